@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs everything needed to build, run and test Zelo Viewer on Debian 12.
+# Safe to run again: apt-get skips what is already there.
+set -euo pipefail
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+
+PACKAGES=(
+  # toolchain
+  build-essential cmake ninja-build ccache pkg-config git
+  clang libclang-rt-14-dev
+  # Qt 5
+  qtbase5-dev qtbase5-dev-tools qttools5-dev-tools libqt5svg5-dev
+  qtmultimedia5-dev libqt5webkit5-dev
+  # FFmpeg (decoder) and the ffmpeg tool (test clips)
+  libavcodec-dev libavutil-dev libswscale-dev ffmpeg
+  # runtime bits for headless tests
+  xvfb xauth
+)
+
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends "${PACKAGES[@]}"

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Installs the dependencies, builds everything and runs all tests:
+#   1. the normal build and every test suite (CTest);
+#   2. the same suites built with AddressSanitizer + UndefinedBehaviorSanitizer;
+#   3. when clang is present, the libFuzzer targets, each run for a short time.
+# Set ZELO_SKIP_INSTALL=1 to skip the package installation,
+# ZELO_SKIP_SANITIZE=1 or ZELO_SKIP_FUZZ=1 to skip a stage.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+JOBS=$(nproc)
+FUZZ_SECONDS=${ZELO_FUZZ_SECONDS:-20}
+
+if [ "${ZELO_SKIP_INSTALL:-0}" != 1 ]; then
+  bash scripts/install-deps.sh
+fi
+
+export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/zelo-ccache}
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+
+configure() {  # dir, extra cmake args...
+  local dir=$1; shift
+  cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+}
+
+echo "== build"
+configure build
+cmake --build build -j "$JOBS"
+echo "== tests"
+(cd build && ctest --output-on-failure -j "$JOBS" --timeout 600)
+
+if [ "${ZELO_SKIP_SANITIZE:-0}" != 1 ]; then
+  echo "== sanitizer build"
+  configure build-asan -DZELO_SANITIZE=ON -DZELO_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+  cmake --build build-asan -j "$JOBS"
+  echo "== tests under ASan/UBSan"
+  (cd build-asan && ctest --output-on-failure -j "$JOBS" --timeout 900)
+fi
+
+if [ "${ZELO_SKIP_FUZZ:-0}" != 1 ] && command -v clang++ >/dev/null; then
+  echo "== fuzz targets (${FUZZ_SECONDS}s each)"
+  CC=clang CXX=clang++ configure build-fuzz -DZELO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build build-fuzz -j "$JOBS"
+  mkdir -p build-fuzz/corpus
+  while read -r fuzzer; do
+    [ -n "$fuzzer" ] || continue
+    exe=$(find build-fuzz/tests/fuzz -maxdepth 1 -type f -name "$fuzzer" | head -n 1)
+    corpus=build-fuzz/corpus/$fuzzer
+    mkdir -p "$corpus"
+    seeds=()
+    [ -d "tests/fuzz/corpus/$fuzzer" ] && seeds=("tests/fuzz/corpus/$fuzzer")
+    echo "-- $fuzzer"
+    "$exe" -max_total_time="$FUZZ_SECONDS" -print_final_stats=0 "$corpus" "${seeds[@]}" 2>&1 | tail -n 3
+    test "${PIPESTATUS[0]}" -eq 0
+  done < build-fuzz/fuzzers.txt
+fi
+
+echo "== all stages passed"
