@@ -1,0 +1,68 @@
+#ifndef ZELOCHANNEL_H
+#define ZELOCHANNEL_H
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+#include "zeloenum.h"
+
+class QAbstractSocket;
+class QIODevice;
+
+// Blocking transfers on a recorder connection (command, audio and backup
+// channels), each bounded by a deadline. Reads never take bytes of a
+// following reply, and a reply that arrives in pieces is put together.
+class ZeloChannel
+{
+public:
+    struct Timeouts {
+        int connectMs = 15000;   // TCP connect
+        int ioMs = 20000;        // a write, or a read that makes no progress
+    };
+    // Process-wide values; tests shorten them.
+    static Timeouts timeouts();
+    static void setTimeouts(const Timeouts& t);
+
+    // Returns true when the caller wants the transfer abandoned (the owner
+    // is being destroyed). Checked between short waits.
+    using AbortCheck = std::function<bool()>;
+
+    // Connects and waits; false on failure (the socket's error says why).
+    static bool connectSocket(QAbstractSocket* socket, const QString& host, quint16 port, const AbortCheck& abort = {});
+
+    // Writes all bytes and waits until they are handed to the system.
+    static bool sendAll(QIODevice* device, const QByteArray& data, const AbortCheck& abort = {});
+
+    enum LineResult { LineOk, LineFailed, LineTooLong };
+    // Reads one line of at most maxBytes bytes including its line feed. A
+    // longer line is consumed to its end (so the channel stays in step) and
+    // reported as LineTooLong with `line` empty.
+    static LineResult readLine(QIODevice* device, int maxBytes, QByteArray& line, const AbortCheck& abort = {});
+
+    struct BlockInfo {
+        QByteArray firstBytes;     // what had arrived when the reply started (at most 64 bytes), for logs
+        qint64 announced = 0;      // the length the header announced
+        bool badLength = false;    // announced length outside the bounds
+        bool noFrame = false;      // the two-byte "nothing to send" reply
+        bool stalled = false;      // the payload stopped arriving
+    };
+    // Reads a length-prefixed block: decimal length, one blank, exactly that
+    // many bytes. Returns ERR_NONE with a new[] buffer of `length` bytes that
+    // the caller owns; ERR_RECEIVE_FAILED when the data stops or the device
+    // fails; ERR_INVALID_RESPONSE for a malformed header, a length outside
+    // 1..maxLength, or bytes past the announced end; ERR_NO_MEMORY when the
+    // buffer cannot be had. On failure *data is null.
+    static ZeloEnum::eErrorType readBlock(QIODevice* device, qint64 maxLength, unsigned char** data, int& length,
+                                          BlockInfo& info, const AbortCheck& abort = {});
+
+    // Drops whatever has already arrived (after a malformed reply).
+    static void drain(QIODevice* device);
+
+private:
+    // Waits up to `ms` for more data; false when the device can deliver no more.
+    static bool waitMore(QIODevice* device, int ms);
+};
+
+#endif // ZELOCHANNEL_H

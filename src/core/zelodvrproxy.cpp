@@ -1,0 +1,1298 @@
+#include "zelodvrproxy.h"
+
+#include <QDateTime>
+#include <QMutexLocker>
+#include <QNetworkInterface>
+#include <QSignalBlocker>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+#include "QsLog.h"
+#include "zelocamera.h"
+#include "zeloconnectionmanager.h"
+#include "zelodvrstate.h"
+#include "zeloerror.h"
+#include "zeloreply.h"
+#include "zelorequest.h"
+
+// Lines that are written whatever level the log is set to.
+#define QLOG_INFO_ALWAYS() \
+    QsLogging::detail::Voidify() & QsLogging::Logger::Helper(QsLogging::LOG_INFO).stream()
+
+using namespace ZeloEnum;
+
+namespace {
+
+QMutex gLocalAddressesMutex;
+QList<QHostAddress> gLocalAddresses;   // empty: ask the system
+std::atomic<int> gIpCameraRtspPort{554};
+
+quint16 toPort(const QString& text)
+{
+    return quint16(text.toInt(nullptr, 10));
+}
+
+// Text of an untrusted reply made fit for one log line.
+QString printable(const QByteArray& bytes)
+{
+    QString s = QString::fromUtf8(bytes).trimmed();
+    for (QChar& c : s) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QLatin1Char('?');
+    }
+    return s;
+}
+
+const char* const kServerVersionCmd = "get_server_version";
+const char* const kLoginCmd = "login";
+
+} // namespace
+
+// ============================================================================
+// Construction and destruction
+// ============================================================================
+
+ZeloDvrProxy::ZeloDvrProxy(QString h, QString p, QString u, QString pw, QString name, bool lowBw, QObject* parent)
+    : QObject(parent)
+    , host(std::move(h))
+    , port(std::move(p))
+    , user(std::move(u))
+    , password(std::move(pw))
+    , deviceName(std::move(name))
+    , uuid(QUuid::createUuid())
+    , lowBandwidth(lowBw)
+{
+    ZeloEnum::registerMetaTypes();
+    setObjectName(QStringLiteral("DVR-") + host);
+    thread = new QThread();
+    thread->setObjectName(objectName());
+    moveToThread(thread);
+    state = ZeloDvrStateDisconnected::getInstance();
+    connect(this, SIGNAL(requestPosted()), this, SLOT(executeRequest()), Qt::QueuedConnection);
+    QHostInfo::lookupHost(host, this, SLOT(checkIfHostIsOnWAN(QHostInfo)));
+    ZeloConnectionManager::getInstance()->attach(this);
+    thread->start(QThread::InheritPriority);
+    postRequest(new ZeloRequestSetupThumbnailUpdate(this));
+}
+
+ZeloDvrProxy::ZeloDvrProxy(QString ip, QObject* parent)
+    : QObject(parent)
+    , host(std::move(ip))
+{
+    ZeloEnum::registerMetaTypes();
+    setObjectName(QStringLiteral("DVR-") + host);
+    loggedIn = true;
+    lookupDone = true;
+    thread = new QThread();
+    thread->setObjectName(objectName());
+    moveToThread(thread);
+    thread->start(QThread::InheritPriority);
+}
+
+ZeloDvrProxy::~ZeloDvrProxy()
+{
+    if (state) {
+        destroyPending = true;
+        destroyAsync();
+        while (destroyPending.load(std::memory_order_acquire))
+            QThread::msleep(5);
+    } else if (thread) {
+        thread->quit();
+    }
+    // The proxy lives on its thread; nothing of it may run once we return.
+    if (thread) {
+        thread->wait();
+        delete thread;
+        thread = nullptr;
+    }
+    qDeleteAll(requests);
+    requests.clear();
+}
+
+void ZeloDvrProxy::postRequest(ZeloRequest* request, bool front)
+{
+    QMutexLocker lock(&requestMutex);
+    if (front)
+        requests.prepend(request);
+    else
+        requests.append(request);
+    emit requestPosted();
+}
+
+void ZeloDvrProxy::destroyAsync()
+{
+    postRequest(new ZeloRequestDestroyProxy(this));
+}
+
+void ZeloDvrProxy::connectToDvrAsync()
+{
+    postRequest(new ZeloRequestConnect(this));
+}
+
+void ZeloDvrProxy::connectToDvr()
+{
+    QMutexLocker lock(&connectionMutex);
+    if (state)
+        state = state->connectToDvr(this);
+}
+
+int ZeloDvrProxy::connectionState()
+{
+    QMutexLocker lock(&connectionMutex);
+    return state ? state->getState() : -1;
+}
+
+void ZeloDvrProxy::executeRequest()
+{
+    // Until the host lookup has reported, requests wait; the lookup result
+    // starts them (see checkIfHostIsOnWAN). A proxy being destroyed does not
+    // wait for a slow lookup.
+    if (!lookupDone && !destroyPending) {
+        ++deferredRuns;
+        return;
+    }
+    ZeloRequest* request = nullptr;
+    {
+        QMutexLocker lock(&requestMutex);
+        if (!requests.isEmpty())
+            request = requests.takeFirst();
+    }
+    if (request) {
+        request->execute();
+        delete request;
+    }
+}
+
+ZeloChannel::AbortCheck ZeloDvrProxy::abortCheck() const
+{
+    return [this] { return destroyPending.load(std::memory_order_relaxed); };
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::doDestroy()
+{
+    disconnect(this, SIGNAL(requestPosted()), this, SLOT(executeRequest()));
+    {
+        QMutexLocker lock(&requestMutex);
+        qDeleteAll(requests);
+        requests.clear();
+    }
+    if (connected && socket) {
+        const QSignalBlocker blocker(socket);   // closing on purpose is no network error
+        socket->close();
+        loginSessionId.clear();
+        connected = false;
+        loggedIn = false;
+    }
+    blockSignals(true);
+    ZeloConnectionManager::getInstance()->detach(this);
+    if (thread)
+        thread->quit();
+    if (thumbnailTimer) {
+        thumbnailTimer->stop();
+        delete thumbnailTimer;   // we are on its thread
+        thumbnailTimer = nullptr;
+    }
+    if (socket) {
+        const QSignalBlocker blocker(socket);
+        delete socket;
+        socket = nullptr;
+    }
+    cleanUp();
+    destroyPending.store(false, std::memory_order_release);
+    return ERR_NONE;
+}
+
+void ZeloDvrProxy::cleanUp()
+{
+    {
+        QMutexLocker lock(&camerasMutex);
+        const auto records = cameras;
+        cameras.clear();
+        qDeleteAll(records);
+    }
+    loginSessionId.clear();
+    loggedIn = false;
+    firstConnect = true;
+}
+
+quint16 ZeloDvrProxy::getFreePort()
+{
+    return ZeloConnectionManager::getInstance()->getFreePort();
+}
+
+void ZeloDvrProxy::releasePort(quint16 p)
+{
+    ZeloConnectionManager::getInstance()->releasePort(p);
+}
+
+QString ZeloDvrProxy::hashKey(int cameraNumber, eResolutionType res)
+{
+    return QStringLiteral("%1-%2").arg(cameraNumber).arg(int(res));
+}
+
+// ============================================================================
+// Command channel
+// ============================================================================
+
+bool ZeloDvrProxy::connectToHost()
+{
+    if (connected)
+        return true;
+    if (!socket) {
+        socket = new QTcpSocket();
+        connect(socket, SIGNAL(disconnected()), this, SLOT(processNetworkError()));
+    }
+    const QSignalBlocker blocker(socket);   // a failed attempt is not a lost connection
+    if (ZeloChannel::connectSocket(socket, host, toPort(port), abortCheck())) {
+        connected = true;
+        networkErrorPending = false;
+        QLOG_INFO() << objectName() << " connected.";
+        return true;
+    }
+    if (!errorLogged) {
+        errorLogged = true;
+        QLOG_ERROR() << objectName() << " failed to connect - " << socket->errorString();
+        if (socket->error() == QAbstractSocket::ConnectionRefusedError)
+            QLOG_ERROR() << objectName() << " check if the DVR server is running or port number has changed!";
+    }
+    return false;
+}
+
+bool ZeloDvrProxy::sendRequest(const QString& request)
+{
+    if (ZeloChannel::sendAll(socket, request.toUtf8(), abortCheck()))
+        return true;
+    if (!errorLogged) {
+        QLOG_ERROR() << objectName() << " sendData() error" << (socket ? socket->errorString() : QString());
+        errorLogged = true;
+        lastLoggedError = ERR_SOCKET;
+    }
+    processNetworkError();
+    return false;
+}
+
+void ZeloDvrProxy::logSendLine(const QString& request)
+{
+    QLOG_DEBUG() << objectName() << "sendData(): " << redactRequest(request);
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::checkSession(bool needSession) const
+{
+    if (!connected || networkErrorPending || !socket)
+        return ERR_CONNECTION_FAILED;
+    if (needSession && loginSessionId.isEmpty())
+        return ERR_NO_SESSION;
+    return ERR_NONE;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::exchangeText(const QString& request, int bufferSize, QByteArray& reply,
+                                                   bool debugLines)
+{
+    reply.clear();
+    const bool sent = sendRequest(request);
+    if (debugLines)
+        logSendLine(request);
+    if (!sent)
+        return ERR_SEND_FAILED;
+    const ZeloChannel::LineResult r = ZeloChannel::readLine(socket, bufferSize - 1, reply, abortCheck());
+    if (debugLines && r != ZeloChannel::LineTooLong) {
+        QString shown = printable(reply);
+        if (request.startsWith(QLatin1String("login ")))
+            shown = redactRequest(shown);   // the reply carries the session id
+        QLOG_DEBUG() << objectName() << "recvData(): " << shown.toUtf8().constData();
+    }
+    if (r == ZeloChannel::LineFailed) {
+        if (!errorLogged) {
+            QLOG_ERROR() << objectName() << " recvData() error" << (socket ? socket->errorString() : QString());
+            errorLogged = true;
+            lastLoggedError = ERR_SOCKET;
+        }
+        processNetworkError();
+        return ERR_RECEIVE_FAILED;
+    }
+    if (r == ZeloChannel::LineTooLong) {
+        // Consumed to its end, so the channel is still in step.
+        const QString command = request.section(QLatin1Char(' '), 0, 0);
+        QLOG_ERROR() << objectName() << command << " - invalid response - reply longer than"
+                     << bufferSize - 1 << "bytes";
+        return ERR_INVALID_RESPONSE;
+    }
+    return ERR_NONE;
+}
+
+void ZeloDvrProxy::logInvalid(const QString& command, const QByteArray& reply, bool commandInLiteral)
+{
+    QString shown = printable(reply);
+    if (command == QLatin1String(kLoginCmd))
+        shown = redactRequest(shown);
+    if (commandInLiteral) {
+        QLOG_ERROR() << objectName() << QString(QLatin1Char(' ') + command + QLatin1String(" - invalid response - bytes recvd: ")).toUtf8().constData()
+                     << QString::number(reply.size()) << shown;
+    } else {
+        QLOG_ERROR() << objectName() << command << " - invalid response - bytes recvd: "
+                     << QString::number(reply.size()) << shown;
+    }
+}
+
+QString ZeloDvrProxy::loginLine(const QString& u, const QString& pw)
+{
+    return QStringLiteral("login 1 ") + u + QLatin1Char(' ') + pw + QLatin1Char(' ')
+        + QStringLiteral("ZV Version: %1.%2.%3").arg(kClientMajor).arg(kClientMinor).arg(kClientBuild)
+        + QLatin1Char(' ') + QStringLiteral("OS: ") + QStringLiteral("Mac OSX") + QLatin1Char('\n');
+}
+
+QString ZeloDvrProxy::redactRequest(const QString& line)
+{
+    // Every request carries the login session id (a bearer token) as its
+    // second field; the login line carries the password as its fourth.
+    QStringList parts = line.split(QLatin1Char(' '));
+    if (parts.size() < 2)
+        return line;
+    const QString cmd = parts.first();
+    if (cmd == QLatin1String(kServerVersionCmd))
+        return line;
+    if (cmd == QLatin1String(kLoginCmd)) {
+        if (parts.size() >= 4)
+            parts[3] = QStringLiteral("****");
+        else
+            parts[1] = QStringLiteral("****");   // the reply: "login <session id>"
+        return parts.join(QLatin1Char(' '));
+    }
+    const bool endsLine = parts[1].endsWith(QLatin1Char('\n'));
+    parts[1] = endsLine ? QStringLiteral("****\n") : QStringLiteral("****");
+    return parts.join(QLatin1Char(' '));
+}
+
+bool ZeloDvrProxy::isSafeCredential(const QString& value)
+{
+    for (const QChar c : value) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t')
+            || c.unicode() == 0)
+            return false;
+    }
+    return true;
+}
+
+// ============================================================================
+// Version, login, logout, name
+// ============================================================================
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::checkServerVersionCompatibility(int major, int minor, int, unsigned int& features)
+{
+    features = 0;
+    if (major <= 0)
+        return ERR_SERVER_UPGRADE_NEEDED;
+    if (major == 1) {
+        if (minor == 4) {
+            features = 1;
+            return ERR_SERVER_UPGRADE_FOR_FEATURES;
+        }
+        return ERR_SERVER_UPGRADE_NEEDED;
+    }
+    if (major == 2) {
+        if (minor < 0) {
+            features = 0;
+            return ERR_SERVER_UPGRADE_NEEDED;
+        }
+        if (minor == 0)
+            features = 3;
+        else if (minor <= 4)
+            features = 7;
+        else if (minor == 5)
+            features = 31;
+        else if (minor == 6)
+            features = 63;
+        else {
+            features = 127;
+            return ERR_NONE;
+        }
+        return ERR_SERVER_UPGRADE_NEEDED;
+    }
+    features = 127;
+    if (major == 3) {
+        if (minor < 0)
+            return ERR_SERVER_UPGRADE_NEEDED;
+        return minor == 0 ? ERR_NONE : ERR_CLIENT_UPGRADE_NEEDED;
+    }
+    return ERR_CLIENT_UPGRADE_NEEDED;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::serverVersionApi()
+{
+    QMutexLocker lock(&commandMutex);
+    if (!connectToHost())
+        return ERR_CONNECTION_FAILED;
+    QByteArray reply;
+    const eErrorType err = exchangeText(QStringLiteral("get_server_version 0\n"), kTextReplySize, reply);
+    if (err != ERR_NONE)
+        return err;
+    const QStringList t = ZeloReply::tokens(reply);
+    if (!t.isEmpty() && t.first() == QLatin1String("ERROR")) {
+        logInvalid(QLatin1String(kServerVersionCmd), reply, true);
+        return ERR_COMMAND_FAILED;
+    }
+    if (ZeloReply::checkEcho(t, QLatin1String(kServerVersionCmd), 4) != ERR_NONE) {
+        logInvalid(QLatin1String(kServerVersionCmd), reply, true);
+        return ERR_INVALID_RESPONSE;
+    }
+    const int major = ZeloReply::toInt(t.at(1));
+    const int minor = ZeloReply::toInt(t.at(2));
+    const int build = ZeloReply::toInt(t.at(3));
+    unsigned int features = 0;
+    const eErrorType verdict = checkServerVersionCompatibility(major, minor, build, features);
+    if (!firstConnect && (major != serverMajor || minor != serverMinor)) {
+        versionChanged = true;
+        compatibilityCode = verdict;
+        const auto v = [](int a, int b, int c) { return QStringLiteral("%1.%2.%3").arg(a).arg(b).arg(c); };
+        QLOG_ERROR() << objectName() << " server version has changed from " << v(serverMajor, serverMinor, serverBuild)
+                     << " to " << v(major, minor, build);
+        if (verdict == ERR_SERVER_UPGRADE_NEEDED)
+            QLOG_ERROR() << objectName() << "Server upgrade needed";
+    }
+    serverMajor = major;
+    serverMinor = minor;
+    serverBuild = build;
+    featureMask = int(features);
+    return ERR_NONE;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::loginApi(QString u, QString pw)
+{
+    QMutexLocker lock(&commandMutex);
+    if (!isSafeCredential(u) || !isSafeCredential(pw)) {
+        QLOG_ERROR() << objectName() << " login refused: the user name or password contains a blank or a line break";
+        return ERR_LOGIN_FAILED;
+    }
+    if (!connectToHost())
+        return ERR_CONNECTION_FAILED;
+    QByteArray reply;
+    const eErrorType err = exchangeText(loginLine(u, pw), kTextReplySize, reply);
+    if (err != ERR_NONE)
+        return err;
+    const QStringList t = ZeloReply::tokens(reply);
+    if (!t.isEmpty() && t.first() == QLatin1String("ERROR")) {
+        logInvalid(QLatin1String(kLoginCmd), reply, true);
+        return ERR_LOGIN_FAILED;
+    }
+    if (ZeloReply::checkEcho(t, QLatin1String(kLoginCmd), 2) != ERR_NONE) {
+        logInvalid(QLatin1String(kLoginCmd), reply, true);
+        return ERR_INVALID_RESPONSE;
+    }
+    loginSessionId = t.at(1);
+    user = u;
+    password = pw;
+    loggedIn = true;
+    return ERR_NONE;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::loginApi()
+{
+    return loginApi(user, password);
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::logoutApi()
+{
+    const QString request = QStringLiteral("logout ") + loginSessionId + QLatin1Char('\n');
+    QMutexLocker lock(&commandMutex);
+    eErrorType err = checkSession();
+    if (err == ERR_NONE) {
+        QByteArray reply;
+        err = exchangeText(request, kTextReplySize, reply);
+        if (err == ERR_NONE) {
+            // Only the echo counts as a logout; "logout" inside other text does not.
+            const QStringList t = ZeloReply::tokens(reply);
+            if (!t.isEmpty() && t.first() == QLatin1String("logout"))
+                loggedIn = false;
+            else
+                err = ERR_INVALID_RESPONSE;
+        }
+    }
+    QLOG_INFO() << objectName() << " logged out.";
+    return err;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::dvrNameApi(QString& name)
+{
+    const QString request = QStringLiteral("get_dvr_name ") + loginSessionId + QLatin1Char('\n');
+    QMutexLocker lock(&commandMutex);
+    name.clear();
+    eErrorType err = checkSession();
+    if (err != ERR_NONE)
+        return err;
+    QByteArray reply;
+    err = exchangeText(request, kTextReplySize, reply);
+    if (err != ERR_NONE)
+        return err;
+    const QStringList t = ZeloReply::tokens(reply);
+    if (ZeloReply::checkEcho(t, QStringLiteral("get_dvr_name"), 2) != ERR_NONE) {
+        // A malformed reply keeps the name we have.
+        logInvalid(QStringLiteral("get_dvr_name"), reply, false);
+        return ERR_INVALID_RESPONSE;
+    }
+    name = ZeloReply::displayName(t.at(1));
+    QMutexLocker camLock(&camerasMutex);
+    dvrName = name;
+    return ERR_NONE;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::getDvrName(QString& name)
+{
+    QMutexLocker lock(&camerasMutex);
+    name = dvrName;
+    return ERR_NONE;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::getServerDateTimeApi(QString& timeText, QString& dateText, int& gmtOffsetMinutes)
+{
+    const QString request = QStringLiteral("get_server_date_time ") + loginSessionId + QLatin1Char('\n');
+    QMutexLocker lock(&commandMutex);
+    eErrorType err = checkSession();
+    if (err != ERR_NONE)
+        return err;
+    QByteArray reply;
+    err = exchangeText(request, kTextReplySize, reply);
+    if (err != ERR_NONE)
+        return err;
+    const QStringList t = ZeloReply::tokens(reply);
+    if (ZeloReply::checkEcho(t, QStringLiteral("get_server_date_time"), 9) != ERR_NONE) {
+        logInvalid(QStringLiteral("get_server_date_time"), reply, false);
+        return ERR_INVALID_RESPONSE;
+    }
+    gmtOffsetMinutes = ZeloReply::toInt(t.at(8));
+    timeText = QString::fromUtf8(reply).trimmed().remove(QStringLiteral("get_server_date_time"));
+    dateText = t.at(1) + QLatin1Char('.') + t.at(2) + QLatin1Char('.') + t.at(3);
+    return ERR_NONE;
+}
+
+QString ZeloDvrProxy::getRecordedDatesAPI()
+{
+    const QString request = QStringLiteral("backup_get_recorded_days ") + loginSessionId + QStringLiteral(" -1\n");
+    QMutexLocker lock(&commandMutex);
+    if (checkSession(false) != ERR_NONE)
+        return QString();
+    QByteArray reply;
+    if (exchangeText(request, kTextReplySize, reply, false) != ERR_NONE)
+        return QString();
+    const QStringList t = ZeloReply::tokens(reply);
+    if (ZeloReply::checkEcho(t, QStringLiteral("backup_get_recorded_days"), 2) != ERR_NONE)
+        return QString();
+    // Only '0' and '1' mean anything; anything else is not a day string.
+    const QString days = t.at(1);
+    for (const QChar c : days) {
+        if (c != QLatin1Char('0') && c != QLatin1Char('1'))
+            return QString();
+    }
+    return days;
+}
+
+void ZeloDvrProxy::getRecordedVideoDates()
+{
+    postRequest(new ZeloRequestGetRecordedDates(this));
+}
+
+void ZeloDvrProxy::doGetDVRRecordedDates()
+{
+    QString timeText;
+    QString dateText;
+    int offsetMinutes = 0;
+    QDate recorderDate;
+    if (getServerDateTimeApi(timeText, dateText, offsetMinutes) != ERR_NONE) {
+        QLOG_ERROR() << objectName() << " failed to get dvr server date time";
+    } else {
+        serverDateTime = timeText;
+        gmtOffsetSecs = offsetMinutes * 60;
+        recorderDate = QDate::fromString(dateText, QStringLiteral("M.d.yyyy"));
+    }
+    const QDate today = QDate::currentDate();
+    QString days = getRecordedDatesAPI();
+    if (days.isEmpty())
+        return;
+    if (recorderDate.isValid() && recorderDate != today) {
+        const qint64 n = recorderDate.daysTo(today);
+        if (n > 0)
+            days.prepend(QString(int(qMin<qint64>(n, 100000)), QLatin1Char('0')));
+        else if (-n >= days.size())
+            days.clear();
+        else
+            days.remove(0, int(-n));
+    }
+    emit recordedDatesReceived(days);
+}
+
+// ============================================================================
+// Connection check
+// ============================================================================
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::checkConnection(QString ip, QString portText, QString u, QString pw)
+{
+    if (!isSafeCredential(u) || !isSafeCredential(pw)) {
+        QLOG_ERROR() << ip.toUtf8().constData()
+                     << " login refused: the user name or password contains a blank or a line break";
+        return ERR_LOGIN_FAILED;
+    }
+    std::unique_ptr<QTcpSocket> sock(new QTcpSocket());
+    if (!ZeloChannel::connectSocket(sock.get(), ip, toPort(portText))) {
+        QLOG_ERROR() << ip.toUtf8().constData() << " failed to connect - " << sock->errorString();
+        return ERR_CONNECTION_FAILED;
+    }
+
+    QByteArray lastReply;
+    // One request and its reply line: ERR_NONE, 7 or 8.
+    auto exchange = [&](const QString& request) -> eErrorType {
+        lastReply.clear();
+        const bool sent = ZeloChannel::sendAll(sock.get(), request.toUtf8());
+        QLOG_DEBUG() << "sendData(): " << redactRequest(request);
+        if (!sent)
+            return ERR_SEND_FAILED;
+        const auto r = ZeloChannel::readLine(sock.get(), kTextReplySize - 1, lastReply);
+        QString shown = printable(lastReply);
+        if (request.startsWith(QLatin1String("login ")))
+            shown = redactRequest(shown);
+        QLOG_DEBUG() << "recvData(): " << shown.toUtf8().constData();
+        if (r == ZeloChannel::LineFailed)
+            return ERR_RECEIVE_FAILED;
+        if (r == ZeloChannel::LineTooLong)
+            lastReply = "(line too long)";
+        return ERR_NONE;
+    };
+
+    eErrorType result = ERR_NONE;
+    eErrorType verdict = ERR_NONE;
+    do {
+        result = exchange(QStringLiteral("get_server_version 0\n"));
+        if (result != ERR_NONE)
+            break;
+        QStringList t = ZeloReply::tokens(lastReply);
+        if (!t.isEmpty() && t.first() == QLatin1String("ERROR")) {
+            result = ERR_COMMAND_FAILED;
+            break;
+        }
+        if (ZeloReply::checkEcho(t, QLatin1String(kServerVersionCmd), 4) != ERR_NONE) {
+            result = ERR_INVALID_RESPONSE;
+            break;
+        }
+        unsigned int features = 0;
+        if (checkServerVersionCompatibility(ZeloReply::toInt(t.at(1)), ZeloReply::toInt(t.at(2)),
+                                            ZeloReply::toInt(t.at(3)), features) == ERR_SERVER_UPGRADE_NEEDED)
+            verdict = ERR_SERVER_UPGRADE_NEEDED;
+
+        result = exchange(loginLine(u, pw));
+        if (result != ERR_NONE)
+            break;
+        t = ZeloReply::tokens(lastReply);
+        if (!t.isEmpty() && t.first() == QLatin1String("ERROR")) {
+            result = ERR_LOGIN_FAILED;
+            break;
+        }
+        if (ZeloReply::checkEcho(t, QLatin1String(kLoginCmd), 2) != ERR_NONE) {
+            result = ERR_INVALID_RESPONSE;
+            break;
+        }
+        const QString sid = t.at(1);
+        result = verdict;
+        exchange(QStringLiteral("logout ") + sid + QLatin1Char('\n'));   // its outcome does not matter
+    } while (false);
+
+    sock->close();
+    if (result == ERR_SEND_FAILED || result == ERR_RECEIVE_FAILED)
+        QLOG_ERROR() << ip.toUtf8().constData() << " Socket error - " << sock->errorString();
+    else if (result == ERR_INVALID_RESPONSE)
+        QLOG_ERROR() << ip.toUtf8().constData() << " invalid response - bytes recvd: "
+                     << QString::number(lastReply.size()) << redactRequest(printable(lastReply));
+    return result;
+}
+
+// ============================================================================
+// Connection lifecycle
+// ============================================================================
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::doConnect()
+{
+    QMutexLocker lock(&connectionMutex);
+    bool loggedInThisAttempt = false;
+    eErrorType err = ERR_NONE;
+    const char* failedStep = nullptr;
+
+    do {
+        err = serverVersionApi();
+        if (err != ERR_NONE) {
+            if (!errorLogged || lastLoggedError != err)
+                QLOG_ERROR() << objectName() << " getServerVesrionApi failed: " << int(err);
+            errorLogged = true;
+            lastLoggedError = err;
+            break;
+        }
+        err = loginApi();
+        errorLogged = false;
+        if (err != ERR_NONE) {
+            failedStep = " loginApi failed: ";
+            break;
+        }
+        loggedInThisAttempt = true;
+        QString name;
+        err = dvrNameApi(name);
+        if (err == ERR_INVALID_RESPONSE) {
+            err = ERR_NONE;   // a garbled name is no reason to refuse the recorder; the old name stays
+        } else if (err != ERR_NONE) {
+            failedStep = " dvrNameApi failed: ";
+            break;
+        }
+        err = getDvrCamerasApi();
+        if (err != ERR_NONE) {
+            failedStep = " getDvrCamerasApi failed: ";
+            break;
+        }
+        updateThumbnails();
+        if (serverMajor > 1) {
+            QString timeText;
+            QString dateText;
+            int offsetMinutes = 0;
+            if (getServerDateTimeApi(timeText, dateText, offsetMinutes) == ERR_NONE) {
+                serverDateTime = timeText;
+                gmtOffsetSecs = offsetMinutes * 60;
+                QLOG_INFO() << objectName() << " server time is " << serverDateTime;
+            } else {
+                QLOG_ERROR() << objectName() << " failed to get dvr server date time";
+            }
+        }
+        state = ZeloDvrStateConnected::getInstance();
+        if (thumbnailTimer) {
+            if (thumbnailIntervalSecs > 0)
+                thumbnailTimer->start(thumbnailIntervalSecs * 1000);
+            else
+                thumbnailTimer->stop();
+        }
+        reconnecting = false;
+        rejectedCameraListCount = 0;
+        emit dvrReady(host);
+        if (!firstConnect) {
+            sendCameraChangeSignals(false);
+            if (featureMask & FEATURE_RECORDED_DAYS)
+                doGetDVRRecordedDates();
+        } else {
+            firstConnect = false;
+        }
+    } while (false);
+
+    if (err != ERR_NONE) {
+        if (failedStep)
+            QLOG_ERROR() << objectName() << failedStep << int(err);
+        state = ZeloDvrStateDisconnected::getInstance();
+        if (loggedInThisAttempt)
+            logoutApi();
+        {
+            QMutexLocker camLock(&camerasMutex);
+            for (int number : qAsConst(statusChangedCameras)) {
+                ZeloCamera* cam = cameras.value(number);
+                if (cam && cam->status != CAM_STATUS_OFFLINE)
+                    cam->status = CAM_STATUS_OFFLINE;
+            }
+        }
+        statusChangedCameras.clear();
+        disconnectFromHost();
+    }
+    if (versionChanged) {
+        emit serverVersionChanged(host, eErrorType(compatibilityCode));
+        versionChanged = false;
+        compatibilityCode = ERR_NONE;
+    }
+    return err;
+}
+
+void ZeloDvrProxy::update()
+{
+    QMutexLocker lock(&connectionMutex);
+    if (networkErrorPending) {
+        disconnectFromHost();
+        networkErrorPending = false;
+        reconnecting = true;
+        return;
+    }
+    if (state)
+        state = state->connectToDvr(this);
+    if (!state || state->getState() != ZeloDvrState::STATE_CONNECTED)
+        return;
+    if (!paused) {
+        getDvrCamerasApi();
+        updateMissingThumbnails();
+        sendCameraChangeSignals(false);
+        emit notify();
+    } else {
+        QString name;
+        dvrNameApi(name);
+    }
+    if (featureMask & FEATURE_RECORDED_DAYS)
+        doGetDVRRecordedDates();
+}
+
+void ZeloDvrProxy::processNetworkError()
+{
+    networkErrorPending = true;
+    QLOG_ERROR() << objectName() << " network error - closing connection...";
+}
+
+void ZeloDvrProxy::disconnectFromHost()
+{
+    if (thumbnailTimer)
+        thumbnailTimer->stop();
+    if (connected) {
+        if (socket) {
+            const QSignalBlocker blocker(socket);   // closing on purpose is no network error
+            socket->abort();
+        }
+        loginSessionId.clear();
+        connected = false;
+        loggedIn = false;
+        emit connectionClosed();
+        QLOG_INFO_ALWAYS() << objectName() << " connection closed.";
+    }
+    statusChangedCameras.clear();
+    {
+        QMutexLocker camLock(&camerasMutex);
+        for (auto it = cameras.cbegin(); it != cameras.cend(); ++it) {
+            if (it.value()->status != CAM_STATUS_OFFLINE) {
+                it.value()->status = CAM_STATUS_OFFLINE;
+                statusChangedCameras.append(it.key());
+            }
+        }
+    }
+    sendCameraChangeSignals(true);
+    state = ZeloDvrStateDisconnected::getInstance();
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::doSetupThumbnailUpdate()
+{
+    delete thumbnailTimer;   // on our own thread
+    thumbnailTimer = new QTimer();
+    connect(thumbnailTimer, SIGNAL(timeout()), this, SLOT(updateThumbnails()));
+    connect(this, SIGNAL(thumbnailUpdateIntervalChanged(int)), this, SLOT(doUpdateThumbnailUpdateIntervalSecs(int)),
+            Qt::UniqueConnection);
+    return ERR_NONE;
+}
+
+void ZeloDvrProxy::updateBackupProcessReConnection()
+{
+    // The backup worker joins with its own channel.
+}
+
+// ============================================================================
+// Cameras and thumbnails
+// ============================================================================
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::getDvrCamerasApi()
+{
+    const QString command = QStringLiteral("get_camera_info");
+    const QString request = command + QLatin1Char(' ') + loginSessionId + QLatin1Char('\n');
+    QMutexLocker lock(&commandMutex);
+    eErrorType err = checkSession();
+    if (err != ERR_NONE)
+        return err;
+    QByteArray reply;
+    err = exchangeText(request, kCameraListReplySize, reply);
+    if (err != ERR_NONE)
+        return err;
+    const QStringList t = ZeloReply::tokens(reply);
+    int count = 0;
+    QVector<ZeloReply::CameraEntry> entries;
+    if (ZeloReply::checkEcho(t, command, 2) != ERR_NONE
+        || ZeloReply::parseCameraList(t, count, entries) != ERR_NONE) {
+        logInvalid(command, reply, true);
+        return ERR_INVALID_RESPONSE;
+    }
+
+    QMutexLocker camLock(&camerasMutex);
+    const bool oldServer = serverMajor < 2 || (serverMajor == 2 && serverMinor <= 1);
+    if (reconnecting && oldServer && count < cameras.size() && rejectedCameraListCount <= 14) {
+        ++rejectedCameraListCount;
+        logInvalid(command, (command + QLatin1Char(' ') + QString::number(count)).toUtf8(), true);
+        return ERR_INVALID_RESPONSE;
+    }
+
+    QMap<int, bool> seen;
+    for (auto it = cameras.cbegin(); it != cameras.cend(); ++it)
+        seen.insert(it.key(), false);
+    statusChangedCameras.clear();
+
+    for (const ZeloReply::CameraEntry& e : qAsConst(entries)) {
+        if (!e.valid)
+            continue;
+        const QString display = ZeloReply::displayName(e.nameToken);
+        ZeloCamera* cam = cameras.value(e.number);
+        if (cam) {
+            const QString oldName = cam->name;
+            const int oldPermission = cam->permission;
+            const int oldPlayback = cam->getPlaybackPermission();
+            const int oldPtz = cam->getAnalogPTZPermission();
+            const bool oldAudio = cam->isAudioEnabled();
+            const int oldStatus = cam->status;
+            cam->name = display;
+            cam->rawName = e.nameToken;
+            cam->permission = e.permission;
+            cam->setExt1(e.ext1);
+            cam->setExt2(e.ext2);
+            if (cam->permission != oldPermission || cam->getPlaybackPermission() != oldPlayback
+                || cam->getAnalogPTZPermission() != oldPtz || cam->isAudioEnabled() != oldAudio)
+                permissionChangedCameras.append(e.number);
+            if (cam->status != oldStatus) {
+                statusChangedCameras.append(e.number);
+                QLOG_DEBUG() << (cam->status == CAM_STATUS_OFFLINE ? "changed camera status: OFFLINE"
+                                                                    : "changed camera status: ONLINE");
+            }
+            if (cam->name != oldName)
+                nameChangedCameras.append(e.number);
+        } else {
+            if (e.type == 1)
+                cam = new ZeloCameraIP(e.number, display, ePermissionType(e.permission));
+            else
+                cam = new ZeloCameraAnalog(e.number, display, ePermissionType(e.permission));
+            cam->setExt1(e.ext1);
+            cam->setExt2(e.ext2);
+            cam->rawName = e.nameToken;
+            cameras.insert(e.number, cam);
+            if (!firstConnect)
+                addedCameras.append(e.number);
+        }
+        seen.insert(e.number, true);
+    }
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
+        if (it.value())
+            continue;
+        delete cameras.take(it.key());
+        if (!firstConnect)
+            removedCameras.append(it.key());
+    }
+    return ERR_NONE;
+}
+
+void ZeloDvrProxy::sendCameraChangeSignals(bool isDvrOffline)
+{
+    for (int number : qAsConst(addedCameras)) {
+        emit cameraAdded(number);
+        QLOG_DEBUG() << objectName() << " camera added " << number;
+    }
+    for (int number : qAsConst(removedCameras)) {
+        emit cameraRemoved(number);
+        QLOG_DEBUG() << objectName() << " camera removed " << number;
+    }
+    for (int number : qAsConst(nameChangedCameras)) {
+        const QString name = cameraName(number);
+        emit cameraNameChanged(number, name);
+        QLOG_DEBUG() << objectName() << " camera name changed " << number << name;
+    }
+    for (int number : qAsConst(statusChangedCameras)) {
+        const int status = cameraStatus(number);
+        emit cameraStatusChanged(number, eCameraStatus(status), isDvrOffline);
+        QLOG_DEBUG() << objectName() << " camera status changed " << number << status;
+    }
+    for (int number : qAsConst(permissionChangedCameras)) {
+        const int flags = cameraFlags(number);
+        emit cameraPermissionChanged(number, flags);
+        QLOG_DEBUG() << objectName() << " camera permission changed " << number << flags;
+    }
+    addedCameras.clear();
+    removedCameras.clear();
+    nameChangedCameras.clear();
+    statusChangedCameras.clear();
+    permissionChangedCameras.clear();
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::cameraThumbnailApi(int cameraNumber, uchar** data, int& length)
+{
+    *data = nullptr;
+    length = 0;
+    QMutexLocker lock(&commandMutex);
+    const QString rawName = cameraRawName(cameraNumber);
+    if (!cameras.contains(cameraNumber))
+        return ERR_CAMERA_NOT_FOUND;
+    eErrorType err = checkSession();
+    if (err != ERR_NONE)
+        return err;
+    const QString request = QStringLiteral("get_thumbnail ") + loginSessionId + QLatin1Char(' ')
+        + QString::number(cameraNumber) + QLatin1Char(' ') + rawName + QLatin1Char('\n');
+    const bool sent = sendRequest(request);
+    logSendLine(request);
+    if (!sent)
+        return ERR_SEND_FAILED;
+    ZeloChannel::BlockInfo info;
+    err = ZeloChannel::readBlock(socket, kMaxThumbnailBytes, data, length, info, abortCheck());
+    if (err == ERR_RECEIVE_FAILED) {
+        if (info.stalled) {
+            QLOG_ERROR() << objectName() << "camera-" << cameraNumber
+                         << " get_thumbnail - 0 byte response recived even after several retry";
+        } else if (!errorLogged) {
+            QLOG_ERROR() << objectName() << " recvData() error" << (socket ? socket->errorString() : QString());
+            errorLogged = true;
+            lastLoggedError = ERR_SOCKET;
+        }
+        processNetworkError();
+    } else if (err == ERR_INVALID_RESPONSE) {
+        if (info.badLength)
+            QLOG_ERROR() << objectName() << "camera-" << cameraNumber << " invalid data length received in tn API "
+                         << QString::number(info.announced);
+        QLOG_ERROR() << objectName() << "camera-" << cameraNumber << " get_thumbnail - invalid response - bytes recvd: "
+                     << QString::number(info.firstBytes.size()) << " Buffer Data: "
+                     << printable(info.firstBytes.left(16).toHex());
+    }
+    return err;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::updateThumbnails()
+{
+    if (!connected || networkErrorPending || paused)
+        return ERR_NONE;
+    QList<int> numbers;
+    {
+        QMutexLocker camLock(&camerasMutex);
+        for (auto it = cameras.cbegin(); it != cameras.cend(); ++it) {
+            if (it.value()->status == CAM_STATUS_ONLINE)
+                numbers.append(it.key());
+        }
+    }
+    for (int number : qAsConst(numbers)) {
+        uchar* data = nullptr;
+        int length = 0;
+        const eErrorType err = cameraThumbnailApi(number, &data, length);
+        if (err != ERR_NONE)
+            return err;
+        {
+            QMutexLocker camLock(&camerasMutex);
+            if (ZeloCamera* cam = cameras.value(number))
+                cam->setThumbnail(data, length);
+        }
+        delete[] data;
+        if (!firstConnect)
+            emit thumbnailUpdated(number);
+    }
+    return ERR_NONE;
+}
+
+void ZeloDvrProxy::updateMissingThumbnails()
+{
+    QList<int> numbers;
+    {
+        QMutexLocker camLock(&camerasMutex);
+        for (auto it = cameras.cbegin(); it != cameras.cend(); ++it) {
+            if (!it.value()->isThumbnailAvailable())
+                numbers.append(it.key());
+        }
+    }
+    for (int number : qAsConst(numbers)) {
+        uchar* data = nullptr;
+        int length = 0;
+        if (cameraThumbnailApi(number, &data, length) != ERR_NONE)
+            continue;
+        {
+            QMutexLocker camLock(&camerasMutex);
+            if (ZeloCamera* cam = cameras.value(number))
+                cam->setThumbnail(data, length);
+        }
+        delete[] data;
+        emit thumbnailUpdated(number);
+    }
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::cameraThumbnail(int cameraNumber, uchar** data, int& length)
+{
+    *data = nullptr;
+    length = 0;
+    QMutexLocker lock(&camerasMutex);
+    ZeloCamera* cam = cameras.value(cameraNumber);
+    if (!cam)
+        return ERR_CAMERA_NOT_FOUND;
+    return cam->getThumbnail(data, length);
+}
+
+void ZeloDvrProxy::setThumbnailUpdateIntervalSecs(int secs)
+{
+    if (secs < 1)
+        secs = 0;
+    else if (secs > 86400)
+        secs = 86400;
+    else if (secs < 5)
+        secs = 5;
+    thumbnailIntervalSecs = secs;
+    emit thumbnailUpdateIntervalChanged(secs);
+}
+
+void ZeloDvrProxy::doUpdateThumbnailUpdateIntervalSecs(int secs)
+{
+    if (!thumbnailTimer)
+        return;
+    if (secs > 0)
+        thumbnailTimer->start(secs * 1000);
+    else
+        thumbnailTimer->stop();
+}
+
+QString ZeloDvrProxy::cameraName(int cameraNumber)
+{
+    QMutexLocker lock(&camerasMutex);
+    ZeloCamera* cam = cameras.value(cameraNumber);
+    return cam ? cam->name : QString();
+}
+
+QString ZeloDvrProxy::cameraRawName(int cameraNumber)
+{
+    QMutexLocker lock(&camerasMutex);
+    ZeloCamera* cam = cameras.value(cameraNumber);
+    return cam ? cam->rawName : QString();
+}
+
+int ZeloDvrProxy::cameraStatus(int cameraNumber)
+{
+    QMutexLocker lock(&camerasMutex);
+    ZeloCamera* cam = cameras.value(cameraNumber);
+    return cam ? cam->status : int(CAM_STATUS_UNKNOWN);
+}
+
+int ZeloDvrProxy::cameraType(int cameraNumber)
+{
+    QMutexLocker lock(&camerasMutex);
+    ZeloCamera* cam = cameras.value(cameraNumber);
+    return cam ? cam->getType() : 2;
+}
+
+int ZeloDvrProxy::cameraPermission(int cameraNumber)
+{
+    QMutexLocker lock(&camerasMutex);
+    ZeloCamera* cam = cameras.value(cameraNumber);
+    return cam ? cam->permission : int(PERM_NO_CAMERA);
+}
+
+int ZeloDvrProxy::cameraFlags(int cameraNumber)
+{
+    QMutexLocker lock(&camerasMutex);
+    ZeloCamera* cam = cameras.value(cameraNumber);
+    if (!cam)
+        return 0;
+    int flags = 0;
+    if (cam->permission == PERM_DENIED)
+        flags |= CAMFLAG_PERM_DENIED;
+    if (cam->getPlaybackPermission())
+        flags |= CAMFLAG_PLAYBACK_DENIED;
+    if (!cam->getAnalogPTZPermission())
+        flags |= CAMFLAG_PAN_TILT;
+    if (!cam->getPTZZoomPermission())
+        flags |= CAMFLAG_ZOOM;
+    if (!cam->getPTZIrisPermission())
+        flags |= CAMFLAG_IRIS;
+    if (!cam->getPTZFocusPermission())
+        flags |= CAMFLAG_FOCUS;
+    if (!cam->getPTZPresetPermission())
+        flags |= CAMFLAG_PRESET;
+    if (cam->isAudioEnabled())
+        flags |= CAMFLAG_AUDIO;
+    if (!cam->getBackupPermission())
+        flags |= CAMFLAG_BACKUP_ALLOWED;
+    return flags;
+}
+
+int ZeloDvrProxy::numCameras()
+{
+    QMutexLocker lock(&camerasMutex);
+    return cameras.size();
+}
+
+void ZeloDvrProxy::cameraNumbers(QList<int>& list)
+{
+    QMutexLocker lock(&camerasMutex);
+    list = cameras.keys();
+}
+
+// ============================================================================
+// Host classification
+// ============================================================================
+
+void ZeloDvrProxy::checkIfHostIsOnWAN(QHostInfo hInfo)
+{
+    hostInfo = hInfo;
+    if (hInfo.error() == QHostInfo::NoError && !hInfo.addresses().isEmpty()) {
+        address = hInfo.addresses().first();
+        host = address.toString();
+    } else {
+        QLOG_ERROR() << objectName() << " host lookup failed: " << hInfo.errorString();
+    }
+    isWAN = isServerIpAddrWAN(host);
+    // An empty name would leave the queue waiting for good; the lookup has
+    // reported, so mark it finished with the name we asked for.
+    lookupHostName = hInfo.hostName().isEmpty() ? host : hInfo.hostName();
+    if (lookupHostName.isEmpty())
+        lookupHostName = QStringLiteral("-");
+    lookupDone = true;
+    if (isWAN)
+        QLOG_INFO_ALWAYS() << objectName() << host << " is on WAN";
+    else if (lowBandwidth)
+        QLOG_INFO_ALWAYS() << objectName() << host << " is on low bandwidth mode";
+    // Run the requests that arrived while we waited, one per queued signal.
+    const int runs = deferredRuns;
+    deferredRuns = 0;
+    for (int i = 0; i < runs; ++i)
+        emit requestPosted();
+}
+
+void ZeloDvrProxy::setLocalAddressesForTesting(const QList<QHostAddress>& addresses)
+{
+    QMutexLocker lock(&gLocalAddressesMutex);
+    gLocalAddresses = addresses;
+}
+
+bool ZeloDvrProxy::isServerIpAddrWAN(const QString& serverAddress)
+{
+    bool ok = false;
+    const quint32 server = QHostAddress(serverAddress).toIPv4Address(&ok);
+    const quint32 value = ok ? server : 0;
+
+    QList<QHostAddress> locals;
+    {
+        QMutexLocker lock(&gLocalAddressesMutex);
+        locals = gLocalAddresses;
+    }
+    if (locals.isEmpty())
+        locals = QNetworkInterface::allAddresses();
+    for (const QHostAddress& a : qAsConst(locals)) {
+        const QString text = a.toString();
+        if (text.startsWith(QLatin1String("0:")) || text.startsWith(QLatin1String("127.")) || a.isLoopback())
+            continue;
+        bool v4 = false;
+        const quint32 mine = a.toIPv4Address(&v4);
+        if (((v4 ? mine : 0u) ^ value) < 0x10000u)
+            return false;
+    }
+    const quint32 first = value >> 24;
+    const quint32 second = (value >> 16) & 0xff;
+    if ((value ^ QHostAddress(QStringLiteral("192.168.0.0")).toIPv4Address()) < 0x10000u)
+        return false;
+    if (first == 10)
+        return false;
+    if (first == 172 && second >= 16 && second <= 31)
+        return false;
+    if (first == 127)
+        return false;
+    return true;
+}
+
+bool ZeloDvrProxy::isServerOnWAN()
+{
+    if (state) {
+        // Bounded: the lookup always reports, but never wait forever on it.
+        for (int i = 0; i < 600 && !lookupDone; ++i)
+            QThread::msleep(50);
+    }
+    return isWAN || lowBandwidth;
+}
+
+QString ZeloDvrProxy::ipCameraUrl(const QString& ip, eResolutionType res)
+{
+    QHostAddress a;
+    if (!a.setAddress(ip) || a.protocol() != QAbstractSocket::IPv4Protocol || a.toString() != ip)
+        return QString();
+    return QStringLiteral("rtsp://%1:%2/video/%3").arg(ip).arg(gIpCameraRtspPort.load()).arg(int(res) > 9 ? 0 : 1);
+}
+
+void ZeloDvrProxy::setIpCameraRtspPort(quint16 p)
+{
+    gIpCameraRtspPort = p;
+}

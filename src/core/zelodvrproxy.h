@@ -1,0 +1,251 @@
+#ifndef ZELODVRPROXY_H
+#define ZELODVRPROXY_H
+
+#include <QDate>
+#include <QHash>
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QUuid>
+
+#include <atomic>
+
+#include "zelochannel.h"
+#include "zeloenum.h"
+
+class QAbstractSocket;
+class QTcpSocket;
+class QThread;
+class QTimer;
+class ZeloCamera;
+class ZeloDvrState;
+class ZeloRequest;
+class ZeloStreamBase;
+
+// The core-side handle on one recorder. It lives on a thread of its own,
+// speaks the recorder's line-based command protocol there, executes queued
+// requests one by one, keeps the camera list with thumbnails current and
+// survives the recorder going away and coming back.
+//
+// A second, reduced kind (the one-argument constructor) only owns the RTSP
+// streams of directly viewed IP cameras: no lookup, no state, no requests.
+class ZeloDvrProxy : public QObject
+{
+    Q_OBJECT
+public:
+    // Signal signatures name these types unqualified.
+    typedef ZeloEnum::eErrorType eErrorType;
+    typedef ZeloEnum::eResolutionType eResolutionType;
+    typedef ZeloEnum::eCameraStatus eCameraStatus;
+
+    // Feature bits derived from the server version.
+    enum Feature {
+        FEATURE_PLAYBACK = 0x02,
+        FEATURE_ACTIVITY = 0x10,
+        FEATURE_RECORDED_DAYS = 0x20,
+        FEATURE_BACKUP = 0x40
+    };
+
+    // Bits of the per-camera capability word (cameraFlags).
+    enum CameraFlag {
+        CAMFLAG_PERM_DENIED = 0x1,
+        CAMFLAG_PLAYBACK_DENIED = 0x2,
+        CAMFLAG_PAN_TILT = 0x4,
+        CAMFLAG_ZOOM = 0x8,
+        CAMFLAG_IRIS = 0x10,
+        CAMFLAG_FOCUS = 0x20,
+        CAMFLAG_PRESET = 0x40,
+        CAMFLAG_AUDIO = 0x80,
+        CAMFLAG_BACKUP_ALLOWED = 0x100
+    };
+
+    static const int kClientMajor = 3;
+    static const int kClientMinor = 0;
+    static const int kClientBuild = 11440;
+    static const int kTextReplySize = 256;
+    static const int kCameraListReplySize = 32768;
+    static const int kMaxThumbnailBytes = 200000;
+    static const int kMaxBinaryBytes = 990000;
+
+    ZeloDvrProxy(QString host, QString port, QString user, QString password, QString deviceName,
+                 bool lowBandwidth, QObject* parent = nullptr);
+    explicit ZeloDvrProxy(QString ip, QObject* parent = nullptr);
+    ~ZeloDvrProxy() override;
+
+    // --- connection ---------------------------------------------------------
+    void connectToDvr();
+    void connectToDvrAsync();
+    void destroyAsync();
+    int connectionState();   // ZeloDvrState number, -1 for the IP-camera proxy
+
+    quint16 getFreePort();
+    void releasePort(quint16 port);
+
+    // Blocking check of a recorder before it is added (runs on the caller's
+    // thread with a socket of its own).
+    static eErrorType checkConnection(QString ip, QString port, QString user, QString password);
+    static eErrorType checkServerVersionCompatibility(int major, int minor, int build, unsigned int& features);
+
+    // --- command channel ----------------------------------------------------
+    bool connectToHost();
+    eErrorType serverVersionApi();
+    eErrorType loginApi(QString user, QString password);
+    eErrorType loginApi();
+    eErrorType logoutApi();
+    eErrorType dvrNameApi(QString& name);
+    eErrorType getDvrName(QString& name);
+    eErrorType getServerDateTimeApi(QString& timeText, QString& dateText, int& gmtOffsetMinutes);
+    QString getRecordedDatesAPI();
+
+    // --- lifecycle (proxy thread) -------------------------------------------
+    eErrorType doConnect();
+    void disconnectFromHost();
+    eErrorType doSetupThumbnailUpdate();
+    eErrorType doDestroy();
+    void doGetDVRRecordedDates();
+    void getRecordedVideoDates();
+
+    // --- cameras --------------------------------------------------------------
+    eErrorType getDvrCamerasApi();
+    void sendCameraChangeSignals(bool isDvrOffline);
+    eErrorType cameraThumbnailApi(int cameraNumber, uchar** data, int& length);
+    void updateMissingThumbnails();
+    eErrorType cameraThumbnail(int cameraNumber, uchar** data, int& length);
+    void setThumbnailUpdateIntervalSecs(int secs);
+
+    QString cameraName(int cameraNumber);
+    QString cameraRawName(int cameraNumber);
+    int cameraStatus(int cameraNumber);
+    int cameraType(int cameraNumber);
+    int cameraPermission(int cameraNumber);
+    int cameraFlags(int cameraNumber);
+    int numCameras();
+    void cameraNumbers(QList<int>& list);
+
+    // --- host classification ------------------------------------------------
+    bool isServerIpAddrWAN(const QString& serverAddress);
+    bool isServerOnWAN();
+    // The addresses of this machine used by the classification; tests
+    // replace them (an empty list restores the real ones).
+    static void setLocalAddressesForTesting(const QList<QHostAddress>& addresses);
+
+    // The RTSP address of a directly viewed IP camera, or an empty string when
+    // `ip` is not a valid IPv4 address (it comes from the network).
+    static QString ipCameraUrl(const QString& ip, eResolutionType res);
+    static void setIpCameraRtspPort(quint16 port);   // 554 unless a test changes it
+
+    static QString hashKey(int cameraNumber, eResolutionType res);
+
+    // The login line as sent (for tests of the wire text) and the form that
+    // is safe to log, with the password and session id masked.
+    static QString loginLine(const QString& user, const QString& password);
+    static QString redactRequest(const QString& line);
+    // User names and passwords travel as single blank-separated fields.
+    static bool isSafeCredential(const QString& value);
+
+    // --- members --------------------------------------------------------------
+    QString host;
+    QString lookupHostName;
+    QString port;
+    QString user;
+    QString password;
+    QString deviceName;
+    QString serverDateTime;
+    std::atomic<int> gmtOffsetSecs{0};
+    int serverMajor = 0;
+    int serverMinor = 0;
+    int serverBuild = 0;
+    std::atomic<int> thumbnailIntervalSecs{120};
+    QTcpSocket* socket = nullptr;
+    bool connected = false;
+    QString loginSessionId;
+    QString dvrName;
+    QUuid uuid;
+    std::atomic<bool> loggedIn{false};
+    bool firstConnect = true;
+    std::atomic<bool> isWAN{false};
+    std::atomic<bool> destroyPending{false};
+    bool networkErrorPending = false;
+    bool errorLogged = false;
+    std::atomic<int> featureMask{1};
+    int lastLoggedError = 0;
+    bool lowBandwidth = false;
+    bool versionChanged = false;
+    int compatibilityCode = 0;
+    bool reconnecting = false;
+    int rejectedCameraListCount = 0;
+    std::atomic<bool> paused{false};
+    std::atomic<bool> markedForDeletion{false};
+    QMap<int, ZeloCamera*> cameras;
+    QHash<QString, ZeloStreamBase*> streams;
+    QList<int> addedCameras;
+    QList<int> removedCameras;
+    QList<int> nameChangedCameras;
+    QList<int> statusChangedCameras;
+    QList<int> permissionChangedCameras;
+    QMutex commandMutex;
+    QTimer* thumbnailTimer = nullptr;
+    QList<ZeloRequest*> requests;
+    QMutex requestMutex;
+    QThread* thread = nullptr;
+    ZeloDvrState* state = nullptr;
+    QMutex connectionMutex;
+    QHostAddress address;
+    QHostInfo hostInfo;
+
+signals:
+    void connectionClosed();
+    void cameraAdded(int cameraNumber);
+    void cameraRemoved(int cameraNumber);
+    void cameraStatusChanged(int cameraNumber, eCameraStatus status, bool isDvrOffline);
+    void cameraNameChanged(int cameraNumber, QString newName);
+    void cameraPermissionChanged(int cameraNumber, int permission);
+    void dvrReady(QString ip);
+    void streamReady(eErrorType err, int cameraNumber, eResolutionType res, QString streamId);
+    void thumbnailUpdated(int cameraNumber);
+    void serverVersionChanged(QString ip, eErrorType status);
+    void recordedDatesReceived(QString days);
+    void notify();
+    void audioNetworkError();
+    void requestPosted();
+    void thumbnailUpdateIntervalChanged(int secs);
+
+public slots:
+    void update();
+    void updateBackupProcessReConnection();
+
+private slots:
+    void processNetworkError();
+    eErrorType updateThumbnails();
+    void checkIfHostIsOnWAN(QHostInfo hInfo);
+    void executeRequest();
+    void doUpdateThumbnailUpdateIntervalSecs(int secs);
+
+private:
+    void postRequest(ZeloRequest* request, bool front = false);
+    void cleanUp();
+    ZeloChannel::AbortCheck abortCheck() const;
+
+    // One exchange with a text reply; the caller holds commandMutex and has
+    // checked the preconditions. `reply` is the received line.
+    eErrorType exchangeText(const QString& request, int bufferSize, QByteArray& reply, bool debugLines = true);
+    // Precondition of every command but version and login: 0, 6 or 11.
+    eErrorType checkSession(bool needSession = true) const;
+    bool sendRequest(const QString& request);
+    void logSendLine(const QString& request);
+    void logInvalid(const QString& command, const QByteArray& reply, bool commandInLiteral);
+    void markOffline(int cameraNumber);
+
+    // Camera records and the recorder name are read from the GUI thread
+    // while the proxy thread applies a list; this lock guards them. It is
+    // taken after commandMutex, never before.
+    mutable QMutex camerasMutex;
+    std::atomic<bool> lookupDone{false};
+    int deferredRuns = 0;   // requestPosted seen while the lookup was pending
+};
+
+#endif // ZELODVRPROXY_H

@@ -1,0 +1,178 @@
+#ifndef TESTRECORDER_H
+#define TESTRECORDER_H
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QWaitCondition>
+
+#include <functional>
+
+class QThread;
+class TestRecorderServer;
+
+// A scripted fake recorder for the test suites: it serves the recorder's
+// line-based command channel on 127.0.0.1 from a thread of its own, so it
+// keeps answering while the test thread sits inside a blocking client call.
+//
+// Every public method is thread-safe and may be called from any thread.
+// Requests are lines ending in "\n"; a text reply is one line, a binary reply
+// is "<decimal length> <exactly length bytes>" with no line end, a refusal is
+// "ERROR\n". Besides the normal replies the recorder can be scripted to
+// misbehave: verbatim replacement replies, replies trickled out in small TCP
+// segments, commands that are never answered and commands that drop the
+// connection.
+class TestRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    struct Camera
+    {
+        int number = 0;
+        QString nameToken;   // the name as sent on the wire, blanks as "%20"
+        int type = 0;        // 0 analog, 1 IP camera
+        int permission = 0;  // 0 allowed, 1 denied
+        int ext1 = 0;
+        int ext2 = 0;
+        QByteArray thumbnail;   // JPEG; empty = get_thumbnail is refused
+    };
+
+    // A command handler. It runs on the recorder's thread and gets the request
+    // line split at every blank with empty parts kept (tokens.join(' ') gives
+    // the line back; token 0 is the command, token 1 the session id, already
+    // checked). It returns the bytes to send verbatim; an empty result sends
+    // nothing. A handler may call the public methods of the recorder.
+    using Handler = std::function<QByteArray(const QStringList& tokens)>;
+
+    explicit TestRecorder(QObject* parent = nullptr);
+    ~TestRecorder() override;
+
+    // Listens on 127.0.0.1; port 0 picks a free port. May be called again
+    // after close(), also with the port used before. Already listening: the
+    // listening socket is reopened on the new port, clients stay.
+    bool listen(quint16 port = 0);
+    quint16 port() const;   // 0 when not listening
+    // Stops listening and drops every client connection.
+    void close();
+    // Drops every client connection and keeps listening.
+    void dropConnections();
+    // Connections accepted since construction.
+    int connectionCount() const;
+    // Client connections open right now.
+    int openConnectionCount() const;
+
+    // Configuration.
+    void setVersion(int major, int minor, int build);
+    // Sent verbatim instead of the version reply; empty restores the normal one.
+    void setVersionReply(const QByteArray& rawLine);
+    void setCredentials(const QString& user, const QString& password);
+    void setSessionId(const QString& sid);
+    QString sessionId() const;
+    void setDvrNameToken(const QString& token);
+    void setCameras(const QList<Camera>& cams);
+    QList<Camera> cameras() const;
+    // Replaces the camera with the same number, or adds it in number order.
+    void setCamera(const Camera& cam);
+    void removeCamera(int number);
+    // Cameras 0..count-1 named "Camera%20<n+1>", analog, allowed, each with a
+    // small JPEG thumbnail of its own solid colour.
+    static QList<Camera> makeCameras(int count);
+    // The date in the server time reply; without a call it is today's UTC date
+    // with offset 0.
+    void setServerTime(int month, int day, int year, int gmtOffsetMinutes);
+    void setRecordedDays(const QString& days);
+    void setHttpPort(int port);
+    // Installs or replaces the handler of a command (built-in ones included);
+    // an empty handler removes the command, which is then refused.
+    void setHandler(const QString& command, Handler handler);
+
+    // Fault scripting.
+    // Sends `raw` verbatim instead of the reply to `command`, for the next
+    // `times` requests (-1 = until cleared; 0 or an empty `raw` clears).
+    void setReplyOverride(const QString& command, const QByteArray& raw, int times = -1);
+    // Writes every reply in chunks of `bytesPerSegment` bytes, each flushed as
+    // a segment of its own, with `delayMs` between chunks. 0 bytes = off.
+    void setSegmentation(int bytesPerSegment, int delayMs);
+    // Never answers `command`; the connection stays open and later requests
+    // are answered.
+    void setStall(const QString& command, bool stall = true);
+    // Closes the client connection when `command` arrives, without answering.
+    void setDropOn(const QString& command, bool drop = true);
+
+    // Observation.
+    // Every request line received, in order, without its "\n" (a "\r" stays).
+    QStringList requestLines() const;
+    QStringList requestCommands() const;
+    void clearRequests();
+    // Waits until a request with `command` has arrived since the last
+    // clearRequests(); true at once if one has. No event processing needed.
+    bool waitForRequest(const QString& command, int timeoutMs);
+
+signals:
+    // Emitted on the recorder's thread for every request line.
+    void requestReceived(const QString& line);
+
+private:
+    friend class TestRecorderServer;
+
+    struct Override
+    {
+        QByteArray raw;
+        int times = -1;
+    };
+
+    enum class Action { Reply, Stall, Drop };
+
+    // Called by the server for each complete request line; fills `reply`.
+    Action handleLine(const QString& line, QByteArray& reply);
+    // The segmentation settings.
+    void segmentation(int& bytes, int& delayMs) const;
+    void runOnServerThread(const std::function<void()>& job) const;
+    void installDefaultHandlers();
+
+    QByteArray versionReply(const QStringList& tokens);
+    QByteArray loginReply(const QStringList& tokens);
+    QByteArray cameraInfoReply();
+    QByteArray thumbnailReply(const QStringList& tokens);
+    QByteArray serverTimeReply();
+
+    mutable QMutex mutex;
+    QWaitCondition requestArrived;
+
+    int versionMajor = 3;
+    int versionMinor = 0;
+    int versionBuild = 100;
+    QByteArray rawVersionReply;
+    QString user = QStringLiteral("admin");
+    QString password = QStringLiteral("1234");
+    QString sid = QStringLiteral("S3ss10n");
+    QString dvrNameToken = QStringLiteral("Test%20NVR");
+    QList<Camera> cameraList;
+    bool serverTimeSet = false;
+    int timeMonth = 1;
+    int timeDay = 1;
+    int timeYear = 2000;
+    int timeOffsetMinutes = 0;
+    QString recordedDays = QStringLiteral("1101");
+    int httpPort = 80;
+    QHash<QString, Handler> handlers;
+    QHash<QString, Override> overrides;
+    QSet<QString> stalled;
+    QSet<QString> dropped;
+    int segmentBytes = 0;
+    int segmentDelayMs = 0;
+    QStringList lines;
+    int accepted = 0;
+    int openClients = 0;
+    quint16 listeningPort = 0;
+
+    QThread* thread = nullptr;
+    TestRecorderServer* server = nullptr;   // lives on `thread`
+};
+
+#endif // TESTRECORDER_H
