@@ -196,7 +196,7 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doDestroy()
         thumbnailTimer = nullptr;
     }
     if (socket) {
-        const QSignalBlocker blocker(socket);
+        socket->disconnect(this);   // closing on purpose is no network error
         delete socket;
         socket = nullptr;
     }
