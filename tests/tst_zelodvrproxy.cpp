@@ -1,11 +1,11 @@
 // End-to-end tests of the recorder proxy against the scripted test recorder.
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
 
 #include "QsLog.h"
 #include "QsLogDest.h"
+#include "queuedspy.h"
 #include "testrecorder.h"
 #include "zeloconnectionmanager.h"
 #include "zelodvrproxy.h"
@@ -72,7 +72,7 @@ private slots:
 
 private:
     std::unique_ptr<ZeloDvrProxy> makeProxy(const QString& password = QStringLiteral("1234"));
-    bool waitReady(ZeloDvrProxy* proxy, QSignalSpy& ready, int count = 1);
+    bool waitReady(ZeloDvrProxy* proxy, QueuedSpy& ready, int count = 1);
 
     std::unique_ptr<TestRecorder> recorder;
     MemoryDestination* log = nullptr;
@@ -110,11 +110,9 @@ std::unique_ptr<ZeloDvrProxy> TestZeloDvrProxy::makeProxy(const QString& passwor
                                           QStringLiteral("admin"), password, QStringLiteral("Test"), true);
 }
 
-bool TestZeloDvrProxy::waitReady(ZeloDvrProxy*, QSignalSpy& ready, int count)
+bool TestZeloDvrProxy::waitReady(ZeloDvrProxy*, QueuedSpy& ready, int count)
 {
-    for (int i = 0; i < 100 && ready.count() < count; ++i)
-        ready.wait(100);
-    return ready.count() >= count;
+    return ready.wait(count, 10000);
 }
 
 // --- connection check --------------------------------------------------------
@@ -204,7 +202,7 @@ void TestZeloDvrProxy::versionTable()
     if (major >= 1 && minor >= 0) {
         recorder->setVersion(major, minor, 5);
         auto proxy = makeProxy();
-        QSignalSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
+        QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
         proxy->connectToDvr();
         QVERIFY(waitReady(proxy.get(), ready));
         QTEST(proxy->featureMask.load(), "mask");
@@ -226,9 +224,9 @@ void TestZeloDvrProxy::connectSequence()
     recorder->setCamera(withBlanks);
 
     auto proxy = makeProxy();
-    QSignalSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
-    QSignalSpy added(proxy.get(), SIGNAL(cameraAdded(int)));
-    QSignalSpy thumbs(proxy.get(), SIGNAL(thumbnailUpdated(int)));
+    QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
+    QueuedSpy added(proxy.get(), SIGNAL(cameraAdded(int)));
+    QueuedSpy thumbs(proxy.get(), SIGNAL(thumbnailUpdated(int)));
     proxy->connectToDvr();
     proxy->connectToDvr();   // a second request while connecting queues nothing more
     QVERIFY(waitReady(proxy.get(), ready));
@@ -278,16 +276,16 @@ void TestZeloDvrProxy::connectSequence()
 void TestZeloDvrProxy::cameraChangesAtNextPoll()
 {
     auto proxy = makeProxy();
-    QSignalSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
+    QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
     proxy->connectToDvr();
     QVERIFY(waitReady(proxy.get(), ready));
 
-    QSignalSpy added(proxy.get(), SIGNAL(cameraAdded(int)));
-    QSignalSpy removed(proxy.get(), SIGNAL(cameraRemoved(int)));
-    QSignalSpy renamed(proxy.get(), SIGNAL(cameraNameChanged(int,QString)));
-    QSignalSpy status(proxy.get(), SIGNAL(cameraStatusChanged(int,eCameraStatus,bool)));
-    QSignalSpy permission(proxy.get(), SIGNAL(cameraPermissionChanged(int,int)));
-    QSignalSpy thumbs(proxy.get(), SIGNAL(thumbnailUpdated(int)));
+    QueuedSpy added(proxy.get(), SIGNAL(cameraAdded(int)));
+    QueuedSpy removed(proxy.get(), SIGNAL(cameraRemoved(int)));
+    QueuedSpy renamed(proxy.get(), SIGNAL(cameraNameChanged(int,QString)));
+    QueuedSpy status(proxy.get(), SIGNAL(cameraStatusChanged(int,eCameraStatus,bool)));
+    QueuedSpy permission(proxy.get(), SIGNAL(cameraPermissionChanged(int,int)));
+    QueuedSpy thumbs(proxy.get(), SIGNAL(thumbnailUpdated(int)));
 
     QList<TestRecorder::Camera> cams = recorder->cameras();
     cams[0].nameToken = QStringLiteral("Lobby%20east");
@@ -337,9 +335,9 @@ void TestZeloDvrProxy::cameraChangesAtNextPoll()
 void TestZeloDvrProxy::recorderGoesAwayAndComesBack()
 {
     auto proxy = makeProxy();
-    QSignalSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
-    QSignalSpy closed(proxy.get(), SIGNAL(connectionClosed()));
-    QSignalSpy status(proxy.get(), SIGNAL(cameraStatusChanged(int,eCameraStatus,bool)));
+    QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
+    QueuedSpy closed(proxy.get(), SIGNAL(connectionClosed()));
+    QueuedSpy status(proxy.get(), SIGNAL(cameraStatusChanged(int,eCameraStatus,bool)));
     proxy->connectToDvr();
     QVERIFY(waitReady(proxy.get(), ready));
     const quint16 port = recorder->port();
@@ -374,8 +372,8 @@ void TestZeloDvrProxy::versionChangeIsReported()
 {
     recorder->setVersion(2, 6, 1);
     auto proxy = makeProxy();
-    QSignalSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
-    QSignalSpy changed(proxy.get(), SIGNAL(serverVersionChanged(QString,eErrorType)));
+    QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
+    QueuedSpy changed(proxy.get(), SIGNAL(serverVersionChanged(QString,eErrorType)));
     proxy->connectToDvr();
     QVERIFY(waitReady(proxy.get(), ready));
     QCOMPARE(changed.count(), 0);
@@ -401,7 +399,7 @@ void TestZeloDvrProxy::fragmentedRepliesStillConnect()
     // put together, never failed and never read out of step.
     recorder->setSegmentation(3, 2);
     auto proxy = makeProxy();
-    QSignalSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
+    QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
     proxy->connectToDvr();
     QVERIFY(waitReady(proxy.get(), ready));
     QCOMPARE(proxy->numCameras(), 4);
@@ -417,9 +415,9 @@ void TestZeloDvrProxy::fragmentedRepliesStillConnect()
 void TestZeloDvrProxy::malformedRepliesKeepState()
 {
     auto proxy = makeProxy();
-    QSignalSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
-    QSignalSpy removed(proxy.get(), SIGNAL(cameraRemoved(int)));
-    QSignalSpy closed(proxy.get(), SIGNAL(connectionClosed()));
+    QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
+    QueuedSpy removed(proxy.get(), SIGNAL(cameraRemoved(int)));
+    QueuedSpy closed(proxy.get(), SIGNAL(connectionClosed()));
     proxy->connectToDvr();
     QVERIFY(waitReady(proxy.get(), ready));
 
@@ -451,7 +449,7 @@ void TestZeloDvrProxy::secretsNeverLogged()
 {
     recorder->setCredentials(QStringLiteral("admin"), QStringLiteral("s3cr3tPw"));
     auto proxy = makeProxy(QStringLiteral("s3cr3tPw"));
-    QSignalSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
+    QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
     proxy->connectToDvr();
     QVERIFY(waitReady(proxy.get(), ready));
     QCOMPARE(ZeloDvrProxy::checkConnection(QStringLiteral("127.0.0.1"), QString::number(recorder->port()),
@@ -469,7 +467,7 @@ void TestZeloDvrProxy::secretsNeverLogged()
 void TestZeloDvrProxy::destroyIsPromptAndSendsNoLogout()
 {
     auto proxy = makeProxy();
-    QSignalSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
+    QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
     proxy->connectToDvr();
     QVERIFY(waitReady(proxy.get(), ready));
     QThread* thread = proxy->thread;
@@ -503,10 +501,10 @@ void TestZeloDvrProxy::destroyWhileUnreachable()
 void TestZeloDvrProxy::manyProxiesShareTheManager()
 {
     std::vector<std::unique_ptr<ZeloDvrProxy>> proxies;
-    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    std::vector<std::unique_ptr<QueuedSpy>> spies;
     for (int i = 0; i < 20; ++i) {
         proxies.push_back(makeProxy());
-        spies.push_back(std::make_unique<QSignalSpy>(proxies.back().get(), SIGNAL(dvrReady(QString))));
+        spies.push_back(std::make_unique<QueuedSpy>(proxies.back().get(), SIGNAL(dvrReady(QString))));
         proxies.back()->connectToDvr();
     }
     QCOMPARE(ZeloConnectionManager::getInstance()->attachedCount(), 20);
@@ -612,10 +610,10 @@ void TestZeloDvrProxy::thumbnailPeriodClamps()
 {
     QFETCH(int, requested);
     auto proxy = makeProxy();
-    QSignalSpy changed(proxy.get(), SIGNAL(thumbnailUpdateIntervalChanged(int)));
+    QueuedSpy changed(proxy.get(), SIGNAL(thumbnailUpdateIntervalChanged(int)));
     proxy->setThumbnailUpdateIntervalSecs(requested);
     QTEST(proxy->thumbnailIntervalSecs.load(), "stored");
-    QCOMPARE(changed.count(), 1);
+    QVERIFY(changed.wait(1));
     QTEST(changed.first().first().toInt(), "stored");
 }
 

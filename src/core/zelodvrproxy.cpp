@@ -17,6 +17,8 @@
 #include "zeloerror.h"
 #include "zeloreply.h"
 #include "zelorequest.h"
+#include "zelostreambase.h"
+#include "zelostreamcustom.h"
 
 // Lines that are written whatever level the log is set to.
 #define QLOG_INFO_ALWAYS() \
@@ -195,6 +197,21 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doDestroy()
         delete thumbnailTimer;   // we are on its thread
         thumbnailTimer = nullptr;
     }
+    // Streams the GUI did not release: no stream object or stream thread may
+    // outlive the proxy. We are on their thread, so they are deleted here.
+    QList<ZeloStreamBase*> leftovers;
+    {
+        QMutexLocker lock(&streamsMutex);
+        leftovers = streams.values();
+        streams.clear();
+    }
+    for (ZeloStreamBase* stream : qAsConst(leftovers)) {
+        stream->blockSignals(true);
+        stream->proxyDestroying = true;
+        stream->doStopStream();
+        stream->cleanup();
+    }
+    qDeleteAll(leftovers);
     if (socket) {
         socket->disconnect(this);   // closing on purpose is no network error
         delete socket;
@@ -516,22 +533,13 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::logoutApi()
 
 ZeloDvrProxy::eErrorType ZeloDvrProxy::dvrNameApi(QString& name)
 {
-    const QString request = QStringLiteral("get_dvr_name ") + loginSessionId + QLatin1Char('\n');
-    QMutexLocker lock(&commandMutex);
     name.clear();
-    eErrorType err = checkSession();
+    const QString command = QStringLiteral("get_dvr_name");
+    QStringList t;
+    // A malformed reply is an error and keeps the name we have.
+    const eErrorType err = simpleCommand(command, command + QLatin1Char(' ') + loginSessionId + QLatin1Char('\n'), 2, &t);
     if (err != ERR_NONE)
         return err;
-    QByteArray reply;
-    err = exchangeText(request, kTextReplySize, reply);
-    if (err != ERR_NONE)
-        return err;
-    const QStringList t = ZeloReply::tokens(reply);
-    if (ZeloReply::checkEcho(t, QStringLiteral("get_dvr_name"), 2) != ERR_NONE) {
-        // A malformed reply keeps the name we have.
-        logInvalid(QStringLiteral("get_dvr_name"), reply, false);
-        return ERR_INVALID_RESPONSE;
-    }
     name = ZeloReply::displayName(t.at(1));
     QMutexLocker camLock(&camerasMutex);
     dvrName = name;
@@ -547,22 +555,15 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::getDvrName(QString& name)
 
 ZeloDvrProxy::eErrorType ZeloDvrProxy::getServerDateTimeApi(QString& timeText, QString& dateText, int& gmtOffsetMinutes)
 {
-    const QString request = QStringLiteral("get_server_date_time ") + loginSessionId + QLatin1Char('\n');
-    QMutexLocker lock(&commandMutex);
-    eErrorType err = checkSession();
-    if (err != ERR_NONE)
-        return err;
+    const QString command = QStringLiteral("get_server_date_time");
+    QStringList t;
     QByteArray reply;
-    err = exchangeText(request, kTextReplySize, reply);
+    const eErrorType err = simpleCommand(command, command + QLatin1Char(' ') + loginSessionId + QLatin1Char('\n'), 9,
+                                         &t, &reply);
     if (err != ERR_NONE)
         return err;
-    const QStringList t = ZeloReply::tokens(reply);
-    if (ZeloReply::checkEcho(t, QStringLiteral("get_server_date_time"), 9) != ERR_NONE) {
-        logInvalid(QStringLiteral("get_server_date_time"), reply, false);
-        return ERR_INVALID_RESPONSE;
-    }
     gmtOffsetMinutes = ZeloReply::toInt(t.at(8));
-    timeText = QString::fromUtf8(reply).trimmed().remove(QStringLiteral("get_server_date_time"));
+    timeText = QString::fromUtf8(reply).trimmed().remove(command);
     dateText = t.at(1) + QLatin1Char('.') + t.at(2) + QLatin1Char('.') + t.at(3);
     return ERR_NONE;
 }
@@ -767,6 +768,19 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doConnect()
         }
         reconnecting = false;
         rejectedCameraListCount = 0;
+        QList<ZeloStreamBase*> registered;
+        {
+            QMutexLocker streamsLock(&streamsMutex);
+            registered = streams.values();
+        }
+        for (ZeloStreamBase* stream : qAsConst(registered)) {
+            if (stream->getMode() == CTX_PLAYBACK) {
+                // Restoring playback sessions comes with playback support.
+            } else {
+                stream->cleanupPBcontexts();
+                doEnableStream(stream, true);
+            }
+        }
         emit dvrReady(host);
         if (!firstConnect) {
             sendCameraChangeSignals(false);
@@ -861,6 +875,12 @@ void ZeloDvrProxy::disconnectFromHost()
     }
     sendCameraChangeSignals(true);
     state = ZeloDvrStateDisconnected::getInstance();
+    // The recorder forgets its started streams with the connection.
+    QMutexLocker streamsLock(&streamsMutex);
+    for (ZeloStreamBase* stream : qAsConst(streams)) {
+        stream->processNetworkError();
+        stream->streamEnabled = false;
+    }
 }
 
 ZeloDvrProxy::eErrorType ZeloDvrProxy::doSetupThumbnailUpdate()
@@ -984,6 +1004,13 @@ void ZeloDvrProxy::sendCameraChangeSignals(bool isDvrOffline)
     }
     for (int number : qAsConst(statusChangedCameras)) {
         const int status = cameraStatus(number);
+        {
+            QMutexLocker streamsLock(&streamsMutex);
+            for (ZeloStreamBase* stream : qAsConst(streams)) {
+                if (stream->cameraNumber == number)
+                    stream->cameraStatus = status;
+            }
+        }
         emit cameraStatusChanged(number, eCameraStatus(status), isDvrOffline);
         QLOG_DEBUG() << objectName() << " camera status changed " << number << status;
     }
@@ -1295,4 +1322,407 @@ QString ZeloDvrProxy::ipCameraUrl(const QString& ip, eResolutionType res)
 void ZeloDvrProxy::setIpCameraRtspPort(quint16 p)
 {
     gIpCameraRtspPort = p;
+}
+
+// ============================================================================
+// Live streams
+// ============================================================================
+
+namespace {
+// One counter for the whole process: only every 102nd get_frame is logged.
+std::atomic<int> gGetFrameLogCounter{0};
+const char* const kNoPlaybackSession = "PB_SESSION_INVALID";
+} // namespace
+
+void ZeloDvrProxy::setupStreamAsync(int cameraNumber, eResolutionType res, QString& streamId, bool playback,
+                                    bool framePull)
+{
+    QLOG_DEBUG() << objectName() << ZeloStreamBase::getStreamName(cameraNumber, res) << " received setupStream request";
+    QMutexLocker lock(&requestMutex);
+    const QUuid id = QUuid::createUuid();
+    streamId = id.toString();
+    requests.append(new ZeloRequestSetupStream(this, cameraNumber, res, id, playback, framePull));
+    emit requestPosted();
+}
+
+void ZeloDvrProxy::closeStreamAsync(int cameraNumber, eResolutionType res)
+{
+    QMutexLocker lock(&requestMutex);
+    QLOG_DEBUG() << objectName() << ZeloStreamBase::getStreamName(cameraNumber, res) << " received closeStream request";
+    requests.append(new ZeloRequestCloseStream(this, cameraNumber, res));
+    emit requestPosted();
+}
+
+void ZeloDvrProxy::closeStreamAsync(ZeloStreamBase* stream)
+{
+    if (!stream)
+        return;
+    QMutexLocker lock(&requestMutex);
+    QLOG_DEBUG() << objectName() << stream->objectName() << " received closeStream(Obj) request";
+    requests.append(new ZeloRequestCloseStream(this, stream->cameraNumber, eResolutionType(stream->resolution.load())));
+    emit requestPosted();
+}
+
+void ZeloDvrProxy::closeStreamAsyncPrio(int cameraNumber, eResolutionType res)
+{
+    ZeloStreamBase* stream = nullptr;
+    {
+        QMutexLocker lock(&streamsMutex);
+        stream = streams.value(hashKey(cameraNumber, res));
+    }
+    if (stream && stream->active)
+        stream->stopStream();
+    postRequest(new ZeloRequestCloseStream(this, cameraNumber, res), true);
+}
+
+void ZeloDvrProxy::enableStreamAsync(ZeloStreamBase* stream, bool enable)
+{
+    postRequest(new ZeloRequestEnableStream(this, stream, enable));
+}
+
+bool ZeloDvrProxy::isRegistered(const ZeloStreamBase* stream)
+{
+    if (!stream)
+        return false;
+    QMutexLocker lock(&streamsMutex);
+    for (ZeloStreamBase* s : qAsConst(streams)) {
+        if (s == stream)
+            return true;
+    }
+    return false;
+}
+
+void ZeloDvrProxy::streamListForCamera(int cameraNumber, QList<ZeloStreamBase*>& list)
+{
+    QMutexLocker lock(&streamsMutex);
+    for (ZeloStreamBase* s : qAsConst(streams)) {
+        if (s->cameraNumber == cameraNumber)
+            list.append(s);
+    }
+}
+
+ZeloStreamBase* ZeloDvrProxy::getStreamObject(int cameraNumber, eResolutionType res)
+{
+    ZeloStreamBase* stream = nullptr;
+    {
+        QMutexLocker lock(&streamsMutex);
+        stream = streams.value(hashKey(cameraNumber, res));
+    }
+    if (!stream)
+        QLOG_ERROR() << objectName() << ZeloStreamBase::getStreamName(cameraNumber, res)
+                     << " getStreamObject() failed - no stream found.";
+    return stream;
+}
+
+ZeloStreamBase* ZeloDvrProxy::setupStream(int cameraNumber, eResolutionType res, QUuid id, bool playback,
+                                          bool framePull)
+{
+    const QString key = hashKey(cameraNumber, res);
+    const QString name = ZeloStreamBase::getStreamName(cameraNumber, res);
+    ZeloStreamBase* stream = nullptr;
+    {
+        QMutexLocker lock(&streamsMutex);
+        stream = streams.value(key);
+    }
+    if (!stream) {
+        ZeloEnum::eStreamApiType kind = STREAM_API_CUSTOM;
+        if (!framePull) {
+            const bool wan = isServerOnWAN();
+            if (!wan && ZeloStreamBase::isHighRes(res))
+                kind = STREAM_API_RTSP;
+        }
+        QString url;
+        bool started = false;
+        if (!playback) {
+            const eErrorType err = startStreamApi(cameraNumber, res, kind, url);
+            if (err != ERR_NONE) {
+                QLOG_ERROR() << objectName() << name << " failed to start the stream - server API failed - "
+                             << ZeloError::getInstance()->errorString(err);
+                QLOG_INFO() << objectName() << name << " streamSetup" << QString() << " done.";
+                return nullptr;
+            }
+            started = true;
+        }
+        if (kind == STREAM_API_CUSTOM) {
+            stream = new ZeloStreamCustom(this, cameraNumber, res, id);
+            if (!playback) {
+                ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
+                if (getStreamParamsApi(cameraNumber, res, codec) == ERR_NONE)
+                    stream->setCodec(codec);
+            } else {
+                stream->setCodec(CODEC_MJPEG);
+            }
+        } else {
+            // Recorder RTSP is only chosen for a LAN recorder outside
+            // low-bandwidth mode, which this client never uses.
+            QLOG_ERROR() << objectName() << name << " failed to create stream object for camera.";
+            if (started)
+                stopStreamApi(cameraNumber, res, kind);
+            QLOG_INFO() << objectName() << name << " streamSetup" << QString() << " done.";
+            return nullptr;
+        }
+        stream->streamApiType = kind;
+        if (!playback)
+            stream->streamEnabled = true;
+        stream->cameraStatus = cameraStatus(cameraNumber);
+        QMutexLocker lock(&streamsMutex);
+        streams.insert(key, stream);
+    }
+    QLOG_INFO() << objectName() << name << " streamSetup" << stream->getStreamType() << " done.";
+    return stream;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::doSetupStream(int cameraNumber, eResolutionType res, QUuid id, bool playback,
+                                                    bool framePull)
+{
+    ZeloStreamBase* stream = setupStream(cameraNumber, res, id, playback, framePull);
+    const eErrorType err = stream ? ERR_NONE : ERR_STREAM_SETUP_FAILED;
+    emit streamReady(err, cameraNumber, res, id.toString());
+    return err;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::closeStream(ZeloStreamBase* stream)
+{
+    if (!stream)
+        return ERR_NONE;
+    {
+        QMutexLocker lock(&streamsMutex);
+        if (streams.value(stream->hashKey) != stream)
+            return ERR_NONE;
+    }
+    const eResolutionType res = eResolutionType(stream->resolution.load());
+    const int cameraNumber = stream->cameraNumber;
+    const bool linkUsable = connected && !networkErrorPending && !markedForDeletion;
+    if (linkUsable && !signalsBlocked() && stream->threadState != STREAM_THREAD_STOPPED) {
+        closeStreamAsyncPrio(cameraNumber, res);
+        return ERR_STREAM_NOT_STOPPED;
+    }
+    {
+        QMutexLocker lock(&streamsMutex);
+        streams.remove(stream->hashKey);
+    }
+    QList<QString> sessions;
+    stream->getPlaybackSessionList(sessions);
+    const bool wasEnabled = stream->streamEnabled;
+    const auto kind = ZeloEnum::eStreamApiType(stream->streamApiType.load());
+    const QString name = stream->objectName();
+    stream->deleteLater();
+    if (linkUsable) {
+        if (wasEnabled)
+            stopStreamApi(cameraNumber, res, kind);
+        for (const QString& sid : qAsConst(sessions))
+            closePlaybackStreamApi(sid);
+    }
+    QLOG_INFO() << objectName() << name << " closeStream done.";
+    return ERR_NONE;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::closeStream(int cameraNumber, eResolutionType res)
+{
+    ZeloStreamBase* stream = nullptr;
+    {
+        QMutexLocker lock(&streamsMutex);
+        stream = streams.value(hashKey(cameraNumber, res));
+    }
+    return stream ? closeStream(stream) : ERR_NONE;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::doCloseStream(int cameraNumber, eResolutionType res)
+{
+    return closeStream(cameraNumber, res);
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::doEnableStream(ZeloStreamBase* stream, bool)
+{
+    if (!stream || cameraStatus(stream->cameraNumber) != CAM_STATUS_ONLINE)
+        return ERR_NONE;
+    if (stream->streamEnabled)
+        return ERR_NONE;
+    QString address;
+    const eErrorType err = startStreamApi(stream->cameraNumber, eResolutionType(stream->resolution.load()),
+                                          ZeloEnum::eStreamApiType(stream->streamApiType.load()), address);
+    if (err == ERR_NONE)
+        stream->streamEnabled = true;
+    return err;
+}
+
+QString ZeloDvrProxy::cameraCommand(const QString& command, int resolutionField, int cameraNumber)
+{
+    const QString raw = cameraRawName(cameraNumber);
+    return command + QLatin1Char(' ') + loginSessionId + QLatin1Char(' ') + QString::number(resolutionField)
+        + QLatin1Char(' ') + QString::number(cameraNumber) + QLatin1Char(' ') + raw + QLatin1Char('\n');
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::simpleCommand(const QString& command, const QString& request, int minTokens,
+                                                    QStringList* tokens, QByteArray* rawReply)
+{
+    QMutexLocker lock(&commandMutex);
+    eErrorType err = checkSession();
+    if (err != ERR_NONE)
+        return err;
+    QByteArray reply;
+    err = exchangeText(request, kTextReplySize, reply);
+    if (err != ERR_NONE)
+        return err;
+    const QStringList t = ZeloReply::tokens(reply);
+    if (ZeloReply::checkEcho(t, command, minTokens) != ERR_NONE) {
+        logInvalid(command, reply, false);
+        return ERR_INVALID_RESPONSE;
+    }
+    if (tokens)
+        *tokens = t;
+    if (rawReply)
+        *rawReply = reply;
+    return ERR_NONE;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::startStreamApi(int cameraNumber, eResolutionType res,
+                                                     ZeloEnum::eStreamApiType apiType, QString& url)
+{
+    if (cameraType(cameraNumber) == 2)
+        return ERR_CAMERA_NOT_FOUND;
+    const bool custom = apiType == STREAM_API_CUSTOM;
+    const QString command = custom ? QStringLiteral("start_stream") : QStringLiteral("start_streaming");
+    int resField = int(res);
+    if (custom && serverMajor <= 1)
+        resField = ZeloStreamBase::isHighRes(res) ? 1 : 0;
+    QStringList t;
+    const eErrorType err = simpleCommand(command, cameraCommand(command, resField, cameraNumber), custom ? 1 : 2, &t);
+    if (err != ERR_NONE || custom)
+        return err;
+    const QString address = t.at(1);
+    if (address.startsWith(QLatin1Char(':'))) {
+        url = address;
+    } else {
+        QLOG_ERROR() << objectName() << " improper Url received (no rtsp port) : " << address
+                     << " Using default rtsp port 556.";
+        url = QStringLiteral(":556/") + address;
+    }
+    return ERR_NONE;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::getStreamParamsApi(int cameraNumber, eResolutionType res,
+                                                         ZeloEnum::eVideoEncoderType& codec)
+{
+    if (serverMajor < 2)
+        return ERR_API_NOT_SUPPORTED;
+    if (cameraType(cameraNumber) == 2)
+        return ERR_CAMERA_NOT_FOUND;
+    const QString command = QStringLiteral("get_streaming_params");
+    QStringList t;
+    const eErrorType err = simpleCommand(command, cameraCommand(command, int(res), cameraNumber), 2, &t);
+    if (err != ERR_NONE)
+        return err;
+    bool ok = false;
+    const int wire = t.at(1).toInt(&ok, 10);
+    if (!ok || wire < 0 || wire > 2) {
+        QLOG_ERROR() << objectName() << command << " invalid codec type recvd: " << t.at(1);
+        logInvalid(command, t.join(QLatin1Char(' ')).toUtf8(), false);
+        return ERR_INVALID_RESPONSE;
+    }
+    codec = wire == 0 ? CODEC_H264 : (wire == 1 ? CODEC_MJPEG : CODEC_UNKNOWN);
+    return ERR_NONE;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::stopStreamApi(int cameraNumber, eResolutionType res,
+                                                    ZeloEnum::eStreamApiType apiType)
+{
+    if (cameraType(cameraNumber) == 2)
+        return ERR_CAMERA_NOT_FOUND;
+    const bool custom = apiType == STREAM_API_CUSTOM;
+    const QString command = custom ? QStringLiteral("stop_stream") : QStringLiteral("stop_streaming");
+    int resField = int(res);
+    if (custom && serverMajor <= 1)
+        resField = ZeloStreamBase::isHighRes(res) ? 1 : 0;
+    return simpleCommand(command, cameraCommand(command, resField, cameraNumber), 1);
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::closePlaybackStreamApi(QString playbackSessionId)
+{
+    const QString command = QStringLiteral("close_play_streaming");
+    return simpleCommand(command, command + QLatin1Char(' ') + loginSessionId + QLatin1Char(' ') + playbackSessionId
+                                      + QLatin1Char('\n'),
+                         1);
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::getFrameApi(int cameraNumber, eResolutionType res, bool spspps,
+                                                  unsigned char** data, int& length, QString playbackSessionId)
+{
+    *data = nullptr;
+    length = 0;
+    const bool live = playbackSessionId == QLatin1String(kNoPlaybackSession);
+    QString command = spspps ? QStringLiteral("get_spspps") : QStringLiteral("get_frame");
+    if (!live)
+        command = spspps ? QStringLiteral("get_play_spspps") : QStringLiteral("get_play_frame");
+    if (live && cameraType(cameraNumber) == 2)
+        return ERR_CAMERA_NOT_FOUND;
+    QMutexLocker lock(&commandMutex);
+    eErrorType err = checkSession();
+    if (err != ERR_NONE)
+        return err;
+    QString request;
+    if (live) {
+        int resField = int(res);
+        if (serverMajor <= 1)
+            resField = ZeloStreamBase::isHighRes(res) ? 1 : 0;
+        request = cameraCommand(command, resField, cameraNumber);
+    } else {
+        request = command + QLatin1Char(' ') + loginSessionId + QLatin1Char(' ') + playbackSessionId + QLatin1Char('\n');
+    }
+    const bool sent = sendRequest(request);
+    if (!request.contains(QLatin1String("get_frame"), Qt::CaseInsensitive)) {
+        logSendLine(request);
+    } else if (gGetFrameLogCounter.fetch_add(1) + 1 >= 102) {
+        gGetFrameLogCounter = 0;
+        logSendLine(request);
+    }
+    if (!sent)
+        return ERR_SEND_FAILED;
+    ZeloChannel::BlockInfo info;
+    err = ZeloChannel::readBlock(socket, kMaxBinaryBytes, data, length, info, abortCheck());
+    if (err == ERR_RECEIVE_FAILED) {
+        if (info.stalled)
+            QLOG_ERROR() << objectName() << command << " - 0 byte response recived even after several retry";
+        else if (!errorLogged) {
+            QLOG_ERROR() << objectName() << " recvData() error" << (socket ? socket->errorString() : QString());
+            errorLogged = true;
+            lastLoggedError = ERR_SOCKET;
+        }
+        processNetworkError();
+    } else if (err == ERR_INVALID_RESPONSE && !info.noFrame) {
+        if (info.badLength && info.announced > kMaxBinaryBytes)
+            QLOG_ERROR() << "camera-" << cameraNumber << " Invalid data length received in gf API "
+                         << QString::number(info.announced);
+        QLOG_ERROR() << objectName() << command << " - invalid response - bytes recvd: "
+                     << QString::number(info.firstBytes.size()) << " Buffer data: "
+                     << printable(info.firstBytes.left(16).toHex());
+        // The channel can no longer be trusted to be in step with the recorder.
+        processNetworkError();
+    }
+    return err;
+}
+
+void ZeloDvrProxy::getFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey)
+{
+    if (destroyPending)
+        return;
+    ZeloStreamBase* stream = nullptr;
+    {
+        QMutexLocker lock(&streamsMutex);
+        stream = streams.value(hKey);
+    }
+    if (!stream)
+        return;
+    unsigned char* data = nullptr;
+    int length = 0;
+    if (stream->getMode() == CTX_PLAYBACK) {
+        const QString sid = stream->getCurrentSessionID();
+        if (sid.isEmpty())
+            qDebug("Issue here sending get_frame() even stream context is in playback context");
+        else
+            getFrameApi(cameraNumber, res, spspps, &data, length, sid);
+    } else if (stream->streamEnabled) {
+        getFrameApi(cameraNumber, res, spspps, &data, length, QLatin1String(kNoPlaybackSession));
+    }
+    stream->sendFrame(new ZeloFrame(data, length, FRAME_VIDEO));
 }

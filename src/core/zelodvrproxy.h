@@ -109,6 +109,31 @@ public:
     void doGetDVRRecordedDates();
     void getRecordedVideoDates();
 
+    // --- live streams -------------------------------------------------------
+    void setupStreamAsync(int cameraNumber, eResolutionType res, QString& streamId, bool playback, bool framePull);
+    void closeStreamAsync(int cameraNumber, eResolutionType res);
+    void closeStreamAsync(ZeloStreamBase* stream);
+    void closeStreamAsyncPrio(int cameraNumber, eResolutionType res);
+    void enableStreamAsync(ZeloStreamBase* stream, bool enable);
+
+    ZeloStreamBase* setupStream(int cameraNumber, eResolutionType res, QUuid id, bool playback, bool framePull);
+    eErrorType doSetupStream(int cameraNumber, eResolutionType res, QUuid id, bool playback, bool framePull);
+    ZeloStreamBase* getStreamObject(int cameraNumber, eResolutionType res);
+    eErrorType closeStream(ZeloStreamBase* stream);
+    eErrorType closeStream(int cameraNumber, eResolutionType res);
+    eErrorType doCloseStream(int cameraNumber, eResolutionType res);
+    eErrorType doEnableStream(ZeloStreamBase* stream, bool enable);
+    // Whether `stream` is still one of this proxy's registered streams.
+    bool isRegistered(const ZeloStreamBase* stream);
+    void streamListForCamera(int cameraNumber, QList<ZeloStreamBase*>& list);
+
+    eErrorType startStreamApi(int cameraNumber, eResolutionType res, ZeloEnum::eStreamApiType apiType, QString& url);
+    eErrorType getStreamParamsApi(int cameraNumber, eResolutionType res, ZeloEnum::eVideoEncoderType& codec);
+    eErrorType stopStreamApi(int cameraNumber, eResolutionType res, ZeloEnum::eStreamApiType apiType);
+    eErrorType closePlaybackStreamApi(QString playbackSessionId);
+    eErrorType getFrameApi(int cameraNumber, eResolutionType res, bool spspps, unsigned char** data, int& length,
+                           QString playbackSessionId);
+
     // --- cameras --------------------------------------------------------------
     eErrorType getDvrCamerasApi();
     void sendCameraChangeSignals(bool isDvrOffline);
@@ -216,6 +241,7 @@ signals:
 
 public slots:
     void update();
+    void getFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey);
     void updateBackupProcessReConnection();
 
 private slots:
@@ -244,6 +270,16 @@ private:
     // while the proxy thread applies a list; this lock guards them. It is
     // taken after commandMutex, never before.
     mutable QMutex camerasMutex;
+    // The registry is changed on the proxy thread and read by the GUI
+    // (getStreamObject); this lock guards `streams` itself.
+    mutable QMutex streamsMutex;
+    // The request line of a per-camera command, or an empty string when the
+    // camera is not listed.
+    QString cameraCommand(const QString& command, int resolutionField, int cameraNumber);
+    // One text exchange under the command mutex: session checks, the request,
+    // its echo and at least `minTokens` tokens.
+    eErrorType simpleCommand(const QString& command, const QString& request, int minTokens,
+                             QStringList* tokens = nullptr, QByteArray* rawReply = nullptr);
     std::atomic<bool> lookupDone{false};
     int deferredRuns = 0;   // requestPosted seen while the lookup was pending
 };

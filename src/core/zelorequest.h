@@ -1,7 +1,14 @@
 #ifndef ZELOREQUEST_H
 #define ZELOREQUEST_H
 
+#include <QPointer>
+#include <QString>
+#include <QUuid>
+
+#include "zeloenum.h"
+
 class ZeloDvrProxy;
+class ZeloStreamBase;
 
 // A command object carrying the arguments of one operation from the thread
 // that asks for it to the proxy thread that performs it. Created under the
@@ -77,6 +84,72 @@ public:
     int getType() const override { return TYPE_GET_RECORDED_DATES; }
 private:
     ZeloDvrProxy* proxy;
+};
+
+class ZeloRequestStartStream : public ZeloRequest
+{
+public:
+    ZeloRequestStartStream(ZeloStreamBase* stream, QString tileId) : stream(stream), tileId(std::move(tileId)) {}
+    int execute() override;
+    int getType() const override { return TYPE_START_STREAM; }
+private:
+    ZeloStreamBase* stream;   // the queue is the stream's own
+    QString tileId;
+};
+
+class ZeloRequestStopStream : public ZeloRequest
+{
+public:
+    explicit ZeloRequestStopStream(ZeloStreamBase* stream) : stream(stream) {}
+    int execute() override;
+    int getType() const override { return TYPE_STOP_STREAM; }
+private:
+    ZeloStreamBase* stream;
+};
+
+// Requests naming a stream hold a guarded pointer and are checked against
+// the proxy's registry when they run: a stream closed after the request was
+// queued is never reached.
+class ZeloRequestSetupStream : public ZeloRequest
+{
+public:
+    ZeloRequestSetupStream(ZeloDvrProxy* proxy, int cameraNumber, ZeloEnum::eResolutionType res, QUuid id,
+                           bool playback, bool framePull)
+        : proxy(proxy), cameraNumber(cameraNumber), res(res), id(id), playback(playback), framePull(framePull) {}
+    int execute() override;
+    int getType() const override { return TYPE_SETUP_STREAM; }
+private:
+    ZeloDvrProxy* proxy;
+    int cameraNumber;
+    ZeloEnum::eResolutionType res;
+    QUuid id;
+    bool playback;
+    bool framePull;
+};
+
+class ZeloRequestCloseStream : public ZeloRequest
+{
+public:
+    ZeloRequestCloseStream(ZeloDvrProxy* proxy, int cameraNumber, ZeloEnum::eResolutionType res)
+        : proxy(proxy), cameraNumber(cameraNumber), res(res) {}
+    int execute() override;
+    int getType() const override { return TYPE_CLOSE_STREAM; }
+private:
+    ZeloDvrProxy* proxy;
+    int cameraNumber;
+    ZeloEnum::eResolutionType res;
+};
+
+class ZeloRequestEnableStream : public ZeloRequest
+{
+public:
+    ZeloRequestEnableStream(ZeloDvrProxy* proxy, ZeloStreamBase* stream, bool enable);
+    int execute() override;
+    int getType() const override { return TYPE_ENABLE_STREAM; }
+private:
+    ZeloDvrProxy* proxy;
+    QPointer<ZeloStreamBase> stream;
+    bool enable;
 };
 
 #endif // ZELOREQUEST_H

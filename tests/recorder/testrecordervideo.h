@@ -1,0 +1,60 @@
+#ifndef TESTRECORDERVIDEO_H
+#define TESTRECORDERVIDEO_H
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QPair>
+
+class TestRecorder;
+
+// Teaches a TestRecorder the live-stream commands: start_stream,
+// stop_stream, get_streaming_params, get_spspps and get_frame. Each camera
+// and resolution (as sent on the wire) serves a list of frames in a loop:
+// H.264 access units with start codes, or JPEG pictures.
+class TestRecorderVideo
+{
+public:
+    struct Source {
+        int codecWire = 0;        // 0 H.264, 1 MJPEG, as get_streaming_params reports it
+        QByteArray spsPps;        // SPS then an 8-byte PPS, both with 00 00 00 01
+        QList<QByteArray> frames; // served in order, then again from the start
+    };
+
+    explicit TestRecorderVideo(TestRecorder* recorder);
+
+    // Frames of an Annex-B clip, one access unit per frame.
+    static Source h264(const QByteArray& annexB);
+    static Source jpeg(const QList<QByteArray>& pictures);
+
+    void setSource(int camera, int wireResolution, const Source& source);
+    // While frozen, get_frame answers "0 " (nothing to send).
+    void setFrozen(bool frozen);
+    // get_frame works without a start_stream (as after a recorder restart
+    // that kept its streams); off by default.
+    void setServeUnstarted(bool serve);
+
+    bool isStarted(int camera, int wireResolution) const;
+    int framesServed(int camera, int wireResolution) const;
+    int startCount() const;
+
+private:
+    using Key = QPair<int, int>;
+    struct State {
+        Source source;
+        bool started = false;
+        int next = 0;
+        int served = 0;
+    };
+    static bool parseKey(const QStringList& tokens, Key& key);
+
+    TestRecorder* recorder;
+    mutable QMutex mutex;
+    QHash<Key, State> streams;
+    bool frozen = false;
+    bool serveUnstarted = false;
+    int starts = 0;
+};
+
+#endif // TESTRECORDERVIDEO_H
