@@ -26,7 +26,7 @@ void TestZeloReply::tokens_data()
     QTest::newRow("plain") << QByteArray("login abc\n") << QStringList{"login", "abc"};
     QTest::newRow("runs of blanks, CR") << QByteArray("  get_server_version   2  7 11\r\n") << QStringList{"get_server_version", "2", "7", "11"};
     QTest::newRow("empty") << QByteArray("\n") << QStringList{};
-    QTest::newRow("utf8") << QByteArray("get_dvr_name K\xC3\xBCche\n") << QStringList{"get_dvr_name", QString::fromUtf8("K\xC3\xBCche")};
+    QTest::newRow("utf8") << QByteArray("get_dvr_name K\xC3\xBC" "che\n") << QStringList{"get_dvr_name", QString::fromUtf8("K\xC3\xBC" "che")};
 }
 
 void TestZeloReply::tokens()

@@ -7,6 +7,7 @@
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 
 #include <memory>
 
@@ -18,6 +19,7 @@
 #include "zeloreply.h"
 #include "zelorequest.h"
 #include "zelostreambase.h"
+#include "zelostreamcontext.h"
 #include "zelostreamcustom.h"
 
 // Lines that are written whatever level the log is set to.
@@ -775,7 +777,10 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doConnect()
         }
         for (ZeloStreamBase* stream : qAsConst(registered)) {
             if (stream->getMode() == CTX_PLAYBACK) {
-                // Restoring playback sessions comes with playback support.
+                // Every playback context gets a new session (the current one
+                // resumes, the others wait paused), or is reported failed.
+                for (ZeloStreamContextBase* ctx : stream->playbackContextList())
+                    doRestorePlayback(stream, ctx);
             } else {
                 stream->cleanupPBcontexts();
                 doEnableStream(stream, true);
@@ -1322,6 +1327,557 @@ QString ZeloDvrProxy::ipCameraUrl(const QString& ip, eResolutionType res)
 void ZeloDvrProxy::setIpCameraRtspPort(quint16 p)
 {
     gIpCameraRtspPort = p;
+}
+
+// ============================================================================
+// Playback
+// ============================================================================
+
+void ZeloDvrProxy::setupPlaybackAsync(ZeloStreamBase* stream, ePlaybackSpeedType speed, qint64 timeMsec,
+                                      eTimeSeekType seekType, QString tileId)
+{
+    postRequest(new ZeloRequestPlayback(ZeloRequestPlayback::Setup, this, stream, nullptr, speed, timeMsec, seekType,
+                                        tileId));
+}
+
+void ZeloDvrProxy::changePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context,
+                                       ePlaybackSpeedType speed, qint64 timeMsec, eTimeSeekType seekType)
+{
+    postRequest(new ZeloRequestPlayback(ZeloRequestPlayback::Change, this, stream, context, speed, timeMsec, seekType));
+}
+
+void ZeloDvrProxy::closePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context)
+{
+    postRequest(new ZeloRequestPlayback(ZeloRequestPlayback::Close, this, stream, context));
+}
+
+void ZeloDvrProxy::pausePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context)
+{
+    postRequest(new ZeloRequestPlayback(ZeloRequestPlayback::Pause, this, stream, context));
+}
+
+void ZeloDvrProxy::advanceFramePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context, uint count)
+{
+    postRequest(new ZeloRequestPlayback(ZeloRequestPlayback::Advance, this, stream, context, SPEED_UNCHANGED, 0,
+                                        SEEK_NONE, QString(), count));
+}
+
+void ZeloDvrProxy::getCurrentPlaybackTimeAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context)
+{
+    if (!context)
+        return;
+    postRequest(new ZeloRequestPlayback(ZeloRequestPlayback::CurrentTime, this, stream, context, SPEED_UNCHANGED, 0,
+                                        SEEK_NONE, context->sessionId));
+}
+
+int ZeloDvrProxy::normaliseSpeed(int speed)
+{
+    static const int kKnown[] = {0, 6, 12, 25, 50, 100, 200, 400, 800, 1600, 3200, 6400, 12800, 25600,
+                                 -100, -200, -400, -800, -1600, -3200, -6400, -12800, -25600};
+    for (int k : kKnown) {
+        if (k == speed)
+            return speed;
+    }
+    return SPEED_UNCHANGED;
+}
+
+QString ZeloDvrProxy::completePlaybackUrl(const QString& location) const
+{
+    const QString trimmed = location.trimmed();
+    if (!trimmed.startsWith(QLatin1String("rtsp://")))
+        return QStringLiteral("rtsp://") + host + trimmed;
+    // A full address is taken only when it points at the recorder itself.
+    const QUrl url(trimmed);
+    if (!url.isValid() || url.host().compare(host, Qt::CaseInsensitive) != 0 || !url.userInfo().isEmpty())
+        return QString();
+    return trimmed;
+}
+
+QString ZeloDvrProxy::streamLogName(ZeloStreamBase* stream) const
+{
+    return ZeloStreamBase::getStreamName(stream->cameraNumber, eResolutionType(stream->resolution.load()));
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::openPlaybackStreamApi(int cameraNumber, eResolutionType res, bool framePull,
+                                                            QString& sessionId, QString& url)
+{
+    const QString command = QStringLiteral("open_play_streaming");
+    QMutexLocker lock(&commandMutex);
+    if (cameraType(cameraNumber) == 2)
+        return ERR_CAMERA_NOT_FOUND;
+    eErrorType err = checkSession();
+    if (err != ERR_NONE)
+        return err;
+    const QString request = command + QLatin1Char(' ') + loginSessionId + QLatin1Char(' ') + QString::number(int(res))
+        + QLatin1Char(' ') + QString::number(cameraNumber) + QLatin1Char(' ') + cameraRawName(cameraNumber)
+        + QLatin1Char(' ') + (framePull ? QLatin1Char('1') : QLatin1Char('0')) + QLatin1Char('\n');
+    QByteArray reply;
+    err = exchangeText(request, kTextReplySize, reply);
+    if (err != ERR_NONE)
+        return err;
+    const QStringList t = ZeloReply::tokens(reply);
+    if (t.size() == 2 && t.at(0).compare(QLatin1String("ERROR"), Qt::CaseInsensitive) == 0
+        && t.at(1).toInt(nullptr, 10) == 5) {
+        QLOG_ERROR() << objectName() << command << " - server has reached maximum limit for number of playback channels";
+        return ERR_PLAYBACK_CHANNEL_LIMIT;
+    }
+    if (t.size() < 3 || t.at(0) != command) {
+        logInvalid(command, reply, false);
+        return ERR_INVALID_RESPONSE;
+    }
+    QString location = t.at(1);
+    if (!framePull && !location.startsWith(QLatin1Char(':'))) {
+        QLOG_ERROR() << objectName() << " improper Url received (no rtsp port) : " << location
+                     << " Using default rtsp port 556.";
+        location = QStringLiteral(":556/") + location;
+    }
+    url = location.trimmed();
+    sessionId = t.at(2);
+    return ERR_NONE;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::startPlaybackStreamApi(QString sessionId, ePlaybackSpeedType speed,
+                                                             long long timeMsec, eTimeSeekType seekType)
+{
+    const QString command = QStringLiteral("start_play_streaming");
+    return simpleCommand(command, command + QLatin1Char(' ') + loginSessionId + QLatin1Char(' ') + sessionId
+                                      + QLatin1Char(' ') + QString::number(int(speed)) + QLatin1Char(' ')
+                                      + QString::number(timeMsec) + QLatin1Char(' ') + QString::number(int(seekType))
+                                      + QLatin1Char('\n'),
+                         1);
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::frameAdvancePlaybackStreamApi(QString sessionId, unsigned int count)
+{
+    const QString command = QStringLiteral("frame_advance_play_streaming");
+    return simpleCommand(command, command + QLatin1Char(' ') + loginSessionId + QLatin1Char(' ') + sessionId
+                                      + QLatin1Char(' ') + QString::number(count) + QLatin1Char('\n'),
+                         1);
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::getPlaybackParamsApi(QString sessionId, long long& positionMsec, int& speed,
+                                                           ZeloEnum::eVideoEncoderType& codec)
+{
+    const QString command = QStringLiteral("get_play_streaming_params");
+    QStringList t;
+    QByteArray reply;
+    eErrorType err = simpleCommand(command, command + QLatin1Char(' ') + loginSessionId + QLatin1Char(' ') + sessionId
+                                                + QLatin1Char('\n'),
+                                   3, &t, &reply);
+    if (err != ERR_NONE)
+        return err;
+    bool ok = false;
+    positionMsec = 0;
+    positionMsec = t.at(1).toLongLong(&ok, 10);
+    if (!ok) {
+        positionMsec = 0;
+        QLOG_ERROR() << objectName() << "Playback session id = " << sessionId << " invalid timeval recvd: " << t.at(1);
+        logInvalid(command, reply, false);
+        return ERR_INVALID_RESPONSE;
+    }
+    speed = t.at(2).toInt(&ok, 10);
+    if (!ok) {
+        speed = 0;
+        QLOG_ERROR() << objectName() << "Playback session id = " << sessionId << " invalid speed recvd: " << t.at(2);
+        logInvalid(command, reply, false);
+        return ERR_INVALID_RESPONSE;
+    }
+    if (t.size() > 3) {
+        const int wire = t.at(3).toInt(&ok, 10);
+        if (!ok || wire < 0 || wire > 2) {
+            QLOG_ERROR() << objectName() << "Playback session id = " << sessionId << " invalid codec type recvd: "
+                         << t.at(3);
+            logInvalid(command, reply, false);
+            return ERR_INVALID_RESPONSE;
+        }
+        codec = wire == 0 ? CODEC_H264 : (wire == 1 ? CODEC_MJPEG : CODEC_UNKNOWN);
+    }
+    return ERR_NONE;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::getCurrentPlaybackTimeApi(QString sessionId, long long& positionMsec)
+{
+    const QString command = QStringLiteral("get_play_streaming_params");
+    QStringList t;
+    QByteArray reply;
+    eErrorType err = simpleCommand(command, command + QLatin1Char(' ') + loginSessionId + QLatin1Char(' ') + sessionId
+                                                + QLatin1Char('\n'),
+                                   3, &t, &reply);
+    if (err != ERR_NONE)
+        return err;
+    bool ok = false;
+    positionMsec = t.at(1).toLongLong(&ok, 10);
+    if (!ok) {
+        positionMsec = 0;
+        QLOG_ERROR() << objectName() << "Playback session id = " << sessionId << " invalid timeval recvd: " << t.at(1);
+        logInvalid(command, reply, false);
+        return ERR_INVALID_RESPONSE;
+    }
+    return ERR_NONE;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::startWithTable(const QString& sessionId, int speed, qint64 timeMsec, int seekType,
+                                                     int& sentSpeed)
+{
+    sentSpeed = -1;
+    if (speed == SPEED_UNCHANGED && seekType == SEEK_NONE)
+        return ERR_NONE;
+    sentSpeed = speed == SPEED_UNCHANGED ? int(SPEED_1X) : speed;
+    return startPlaybackStreamApi(sessionId, ePlaybackSpeedType(sentSpeed), timeMsec, eTimeSeekType(seekType));
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::doSetupPlayback(ZeloStreamBase* stream, ePlaybackSpeedType speed, qint64 timeMsec,
+                                                      eTimeSeekType seekType, QString tileID)
+{
+    const QString name = streamLogName(stream);
+    const int cameraNumber = stream->cameraNumber;
+    const auto res = eResolutionType(stream->resolution.load());
+    ZeloStreamContextBase* ctx = stream->getPlaybackContext(tileID);
+    const bool framePull = stream->getStreamProtocolType() == 1;
+    QString sessionId;
+    QString url;
+    eErrorType err = ERR_NONE;
+    do {
+        if (!ctx) {
+            err = openPlaybackStreamApi(cameraNumber, res, framePull, sessionId, url);
+            if (err != ERR_NONE) {
+                QLOG_ERROR() << objectName() << name << " failed to open playback stream - server API failed.";
+                break;
+            }
+        } else {
+            sessionId = ctx->sessionId;
+            url = ctx->url;
+        }
+        int sent = -1;
+        err = startWithTable(sessionId, speed, timeMsec, seekType, sent);
+        if (err != ERR_NONE) {
+            QLOG_ERROR() << objectName() << name << " failed to start playback stream " << sessionId
+                         << " - server API failed.";
+            break;
+        }
+        QLOG_DEBUG() << objectName() << name << " playback setup: speed=" << QString::number(sent) << ", time= "
+                     << QString::number(timeMsec) << "msecs,seektype=" << QString::number(int(seekType));
+        long long position = 0;
+        int reported = 0;
+        ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
+        err = getPlaybackParamsApi(sessionId, position, reported, codec);
+        if (err != ERR_NONE) {
+            QLOG_ERROR() << objectName() << name << " failed to get playback stream params" << sessionId
+                         << " - server API failed.";
+            break;
+        }
+        const int normal = normaliseSpeed(reported);
+        err = stream->createPlaybackContext(url, sessionId, framePull, tileID);
+        if (err != ERR_NONE) {
+            if (!ctx && !sessionId.isEmpty())
+                closePlaybackStreamApi(sessionId);   // no context will name this session
+            stream->notifyPlaybackReady(ctx, tileID, err);
+            return err;
+        }
+        ctx = stream->getPlaybackContext(tileID);
+        if (ctx) {
+            ctx->lastPlayTimeMsec = position;
+            ctx->speed = normal;
+            ctx->paused = normal == SPEED_PAUSED;
+            ctx->codec = codec;
+            if (seekType != SEEK_NONE) {
+                ctx->timeMsec = timeMsec;
+                ctx->seekType = seekType;
+            }
+        }
+        QLOG_INFO() << objectName() << name << " playback Setup" << stream->getStreamType() << " done.";
+        stream->notifyPlaybackReady(ctx, tileID, ERR_NONE);
+        return ERR_NONE;
+    } while (false);
+    QLOG_ERROR() << objectName() << name << " API error - " << ZeloError::getInstance()->errorString(err);
+    stream->notifyPlaybackReady(ctx, tileID, err);
+    return err;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::doChangePlayback(ZeloStreamBase* stream, ZeloStreamContextBase* ctx,
+                                                       ePlaybackSpeedType speed, qint64 timeMsec, eTimeSeekType seekType)
+{
+    const QString name = streamLogName(stream);
+    int sent = -1;
+    eErrorType err = startWithTable(ctx->sessionId, speed, timeMsec, seekType, sent);
+    if (err != ERR_NONE) {
+        QLOG_ERROR() << objectName() << name << " failed to start playback stream " << ctx->sessionId
+                     << " - server API failed.";
+    } else {
+        QLOG_DEBUG() << objectName() << name << " change playback: speed=" << QString::number(sent) << ", time= "
+                     << QString::number(timeMsec) << "msecs,seektype=" << QString::number(int(seekType));
+        long long position = 0;
+        int reported = 0;
+        ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
+        err = getPlaybackParamsApi(ctx->sessionId, position, reported, codec);
+        if (err != ERR_NONE) {
+            QLOG_ERROR() << objectName() << name << " failed to get playback params " << ctx->sessionId
+                         << " - server API failed.";
+        } else {
+            const int normal = normaliseSpeed(reported);
+            ctx->lastPlayTimeMsec = position;
+            ctx->speed = normal;
+            ctx->paused = normal == SPEED_PAUSED;
+            stream->changePlaybackContext(ctx);
+            QLOG_INFO() << objectName() << name << " change playback speed/time " << " done.";
+            return ERR_NONE;
+        }
+    }
+    QLOG_ERROR() << objectName() << name << " API error - " << ZeloError::getInstance()->errorString(err);
+    return err;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::doPausePlayback(ZeloStreamBase* stream, ZeloStreamContextBase* ctx)
+{
+    const QString name = streamLogName(stream);
+    long long position = 0;
+    int reported = 0;
+    ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
+    if (getPlaybackParamsApi(ctx->sessionId, position, reported, codec) == ERR_NONE) {
+        ctx->lastPlayTimeMsec = position;
+        ctx->speed = normaliseSpeed(reported);
+    } else {
+        QLOG_ERROR() << objectName() << name << " failed to get playback params " << ctx->sessionId
+                     << " - server API failed.";
+    }
+    const eErrorType err = startPlaybackStreamApi(ctx->sessionId, SPEED_PAUSED, -1, SEEK_NONE);
+    if (err == ERR_NONE)
+        ctx->paused = true;
+    else
+        QLOG_ERROR() << objectName() << name << " failed to pause playback stream " << ctx->sessionId
+                     << "  - server API failed.";
+    stream->setPlayPositionSaved(true, ctx->tileID);
+    if (err == ERR_NONE)
+        QLOG_INFO() << objectName() << name << " pause playback stream " << ctx->sessionId << " done.";
+    return err;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::doAdvanceFramePlayback(ZeloStreamBase* stream, ZeloStreamContextBase* ctx,
+                                                             unsigned int count)
+{
+    const QString name = streamLogName(stream);
+    const eErrorType err = frameAdvancePlaybackStreamApi(ctx->sessionId, count);
+    if (err == ERR_NONE) {
+        ctx->frameAdvance = true;
+        QLOG_DEBUG() << objectName() << name << " frame advance done: numframes=" << count;
+        QLOG_INFO() << objectName() << name << " advance playback stream " << ctx->sessionId << " done.";
+    } else {
+        QLOG_ERROR() << objectName() << name << " failed to advance playback stream " << ctx->sessionId
+                     << " - server API failed.";
+    }
+    return err;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::doClosePlayback(ZeloStreamBase* stream, ZeloStreamContextBase* ctx)
+{
+    if (!connected || networkErrorPending || ctx->getType() != CTX_PLAYBACK)
+        return ERR_NONE;
+    const QString name = streamLogName(stream);
+    const eErrorType err = closePlaybackStreamApi(ctx->sessionId);
+    if (err != ERR_NONE)
+        QLOG_ERROR() << objectName() << name << " failed to close playback stream " << ctx->sessionId
+                     << "  - server API failed.";
+    else
+        QLOG_INFO() << objectName() << name << " close playback stream " << ctx->sessionId << " done.";
+    stream->destroyPlaybackContext(ctx);
+    return err;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::doGetCurrentPlaybackTime(ZeloStreamBase* stream, QString sessionId)
+{
+    long long position = 0;
+    const eErrorType err = getCurrentPlaybackTimeApi(sessionId, position);
+    if (err == ERR_NONE) {
+        stream->updatePlaybackTime(position, sessionId);
+        return ERR_NONE;
+    }
+    if (!(errorLogged && lastLoggedError == err)) {
+        QLOG_ERROR() << objectName() << "Failed to get current playback time data from mobile server, error:" << int(err);
+        errorLogged = true;
+        lastLoggedError = err;
+    }
+    return err;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::doRestorePlayback(ZeloStreamBase* stream, ZeloStreamContextBase* ctx)
+{
+    const QString name = streamLogName(stream);
+    const bool framePull = stream->getStreamProtocolType() == 1;
+    QString sessionId;
+    QString location;
+    eErrorType err = openPlaybackStreamApi(stream->cameraNumber, eResolutionType(stream->resolution.load()), framePull,
+                                           sessionId, location);
+    do {
+        if (err != ERR_NONE) {
+            QLOG_ERROR() << objectName() << name << " failed to open playback stream - server API failed.";
+            break;
+        }
+        const QString url = framePull ? location : completePlaybackUrl(location);
+        if (url.isEmpty()) {
+            closePlaybackStreamApi(sessionId);
+            err = ERR_PLAYBACK_SETUP_FAILED;
+            break;
+        }
+        ctx->url = url;
+        ctx->sessionId = sessionId;
+        ctx->closing = false;
+        // The current context resumes where it was; the others of the stream
+        // get their session back paused at their saved position.
+        const bool current = stream->currentStreamContext() == ctx;
+        const int speed = current ? ctx->speed : int(SPEED_PAUSED);
+        const int seekType = current ? ctx->seekType : int(SEEK_ABSOLUTE);
+        int sent = -1;
+        err = startWithTable(sessionId, speed, ctx->lastPlayTimeMsec, seekType, sent);
+        if (err != ERR_NONE) {
+            QLOG_ERROR() << objectName() << name << " failed to start playback stream " << sessionId
+                         << " - server API failed.";
+            break;
+        }
+        QLOG_DEBUG() << objectName() << name << " playback setup: speed=" << QString::number(sent) << ", time= "
+                     << QString::number(ctx->lastPlayTimeMsec) << "msecs,seektype=" << QString::number(seekType);
+        long long position = 0;
+        int reported = 0;
+        ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
+        err = getPlaybackParamsApi(sessionId, position, reported, codec);
+        if (err != ERR_NONE) {
+            QLOG_ERROR() << objectName() << name << " failed to get playback stream params" << sessionId
+                         << " - server API failed.";
+            break;
+        }
+        ctx->lastPlayTimeMsec = position;
+        ctx->speed = normaliseSpeed(reported);
+        ctx->paused = ctx->speed == SPEED_PAUSED;
+        if (current)
+            stream->changePlaybackContext(ctx);
+        QLOG_INFO() << objectName() << name << " change playback speed/time " << " done.";
+        return ERR_NONE;
+    } while (false);
+    QLOG_ERROR() << objectName() << name << " API error - " << ZeloError::getInstance()->errorString(err);
+    // No context keeps a session id of the broken connection: the tile is
+    // told that its playback could not be restored.
+    ctx->sessionId.clear();
+    ctx->closing = true;
+    stream->notifyPlaybackReady(nullptr, ctx->tileID, err);
+    return err;
+}
+
+// ============================================================================
+// PTZ and ePTZ resolution
+// ============================================================================
+
+bool ZeloDvrProxy::isCameraSupportsPTZ(int cameraNumber) { return cameraFlags(cameraNumber) & CAMFLAG_PAN_TILT; }
+bool ZeloDvrProxy::isPTZCameraSupportsZoom(int cameraNumber) { return cameraFlags(cameraNumber) & CAMFLAG_ZOOM; }
+bool ZeloDvrProxy::isPTZCameraSupportsIris(int cameraNumber) { return cameraFlags(cameraNumber) & CAMFLAG_IRIS; }
+bool ZeloDvrProxy::isPTZCameraSupportsFocus(int cameraNumber) { return cameraFlags(cameraNumber) & CAMFLAG_FOCUS; }
+bool ZeloDvrProxy::isPTZCameraSupportsPreset(int cameraNumber) { return cameraFlags(cameraNumber) & CAMFLAG_PRESET; }
+
+void ZeloDvrProxy::executeAPTZCommand(int cameraNumber, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op,
+                                      int preset)
+{
+    postRequest(new ZeloRequestExecuteAPTZCommand(this, cameraNumber, dir, op, preset));
+}
+
+void ZeloDvrProxy::executeEPTZChangeResCommand(eResolutionType res, int cameraNumber, QString cameraName,
+                                               ZeloStreamBase* stream, int previous)
+{
+    postRequest(new ZeloRequestExecuteePTZChangeResCommand(this, res, cameraNumber, cameraName, stream, previous));
+}
+
+QString ZeloDvrProxy::ptzCommandText(int dir, int op)
+{
+    const bool start = op == PTZ_OP_START;
+    if (!start && op != PTZ_OP_STOP)
+        return QString();
+    switch (dir) {
+    case 1: case 2: case 4: case 5: case 6: case 8: case 9: case 10:
+        return start ? QStringLiteral("ptz_pan_tilt_start") : QStringLiteral("ptz_pan_tilt_stop");
+    case 16: case 32:
+        return start ? QStringLiteral("ptz_focus_start") : QStringLiteral("ptz_focus_stop");
+    case 64: case 128:
+        return start ? QStringLiteral("ptz_zoom_start") : QStringLiteral("ptz_zoom_stop");
+    case 256: case 512:
+        return start ? QStringLiteral("ptz_iris_start") : QStringLiteral("ptz_iris_stop");
+    case 0:
+        return QStringLiteral("ptz_goto_preset_position");
+    default:
+        return QString();
+    }
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::doExecuteAPTZCommand(int cameraNumber, ZeloEnum::ePTZDirType dir,
+                                                           ZeloEnum::ePTZCmdOpCntrl op, int preset)
+{
+    if (loginSessionId.isEmpty())
+        return ERR_NO_SESSION;
+    const QString command = ptzCommandText(int(dir), int(op));
+    if (command.isEmpty()) {
+        QLOG_ERROR() << objectName() << cameraNumber
+                     << "-- No valid APTZ command string received from GUI, so ignoring call from core class --" << int(dir);
+        return ERR_UNKNOWN;
+    }
+    QString line = command + QLatin1Char(' ') + loginSessionId + QLatin1Char(' ') + QString::number(cameraNumber);
+    if (op == PTZ_OP_START)
+        line += QLatin1Char(' ') + QString::number(int(dir) == PTZ_DIR_PRESET ? preset : int(dir));
+    line += QLatin1Char('\n');
+    const eErrorType err = IssueAPTZCommandApi(command, line);
+    if (err != ERR_NONE)
+        QLOG_ERROR() << objectName() << cameraNumber
+                     << " Error occurs during  APTZ command API issued to the DVR mobile server from ZV client";
+    return err;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::doExecuteEPTZChangeResCommand(eResolutionType res, int cameraNumber,
+                                                                    QString cameraName)
+{
+    if (loginSessionId.isEmpty())
+        return ERR_NO_SESSION;
+    // The camera travels as its name token (blanks as "%20"), like in every
+    // other command; a display name with blanks would become extra fields.
+    QString token = cameraRawName(cameraNumber);
+    if (token.isEmpty())
+        token = QString(cameraName).replace(QLatin1Char(' '), QLatin1String("%20"));
+    const QString line = QStringLiteral("change_resolution ") + loginSessionId + QLatin1Char(' ')
+        + QString::number(int(res)) + QLatin1Char(' ') + QString::number(cameraNumber) + QLatin1Char(' ') + token
+        + QLatin1Char('\n');
+    const eErrorType err = IssueEPTZCommandApi(QStringLiteral("change_resolution"), line);
+    if (err != ERR_NONE)
+        QLOG_ERROR() << objectName() << cameraNumber
+                     << " Error occurs during Execution of EPTZ Change Resolution Commands to DVR mobile server from ZV client";
+    return err;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::issueGatedCommand(QString command, QString requestLine, bool gateOk,
+                                                        const char* gateText)
+{
+    QMutexLocker lock(&commandMutex);
+    if (!gateOk) {
+        QLOG_ERROR() << objectName() << gateText;
+        return ERR_API_NOT_SUPPORTED;
+    }
+    eErrorType err = checkSession(false);
+    if (err != ERR_NONE)
+        return err;
+    QByteArray reply;
+    err = exchangeText(requestLine, kTextReplySize, reply);
+    if (err != ERR_NONE)
+        return err;
+    if (ZeloReply::checkEcho(ZeloReply::tokens(reply), command, 1) != ERR_NONE) {
+        logInvalid(command, reply, false);
+        return ERR_INVALID_RESPONSE;
+    }
+    return ERR_NONE;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::IssueAPTZCommandApi(QString command, QString requestLine)
+{
+    return issueGatedCommand(command, requestLine, serverMajor >= 2,
+                             "Connected DVR mobile server version doesn't support APTZ fetatures, please update DVR");
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::IssueEPTZCommandApi(QString command, QString requestLine)
+{
+    return issueGatedCommand(command, requestLine, serverMajor > 2 || (serverMajor == 2 && serverMinor > 0),
+                             "Connected DVR mobile server version doesn't support ePTZ change to HD fetatures, please update DVR");
 }
 
 // ============================================================================

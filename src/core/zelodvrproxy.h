@@ -25,6 +25,7 @@ class ZeloCamera;
 class ZeloDvrState;
 class ZeloRequest;
 class ZeloStreamBase;
+class ZeloStreamContextBase;
 
 // The core-side handle on one recorder. It lives on a thread of its own,
 // speaks the recorder's line-based command protocol there, executes queued
@@ -133,6 +134,61 @@ public:
     eErrorType closePlaybackStreamApi(QString playbackSessionId);
     eErrorType getFrameApi(int cameraNumber, eResolutionType res, bool spspps, unsigned char** data, int& length,
                            QString playbackSessionId);
+
+    // --- playback ---------------------------------------------------------------
+    typedef ZeloEnum::ePlaybackSpeedType ePlaybackSpeedType;
+    typedef ZeloEnum::eTimeSeekType eTimeSeekType;
+    void setupPlaybackAsync(ZeloStreamBase* stream, ePlaybackSpeedType speed, qint64 timeMsec, eTimeSeekType seekType,
+                            QString tileId);
+    void changePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context, ePlaybackSpeedType speed,
+                             qint64 timeMsec, eTimeSeekType seekType);
+    void closePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context);
+    void pausePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context);
+    void advanceFramePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context, uint count);
+    void getCurrentPlaybackTimeAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context);
+
+    eErrorType doSetupPlayback(ZeloStreamBase* stream, ePlaybackSpeedType speed, qint64 timeMsec,
+                               eTimeSeekType seekType, QString tileID);
+    eErrorType doChangePlayback(ZeloStreamBase* stream, ZeloStreamContextBase* context, ePlaybackSpeedType speed,
+                                qint64 timeMsec, eTimeSeekType seekType);
+    eErrorType doPausePlayback(ZeloStreamBase* stream, ZeloStreamContextBase* context);
+    eErrorType doAdvanceFramePlayback(ZeloStreamBase* stream, ZeloStreamContextBase* context, unsigned int count);
+    eErrorType doClosePlayback(ZeloStreamBase* stream, ZeloStreamContextBase* context);
+    eErrorType doGetCurrentPlaybackTime(ZeloStreamBase* stream, QString sessionId);
+    eErrorType doRestorePlayback(ZeloStreamBase* stream, ZeloStreamContextBase* context);
+
+    eErrorType openPlaybackStreamApi(int cameraNumber, eResolutionType res, bool framePull, QString& sessionId,
+                                     QString& url);
+    eErrorType startPlaybackStreamApi(QString sessionId, ePlaybackSpeedType speed, long long timeMsec,
+                                      eTimeSeekType seekType);
+    eErrorType frameAdvancePlaybackStreamApi(QString sessionId, unsigned int count);
+    eErrorType getPlaybackParamsApi(QString sessionId, long long& positionMsec, int& speed,
+                                    ZeloEnum::eVideoEncoderType& codec);
+    eErrorType getCurrentPlaybackTimeApi(QString sessionId, long long& positionMsec);
+    // Known speeds pass; anything else becomes SPEED_UNCHANGED.
+    static int normaliseSpeed(int speed);
+    // A recorder's playback location as a full RTSP address on the
+    // recorder's own host; empty when it names another host.
+    QString completePlaybackUrl(const QString& location) const;
+
+    // --- PTZ and ePTZ resolution ---------------------------------------------
+    bool isCameraSupportsPTZ(int cameraNumber);
+    bool isPTZCameraSupportsZoom(int cameraNumber);
+    bool isPTZCameraSupportsIris(int cameraNumber);
+    bool isPTZCameraSupportsFocus(int cameraNumber);
+    bool isPTZCameraSupportsPreset(int cameraNumber);
+    void executeAPTZCommand(int cameraNumber, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op, int preset);
+    // `stream` and `previous` let a refused change put the stream's
+    // resolution back (they may be left out).
+    void executeEPTZChangeResCommand(eResolutionType res, int cameraNumber, QString cameraName,
+                                     ZeloStreamBase* stream = nullptr, int previous = -1);
+    eErrorType doExecuteAPTZCommand(int cameraNumber, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op,
+                                    int preset);
+    eErrorType doExecuteEPTZChangeResCommand(eResolutionType res, int cameraNumber, QString cameraName);
+    eErrorType IssueAPTZCommandApi(QString command, QString requestLine);
+    eErrorType IssueEPTZCommandApi(QString command, QString requestLine);
+    // The PTZ command text for a direction and operation; empty for none.
+    static QString ptzCommandText(int dir, int op);
 
     // --- cameras --------------------------------------------------------------
     eErrorType getDvrCamerasApi();
@@ -276,6 +332,11 @@ private:
     // The request line of a per-camera command, or an empty string when the
     // camera is not listed.
     QString cameraCommand(const QString& command, int resolutionField, int cameraNumber);
+    eErrorType issueGatedCommand(QString command, QString requestLine, bool gateOk, const char* gateText);
+    // Sends start_play_streaming when speed or seek type is given; the speed
+    // actually sent, or -1 when nothing was sent.
+    eErrorType startWithTable(const QString& sessionId, int speed, qint64 timeMsec, int seekType, int& sentSpeed);
+    QString streamLogName(ZeloStreamBase* stream) const;
     // One text exchange under the command mutex: session checks, the request,
     // its echo and at least `minTokens` tokens.
     eErrorType simpleCommand(const QString& command, const QString& request, int minTokens,

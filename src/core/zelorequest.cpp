@@ -58,3 +58,63 @@ int ZeloRequestEnableStream::execute()
         return ZeloEnum::ERR_STREAM_NOT_FOUND;
     return proxy->doEnableStream(stream.data(), enable);
 }
+
+ZeloRequestPlayback::ZeloRequestPlayback(Kind k, ZeloDvrProxy* p, ZeloStreamBase* s, ZeloStreamContextBase* c,
+                                         ZeloEnum::ePlaybackSpeedType sp, qint64 t, ZeloEnum::eTimeSeekType st,
+                                         QString tx, unsigned int n)
+    : kind(k), proxy(p), stream(s), context(c), speed(sp), timeMsec(t), seekType(st), text(std::move(tx)), count(n)
+{
+}
+
+int ZeloRequestPlayback::getType() const
+{
+    switch (kind) {
+    case Setup: return TYPE_SETUP_PLAYBACK;
+    case Change: return TYPE_CHANGE_PLAYBACK;
+    case Close: return TYPE_CLOSE_PLAYBACK;
+    case Pause: return TYPE_PAUSE_PLAYBACK;
+    case Advance: return TYPE_ADVANCE_FRAME_PLAYBACK;
+    case CurrentTime: return TYPE_GET_CURRENT_PLAYBACK_TIME;
+    }
+    return -1;
+}
+
+int ZeloRequestPlayback::execute()
+{
+    ZeloStreamBase* s = stream.data();
+    if (!proxy->isRegistered(s))
+        return ZeloEnum::ERR_STREAM_NOT_FOUND;
+    if (kind == Setup)
+        return proxy->doSetupPlayback(s, speed, timeMsec, seekType, text);
+    if (kind == CurrentTime)
+        return proxy->doGetCurrentPlaybackTime(s, text);
+    if (!s->hasContext(context))
+        return ZeloEnum::ERR_PLAYBACK_CONTEXT_NOT_FOUND;
+    switch (kind) {
+    case Change: return proxy->doChangePlayback(s, context, speed, timeMsec, seekType);
+    case Close: return proxy->doClosePlayback(s, context);
+    case Pause: return proxy->doPausePlayback(s, context);
+    case Advance: return proxy->doAdvanceFramePlayback(s, context, count);
+    default: return 0;
+    }
+}
+
+int ZeloRequestExecuteAPTZCommand::execute()
+{
+    return proxy->doExecuteAPTZCommand(cameraNumber, dir, op, preset);
+}
+
+ZeloRequestExecuteePTZChangeResCommand::ZeloRequestExecuteePTZChangeResCommand(ZeloDvrProxy* p, ZeloEnum::eResolutionType r,
+                                                                               int cam, QString name, ZeloStreamBase* s,
+                                                                               int prev)
+    : proxy(p), res(r), cameraNumber(cam), cameraName(std::move(name)), stream(s), previous(prev)
+{
+}
+
+int ZeloRequestExecuteePTZChangeResCommand::execute()
+{
+    const int err = proxy->doExecuteEPTZChangeResCommand(res, cameraNumber, cameraName);
+    if (err != ZeloEnum::ERR_NONE && stream && previous >= 0 && proxy->isRegistered(stream.data()))
+        stream->eptzResolutionChangeFailed(int(res), previous);
+    return err;
+}

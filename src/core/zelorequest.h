@@ -9,6 +9,7 @@
 
 class ZeloDvrProxy;
 class ZeloStreamBase;
+class ZeloStreamContextBase;
 
 // A command object carrying the arguments of one operation from the thread
 // that asks for it to the proxy thread that performs it. Created under the
@@ -150,6 +151,63 @@ private:
     ZeloDvrProxy* proxy;
     QPointer<ZeloStreamBase> stream;
     bool enable;
+};
+
+// Playback requests name a stream and one of its contexts; both are checked
+// when the request runs (the stream must still be registered with the
+// proxy, the context still one of the stream's).
+class ZeloRequestPlayback : public ZeloRequest
+{
+public:
+    enum Kind { Setup, Change, Close, Pause, Advance, CurrentTime };
+    ZeloRequestPlayback(Kind kind, ZeloDvrProxy* proxy, ZeloStreamBase* stream, ZeloStreamContextBase* context,
+                        ZeloEnum::ePlaybackSpeedType speed = ZeloEnum::SPEED_UNCHANGED, qint64 timeMsec = 0,
+                        ZeloEnum::eTimeSeekType seekType = ZeloEnum::SEEK_NONE, QString text = QString(),
+                        unsigned int count = 0);
+    int execute() override;
+    int getType() const override;
+private:
+    Kind kind;
+    ZeloDvrProxy* proxy;
+    QPointer<ZeloStreamBase> stream;
+    ZeloStreamContextBase* context;
+    ZeloEnum::ePlaybackSpeedType speed;
+    qint64 timeMsec;
+    ZeloEnum::eTimeSeekType seekType;
+    QString text;   // tile id (setup) or playback session id (current time)
+    unsigned int count;
+};
+
+class ZeloRequestExecuteAPTZCommand : public ZeloRequest
+{
+public:
+    ZeloRequestExecuteAPTZCommand(ZeloDvrProxy* proxy, int cameraNumber, ZeloEnum::ePTZDirType dir,
+                                  ZeloEnum::ePTZCmdOpCntrl op, int preset)
+        : proxy(proxy), dir(dir), op(op), cameraNumber(cameraNumber), preset(preset) {}
+    int execute() override;
+    int getType() const override { return TYPE_EXECUTE_APTZ; }
+private:
+    ZeloDvrProxy* proxy;
+    ZeloEnum::ePTZDirType dir;
+    ZeloEnum::ePTZCmdOpCntrl op;
+    int cameraNumber;
+    int preset;
+};
+
+class ZeloRequestExecuteePTZChangeResCommand : public ZeloRequest
+{
+public:
+    ZeloRequestExecuteePTZChangeResCommand(ZeloDvrProxy* proxy, ZeloEnum::eResolutionType res, int cameraNumber,
+                                           QString cameraName, ZeloStreamBase* stream, int previous);
+    int execute() override;
+    int getType() const override { return TYPE_EXECUTE_EPTZ_CHANGE_RES; }
+private:
+    ZeloDvrProxy* proxy;
+    ZeloEnum::eResolutionType res;
+    int cameraNumber;
+    QString cameraName;
+    QPointer<ZeloStreamBase> stream;
+    int previous;
 };
 
 #endif // ZELOREQUEST_H

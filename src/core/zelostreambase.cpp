@@ -1,6 +1,10 @@
 #include "zelostreambase.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QMutexLocker>
+
+#include <cstring>
 
 #include "QsLog.h"
 #include "zelodvrproxy.h"
@@ -37,7 +41,13 @@ ZeloStreamBase::~ZeloStreamBase()
         QMutexLocker lock(&frameLock);
         delete lastFrame;
         lastFrame = nullptr;
+        delete eptzLastFrame;
+        eptzLastFrame = nullptr;
     }
+    ePTZSettings es = eptzSettings.getEPTZSettings();
+    es.active = false;
+    eptzSettings.setEPTZSettings(es);
+    eptzSettings.wait();
     cleanupPBcontexts();
     qDeleteAll(retiredContexts);
     retiredContexts.clear();
@@ -65,6 +75,21 @@ ZeloStreamBase::eErrorType ZeloStreamBase::startStream(QString tileID)
 {
     QMutexLocker lock(&requestLock);
     QLOG_DEBUG() << logPrefix() << objectName() << " received startStream request";
+    {
+        ZeloStreamContextBase* pb = nullptr;
+        {
+            QMutexLocker ctxLock(&contextLock);
+            pb = playbackContexts.value(tileID);
+            if (pb && pb->pausedByStop && !pb->closing) {
+                pb->timeMsec = pb->lastPlayTimeMsec;
+                pb->seekType = SEEK_ABSOLUTE;
+            } else {
+                pb = nullptr;
+            }
+        }
+        if (pb)
+            goPlayback(pb);   // the recorder resumes where this tile stopped
+    }
     requests.append(new ZeloRequestStartStream(this, tileID));
     emit requestPosted();
     return ERR_NONE;
@@ -119,6 +144,11 @@ ZeloStreamBase::eErrorType ZeloStreamBase::doStartStream(QString tileID)
             changeStreamContext(liveContext);
     }
     playPositionSaved = false;
+    if (!eptzConnected) {
+        eptzConnected = connect(&eptzSettings, SIGNAL(ePTZSettingsChanged()), this, SLOT(eptzIssueRenderFrame()));
+        if (!eptzConnected)
+            QLOG_ERROR() << logPrefix() << objectName() << "e-PTZ signal connection got failed!!!";
+    }
     stopPending = false;
     start(QThread::InheritPriority);
     return ERR_NONE;
@@ -126,21 +156,35 @@ ZeloStreamBase::eErrorType ZeloStreamBase::doStartStream(QString tileID)
 
 ZeloStreamBase::eErrorType ZeloStreamBase::doStopStream()
 {
-    QMutexLocker lock(&startStopLock);
-    if (active && isRunning() && threadState == STREAM_THREAD_STOPPING)
-        wait();
-    active = false;
-    if (!proxyDestroying) {
-        QMutexLocker ctxLock(&contextLock);
-        ZeloStreamContextBase* ctx = currentContext.load();
-        if (ctx && ctx->getType() == CTX_PLAYBACK) {
-            ctx->pausedByStop = true;
-            // Pausing the recorder's playback session comes with playback support.
-        } else {
-            playPositionSaved = true;
+    ZeloStreamContextBase* toPause = nullptr;
+    {
+        QMutexLocker lock(&startStopLock);
+        if (active && isRunning() && threadState == STREAM_THREAD_STOPPING)
+            wait();
+        active = false;
+        if (!proxyDestroying) {
+            QMutexLocker ctxLock(&contextLock);
+            ZeloStreamContextBase* ctx = currentContext.load();
+            if (ctx && ctx->getType() == CTX_PLAYBACK) {
+                ctx->pausedByStop = true;
+                toPause = ctx;
+            } else {
+                playPositionSaved = true;
+            }
         }
+        if (eptzSettings.isRunning())
+            eptzSettings.wait(100);
+        if (eptzConnected) {
+            disconnect(&eptzSettings, SIGNAL(ePTZSettingsChanged()), this, SLOT(eptzIssueRenderFrame()));
+            eptzConnected = false;
+        }
+        QLOG_INFO() << logPrefix() << objectName() << " stream stopped.";
     }
-    QLOG_INFO() << logPrefix() << objectName() << " stream stopped.";
+    // The recorder is paused after the locks are released, so the GUI
+    // thread never waits on a recorder exchange. Contexts are deleted only
+    // on this (the proxy) thread, so the pointer stays good meanwhile.
+    if (toPause && proxy)
+        proxy->doPausePlayback(this, toPause);
     return ERR_NONE;
 }
 
@@ -206,11 +250,17 @@ void ZeloStreamBase::sendFrame(ZeloFrame* frame)
         return;
     }
     if (!stopPending && active) {
-        if (ZeloStreamContextBase* ctx = currentContext.load())
-            ctx->incrementFrameQueueCount();
-        emit nextFrame(*frame);
+        const ePTZSettings es = eptzSettings.getEPTZSettings();
+        ZeloFrame out = es.isWholePicture() ? *frame : applyEPTZToFrame(frame);
+        if (out.d->data) {
+            if (ZeloStreamContextBase* ctx = currentContext.load())
+                ctx->incrementFrameQueueCount();
+            emit nextFrame(out);
+        }
     }
     QMutexLocker lock(&frameLock);
+    if (resolutionBeforeEPTZ >= 0)   // the ePTZ source copy is kept only once ePTZ was used
+        setEPTZLastFrame(frame);
     delete lastFrame;
     lastFrame = frame;
 }
@@ -322,7 +372,345 @@ ZeloStreamContextBase* ZeloStreamBase::changeStreamContext(ZeloStreamContextBase
     return previous;
 }
 
-ZeloStreamContextBase* ZeloStreamBase::currentContextForTest()
+ZeloStreamContextBase* ZeloStreamBase::currentStreamContext()
 {
     return currentContext.load();
+}
+
+// --- playback -------------------------------------------------------------------
+
+ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec,
+                                                    ZeloEnum::eTimeSeekType seekType, QString tileID)
+{
+    QMutexLocker lock(&contextLock);
+    QLOG_DEBUG() << logPrefix() << objectName() << " received goPlayback request: speed=" << int(speed) << ", time= "
+                 << timeMsec << "msecs,seektype=" << int(seekType);
+    ZeloStreamContextBase* ctx = currentContext.load();
+    if (ctx && ctx->getType() != CTX_LIVE && ctx->tileID == tileID)
+        return ERR_WRONG_STREAM_MODE;
+    if (!proxy || !(proxy->featureMask & ZeloDvrProxy::FEATURE_PLAYBACK))
+        return ERR_FEATURE_NOT_SUPPORTED;
+    if (proxy->cameraFlags(cameraNumber) & ZeloDvrProxy::CAMFLAG_PLAYBACK_DENIED)
+        return ERR_NO_PLAYBACK_PERMISSION;
+    proxy->setupPlaybackAsync(this, speed, timeMsec, seekType, tileID);
+    return ERR_NONE;
+}
+
+ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloStreamContextBase* context)
+{
+    QMutexLocker lock(&contextLock);
+    if (!context || !playbackContexts.contains(context->tileID))
+        return ERR_PLAYBACK_CONTEXT_NOT_FOUND;
+    QLOG_DEBUG() << logPrefix() << objectName() << " received goPlayback(pbc) request: speed=" << context->speed
+                 << ", time= " << context->timeMsec << "msecs,seektype=" << context->seekType;
+    if (proxy)
+        proxy->changePlaybackAsync(this, context, ePlaybackSpeedType(context->speed), context->timeMsec,
+                                   eTimeSeekType(context->seekType));
+    return ERR_NONE;
+}
+
+int ZeloStreamBase::changePlayback(ZeloStreamContextBase* context, ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec,
+                                   ZeloEnum::eTimeSeekType seekType)
+{
+    QMutexLocker lock(&contextLock);
+    QLOG_DEBUG() << logPrefix() << objectName() << " received change playback request: speed=" << int(speed)
+                 << ", time= " << timeMsec << "msecs,seektype=" << int(seekType);
+    if (proxy)
+        proxy->changePlaybackAsync(this, context, speed, timeMsec, seekType);
+    return 0;
+}
+
+int ZeloStreamBase::advancePlaybackFrame(ZeloStreamContextBase* context, unsigned int count)
+{
+    QMutexLocker lock(&contextLock);
+    QLOG_DEBUG() << logPrefix() << objectName() << " received frame advance request: numframes = " << count;
+    if (proxy)
+        proxy->advanceFramePlaybackAsync(this, context, count);
+    return 0;
+}
+
+int ZeloStreamBase::closePlayback(ZeloStreamContextBase* context)
+{
+    QMutexLocker lock(&contextLock);
+    QLOG_DEBUG() << logPrefix() << objectName() << " received close playback request";
+    if (!context)
+        return 0;
+    context->closing = true;
+    if (proxy)
+        proxy->closePlaybackAsync(this, context);
+    return 0;
+}
+
+int ZeloStreamBase::goLive()
+{
+    QMutexLocker lock(&contextLock);
+    QLOG_DEBUG() << logPrefix() << objectName() << " received go live request.";
+    ZeloStreamContextBase* ctx = currentContext.load();
+    if (ctx && ctx->getType() == CTX_PLAYBACK) {
+        if (!ctx->closing && proxy)
+            proxy->pausePlaybackAsync(this, ctx);
+        changeStreamContext(liveContext);
+    } else {
+        QLOG_DEBUG() << logPrefix() << objectName() << "goLive() called - tile is already in Live mode";
+    }
+    return 0;
+}
+
+void ZeloStreamBase::getCurrentPlaybackTime(ZeloStreamContextBase* context)
+{
+    QMutexLocker lock(&contextLock);
+    if (proxy && context)
+        proxy->getCurrentPlaybackTimeAsync(this, context);
+}
+
+ZeloStreamBase::eErrorType ZeloStreamBase::createPlaybackContext(QString url, QString sessionId, bool urlAsIs,
+                                                               QString tileID)
+{
+    QString full = url;
+    if (!urlAsIs) {
+        full = proxy ? proxy->completePlaybackUrl(url) : QString();
+        if (full.isEmpty())
+            return ERR_PLAYBACK_SETUP_FAILED;   // a location off the recorder's own host
+    }
+    QMutexLocker lock(&contextLock);
+    ZeloStreamContextBase* ctx = playbackContexts.value(tileID);
+    if (ctx) {
+        QLOG_WARN() << logPrefix() << objectName() << " createPlaybackContext - reusing the context object.";
+        ctx->url = full;
+        ctx->sessionId = sessionId;
+        ctx->closing = false;
+    } else {
+        ctx = new ZeloStreamContextPlayback(proxy, this, full, sessionId, tileID);
+        playbackContexts.insert(tileID, ctx);
+    }
+    ctx->urlAsIs = urlAsIs;
+    return ERR_NONE;
+}
+
+void ZeloStreamBase::notifyPlaybackReady(ZeloStreamContextBase* context, QString tileID, ZeloEnum::eErrorType err)
+{
+    if (context) {
+        QMutexLocker lock(&contextLock);
+        changeStreamContext(context);
+    }
+    emit playbackStreamContextReady(err, tileID);
+}
+
+int ZeloStreamBase::changePlaybackContext(ZeloStreamContextBase* context)
+{
+    QString changedTo;
+    {
+        QMutexLocker lock(&contextLock);
+        ZeloStreamContextBase* previous = changeStreamContext(context);
+        if (context && (!previous || previous->tileID != context->tileID))
+            changedTo = context->tileID;
+    }
+    if (!changedTo.isEmpty())
+        emit playbackStreamContextChanged(changedTo);
+    return 0;
+}
+
+int ZeloStreamBase::destroyPlaybackContext(ZeloStreamContextBase* context)
+{
+    if (!context)
+        return 0;
+    QString tile;
+    {
+        QMutexLocker lock(&contextLock);
+        ZeloStreamContextBase* cur = currentContext.load();
+        if (cur && cur->tileID == context->tileID)
+            changeStreamContext(liveContext);
+        tile = context->tileID;
+        if (playbackContexts.value(tile) == context)
+            playbackContexts.remove(tile);
+        // Frame counts may still reach it through a pointer read just before
+        // the switch; it is freed with the stream.
+        retiredContexts.append(context);
+    }
+    emit playbackStreamContextClosed(tile);
+    return 0;
+}
+
+void ZeloStreamBase::setPlayPositionSaved(bool saved, QString tileID)
+{
+    playPositionSaved = saved;
+    emit playbackStreamPaused(tileID);
+}
+
+void ZeloStreamBase::updatePlaybackTime(qint64 t, const QString& sessionId)
+{
+    {
+        QMutexLocker lock(&contextLock);
+        ZeloStreamContextBase* target = nullptr;
+        if (!sessionId.isEmpty()) {
+            for (ZeloStreamContextBase* ctx : qAsConst(playbackContexts)) {
+                if (ctx->sessionId == sessionId)
+                    target = ctx;
+            }
+        } else {
+            ZeloStreamContextBase* cur = currentContext.load();
+            if (cur && cur->getType() == CTX_PLAYBACK)
+                target = cur;
+        }
+        if (target)
+            target->lastPlayTimeMsec = t;
+    }
+    emit playbackTimeUpdate(t);
+}
+
+QList<ZeloStreamContextBase*> ZeloStreamBase::playbackContextList()
+{
+    QMutexLocker lock(&contextLock);
+    return playbackContexts.values();
+}
+
+// --- electronic PTZ ---------------------------------------------------------------
+
+void ZeloStreamBase::enableEPTZ(bool enable)
+{
+    ePTZSettings defaults;
+    defaults.active = enable;
+    eptzSettings.setEPTZSettings(defaults);
+    const int current = resolution;
+    if (enable) {
+        {
+            QMutexLocker lock(&frameLock);
+            if (lastFrame)
+                setEPTZLastFrame(lastFrame);
+        }
+        if (isHighRes(eResolutionType(current))) {
+            resolutionBeforeEPTZ = current;
+            eptzResolution = current;
+        } else {
+            resolutionBeforeEPTZ = current;
+            eptzResolution = RES_HIGH;
+            resolution = RES_HIGH;
+            if (proxy)
+                proxy->executeEPTZChangeResCommand(RES_HIGH, cameraNumber, proxy->cameraRawName(cameraNumber), this,
+                                                   current);
+        }
+        return;
+    }
+    {
+        QMutexLocker lock(&frameLock);
+        if (eptzLastFrame) {
+            ZeloFrame whole = applyEPTZToFrame(eptzLastFrame);
+            if (whole.d->data)
+                emit nextFrame(whole);
+        }
+    }
+    const int before = resolutionBeforeEPTZ;
+    if (before >= 0 && before != eptzResolution) {
+        const int inForce = eptzResolution;
+        eptzResolution = before;
+        resolution = before;
+        if (proxy)
+            proxy->executeEPTZChangeResCommand(eResolutionType(before), cameraNumber,
+                                               proxy->cameraRawName(cameraNumber), this, inForce);
+    }
+}
+
+void ZeloStreamBase::eptzResolutionChangeFailed(int requested, int previous)
+{
+    if (resolution == requested) {
+        resolution = previous;
+        eptzResolution = previous;
+    }
+}
+
+void ZeloStreamBase::executeEPTZCommand(QString tileID, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op)
+{
+    ePTZSettings es = eptzSettings.getEPTZSettings();
+    if (op == PTZ_OP_START && int(dir) != -1) {
+        es.name = tileID;
+        es.active = true;
+        es.command = int(dir);
+        eptzSettings.setEPTZSettings(es);
+        eptzSettings.start(QThread::InheritPriority);
+    } else {
+        es.active = false;
+        es.command = -1;
+        eptzSettings.setEPTZSettings(es);
+    }
+}
+
+void ZeloStreamBase::eptzIssueRenderFrame()
+{
+    QMutexLocker lock(&frameLock);
+    ZeloFrame out = applyEPTZToFrame(eptzLastFrame);
+    emit nextFrame(out);
+}
+
+void ZeloStreamBase::setEPTZLastFrame(ZeloFrame* frame)
+{
+    auto* copy = new ZeloFrame(frame->d->length, FRAME_VIDEO);
+    copy->copyData(frame->d->data, frame->d->length);
+    copy->d->width = frame->d->width;
+    copy->d->height = frame->d->height;
+    delete eptzLastFrame;
+    eptzLastFrame = copy;
+}
+
+QImage ZeloStreamBase::getRGBImageFromFrame(ZeloFrame* frame)
+{
+    if (!frame || !frame->d->data || frame->d->length <= 0) {
+        QLOG_ERROR() << logPrefix() << objectName() << "empty video frame stroed in last frame! failed to generate ePTZ.";
+        return QImage();
+    }
+    // A picture from a recorder is decoded as JPEG only; anything else must
+    // be raw RGB of exactly width x height x 3 bytes.
+    if (getStreamFormat() == STREAM_FORMAT_JPEG) {
+        QImage img;
+        if (img.loadFromData(frame->d->data, frame->d->length, "JPEG"))
+            return img.convertToFormat(QImage::Format_RGB888);
+    }
+    const qint64 w = frame->d->width;
+    const qint64 h = frame->d->height;
+    if (w > 0 && h > 0 && w * h * 3 == frame->d->length)
+        return QImage(frame->d->data, int(w), int(h), int(w * 3), QImage::Format_RGB888);
+    QLOG_ERROR() << logPrefix() << objectName() << "ePTZ: unknown input video frame format to convert it to RGB88";
+    return QImage();
+}
+
+ZeloFrame ZeloStreamBase::applyEPTZToFrame(ZeloFrame* frame)
+{
+    const QImage image = getRGBImageFromFrame(frame);
+    if (!image.isNull()) {
+        const ePTZSettings es = eptzSettings.getEPTZSettings();
+        const int W = image.width();
+        const int H = image.height();
+        const int left = W * es.x1 / 100;
+        const int top = H * es.y1 / 100;
+        const int cw = qMax(W * es.x2 / 100 - left, 0);
+        const int ch = qMax(H * es.y2 / 100 - top, 0);
+        const int format = getStreamFormat();
+        if (cw > 0 && ch > 0 && format == STREAM_FORMAT_JPEG) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            if (image.copy(left, top, cw, ch).save(&buffer, "JPEG")) {
+                ZeloFrame out(bytes.size(), FRAME_VIDEO);
+                out.copyData(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
+                out.d->width = cw;
+                out.d->height = ch;
+                return out;
+            }
+            QLOG_WARN() << logPrefix() << objectName() << "ePTZ: unable to convert Jpeg image from RGB image";
+        } else if (cw > 0 && ch > 0 && format == STREAM_FORMAT_RGB) {
+            // Tight rows, as the decoder writes them.
+            ZeloFrame out(cw * ch * 3, FRAME_VIDEO);
+            if (out.d->data) {
+                for (int y = 0; y < ch; ++y)
+                    std::memcpy(out.d->data + size_t(y) * cw * 3, image.constScanLine(top + y) + left * 3,
+                                size_t(cw) * 3);
+                out.d->width = cw;
+                out.d->height = ch;
+                return out;
+            }
+        } else if (format != STREAM_FORMAT_JPEG && format != STREAM_FORMAT_RGB) {
+            QLOG_WARN() << logPrefix() << objectName() << "ePTZ: unknown stream format found: " << format;
+        }
+    }
+    QLOG_ERROR() << logPrefix() << objectName() << "unable to process input video frames! failed to generate ePTZ image";
+    return ZeloFrame();
 }

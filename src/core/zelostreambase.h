@@ -12,7 +12,10 @@
 #include <atomic>
 
 #include "zeloenum.h"
+#include "zeloeptzsettings.h"
 #include "zeloframe.h"
+
+class QImage;
 
 class ZeloDvrProxy;
 class ZeloRequest;
@@ -65,9 +68,42 @@ public:
     void cleanupPBcontexts();
     void setCodec(ZeloEnum::eVideoEncoderType codec);
     ZeloStreamContextBase* changeStreamContext(ZeloStreamContextBase* ctx);
-    ZeloStreamContextBase* currentContextForTest();
+    ZeloStreamContextBase* currentStreamContext();
 
     void updateActivityData(const ZeloFrame& data, QDateTime dateTime);
+
+    // --- playback (GUI thread) ---
+    eErrorType goPlayback(ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec, ZeloEnum::eTimeSeekType seekType,
+                          QString tileID);
+    eErrorType goPlayback(ZeloStreamContextBase* context);
+    int changePlayback(ZeloStreamContextBase* context, ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec,
+                       ZeloEnum::eTimeSeekType seekType);
+    int advancePlaybackFrame(ZeloStreamContextBase* context, unsigned int count);
+    int closePlayback(ZeloStreamContextBase* context);
+    int goLive();
+    void getCurrentPlaybackTime(ZeloStreamContextBase* context);
+
+    // --- playback (proxy thread) ---
+    eErrorType createPlaybackContext(QString url, QString sessionId, bool urlAsIs, QString tileID);
+    void notifyPlaybackReady(ZeloStreamContextBase* context, QString tileID, ZeloEnum::eErrorType err);
+    int changePlaybackContext(ZeloStreamContextBase* context);
+    int destroyPlaybackContext(ZeloStreamContextBase* context);
+    void setPlayPositionSaved(bool saved, QString tileID);
+    // Stores the position in the playback context of that recorder session
+    // (not whichever context happens to be current) and reports it.
+    void updatePlaybackTime(qint64 curPlayTimeMsec, const QString& sessionId = QString());
+    QList<ZeloStreamContextBase*> playbackContextList();
+
+    // --- electronic PTZ ---
+    void enableEPTZ(bool enable);
+    void executeEPTZCommand(QString tileID, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op);
+    ZeloFrame applyEPTZToFrame(ZeloFrame* frame);
+    QImage getRGBImageFromFrame(ZeloFrame* frame);
+    void setEPTZLastFrame(ZeloFrame* frame);
+    // The recorder refused a resolution change: go back to what is in force.
+    void eptzResolutionChangeFailed(int requested, int previous);
+    ePTZSettings currentEPTZSettings() const { return eptzSettings.getEPTZSettings(); }
+    ZeloEPTZSettings& eptz() { return eptzSettings; }
 
     // Members the owning proxy reads and writes.
     ZeloDvrProxy* proxy;
@@ -105,6 +141,7 @@ public slots:
     virtual eErrorType startStream(QString tileID);
     virtual eErrorType stopStream();
     void processNetworkError();
+    void eptzIssueRenderFrame();
 
 private slots:
     void executeRequest();
@@ -131,6 +168,11 @@ protected:
     // Contexts that stopped being current are kept until the stream goes, so
     // that a frame count reached through an old pointer never hits freed memory.
     QList<ZeloStreamContextBase*> retiredContexts;
+    ZeloEPTZSettings eptzSettings;
+    ZeloFrame* eptzLastFrame = nullptr;
+    std::atomic<int> resolutionBeforeEPTZ{-1};
+    std::atomic<int> eptzResolution{-1};
+    bool eptzConnected = false;
 };
 
 #endif // ZELOSTREAMBASE_H
