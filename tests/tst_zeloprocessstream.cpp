@@ -545,9 +545,17 @@ void TestZeloProcessStream::h264Reassembly_data()
     for (int type : {24, 25, 26, 27, 29, 30, 31, 0})
         unsupported.append(rtp(seq++, type == 24 ? stapA : bytes({0x60 | type, 0x85, 1, 2, 3, 4})));
     unsupported.append(rtp(seq++, kSmallSlice));
-    QTest::newRow("STAP-A, STAP-B, MTAP, FU-B, reserved rejected") << unsupported << QList<QByteArray>{smallUnit};
-    QTest::newRow("STAP-A between fragments")
-        << Packets{rtp(100, idr[0]), rtp(101, stapA), rtp(102, idr[1]), rtp(103, idr[2])} << QList<QByteArray>();
+    // STAP-A is unpacked (its units go on together, each behind a start
+    // code); the interleaved-mode types are rejected.
+    const QByteArray stapUnit = QByteArray("\x00\x00\x00\x01", 4) + kSps + QByteArray("\x00\x00\x00\x01", 4) + kPps;
+    QTest::newRow("STAP-A unpacked; STAP-B, MTAP, FU-B, reserved rejected")
+        << unsupported << QList<QByteArray>{stapUnit, smallUnit};
+    QTest::newRow("STAP-A between fragments ends the unit")
+        << Packets{rtp(100, idr[0]), rtp(101, stapA), rtp(102, idr[1]), rtp(103, idr[2])} << QList<QByteArray>{stapUnit};
+    const QByteArray stapShort = bytes({0x18, 0x00, 0x40}) + kSps;   // a size past the packet
+    QTest::newRow("STAP-A with a size past the packet")
+        << Packets{rtp(100, kSps), rtp(101, stapShort), rtp(102, kSmallSlice)}
+        << QList<QByteArray>{QByteArray("\x00\x00\x00\x01", 4) + kSps};
 
     // Packets whose payload cannot be trusted.
     QTest::newRow("FU-A without FU header")

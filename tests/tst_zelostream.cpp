@@ -361,6 +361,11 @@ void TestZeloStream::contextsAndNames()
     ctx.setSpsPps(sps + pps);
     QCOMPARE(ctx.sps, sps);
     QCOMPARE(ctx.pps, pps);
+    // A PPS of another length than 4 bytes is still found.
+    const QByteArray longPps = sc + QByteArray("\x68\xee\x3c\x80\x40", 5);
+    ctx.setSpsPps(sps + longPps);
+    QCOMPARE(ctx.pps, longPps);
+    ctx.setSpsPps(sps + pps);
     const QByteArray noPps = sc + QByteArray("\x67\x42\x00\x1e\x11\x22\x33\x44\x55", 9);
     ctx.setSpsPps(noPps);
     QCOMPARE(ctx.sps, noPps);

@@ -849,8 +849,11 @@ void ZeloDvrProxy::update()
 
 void ZeloDvrProxy::processNetworkError()
 {
+    // One line per outage: a failed read is often followed by the socket's
+    // own disconnect.
+    if (!networkErrorPending)
+        QLOG_ERROR() << objectName() << " network error - closing connection...";
     networkErrorPending = true;
-    QLOG_ERROR() << objectName() << " network error - closing connection...";
 }
 
 void ZeloDvrProxy::disconnectFromHost()
@@ -2050,8 +2053,14 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::closeStream(ZeloStreamBase* stream)
     const int cameraNumber = stream->cameraNumber;
     const bool linkUsable = connected && !networkErrorPending && !markedForDeletion;
     if (linkUsable && !signalsBlocked() && stream->threadState != STREAM_THREAD_STOPPED) {
-        closeStreamAsyncPrio(cameraNumber, res);
-        return ERR_STREAM_NOT_STOPPED;
+        // Give the stream's thread a moment to finish before the close comes
+        // round again, rather than spinning through the queue.
+        if (!stream->active)
+            stream->wait(50);
+        if (stream->threadState != STREAM_THREAD_STOPPED || stream->isRunning()) {
+            closeStreamAsyncPrio(cameraNumber, res);
+            return ERR_STREAM_NOT_STOPPED;
+        }
     }
     {
         QMutexLocker lock(&streamsMutex);

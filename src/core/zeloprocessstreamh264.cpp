@@ -10,6 +10,19 @@ namespace {
 
 const unsigned char kStartCode[4] = {0, 0, 0, 1};
 
+bool containsKeyUnit(const unsigned char* data, int length)
+{
+    for (int i = 0; i + 3 < length; ++i) {
+        if (data[i] == 0 && data[i + 1] == 0 && data[i + 2] == 1) {
+            const int type = data[i + 3] & 0x1F;
+            if (type == 5 || type == 7 || type == 8)
+                return true;
+            i += 2;
+        }
+    }
+    return false;
+}
+
 int nalType(unsigned char header)
 {
     return header & 0x1F;
@@ -154,6 +167,9 @@ ZeloFrame* ZeloProcessStreamH264::assembleAndProcessVideoFrame(const unsigned ch
         return nullptr;
     }
 
+    if (type == 24)
+        return assembleStapA(payload, payloadLength);
+
     // Nothing is decoded before an SPS, an IDR slice or the first fragment of one.
     if (!decodingStarted) {
         if (type == 7) {
@@ -222,12 +238,50 @@ ZeloFrame* ZeloProcessStreamH264::assembleAndProcessVideoFrame(const unsigned ch
         return deliverUnit(ZeloEnum::FRAME_VIDEO);
     }
 
-    // Aggregation packets (STAP-A/B, MTAP), FU-B, reserved types: not
-    // supported. In non-interleaved mode the fragments of a unit follow one
+    // STAP-B, MTAP, FU-B, reserved types: not supported (they belong to the
+    // interleaved mode, which our SETUP never asks for). In non-interleaved mode the fragments of a unit follow one
     // another, so anything else in between ends the unit in progress.
     if (fuInProgress)
         dropUnit();
     return nullptr;
+}
+
+ZeloFrame* ZeloProcessStreamH264::assembleStapA(const unsigned char* payload, int payloadLength)
+{
+    // STAP-A (RFC 6184 5.7.1): one header byte, then units each led by a
+    // 16-bit size. They go to the decoder together, each behind a start code.
+    if (fuInProgress)
+        dropUnit();
+    int pos = 1;
+    int out = 0;
+    bool key = false;
+    while (pos + 2 <= payloadLength) {
+        const int size = (payload[pos] << 8) | payload[pos + 1];
+        pos += 2;
+        if (size < 1 || size > payloadLength - pos) {
+            dropUnit();   // a size that runs past the packet: nothing of it is trusted
+            return nullptr;
+        }
+        if (out + 4 + size > kFrameBufferSize) {
+            QLOG_ERROR() << streamName << " overflowing frame buffer size while assembling video frame.";
+            dropUnit();
+            return nullptr;
+        }
+        static const unsigned char kStart[4] = {0, 0, 0, 1};
+        std::memcpy(frameBuffer + out, kStart, 4);
+        std::memcpy(frameBuffer + out + 4, payload + pos, static_cast<size_t>(size));
+        const int t = nalType(payload[pos]);
+        key = key || t == 5 || t == 7 || t == 8;
+        out += 4 + size;
+        pos += size;
+    }
+    if (out == 0 || (!decodingStarted && !key) || (waitingForSync && !key))
+        return nullptr;
+    decodingStarted = true;
+    waitingForSync = false;
+    frameLength = out;
+    noteUnitSize(out, false);
+    return deliverUnit(ZeloEnum::FRAME_VIDEO);
 }
 
 void ZeloProcessStreamH264::noteUnitSize(int size, bool log)
@@ -260,10 +314,9 @@ ZeloFrame* ZeloProcessStreamH264::processVideoFrame(ZeloFrame* frame)
     if (!frame)
         return nullptr;
     if (!decodingStarted) {
-        if (!frame->d->data || frame->d->length < 5)
-            return nullptr;
-        const int type = nalType(frame->d->data[4]);
-        if (type != 5 && type != 7 && type != 8)
+        // The unit that lets decoding start may follow an access unit
+        // delimiter or SEI inside the frame: look at every unit.
+        if (!frame->d->data || !containsKeyUnit(frame->d->data, frame->d->length))
             return nullptr;
         decodingStarted = true;
     }

@@ -92,6 +92,7 @@ private:
     // Abandons the unit being assembled and waits for the next unit start.
     void dropUnit();
     // Hands the unit in frameBuffer[0, frameLength) on; see processVideoFrame().
+    ZeloFrame* assembleStapA(const unsigned char* payload, int payloadLength);
     ZeloFrame* deliverUnit(ZeloEnum::eFrameType type);
     void noteUnitSize(int size, bool log);
 

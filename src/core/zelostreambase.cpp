@@ -259,8 +259,7 @@ void ZeloStreamBase::sendFrame(ZeloFrame* frame)
         }
     }
     QMutexLocker lock(&frameLock);
-    if (resolutionBeforeEPTZ >= 0)   // the ePTZ source copy is kept only once ePTZ was used
-        setEPTZLastFrame(frame);
+    setEPTZLastFrame(frame);
     delete lastFrame;
     lastFrame = frame;
 }
@@ -643,12 +642,10 @@ void ZeloStreamBase::eptzIssueRenderFrame()
 
 void ZeloStreamBase::setEPTZLastFrame(ZeloFrame* frame)
 {
-    auto* copy = new ZeloFrame(frame->d->length, FRAME_VIDEO);
-    copy->copyData(frame->d->data, frame->d->length);
-    copy->d->width = frame->d->width;
-    copy->d->height = frame->d->height;
+    // A delivered frame is never written again, so the source of ePTZ
+    // re-rendering can share its bytes instead of copying every picture.
     delete eptzLastFrame;
-    eptzLastFrame = copy;
+    eptzLastFrame = new ZeloFrame(*frame);
 }
 
 QImage ZeloStreamBase::getRGBImageFromFrame(ZeloFrame* frame)

@@ -178,13 +178,16 @@ void ZeloStreamCustom::processVideoFrame()
             return;
         }
         const unsigned char* b = frame->d->data;
-        if (b[0] == 0x00 && b[1] == 0x00 && b[2] == 0x00 && b[3] == 0x01) {
+        const bool h264 = b[0] == 0x00 && b[1] == 0x00 && (b[2] == 0x01 || (b[2] == 0x00 && b[3] == 0x01));
+        // Any JPEG start of image followed by a marker, not only JFIF.
+        const bool jpeg = b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
+        if (h264) {
             if (!processor || processor->getStreamFormat() != STREAM_FORMAT_RGB) {
                 setProcessor(makeH264Processor());
                 processor->openDecoder();
                 emit streamConnected();
             }
-        } else if (b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF && b[3] == 0xE0) {
+        } else if (jpeg) {
             if (!processor || processor->getStreamFormat() != STREAM_FORMAT_JPEG) {
                 setProcessor(new ZeloProcessStreamMjpeg(objectName()));
                 processor->openDecoder();
