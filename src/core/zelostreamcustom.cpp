@@ -56,8 +56,9 @@ int ZeloStreamCustom::getStreamFormat()
 {
     const int format = publishedFormat.load();
     if (format < 0) {
-        QLOG_ERROR() << logPrefix() << objectName()
-                     << "stream is not ready, returning default stream format which may not be correct.";
+        if (!formatWarned.exchange(true))   // asked per painted frame: say it once
+            QLOG_ERROR() << logPrefix() << objectName()
+                         << "stream is not ready, returning default stream format which may not be correct.";
         return STREAM_FORMAT_RGB;
     }
     return format;

@@ -52,6 +52,7 @@ private:
     QMutex pendingFramesLock;
     ZeloProcessStreamBase* processor = nullptr;   // stream thread only
     std::atomic<int> publishedFormat{-1};          // the processor's format, for other threads
+    std::atomic<bool> formatWarned{false};
     bool needSpsPps = false;
 };
 
