@@ -1,0 +1,435 @@
+// Frames per second and CPU time per frame delivered by the frame-pull path
+// (proxy, stream threads, decoder path, queued delivery to a display on the
+// main thread) from the test recorder on loopback, for several numbers of
+// concurrent low-resolution streams; against the CPU time per frame of
+// decoding the same access units straight through the decoder path (the
+// baseline), measured in the same run.
+//
+// The test recorder serves tests/data/low.h264 on every camera from a thread
+// of this process. Its CPU time stands for the recorder's and is taken out
+// of the viewer's figures (it is printed on its own). Each stream's frames
+// go to a sink on the main thread that lowers the stream's count of frames
+// waiting for display, as a tile does after painting.
+//
+// Usage: bench_framepull [--seconds S] [--streams 1,9,36]
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QStringList>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+#include <QUuid>
+
+#include <pthread.h>
+#include <sys/resource.h>
+#include <time.h>
+
+#include <algorithm>
+#include <atomic>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "clips.h"
+#include "queuedspy.h"
+#include "testrecorder.h"
+#include "testrecordervideo.h"
+#include "zeloconnectionmanager.h"
+#include "zelodvrproxy.h"
+#include "zeloframe.h"
+#include "zeloprocessstreamh264.h"
+#include "zelostreambase.h"
+#include "zelovdec264.h"
+
+using namespace ZeloEnum;
+
+namespace {
+
+constexpr double kTargetOverhead = 0.10;   // pull path CPU over decoding, per frame
+
+qint64 clockNs(clockid_t clock)
+{
+    timespec ts{};
+    if (clock_gettime(clock, &ts) != 0)
+        return 0;
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+QString us(double ns, int decimals = 1) { return QString::number(ns / 1e3, 'f', decimals); }
+
+// CPU clocks of the threads involved, found from signals each thread
+// emits itself (direct connections run on the emitting thread).
+class ThreadClocks
+{
+public:
+    enum Role { Recorder, Proxy, Stream, RoleCount };
+
+    void note(Role role)
+    {
+        clockid_t clock;
+        if (pthread_getcpuclockid(pthread_self(), &clock) != 0)
+            return;
+        QMutexLocker lock(&mutex);
+        clocks[role].insert(quintptr(pthread_self()), clock);
+    }
+    // CPU time of every noted thread of `role`, summed.
+    qint64 read(Role role)
+    {
+        QMutexLocker lock(&mutex);
+        qint64 sum = 0;
+        for (clockid_t clock : qAsConst(clocks[role]))
+            sum += clockNs(clock);
+        return sum;
+    }
+    int count(Role role)
+    {
+        QMutexLocker lock(&mutex);
+        return clocks[role].size();
+    }
+
+private:
+    QMutex mutex;
+    QHash<quintptr, clockid_t> clocks[RoleCount];
+};
+
+// A tile's side of the delivery: counts pictures and lowers the stream's
+// count of frames waiting for display.
+class Sink : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Sink(ZeloStreamBase* s) : stream(s)
+    {
+        connect(stream, SIGNAL(nextFrame(ZeloFrame)), this, SLOT(onFrame(ZeloFrame)), Qt::QueuedConnection);
+    }
+    qint64 frames = 0;
+    int width = 0;
+
+public slots:
+    void onFrame(ZeloFrame frame)
+    {
+        stream->decrementFrameQueueCount();
+        width = frame.d->width;
+        ++frames;
+    }
+
+private:
+    ZeloStreamBase* stream;
+};
+
+struct Snapshot {
+    qint64 wallNs = 0;
+    qint64 processNs = 0;
+    qint64 mainNs = 0;
+    qint64 threadNs[ThreadClocks::RoleCount] = {};
+    qint64 frames = 0;
+    long pageFaults = 0;   // minor faults of the whole process
+
+    static Snapshot take(ThreadClocks& clocks, const std::vector<std::unique_ptr<Sink>>& sinks,
+                         const QElapsedTimer& wall)
+    {
+        Snapshot s;
+        s.wallNs = wall.nsecsElapsed();
+        s.processNs = clockNs(CLOCK_PROCESS_CPUTIME_ID);
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        s.pageFaults = usage.ru_minflt;
+        s.mainNs = clockNs(CLOCK_THREAD_CPUTIME_ID);
+        for (int r = 0; r < ThreadClocks::RoleCount; ++r)
+            s.threadNs[r] = clocks.read(ThreadClocks::Role(r));
+        for (const auto& sink : sinks)
+            s.frames += sink->frames;
+        return s;
+    }
+};
+
+// CPU per picture of the decoder path alone: the frame-pull stream's
+// processor and decoder, opened with the parameter sets, fed the clip's
+// access units in a loop for at least `minNs` of CPU time.
+double decodeBaselineNs(const TestRecorderVideo::Source& source, qint64 minNs)
+{
+    std::vector<ZeloFrame> units;
+    for (const QByteArray& au : source.frames) {
+        ZeloFrame frame(au.size(), FRAME_VIDEO);
+        frame.copyData(reinterpret_cast<const unsigned char*>(au.constData()), au.size());
+        units.push_back(frame);
+    }
+    ZeloProcessStreamH264 processor(QStringLiteral("baseline"));
+    processor.setDecoder(new ZeloVdec264(nullptr, &processor, nullptr));
+    processor.setSpsPps(source.spsPps);
+    processor.openDecoder();
+    auto decodeFor = [&](qint64 ns, qint64& pictures) {
+        const qint64 start = clockNs(CLOCK_THREAD_CPUTIME_ID);
+        qint64 spent = 0;
+        while (spent < ns) {
+            for (const ZeloFrame& unit : units) {
+                ZeloFrame input(unit);
+                std::unique_ptr<ZeloFrame> picture(processor.processVideoFrame(&input));
+                pictures += picture ? 1 : 0;
+            }
+            spent = clockNs(CLOCK_THREAD_CPUTIME_ID) - start;
+        }
+        return spent;
+    };
+    qint64 pictures = 0;
+    decodeFor(minNs / 2, pictures);   // warm-up: heap, caches, clock speed
+    pictures = 0;
+    const qint64 spent = decodeFor(minNs, pictures);
+    return pictures > 0 ? double(spent) / double(pictures) : 0.0;
+}
+
+// The same decoding paced like a stream thread: one access unit per 10 ms
+// pass on a thread of its own, so that each picture is decoded with caches
+// gone cold in between. Not the baseline; it tells how much of the pull
+// path's cost is decoding at that pace rather than pulling.
+double pacedDecodeNs(const TestRecorderVideo::Source& source, int passes)
+{
+    double result = 0;
+    std::unique_ptr<QThread> thread(QThread::create([&]() {
+        ZeloProcessStreamH264 processor(QStringLiteral("paced"));
+        processor.setDecoder(new ZeloVdec264(nullptr, &processor, nullptr));
+        processor.setSpsPps(source.spsPps);
+        processor.openDecoder();
+        std::vector<ZeloFrame> units;
+        for (const QByteArray& au : source.frames) {
+            ZeloFrame frame(au.size(), FRAME_VIDEO);
+            frame.copyData(reinterpret_cast<const unsigned char*>(au.constData()), au.size());
+            units.push_back(frame);
+        }
+        qint64 spent = 0;
+        qint64 pictures = 0;
+        for (int i = 0; i < passes; ++i) {
+            ZeloFrame input(units[size_t(i) % units.size()]);
+            const qint64 t0 = clockNs(CLOCK_THREAD_CPUTIME_ID);
+            std::unique_ptr<ZeloFrame> picture(processor.processVideoFrame(&input));
+            spent += clockNs(CLOCK_THREAD_CPUTIME_ID) - t0;
+            pictures += picture ? 1 : 0;
+            QThread::msleep(10);
+        }
+        result = pictures > 0 ? double(spent) / double(pictures) : 0.0;
+    }));
+    thread->start();
+    thread->wait();
+    return result;
+}
+
+struct PullResult {
+    bool ok = false;
+    int streams = 0;
+    qint64 frames = 0;
+    double seconds = 0;
+    double viewerNs = 0;      // process less recorder
+    double processNs = 0;
+    double recorderNs = 0;
+    double mainNs = 0;
+    double proxyNs = 0;
+    double streamNs = 0;
+    double otherNs = 0;
+    long pageFaults = 0;
+    qint64 slowestStream = 0;
+    qint64 fastestStream = 0;
+};
+
+PullResult runPull(int count, int seconds, const TestRecorderVideo::Source& source, QTextStream& err)
+{
+    PullResult result;
+    result.streams = count;
+    ThreadClocks clocks;
+
+    auto recorder = std::make_unique<TestRecorder>();
+    recorder->setCameras(TestRecorder::makeCameras(count));
+    auto video = std::make_unique<TestRecorderVideo>(recorder.get());
+    for (int camera = 0; camera < count; ++camera)
+        video->setSource(camera, RES_LOW, source);
+    std::atomic<bool> recorderNoted{false};
+    QObject::connect(recorder.get(), &TestRecorder::requestReceived, [&](const QString&) {
+        if (!recorderNoted.exchange(true))
+            clocks.note(ThreadClocks::Recorder);
+    });
+    if (!recorder->listen()) {
+        err << "bench_framepull: the test recorder cannot listen on 127.0.0.1\n";
+        return result;
+    }
+
+    auto proxy = std::make_unique<ZeloDvrProxy>(QStringLiteral("127.0.0.1"), QString::number(recorder->port()),
+                                                QStringLiteral("admin"), QStringLiteral("1234"),
+                                                QStringLiteral("Bench"), true);
+    {
+        QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
+        proxy->connectToDvr();
+        if (!ready.wait(1, 10000)) {
+            err << "bench_framepull: no connection to the test recorder\n";
+            return result;
+        }
+    }
+    std::atomic<bool> proxyNoted{false};
+    QObject::connect(proxy.get(), &ZeloDvrProxy::streamReady, [&](ZeloEnum::eErrorType, int, eResolutionType, QString) {
+        if (!proxyNoted.exchange(true))
+            clocks.note(ThreadClocks::Proxy);
+    });
+
+    std::vector<ZeloStreamBase*> streams;
+    std::vector<std::unique_ptr<Sink>> sinks;
+    for (int camera = 0; camera < count; ++camera) {
+        QueuedSpy ready(proxy.get(), SIGNAL(streamReady(eErrorType,int,eResolutionType,QString)));
+        QString id;
+        proxy->setupStreamAsync(camera, RES_LOW, id, false, false);
+        ZeloStreamBase* stream = nullptr;
+        if (ready.wait(1, 10000) && ready.first().at(0).value<ZeloEnum::eErrorType>() == ERR_NONE)
+            stream = proxy->getStreamObject(camera, RES_LOW);
+        if (!stream) {
+            err << "bench_framepull: stream of camera " << camera + 1 << " not set up\n";
+            sinks.clear();
+            return result;
+        }
+        QObject::connect(stream, &ZeloStreamBase::streamConnected, [&clocks]() { clocks.note(ThreadClocks::Stream); });
+        sinks.push_back(std::make_unique<Sink>(stream));
+        streams.push_back(stream);
+    }
+    for (ZeloStreamBase* stream : streams)
+        stream->startStream(QUuid::createUuid().toString());
+
+    // Warm up: every stream delivering, then a little more.
+    QElapsedTimer wall;
+    wall.start();
+    auto allDelivering = [&]() {
+        for (const auto& sink : sinks)
+            if (sink->frames < 10)
+                return false;
+        return true;
+    };
+    while (!allDelivering() && wall.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!allDelivering()) {
+        err << "bench_framepull: not every stream delivered pictures within 30 s\n";
+        sinks.clear();
+        return result;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(500, &loop, &QEventLoop::quit);
+    loop.exec();
+
+    std::vector<qint64> before;
+    for (const auto& sink : sinks)
+        before.push_back(sink->frames);
+    const Snapshot a = Snapshot::take(clocks, sinks, wall);
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const Snapshot b = Snapshot::take(clocks, sinks, wall);
+
+    result.slowestStream = std::numeric_limits<qint64>::max();
+    for (size_t i = 0; i < sinks.size(); ++i) {
+        const qint64 delivered = sinks[i]->frames - before[i];
+        result.slowestStream = std::min(result.slowestStream, delivered);
+        result.fastestStream = std::max(result.fastestStream, delivered);
+    }
+    result.frames = b.frames - a.frames;
+    result.pageFaults = b.pageFaults - a.pageFaults;
+    result.seconds = (b.wallNs - a.wallNs) / 1e9;
+    result.processNs = b.processNs - a.processNs;
+    result.recorderNs = b.threadNs[ThreadClocks::Recorder] - a.threadNs[ThreadClocks::Recorder];
+    result.proxyNs = b.threadNs[ThreadClocks::Proxy] - a.threadNs[ThreadClocks::Proxy];
+    result.streamNs = b.threadNs[ThreadClocks::Stream] - a.threadNs[ThreadClocks::Stream];
+    result.mainNs = b.mainNs - a.mainNs;
+    result.viewerNs = result.processNs - result.recorderNs;
+    result.otherNs = result.viewerNs - result.proxyNs - result.streamNs - result.mainNs;
+    result.ok = result.frames > 0 && clocks.count(ThreadClocks::Recorder) == 1
+        && clocks.count(ThreadClocks::Proxy) == 1 && clocks.count(ThreadClocks::Stream) == count;
+    if (!result.ok)
+        err << "bench_framepull: " << count << " streams: no frames or threads not all found (recorder "
+            << clocks.count(ThreadClocks::Recorder) << ", proxy " << clocks.count(ThreadClocks::Proxy)
+            << ", streams " << clocks.count(ThreadClocks::Stream) << ")\n";
+
+    // Displays go first so that no delivery reaches a sink of a stream that
+    // is gone; the proxy stops and deletes its streams.
+    sinks.clear();
+    proxy.reset();
+    video.reset();
+    recorder.reset();
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    int seconds = 5;
+    QList<int> counts = {1, 9, 36};
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--seconds") && i + 1 < args.size()) {
+            seconds = std::max(1, args.at(++i).toInt());
+        } else if (args.at(i) == QLatin1String("--streams") && i + 1 < args.size()) {
+            counts.clear();
+            for (const QString& n : args.at(++i).split(QLatin1Char(',')))
+                if (n.toInt() > 0 && n.toInt() <= 128)
+                    counts.append(n.toInt());
+        } else {
+            err << "usage: bench_framepull [--seconds S] [--streams 1,9,36]\n";
+            return 2;
+        }
+    }
+    if (counts.isEmpty()) {
+        err << "bench_framepull: --streams takes numbers from 1 to 128\n";
+        return 2;
+    }
+
+    ZeloEnum::registerMetaTypes();
+    qRegisterMetaType<ZeloFrame>("ZeloFrame");
+    // Keep the proxy's housekeeping (camera list, thumbnails) out of the
+    // measured window.
+    ZeloConnectionManager::setTickIntervalMs(600000);
+
+    const QByteArray clip = TestClips::readData(QStringLiteral("low.h264"));
+    if (clip.isEmpty())
+        return 1;
+    const TestRecorderVideo::Source source = TestRecorderVideo::h264(clip);
+
+    const double baseBefore = decodeBaselineNs(source, 1000000000);
+    QList<PullResult> results;
+    for (int count : qAsConst(counts)) {
+        results.append(runPull(count, seconds, source, err));
+        if (!results.last().ok)
+            return 1;
+    }
+    const double baseAfter = decodeBaselineNs(source, 1000000000);
+    const double base = (baseBefore + baseAfter) / 2;
+    const double paced = pacedDecodeNs(source, 200);
+
+    out << "low.h264 (" << source.frames.size() << " access units), " << seconds << " s per run, "
+        << QThread::idealThreadCount() << " CPUs\n";
+    out << "decoding alone (baseline): " << us(base) << " us CPU per picture (before " << us(baseBefore)
+        << ", after " << us(baseAfter) << ")\n";
+    out << "decoding alone paced like a stream (one unit per 10 ms, for reference): " << us(paced)
+        << " us CPU per picture\n";
+    for (const PullResult& r : qAsConst(results)) {
+        const double perFrame = r.viewerNs / r.frames;
+        const double overhead = perFrame / base - 1.0;
+        out << r.streams << " stream" << (r.streams == 1 ? "" : "s") << ": "
+            << QString::number(r.frames / r.seconds, 'f', 0) << " frames/s delivered ("
+            << QString::number(r.frames / r.seconds / r.streams, 'f', 1) << " per stream, slowest "
+            << QString::number(r.slowestStream / r.seconds, 'f', 1) << ", fastest "
+            << QString::number(r.fastestStream / r.seconds, 'f', 1) << ")\n";
+        out << "  viewer CPU per frame: " << us(perFrame) << " us; pull path over decoding: "
+            << QString::number(overhead * 100, 'f', 1) << " % (target < " << kTargetOverhead * 100 << " %: "
+            << (overhead < kTargetOverhead ? "met" : "MISSED") << ")\n";
+        out << "  per frame: streams " << us(r.streamNs / r.frames) << " us, proxy " << us(r.proxyNs / r.frames)
+            << " us, main " << us(r.mainNs / r.frames) << " us, other " << us(std::max(0.0, r.otherNs) / r.frames)
+            << " us; recorder (not counted) " << us(r.recorderNs / r.frames) << " us; "
+            << QString::number(double(r.pageFaults) / r.frames, 'f', 1) << " page faults\n";
+        out << "  viewer CPU " << QString::number(r.viewerNs / 1e9 / r.seconds * 100, 'f', 0)
+            << " % of one core; with the recorder " << QString::number(r.processNs / 1e9 / r.seconds * 100, 'f', 0)
+            << " %\n";
+    }
+    return 0;
+}
+
+#include "bench_framepull.moc"
