@@ -53,6 +53,22 @@ private:
     ZeloStreamBase* stream;
 };
 
+// The playback commands among the requests: frame pulls and the periodic
+// poll run on the same channel at the same time and are left out.
+QStringList commandLines(const QStringList& lines)
+{
+    static const QStringList kBackground = {
+        QStringLiteral("get_frame"), QStringLiteral("get_spspps"), QStringLiteral("get_play_frame"),
+        QStringLiteral("get_play_spspps"), QStringLiteral("get_camera_info"), QStringLiteral("get_thumbnail"),
+        QStringLiteral("get_server_date_time"), QStringLiteral("backup_get_recorded_days")};
+    QStringList out;
+    for (const QString& line : lines) {
+        if (!kBackground.contains(line.section(QLatin1Char(' '), 0, 0)))
+            out.append(line);
+    }
+    return out;
+}
+
 QByteArray makeJpeg(int w, int h, QColor colour)
 {
     QImage img(w, h, QImage::Format_RGB888);
@@ -194,7 +210,7 @@ void TestZeloPlayback::playbackRoundTrip()
     QVERIFY(ready.wait());
     QCOMPARE(ready.first().at(0).value<ZeloEnum::eErrorType>(), ERR_NONE);
     QCOMPARE(ready.first().at(1).toString(), QStringLiteral("tile-a"));
-    const QStringList lines = recorder->requestLines();
+    const QStringList lines = commandLines(recorder->requestLines());
     QCOMPARE(lines.mid(0, 3), (QStringList{QStringLiteral("open_play_streaming S3ss10n 1 0 Camera%201 1"),
                                            QStringLiteral("start_play_streaming S3ss10n PB1 100 1700000000000 3"),
                                            QStringLiteral("get_play_streaming_params S3ss10n PB1")}));
@@ -222,7 +238,7 @@ void TestZeloPlayback::playbackRoundTrip()
     recorder->clearRequests();
     stream->goLive();
     QVERIFY(paused.wait());
-    QCOMPARE(recorder->requestLines().mid(0, 2),
+    QCOMPARE(commandLines(recorder->requestLines()).mid(0, 2),
              (QStringList{QStringLiteral("get_play_streaming_params S3ss10n PB1"),
                           QStringLiteral("start_play_streaming S3ss10n PB1 0 -1 -1")}));
     QTRY_VERIFY_WITH_TIMEOUT(ctx->paused, 3000);
@@ -389,7 +405,7 @@ void TestZeloPlayback::ptzCommands()
     proxy->executeAPTZCommand(2, ZeloEnum::ePTZDirType(dir), ZeloEnum::ePTZCmdOpCntrl(op), 7);
     proxy->executeAPTZCommand(2, PTZ_DIR_ZOOM_OUT, PTZ_OP_STOP, 0);   // a marker behind it
     QVERIFY(recorder->waitForRequest(QStringLiteral("ptz_zoom_stop"), 5000));
-    const QStringList lines = recorder->requestLines();
+    const QStringList lines = commandLines(recorder->requestLines());
     if (line.isEmpty())
         QCOMPARE(lines, QStringList{QStringLiteral("ptz_zoom_stop S3ss10n 2")});
     else

@@ -45,11 +45,12 @@ void ZeloChannel::setTimeouts(const Timeouts& t)
     gTimeouts = t;
 }
 
-bool ZeloChannel::connectSocket(QAbstractSocket* socket, const QString& host, quint16 port, const AbortCheck& abort)
+bool ZeloChannel::connectSocket(QAbstractSocket* socket, const QString& host, quint16 port, const AbortCheck& abort,
+                                int timeoutMs)
 {
     socket->abort();
     socket->connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
-    QDeadlineTimer deadline(timeouts().connectMs);
+    QDeadlineTimer deadline(timeoutMs >= 0 ? timeoutMs : timeouts().connectMs);
     while (socket->state() != QAbstractSocket::ConnectedState) {
         if (socket->state() == QAbstractSocket::UnconnectedState)
             return false;
@@ -62,7 +63,7 @@ bool ZeloChannel::connectSocket(QAbstractSocket* socket, const QString& host, qu
     return true;
 }
 
-bool ZeloChannel::sendAll(QIODevice* device, const QByteArray& data, const AbortCheck& abort)
+bool ZeloChannel::sendAll(QIODevice* device, const QByteArray& data, const AbortCheck& abort, int timeoutMs)
 {
     if (data.isEmpty())
         return false;
@@ -78,7 +79,7 @@ bool ZeloChannel::sendAll(QIODevice* device, const QByteArray& data, const Abort
         p += n;
         left -= n;
     }
-    QDeadlineTimer deadline(timeouts().ioMs);
+    QDeadlineTimer deadline(timeoutMs >= 0 ? timeoutMs : timeouts().ioMs);
     while (device->bytesToWrite() > 0) {
         if (deadline.hasExpired() || aborted(abort))
             return false;
@@ -99,11 +100,12 @@ bool ZeloChannel::waitMore(QIODevice* device, int ms)
     return socket && socket->state() == QAbstractSocket::ConnectedState;
 }
 
-ZeloChannel::LineResult ZeloChannel::readLine(QIODevice* device, int maxBytes, QByteArray& line, const AbortCheck& abort)
+ZeloChannel::LineResult ZeloChannel::readLine(QIODevice* device, int maxBytes, QByteArray& line, const AbortCheck& abort,
+                                              int timeoutMs)
 {
     line.clear();
     bool tooLong = false;
-    const int ioMs = timeouts().ioMs;
+    const int ioMs = timeoutMs >= 0 ? timeoutMs : timeouts().ioMs;
     QDeadlineTimer deadline(ioMs);
     for (;;) {
         const qint64 avail = device->bytesAvailable();
@@ -231,4 +233,54 @@ ZeloEnum::eErrorType ZeloChannel::readBlock(QIODevice* device, qint64 maxLength,
     *data = buffer;
     length = int(announced);
     return ZeloEnum::ERR_NONE;
+}
+
+ZeloChannel::HeaderResult ZeloChannel::readHeader(QIODevice* device, int blanks, int maxBytes, QByteArray& header,
+                                                  const AbortCheck& abort)
+{
+    header.clear();
+    const int ioMs = timeouts().ioMs;
+    QDeadlineTimer deadline(ioMs);
+    qint64 seen = 0;   // bytes already looked at, all still unread
+    for (;;) {
+        const QByteArray peeked = device->peek(maxBytes);
+        int found = 0;
+        for (int i = 0; i < peeked.size(); ++i) {
+            const char c = peeked.at(i);
+            if (c == '\n' || (c == ' ' && ++found == blanks)) {
+                header = device->read(i + 1);
+                return header.size() == i + 1 ? HeaderOk : HeaderFailed;
+            }
+        }
+        if (peeked.size() >= maxBytes)
+            return HeaderTooLong;
+        if (peeked.size() > seen) {
+            seen = peeked.size();
+            deadline.setRemainingTime(ioMs);   // progress: a new wait begins
+        }
+        if (aborted(abort) || deadline.hasExpired())
+            return HeaderFailed;
+        if (!waitMore(device, sliceOf(deadline)) && device->bytesAvailable() <= seen)
+            return HeaderFailed;
+    }
+}
+
+qint64 ZeloChannel::readSome(QIODevice* device, char* buffer, qint64 maxBytes, const AbortCheck& abort)
+{
+    if (maxBytes <= 0)
+        return -1;
+    QDeadlineTimer deadline(timeouts().ioMs);
+    for (;;) {
+        // Looked at even with data waiting: a stop means no more reads.
+        if (aborted(abort))
+            return 0;
+        if (device->bytesAvailable() > 0)
+            break;
+        if (deadline.hasExpired())
+            return -1;
+        if (!waitMore(device, sliceOf(deadline)) && device->bytesAvailable() <= 0)
+            return -1;
+    }
+    const qint64 n = device->read(buffer, maxBytes);
+    return n > 0 ? n : -1;
 }

@@ -30,16 +30,34 @@ public:
     using AbortCheck = std::function<bool()>;
 
     // Connects and waits; false on failure (the socket's error says why).
-    static bool connectSocket(QAbstractSocket* socket, const QString& host, quint16 port, const AbortCheck& abort = {});
+    // A timeoutMs of -1 (here and below) means the process-wide value.
+    static bool connectSocket(QAbstractSocket* socket, const QString& host, quint16 port, const AbortCheck& abort = {},
+                              int timeoutMs = -1);
 
     // Writes all bytes and waits until they are handed to the system.
-    static bool sendAll(QIODevice* device, const QByteArray& data, const AbortCheck& abort = {});
+    static bool sendAll(QIODevice* device, const QByteArray& data, const AbortCheck& abort = {}, int timeoutMs = -1);
 
     enum LineResult { LineOk, LineFailed, LineTooLong };
     // Reads one line of at most maxBytes bytes including its line feed. A
     // longer line is consumed to its end (so the channel stays in step) and
     // reported as LineTooLong with `line` empty.
-    static LineResult readLine(QIODevice* device, int maxBytes, QByteArray& line, const AbortCheck& abort = {});
+    static LineResult readLine(QIODevice* device, int maxBytes, QByteArray& line, const AbortCheck& abort = {},
+                               int timeoutMs = -1);
+
+    enum HeaderResult { HeaderOk, HeaderFailed, HeaderTooLong };
+    // Reads the text header of a reply that raw bytes follow: everything up
+    // to and including its `blanks`-th blank, or up to a line feed (a refusal
+    // has no raw part), whichever comes first. Never consumes a byte beyond
+    // that end, however the header was split into segments. HeaderTooLong
+    // when neither end lies within `maxBytes` bytes (then nothing is read).
+    static HeaderResult readHeader(QIODevice* device, int blanks, int maxBytes, QByteArray& header,
+                                   const AbortCheck& abort = {});
+
+    // Reads at least one and at most `maxBytes` bytes, waiting up to the I/O
+    // time-out for the first. Returns the count, 0 when `abort` asked to
+    // stop (then nothing is read, even if bytes are waiting), -1 when the
+    // device failed or nothing arrived in time.
+    static qint64 readSome(QIODevice* device, char* buffer, qint64 maxBytes, const AbortCheck& abort = {});
 
     struct BlockInfo {
         QByteArray firstBytes;     // what had arrived when the reply started (at most 64 bytes), for logs

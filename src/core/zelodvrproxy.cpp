@@ -1,6 +1,7 @@
 #include "zelodvrproxy.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QMutexLocker>
 #include <QNetworkInterface>
 #include <QSignalBlocker>
@@ -16,11 +17,15 @@
 #include "zeloconnectionmanager.h"
 #include "zelodvrstate.h"
 #include "zeloerror.h"
+#include "zelobackupreply.h"
+#include "zeloprocessaudiostream.h"
+#include "zeloprocessbackup.h"
 #include "zeloreply.h"
 #include "zelorequest.h"
 #include "zelostreambase.h"
 #include "zelostreamcontext.h"
 #include "zelostreamcustom.h"
+#include "zelostreamrtsp.h"
 
 // Lines that are written whatever level the log is set to.
 #define QLOG_INFO_ALWAYS() \
@@ -112,6 +117,10 @@ ZeloDvrProxy::~ZeloDvrProxy()
         delete thread;
         thread = nullptr;
     }
+    // The destroy handler has ended them already; the IP-camera kind has no
+    // destroy handler.
+    deleteAudioChannel();
+    deleteBackupWorker();
     qDeleteAll(requests);
     requests.clear();
 }
@@ -186,10 +195,14 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doDestroy()
     if (connected && socket) {
         const QSignalBlocker blocker(socket);   // closing on purpose is no network error
         socket->close();
-        loginSessionId.clear();
+        setLoginSessionId(QString());
         connected = false;
         loggedIn = false;
     }
+    // The channels' threads are joined before the proxy goes silent, so no
+    // relay of theirs races the blocking of the proxy's signals.
+    deleteAudioChannel();
+    deleteBackupWorker();
     blockSignals(true);
     ZeloConnectionManager::getInstance()->detach(this);
     if (thread)
@@ -232,7 +245,7 @@ void ZeloDvrProxy::cleanUp()
         cameras.clear();
         qDeleteAll(records);
     }
-    loginSessionId.clear();
+    setLoginSessionId(QString());
     loggedIn = false;
     firstConnect = true;
 }
@@ -500,7 +513,7 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::loginApi(QString u, QString pw)
         logInvalid(QLatin1String(kLoginCmd), reply, true);
         return ERR_INVALID_RESPONSE;
     }
-    loginSessionId = t.at(1);
+    setLoginSessionId(t.at(1));
     user = u;
     password = pw;
     loggedIn = true;
@@ -787,6 +800,7 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doConnect()
             }
         }
         emit dvrReady(host);
+        armBackupRestore();
         if (!firstConnect) {
             sendCameraChangeSignals(false);
             if (featureMask & FEATURE_RECORDED_DAYS)
@@ -825,6 +839,13 @@ void ZeloDvrProxy::update()
 {
     QMutexLocker lock(&connectionMutex);
     if (networkErrorPending) {
+        bool audioOpen = false;
+        {
+            QMutexLocker audioLock(&audioMutex);
+            audioOpen = audio != nullptr;
+        }
+        if (audioOpen)
+            emit audioNetworkError();
         disconnectFromHost();
         networkErrorPending = false;
         reconnecting = true;
@@ -865,10 +886,16 @@ void ZeloDvrProxy::disconnectFromHost()
             const QSignalBlocker blocker(socket);   // closing on purpose is no network error
             socket->abort();
         }
-        loginSessionId.clear();
+        deleteAudioChannel();
+        setLoginSessionId(QString());
         connected = false;
         loggedIn = false;
         emit connectionClosed();
+        {
+            QMutexLocker backupLock(&backupMutex);
+            if (backup)
+                backup->connectionClosed();
+        }
         QLOG_INFO_ALWAYS() << objectName() << " connection closed.";
     }
     statusChangedCameras.clear();
@@ -903,7 +930,9 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doSetupThumbnailUpdate()
 
 void ZeloDvrProxy::updateBackupProcessReConnection()
 {
-    // The backup worker joins with its own channel.
+    QMutexLocker lock(&backupMutex);
+    if (backup)
+        backup->connectionRestored(host);
 }
 
 // ============================================================================
@@ -2031,6 +2060,22 @@ ZeloStreamBase* ZeloDvrProxy::setupStream(int cameraNumber, eResolutionType res,
     return stream;
 }
 
+ZeloStreamBase* ZeloDvrProxy::setupStream(QString ip, eResolutionType res)
+{
+    const QString url = ipCameraUrl(ip, res);
+    if (url.isEmpty()) {
+        QLOG_ERROR() << objectName() << " Create an new IPC camera stream failed - invalid address " << ip;
+        return nullptr;
+    }
+    auto* stream = new ZeloStreamRTSP(this, 0, res, url, QUuid::createUuid(), nullptr);
+    if (thread)
+        stream->moveToThread(thread);
+    stream->streamEnabled = true;
+    stream->streamApiType = STREAM_API_RTSP;
+    QLOG_INFO() << objectName() << " Create an new IPC camera stream: " << ip << " is done.";
+    return stream;
+}
+
 ZeloDvrProxy::eErrorType ZeloDvrProxy::doSetupStream(int cameraNumber, eResolutionType res, QUuid id, bool playback,
                                                     bool framePull)
 {
@@ -2290,4 +2335,541 @@ void ZeloDvrProxy::getFrame(int cameraNumber, eResolutionType res, bool spspps, 
         getFrameApi(cameraNumber, res, spspps, &data, length, QLatin1String(kNoPlaybackSession));
     }
     stream->sendFrame(new ZeloFrame(data, length, FRAME_VIDEO));
+}
+
+// ============================================================================
+// === Recorder queries ===
+// Web port with reachability probes, activity data, backup estimate (server
+// time and recorded days are with the version and login commands above).
+// ============================================================================
+
+namespace {
+
+QMutex gWebPortProbeMutex;
+ZeloDvrProxy::WebPortProbe gWebPortProbe;
+std::atomic<int> gBackupRestoreDelayMs{7000};
+
+const char* const kHttpPortCmd = "get_dvr_http_port";
+const char* const kActivityCmd = "get_camera_activity";
+const char* const kEstimateCmd = "backup_estimate_size";
+const char* const kBackupCancelCmd = "backup_cancel";
+
+} // namespace
+
+ZeloDvrProxy::WebPortProbe ZeloDvrProxy::webPortProbe()
+{
+    QMutexLocker lock(&gWebPortProbeMutex);
+    return gWebPortProbe;
+}
+
+void ZeloDvrProxy::setWebPortProbe(const WebPortProbe& probe)
+{
+    QMutexLocker lock(&gWebPortProbeMutex);
+    gWebPortProbe = probe;
+}
+
+void ZeloDvrProxy::setBackupRestoreDelayMs(int ms)
+{
+    gBackupRestoreDelayMs = ms;
+}
+
+qint64 ZeloDvrProxy::cameraBit(int cameraNumber)
+{
+    if (cameraNumber < 0 || cameraNumber > 31)
+        return 0;
+    return qint64(qint32(quint32(1) << cameraNumber));
+}
+
+QString ZeloDvrProxy::currentLoginSessionId() const
+{
+    QMutexLocker lock(&sessionMutex);
+    return loginSessionId;
+}
+
+void ZeloDvrProxy::setLoginSessionId(const QString& sid)
+{
+    QMutexLocker lock(&sessionMutex);
+    loginSessionId = sid;
+}
+
+bool ZeloDvrProxy::sleepUnlessDestroyed(int ms)
+{
+    QDeadlineTimer deadline(qMax(0, ms));
+    while (!deadline.hasExpired()) {
+        if (destroyPending)
+            return false;
+        QThread::msleep(static_cast<unsigned long>(qBound<qint64>(1, deadline.remainingTime(), 50)));
+    }
+    return !destroyPending;
+}
+
+void ZeloDvrProxy::getDVRHTTPPort()
+{
+    postRequest(new ZeloRequestGetHTTPPort(this));
+}
+
+void ZeloDvrProxy::getActivityGraphDataAsync(ZeloStreamBase* stream, int cameraNumber, long long startTime,
+                                             int durationSecs, int samples)
+{
+    postRequest(new ZeloRequestGetActivityGraph(this, stream, cameraNumber, startTime, durationSecs, samples));
+}
+
+void ZeloDvrProxy::getBackupEstimateSize(long long cameraBitMask, int eventIndex, long long time, int durationSecs)
+{
+    postRequest(new ZeloRequestGetEstimatedBackupSize(this, cameraBitMask, eventIndex, time, durationSecs));
+}
+
+// --- web port ---------------------------------------------------------------
+
+QString ZeloDvrProxy::getHTTPPortAPI()
+{
+    const QString command = QLatin1String(kHttpPortCmd);
+    const QString request = command + QLatin1Char(' ') + loginSessionId + QLatin1Char('\n');
+    QMutexLocker lock(&commandMutex);
+    if (checkSession(false) != ERR_NONE)
+        return QString();
+    QByteArray reply;
+    if (exchangeText(request, kTextReplySize, reply) != ERR_NONE)
+        return QString();
+    const QStringList t = ZeloReply::tokens(reply);
+    bool ok = false;
+    const int value = t.size() >= 2 ? t.at(1).toInt(&ok, 10) : 0;
+    // The text goes to the GUI, which builds the recorder's web address
+    // with it: only a real port number is passed on.
+    if (ZeloReply::checkEcho(t, command, 2) != ERR_NONE || !ok || value < 1 || value > 65535) {
+        logInvalid(command, reply, false);
+        return QString();
+    }
+    return QString::number(value);
+}
+
+bool ZeloDvrProxy::connectToHostDVR(QHostAddress address, quint16 p)
+{
+    const WebPortProbe probe = webPortProbe();
+    QTcpSocket probeSocket;
+    const QString text = address.toString();
+    const bool ok = ZeloChannel::connectSocket(&probeSocket, text, p, abortCheck(), probe.connectMs);
+    if (!ok)
+        QLOG_WARN() << objectName() << "TCP test connection to DVR: " << text << ":" << p << "has failed with error:"
+                    << probeSocket.errorString();
+    probeSocket.disconnectFromHost();
+    if (probeSocket.state() != QAbstractSocket::UnconnectedState
+        && !probeSocket.waitForDisconnected(probe.disconnectMs))
+        QLOG_WARN() << objectName() << "TCP test disconnection to DVR: " << text << ":" << p << "has failed with error:"
+                    << probeSocket.errorString();
+    probeSocket.abort();
+    return ok;
+}
+
+bool ZeloDvrProxy::checkTCPSocketConnection(QHostAddress address, quint16 p)
+{
+    if (connectToHostDVR(address, p))
+        return true;
+    // The pause holds the request queue; a proxy being destroyed cuts it short.
+    if (!sleepUnlessDestroyed(webPortProbe().retryPauseMs))
+        return false;
+    return connectToHostDVR(address, p);
+}
+
+void ZeloDvrProxy::doGetDVRHTTPPort()
+{
+    QString httpPort = getHTTPPortAPI();
+    if (!httpPort.isEmpty()) {
+        const quint16 fallbackPort = webPortProbe().fallbackPort;
+        const QString fallback = QString::number(fallbackPort);
+        const QHostAddress address(host);
+        if (!checkTCPSocketConnection(address, quint16(httpPort.toInt()))) {
+            QLOG_WARN() << objectName() << "Connect to DVR with DVR HTTP port is failed: "
+                        << host + QLatin1Char(':') + httpPort
+                        << (QStringLiteral(" using default port:") + fallback).toUtf8().constData();
+            if (checkTCPSocketConnection(address, fallbackPort)) {
+                emit connectionToConfigPortFailsDefaultPortWorks(host, httpPort);
+                httpPort = fallback;
+                QLOG_INFO() << objectName() << "Success: Connect to DVR using default port worked: "
+                            << host + QLatin1Char(':') + fallback;
+            } else {
+                emit connectionToConfigPortAndDefaultPortFails(host, httpPort);
+                QLOG_WARN() << objectName() << "TCP socket test to connect to DVR using default port is also failed: "
+                            << host + QLatin1Char(':') + fallback;
+            }
+        }
+    }
+    emit serverHTTPPortRecieved(httpPort);
+}
+
+// --- activity data ------------------------------------------------------------
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::getCameraActivityApi(int cameraNumber, long long startTime, int durationSecs,
+                                                           int samples, unsigned char** data, int& length)
+{
+    *data = nullptr;
+    length = 0;
+    const QString request = QLatin1String(kActivityCmd) + QLatin1Char(' ') + loginSessionId + QLatin1Char(' ')
+        + QString::number(cameraNumber) + QLatin1Char(' ') + QString::number(startTime) + QLatin1Char(' ')
+        + QString::number(durationSecs) + QLatin1Char(' ') + QString::number(samples) + QLatin1Char('\n');
+    QMutexLocker lock(&commandMutex);
+    eErrorType err = checkSession();
+    if (err != ERR_NONE)
+        return err;
+    if (!sendRequest(request))   // no debug lines for this command
+        return ERR_SEND_FAILED;
+    ZeloChannel::BlockInfo info;
+    err = ZeloChannel::readBlock(socket, kMaxBinaryBytes, data, length, info, abortCheck());
+    if (err == ERR_RECEIVE_FAILED) {
+        if (info.stalled) {
+            QLOG_ERROR() << objectName() << kActivityCmd << " - 0 byte response recived even after several retry";
+        } else if (!errorLogged) {
+            QLOG_ERROR() << objectName() << " recvData() error" << (socket ? socket->errorString() : QString());
+            errorLogged = true;
+            lastLoggedError = ERR_SOCKET;
+        }
+        processNetworkError();
+    } else if (err == ERR_INVALID_RESPONSE) {
+        const bool repeat = errorLogged && lastLoggedError == ERR_INVALID_RESPONSE;
+        if (!repeat && info.firstBytes.size() != 2) {
+            // Binary reply: its size and a short hex prefix, never the bytes as text.
+            QLOG_ERROR() << objectName() << kActivityCmd << " - invalid response - bytes recvd: "
+                         << QString::number(info.firstBytes.size()) << " Buffer data: "
+                         << QString::fromLatin1(info.firstBytes.left(16).toHex());
+            errorLogged = true;
+            lastLoggedError = ERR_INVALID_RESPONSE;
+        }
+        // Bytes of a refused block may still be on their way.
+        if (!info.noFrame)
+            processNetworkError();
+    }
+    return err;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::doGetActivityGraphData(ZeloStreamBase* stream, int cameraNumber,
+                                                             long long startTime, int durationSecs, int samples)
+{
+    eErrorType result = ERR_FEATURE_NOT_SUPPORTED;
+    ZeloFrame frame;
+    if (featureMask & FEATURE_ACTIVITY) {
+        unsigned char* data = nullptr;
+        int length = 0;
+        result = getCameraActivityApi(cameraNumber, startTime, durationSecs, samples, &data, length);
+        if (result == ERR_NONE) {
+            frame = ZeloFrame(data, length, FRAME_ACTIVITY);
+            frame.d->width = durationSecs;
+        } else {
+            QLOG_ERROR() << objectName() << "Failed to get activity graph data from mobile server.";
+        }
+    }
+    if (result != ERR_NONE) {
+        // One byte of type FRAME_ACTIVITY means "no data".
+        frame = ZeloFrame(1, FRAME_ACTIVITY);
+        if (frame.d->data)
+            frame.d->data[0] = 0;
+    }
+    const QDateTime stamp = QDateTime::fromMSecsSinceEpoch(startTime * 1000, Qt::OffsetFromUTC, gmtOffsetSecs);
+    if (stream)
+        stream->updateActivityData(frame, stamp);
+    return result;
+}
+
+// --- backup estimate ----------------------------------------------------------
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::getBackupEstimateSizeApi(long long cameraBitMask, long long time,
+                                                               int durationSecs, long long& size)
+{
+    const QString command = QLatin1String(kEstimateCmd);
+    const QString request = command + QLatin1Char(' ') + loginSessionId + QLatin1Char(' ')
+        + QString::number(cameraBitMask) + QLatin1Char(' ') + QString::number(time) + QLatin1Char(' ')
+        + QString::number(durationSecs) + QLatin1Char('\n');
+    QMutexLocker lock(&commandMutex);
+    eErrorType err = checkSession();
+    if (err != ERR_NONE)
+        return err;
+    QByteArray reply;
+    err = exchangeText(request, kTextReplySize, reply, false);
+    if (err != ERR_NONE)
+        return err;
+    const QStringList t = ZeloReply::tokens(reply);
+    if (ZeloReply::checkEcho(t, command, 2) != ERR_NONE) {
+        QLOG_ERROR() << objectName() << command << " - invalid response - bytes recvd: "
+                     << QString::number(reply.size());
+        return ERR_INVALID_RESPONSE;
+    }
+    size = ZeloReply::toInt64(t.at(1));
+    return ERR_NONE;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::doGetBackupEstimateSize(long long cameraBitMask, int eventIndex,
+                                                              long long time, int durationSecs)
+{
+    if (!(featureMask & FEATURE_BACKUP))
+        return ERR_FEATURE_NOT_SUPPORTED;
+    long long total = -1;
+    const eErrorType code = getBackupEstimateSizeApi(cameraBitMask, time, durationSecs, total);
+    if (code != ERR_NONE) {
+        QLOG_ERROR() << objectName() << "Getting Backup Estimate Size API has failed with retrun code:" << int(code);
+        emit estimatedBackupSize(0, total, QList<QString>(), eventIndex);
+        return code;
+    }
+    qint64 newMask = 0;
+    QList<QString> noVideo;
+    if (total > 0) {
+        for (int camera = 0; camera < 32; ++camera) {
+            const qint64 bit = cameraBit(camera);
+            if ((cameraBitMask & bit) == 0)
+                continue;
+            const QString name = cameraName(camera);
+            long long size = 0;
+            if (getBackupEstimateSizeApi(bit, time, durationSecs, size) != ERR_NONE)
+                continue;
+            if (size <= 0)
+                noVideo.append(name);
+            else
+                newMask |= bit;
+        }
+    }
+    emit estimatedBackupSize(newMask, total, noVideo, eventIndex);
+    return ERR_NONE;
+}
+
+// ============================================================================
+// === Audio channel ===
+// ============================================================================
+
+bool ZeloDvrProxy::isCameraSupportAudio(int, bool)
+{
+    return false;
+}
+
+void ZeloDvrProxy::startAudioStream(int cameraNumber, bool highRes)
+{
+    QMutexLocker lock(&audioMutex);
+    if (!audio)
+        audio = new ZeloProcessAudioStream(lookupDone ? host : QString(), port);
+    // One forwarding, however many starts.
+    connect(audio, &ZeloProcessAudioStream::nextAudioFrame, this, &ZeloDvrProxy::nextAudioFrame, Qt::UniqueConnection);
+    connect(audio, &ZeloProcessAudioStream::audioNetworkError, this, &ZeloDvrProxy::audioNetworkError,
+            Qt::UniqueConnection);
+    audio->startLiveAudioStream(currentLoginSessionId(), cameraNumber, highRes ? RES_HIGH : RES_LOW);
+}
+
+void ZeloDvrProxy::stopAudioStream(int cameraNumber, bool highRes)
+{
+    QMutexLocker lock(&audioMutex);
+    if (!audio)
+        return;
+    audio->stopLiveAudioStream(currentLoginSessionId(), cameraNumber, highRes ? RES_HIGH : RES_LOW);
+    disconnect(audio, &ZeloProcessAudioStream::nextAudioFrame, this, &ZeloDvrProxy::nextAudioFrame);
+    disconnect(audio, &ZeloProcessAudioStream::audioNetworkError, this, &ZeloDvrProxy::audioNetworkError);
+}
+
+void ZeloDvrProxy::startAudioPlayback(ZeloStreamContextBase* context)
+{
+    if (!context) {
+        QLOG_ERROR() << objectName() << " Creation of audio stream object has failed, please retry";
+        return;
+    }
+    QMutexLocker lock(&audioMutex);
+    if (!audio)
+        audio = new ZeloProcessAudioStream(lookupDone ? host : QString(), port);
+    connect(audio, &ZeloProcessAudioStream::nextAudioFrame, this, &ZeloDvrProxy::nextAudioFrame, Qt::UniqueConnection);
+    connect(audio, &ZeloProcessAudioStream::audioNetworkError, this, &ZeloDvrProxy::audioNetworkError,
+            Qt::UniqueConnection);
+    audio->startPlaybackAudioStream(currentLoginSessionId(), context->sessionId);
+}
+
+void ZeloDvrProxy::stopAudioPlayback(ZeloStreamContextBase* context)
+{
+    if (!context)
+        return;
+    QMutexLocker lock(&audioMutex);
+    if (!audio)
+        return;
+    audio->stopPlaybackAudioStream(currentLoginSessionId(), context->sessionId);
+    disconnect(audio, &ZeloProcessAudioStream::nextAudioFrame, this, &ZeloDvrProxy::nextAudioFrame);
+    disconnect(audio, &ZeloProcessAudioStream::audioNetworkError, this, &ZeloDvrProxy::audioNetworkError);
+}
+
+void ZeloDvrProxy::deleteAudioChannel()
+{
+    ZeloProcessAudioStream* channel = nullptr;
+    {
+        QMutexLocker lock(&audioMutex);
+        channel = audio;
+        audio = nullptr;
+    }
+    delete channel;   // joins its thread
+}
+
+// ============================================================================
+// === Backup ===
+// ============================================================================
+
+bool ZeloDvrProxy::backupVideoForCamera(qint64 cameraBitMask, qint64 timeval, int durationSecs, QString backupPath)
+{
+    if (!(featureMask & FEATURE_BACKUP))
+        return false;
+    {
+        QMutexLocker lock(&backupMutex);
+        if (!backup) {
+            backup = new ZeloProcessBackup(this, lookupDone ? host : QString(), port, deviceName);
+            // Connected once. The relays run on the worker's thread and let
+            // through only the jobs the GUI still follows.
+            connect(backup, &ZeloProcessBackup::cameraFileEstimation, this, &ZeloDvrProxy::relayFileEstimation,
+                    Qt::DirectConnection);
+            connect(backup, &ZeloProcessBackup::filegenerationProgress, this,
+                    &ZeloDvrProxy::relayGenerationProgress, Qt::DirectConnection);
+            connect(backup, &ZeloProcessBackup::downloadProgress, this, &ZeloDvrProxy::relayDownloadProgress,
+                    Qt::DirectConnection);
+            connect(backup, &ZeloProcessBackup::backupCameraDownloadCompleted, this,
+                    &ZeloDvrProxy::relayCameraCompleted, Qt::DirectConnection);
+            connect(backup, &ZeloProcessBackup::backupDownloadCompleted, this, &ZeloDvrProxy::relayBackupCompleted,
+                    Qt::DirectConnection);
+            connect(backup, &ZeloProcessBackup::backupNetworkError, this, &ZeloDvrProxy::relayNetworkError,
+                    Qt::DirectConnection);
+            connect(backup, &ZeloProcessBackup::backupOperationFailed, this, &ZeloDvrProxy::relayOperationFailed,
+                    Qt::DirectConnection);
+        }
+        backupJobsFollowed.append(backup->jobQueued());
+    }
+    emit startBackupVideoForCamera(cameraBitMask, timeval, durationSecs, backupPath);
+    return true;
+}
+
+void ZeloDvrProxy::pauseBackup(bool pause)
+{
+    QMutexLocker lock(&backupMutex);
+    if (backup)
+        backup->setPaused(pause);
+}
+
+void ZeloDvrProxy::backupCancel(bool isAll)
+{
+    QString backupSessionId;
+    {
+        QMutexLocker lock(&backupMutex);
+        // Nothing more of the cancelled jobs reaches the GUI.
+        backupJobsFollowed.clear();
+        if (backup)
+            backupSessionId = backup->cancelJobs();
+    }
+    // An empty id makes the request send nothing; the job that gets its id
+    // only later queues the cancel itself (queueBackupCancel).
+    postRequest(new ZeloRequestBackupCancel(this, backupSessionId));
+    // No lock is held: receivers may start the next job at once.
+    emit backupCancelled(isAll);
+}
+
+void ZeloDvrProxy::queueBackupCancel(const QString& backupSessionId)
+{
+    postRequest(new ZeloRequestBackupCancel(this, backupSessionId));
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::doBackupCancel(QString backupSessionId)
+{
+    if (!(featureMask & FEATURE_BACKUP))
+        return ERR_FEATURE_NOT_SUPPORTED;
+    int result = 0;
+    return backupCancelApi(backupSessionId, result);
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::backupCancelApi(QString backupSessionId, int& result)
+{
+    const QString command = QLatin1String(kBackupCancelCmd);
+    QMutexLocker lock(&commandMutex);
+    eErrorType err = checkSession();
+    if (err != ERR_NONE)
+        return err;
+    if (backupSessionId.isEmpty())
+        return ERR_NO_SESSION;
+    const QString request =
+        command + QLatin1Char(' ') + loginSessionId + QLatin1Char(' ') + backupSessionId + QLatin1Char('\n');
+    QByteArray reply;
+    err = exchangeText(request, kTextReplySize, reply, false);
+    if (err != ERR_NONE)
+        return err;
+    if (ZeloBackupReply::parseCancel(reply, result) != ERR_NONE) {
+        QLOG_ERROR() << objectName() << command << " - invalid response - bytes recvd: "
+                     << QString::number(reply.size());
+        return ERR_INVALID_RESPONSE;
+    }
+    return ERR_NONE;
+}
+
+void ZeloDvrProxy::armBackupRestore()
+{
+    {
+        QMutexLocker lock(&backupMutex);
+        if (!backup)
+            return;
+    }
+    QTimer::singleShot(gBackupRestoreDelayMs.load(), this, SLOT(updateBackupProcessReConnection()));
+}
+
+void ZeloDvrProxy::deleteBackupWorker()
+{
+    ZeloProcessBackup* worker = nullptr;
+    {
+        QMutexLocker lock(&backupMutex);
+        worker = backup;
+        backup = nullptr;
+        backupJobsFollowed.clear();
+    }
+    if (worker) {
+        worker->connectionClosed();
+        delete worker;   // cancels its job and joins its thread
+    }
+}
+
+bool ZeloDvrProxy::backupRelayOpen(bool ending)
+{
+    QMutexLocker lock(&backupMutex);
+    if (!backup)
+        return false;
+    // We are on the worker's thread, inside one of its emissions.
+    const int i = backupJobsFollowed.indexOf(backup->runningJob());
+    if (i < 0)
+        return false;
+    if (ending)
+        backupJobsFollowed.removeAt(i);
+    return true;
+}
+
+void ZeloDvrProxy::relayFileEstimation(QString fileName, qlonglong estimateSize)
+{
+    if (backupRelayOpen(false))
+        emit cameraFileEstimation(fileName, estimateSize);
+}
+
+void ZeloDvrProxy::relayGenerationProgress(int percent)
+{
+    if (backupRelayOpen(false))
+        emit filegenerationProgress(percent);
+}
+
+void ZeloDvrProxy::relayDownloadProgress(qlonglong downloadSize)
+{
+    if (backupRelayOpen(false))
+        emit downloadProgress(downloadSize);
+}
+
+void ZeloDvrProxy::relayCameraCompleted()
+{
+    if (backupRelayOpen(false))
+        emit backupCameraDownloadCompleted();
+}
+
+void ZeloDvrProxy::relayBackupCompleted()
+{
+    if (backupRelayOpen(true))
+        emit backupDownloadCompleted();
+}
+
+void ZeloDvrProxy::relayNetworkError()
+{
+    if (backupRelayOpen(true))
+        emit backupNetworkError();
+}
+
+void ZeloDvrProxy::relayOperationFailed(int errorCode)
+{
+    if (backupRelayOpen(true))
+        emit backupOperationFailed(errorCode);
 }

@@ -23,6 +23,8 @@ class QThread;
 class QTimer;
 class ZeloCamera;
 class ZeloDvrState;
+class ZeloProcessAudioStream;
+class ZeloProcessBackup;
 class ZeloRequest;
 class ZeloStreamBase;
 class ZeloStreamContextBase;
@@ -118,6 +120,10 @@ public:
     void enableStreamAsync(ZeloStreamBase* stream, bool enable);
 
     ZeloStreamBase* setupStream(int cameraNumber, eResolutionType res, QUuid id, bool playback, bool framePull);
+    // IP-camera proxy: a new RTSP stream on the camera at `ip` (IPv4), owned
+    // by the caller and living on this proxy's thread; null for an invalid
+    // address.
+    ZeloStreamBase* setupStream(QString ip, eResolutionType res);
     eErrorType doSetupStream(int cameraNumber, eResolutionType res, QUuid id, bool playback, bool framePull);
     ZeloStreamBase* getStreamObject(int cameraNumber, eResolutionType res);
     eErrorType closeStream(ZeloStreamBase* stream);
@@ -343,6 +349,119 @@ private:
                              QStringList* tokens = nullptr, QByteArray* rawReply = nullptr);
     std::atomic<bool> lookupDone{false};
     int deferredRuns = 0;   // requestPosted seen while the lookup was pending
+
+    // === Recorder queries, audio channel and backup ===========================
+    // (zelodvrproxy.cpp, from "Recorder queries" to the end)
+public:
+    // --- queries: posting (any thread) and handlers (proxy thread) -----------
+    void getDVRHTTPPort();
+    void getActivityGraphDataAsync(ZeloStreamBase* stream, int cameraNumber, long long startTime, int durationSecs,
+                                   int samples);
+    void getBackupEstimateSize(long long cameraBitMask, int eventIndex, long long time, int durationSecs);
+
+    void doGetDVRHTTPPort();
+    eErrorType doGetActivityGraphData(ZeloStreamBase* stream, int cameraNumber, long long startTime,
+                                      int durationSecs, int samples);
+    eErrorType doGetBackupEstimateSize(long long cameraBitMask, int eventIndex, long long time, int durationSecs);
+    eErrorType doBackupCancel(QString backupSessionId);
+
+    // The web port as the recorder reports it (1..65535 as text), empty on
+    // any failure.
+    QString getHTTPPortAPI();
+    // On success *data is a new[] buffer of `length` bytes that the caller owns.
+    eErrorType getCameraActivityApi(int cameraNumber, long long startTime, int durationSecs, int samples,
+                                    unsigned char** data, int& length);
+    eErrorType getBackupEstimateSizeApi(long long cameraBitMask, long long time, int durationSecs, long long& size);
+    eErrorType backupCancelApi(QString backupSessionId, int& result);
+    // The web-port probes: one attempt, a pause, one more attempt.
+    bool checkTCPSocketConnection(QHostAddress address, quint16 port);
+    bool connectToHostDVR(QHostAddress address, quint16 port);
+
+    // The camera's bit in the masks of the backup estimate and download: the
+    // 32-bit value 1 << n widened with its sign (camera 31 sets bits 31..63).
+    static qint64 cameraBit(int cameraNumber);
+
+    // The waits of the web-port probes and the port tried when the reported
+    // one does not answer; tests shorten the waits and move the fallback off
+    // port 80, which needs privileges.
+    struct WebPortProbe {
+        int connectMs = 5000;
+        int retryPauseMs = 5000;
+        int disconnectMs = 5000;
+        quint16 fallbackPort = 80;
+    };
+    static WebPortProbe webPortProbe();
+    static void setWebPortProbe(const WebPortProbe& probe);
+
+    // --- audio channel (GUI thread) -------------------------------------------
+    bool isCameraSupportAudio(int cameraNumber, bool highRes);
+    void startAudioStream(int cameraNumber, bool highRes);
+    void stopAudioStream(int cameraNumber, bool highRes);
+    void startAudioPlayback(ZeloStreamContextBase* context);
+    void stopAudioPlayback(ZeloStreamContextBase* context);
+
+    // --- backup (GUI thread) --------------------------------------------------
+    bool backupVideoForCamera(qint64 cameraBitMask, qint64 timeval, int durationSecs, QString backupPath);
+    void pauseBackup(bool pause);
+    void backupCancel(bool isAll);
+    // Any thread: queues "backup_cancel" for a backup the recorder named.
+    void queueBackupCancel(const QString& backupSessionId);
+    // The delay between a reconnect and the backup worker's reconnect.
+    static void setBackupRestoreDelayMs(int ms);
+
+    // The login session id for the channels' own threads (audio, backup).
+    QString currentLoginSessionId() const;
+
+    ZeloProcessAudioStream* audio = nullptr;   // under audioMutex
+    ZeloProcessBackup* backup = nullptr;       // under backupMutex
+
+signals:
+    void serverHTTPPortRecieved(QString sDvrHTTPPort);
+    void connectionToConfigPortFailsDefaultPortWorks(QString dvrIP, QString sHttpPort);
+    void connectionToConfigPortAndDefaultPortFails(QString dvrIP, QString sHttpPort);
+    void estimatedBackupSize(qlonglong newCameraBitMask, qlonglong size, QList<QString> noVideoCameraList,
+                             int eventIndex);
+    // `samples` holds sampleSize bytes of silent 16-bit samples.
+    void nextAudioFrame(QByteArray samples, int sampleSize);
+    void startBackupVideoForCamera(qlonglong cameraBitMask, qlonglong timeval, int durationSecs,
+                                   QString cameraBackupPath);
+    void cameraFileEstimation(QString fileName, qlonglong estimateSize);
+    void filegenerationProgress(int percent);
+    void downloadProgress(qlonglong downloadSize);
+    void backupCameraDownloadCompleted();
+    void backupDownloadCompleted();
+    void backupNetworkError();
+    void backupOperationFailed(int errorCode);
+    void backupCancelled(bool isAll);
+
+private:
+    // Channel teardown on the proxy thread (disconnect and destroy).
+    void deleteAudioChannel();
+    void deleteBackupWorker();
+    // After a connect: tell the backup worker, a little later, that the
+    // recorder is back.
+    void armBackupRestore();
+    void setLoginSessionId(const QString& sid);
+    bool sleepUnlessDestroyed(int ms);
+    // The worker's signals reach these on the worker's thread; only the
+    // jobs the GUI still follows get through to the proxy's signals.
+    bool backupRelayOpen(bool ending);
+    void relayFileEstimation(QString fileName, qlonglong estimateSize);
+    void relayGenerationProgress(int percent);
+    void relayDownloadProgress(qlonglong downloadSize);
+    void relayCameraCompleted();
+    void relayBackupCompleted();
+    void relayNetworkError();
+    void relayOperationFailed(int errorCode);
+
+    // Guards the writes of loginSessionId (proxy thread) and its reads from
+    // other threads; the proxy thread reads it without the lock.
+    mutable QMutex sessionMutex;
+    QMutex audioMutex;
+    // Guards `backup` and the jobs followed; never held while emitting or
+    // while the worker is joined.
+    QMutex backupMutex;
+    QList<quint64> backupJobsFollowed;   // numbers of jobs whose signals pass
 };
 
 #endif // ZELODVRPROXY_H

@@ -168,7 +168,7 @@ ZeloFrame* ZeloProcessStreamH264::assembleAndProcessVideoFrame(const unsigned ch
     }
 
     if (type == 24)
-        return assembleStapA(payload, payloadLength);
+        return assembleStapA(payload, payloadLength, rtp.marker);
 
     // Nothing is decoded before an SPS, an IDR slice or the first fragment of one.
     if (!decodingStarted) {
@@ -202,7 +202,7 @@ ZeloFrame* ZeloProcessStreamH264::assembleAndProcessVideoFrame(const unsigned ch
         noteUnitSize(unitLength, false);
         const ZeloEnum::eFrameType frameType =
             type == 7 ? ZeloEnum::FRAME_SPS : (type == 8 ? ZeloEnum::FRAME_PPS : ZeloEnum::FRAME_VIDEO);
-        return deliverUnit(frameType);
+        return deliverUnit(frameType, rtp.marker);
     }
 
     if (type == 28) {
@@ -235,7 +235,7 @@ ZeloFrame* ZeloProcessStreamH264::assembleAndProcessVideoFrame(const unsigned ch
             return nullptr;
         fuInProgress = false;
         noteUnitSize(frameLength, true);
-        return deliverUnit(ZeloEnum::FRAME_VIDEO);
+        return deliverUnit(ZeloEnum::FRAME_VIDEO, rtp.marker);
     }
 
     // STAP-B, MTAP, FU-B, reserved types: not supported (they belong to the
@@ -246,7 +246,8 @@ ZeloFrame* ZeloProcessStreamH264::assembleAndProcessVideoFrame(const unsigned ch
     return nullptr;
 }
 
-ZeloFrame* ZeloProcessStreamH264::assembleStapA(const unsigned char* payload, int payloadLength)
+ZeloFrame* ZeloProcessStreamH264::assembleStapA(const unsigned char* payload, int payloadLength,
+                                                bool endOfAccessUnit)
 {
     // STAP-A (RFC 6184 5.7.1): one header byte, then units each led by a
     // 16-bit size. They go to the decoder together, each behind a start code.
@@ -281,7 +282,7 @@ ZeloFrame* ZeloProcessStreamH264::assembleStapA(const unsigned char* payload, in
     waitingForSync = false;
     frameLength = out;
     noteUnitSize(out, false);
-    return deliverUnit(ZeloEnum::FRAME_VIDEO);
+    return deliverUnit(ZeloEnum::FRAME_VIDEO, endOfAccessUnit);
 }
 
 void ZeloProcessStreamH264::noteUnitSize(int size, bool log)
@@ -296,7 +297,7 @@ void ZeloProcessStreamH264::noteUnitSize(int size, bool log)
     }
 }
 
-ZeloFrame* ZeloProcessStreamH264::deliverUnit(ZeloEnum::eFrameType type)
+ZeloFrame* ZeloProcessStreamH264::deliverUnit(ZeloEnum::eFrameType type, bool endOfAccessUnit)
 {
     ZeloFrame* unit = new ZeloFrame(frameLength, type);
     if (!unit->d->data) {
@@ -304,12 +305,17 @@ ZeloFrame* ZeloProcessStreamH264::deliverUnit(ZeloEnum::eFrameType type)
         return nullptr;
     }
     unit->copyData(frameBuffer, frameLength);
-    ZeloFrame* result = processVideoFrame(unit);
+    ZeloFrame* result = decodeUnit(unit, endOfAccessUnit);
     delete unit;
     return result;
 }
 
 ZeloFrame* ZeloProcessStreamH264::processVideoFrame(ZeloFrame* frame)
+{
+    return decodeUnit(frame, true);
+}
+
+ZeloFrame* ZeloProcessStreamH264::decodeUnit(ZeloFrame* frame, bool endOfAccessUnit)
 {
     if (!frame)
         return nullptr;
@@ -323,11 +329,13 @@ ZeloFrame* ZeloProcessStreamH264::processVideoFrame(ZeloFrame* frame)
     if (!decoder.decodeFrame)
         return new ZeloFrame(*frame);
     ZeloFrame* picture = decoder.decodeFrame(frame);
-    if (!picture) {
-        // A pulled frame is a whole access unit, but the parser only ends a
-        // picture when the next unit starts. An access unit delimiter lets
-        // it out now: no frame of delay, and a single step while paused
-        // shows at once.
+    if (!picture && endOfAccessUnit) {
+        // A pulled frame is a whole access unit, and so are the units up to
+        // an RTP marker bit, but the parser only ends a picture when the next
+        // unit starts. An access unit delimiter lets it out now: no frame of
+        // delay, and a single step while paused shows at once. Units inside
+        // an access unit (the slices of a picture) get none, or each slice
+        // would become a picture of its own.
         static const unsigned char kDelimiter[6] = {0x00, 0x00, 0x00, 0x01, 0x09, 0xF0};
         ZeloFrame aud(6, ZeloEnum::FRAME_VIDEO);
         aud.copyData(kDelimiter, 6);

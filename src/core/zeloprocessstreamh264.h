@@ -92,8 +92,14 @@ private:
     // Abandons the unit being assembled and waits for the next unit start.
     void dropUnit();
     // Hands the unit in frameBuffer[0, frameLength) on; see processVideoFrame().
-    ZeloFrame* assembleStapA(const unsigned char* payload, int payloadLength);
-    ZeloFrame* deliverUnit(ZeloEnum::eFrameType type);
+    // `endOfAccessUnit` is the RTP marker bit, which the sender sets on the
+    // last packet of an access unit (RFC 6184 5.1).
+    ZeloFrame* assembleStapA(const unsigned char* payload, int payloadLength, bool endOfAccessUnit);
+    ZeloFrame* deliverUnit(ZeloEnum::eFrameType type, bool endOfAccessUnit);
+    // processVideoFrame() for a unit that may be one of several of a picture:
+    // the decoder is told that the picture is complete only at the end of
+    // an access unit.
+    ZeloFrame* decodeUnit(ZeloFrame* frame, bool endOfAccessUnit);
     void noteUnitSize(int size, bool log);
 
     static constexpr int kMaxParameterSetSize = 4096;

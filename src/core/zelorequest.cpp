@@ -118,3 +118,34 @@ int ZeloRequestExecuteePTZChangeResCommand::execute()
         stream->eptzResolutionChangeFailed(int(res), previous);
     return err;
 }
+
+// --- Recorder queries and backup cancel ---------------------------------------
+
+int ZeloRequestGetHTTPPort::execute()
+{
+    proxy->doGetDVRHTTPPort();
+    return 0;
+}
+
+ZeloRequestGetActivityGraph::ZeloRequestGetActivityGraph(ZeloDvrProxy* p, ZeloStreamBase* s, int cam, qint64 start,
+                                                         int duration, int count)
+    : proxy(p), stream(s), cameraNumber(cam), startTime(start), durationSecs(duration), samples(count)
+{
+}
+
+int ZeloRequestGetActivityGraph::execute()
+{
+    if (!proxy->isRegistered(stream.data()))
+        return ZeloEnum::ERR_STREAM_NOT_FOUND;
+    return proxy->doGetActivityGraphData(stream.data(), cameraNumber, startTime, durationSecs, samples);
+}
+
+int ZeloRequestGetEstimatedBackupSize::execute()
+{
+    return proxy->doGetBackupEstimateSize(cameraMask, eventIndex, time, durationSecs);
+}
+
+int ZeloRequestBackupCancel::execute()
+{
+    return proxy->doBackupCancel(backupSessionId);
+}

@@ -210,4 +210,62 @@ private:
     int previous;
 };
 
+// --- Recorder queries and backup cancel ---------------------------------------
+
+class ZeloRequestGetHTTPPort : public ZeloRequest
+{
+public:
+    explicit ZeloRequestGetHTTPPort(ZeloDvrProxy* proxy) : proxy(proxy) {}
+    int execute() override;
+    int getType() const override { return TYPE_GET_HTTP_PORT; }
+private:
+    ZeloDvrProxy* proxy;
+};
+
+// Answers through the stream that asked, which must still be registered
+// when the request runs.
+class ZeloRequestGetActivityGraph : public ZeloRequest
+{
+public:
+    ZeloRequestGetActivityGraph(ZeloDvrProxy* proxy, ZeloStreamBase* stream, int cameraNumber, qint64 startTime,
+                                int durationSecs, int samples);
+    int execute() override;
+    int getType() const override { return TYPE_GET_ACTIVITY_GRAPH; }
+private:
+    ZeloDvrProxy* proxy;
+    QPointer<ZeloStreamBase> stream;
+    int cameraNumber;
+    qint64 startTime;
+    int durationSecs;
+    int samples;
+};
+
+class ZeloRequestGetEstimatedBackupSize : public ZeloRequest
+{
+public:
+    ZeloRequestGetEstimatedBackupSize(ZeloDvrProxy* proxy, qint64 cameraMask, int eventIndex, qint64 time,
+                                      int durationSecs)
+        : proxy(proxy), cameraMask(cameraMask), eventIndex(eventIndex), time(time), durationSecs(durationSecs) {}
+    int execute() override;
+    int getType() const override { return TYPE_GET_ESTIMATED_BACKUP_SIZE; }
+private:
+    ZeloDvrProxy* proxy;
+    qint64 cameraMask;
+    int eventIndex;
+    qint64 time;
+    int durationSecs;
+};
+
+class ZeloRequestBackupCancel : public ZeloRequest
+{
+public:
+    ZeloRequestBackupCancel(ZeloDvrProxy* proxy, QString backupSessionId)
+        : proxy(proxy), backupSessionId(std::move(backupSessionId)) {}
+    int execute() override;
+    int getType() const override { return TYPE_BACKUP_CANCEL; }
+private:
+    ZeloDvrProxy* proxy;
+    QString backupSessionId;
+};
+
 #endif // ZELOREQUEST_H

@@ -462,6 +462,13 @@ void ZeloStreamBase::getCurrentPlaybackTime(ZeloStreamContextBase* context)
         proxy->getCurrentPlaybackTimeAsync(this, context);
 }
 
+void ZeloStreamBase::getActivityGraphData(int camera, qint64 startTime, int durationSecs, int samples)
+{
+    QMutexLocker lock(&contextLock);
+    if (proxy)
+        proxy->getActivityGraphDataAsync(this, camera, startTime, durationSecs, samples);
+}
+
 ZeloStreamBase::eErrorType ZeloStreamBase::createPlaybackContext(QString url, QString sessionId, bool urlAsIs,
                                                                QString tileID)
 {

@@ -82,6 +82,9 @@ public:
     int closePlayback(ZeloStreamContextBase* context);
     int goLive();
     void getCurrentPlaybackTime(ZeloStreamContextBase* context);
+    // Asks the recorder for a camera's activity samples; the answer comes
+    // back as receivedActivityData.
+    void getActivityGraphData(int cameraNumber, qint64 startTime, int durationSecs, int samples);
 
     // --- playback (proxy thread) ---
     eErrorType createPlaybackContext(QString url, QString sessionId, bool urlAsIs, QString tileID);

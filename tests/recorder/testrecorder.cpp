@@ -40,6 +40,8 @@ public:
     void stopListening();
     void dropAll();
     void shutdown();
+    void pushTo(TestRecorder::ConnectionId id, const QByteArray& bytes);
+    void closeWhenSent(TestRecorder::ConnectionId id);
 
 private:
     struct Client
@@ -49,6 +51,8 @@ private:
         QList<QByteArray> output;   // replies waiting to be trickled out
         int outputOffset = 0;       // bytes of output.first() already written
         QTimer* chunkTimer = nullptr;
+        TestRecorder::ConnectionId id = 0;
+        bool closeWhenSent = false;   // close once `output` has gone out
     };
 
     void acceptClients();
@@ -57,10 +61,13 @@ private:
     void writeNextChunk(QTcpSocket* socket);
     void drop(QTcpSocket* socket);
     void publishClientCount();
+    void closeNow(Client* client);
 
     TestRecorder* owner;
     QTcpServer* tcp = nullptr;
     QHash<QTcpSocket*, Client*> clients;
+    QHash<TestRecorder::ConnectionId, QTcpSocket*> byId;
+    TestRecorder::ConnectionId lastId = 0;
 };
 
 bool TestRecorderServer::listen(quint16 port)
@@ -109,6 +116,8 @@ void TestRecorderServer::acceptClients()
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         auto* client = new Client;
         client->socket = socket;
+        client->id = ++lastId;
+        byId.insert(client->id, socket);
         client->chunkTimer = new QTimer(socket);
         client->chunkTimer->setSingleShot(true);
         clients.insert(socket, client);
@@ -118,6 +127,7 @@ void TestRecorderServer::acceptClients()
         {
             QMutexLocker lock(&owner->mutex);
             ++owner->accepted;
+            owner->openIds.insert(client->id);
         }
         publishClientCount();
         if (socket->bytesAvailable() > 0)
@@ -139,7 +149,9 @@ void TestRecorderServer::readFrom(QTcpSocket* socket)
         client->input.remove(0, end + 1);
 
         QByteArray reply;
+        owner->handling = client->id;
         const TestRecorder::Action action = owner->handleLine(line, reply);
+        owner->handling = 0;
         // A handler may have closed the recorder or dropped the clients.
         if (clients.value(socket) != client)
             return;
@@ -202,6 +214,38 @@ void TestRecorderServer::writeNextChunk(QTcpSocket* socket)
     }
     if (!client->output.isEmpty())
         client->chunkTimer->start(std::max(0, delayMs));
+    else if (client->closeWhenSent)
+        closeNow(client);
+}
+
+void TestRecorderServer::pushTo(TestRecorder::ConnectionId id, const QByteArray& bytes)
+{
+    Client* client = clients.value(byId.value(id));
+    if (client && !client->closeWhenSent)
+        send(client, bytes);
+}
+
+void TestRecorderServer::closeWhenSent(TestRecorder::ConnectionId id)
+{
+    Client* client = clients.value(byId.value(id));
+    if (!client)
+        return;
+    client->closeWhenSent = true;
+    if (client->output.isEmpty())
+        closeNow(client);
+}
+
+void TestRecorderServer::closeNow(Client* client)
+{
+    // Graceful: what the socket still buffers goes out first; the
+    // disconnected signal then drops the client.
+    QTcpSocket* socket = client->socket;
+    disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+    {
+        QMutexLocker lock(&owner->mutex);
+        owner->openIds.remove(client->id);
+    }
+    socket->disconnectFromHost();
 }
 
 void TestRecorderServer::drop(QTcpSocket* socket)
@@ -209,6 +253,11 @@ void TestRecorderServer::drop(QTcpSocket* socket)
     Client* client = clients.take(socket);
     if (!client)
         return;
+    byId.remove(client->id);
+    {
+        QMutexLocker lock(&owner->mutex);
+        owner->openIds.remove(client->id);
+    }
     client->chunkTimer->stop();
     disconnect(socket, nullptr, this, nullptr);
     disconnect(client->chunkTimer, nullptr, this, nullptr);
@@ -473,6 +522,41 @@ void TestRecorder::clearRequests()
 {
     QMutexLocker lock(&mutex);
     lines.clear();
+}
+
+TestRecorder::ConnectionId TestRecorder::currentConnection() const
+{
+    return handling;
+}
+
+bool TestRecorder::push(ConnectionId connection, const QByteArray& bytes)
+{
+    {
+        QMutexLocker lock(&mutex);
+        if (!openIds.contains(connection))
+            return false;
+    }
+    // Queued even on the recorder's thread: a handler's reply goes first.
+    QMetaObject::invokeMethod(server, [this, connection, bytes] { server->pushTo(connection, bytes); },
+                              Qt::QueuedConnection);
+    return true;
+}
+
+void TestRecorder::closeConnection(ConnectionId connection)
+{
+    QMetaObject::invokeMethod(server, [this, connection] { server->closeWhenSent(connection); },
+                              Qt::QueuedConnection);
+}
+
+bool TestRecorder::isConnectionOpen(ConnectionId connection) const
+{
+    QMutexLocker lock(&mutex);
+    return openIds.contains(connection);
+}
+
+void TestRecorder::stopListening()
+{
+    runOnServerThread([this] { server->stopListening(); });
 }
 
 bool TestRecorder::waitForRequest(const QString& command, int timeoutMs)

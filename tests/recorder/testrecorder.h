@@ -113,6 +113,22 @@ public:
     // clearRequests(); true at once if one has. No event processing needed.
     bool waitForRequest(const QString& command, int timeoutMs);
 
+    // Connections, for handlers whose answer is more than one reply: data
+    // the recorder sends on its own (audio), a reply sent in parts or cut
+    // off by a closed connection (backup content).
+    using ConnectionId = quint64;
+    // The connection whose request the calling handler answers. Only
+    // meaningful inside a handler, which runs on the recorder's thread.
+    ConnectionId currentConnection() const;
+    // Queues bytes for a connection behind everything queued before (the
+    // running handler's reply included). False when it is not open.
+    bool push(ConnectionId connection, const QByteArray& bytes);
+    // Closes a connection once the bytes queued before it have gone out.
+    void closeConnection(ConnectionId connection);
+    bool isConnectionOpen(ConnectionId connection) const;
+    // Stops accepting connections and keeps the open ones; listen() resumes.
+    void stopListening();
+
 signals:
     // Emitted on the recorder's thread for every request line.
     void requestReceived(const QString& line);
@@ -169,6 +185,8 @@ private:
     QStringList lines;
     int accepted = 0;
     int openClients = 0;
+    QSet<ConnectionId> openIds;
+    ConnectionId handling = 0;   // recorder's thread only
     quint16 listeningPort = 0;
 
     QThread* thread = nullptr;

@@ -1,0 +1,52 @@
+#ifndef ZELOMEDIASESSION_H
+#define ZELOMEDIASESSION_H
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ZeloMediaSubsession;
+
+// A camera's session description (SDP, RFC 4566) as the RTSP client needs
+// it: a few session-level values and one ZeloMediaSubsession per media
+// section. Only the lines that matter are looked at; each is recognised by
+// its key at the start of the line ("s=", "a=control:" ...), and a media
+// section begins at a line that starts with "m=".
+class ZeloMediaSession
+{
+public:
+    // Bounds on a description: descriptions come from the network.
+    static const int kMaxSdpBytes = 65536;
+    static const int kMaxSubsessions = 64;
+
+    // A new description parsed from `sdp`, or null when it is not usable
+    // (the reason is logged). The caller owns the result.
+    static ZeloMediaSession* create(const QString& sdp);
+
+    ZeloMediaSession() = default;
+    ~ZeloMediaSession();
+    ZeloMediaSession(const ZeloMediaSession&) = delete;
+    ZeloMediaSession& operator=(const ZeloMediaSession&) = delete;
+
+    bool initializeWithSdp(const QString& sdp);
+
+    // The first video (audio) section in order of appearance, or null.
+    ZeloMediaSubsession* getVideoSession() const;
+    ZeloMediaSubsession* getAudioSession() const;
+
+    // The lines of a text, split at CR LF, LF CR, CR or LF, empty lines dropped.
+    static QStringList splitLines(const QString& text);
+    // When `line` is the attribute "a=<name>:<value>" (name compared without
+    // regard to case), sets `value` to the trimmed value and returns true.
+    static bool attribute(const QString& line, const QString& name, QString& value);
+
+    QString sdp;
+    QString type;
+    QString name;
+    QString info;
+    QString control;
+    QString connection;
+    QList<ZeloMediaSubsession*> subsessions;
+};
+
+#endif // ZELOMEDIASESSION_H

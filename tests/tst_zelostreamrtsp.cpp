@@ -1,0 +1,979 @@
+// IP camera video end to end: RTSP streams made by the IP-camera proxy open
+// sessions on a real RTSP server (GStreamer, tests/rtsp/rtsp-server.py) and
+// on a scripted RTSP peer, receive RTP, decode and deliver pictures, keep
+// the session alive, report back over RTCP, reopen a silent session and
+// tear everything down when they stop.
+#include <QtTest>
+
+#include <QImageReader>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUdpSocket>
+#include <QtEndian>
+
+#include <memory>
+
+#include "QsLog.h"
+#include "QsLogDest.h"
+#include "clips.h"
+#include "queuedspy.h"
+#include "zeloconnectionmanager.h"
+#include "zelodvrproxy.h"
+#include "zeloerror.h"
+#include "zelostreambase.h"
+#include "zelostreamrtsp.h"
+
+using namespace ZeloEnum;
+
+namespace {
+
+const quint32 kCameraSsrc = 0x5EED1234;
+const char* const kSessionId = "5A3C91";
+
+// Log lines, kept for the checks of a test.
+class MemoryDestination : public QsLogging::Destination
+{
+public:
+    void write(const QString& message) override
+    {
+        QMutexLocker lock(&mutex);
+        lines.append(message);
+    }
+    int count(const QString& text)
+    {
+        QMutexLocker lock(&mutex);
+        int n = 0;
+        for (const QString& line : qAsConst(lines))
+            n += line.contains(text) ? 1 : 0;
+        return n;
+    }
+    void clear()
+    {
+        QMutexLocker lock(&mutex);
+        lines.clear();
+    }
+
+private:
+    QMutex mutex;
+    QStringList lines;
+};
+
+MemoryDestination* logLines()
+{
+    static MemoryDestination destination;
+    return &destination;
+}
+
+// Receives nextFrame on the test thread like a tile's handle does: it
+// lowers the stream's count of unconsumed frames for every frame.
+class FrameSink : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FrameSink(ZeloStreamBase* s) : stream(s)
+    {
+        connect(stream, SIGNAL(nextFrame(ZeloFrame)), this, SLOT(onFrame(ZeloFrame)), Qt::QueuedConnection);
+    }
+    QList<ZeloFrame> frames;
+    bool wait(int count, int timeoutMs = 10000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (frames.size() < count && t.elapsed() < timeoutMs)
+            QTest::qWait(10);
+        return frames.size() >= count;
+    }
+public slots:
+    void onFrame(ZeloFrame frame)
+    {
+        stream->decrementFrameQueueCount();
+        frames.append(frame);
+    }
+private:
+    ZeloStreamBase* stream;
+};
+
+QImage toImage(const ZeloFrame& f)
+{
+    return QImage(f.d->data, f.d->width, f.d->height, f.d->width * 3, QImage::Format_RGB888).copy();
+}
+
+int maxDiff(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 256;
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar* pa = a.constScanLine(y);
+        const uchar* pb = b.constScanLine(y);
+        for (int x = 0; x < a.width() * 3; ++x)
+            worst = qMax(worst, qAbs(int(pa[x]) - int(pb[x])));
+    }
+    return worst;
+}
+
+quint16 freeTcpPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// --- the scripted peer -------------------------------------------------------------
+
+// An RTSP camera whose answers each test decides. It lives on a thread of
+// its own, serves control connections on 127.0.0.1 and, after PLAY, sends an
+// H.264 clip as RTP (RFC 6184: single NAL unit and FU-A packets), one
+// picture every 40 ms, looping. Everything it receives is recorded.
+class ScriptedCamera : public QObject
+{
+    Q_OBJECT
+public:
+    struct Script {
+        QByteArray sdp;
+        int describeStatus = 200;
+        int setupStatus = 200;
+        int playStatus = 200;
+        int getParameterStatus = 200;
+        bool answerDescribe = true;
+        QByteArray rawDescribeReply;   // sent instead of the DESCRIBE reply when set
+        bool splitReplies = false;     // replies arrive in three segments
+        int padding = 0;               // bytes of an extra header in the DESCRIBE reply
+        bool serverPort = true;        // SETUP reply names server_port
+        int sessionTimeout = 60;
+        int packetsPerSession = -1;    // then the camera goes silent
+    };
+
+    explicit ScriptedCamera(const QByteArray& clip)
+    {
+        for (const QByteArray& au : TestClips::accessUnits(clip)) {
+            QList<QByteArray> payloads;
+            for (QByteArray nal : TestClips::splitAnnexB(au)) {
+                nal.remove(0, nal.startsWith(QByteArray("\x00\x00\x00\x01", 4)) ? 4 : 3);
+                if (nal.isEmpty())
+                    continue;
+                if (nal.size() <= 1200) {
+                    payloads.append(nal);
+                    continue;
+                }
+                const char indicator = char((nal.at(0) & 0xE0) | 28);
+                const int type = nal.at(0) & 0x1F;
+                for (int at = 1; at < nal.size(); at += 1200) {
+                    char header = char(type);
+                    if (at == 1)
+                        header = char(header | 0x80);
+                    if (at + 1200 >= nal.size())
+                        header = char(header | 0x40);
+                    payloads.append(QByteArray(1, indicator) + QByteArray(1, header) + nal.mid(at, 1200));
+                }
+            }
+            pictures.append(payloads);
+        }
+        moveToThread(&thread);
+        thread.start();
+        QMetaObject::invokeMethod(this, "begin", Qt::BlockingQueuedConnection);
+    }
+    ~ScriptedCamera() override
+    {
+        QMetaObject::invokeMethod(this, "end", Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+    }
+
+    void setScript(const Script& s)
+    {
+        QMutexLocker lock(&mutex);
+        script = s;
+    }
+    quint16 port() const { return listenPort; }
+    quint16 rtcpPort() const { return ownRtcpPort; }
+    QStringList requests()
+    {
+        QMutexLocker lock(&mutex);
+        return received;
+    }
+    QStringList methods()
+    {
+        QStringList out;
+        for (const QString& r : requests())
+            out.append(r.section(QLatin1Char(' '), 0, 0));
+        return out;
+    }
+    bool waitForMethod(const QString& method, int count = 1, int timeoutMs = 10000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (methods().count(method) < count && t.elapsed() < timeoutMs)
+            QTest::qWait(10);
+        return methods().count(method) >= count;
+    }
+    QList<QPair<QByteArray, quint16>> reports()
+    {
+        QMutexLocker lock(&mutex);
+        return rtcpIn;
+    }
+    int packetsSent()
+    {
+        QMutexLocker lock(&mutex);
+        return sent;
+    }
+    quint16 clientPort()
+    {
+        QMutexLocker lock(&mutex);
+        return clientRtpPort;
+    }
+    void setSending(bool on)
+    {
+        QMutexLocker lock(&mutex);
+        sendingAllowed = on;
+    }
+
+public slots:
+    // Datagrams of another stream from the camera's own address: RTP of the
+    // video's payload type with another SSRC, and a runt.
+    void sendStray(int count)
+    {
+        QByteArray packet(200, char(0x55));
+        packet[0] = char(0x80);
+        packet[1] = char(96);
+        qToBigEndian<quint32>(0xBADBAD, reinterpret_cast<uchar*>(packet.data()) + 8);
+        packet[12] = char(0x7C);   // FU-A start of an IDR slice
+        packet[13] = char(0x85);
+        for (int i = 0; i < count; ++i) {
+            qToBigEndian<quint16>(quint16(i), reinterpret_cast<uchar*>(packet.data()) + 2);
+            rtpOut->writeDatagram(packet, QHostAddress::LocalHost, clientPort());
+        }
+        rtpOut->writeDatagram(QByteArray("\x80\x60\x00", 3), QHostAddress::LocalHost, clientPort());
+    }
+
+private slots:
+    void begin()
+    {
+        server = new QTcpServer(this);
+        server->listen(QHostAddress::LocalHost, 0);
+        listenPort = server->serverPort();
+        connect(server, &QTcpServer::newConnection, this, &ScriptedCamera::onConnection);
+        rtpOut = new QUdpSocket(this);
+        rtpOut->bind(QHostAddress(QHostAddress::LocalHost), 0);
+        rtcpIn_ = new QUdpSocket(this);
+        rtcpIn_->bind(QHostAddress(QHostAddress::LocalHost), 0);
+        ownRtcpPort = rtcpIn_->localPort();
+        connect(rtcpIn_, &QUdpSocket::readyRead, this, &ScriptedCamera::onRtcp);
+        ticker = new QTimer(this);
+        ticker->setInterval(40);
+        connect(ticker, &QTimer::timeout, this, &ScriptedCamera::onTick);
+    }
+    void end()
+    {
+        delete server;
+        server = nullptr;
+        ticker->stop();
+    }
+    void onConnection()
+    {
+        while (QTcpSocket* s = server->nextPendingConnection()) {
+            connect(s, &QTcpSocket::readyRead, this, [this, s]() { onReadyRead(s); });
+            connect(s, &QTcpSocket::disconnected, this, [this, s]() {
+                if (s == playing)
+                    stopSending();
+                s->deleteLater();
+            });
+        }
+    }
+    void onRtcp()
+    {
+        while (rtcpIn_->hasPendingDatagrams()) {
+            QByteArray d(int(rtcpIn_->pendingDatagramSize()), Qt::Uninitialized);
+            quint16 from = 0;
+            rtcpIn_->readDatagram(d.data(), d.size(), nullptr, &from);
+            QMutexLocker lock(&mutex);
+            rtcpIn.append(qMakePair(d, from));
+        }
+    }
+    void onTick()
+    {
+        QMutexLocker lock(&mutex);
+        if (!sendingAllowed)
+            return;
+        const QList<QByteArray>& payloads = pictures.at(picture);
+        for (int i = 0; i < payloads.size(); ++i) {
+            if (script.packetsPerSession >= 0 && sent >= script.packetsPerSession)
+                return;
+            QByteArray packet(12, '\0');
+            uchar* h = reinterpret_cast<uchar*>(packet.data());
+            h[0] = 0x80;
+            h[1] = uchar((i + 1 == payloads.size() ? 0x80 : 0) | 96);
+            qToBigEndian<quint16>(sequence++, h + 2);
+            qToBigEndian<quint32>(timestamp, h + 4);
+            qToBigEndian<quint32>(kCameraSsrc, h + 8);
+            packet += payloads.at(i);
+            rtpOut->writeDatagram(packet, QHostAddress::LocalHost, clientRtpPort);
+            ++sent;
+        }
+        picture = (picture + 1) % pictures.size();
+        timestamp += 3600;
+    }
+
+private:
+    void stopSending()
+    {
+        ticker->stop();
+        playing = nullptr;
+    }
+
+    void write(QTcpSocket* s, const QByteArray& bytes, bool split)
+    {
+        if (!split) {
+            s->write(bytes);
+            s->flush();
+            return;
+        }
+        // Three segments, the last one after the blank line.
+        const int blank = bytes.indexOf("\r\n\r\n");
+        const QList<int> cuts = {blank / 2, blank + 4, int(bytes.size())};
+        int from = 0;
+        for (int cut : cuts) {
+            if (cut <= from)
+                continue;
+            s->write(bytes.mid(from, cut - from));
+            s->flush();
+            s->waitForBytesWritten(1000);
+            QThread::msleep(40);
+            from = cut;
+        }
+    }
+
+    static QByteArray reason(int status)
+    {
+        switch (status) {
+        case 200: return "OK";
+        case 401: return "Unauthorized";
+        case 404: return "Not Found";
+        case 454: return "Session Not Found";
+        case 501: return "Not Implemented";
+        default: return "Error";
+        }
+    }
+
+    void onReadyRead(QTcpSocket* s)
+    {
+        QByteArray& in = input[s];
+        in += s->readAll();
+        for (;;) {
+            const int end = in.indexOf("\r\n\r\n");
+            if (end < 0)
+                return;
+            const QByteArray request = in.left(end + 4);
+            in.remove(0, end + 4);
+            handle(s, request);
+        }
+    }
+
+    void handle(QTcpSocket* s, const QByteArray& request)
+    {
+        QMutexLocker lock(&mutex);
+        received.append(QString::fromLatin1(request));
+        const QString text = QString::fromLatin1(request);
+        const QString method = text.section(QLatin1Char(' '), 0, 0);
+        QString cseq;
+        for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+            if (line.startsWith(QLatin1String("CSeq:")))
+                cseq = line.mid(5).trimmed();
+            if (line.startsWith(QLatin1String("Transport:"))) {
+                const int at = line.indexOf(QLatin1String("client_port="));
+                if (at >= 0)
+                    clientRtpPort = quint16(line.mid(at + 12).section(QLatin1Char('-'), 0, 0).toUInt());
+            }
+        }
+        auto head = [&](int status) {
+            return "RTSP/1.0 " + QByteArray::number(status) + ' ' + reason(status) + "\r\nCSeq: " + cseq.toLatin1()
+                + "\r\n";
+        };
+        const QByteArray session = QByteArray("Session: ") + kSessionId + "\r\n";
+        QByteArray reply;
+        if (method == QLatin1String("DESCRIBE")) {
+            if (!script.answerDescribe)
+                return;
+            if (!script.rawDescribeReply.isEmpty()) {
+                reply = script.rawDescribeReply;
+            } else if (script.describeStatus != 200) {
+                reply = head(script.describeStatus) + "\r\n";
+            } else {
+                reply = head(200) + "Content-Type: application/sdp\r\n";
+                if (script.padding > 0)
+                    reply += "X-Padding: " + QByteArray(script.padding, 'p') + "\r\n";
+                reply += "Content-Length: " + QByteArray::number(script.sdp.size()) + "\r\n\r\n" + script.sdp;
+            }
+        } else if (method == QLatin1String("SETUP")) {
+            if (script.setupStatus != 200) {
+                reply = head(script.setupStatus) + "\r\n";
+            } else {
+                reply = head(200) + "Transport: RTP/AVP;unicast;client_port=" + QByteArray::number(clientRtpPort) + '-'
+                    + QByteArray::number(clientRtpPort + 1);
+                if (script.serverPort)
+                    reply += ";server_port=" + QByteArray::number(rtpOut->localPort()) + '-'
+                        + QByteArray::number(ownRtcpPort);
+                reply += ";ssrc=5EED1234\r\nSession: " + QByteArray(kSessionId) + ";timeout="
+                    + QByteArray::number(script.sessionTimeout) + "\r\n\r\n";
+            }
+        } else if (method == QLatin1String("PLAY")) {
+            if (script.playStatus != 200) {
+                reply = head(script.playStatus) + "\r\n";
+            } else {
+                reply = head(200) + session + "Range: npt=now-\r\n\r\n";
+                sent = 0;
+                picture = 0;
+                sequence = 40000;
+                playing = s;
+                ticker->start();
+            }
+        } else if (method == QLatin1String("TEARDOWN")) {
+            reply = head(200) + session + "\r\n";
+            if (s == playing)
+                stopSending();
+        } else if (method == QLatin1String("GET_PARAMETER")) {
+            reply = head(script.getParameterStatus) + session + "\r\n";
+        } else {
+            reply = head(200) + "Public: OPTIONS, DESCRIBE, SETUP, PLAY, TEARDOWN, GET_PARAMETER\r\n\r\n";
+        }
+        const bool split = script.splitReplies;
+        lock.unlock();
+        write(s, reply, split);
+    }
+
+    QThread thread;
+    QMutex mutex;
+    Script script;
+    QStringList received;
+    QList<QPair<QByteArray, quint16>> rtcpIn;
+    QList<QList<QByteArray>> pictures;
+    QHash<QTcpSocket*, QByteArray> input;
+    QTcpServer* server = nullptr;
+    QUdpSocket* rtpOut = nullptr;
+    QUdpSocket* rtcpIn_ = nullptr;
+    QTimer* ticker = nullptr;
+    QTcpSocket* playing = nullptr;
+    quint16 listenPort = 0;
+    quint16 ownRtcpPort = 0;
+    quint16 clientRtpPort = 0;
+    quint16 sequence = 40000;
+    quint32 timestamp = 0;
+    int picture = 0;
+    int sent = 0;
+    bool sendingAllowed = true;
+};
+
+// --- the GStreamer server ----------------------------------------------------------------
+
+class GstServer
+{
+public:
+    ~GstServer()
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.closeWriteChannel();
+        process.terminate();
+        if (!process.waitForFinished(5000))
+            process.kill();
+        process.waitForFinished(2000);
+    }
+    // Starts the server on a free port; false with the reason to skip.
+    bool start(QString& skipReason)
+    {
+        const QString script = QFileInfo(qEnvironmentVariable("ZELO_TEST_DATA") + QStringLiteral("/../rtsp/rtsp-server.py"))
+                                   .absoluteFilePath();
+        if (!QFile::exists(script)) {
+            skipReason = QStringLiteral("tests/rtsp/rtsp-server.py not found (ZELO_TEST_DATA unset?)");
+            return false;
+        }
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            port = freeTcpPort();
+            process.start(QStringLiteral("/usr/bin/python3"), {script, QString::number(port)});
+            if (!process.waitForStarted(5000)) {
+                skipReason = QStringLiteral("/usr/bin/python3 cannot be started");
+                return false;
+            }
+            QByteArray out;
+            QElapsedTimer t;
+            t.start();
+            while (!out.contains("READY") && process.state() == QProcess::Running && t.elapsed() < 30000) {
+                process.waitForReadyRead(100);
+                out += process.readAllStandardOutput();
+            }
+            if (out.contains("READY"))
+                return true;
+            process.waitForFinished(5000);
+            const QString err = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+            if (process.exitCode() == 3) {
+                skipReason = QStringLiteral("GStreamer RTSP server not installed "
+                                            "(scripts/install-deps.sh installs it): ") + err;
+                return false;
+            }
+            skipReason = QStringLiteral("rtsp-server.py did not start: ") + err;
+        }
+        return false;
+    }
+    QProcess process;
+    quint16 port = 0;
+};
+
+} // namespace
+
+class TestZeloStreamRtsp : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void gstreamerStreams_data();
+    void gstreamerStreams();
+
+    void sessionRequestsAndPictures_data();
+    void sessionRequestsAndPictures();
+    void keepAliveAndReceiverReports_data();
+    void keepAliveAndReceiverReports();
+    void reportPortIsResetOnReopen();
+    void silentCameraIsReopened();
+    void openFailures_data();
+    void openFailures();
+    void stopAbortsPendingRequest();
+    void foreignDatagramsAreDropped();
+
+private:
+    // A stream of the IP-camera proxy on 127.0.0.1:port.
+    ZeloStreamRTSP* makeStream(quint16 port, ZeloEnum::eResolutionType res = RES_HIGH);
+    // Stops the stream, waits for its thread and deletes it on its thread.
+    bool stopAndDelete(ZeloStreamRTSP*& stream);
+    static QByteArray h264Sdp(bool sprop, bool audioFirst);
+
+    std::unique_ptr<ZeloDvrProxy> proxy;
+    std::unique_ptr<GstServer> gst;
+    QString gstSkipReason;
+    QByteArray clip;
+    std::unique_ptr<ScriptedCamera> camera;
+    ZeloStreamRTSP* stream = nullptr;
+    int freePortsBefore = 0;
+};
+
+void TestZeloStreamRtsp::initTestCase()
+{
+    ZeloEnum::registerMetaTypes();
+    qRegisterMetaType<ZeloFrame>("ZeloFrame");
+    QsLogging::Logger::instance().addDestination(logLines());
+    QsLogging::Logger::instance().setLoggingLevel(QsLogging::LOG_DEBUG);
+    clip = TestClips::readData(QStringLiteral("low.h264"));
+    QVERIFY(!clip.isEmpty());
+    proxy.reset(new ZeloDvrProxy(QStringLiteral("127.0.0.1")));
+    gst.reset(new GstServer);
+    if (!gst->start(gstSkipReason))
+        gst.reset();
+}
+
+void TestZeloStreamRtsp::cleanupTestCase()
+{
+    gst.reset();
+    proxy.reset();
+    ZeloDvrProxy::setIpCameraRtspPort(554);
+}
+
+void TestZeloStreamRtsp::init()
+{
+    ZeloStreamRTSP::Timing t;
+    t.reportMs = 250;
+    ZeloStreamRTSP::setTimingForTesting(t);
+    logLines()->clear();
+    freePortsBefore = ZeloConnectionManager::getInstance()->freePortCount();
+    camera.reset(new ScriptedCamera(clip));
+    ScriptedCamera::Script script;
+    script.sdp = h264Sdp(true, false);
+    camera->setScript(script);
+}
+
+void TestZeloStreamRtsp::cleanup()
+{
+    if (stream)
+        stopAndDelete(stream);
+    camera.reset();
+    ZeloStreamRTSP::setTimingForTesting(ZeloStreamRTSP::Timing());
+    // Every port pair taken by a session is back in the pool.
+    QCOMPARE(ZeloConnectionManager::getInstance()->freePortCount(), freePortsBefore);
+}
+
+ZeloStreamRTSP* TestZeloStreamRtsp::makeStream(quint16 port, ZeloEnum::eResolutionType res)
+{
+    ZeloDvrProxy::setIpCameraRtspPort(port);
+    return qobject_cast<ZeloStreamRTSP*>(proxy->setupStream(QStringLiteral("127.0.0.1"), res));
+}
+
+bool TestZeloStreamRtsp::stopAndDelete(ZeloStreamRTSP*& s)
+{
+    QueuedSpy stopped(s, SIGNAL(streamStopped()));
+    const bool running = s->isRunning();
+    s->stopStream();
+    const bool ok = !running || stopped.wait(1, 20000);
+    QPointer<ZeloStreamRTSP> guard(s);
+    s->deleteLater();   // on the proxy thread, which owns it
+    s = nullptr;
+    QElapsedTimer t;
+    t.start();
+    while (!guard.isNull() && t.elapsed() < 20000)
+        QTest::qWait(10);
+    return ok && guard.isNull();
+}
+
+QByteArray TestZeloStreamRtsp::h264Sdp(bool sprop, bool audioFirst)
+{
+    QByteArray fmtp = "a=fmtp:96 packetization-mode=1";
+    if (sprop) {
+        const QByteArray clipBytes = TestClips::readData(QStringLiteral("low.h264"));
+        QByteArray sps;
+        QByteArray pps;
+        for (QByteArray unit : TestClips::splitAnnexB(clipBytes)) {
+            const int type = TestClips::nalType(unit);
+            unit.remove(0, unit.startsWith(QByteArray("\x00\x00\x00\x01", 4)) ? 4 : 3);
+            if (type == 7 && sps.isEmpty())
+                sps = unit;
+            if (type == 8 && pps.isEmpty())
+                pps = unit;
+        }
+        fmtp += ";sprop-parameter-sets=" + sps.toBase64() + ',' + pps.toBase64();
+    }
+    QByteArray sdp = "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=Scripted\r\nt=0 0\r\na=control:*\r\n";
+    const QByteArray audio = "m=audio 0 RTP/AVP 97\r\na=rtpmap:97 MPEG4-GENERIC/16000/1\r\n"
+                             "a=fmtp:97 streamtype=5;profile-level-id=15;mode=AAC-hbr;config=1408\r\n"
+                             "a=control:trackID=2\r\n";
+    if (audioFirst)
+        sdp += audio;
+    sdp += "m=video 0 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\n" + fmtp + "\r\na=control:trackID=1\r\n";
+    return sdp;
+}
+
+// --- against GStreamer ------------------------------------------------------------------
+
+void TestZeloStreamRtsp::gstreamerStreams_data()
+{
+    QTest::addColumn<int>("resolution");
+    QTest::addColumn<int>("format");
+    QTest::newRow("H.264 /video/0") << int(RES_HIGH) << int(STREAM_FORMAT_RGB);
+    QTest::newRow("JPEG /video/1") << int(RES_LOW) << int(STREAM_FORMAT_JPEG);
+}
+
+void TestZeloStreamRtsp::gstreamerStreams()
+{
+    QFETCH(int, resolution);
+    QFETCH(int, format);
+    if (!gst)
+        QSKIP(qPrintable(gstSkipReason));
+    stream = makeStream(gst->port, ZeloEnum::eResolutionType(resolution));
+    QVERIFY(stream);
+    QCOMPARE(stream->streamUrl(), QStringLiteral("rtsp://127.0.0.1:%1/video/%2").arg(gst->port).arg(resolution > 9 ? 0 : 1));
+    QCOMPARE(stream->thread(), proxy->thread);
+    FrameSink sink(stream);
+    QueuedSpy connected(stream, SIGNAL(streamConnected()));
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    stream->startStream(QUuid::createUuid().toString());
+    QVERIFY(sink.wait(1, 10000));
+    qInfo("first picture %lld ms after the start", sinceStart.elapsed());
+    QVERIFY2(sinceStart.elapsed() < 5000, "the first picture takes far longer than about a second");
+    QCOMPARE(connected.size(), 1);
+    QCOMPARE(stream->getStreamFormat(), format);
+
+    // Pictures keep coming, second after second.
+    for (int second = 0; second < 5; ++second) {
+        const int before = sink.frames.size();
+        QTest::qWait(1000);
+        QVERIFY2(sink.frames.size() - before >= 5, qPrintable(QStringLiteral("only %1 pictures in second %2")
+                                                                   .arg(sink.frames.size() - before).arg(second)));
+    }
+    const bool canReadJpeg = QImageReader::supportedImageFormats().contains("jpeg");
+    for (const ZeloFrame& f : qAsConst(sink.frames)) {
+        if (format == STREAM_FORMAT_RGB) {
+            QCOMPARE(QSize(f.d->width, f.d->height), QSize(320, 240));
+            QCOMPARE(f.d->length, 320 * 240 * 3);
+        } else {
+            const QByteArray jpeg(reinterpret_cast<const char*>(f.d->data), f.d->length);
+            QVERIFY(jpeg.startsWith("\xff\xd8") && jpeg.endsWith("\xff\xd9"));
+            if (canReadJpeg)
+                QCOMPARE(QImage::fromData(jpeg, "JPEG").size(), QSize(320, 240));
+        }
+    }
+    QVERIFY(connected.size() == 1);   // no reconnect on the way
+    QVERIFY(stopAndDelete(stream));
+}
+
+// --- against the scripted peer -------------------------------------------------------
+
+void TestZeloStreamRtsp::sessionRequestsAndPictures_data()
+{
+    QTest::addColumn<bool>("sprop");
+    QTest::addColumn<bool>("audioFirst");
+    QTest::addColumn<bool>("split");
+    QTest::addColumn<int>("padding");
+    // Parameter sets only in the stream, the audio's fmtp line first, every
+    // reply in three TCP segments.
+    QTest::newRow("in-band parameter sets, split replies") << false << true << true << 0;
+    // A DESCRIBE reply of more than 4096 bytes.
+    QTest::newRow("long reply, parameter sets described") << true << false << false << 6000;
+}
+
+void TestZeloStreamRtsp::sessionRequestsAndPictures()
+{
+    QFETCH(bool, sprop);
+    QFETCH(bool, audioFirst);
+    QFETCH(bool, split);
+    QFETCH(int, padding);
+    ScriptedCamera::Script script;
+    script.sdp = h264Sdp(sprop, audioFirst);
+    script.splitReplies = split;
+    script.padding = padding;
+    camera->setScript(script);
+
+    stream = makeStream(camera->port());
+    QVERIFY(stream);
+    FrameSink sink(stream);
+    stream->startStream(QUuid::createUuid().toString());
+    QVERIFY(sink.wait(12));
+
+    // The pictures are the clip's, from its first one on.
+    const QList<QImage> reference = TestClips::referenceDecode(clip);
+    for (int i = 0; i < 10; ++i) {
+        const int diff = maxDiff(toImage(sink.frames.at(i)), reference.at(i));
+        QVERIFY2(diff <= 2, qPrintable(QStringLiteral("picture %1 differs by %2").arg(i).arg(diff)));
+    }
+
+    const QString url = QStringLiteral("rtsp://127.0.0.1:%1/video/0").arg(camera->port());
+    const quint16 p = stream->localRtpPort();
+    QVERIFY(p >= 25000 && p % 10 == 0);
+    QVERIFY(stopAndDelete(stream));
+    QVERIFY(camera->waitForMethod(QStringLiteral("TEARDOWN")));
+    const QStringList requests = camera->requests();
+    QCOMPARE(camera->methods(), (QStringList{"DESCRIBE", "SETUP", "PLAY", "TEARDOWN"}));
+    QCOMPARE(requests.at(0), QStringLiteral("DESCRIBE %1 RTSP/1.0\r\nCSeq: 1\r\nAccept: application/sdp\r\n\r\n").arg(url));
+    QCOMPARE(requests.at(1), QStringLiteral("SETUP %1/trackID=1 RTSP/1.0\r\nCSeq: 2\r\n"
+                                            "Transport: RTP/AVP;unicast;client_port=%2-%3\r\n\r\n")
+                                 .arg(url).arg(p).arg(p + 1));
+    QVERIFY(requests.at(2).startsWith(QStringLiteral("PLAY %1 RTSP/1.0\r\nCSeq: 3\r\nSession: 5A3C91\r\n").arg(url)));
+    QCOMPARE(requests.at(3), QStringLiteral("TEARDOWN %1 RTSP/1.0\r\nCSeq: 4\r\nSession: 5A3C91\r\n\r\n").arg(url));
+}
+
+void TestZeloStreamRtsp::keepAliveAndReceiverReports_data()
+{
+    QTest::addColumn<int>("getParameterStatus");
+    QTest::addColumn<QString>("laterKeepAlive");
+    QTest::newRow("GET_PARAMETER") << 200 << "GET_PARAMETER";
+    QTest::newRow("OPTIONS once GET_PARAMETER is refused") << 501 << "OPTIONS";
+}
+
+void TestZeloStreamRtsp::keepAliveAndReceiverReports()
+{
+    QFETCH(int, getParameterStatus);
+    QFETCH(QString, laterKeepAlive);
+    ScriptedCamera::Script script;
+    script.sdp = h264Sdp(true, false);
+    script.sessionTimeout = 2;   // keep-alive every second
+    script.getParameterStatus = getParameterStatus;
+    camera->setScript(script);
+
+    stream = makeStream(camera->port());
+    FrameSink sink(stream);
+    stream->startStream(QUuid::createUuid().toString());
+    QVERIFY(sink.wait(3));
+    QVERIFY(camera->waitForMethod(laterKeepAlive, laterKeepAlive == QLatin1String("OPTIONS") ? 1 : 2, 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(camera->reports().size() >= 3, 10000);
+
+    QStringList keepAlives = camera->methods().mid(3);
+    QCOMPARE(keepAlives.first(), QStringLiteral("GET_PARAMETER"));
+    QCOMPARE(keepAlives.last(), laterKeepAlive);
+    for (const QString& r : camera->requests().mid(3))
+        QVERIFY(r.contains(QLatin1String("\r\nSession: 5A3C91\r\n")));
+
+    // 32 bytes from our RTCP port: our SSRC, the camera's, its highest sequence.
+    quint32 lastHighest = 0;
+    for (const auto& report : camera->reports()) {
+        const QByteArray& rr = report.first;
+        QCOMPARE(rr.size(), 32);
+        QCOMPARE(report.second, quint16(stream->localRtpPort() + 1));
+        const uchar* w = reinterpret_cast<const uchar*>(rr.constData());
+        QCOMPARE(qFromBigEndian<quint32>(w), 0x81C90007u);
+        QCOMPARE(qFromBigEndian<quint32>(w + 4), stream->clientSsrc());
+        QCOMPARE(qFromBigEndian<quint32>(w + 8), kCameraSsrc);
+        QCOMPARE(qFromBigEndian<quint32>(w + 12), 0u);   // nothing lost on the loopback
+        const quint32 highest = qFromBigEndian<quint32>(w + 16);
+        QVERIFY(highest > 40000 && highest >= lastHighest);
+        lastHighest = highest;
+    }
+    QVERIFY(stream->clientSsrc() != 0 && stream->clientSsrc() != kCameraSsrc);
+}
+
+void TestZeloStreamRtsp::reportPortIsResetOnReopen()
+{
+    stream = makeStream(camera->port());
+    FrameSink sink(stream);
+    QueuedSpy stopped(stream, SIGNAL(streamStopped()));
+    stream->startStream(QUuid::createUuid().toString());
+    QTRY_VERIFY_WITH_TIMEOUT(!camera->reports().isEmpty(), 10000);
+
+    // The next session's SETUP reply names no server_port: nowhere to report to.
+    ScriptedCamera::Script script;
+    script.sdp = h264Sdp(true, false);
+    script.serverPort = false;
+    camera->setScript(script);
+    stream->stopStream();
+    QVERIFY(stopped.wait(1, 10000));
+    stream->startStream(QUuid::createUuid().toString());
+    QVERIFY(camera->waitForMethod(QStringLiteral("PLAY"), 2));
+    const int reports = camera->reports().size();
+    const int frames = sink.frames.size();
+    QVERIFY(sink.wait(frames + 20));   // 800 ms of pictures, three report periods
+    QCOMPARE(camera->reports().size(), reports);
+}
+
+void TestZeloStreamRtsp::silentCameraIsReopened()
+{
+    ZeloStreamRTSP::Timing t;
+    t.freezeMs = 700;
+    ZeloStreamRTSP::setTimingForTesting(t);
+    ScriptedCamera::Script script;
+    script.sdp = h264Sdp(true, false);
+    script.packetsPerSession = 40;   // about a second of video, then silence
+    camera->setScript(script);
+
+    stream = makeStream(camera->port());
+    FrameSink sink(stream);
+    QueuedSpy interrupted(stream, SIGNAL(streamInterrupted()));
+    QueuedSpy connected(stream, SIGNAL(streamConnected()));
+    stream->startStream(QUuid::createUuid().toString());
+    QVERIFY(connected.wait(1));
+    QVERIFY(interrupted.wait(1, 10000));
+    QVERIFY(connected.wait(2, 10000));
+    const int before = sink.frames.size();
+    QVERIFY(before > 0);
+    QVERIFY(sink.wait(before + 5));   // the new session delivers again
+    QVERIFY(logLines()->count(QStringLiteral(" stream froze, retrying...")) >= 1);
+    QVERIFY(logLines()->count(QStringLiteral(" stream reconnected")) >= 1);
+    // The silent session was left without TEARDOWN; a new one was set up.
+    QCOMPARE(camera->methods().mid(0, 6), (QStringList{"DESCRIBE", "SETUP", "PLAY", "DESCRIBE", "SETUP", "PLAY"}));
+}
+
+void TestZeloStreamRtsp::openFailures_data()
+{
+    QTest::addColumn<int>("describeStatus");
+    QTest::addColumn<int>("setupStatus");
+    QTest::addColumn<int>("playStatus");
+    QTest::addColumn<QByteArray>("raw");
+    QTest::addColumn<QByteArray>("sdp");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QStringList>("methods");
+
+    const QByteArray video = h264Sdp(true, false);
+    const QStringList describe{"DESCRIBE"};
+    const QStringList setup{"DESCRIBE", "SETUP"};
+    QTest::newRow("DESCRIBE 404") << 404 << 200 << 200 << QByteArray() << video << int(ERR_STREAM_NOT_FOUND)
+                                  << describe;
+    QTest::newRow("DESCRIBE 401") << 401 << 200 << 200 << QByteArray() << video << int(ERR_RTSP_DESCRIBE_FAILED)
+                                  << describe;
+    QTest::newRow("SETUP 454") << 200 << 454 << 200 << QByteArray() << video << int(ERR_RTSP_SETUP_FAILED) << setup;
+    QTest::newRow("SETUP 404") << 200 << 404 << 200 << QByteArray() << video << int(ERR_STREAM_NOT_FOUND) << setup;
+    // A refused PLAY is a failure, and the session set up for it is ended.
+    QTest::newRow("PLAY 454") << 200 << 200 << 454 << QByteArray() << video << int(ERR_RTSP_PLAY_FAILED)
+                              << QStringList{"DESCRIBE", "SETUP", "PLAY", "TEARDOWN"};
+    QTest::newRow("not RTSP") << 200 << 200 << 200 << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n")
+                              << video << int(ERR_INVALID_RESPONSE) << describe;
+    QTest::newRow("no description") << 200 << 200 << 200 << QByteArray("RTSP/1.0 200 OK\r\nCSeq: 1\r\n\r\n") << video
+                                    << int(ERR_INVALID_SDP) << describe;
+    QTest::newRow("audio only") << 200 << 200 << 200 << QByteArray()
+                                << QByteArray("v=0\r\ns=a\r\nm=audio 0 RTP/AVP 0\r\na=control:a\r\n")
+                                << int(ERR_CODEC_NOT_SUPPORTED) << describe;
+}
+
+void TestZeloStreamRtsp::openFailures()
+{
+    QFETCH(int, describeStatus);
+    QFETCH(int, setupStatus);
+    QFETCH(int, playStatus);
+    QFETCH(QByteArray, raw);
+    QFETCH(QByteArray, sdp);
+    QFETCH(int, error);
+    QFETCH(QStringList, methods);
+    ScriptedCamera::Script script;
+    script.sdp = sdp;
+    script.describeStatus = describeStatus;
+    script.setupStatus = setupStatus;
+    script.playStatus = playStatus;
+    script.rawDescribeReply = raw;
+    camera->setScript(script);
+
+    stream = makeStream(camera->port());
+    QueuedSpy interrupted(stream, SIGNAL(streamInterrupted()));
+    QueuedSpy connected(stream, SIGNAL(streamConnected()));
+    stream->startStream(QUuid::createUuid().toString());
+    QVERIFY(interrupted.wait(1, 10000));
+    QVERIFY(camera->waitForMethod(methods.last(), methods.count(methods.last())));
+    QString text = ZeloError::getInstance()->errorString(ZeloEnum::eErrorType(error));
+    QTRY_COMPARE_WITH_TIMEOUT(logLines()->count(QStringLiteral(" rtsp session failed to open - ")), 1, 5000);
+    QCOMPARE(logLines()->count(text), 1);
+    QVERIFY(stopAndDelete(stream));
+    QCOMPARE(camera->methods(), methods);
+    QCOMPARE(connected.size(), 0);
+}
+
+void TestZeloStreamRtsp::stopAbortsPendingRequest()
+{
+    ScriptedCamera::Script script;
+    script.answerDescribe = false;
+    camera->setScript(script);
+    stream = makeStream(camera->port());
+    QueuedSpy stopped(stream, SIGNAL(streamStopped()));
+    QueuedSpy interrupted(stream, SIGNAL(streamInterrupted()));
+    stream->startStream(QUuid::createUuid().toString());
+    QVERIFY(camera->waitForMethod(QStringLiteral("DESCRIBE")));
+    QElapsedTimer t;
+    t.start();
+    stream->stopStream();
+    QVERIFY(stopped.wait(1, 20000));
+    // The reply would have been awaited for 15 s.
+    QVERIFY2(t.elapsed() < 5000, qPrintable(QStringLiteral("stop took %1 ms").arg(t.elapsed())));
+    QCOMPARE(interrupted.size(), 0);   // a stop is no failure
+    QCOMPARE(stream->localRtpPort(), quint16(0));
+}
+
+void TestZeloStreamRtsp::foreignDatagramsAreDropped()
+{
+    stream = makeStream(camera->port());
+    FrameSink sink(stream);
+    stream->startStream(QUuid::createUuid().toString());
+    QVERIFY(sink.wait(3));
+
+    // Another host: 127.0.0.2 is on the loopback too.
+    QUdpSocket other;
+    const bool otherHost = other.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0);
+    const int strays = 30;
+    if (otherHost) {
+        QByteArray packet(100, '\0');
+        packet[0] = char(0x80);
+        packet[1] = char(96);
+        qToBigEndian<quint32>(kCameraSsrc, reinterpret_cast<uchar*>(packet.data()) + 8);
+        for (int i = 0; i < strays; ++i)
+            other.writeDatagram(packet, QHostAddress::LocalHost, camera->clientPort());
+    }
+    // The camera's own address, another SSRC; and a runt.
+    QMetaObject::invokeMethod(camera.get(), "sendStray", Qt::BlockingQueuedConnection, Q_ARG(int, strays));
+    const int expectedDrops = (otherHost ? strays : 0) + strays + 1;
+    QTRY_COMPARE_WITH_TIMEOUT(stream->droppedPackets(), expectedDrops, 5000);
+
+    // Every packet of the camera's stream and nothing else was taken.
+    camera->setSending(false);
+    QTRY_COMPARE_WITH_TIMEOUT(stream->acceptedPackets(), camera->packetsSent(), 5000);
+    const QList<QImage> reference = TestClips::referenceDecode(clip);
+    for (int i = 0; i < qMin(sink.frames.size(), 20); ++i)
+        QVERIFY(maxDiff(toImage(sink.frames.at(i)), reference.at(i)) <= 2);
+}
+
+QTEST_GUILESS_MAIN(TestZeloStreamRtsp)
+#include "tst_zelostreamrtsp.moc"
