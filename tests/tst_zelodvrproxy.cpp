@@ -10,29 +10,11 @@
 #include "zeloconnectionmanager.h"
 #include "zelodvrproxy.h"
 #include "zelodvrstate.h"
+#include "testsupport.h"
 
 using namespace ZeloEnum;
 
 namespace {
-
-class MemoryDestination : public QsLogging::Destination
-{
-public:
-    void write(const QString& message) override
-    {
-        QMutexLocker lock(&mutex);
-        lines.append(message);
-    }
-    QStringList take()
-    {
-        QMutexLocker lock(&mutex);
-        QStringList l = lines;
-        lines.clear();
-        return l;
-    }
-    QMutex mutex;
-    QStringList lines;
-};
 
 const QString kLoginLine = QStringLiteral("login 1 admin 1234 ZV Version: 3.0.11440 OS: Mac OSX");
 

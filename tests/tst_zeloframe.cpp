@@ -9,16 +9,9 @@
 #include "QsLog.h"
 #include "QsLogDest.h"
 #include "zeloframe.h"
+#include "testsupport.h"
 
 namespace {
-
-// Collects log lines in memory.
-class MemoryDestination : public QsLogging::Destination
-{
-public:
-    void write(const QString& message) override { lines.append(message); }
-    QStringList lines;
-};
 
 int refOf(const ZeloFrame& f) { return f.d->ref.loadRelaxed(); }
 
@@ -183,7 +176,7 @@ signals:
     void nextFrame(ZeloFrame frame);
 };
 
-class FrameSink : public QObject
+class FrameCollector : public QObject
 {
     Q_OBJECT
 public slots:
@@ -196,7 +189,7 @@ void TestZeloFrame::queuedSignalDelivery()
 {
     // A frame made on another thread reaches this one through a queued
     // connection, sharing the block, and is released by the last handle.
-    FrameSink sink;
+    FrameCollector sink;
     QThread worker;
     FrameEmitter emitter;
     emitter.moveToThread(&worker);

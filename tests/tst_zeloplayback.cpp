@@ -16,42 +16,11 @@
 #include "zeloeptzsettings.h"
 #include "zelostreambase.h"
 #include "zelostreamcontext.h"
+#include "testsupport.h"
 
 using namespace ZeloEnum;
 
 namespace {
-
-class FrameSink : public QObject
-{
-    Q_OBJECT
-public:
-    explicit FrameSink(ZeloStreamBase* s) : stream(s)
-    {
-        connect(stream, SIGNAL(nextFrame(ZeloFrame)), this, SLOT(onFrame(ZeloFrame)), Qt::QueuedConnection);
-    }
-    QList<ZeloFrame> frames;
-    bool wait(int count, int timeoutMs = 10000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (frames.size() < count && t.elapsed() < timeoutMs)
-            QTest::qWait(10);
-        return frames.size() >= count;
-    }
-    bool isJpeg(int i) const
-    {
-        const ZeloFrame& f = frames.at(i);
-        return f.d->length > 2 && f.d->data[0] == 0xFF && f.d->data[1] == 0xD8;
-    }
-public slots:
-    void onFrame(ZeloFrame frame)
-    {
-        stream->decrementFrameQueueCount();
-        frames.append(frame);
-    }
-private:
-    ZeloStreamBase* stream;
-};
 
 // The playback commands among the requests: frame pulls and the periodic
 // poll run on the same channel at the same time and are left out.

@@ -12,25 +12,12 @@
 #include "zeloframe.h"
 #include "zeloprocessstreamh264.h"
 #include "zeloprocessstreammjpeg.h"
+#include "testsupport.h"
 
 using FramePtr = std::unique_ptr<ZeloFrame>;
 using Packets = QList<QByteArray>;
 
 namespace {
-
-class MemoryDestination : public QsLogging::Destination
-{
-public:
-    void write(const QString& message) override { lines.append(message); }
-    int count(const QString& text) const
-    {
-        int n = 0;
-        for (const QString& line : lines)
-            n += line.contains(text) ? 1 : 0;
-        return n;
-    }
-    QStringList lines;
-};
 
 MemoryDestination* logLines()
 {

@@ -15,29 +15,11 @@
 #include "zeloconnectionmanager.h"
 #include "zelodvrproxy.h"
 #include "zelostreambase.h"
+#include "testsupport.h"
 
 using namespace ZeloEnum;
 
 namespace {
-
-class MemoryDestination : public QsLogging::Destination
-{
-public:
-    void write(const QString& message) override
-    {
-        QMutexLocker lock(&mutex);
-        lines.append(message);
-    }
-    QStringList take()
-    {
-        QMutexLocker lock(&mutex);
-        QStringList l = lines;
-        lines.clear();
-        return l;
-    }
-    QMutex mutex;
-    QStringList lines;
-};
 
 // The list of estimatedBackupSize travels under the name "QList<QString>",
 // which Qt registers as a type of its own for the same C++ type.

@@ -14,64 +14,9 @@
 #include "zelostreambase.h"
 #include "zelostreamcontext.h"
 #include "zelostreamcustom.h"
+#include "testsupport.h"
 
 using namespace ZeloEnum;
-
-namespace {
-
-// Receives nextFrame on the test thread like a tile's handle does: it
-// lowers the stream's count of unconsumed frames for every frame, unless
-// told to play a stalled display.
-class FrameSink : public QObject
-{
-    Q_OBJECT
-public:
-    explicit FrameSink(ZeloStreamBase* s, bool consume = true) : stream(s), consume(consume)
-    {
-        connect(stream, SIGNAL(nextFrame(ZeloFrame)), this, SLOT(onFrame(ZeloFrame)), Qt::QueuedConnection);
-    }
-    QList<ZeloFrame> frames;
-    bool wait(int count, int timeoutMs = 10000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (frames.size() < count && t.elapsed() < timeoutMs)
-            QTest::qWait(10);
-        return frames.size() >= count;
-    }
-public slots:
-    void onFrame(ZeloFrame frame)
-    {
-        if (consume)
-            stream->decrementFrameQueueCount();
-        frames.append(frame);
-    }
-private:
-    ZeloStreamBase* stream;
-    bool consume;
-};
-
-QImage toImage(const ZeloFrame& f)
-{
-    return QImage(f.d->data, f.d->width, f.d->height, f.d->width * 3, QImage::Format_RGB888).copy();
-}
-
-// Largest difference of one colour channel between two pictures.
-int maxDiff(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return 256;
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const uchar* pa = a.constScanLine(y);
-        const uchar* pb = b.constScanLine(y);
-        for (int x = 0; x < a.width() * 3; ++x)
-            worst = qMax(worst, qAbs(int(pa[x]) - int(pb[x])));
-    }
-    return worst;
-}
-
-} // namespace
 
 class TestZeloStream : public QObject
 {

@@ -23,6 +23,7 @@
 #include "zeloerror.h"
 #include "zelostreambase.h"
 #include "zelostreamrtsp.h"
+#include "testsupport.h"
 
 using namespace ZeloEnum;
 
@@ -31,86 +32,10 @@ namespace {
 const quint32 kCameraSsrc = 0x5EED1234;
 const char* const kSessionId = "5A3C91";
 
-// Log lines, kept for the checks of a test.
-class MemoryDestination : public QsLogging::Destination
-{
-public:
-    void write(const QString& message) override
-    {
-        QMutexLocker lock(&mutex);
-        lines.append(message);
-    }
-    int count(const QString& text)
-    {
-        QMutexLocker lock(&mutex);
-        int n = 0;
-        for (const QString& line : qAsConst(lines))
-            n += line.contains(text) ? 1 : 0;
-        return n;
-    }
-    void clear()
-    {
-        QMutexLocker lock(&mutex);
-        lines.clear();
-    }
-
-private:
-    QMutex mutex;
-    QStringList lines;
-};
-
 MemoryDestination* logLines()
 {
     static MemoryDestination destination;
     return &destination;
-}
-
-// Receives nextFrame on the test thread like a tile's handle does: it
-// lowers the stream's count of unconsumed frames for every frame.
-class FrameSink : public QObject
-{
-    Q_OBJECT
-public:
-    explicit FrameSink(ZeloStreamBase* s) : stream(s)
-    {
-        connect(stream, SIGNAL(nextFrame(ZeloFrame)), this, SLOT(onFrame(ZeloFrame)), Qt::QueuedConnection);
-    }
-    QList<ZeloFrame> frames;
-    bool wait(int count, int timeoutMs = 10000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (frames.size() < count && t.elapsed() < timeoutMs)
-            QTest::qWait(10);
-        return frames.size() >= count;
-    }
-public slots:
-    void onFrame(ZeloFrame frame)
-    {
-        stream->decrementFrameQueueCount();
-        frames.append(frame);
-    }
-private:
-    ZeloStreamBase* stream;
-};
-
-QImage toImage(const ZeloFrame& f)
-{
-    return QImage(f.d->data, f.d->width, f.d->height, f.d->width * 3, QImage::Format_RGB888).copy();
-}
-
-int maxDiff(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return 256;
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const uchar* pa = a.constScanLine(y);
-        const uchar* pb = b.constScanLine(y);
-        for (int x = 0; x < a.width() * 3; ++x)
-            worst = qMax(worst, qAbs(int(pa[x]) - int(pb[x])));
-    }
-    return worst;
 }
 
 quint16 freeTcpPort()

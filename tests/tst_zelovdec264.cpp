@@ -8,25 +8,12 @@
 #include "QsLogDest.h"
 #include "clips.h"
 #include "zelovdec264.h"
+#include "testsupport.h"
 
 using FramePtr = std::unique_ptr<ZeloFrame>;
 using Runs = QList<QByteArray>;
 
 namespace {
-
-class MemoryDestination : public QsLogging::Destination
-{
-public:
-    void write(const QString& message) override { lines.append(message); }
-    int count(const QString& text) const
-    {
-        int n = 0;
-        for (const QString& line : lines)
-            n += line.contains(text) ? 1 : 0;
-        return n;
-    }
-    QStringList lines;
-};
 
 MemoryDestination* logLines()
 {
