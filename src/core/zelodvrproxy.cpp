@@ -1191,39 +1191,37 @@ void ZeloDvrProxy::doUpdateThumbnailUpdateIntervalSecs(int secs)
         thumbnailTimer->stop();
 }
 
-QString ZeloDvrProxy::cameraName(int cameraNumber)
+template <typename T, typename Read>
+T ZeloDvrProxy::readCamera(int cameraNumber, T fallback, Read read)
 {
     QMutexLocker lock(&camerasMutex);
-    ZeloCamera* cam = cameras.value(cameraNumber);
-    return cam ? cam->name : QString();
+    const ZeloCamera* cam = cameras.value(cameraNumber);
+    return cam ? read(cam) : fallback;
+}
+
+QString ZeloDvrProxy::cameraName(int cameraNumber)
+{
+    return readCamera(cameraNumber, QString(QString()), [](const ZeloCamera* cam) { return QString(cam->name); });
 }
 
 QString ZeloDvrProxy::cameraRawName(int cameraNumber)
 {
-    QMutexLocker lock(&camerasMutex);
-    ZeloCamera* cam = cameras.value(cameraNumber);
-    return cam ? cam->rawName : QString();
+    return readCamera(cameraNumber, QString(QString()), [](const ZeloCamera* cam) { return QString(cam->rawName); });
 }
 
 int ZeloDvrProxy::cameraStatus(int cameraNumber)
 {
-    QMutexLocker lock(&camerasMutex);
-    ZeloCamera* cam = cameras.value(cameraNumber);
-    return cam ? cam->status : int(CAM_STATUS_UNKNOWN);
+    return readCamera(cameraNumber, int(int(CAM_STATUS_UNKNOWN)), [](const ZeloCamera* cam) { return int(cam->status); });
 }
 
 int ZeloDvrProxy::cameraType(int cameraNumber)
 {
-    QMutexLocker lock(&camerasMutex);
-    ZeloCamera* cam = cameras.value(cameraNumber);
-    return cam ? cam->getType() : 2;
+    return readCamera(cameraNumber, int(2), [](const ZeloCamera* cam) { return int(cam->getType()); });
 }
 
 int ZeloDvrProxy::cameraPermission(int cameraNumber)
 {
-    QMutexLocker lock(&camerasMutex);
-    ZeloCamera* cam = cameras.value(cameraNumber);
-    return cam ? cam->permission : int(PERM_NO_CAMERA);
+    return readCamera(cameraNumber, int(int(PERM_NO_CAMERA)), [](const ZeloCamera* cam) { return int(cam->permission); });
 }
 
 int ZeloDvrProxy::cameraFlags(int cameraNumber)

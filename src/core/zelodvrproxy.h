@@ -332,6 +332,9 @@ private:
     // while the proxy thread applies a list; this lock guards them. It is
     // taken after commandMutex, never before.
     mutable QMutex camerasMutex;
+    // One field of a listed camera read under camerasMutex, or `fallback`.
+    template <typename T, typename Read>
+    T readCamera(int cameraNumber, T fallback, Read read);
     // The registry is changed on the proxy thread and read by the GUI
     // (getStreamObject); this lock guards `streams` itself.
     mutable QMutex streamsMutex;
