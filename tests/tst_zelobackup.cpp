@@ -108,6 +108,7 @@ void TestZeloBackup::init()
 
 void TestZeloBackup::cleanup()
 {
+    ZeloConnectionManager::setTickIntervalMs(60000);   // whatever a test set
     proxy.reset();
     events.reset();
     backup.reset();
@@ -508,14 +509,14 @@ void TestZeloBackup::recorderRestartResumesDownload()
     const QByteArray content = TestRecorderBackup::makeContent(250000, 13);
     backup->setFiles({{QStringLiteral("cam1.mp4"), content}});
     backup->holdContentAt(0, 100000);
-    const bool connected = connectProxy();
-    ZeloConnectionManager::setTickIntervalMs(60000);
-    QVERIFY(connected);
+    // The ticks stay short: the proxy must notice the drop and reconnect
+    // in time, whether or not the worker got back on its own first.
+    QVERIFY(connectProxy());
     const QString path = prefix + QStringLiteral("-cam1.mp4");
     QVERIFY(proxy->backupVideoForCamera(1, 1, 60, prefix));
     QTRY_COMPARE_WITH_TIMEOUT(fileSize(path), qint64(100000), 20000);
     recorder->dropConnections();
-    QVERIFY(events->waitAny(kEndings));
+    QVERIFY(events->waitAny(kEndings, 1, 40000));
     QCOMPARE(events->names().last(), QStringLiteral("backupDownloadCompleted"));
     QVERIFY(readFile(path) == content);
     QCOMPARE(backup->contentOffsets(0), (QList<qint64>{0, 100000}));

@@ -136,7 +136,14 @@ void TestZeloQueries::serverTimeSetsOffset()
     QString timeText;
     QString dateText;
     int minutes = 0;
-    QCOMPARE(proxy->getServerDateTimeApi(timeText, dateText, minutes), ERR_NONE);
+    // Commands run on the proxy's thread, where its socket lives.
+    const auto askTime = [&] {
+        ZeloEnum::eErrorType err = ERR_NONE;
+        QMetaObject::invokeMethod(proxy.get(), [&] { err = proxy->getServerDateTimeApi(timeText, dateText, minutes); },
+                                  Qt::BlockingQueuedConnection);
+        return err;
+    };
+    QCOMPARE(askTime(), ERR_NONE);
     QCOMPARE(dateText, QStringLiteral("3.7.2014"));
     QCOMPARE(QDate::fromString(dateText, QStringLiteral("M.d.yyyy")), QDate(2014, 3, 7));
     QCOMPARE(minutes, -300);
@@ -146,7 +153,7 @@ void TestZeloQueries::serverTimeSetsOffset()
     // Eight tokens are not a server time: 9, nothing stored.
     recorder->setServerTime(4, 1, 2015, 120);
     recorder->setReplyOverride(QStringLiteral("get_server_date_time"), "get_server_date_time 4 1 2015 1 2 3 0\n", 1);
-    QCOMPARE(proxy->getServerDateTimeApi(timeText, dateText, minutes), ERR_INVALID_RESPONSE);
+    QCOMPARE(askTime(), ERR_INVALID_RESPONSE);
     QCOMPARE(proxy->gmtOffsetSecs.load(), -18000);
 }
 
