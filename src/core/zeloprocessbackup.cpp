@@ -1,5 +1,7 @@
 #include "zeloprocessbackup.h"
 
+#include <functional>
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -290,18 +292,18 @@ bool ZeloProcessBackup::prepareRetry()
     return pauseFor(timing().retryMs);
 }
 
-bool ZeloProcessBackup::getBackupState(BackupState& state)
+bool ZeloProcessBackup::runWithRetry(const char* what, const std::function<ZeloEnum::eErrorType(int&)>& call)
 {
     for (;;) {
         int code = 0;
-        const eErrorType err = getBackupStateApi(state, code);
+        const eErrorType err = call(code);
         if (err == ERR_INVALID_RESPONSE) {
-            QLOG_ERROR() << "Getting backup state API has failed with return code:" << int(ERR_INVALID_RESPONSE);
+            QLOG_ERROR() << what << "API has failed with return code:" << int(ERR_INVALID_RESPONSE);
             processError();
             return false;
         }
         if (err == ERR_NONE && code != 0) {
-            QLOG_ERROR() << "Getting backup state API has failed with error code:" << code;
+            QLOG_ERROR() << what << "API has failed with error code:" << code;
             processBackupOperationFailed(code);
             return false;
         }
@@ -312,26 +314,16 @@ bool ZeloProcessBackup::getBackupState(BackupState& state)
     }
 }
 
+bool ZeloProcessBackup::getBackupState(BackupState& state)
+{
+    return runWithRetry("Getting backup state", [&](int& code) { return getBackupStateApi(state, code); });
+}
+
 bool ZeloProcessBackup::getBackupFileName(qint64& size, int& more, QString& name)
 {
-    for (;;) {
-        int code = 0;
-        const eErrorType err = getBackupFileNameApi(size, more, name, code);
-        if (err == ERR_INVALID_RESPONSE) {
-            QLOG_ERROR() << "Getting backup file name API has failed with return code:" << int(ERR_INVALID_RESPONSE);
-            processError();
-            return false;
-        }
-        if (err == ERR_NONE && code != 0) {
-            QLOG_ERROR() << "Getting backup file name API has failed with error code:" << code;
-            processBackupOperationFailed(code);
-            return false;
-        }
-        if (err == ERR_NONE)
-            break;
-        if (!prepareRetry())
-            return false;
-    }
+    if (!runWithRetry("Getting backup file name",
+                      [&](int& code) { return getBackupFileNameApi(size, more, name, code); }))
+        return false;
     localFilePath = chooseLocalFile(name);
     localFileCreated = false;
     fileSize = size;
@@ -381,41 +373,13 @@ bool ZeloProcessBackup::getBackupFileContent(QString name)
 
 bool ZeloProcessBackup::setBackupDownloadComplete(QString name)
 {
-    for (;;) {
-        int code = 0;
-        const eErrorType err = backupDownloadCompleteApi(name, code);
-        if (err == ERR_INVALID_RESPONSE) {
-            QLOG_ERROR() << "Setting backup file download completed API has failed with return code:"
-                         << int(ERR_INVALID_RESPONSE);
-            processError();
-            return false;
-        }
-        if (err == ERR_NONE && code != 0) {
-            QLOG_ERROR() << "Setting backup file download completed API has failed with error code:" << code;
-            processBackupOperationFailed(code);
-            return false;
-        }
-        if (err == ERR_NONE)
-            return true;
-        if (!prepareRetry())
-            return false;
-    }
+    return runWithRetry("Setting backup file download completed",
+                        [&](int& code) { return backupDownloadCompleteApi(name, code); });
 }
 
 bool ZeloProcessBackup::setBackupCompleted()
 {
-    for (;;) {
-        const eErrorType err = backupCompletedApi();
-        if (err == ERR_NONE)
-            return true;
-        if (err == ERR_INVALID_RESPONSE) {
-            QLOG_ERROR() << "Setting backup completed API has failed with return code:" << int(ERR_INVALID_RESPONSE);
-            processError();
-            return false;
-        }
-        if (!prepareRetry())
-            return false;
-    }
+    return runWithRetry("Setting backup completed", [&](int&) { return backupCompletedApi(); });
 }
 
 void ZeloProcessBackup::processError()

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 #include <atomic>
 
 #include "zelochannel.h"
@@ -142,6 +144,10 @@ private:
     bool getBackupFileContent(QString name);
     bool setBackupDownloadComplete(QString name);
     bool setBackupCompleted();
+    // Runs one exchange until it succeeds, fails for good or the job stops:
+    // an unusable reply or a recorder error code ends the job; a channel
+    // failure reconnects and tries again.
+    bool runWithRetry(const char* what, const std::function<ZeloEnum::eErrorType(int&)>& call);
     // After a failed exchange: true to try again (connection repaired as far
     // as possible, retry pause over), false when the job is to stop.
     bool prepareRetry();
