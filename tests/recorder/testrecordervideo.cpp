@@ -3,6 +3,8 @@
 #include <QMutexLocker>
 #include <QStringList>
 
+#include <functional>
+
 #include "clips.h"
 #include "testrecorder.h"
 
@@ -23,56 +25,40 @@ QByteArray echo(const QString& command)
 TestRecorderVideo::TestRecorderVideo(TestRecorder* r)
     : recorder(r)
 {
-    recorder->setHandler(QStringLiteral("start_stream"), [this](const QStringList& t) {
-        Key key;
-        if (!parseKey(t, key))
-            return kError;
-        QMutexLocker lock(&mutex);
-        if (!streams.contains(key))
-            return kError;
-        streams[key].started = true;
+    // Every command names "<sid> <res> <camera> <name>": look the stream up
+    // under the lock and answer `missing` when the camera has no source.
+    const auto onStream = [this](const QString& command, QByteArray missing,
+                                 std::function<QByteArray(State&)> answer) {
+        recorder->setHandler(command, [this, missing, answer](const QStringList& t) {
+            Key key;
+            if (!parseKey(t, key))
+                return kError;
+            QMutexLocker lock(&mutex);
+            auto it = streams.find(key);
+            return it == streams.end() ? missing : answer(*it);
+        });
+    };
+    onStream(QStringLiteral("start_stream"), kError, [this](State& st) {
+        st.started = true;
         ++starts;
         return echo(QStringLiteral("start_stream"));
     });
-    recorder->setHandler(QStringLiteral("stop_stream"), [this](const QStringList& t) {
-        Key key;
-        if (!parseKey(t, key))
-            return kError;
-        QMutexLocker lock(&mutex);
-        if (!streams.contains(key))
-            return kError;
-        streams[key].started = false;
+    onStream(QStringLiteral("stop_stream"), kError, [](State& st) {
+        st.started = false;
         return echo(QStringLiteral("stop_stream"));
     });
-    recorder->setHandler(QStringLiteral("get_streaming_params"), [this](const QStringList& t) {
-        Key key;
-        if (!parseKey(t, key))
-            return kError;
-        QMutexLocker lock(&mutex);
-        if (!streams.contains(key))
-            return kError;
-        return QByteArray("get_streaming_params ") + QByteArray::number(streams[key].source.codecWire) + '\n';
+    onStream(QStringLiteral("get_streaming_params"), kError, [](State& st) {
+        return QByteArray("get_streaming_params ") + QByteArray::number(st.source.codecWire) + '\n';
     });
-    recorder->setHandler(QStringLiteral("get_spspps"), [this](const QStringList& t) {
-        Key key;
-        if (!parseKey(t, key))
-            return kError;
-        QMutexLocker lock(&mutex);
-        if (!streams.contains(key) || streams[key].source.spsPps.isEmpty())
-            return QByteArray("0 ");
-        return block(streams[key].source.spsPps);
+    onStream(QStringLiteral("get_spspps"), QByteArray("0 "), [](State& st) {
+        return st.source.spsPps.isEmpty() ? QByteArray("0 ") : block(st.source.spsPps);
     });
-    recorder->setHandler(QStringLiteral("get_frame"), [this](const QStringList& t) {
-        Key key;
-        if (!parseKey(t, key))
-            return kError;
-        QMutexLocker lock(&mutex);
-        auto it = streams.find(key);
-        if (it == streams.end() || (!it->started && !serveUnstarted) || frozen || it->source.frames.isEmpty())
+    onStream(QStringLiteral("get_frame"), QByteArray("0 "), [this](State& st) {
+        if ((!st.started && !serveUnstarted) || frozen || st.source.frames.isEmpty())
             return QByteArray("0 ");
-        const QByteArray frame = it->source.frames.at(it->next);
-        it->next = (it->next + 1) % it->source.frames.size();
-        ++it->served;
+        const QByteArray frame = st.source.frames.at(st.next);
+        st.next = (st.next + 1) % st.source.frames.size();
+        ++st.served;
         return block(frame);
     });
 }
