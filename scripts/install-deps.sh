@@ -11,7 +11,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git
   clang libclang-rt-14-dev
   # Qt 5
-  qtbase5-dev qtbase5-dev-tools qttools5-dev-tools libqt5svg5-dev
+  qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev
   qtmultimedia5-dev libqt5webkit5-dev
   # FFmpeg (decoder) and the ffmpeg tool (test clips)
   libavcodec-dev libavutil-dev libswscale-dev ffmpeg

@@ -1,0 +1,68 @@
+#ifndef PROMPTER_H
+#define PROMPTER_H
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+class QDialog;
+class QWidget;
+
+// Every modal interaction of the application goes through the current
+// prompter: message boxes, input dialogs, file choosers and the exec() of
+// dialogs. The default one shows the real Qt dialogs; tests install one that
+// answers from a script and records what was asked (tests/gui/scriptedprompter.h).
+//
+// GUI thread only.
+class Prompter
+{
+public:
+    virtual ~Prompter();
+
+    // The prompter in force (the real one unless a test installed another).
+    static Prompter& instance();
+    // Installs `prompter` (not owned); nullptr restores the real one.
+    static void install(Prompter* prompter);
+
+    // A message box; the button the user chose (or `defaultButton` when the
+    // box was closed without a choice, as QMessageBox does).
+    virtual QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                                const QString& text,
+                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+    // QInputDialog::getText; *ok tells whether the user accepted.
+    virtual QString getText(QWidget* parent, const QString& title, const QString& label,
+                            QLineEdit::EchoMode mode, const QString& text, bool* ok);
+    // QInputDialog::getItem.
+    virtual QString getItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
+                            int current, bool editable, bool* ok);
+
+    // File choosers; an empty string when the user cancelled.
+    virtual QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                    const QString& filter);
+    virtual QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                    const QString& filter);
+    virtual QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir);
+
+    // Runs a dialog modally (QDialog::exec); a message box built by hand with
+    // custom buttons goes through here too. Returns the dialog's result.
+    virtual int exec(QDialog* dialog);
+
+    // Shorthands for message().
+    QMessageBox::StandardButton information(QWidget* parent, const QString& title, const QString& text,
+                                            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    QMessageBox::StandardButton warning(QWidget* parent, const QString& title, const QString& text,
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    QMessageBox::StandardButton critical(QWidget* parent, const QString& title, const QString& text,
+                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
+                                         QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
+                                         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+};
+
+#endif // PROMPTER_H
