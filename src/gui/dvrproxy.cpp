@@ -452,8 +452,10 @@ void DvrProxy::closeLater(ZeloStreamBase* stream, DvrStream* holder)
         streams.remove(key);
         holders.remove(key);
         startedHolders.remove(key);
+        // Closed by the key it is registered under: electronic PTZ may have
+        // switched the stream's own resolution since.
         if (core)
-            core->closeStreamAsync(stream);
+            core->closeStreamAsync(key >> 16, eResolutionType(key & 0xffff));
     } else {
         refCounts[key] = count - 1;
     }
