@@ -6,3 +6,7 @@ target_include_directories(tst_preferencepages PRIVATE ${CMAKE_CURRENT_SOURCE_DI
 
 # The welcome and session-password dialogs.
 zelo_add_test(tst_sessiondialogs SOURCES gui/tst_sessiondialogs.cpp LIBS zelogui)
+
+# Idle suspension of video: the application-wide filter and the suspension.
+zelo_add_test(tst_idlesuspension SOURCES gui/tst_idlesuspension.cpp LIBS zelogui)
+target_include_directories(tst_idlesuspension PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
