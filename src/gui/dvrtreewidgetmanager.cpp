@@ -15,6 +15,7 @@
 #include "dvrproxy.h"
 #include "dvrstream.h"
 #include "dvrwidgetthread.h"
+#include "preferences.h"
 #include "prompter.h"
 #include "videodisplaywidget.h"
 
@@ -80,6 +81,11 @@ DvrTreeWidgetManager::DvrTreeWidgetManager(QWidget* parent)
     connect(liveTreeWidget, &LiveDvrTreeWidget::doubleClick, this, &DvrTreeWidgetManager::doubleClick);
     connect(playbackTreeWidget, &PlaybackDvrTreeWidget::doubleClick, this, &DvrTreeWidgetManager::doubleClick);
 
+    // The ticker compares a copy of the thumbnail preference that follows
+    // every Apply of the preferences.
+    DeviceListSettings::syncFromPreferences();
+    if (Preferences* prefs = Preferences::instance())
+        connect(prefs, &Preferences::preferencesApplied, this, &DeviceListSettings::syncFromPreferences);
     widgetThread = new DvrWidgetThread;
     connect(widgetThread, &DvrWidgetThread::reload, this, &DvrTreeWidgetManager::updateThumbnailInterval);
     connect(widgetThread, &DvrWidgetThread::freeMemory, this, &DvrTreeWidgetManager::garbageCollector);

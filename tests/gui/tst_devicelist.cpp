@@ -12,6 +12,7 @@
 #include "dvrstream.h"
 #include "dvrtreewidgetmanager.h"
 #include "dvrwidgetthread.h"
+#include "preferences.h"
 #include "queuedspy.h"
 #include "scriptedprompter.h"
 #include "testrecorder.h"
@@ -597,6 +598,20 @@ void TestDeviceList::tickerDrivesIntervalAndCollector()
     DeviceListSettings::setThumbnailUpdateMinutes(30);
     QVERIFY(interval.wait(2, 10000));
     QCOMPARE(interval.last().first().toInt(), 1800);
+
+    // With the application's preferences, Apply reaches the ticker.
+    {
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
+                        Preferences::settingsApplication());
+        store.setValue(QStringLiteral("version"), 1);
+        store.setValue(QStringLiteral("Thumbnails/updateTime"), 5);
+    }
+    Preferences prefs;
+    DvrTreeWidgetManager second;   // follows the live preferences object
+    prefs.loadPreferences();
+    emit prefs.preferencesApplied();
+    QVERIFY(interval.wait(3, 10000));
+    QCOMPARE(interval.last().first().toInt(), 300);
 
     // The ticks sweep the deletion list.
     QPointer<DvrStream> handle = new DvrStream(nullptr, proxy, 0, DvrProxy::STREAM_RES_LOW);
