@@ -384,6 +384,11 @@ ZeloStreamBase* DvrProxy::getStream(int cameraNumber, StreamResolution res, DvrS
         QApplication::setOverrideCursor(Qt::WaitCursor);
         stream = core->getStreamObject(cameraNumber, coreRes);
         QApplication::restoreOverrideCursor();
+        if (stream && closing.contains(key)) {
+            if (stream->uuid == closing.value(key))
+                return nullptr;   // being closed: the tile sets up again
+            closing.remove(key);  // a new object since
+        }
         if (!stream)
             return nullptr;   // nothing counted: the caller holds no stream
         streams.insert(key, stream);
@@ -446,8 +451,10 @@ void DvrProxy::closeLater(ZeloStreamBase* stream, DvrStream* holder)
         startedHolders.remove(key);
         // Closed by the key it is registered under: electronic PTZ may have
         // switched the stream's own resolution since.
-        if (core)
+        if (core) {
+            closing.insert(key, stream->uuid);
             core->closeStreamAsync(key >> 16, eResolutionType(key & 0xffff));
+        }
     } else {
         refCounts[key] = count - 1;
     }
