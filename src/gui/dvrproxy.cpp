@@ -52,6 +52,9 @@ DvrProxy::DvrProxy(QString ip, QString portText, QString user, QString pass, QSt
     : QObject(parent), ipAddress(std::move(ip)), port(std::move(portText)), userName(std::move(user)),
       password(std::move(pass)), deviceName(std::move(name)), id(recorderId)
 {
+    // The queued relays need the meta types; registering is idempotent.
+    static const bool registered = (registerMetaTypes(), true);
+    Q_UNUSED(registered);
 }
 
 DvrProxy::~DvrProxy()
