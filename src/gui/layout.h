@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "fullscreenwidget.h"
 #include "zeloenum.h"
 #include "zeloframe.h"
 

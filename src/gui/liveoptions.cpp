@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+#include "preferences.h"
+
 #include <algorithm>
 
 namespace {
@@ -21,7 +23,21 @@ int readValue(const char* key, int defaultValue)
 {
     if (reader())
         return reader()(key, defaultValue);
-    QSettings settings;
+    if (const Preferences* prefs = Preferences::instance()) {
+        const QLatin1String k(key);
+        if (k == QLatin1String("Layout/showCameraNames"))
+            return prefs->getShowCameraNames();
+        if (k == QLatin1String("Layout/newLayoutIfNeeded"))
+            return prefs->getNewLayoutIfNeeded();
+        if (k == QLatin1String("Layout/warnDeleteLayout"))
+            return prefs->getWarnDeleteLayout();
+        if (k == QLatin1String("Tour/tourSelected"))
+            return prefs->getTourSelected();
+        if (k == QLatin1String("Tour/tourTime"))
+            return prefs->getTourTime();
+    }
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
+                       Preferences::settingsApplication());
     const QVariant value = settings.value(QLatin1String(key));
     if (!value.isValid())
         return defaultValue;
@@ -86,6 +102,7 @@ int LiveOptions::sessionModifiedCount()
 static void initLiveViewResources()
 {
     Q_INIT_RESOURCE(liveview);
+    Q_INIT_RESOURCE(zelogui);
 }
 
 void LiveOptions::initResources()

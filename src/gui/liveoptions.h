@@ -4,9 +4,9 @@
 #include <functional>
 
 // What the live view reads of the preferences and tells the application
-// shell, in one place: the shell installs its preferences reader and its
-// session-modified hook; until then the values come from the preferences
-// store with their defaults.
+// shell, in one place: the values come from the application's Preferences
+// object (or, without one, from its store with the defaults); the shell
+// installs its session-modified hook.
 //
 // GUI thread only.
 class LiveOptions

@@ -14,7 +14,7 @@ NewTab::NewTab(QWidget* parent) : QWidget(parent)
     QGroupBox* group = new QGroupBox(tr("Select a Layout"), this);
     QGridLayout* grid = new QGridLayout(group);
     const QString texts[6] = {tr("1x1"), tr("2x2"), tr("3x3"), tr("4x4"), tr("5x5"), tr("6x6")};
-    void (NewTab::*slots[6])() = {&NewTab::button1x1Slot, &NewTab::button2x2Slot, &NewTab::button3x3Slot,
+    void (NewTab::*handlers[6])() = {&NewTab::button1x1Slot, &NewTab::button2x2Slot, &NewTab::button3x3Slot,
                                   &NewTab::button4x4Slot, &NewTab::button5x5Slot, &NewTab::button6x6Slot};
     for (int i = 0; i < 6; ++i) {
         QToolButton* b = new QToolButton(group);
@@ -23,7 +23,7 @@ NewTab::NewTab(QWidget* parent) : QWidget(parent)
         b->setIconSize(QSize(80, 80));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         grid->addWidget(b, i / 3, i % 3);
-        connect(b, &QToolButton::clicked, this, slots[i]);
+        connect(b, &QToolButton::clicked, this, handlers[i]);
         buttons[i] = b;
     }
     box->addWidget(group);

@@ -13,6 +13,7 @@
 
 #include "dvrproxy.h"
 #include "zeloenum.h"
+#include "ptzdialog.h"
 #include "zeloframe.h"
 
 class DvrStream;
