@@ -4,4 +4,5 @@ target_include_directories(zelofakecamera PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/ipc
 target_link_libraries(zelofakecamera PUBLIC zelocore Qt5::Network)
 
 zelo_add_test(tst_zeloipcdiscovery SOURCES ipcam/tst_zeloipcdiscovery.cpp LIBS zelocore zelofakecamera)
+zelo_add_test(tst_configipcdialog SOURCES gui/tst_configipcdialog.cpp LIBS zelogui)
 zelo_add_test(tst_ipcvalidation SOURCES ipcam/tst_ipcvalidation.cpp LIBS zelocore)
