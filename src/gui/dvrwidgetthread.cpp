@@ -1,0 +1,44 @@
+#include "dvrwidgetthread.h"
+
+#include <QDeadlineTimer>
+
+#include "devicelistsettings.h"
+
+DvrWidgetThread::DvrWidgetThread(QObject* parent)
+    : QThread(parent), updateTime(&DeviceListSettings::thumbnailUpdateMinutes)
+{
+}
+
+void DvrWidgetThread::stop()
+{
+    QMutexLocker lock(&mutex);
+    stopRequested = true;
+    wake.wakeAll();
+}
+
+void DvrWidgetThread::setUpdateTimeSource(std::function<int()> source)
+{
+    updateTime = source ? std::move(source) : std::function<int()>(&DeviceListSettings::thumbnailUpdateMinutes);
+}
+
+void DvrWidgetThread::run()
+{
+    int last = updateTime();
+    for (;;) {
+        {
+            QMutexLocker lock(&mutex);
+            QDeadlineTimer deadline(tickMs);
+            while (!stopRequested && !deadline.hasExpired())
+                wake.wait(&mutex, deadline);
+            if (stopRequested) {
+                stopRequested = false;
+                return;
+            }
+        }
+        const int now = updateTime();
+        if (now != last)
+            emit reload();
+        emit freeMemory();
+        last = now;
+    }
+}

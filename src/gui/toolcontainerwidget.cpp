@@ -1,0 +1,7 @@
+#include "toolcontainerwidget.h"
+
+ToolContainerWidget::ToolContainerWidget(QWidget* parent)
+    : QWidget(parent)
+{
+    hide();
+}
