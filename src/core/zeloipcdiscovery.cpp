@@ -586,7 +586,8 @@ ZeloStreamBase* ZeloIPCDiscovery::setupStream(QString address, ZeloEnum::eResolu
 {
     if (!cameraProxy)
         return nullptr;
-    cameraProxy->host = address;
+    // The stream takes the camera's address from its URL; the proxy's own
+    // address (read on its thread) stays untouched.
     ZeloStreamBase* stream = cameraProxy->setupStream(address, res);
     if (!stream) {
         QLOG_ERROR() << "failed to create an IPC stream object for camera:" << address;
