@@ -11,6 +11,7 @@
 #include "QsLog.h"
 #include "QsLogDest.h"
 #include "preferences.h"
+#include "dvrproxy.h"
 #include "zeloenum.h"
 #include "zeloframe.h"
 
@@ -158,6 +159,7 @@ void registerMetaTypes()
 {
     ZeloEnum::registerMetaTypes();
     qRegisterMetaType<ZeloFrame>("ZeloFrame");
+    DvrProxy::registerMetaTypes();
 }
 
 int exitStatus(int eventLoopCode)
