@@ -63,13 +63,13 @@ class TstIdleSuspension : public QObject
 private slots:
     void activityTypes()
     {
-        const QList<QEvent::Type> activity{QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+        const QList<int> activity{QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
                                            QEvent::MouseButtonDblClick, QEvent::MouseMove, QEvent::KeyPress,
                                            QEvent::KeyRelease, QEvent::FocusIn, QEvent::Move, QEvent::Resize,
                                            QEvent::Show, QEvent::Wheel};
         int count = 0;
         for (int type = -1; type < 1200; ++type) {
-            const bool expected = activity.contains(QEvent::Type(type));
+            const bool expected = activity.contains(type);
             QVERIFY2(ZVEventFilter::isActivity(type) == expected, qPrintable(QString::number(type)));
             count += expected;
         }
