@@ -296,7 +296,7 @@ void TestLiveTile::playbackLimitGivesOneNotice()
     QTest::qWait(100);
     QCOMPARE(prompter.asked.size(), 1);
     for (int i = 0; i < 3; ++i)
-        QVERIFY(endsWith(*layout.getTileWidget(i), " PLAYBACK ERROR"));
+        QVERIFY(layout.getTileWidget(i)->lastPlaybackFailed());
 }
 
 // A context the stream refuses at once leaves the tile taking commands.
