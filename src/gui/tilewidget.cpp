@@ -175,8 +175,8 @@ int speedCode(int speed)
     case SPEED_1_16X: return DSPEED_SIXTEENTH;
     default: break;
     }
-    if (speed >= 200 || speed <= -200)
-        return speed / 100;
+    if (speed >= 200 || speed <= -100)
+        return speed / 100;   // 2 to 256, -1 to -256
     return speed;   // a speed outside the table is kept as its own code
 }
 
