@@ -328,6 +328,10 @@ private slots:
         m->takeDoubleClick();
         QVERIFY(waitPlaying(rig, 2));
         const QStringList sessions = rig.recorders.at(0)->playback->openSessions();
+        // The tiles pull recorded pictures, and never started the live stream.
+        QTRY_VERIFY(!rig.requests(0, "get_play_frame").isEmpty());
+        QVERIFY(rig.requests(0, "start_stream").isEmpty());
+        QVERIFY(rig.requests(0, "get_frame").isEmpty());
         QTRY_VERIFY(!rig.display()->grid(2)->getTileWidget(0)->streamUnderConstruction() &&
                     !rig.display()->grid(2)->getTileWidget(1)->streamUnderConstruction());
 
