@@ -38,6 +38,7 @@ using namespace ZeloEnum;
 
 namespace {
 int loginPollMs = 100;
+int playbackPollMs = 5000;
 bool audioOutputless = false;
 
 // Tiles below this width scale with the fast transformation.
@@ -207,6 +208,7 @@ protected:
         const QRect target = contentsRect();
         painter.setRenderHint(QPainter::SmoothPixmapTransform, target.width() >= kSmoothScalingMinWidth);
         painter.drawImage(target, tile->shownImage);
+        ++tile->paintedCount;
     }
 
 private:
@@ -308,6 +310,17 @@ int TileWidget::heightForWidth(int w) const
 void TileWidget::setLoginPollMs(int ms)
 {
     loginPollMs = ms > 0 ? ms : 100;
+}
+
+void TileWidget::setPlaybackPollMs(int ms)
+{
+    playbackPollMs = ms > 0 ? ms : 5000;
+}
+
+QRect TileWidget::pictureArea() const
+{
+    const QRect inner = imageLabel->contentsRect();
+    return QRect(imageLabel->mapTo(this, inner.topLeft()), inner.size());
 }
 
 void TileWidget::setAudioOutputlessForTesting(bool on)
@@ -543,6 +556,7 @@ bool TileWidget::updateImage(ZeloFrame frame, const QString& format)
         return false;
     shownFrame = frame;
     shownImage = image;
+    ++shownCount;
     TilePicture* picture = static_cast<TilePicture*>(imageLabel);
     if (!picture->videoShown) {
         picture->videoShown = true;
@@ -613,7 +627,7 @@ void TileWidget::startPlaybackTimer()
     playbackTimer->stop();
     disconnect(playbackTimerConnection);
     playbackTimerConnection = connect(playbackTimer, &QTimer::timeout, this, &TileWidget::updatePlaybackTime);
-    playbackTimer->start(5000);
+    playbackTimer->start(playbackPollMs);
 }
 
 void TileWidget::stopPlaybackTimer()
@@ -642,6 +656,7 @@ void TileWidget::resetMembers()
     closeContextWhenReady = false;
     tileState = 0;
     displayedSpeed = DSPEED_NORMAL;
+    askedSpeed = SPEED_UNCHANGED;
     isInterrupted = false;
     isRemoved = false;
     isOffline = false;
@@ -1299,6 +1314,7 @@ int TileWidget::requestContext(ePlaybackSpeedType speed, qint64 timeMsec, eTimeS
     const int result = dvrStream->goPlayback(speed, timeMsec, seekType, tileId.toString());
     if (result == 0) {
         displayedSpeed = code;
+        askedSpeed = speed;
         return 0;
     }
     // No answer follows a refusal: the tile stays usable.
@@ -1330,6 +1346,7 @@ void TileWidget::handlePlaybackOperation(int op, int seconds, QDate date, QTime 
             stopAudioIfPlaying();
             dvrStream->closePlayback(playbackContext);
             playbackContext = nullptr;
+            askedSpeed = SPEED_UNCHANGED;
             if (isOffline || isOfflineInPlayback) {
                 showBrokenPicture();
                 tileState = TILE_STATE_LIVE | TILE_STATE_CAMERA_OFFLINE;
@@ -1359,7 +1376,8 @@ void TileWidget::handlePlaybackOperation(int op, int seconds, QDate date, QTime 
         case 2:
         case 4:
         case 128:
-            speed = newPlaybackSpeed(playbackContext->speed, &code, op);
+            speed = newPlaybackSpeed(askedSpeed != SPEED_UNCHANGED ? askedSpeed : int(playbackContext->speed), &code,
+                                     op);
             break;
         case 8:
             speed = SPEED_PAUSED;
@@ -1382,6 +1400,8 @@ void TileWidget::handlePlaybackOperation(int op, int seconds, QDate date, QTime 
                                       static_cast<eTimeSeekType>(seek)) == 0) {
             tileState = TILE_STATE_PLAYBACK;
             displayedSpeed = code;
+            if (speed != SPEED_UNCHANGED)
+                askedSpeed = speed;
         }
         updateName();
         return;
@@ -1464,7 +1484,13 @@ void TileWidget::playbackStreamContextReady(eErrorType err, QString tileID)
     tileState = TILE_STATE_PLAYBACK;
     updateName();
     stopAudioIfPlaying();
-    startStream();
+    if (streamStarted) {
+        // Already running (live before): the position poll starts here.
+        dvrStream->getCurrentPlaybackTime(playbackContext);
+        startPlaybackTimer();
+    } else {
+        startStream();
+    }
 }
 
 void TileWidget::continueFromSource()
@@ -1520,6 +1546,7 @@ void TileWidget::showLive()
         stopAudioIfPlaying();
         dvrStream->closePlayback(playbackContext);
         playbackContext = nullptr;
+        askedSpeed = SPEED_UNCHANGED;
         dvrStream->goLive();
         tileState = TILE_STATE_LIVE;
         displayedSpeed = DSPEED_NORMAL;

@@ -1,0 +1,9 @@
+# Live view: tiles, layouts, tabs, full screen and Sequence, playback tool and
+# PTZ controls, against the test recorder.
+zelo_add_test(tst_livetile SOURCES gui/tst_livetile.cpp gui/livefixture.h
+              LIBS zelogui zelotestvideo zelotestclips)
+target_include_directories(tst_livetile PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+zelo_add_test(tst_liveview SOURCES gui/tst_liveview.cpp gui/livefixture.h
+              LIBS zelogui zelotestvideo zelotestclips)
+target_include_directories(tst_liveview PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+zelo_add_test(tst_livetools SOURCES gui/tst_livetools.cpp LIBS zelogui)
