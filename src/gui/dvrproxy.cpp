@@ -45,13 +45,6 @@ int coreFeatures(ZeloDvrProxy* core) { return core->featureMask.load(); }
 int coreGmtOffset(ZeloDvrProxy* core) { return core->gmtOffsetSecs.load(); }
 void coreSetPaused(ZeloDvrProxy* core, bool paused) { core->paused = paused; }
 void coreMarkForDeletion(ZeloDvrProxy* core) { core->markedForDeletion = true; }
-void coreSetDeviceName(ZeloDvrProxy* core, const QString& name)
-{
-    // The core reads its copy of the name only in log lines on its thread;
-    // it takes the new one at the next request.
-    QMetaObject::invokeMethod(core, [core, name] { core->deviceName = name; }, Qt::QueuedConnection);
-}
-
 } // namespace
 
 DvrProxy::DvrProxy(QString ip, QString portText, QString user, QString pass, QString name, int recorderId,
@@ -59,6 +52,9 @@ DvrProxy::DvrProxy(QString ip, QString portText, QString user, QString pass, QSt
     : QObject(parent), ipAddress(std::move(ip)), port(std::move(portText)), userName(std::move(user)),
       password(std::move(pass)), deviceName(std::move(name)), id(recorderId)
 {
+    // The queued relays need the meta types; registering is idempotent.
+    static const bool registered = (registerMetaTypes(), true);
+    Q_UNUSED(registered);
 }
 
 DvrProxy::~DvrProxy()
@@ -220,9 +216,8 @@ bool DvrProxy::isCoreLayerLoggedIn()
 
 void DvrProxy::updateDeviceName(QString name)
 {
+    // The core keeps the name it was created with for its own log lines.
     deviceName = name;
-    if (core)
-        coreSetDeviceName(core, name);
     emit dvrNameChanged(id);
 }
 
@@ -392,6 +387,11 @@ ZeloStreamBase* DvrProxy::getStream(int cameraNumber, StreamResolution res, DvrS
         QApplication::setOverrideCursor(Qt::WaitCursor);
         stream = core->getStreamObject(cameraNumber, coreRes);
         QApplication::restoreOverrideCursor();
+        if (stream && closing.contains(key)) {
+            if (stream->uuid == closing.value(key))
+                return nullptr;   // being closed: the tile sets up again
+            closing.remove(key);  // a new object since
+        }
         if (!stream)
             return nullptr;   // nothing counted: the caller holds no stream
         streams.insert(key, stream);
@@ -452,8 +452,12 @@ void DvrProxy::closeLater(ZeloStreamBase* stream, DvrStream* holder)
         streams.remove(key);
         holders.remove(key);
         startedHolders.remove(key);
-        if (core)
-            core->closeStreamAsync(stream);
+        // Closed by the key it is registered under: electronic PTZ may have
+        // switched the stream's own resolution since.
+        if (core) {
+            closing.insert(key, stream->uuid);
+            core->closeStreamAsync(key >> 16, eResolutionType(key & 0xffff));
+        }
     } else {
         refCounts[key] = count - 1;
     }

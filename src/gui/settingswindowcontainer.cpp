@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include "QsLog.h"
+#include "settingswindow.h"
+
 SettingsWindowContainer::SettingsWindowContainer(QObject* parent)
     : QObject(parent)
 {
@@ -14,22 +17,30 @@ SettingsWindowContainer::~SettingsWindowContainer()
 
 bool SettingsWindowContainer::isSettingsWindowRunning()
 {
-    for (const QPointer<QWidget>& w : qAsConst(windows)) {
+    for (const QPointer<QWidget>& w : qAsConst(settingsWindows)) {
         if (w)
             return true;
     }
     return false;
 }
 
-int SettingsWindowContainer::launchSettingsWindow(QWidget*, DvrProxy*)
+int SettingsWindowContainer::launchSettingsWindow(QWidget* parent, DvrProxy* proxy)
 {
-    // The settings browser is not part of this build yet.
-    return 1;
+    auto* window = new (std::nothrow) SettingsWindow(parent, dvrName);
+    if (!window) {
+        QLOG_ERROR() << "DVR setting browser window object creation is failed due of out of memory!!!";
+        return 1;
+    }
+    window->setWindowFlags(Qt::WindowFlags(int(window->windowFlags()) & 0x0FFFFFFF));
+    updateSettingsWindowCreated(window);
+    bringSettingsWindowToForeground();
+    window->loadDVRLoginPage(proxy);
+    return 0;
 }
 
 void SettingsWindowContainer::bringSettingsWindowToForeground()
 {
-    for (const QPointer<QWidget>& w : qAsConst(windows)) {
+    for (const QPointer<QWidget>& w : qAsConst(settingsWindows)) {
         if (!w)
             continue;
         if (w->isMinimized())
@@ -42,11 +53,38 @@ void SettingsWindowContainer::bringSettingsWindowToForeground()
 
 void SettingsWindowContainer::cleanupDVRSettingsWindows()
 {
-    for (const QPointer<QWidget>& w : qAsConst(windows)) {
-        if (w) {
-            w->close();
-            w->deleteLater();
-        }
+    const QList<QPointer<QWidget>> windows = settingsWindows;
+    settingsWindows.clear();
+    for (const QPointer<QWidget>& w : windows) {
+        if (!w)
+            continue;
+        // Released here, whatever the close answers.
+        disconnect(w, nullptr, this, nullptr);
+        w->close();
+        w->deleteLater();
     }
-    windows.clear();
+}
+
+void SettingsWindowContainer::updateSettingsWindowCreated(QWidget* settingsWnd)
+{
+    auto* window = qobject_cast<SettingsWindow*>(settingsWnd);
+    if (!window)
+        return;
+    connect(window, &SettingsWindow::settingsWindowCreated, this,
+            &SettingsWindowContainer::updateSettingsWindowCreated);
+    connect(window, &SettingsWindow::settingsWindowDestroyed, this,
+            &SettingsWindowContainer::updateSettingsWindowDestroyed);
+    settingsWindows.append(window);
+}
+
+void SettingsWindowContainer::updateSettingsWindowDestroyed(QWidget* settingsWnd)
+{
+    for (int i = settingsWindows.size() - 1; i >= 0; --i) {
+        if (settingsWindows[i] == settingsWnd || !settingsWindows[i])
+            settingsWindows.removeAt(i);
+    }
+    if (settingsWnd) {
+        disconnect(settingsWnd, nullptr, this, nullptr);
+        settingsWnd->deleteLater();
+    }
 }
