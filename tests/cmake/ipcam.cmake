@@ -11,3 +11,7 @@ zelo_add_test(tst_settingswindow SOURCES gui/tst_settingswindow.cpp
               LIBS zelogui zelotestsupport zelotestrecorder zelotestchannels)
 target_include_directories(tst_settingswindow PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 target_include_directories(tst_configipcdialog PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+zelo_add_test(tst_ipctilewidget SOURCES gui/tst_ipctilewidget.cpp LIBS zelogui)
+target_include_directories(tst_ipctilewidget PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+zelo_add_test(tst_ipcwindow SOURCES gui/tst_ipcwindow.cpp LIBS zelogui zelofakecamera)
+target_include_directories(tst_ipcwindow PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
