@@ -28,6 +28,8 @@ void IPCTileWidget::setDragRunner(std::function<Qt::DropAction(QDrag*)> runner)
 IPCTileWidget::IPCTileWidget(QWidget* parent)
     : TileWidget(parent)
 {
+    // Frames cross from the stream's thread.
+    qRegisterMetaType<ZeloFrame>("ZeloFrame");
 }
 
 IPCTileWidget::~IPCTileWidget()

@@ -11,6 +11,7 @@
 
 #include "ipcpanel.h"
 #include "ipctilewidget.h"
+#include "videodisplaywidget.h"
 
 namespace {
 std::function<QAction*(QMenu*, const QPoint&)>& menuRunner()
@@ -23,6 +24,12 @@ std::function<QAction*(QMenu*, const QPoint&)>& menuRunner()
 void IPCWindow::setMenuRunner(std::function<QAction*(QMenu*, const QPoint&)> runner)
 {
     menuRunner() = std::move(runner);
+}
+
+void IPCWindow::installAsViewer()
+{
+    VideoDisplayWidget::setIPCViewerFactory(
+        [](QWidget* parent, QByteArray& geometry) -> QWidget* { return new IPCWindow(parent, geometry); });
 }
 
 IPCWindow::IPCWindow(QWidget* parent, QByteArray& geometry)

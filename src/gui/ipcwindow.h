@@ -18,8 +18,14 @@ class QPushButton;
 class IPCWindow : public QDialog
 {
     Q_OBJECT
+    // Read by the live view's loop that runs the tool.
+    Q_PROPERTY(bool dismissed MEMBER dismissed)
 public:
     IPCWindow(QWidget* parent, QByteArray& geometry);
+
+    // Makes this window the live view's IP camera tool
+    // (VideoDisplayWidget::showIPCViewer). Called once at start-up.
+    static void installAsViewer();
 
     void enableDismissButton(bool enable);
 

@@ -17,6 +17,7 @@
 
 #include "configipcdialog.h"
 #include "fakecamera.h"
+#include "gstserver.h"
 #include "ipcpanel.h"
 #include "ipctilewidget.h"
 #include "ipcwindow.h"
@@ -43,6 +44,7 @@ private slots:
     void configure();
     void configureDhcpAndSelection();
     void videoOfACamera();
+    void pictureFromTheRtspServer();
 
 private:
     // Runs a search from the panel and waits for its end.
@@ -410,8 +412,42 @@ void TestIPCWindow::videoOfACamera()
     // Dismiss.
     window->dismissButton->click();
     QVERIFY(window->dismissed);
+    QVERIFY(window->property("dismissed").toBool());   // what the live view's loop reads
     ZeloDvrProxy::setIpCameraRtspPort(554);
     ZeloStreamRTSP::setTimingForTesting(ZeloStreamRTSP::Timing());
+}
+
+void TestIPCWindow::pictureFromTheRtspServer()
+{
+    GstServer server;
+    QString why;
+    if (!server.start(why))
+        QSKIP(qPrintable(why));
+    ZeloDvrProxy::setIpCameraRtspPort(server.port);
+    camera->answers << FakeCamera::answer("127.0.0.1", "0", "255.0.0.0", "127.0.0.254", "00:11:22:33:44:01");
+    QVERIFY(search(true));
+    window->ipcPanel->displayIPC();
+    IPCTileWidget* tile = window->ipcTile;
+    QVERIFY(tile->stream());
+    QTRY_VERIFY_WITH_TIMEOUT(tile->isPictureShown() && !tile->getPixmap().isNull(), 30000);
+    QVERIFY(prompter->asked.isEmpty());
+
+    // Electronic PTZ through the context menu: zooming in moves the crop.
+    IPCWindow::setMenuRunner([](QMenu* menu, const QPoint&) { return menu->actions().value(0); });
+    QTest::mousePress(tile, Qt::RightButton, {}, QPoint(5, 5));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(window, &menuEvent);
+    QPointer<PTZDialog> dialog = tile->openPTZDialog();
+    QVERIFY(dialog);
+    emit dialog->handlePTZ(PTZDLG_TYPE_ZOOM, PTZDLG_KEY_ZOOM_TELE, 1, true);
+    QTRY_VERIFY(!tile->stream()->currentEPTZSettings().isWholePicture());
+    emit dialog->handlePTZ(PTZDLG_TYPE_ZOOM, PTZDLG_KEY_ZOOM_TELE, 2, true);
+    emit dialog->handlePTZ(PTZDLG_TYPE_DONE, 0, 0, true);
+
+    QPointer<ZeloStreamBase> watched(tile->stream());
+    window->dismissButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!watched, 20000);
+    ZeloDvrProxy::setIpCameraRtspPort(554);
 }
 
 QTEST_MAIN(TestIPCWindow)
