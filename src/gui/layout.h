@@ -33,7 +33,7 @@ class Layout : public QWidget
 {
     Q_OBJECT
 public:
-    static const int kMaxDimension = 10;
+    static constexpr int kMaxDimension = 10;
 
     Layout(QWidget* parent, int dimension, bool isPlaybackLayout);
     ~Layout() override;
