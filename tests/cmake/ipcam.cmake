@@ -5,7 +5,7 @@ target_link_libraries(zelofakecamera PUBLIC zelocore Qt5::Network)
 
 zelo_add_test(tst_zeloipcdiscovery SOURCES ipcam/tst_zeloipcdiscovery.cpp LIBS zelocore zelofakecamera)
 zelo_add_test(tst_configipcdialog SOURCES gui/tst_configipcdialog.cpp LIBS zelogui)
-zelo_add_test(tst_ipcvalidation SOURCES ipcam/tst_ipcvalidation.cpp LIBS zelocore)
+zelo_add_test(tst_ipcvalidation SOURCES ipcam/tst_ipcvalidation.cpp LIBS zelocore zelofakecamera)
 # QtWebKit renders under the offscreen platform; no display needed.
 zelo_add_test(tst_settingswindow SOURCES gui/tst_settingswindow.cpp
               LIBS zelogui zelotestsupport zelotestrecorder zelotestchannels)

@@ -58,21 +58,13 @@ private:
     FakeCamera* camera = nullptr;
     IPCWindow* window = nullptr;
     ScriptedPrompter* prompter = nullptr;
-    bool pingAnswers = false;
-    QStringList gateways;
-    QStringList pinged;
+    FakeNetwork net;
 };
 
 void TestIPCWindow::initTestCase()
 {
     ZeloEnum::registerMetaTypes();
-    ZeloIPCDiscovery::NetworkProbe probe;
-    probe.addressAnswers = [this](const QString& a) {
-        pinged << a;
-        return pingAnswers;
-    };
-    probe.defaultGateways = [this]() { return gateways; };
-    ZeloIPCDiscovery::setNetworkProbe(probe);
+    net.install();
 }
 
 void TestIPCWindow::init()
@@ -92,9 +84,9 @@ void TestIPCWindow::init()
     QByteArray geometry;
     window = new IPCWindow(nullptr, geometry);
     window->show();
-    pingAnswers = false;
-    gateways = QStringList{"192.168.1.1"};
-    pinged.clear();
+    net.pingAnswers = false;
+    net.gateways = QStringList{"192.168.1.1"};
+    net.pinged.clear();
 }
 
 void TestIPCWindow::cleanup()
@@ -264,7 +256,7 @@ void TestIPCWindow::configure()
     IPCPanel* panel = window->ipcPanel;
     // A row text that says otherwise does not change the MAC sent.
     panel->resultTree->topLevelItem(0)->child(3)->setText(0, "MAC:: ff:ff:ff:ff:ff:ff");
-    pingAnswers = inUse;
+    net.pingAnswers = inUse;
 
     prompter->answerDialog([&](QDialog* d) {
         auto* c = qobject_cast<ConfigIPCDialog*>(d);
@@ -334,7 +326,7 @@ void TestIPCWindow::configureDhcpAndSelection()
     QCOMPARE(camera->configurations[0], ZeloIPCDiscovery::configurationDatagram("00:11:22:33:44:66;dhcp=1"));
     QVERIFY(panel->resultTree->topLevelItem(1)->isDisabled());
     QCOMPARE(rowTexts(1).value(1), QString("DHCP - dynamic IP"));
-    QVERIFY(pinged.isEmpty());
+    QVERIFY(net.pinged.isEmpty());
 
     // Cancel sends nothing.
     prompter->clear();
