@@ -45,13 +45,6 @@ int coreFeatures(ZeloDvrProxy* core) { return core->featureMask.load(); }
 int coreGmtOffset(ZeloDvrProxy* core) { return core->gmtOffsetSecs.load(); }
 void coreSetPaused(ZeloDvrProxy* core, bool paused) { core->paused = paused; }
 void coreMarkForDeletion(ZeloDvrProxy* core) { core->markedForDeletion = true; }
-void coreSetDeviceName(ZeloDvrProxy* core, const QString& name)
-{
-    // The core reads its copy of the name only in log lines on its thread;
-    // it takes the new one at the next request.
-    QMetaObject::invokeMethod(core, [core, name] { core->deviceName = name; }, Qt::QueuedConnection);
-}
-
 } // namespace
 
 DvrProxy::DvrProxy(QString ip, QString portText, QString user, QString pass, QString name, int recorderId,
@@ -220,9 +213,8 @@ bool DvrProxy::isCoreLayerLoggedIn()
 
 void DvrProxy::updateDeviceName(QString name)
 {
+    // The core keeps the name it was created with for its own log lines.
     deviceName = name;
-    if (core)
-        coreSetDeviceName(core, name);
     emit dvrNameChanged(id);
 }
 
@@ -452,8 +444,10 @@ void DvrProxy::closeLater(ZeloStreamBase* stream, DvrStream* holder)
         streams.remove(key);
         holders.remove(key);
         startedHolders.remove(key);
+        // Closed by the key it is registered under: electronic PTZ may have
+        // switched the stream's own resolution since.
         if (core)
-            core->closeStreamAsync(stream);
+            core->closeStreamAsync(key >> 16, eResolutionType(key & 0xffff));
     } else {
         refCounts[key] = count - 1;
     }

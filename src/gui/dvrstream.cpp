@@ -50,7 +50,7 @@ void DvrStream::connectRelays()
     // time the copy arrives, so it travels through the application object
     // and looks the handle up there.
     QPointer<DvrStream> self(this);
-    relays << connect(stream, &ZeloStreamBase::nextAudioFrame, [self](const qint16* sample, int sampleSize) {
+    relays << connect(stream, &ZeloStreamBase::nextAudioFrame, stream, [self](const qint16* sample, int sampleSize) {
         if (!sample || sampleSize <= 0)
             return;
         const QByteArray copy(reinterpret_cast<const char*>(sample), sampleSize);
@@ -58,7 +58,7 @@ void DvrStream::connectRelays()
             if (self)
                 self->slotAF(copy, sampleSize);
         }, Qt::QueuedConnection);
-    });
+    }, Qt::DirectConnection);
 }
 
 void DvrStream::dropRelays()

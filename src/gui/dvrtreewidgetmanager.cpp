@@ -117,14 +117,9 @@ void DvrTreeWidgetManager::setRemovalGuard(std::function<bool(DvrProxy*)> guard)
     removalGuard = std::move(guard);
 }
 
-void DvrTreeWidgetManager::setUpdateTimeSource(std::function<int()> source)
-{
-    updateTime = std::move(source);
-}
-
 int DvrTreeWidgetManager::thumbnailIntervalSecs() const
 {
-    const int minutes = updateTime ? updateTime() : DeviceListSettings::thumbnailUpdateMinutes();
+    const int minutes = DeviceListSettings::thumbnailUpdateMinutes();
     return minutes == -1 ? 0 : minutes * 60;
 }
 

@@ -105,9 +105,6 @@ public:
     // An additional refusal of removals besides the live view's
     // canRemoveDvr (tests, and callers without a live view).
     void setRemovalGuard(std::function<bool(DvrProxy*)> guard);
-    // Thumbnail refresh preference in minutes (-1: never), read on the GUI
-    // thread and by the ticker; the device list settings by default.
-    void setUpdateTimeSource(std::function<int()> source);
     DvrWidgetThread* ticker() const { return widgetThread; }
     static int thumbnailWidth() { return 256; }
     static int thumbnailHeight() { return 144; }
@@ -176,7 +173,6 @@ private:
     QSet<int> upgradeNoticeShown;
     ConnectionCheck connectionCheck;
     std::function<bool(DvrProxy*)> removalGuard;
-    std::function<int()> updateTime;
 };
 
 #endif // DVRTREEWIDGETMANAGER_H

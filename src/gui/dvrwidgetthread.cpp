@@ -16,6 +16,13 @@ void DvrWidgetThread::stop()
     wake.wakeAll();
 }
 
+void DvrWidgetThread::setTickMs(int ms)
+{
+    QMutexLocker lock(&mutex);
+    tickMs = qMax(10, ms);
+    wake.wakeAll();
+}
+
 void DvrWidgetThread::setUpdateTimeSource(std::function<int()> source)
 {
     updateTime = source ? std::move(source) : std::function<int()>(&DeviceListSettings::thumbnailUpdateMinutes);
@@ -28,8 +35,12 @@ void DvrWidgetThread::run()
         {
             QMutexLocker lock(&mutex);
             QDeadlineTimer deadline(tickMs);
-            while (!stopRequested && !deadline.hasExpired())
+            while (!stopRequested && !deadline.hasExpired()) {
+                const int before = tickMs;
                 wake.wait(&mutex, deadline);
+                if (tickMs != before)
+                    deadline.setRemainingTime(tickMs);
+            }
             if (stopRequested) {
                 stopRequested = false;
                 return;

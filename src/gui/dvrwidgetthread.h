@@ -11,7 +11,7 @@
 // stream collector's sweep) and, when the thumbnail refresh preference has
 // changed since the last tick, reload().
 //
-// Locks: `mutex` guards `stopRequested`; nothing is nested under it and no
+// Locks: `mutex` guards `stopRequested` and `tickMs`; nothing is nested under it and no
 // signal is emitted while it is held.
 // run() is the only code on the ticker's thread; the preference is read
 // through a function that must be safe to call from it. stop() may be
@@ -24,9 +24,10 @@ public:
 
     void stop();
     // Before start(): the thumbnail refresh preference in minutes (-1:
-    // never) and the tick length (tests shorten it).
+    // never), read on the ticker's thread.
     void setUpdateTimeSource(std::function<int()> source);
-    void setTickMs(int ms) { tickMs = ms; }
+    // The tick length (1000 ms; tests shorten it); takes effect at once.
+    void setTickMs(int ms);
 
 signals:
     void reload();
