@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QUdpSocket>
@@ -394,6 +395,29 @@ void TestIPCWindow::videoOfACamera()
     QVERIFY(!panel->shownStream());
     QCOMPARE(window->ipcTile->getCameraNumber(), -1);
     QTRY_VERIFY_WITH_TIMEOUT(!watched, 20000);   // stopped and released
+
+    // A camera dragged from the result list onto the tile is shown again.
+    QString dragText;
+    QPixmap dragPixmap;
+    SRWidget::setDragRunner([&](QDrag* d) {
+        dragText = d->mimeData()->text();
+        dragPixmap = d->pixmap();
+        return Qt::MoveAction;
+    });
+    panel->resultTree->topLevelItem(0)->setSelected(true);
+    panel->resultTree->performDrag();
+    SRWidget::setDragRunner({});
+    QCOMPARE(dragText, QString("IPCDrop: "));
+    QCOMPARE(dragPixmap.size(), QSize(30, 30));
+    QMimeData mime;
+    mime.setText(dragText);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->ipcTile, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->ipcTile, &drop);
+    QVERIFY(panel->shownStream());
+    QCOMPARE(panel->shownAddress(), QString("127.0.0.1"));
+    panel->closeStreams();
 
     // An empty tile offers no menu.
     offered.clear();
