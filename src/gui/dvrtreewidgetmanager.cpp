@@ -12,6 +12,7 @@
 
 #include "adddvrdialog.h"
 #include "devicelistsettings.h"
+#include "backupdownloadmanager.h"
 #include "downloadprogresswidget.h"
 #include "dvrproxy.h"
 #include "dvrstream.h"
@@ -95,15 +96,49 @@ DvrTreeWidgetManager::DvrTreeWidgetManager(QWidget* parent)
     thumbnailTimer.setSingleShot(true);
     thumbnailTimer.setInterval(0);
     connect(&thumbnailTimer, &QTimer::timeout, this, &DvrTreeWidgetManager::applyPendingThumbnails);
+    backups = new BackupDownloadManager([this](int row) { return getDvrProxyFromDvrID(row); }, this, this);
+    connect(backups, &BackupDownloadManager::showBackupDownloadWindowsIcon, this,
+            &DvrTreeWidgetManager::showBackupDownloadWindowsIcon);
+}
+
+// --- backup downloads ------------------------------------------------------------------
+
+bool DvrTreeWidgetManager::newBackupVideoRequest(QList<_backupEvent*>& events, QWidget* parent)
+{
+    return backups->newBackupVideoRequest(events, parent);
+}
+
+void DvrTreeWidgetManager::getBackupEstimateSize(int row, int eventIndex, qint64 cameraBitMask, qint64 startLocalMs,
+                                                 int durationSecs)
+{
+    DvrProxy* proxy = getDvrProxyFromDvrID(row);
+    if (!proxy)
+        return;
+    const QDateTime start = QDateTime::fromMSecsSinceEpoch(startLocalMs);
+    proxy->getBackupEstimateSize(cameraBitMask, eventIndex,
+                                 BackupDownloadManager::convertLocalToDVREpochTime(proxy->getOffset(), start) * 100,
+                                 durationSecs);
+}
+
+bool DvrTreeWidgetManager::isBackupDownloadInProgress()
+{
+    return backups->isBackupDownloadInProgress();
+}
+
+void DvrTreeWidgetManager::clearBackupEventMap()
+{
+    backups->clearBackupEventMap();
+}
+
+void DvrTreeWidgetManager::pauseAllBackupDownload(bool pause)
+{
+    backups->pauseAllBackupDownload(pause);
 }
 
 DvrTreeWidgetManager::~DvrTreeWidgetManager()
 {
-    if (downloadProgressWidget) {
-        disconnect(downloadProgressWidget, nullptr, this, nullptr);
-        delete downloadProgressWidget;
-        downloadProgressWidget = nullptr;
-    }
+    delete backups;
+    backups = nullptr;
     disconnect(widgetThread, &DvrWidgetThread::reload, this, &DvrTreeWidgetManager::updateThumbnailInterval);
     widgetThread->stop();
     widgetThread->wait();
@@ -350,8 +385,8 @@ void DvrTreeWidgetManager::handleDvrReady(int dvrType)
 
 bool DvrTreeWidgetManager::canRemove(DvrProxy* proxy)
 {
-    if (downloadProgressWidget && downloadProgressWidget->isDownloadInProgress(proxy)) {
-        downloadProgressWidget->show();
+    if (backups->window() && backups->window()->isDownloadInProgress(proxy)) {
+        backups->showWindow();
         const QTreeWidgetItem* row = recorderRow(liveTreeWidget, proxy->dvrId());
         Prompter::instance().warning(
             this, tr("Unable to remove NVR"),
@@ -412,7 +447,7 @@ bool DvrTreeWidgetManager::removeDvr()
                 != QMessageBox::Yes)
                 continue;
         }
-        if (downloadProgressWidget && downloadProgressWidget->isDownloadInProgress(proxy)) {
+        if (backups->window() && backups->window()->isDownloadInProgress(proxy)) {
             canRemove(proxy);   // shows the window and the notice
             break;
         }
@@ -799,8 +834,7 @@ void DvrTreeWidgetManager::updateThumbnailInterval()
 
 void DvrTreeWidgetManager::showBackupDownloadWindow()
 {
-    if (downloadProgressWidget)
-        downloadProgressWidget->show();
+    backups->showWindow();
 }
 
 // --- queries ----------------------------------------------------------------------

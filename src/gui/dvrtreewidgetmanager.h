@@ -17,7 +17,10 @@
 #include "settingswindowcontainer.h"
 #include "zeloenum.h"
 
+struct _backupEvent;
+
 class AddDvrDialog;
+class BackupDownloadManager;
 class DownloadProgressWidget;
 class DvrProxy;
 class DvrStream;
@@ -74,6 +77,13 @@ public:
     void updateCameraNameAndTN(int dvrType, QTreeWidget* tree, int cameraNum, int what);
     void showBackupDownloadWindow();
 
+    // --- backup downloads (the records are taken over) ----------------------------
+    bool newBackupVideoRequest(QList<_backupEvent*>& events, QWidget* parent);
+    void getBackupEstimateSize(int row, int eventIndex, qint64 cameraBitMask, qint64 startLocalMs, int durationSecs);
+    bool isBackupDownloadInProgress();
+    void clearBackupEventMap();
+    BackupDownloadManager* backupDownloads() const { return backups; }
+
     // --- queries ----------------------------------------------------------------
     int getAllCameras(QTreeWidget* tree, QList<int>& keys);
     int getAllCameras(QTreeWidget* tree, QList<int>& keys, QList<QString>& names);
@@ -122,6 +132,7 @@ signals:
     // The session's recorders changed by the user (add, edit, remove); the
     // main window marks the session modified on it.
     void sessionModified();
+    void showBackupDownloadWindowsIcon();
 
 public slots:
     void handleDvrReady(int dvrType);
@@ -132,6 +143,7 @@ public slots:
     void cameraNameChanged(int dvrType, int cameraNum);
     void thumbnailUpdated(int dvrType, int cameraNum);
     void updateThumbnailInterval();
+    void pauseAllBackupDownload(bool pause);
 
     // Thumbnails waiting to be decoded into the trees (camera rows built or
     // thumbnails replaced); they are applied in short slices of the GUI
@@ -179,7 +191,7 @@ private:
     SettingsWindowContainer settingsWindowContainer;
     DvrWidgetThread* widgetThread = nullptr;
     QMutex treeMutex;
-    DownloadProgressWidget* downloadProgressWidget = nullptr;
+    BackupDownloadManager* backups = nullptr;   // child
     QSet<int> upgradeNoticeShown;
     QList<QPair<int, int>> thumbnailQueue;   // (recorder id, camera number), oldest first
     QSet<QPair<int, int>> thumbnailQueued;

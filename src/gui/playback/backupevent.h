@@ -4,13 +4,14 @@
 #include <QDateTime>
 #include <QString>
 
-// One backup request (one incident), built by the playback viewer's backup
+// One backup order (one incident), built by the playback viewer's New Backup
 // dialog and handed to the device list, which owns it from then on.
+// `cameraMask` is unsigned: bit n is camera number n (see JXEvent).
 struct _backupEvent
 {
     int dvrIndex = -1;          // row of the recorder in the live device tree
     QString dvrName;
-    qint64 cameraMask = 0;      // bit n set for camera number n
+    quint64 cameraMask = 0;
     QString name;               // incident name
     QDateTime start;            // local time
     QDateTime end;

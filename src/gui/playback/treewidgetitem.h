@@ -1,0 +1,22 @@
+#ifndef TREEWIDGETITEM_H
+#define TREEWIDGETITEM_H
+
+#include <QObject>
+#include <QTreeWidgetItem>
+
+// An incident row of the backup download window, carrying its incident key.
+class TreeWidgetItem : public QTreeWidgetItem
+{
+public:
+    enum { Type = QTreeWidgetItem::UserType + 1 };
+    explicit TreeWidgetItem(QObject* objID_)
+        : QTreeWidgetItem(Type)
+        , objID(objID_)
+    {
+    }
+    ~TreeWidgetItem() override = default;
+
+    QObject* objID;   // compared only
+};
+
+#endif // TREEWIDGETITEM_H

@@ -1,0 +1,8 @@
+# Incidents and backup downloads: records, the download window, the download
+# orchestration against the test recorder.
+set(backup_lsan "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/gui/lsan-offscreen.supp")
+zelo_add_test(tst_backupwindow SOURCES gui/tst_backupwindow.cpp LIBS zelogui ENV ${backup_lsan})
+target_include_directories(tst_backupwindow PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+zelo_add_test(tst_backupdownload SOURCES gui/tst_backupdownload.cpp
+              LIBS zelogui zelotestchannels TIMEOUT 600 ENV ${backup_lsan})
+target_include_directories(tst_backupdownload PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
