@@ -6,3 +6,5 @@ target_include_directories(tst_backupwindow PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/
 zelo_add_test(tst_backupdownload SOURCES gui/tst_backupdownload.cpp
               LIBS zelogui zelotestchannels TIMEOUT 600 ENV ${backup_lsan})
 target_include_directories(tst_backupdownload PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+zelo_add_test(tst_eventdialog SOURCES gui/tst_eventdialog.cpp LIBS zelogui ENV ${backup_lsan})
+target_include_directories(tst_eventdialog PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)

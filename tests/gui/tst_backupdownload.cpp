@@ -86,8 +86,7 @@ void TestBackupDownload::initTestCase()
 
 void TestBackupDownload::init()
 {
-    prompter = new ScriptedPrompter;
-    Prompter::install(prompter);
+    prompter = new ScriptedPrompter;   // installs itself
     recorder.reset(new TestRecorder);
     recorder->setCameras(TestRecorder::makeCameras(2));
     backup.reset(new TestRecorderBackup(recorder.get()));
@@ -111,7 +110,8 @@ void TestBackupDownload::cleanup()
     backup.reset();
     recorder.reset();
     dir.reset();
-    Prompter::install(nullptr);
+    delete prompter;   // uninstalls itself
+    prompter = nullptr;
 }
 
 _backupEvent* TestBackupDownload::record(const QString& name, quint64 mask)

@@ -40,13 +40,12 @@ private:
 
 void TestBackupWindow::init()
 {
-    prompter = new ScriptedPrompter;
-    Prompter::install(prompter);
+    prompter = new ScriptedPrompter;   // installs itself
 }
 
 void TestBackupWindow::cleanup()
 {
-    Prompter::install(nullptr);
+    delete prompter;   // uninstalls itself
     prompter = nullptr;
 }
 

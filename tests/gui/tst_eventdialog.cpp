@@ -1,0 +1,157 @@
+// The incident editor: automatic names, the OK rule, name checks, cameras
+// the backup mask cannot carry, and waiting for the editor to close.
+#include <QtTest>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+
+#include <memory>
+
+#include "eventdialog.h"
+#include "jxevent.h"
+#include "scriptedprompter.h"
+
+class TestEventDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void autoNameAndOkRule();
+    void durations_data();
+    void durations();
+    void typedNameChecks();
+    void cameraBeyondMaskRefused();
+    void waitUntilClosedReturnsOnClose();
+
+private:
+    std::unique_ptr<EventDialog> make(QList<int> numbers);
+    ScriptedPrompter* prompter = nullptr;
+    const QDateTime start{QDate(2014, 6, 5), QTime(8, 0)};
+};
+
+void TestEventDialog::init()
+{
+    prompter = new ScriptedPrompter;   // installs itself
+}
+
+void TestEventDialog::cleanup()
+{
+    delete prompter;   // uninstalls itself
+    prompter = nullptr;
+}
+
+std::unique_ptr<EventDialog> TestEventDialog::make(QList<int> numbers)
+{
+    auto d = std::make_unique<EventDialog>();
+    d->init();
+    d->setDVRCountAndNames(2, 0, {0, 1}, {QStringLiteral("NVR1"), QStringLiteral("NVR2")});
+    QStringList names;
+    for (int n : numbers)
+        names << QStringLiteral("Cam %1").arg(n);
+    d->setCameraNamesAndNumbers(numbers.size(), numbers, names);
+    d->setStartAndEndTimes(start, start.addSecs(600));
+    d->setAutoGenerateName(true);
+    d->setupWidget();
+    return d;
+}
+
+void TestEventDialog::autoNameAndOkRule()
+{
+    auto d = make({0, 1, 3, 11, 12});
+    QCOMPARE(d->nameField()->text(), QStringLiteral("NVR1-X-20140605080000-20140605081000"));
+    QVERIFY(!d->okButtonWidget()->isEnabled());   // no camera yet
+    d->cameraBox(0)->setChecked(true);
+    d->cameraBox(2)->setChecked(true);
+    d->cameraBox(3)->setChecked(true);
+    QCOMPARE(d->nameField()->text(), QStringLiteral("NVR1-03B-20140605080000-20140605081000"));
+    QVERIFY(d->okButtonWidget()->isEnabled());
+    d->endTime()->setTime(QTime(8, 0));   // end equal to start
+    QVERIFY(!d->okButtonWidget()->isEnabled());
+    QCOMPARE(d->durationText()->text(), QStringLiteral("Incident Duration: 0 seconds"));
+    d->endTime()->setTime(QTime(8, 0, 1));
+    QVERIFY(d->okButtonWidget()->isEnabled());
+
+    d->okButtonWidget()->click();
+    QVERIFY(d->dialogClosed && d->dialogAccepted);
+    std::unique_ptr<JXEvent> e(d->getEvent());
+    QVERIFY(e);
+    QCOMPARE(e->cameraNumbers, (QList<int>{0, 3, 11}));
+    QCOMPARE(e->cameraBitMask, quint64((1 << 0) | (1 << 3) | (1 << 11)));
+    QCOMPARE(e->cameraNameOf(11), QStringLiteral("Cam 11"));
+    QVERIFY(e->autoName);
+    QCOMPARE(e->dvrName, QStringLiteral("NVR1"));
+    QCOMPARE(e->estimatedSize, qint64(0));
+}
+
+void TestEventDialog::durations_data()
+{
+    QTest::addColumn<int>("secs");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("day") << 90061 << "Incident Duration: 1 days 1 hours 1 minutes 1 seconds";
+    QTest::newRow("hour") << 3600 << "Incident Duration: 1 hours 0 minutes 0 seconds";
+    QTest::newRow("seconds") << 59 << "Incident Duration: 59 seconds";
+    QTest::newRow("negative") << -5 << "Incident Duration: negative - start time earlier than end time";
+}
+
+void TestEventDialog::durations()
+{
+    QFETCH(int, secs);
+    auto d = make({0});
+    d->setStartAndEndTimes(start, start.addSecs(secs));
+    QTEST(d->durationText()->text(), "text");
+}
+
+void TestEventDialog::typedNameChecks()
+{
+    auto d = make({0, 1});
+    d->cameraBox(1)->setChecked(true);
+    d->nameField()->clear();
+    QTest::keyClicks(d->nameField(), QStringLiteral("a"));
+    QVERIFY(!d->autoNameBox()->isChecked());   // typing ends automatic naming
+    QVERIFY(d->okButtonWidget()->isEnabled());
+    prompter->answer(QMessageBox::Ok);
+    QTest::keyClicks(d->nameField(), QStringLiteral("/"));
+    QCOMPARE(prompter->titles(), QStringList{QStringLiteral("Incident Name error")});
+    QCOMPARE(d->nameField()->text(), QStringLiteral("a"));
+    QVERIFY(!d->okButtonWidget()->isEnabled());
+    QTest::keyClicks(d->nameField(), QStringLiteral("b"));
+    QVERIFY(d->okButtonWidget()->isEnabled());
+    QTest::keyClick(d->nameField(), Qt::Key_Backspace);
+    QTest::keyClick(d->nameField(), Qt::Key_Backspace);
+    QVERIFY(!d->okButtonWidget()->isEnabled());
+}
+
+void TestEventDialog::cameraBeyondMaskRefused()
+{
+    auto d = make({5, 63});
+    d->cameraBox(1)->setChecked(true);
+    QVERIFY(d->okButtonWidget()->isEnabled());
+    d->okButtonWidget()->click();
+    QVERIFY(!d->dialogClosed);
+    QCOMPARE(prompter->titles(), QStringList{QStringLiteral("Incident Editor")});
+    QVERIFY(prompter->asked.last().text.contains(QStringLiteral("Cam 63")));
+    d->cameraBox(1)->setChecked(false);
+    d->cameraBox(0)->setChecked(true);
+    d->okButtonWidget()->click();
+    std::unique_ptr<JXEvent> e(d->getEvent());
+    QVERIFY(e);
+    QCOMPARE(e->cameraBitMask, quint64(1) << 5);
+}
+
+void TestEventDialog::waitUntilClosedReturnsOnClose()
+{
+    auto d = make({0});
+    d->show();
+    QTimer::singleShot(0, d->closeButtonWidget(), &QPushButton::click);
+    d->waitUntilClosed();
+    QVERIFY(d->dialogClosed && !d->dialogAccepted);
+    QVERIFY(!d->getEvent());
+}
+
+QTEST_MAIN(TestEventDialog)
+#include "tst_eventdialog.moc"
