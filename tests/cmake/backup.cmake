@@ -8,3 +8,5 @@ zelo_add_test(tst_backupdownload SOURCES gui/tst_backupdownload.cpp
 target_include_directories(tst_backupdownload PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 zelo_add_test(tst_eventdialog SOURCES gui/tst_eventdialog.cpp LIBS zelogui ENV ${backup_lsan})
 target_include_directories(tst_eventdialog PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+zelo_add_test(tst_newbackup SOURCES gui/tst_newbackup.cpp LIBS zelogui ENV ${backup_lsan})
+target_include_directories(tst_newbackup PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
