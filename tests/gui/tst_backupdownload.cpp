@@ -241,12 +241,12 @@ void TestBackupDownload::failureShowsTextAndReloadRestarts()
     backup->setStartError(0);
     QPointer<PushButton> reload = w->reloadButton(proxy.get());
     QVERIFY(reload && !reload->isHidden());
-    reload->click();   // Yard's row; Gate waits behind it
+    reload->click();   // Yard's row; Gate stays failed
     QVERIFY(ProxyEventLog::waitFor([&] {
-        return QFileInfo::exists(file(QStringLiteral("Yard"), QStringLiteral("cam2.mp4"))) && waitIdle(100);
+        return w->incidentStatusText(proxy.get()) == QStringLiteral("Done.   ") && waitIdle(100);
     }));
     QVERIFY(readFile(file(QStringLiteral("Yard"), QStringLiteral("cam1.mp4"))) == first);
-    QCOMPARE(w->incidentStatusText(proxy.get()), QStringLiteral("Done.   "));
+    QVERIFY(readFile(file(QStringLiteral("Yard"), QStringLiteral("cam2.mp4"))) == second);
     QCOMPARE(w->tree()->topLevelItemCount(), 2);   // Gate's failed row and Yard's new one
     QVERIFY(!QFileInfo::exists(file(QStringLiteral("Gate"), QStringLiteral("cam1.mp4"))));
 }
