@@ -20,6 +20,7 @@
 #include "zelobackupreply.h"
 #include "zeloprocessaudiostream.h"
 #include "zeloprocessbackup.h"
+#include "zeloproxyreply.h"
 #include "zeloreply.h"
 #include "zelorequest.h"
 #include "zelostreambase.h"
@@ -412,44 +413,10 @@ bool ZeloDvrProxy::isSafeCredential(const QString& value)
 // Version, login, logout, name
 // ============================================================================
 
-ZeloDvrProxy::eErrorType ZeloDvrProxy::checkServerVersionCompatibility(int major, int minor, int, unsigned int& features)
+ZeloDvrProxy::eErrorType ZeloDvrProxy::checkServerVersionCompatibility(int major, int minor, int build,
+                                                                     unsigned int& features)
 {
-    features = 0;
-    if (major <= 0)
-        return ERR_SERVER_UPGRADE_NEEDED;
-    if (major == 1) {
-        if (minor == 4) {
-            features = 1;
-            return ERR_SERVER_UPGRADE_FOR_FEATURES;
-        }
-        return ERR_SERVER_UPGRADE_NEEDED;
-    }
-    if (major == 2) {
-        if (minor < 0) {
-            features = 0;
-            return ERR_SERVER_UPGRADE_NEEDED;
-        }
-        if (minor == 0)
-            features = 3;
-        else if (minor <= 4)
-            features = 7;
-        else if (minor == 5)
-            features = 31;
-        else if (minor == 6)
-            features = 63;
-        else {
-            features = 127;
-            return ERR_NONE;
-        }
-        return ERR_SERVER_UPGRADE_NEEDED;
-    }
-    features = 127;
-    if (major == 3) {
-        if (minor < 0)
-            return ERR_SERVER_UPGRADE_NEEDED;
-        return minor == 0 ? ERR_NONE : ERR_CLIENT_UPGRADE_NEEDED;
-    }
-    return ERR_CLIENT_UPGRADE_NEEDED;
+    return ZeloProxyReply::compatibility(major, minor, build, features);
 }
 
 ZeloDvrProxy::eErrorType ZeloDvrProxy::serverVersionApi()
@@ -461,18 +428,15 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::serverVersionApi()
     const eErrorType err = exchangeText(QStringLiteral("get_server_version 0\n"), kTextReplySize, reply);
     if (err != ERR_NONE)
         return err;
-    const QStringList t = ZeloReply::tokens(reply);
-    if (!t.isEmpty() && t.first() == QLatin1String("ERROR")) {
+    ZeloProxyReply::Version version;
+    const eErrorType parsed = ZeloProxyReply::parseServerVersion(reply, version);
+    if (parsed != ERR_NONE) {
         logInvalid(QLatin1String(kServerVersionCmd), reply, true);
-        return ERR_COMMAND_FAILED;
+        return parsed;
     }
-    if (ZeloReply::checkEcho(t, QLatin1String(kServerVersionCmd), 4) != ERR_NONE) {
-        logInvalid(QLatin1String(kServerVersionCmd), reply, true);
-        return ERR_INVALID_RESPONSE;
-    }
-    const int major = ZeloReply::toInt(t.at(1));
-    const int minor = ZeloReply::toInt(t.at(2));
-    const int build = ZeloReply::toInt(t.at(3));
+    const int major = version.major;
+    const int minor = version.minor;
+    const int build = version.build;
     unsigned int features = 0;
     const eErrorType verdict = checkServerVersionCompatibility(major, minor, build, features);
     if (!firstConnect && (major != serverMajor || minor != serverMinor)) {
@@ -504,16 +468,13 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::loginApi(QString u, QString pw)
     const eErrorType err = exchangeText(loginLine(u, pw), kTextReplySize, reply);
     if (err != ERR_NONE)
         return err;
-    const QStringList t = ZeloReply::tokens(reply);
-    if (!t.isEmpty() && t.first() == QLatin1String("ERROR")) {
+    QString sid;
+    const eErrorType parsed = ZeloProxyReply::parseLogin(reply, sid);
+    if (parsed != ERR_NONE) {
         logInvalid(QLatin1String(kLoginCmd), reply, true);
-        return ERR_LOGIN_FAILED;
+        return parsed;
     }
-    if (ZeloReply::checkEcho(t, QLatin1String(kLoginCmd), 2) != ERR_NONE) {
-        logInvalid(QLatin1String(kLoginCmd), reply, true);
-        return ERR_INVALID_RESPONSE;
-    }
-    setLoginSessionId(t.at(1));
+    setLoginSessionId(sid);
     user = u;
     password = pw;
     loggedIn = true;
@@ -550,12 +511,14 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::dvrNameApi(QString& name)
 {
     name.clear();
     const QString command = QStringLiteral("get_dvr_name");
-    QStringList t;
+    QByteArray reply;
     // A malformed reply is an error and keeps the name we have.
-    const eErrorType err = simpleCommand(command, command + QLatin1Char(' ') + loginSessionId + QLatin1Char('\n'), 2, &t);
+    const eErrorType err =
+        simpleCommand(command, command + QLatin1Char(' ') + loginSessionId + QLatin1Char('\n'), 2, nullptr, &reply);
     if (err != ERR_NONE)
         return err;
-    name = ZeloReply::displayName(t.at(1));
+    if (ZeloProxyReply::parseDvrName(reply, name) != ERR_NONE)
+        return ERR_INVALID_RESPONSE;
     QMutexLocker camLock(&camerasMutex);
     dvrName = name;
     return ERR_NONE;
@@ -571,15 +534,19 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::getDvrName(QString& name)
 ZeloDvrProxy::eErrorType ZeloDvrProxy::getServerDateTimeApi(QString& timeText, QString& dateText, int& gmtOffsetMinutes)
 {
     const QString command = QStringLiteral("get_server_date_time");
-    QStringList t;
     QByteArray reply;
     const eErrorType err = simpleCommand(command, command + QLatin1Char(' ') + loginSessionId + QLatin1Char('\n'), 9,
-                                         &t, &reply);
+                                         nullptr, &reply);
     if (err != ERR_NONE)
         return err;
-    gmtOffsetMinutes = ZeloReply::toInt(t.at(8));
-    timeText = QString::fromUtf8(reply).trimmed().remove(command);
-    dateText = t.at(1) + QLatin1Char('.') + t.at(2) + QLatin1Char('.') + t.at(3);
+    ZeloProxyReply::ServerTime time;
+    if (ZeloProxyReply::parseServerTime(reply, time) != ERR_NONE) {
+        QLOG_ERROR() << objectName() << command << " - offset from GMT out of range:" << printable(reply);
+        return ERR_INVALID_RESPONSE;
+    }
+    gmtOffsetMinutes = time.offsetMinutes;
+    timeText = time.timeText;
+    dateText = time.dateText;
     return ERR_NONE;
 }
 
@@ -592,15 +559,8 @@ QString ZeloDvrProxy::getRecordedDatesAPI()
     QByteArray reply;
     if (exchangeText(request, kTextReplySize, reply, false) != ERR_NONE)
         return QString();
-    const QStringList t = ZeloReply::tokens(reply);
-    if (ZeloReply::checkEcho(t, QStringLiteral("backup_get_recorded_days"), 2) != ERR_NONE)
-        return QString();
-    // Only '0' and '1' mean anything; anything else is not a day string.
-    const QString days = t.at(1);
-    for (const QChar c : days) {
-        if (c != QLatin1Char('0') && c != QLatin1Char('1'))
-            return QString();
-    }
+    QString days;
+    ZeloProxyReply::parseRecordedDays(reply, days);
     return days;
 }
 
@@ -681,33 +641,22 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::checkConnection(QString ip, QString portT
         result = exchange(QStringLiteral("get_server_version 0\n"));
         if (result != ERR_NONE)
             break;
-        QStringList t = ZeloReply::tokens(lastReply);
-        if (!t.isEmpty() && t.first() == QLatin1String("ERROR")) {
-            result = ERR_COMMAND_FAILED;
+        ZeloProxyReply::Version version;
+        result = ZeloProxyReply::parseServerVersion(lastReply, version);
+        if (result != ERR_NONE)
             break;
-        }
-        if (ZeloReply::checkEcho(t, QLatin1String(kServerVersionCmd), 4) != ERR_NONE) {
-            result = ERR_INVALID_RESPONSE;
-            break;
-        }
         unsigned int features = 0;
-        if (checkServerVersionCompatibility(ZeloReply::toInt(t.at(1)), ZeloReply::toInt(t.at(2)),
-                                            ZeloReply::toInt(t.at(3)), features) == ERR_SERVER_UPGRADE_NEEDED)
+        if (ZeloProxyReply::compatibility(version.major, version.minor, version.build, features)
+            == ERR_SERVER_UPGRADE_NEEDED)
             verdict = ERR_SERVER_UPGRADE_NEEDED;
 
         result = exchange(loginLine(u, pw));
         if (result != ERR_NONE)
             break;
-        t = ZeloReply::tokens(lastReply);
-        if (!t.isEmpty() && t.first() == QLatin1String("ERROR")) {
-            result = ERR_LOGIN_FAILED;
+        QString sid;
+        result = ZeloProxyReply::parseLogin(lastReply, sid);
+        if (result != ERR_NONE)
             break;
-        }
-        if (ZeloReply::checkEcho(t, QLatin1String(kLoginCmd), 2) != ERR_NONE) {
-            result = ERR_INVALID_RESPONSE;
-            break;
-        }
-        const QString sid = t.at(1);
         result = verdict;
         exchange(QStringLiteral("logout ") + sid + QLatin1Char('\n'));   // its outcome does not matter
     } while (false);
@@ -968,59 +917,17 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::getDvrCamerasApi()
         return ERR_INVALID_RESPONSE;
     }
 
-    QMap<int, bool> seen;
-    for (auto it = cameras.cbegin(); it != cameras.cend(); ++it)
-        seen.insert(it.key(), false);
-    statusChangedCameras.clear();
-
-    for (const ZeloReply::CameraEntry& e : qAsConst(entries)) {
-        if (!e.valid)
-            continue;
-        const QString display = ZeloReply::displayName(e.nameToken);
-        ZeloCamera* cam = cameras.value(e.number);
-        if (cam) {
-            const QString oldName = cam->name;
-            const int oldPermission = cam->permission;
-            const int oldPlayback = cam->getPlaybackPermission();
-            const int oldPtz = cam->getAnalogPTZPermission();
-            const bool oldAudio = cam->isAudioEnabled();
-            const int oldStatus = cam->status;
-            cam->name = display;
-            cam->rawName = e.nameToken;
-            cam->permission = e.permission;
-            cam->setExt1(e.ext1);
-            cam->setExt2(e.ext2);
-            if (cam->permission != oldPermission || cam->getPlaybackPermission() != oldPlayback
-                || cam->getAnalogPTZPermission() != oldPtz || cam->isAudioEnabled() != oldAudio)
-                permissionChangedCameras.append(e.number);
-            if (cam->status != oldStatus) {
-                statusChangedCameras.append(e.number);
-                QLOG_DEBUG() << (cam->status == CAM_STATUS_OFFLINE ? "changed camera status: OFFLINE"
+    ZeloProxyReply::CameraChanges changes;
+    ZeloProxyReply::mergeCameraList(cameras, entries, firstConnect, changes);
+    camLock.unlock();
+    statusChangedCameras = changes.status;
+    addedCameras += changes.added;
+    removedCameras += changes.removed;
+    nameChangedCameras += changes.renamed;
+    permissionChangedCameras += changes.permission;
+    for (int number : qAsConst(changes.status))
+        QLOG_DEBUG() << (cameraStatus(number) == CAM_STATUS_OFFLINE ? "changed camera status: OFFLINE"
                                                                     : "changed camera status: ONLINE");
-            }
-            if (cam->name != oldName)
-                nameChangedCameras.append(e.number);
-        } else {
-            if (e.type == 1)
-                cam = new ZeloCameraIP(e.number, display, ePermissionType(e.permission));
-            else
-                cam = new ZeloCameraAnalog(e.number, display, ePermissionType(e.permission));
-            cam->setExt1(e.ext1);
-            cam->setExt2(e.ext2);
-            cam->rawName = e.nameToken;
-            cameras.insert(e.number, cam);
-            if (!firstConnect)
-                addedCameras.append(e.number);
-        }
-        seen.insert(e.number, true);
-    }
-    for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
-        if (it.value())
-            continue;
-        delete cameras.take(it.key());
-        if (!firstConnect)
-            removedCameras.append(it.key());
-    }
     return ERR_NONE;
 }
 
@@ -1119,6 +1026,8 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::updateThumbnails()
         uchar* data = nullptr;
         int length = 0;
         const eErrorType err = cameraThumbnailApi(number, &data, length);
+        if (err == ERR_INVALID_RESPONSE && !networkErrorPending)
+            continue;   // this camera refused (hidden, no picture); the channel is in step, the others go on
         if (err != ERR_NONE)
             return err;
         {
@@ -1445,24 +1354,20 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::openPlaybackStreamApi(int cameraNumber, e
     err = exchangeText(request, kTextReplySize, reply);
     if (err != ERR_NONE)
         return err;
-    const QStringList t = ZeloReply::tokens(reply);
-    if (t.size() == 2 && t.at(0).compare(QLatin1String("ERROR"), Qt::CaseInsensitive) == 0
-        && t.at(1).toInt(nullptr, 10) == 5) {
+    bool portAdded = false;
+    err = ZeloProxyReply::parsePlaybackOpen(reply, framePull, sessionId, url, portAdded);
+    if (err == ERR_PLAYBACK_CHANNEL_LIMIT) {
         QLOG_ERROR() << objectName() << command << " - server has reached maximum limit for number of playback channels";
-        return ERR_PLAYBACK_CHANNEL_LIMIT;
+        return err;
     }
-    if (t.size() < 3 || t.at(0) != command) {
+    if (err != ERR_NONE) {
         logInvalid(command, reply, false);
-        return ERR_INVALID_RESPONSE;
+        return err;
     }
-    QString location = t.at(1);
-    if (!framePull && !location.startsWith(QLatin1Char(':'))) {
-        QLOG_ERROR() << objectName() << " improper Url received (no rtsp port) : " << location
+    if (portAdded)
+        QLOG_ERROR() << objectName() << " improper Url received (no rtsp port) : "
+                     << url.mid(int(qstrlen(ZeloProxyReply::defaultRtspPortPrefix())))
                      << " Using default rtsp port 556.";
-        location = QStringLiteral(":556/") + location;
-    }
-    url = location.trimmed();
-    sessionId = t.at(2);
     return ERR_NONE;
 }
 
@@ -1489,61 +1394,32 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::getPlaybackParamsApi(QString sessionId, l
                                                            ZeloEnum::eVideoEncoderType& codec)
 {
     const QString command = QStringLiteral("get_play_streaming_params");
-    QStringList t;
     QByteArray reply;
     eErrorType err = simpleCommand(command, command + QLatin1Char(' ') + loginSessionId + QLatin1Char(' ') + sessionId
                                                 + QLatin1Char('\n'),
-                                   3, &t, &reply);
+                                   3, nullptr, &reply);
     if (err != ERR_NONE)
         return err;
-    bool ok = false;
-    positionMsec = 0;
-    positionMsec = t.at(1).toLongLong(&ok, 10);
-    if (!ok) {
-        positionMsec = 0;
-        QLOG_ERROR() << objectName() << "Playback session id = " << sessionId << " invalid timeval recvd: " << t.at(1);
+    qint64 position = 0;
+    ZeloEnum::eVideoEncoderType reported = codec;
+    bool hasCodec = false;
+    err = ZeloProxyReply::parsePlaybackParams(reply, position, speed, reported, hasCodec);
+    positionMsec = position;
+    if (err != ERR_NONE) {
+        QLOG_ERROR() << objectName() << "Playback session id = " << sessionId << " invalid params recvd";
         logInvalid(command, reply, false);
-        return ERR_INVALID_RESPONSE;
+        return err;
     }
-    speed = t.at(2).toInt(&ok, 10);
-    if (!ok) {
-        speed = 0;
-        QLOG_ERROR() << objectName() << "Playback session id = " << sessionId << " invalid speed recvd: " << t.at(2);
-        logInvalid(command, reply, false);
-        return ERR_INVALID_RESPONSE;
-    }
-    if (t.size() > 3) {
-        const int wire = t.at(3).toInt(&ok, 10);
-        if (!ok || wire < 0 || wire > 2) {
-            QLOG_ERROR() << objectName() << "Playback session id = " << sessionId << " invalid codec type recvd: "
-                         << t.at(3);
-            logInvalid(command, reply, false);
-            return ERR_INVALID_RESPONSE;
-        }
-        codec = wire == 0 ? CODEC_H264 : (wire == 1 ? CODEC_MJPEG : CODEC_UNKNOWN);
-    }
+    if (hasCodec)
+        codec = reported;
     return ERR_NONE;
 }
 
 ZeloDvrProxy::eErrorType ZeloDvrProxy::getCurrentPlaybackTimeApi(QString sessionId, long long& positionMsec)
 {
-    const QString command = QStringLiteral("get_play_streaming_params");
-    QStringList t;
-    QByteArray reply;
-    eErrorType err = simpleCommand(command, command + QLatin1Char(' ') + loginSessionId + QLatin1Char(' ') + sessionId
-                                                + QLatin1Char('\n'),
-                                   3, &t, &reply);
-    if (err != ERR_NONE)
-        return err;
-    bool ok = false;
-    positionMsec = t.at(1).toLongLong(&ok, 10);
-    if (!ok) {
-        positionMsec = 0;
-        QLOG_ERROR() << objectName() << "Playback session id = " << sessionId << " invalid timeval recvd: " << t.at(1);
-        logInvalid(command, reply, false);
-        return ERR_INVALID_RESPONSE;
-    }
-    return ERR_NONE;
+    int speed = 0;
+    ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
+    return getPlaybackParamsApi(sessionId, positionMsec, speed, codec);
 }
 
 ZeloDvrProxy::eErrorType ZeloDvrProxy::startWithTable(const QString& sessionId, int speed, qint64 timeMsec, int seekType,
@@ -2194,19 +2070,18 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::startStreamApi(int cameraNumber, eResolut
     int resField = int(res);
     if (custom && serverMajor <= 1)
         resField = ZeloStreamBase::isHighRes(res) ? 1 : 0;
-    QStringList t;
-    const eErrorType err = simpleCommand(command, cameraCommand(command, resField, cameraNumber), custom ? 1 : 2, &t);
+    QByteArray reply;
+    eErrorType err = simpleCommand(command, cameraCommand(command, resField, cameraNumber), custom ? 1 : 2, nullptr,
+                                   &reply);
     if (err != ERR_NONE || custom)
         return err;
-    const QString address = t.at(1);
-    if (address.startsWith(QLatin1Char(':'))) {
-        url = address;
-    } else {
-        QLOG_ERROR() << objectName() << " improper Url received (no rtsp port) : " << address
+    bool portAdded = false;
+    err = ZeloProxyReply::parseStreamStart(reply, true, url, portAdded);
+    if (portAdded)
+        QLOG_ERROR() << objectName() << " improper Url received (no rtsp port) : "
+                     << url.mid(int(qstrlen(ZeloProxyReply::defaultRtspPortPrefix())))
                      << " Using default rtsp port 556.";
-        url = QStringLiteral(":556/") + address;
-    }
-    return ERR_NONE;
+    return err;
 }
 
 ZeloDvrProxy::eErrorType ZeloDvrProxy::getStreamParamsApi(int cameraNumber, eResolutionType res,
@@ -2217,18 +2092,15 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::getStreamParamsApi(int cameraNumber, eRes
     if (cameraType(cameraNumber) == 2)
         return ERR_CAMERA_NOT_FOUND;
     const QString command = QStringLiteral("get_streaming_params");
-    QStringList t;
-    const eErrorType err = simpleCommand(command, cameraCommand(command, int(res), cameraNumber), 2, &t);
+    QByteArray reply;
+    const eErrorType err = simpleCommand(command, cameraCommand(command, int(res), cameraNumber), 2, nullptr, &reply);
     if (err != ERR_NONE)
         return err;
-    bool ok = false;
-    const int wire = t.at(1).toInt(&ok, 10);
-    if (!ok || wire < 0 || wire > 2) {
-        QLOG_ERROR() << objectName() << command << " invalid codec type recvd: " << t.at(1);
-        logInvalid(command, t.join(QLatin1Char(' ')).toUtf8(), false);
+    if (ZeloProxyReply::parseStreamParams(reply, codec) != ERR_NONE) {
+        QLOG_ERROR() << objectName() << command << " invalid codec type recvd";
+        logInvalid(command, reply, false);
         return ERR_INVALID_RESPONSE;
     }
-    codec = wire == 0 ? CODEC_H264 : (wire == 1 ? CODEC_MJPEG : CODEC_UNKNOWN);
     return ERR_NONE;
 }
 
@@ -2429,12 +2301,8 @@ QString ZeloDvrProxy::getHTTPPortAPI()
     QByteArray reply;
     if (exchangeText(request, kTextReplySize, reply) != ERR_NONE)
         return QString();
-    const QStringList t = ZeloReply::tokens(reply);
-    bool ok = false;
-    const int value = t.size() >= 2 ? t.at(1).toInt(&ok, 10) : 0;
-    // The text goes to the GUI, which builds the recorder's web address
-    // with it: only a real port number is passed on.
-    if (ZeloReply::checkEcho(t, command, 2) != ERR_NONE || !ok || value < 1 || value > 65535) {
+    int value = 0;
+    if (ZeloProxyReply::parseHttpPort(reply, value) != ERR_NONE) {
         logInvalid(command, reply, false);
         return QString();
     }
@@ -2584,13 +2452,11 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::getBackupEstimateSizeApi(long long camera
     err = exchangeText(request, kTextReplySize, reply, false);
     if (err != ERR_NONE)
         return err;
-    const QStringList t = ZeloReply::tokens(reply);
-    if (ZeloReply::checkEcho(t, command, 2) != ERR_NONE) {
+    if (ZeloProxyReply::parseBackupEstimate(reply, size) != ERR_NONE) {
         QLOG_ERROR() << objectName() << command << " - invalid response - bytes recvd: "
                      << QString::number(reply.size());
         return ERR_INVALID_RESPONSE;
     }
-    size = ZeloReply::toInt64(t.at(1));
     return ERR_NONE;
 }
 
