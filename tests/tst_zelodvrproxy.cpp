@@ -45,6 +45,7 @@ private slots:
     void serverTimeOffsetBounds();
     void unsafeSessionIdRefused();
     void secretsNeverLogged();
+    void gettersDoNotWaitOnExchanges();
     void destroyIsPromptAndSendsNoLogout();
     void destroyWhileUnreachable();
     void manyProxiesShareTheManager();
@@ -523,13 +524,55 @@ void TestZeloDvrProxy::secretsNeverLogged()
     }
 }
 
+void TestZeloDvrProxy::gettersDoNotWaitOnExchanges()
+{
+    // The recorder holds the name reply of the connect back until the test
+    // lets it go (or gives up after 20 s). The GUI-thread calls made while
+    // the proxy thread sits in that exchange must return before it ends.
+    struct Gate {
+        QSemaphore entered;
+        QSemaphore release;
+        std::atomic<bool> gaveUp{false};
+    };
+    auto gate = std::make_shared<Gate>();
+    recorder->setHandler(QStringLiteral("get_dvr_name"), [gate](const QStringList&) {
+        gate->entered.release();
+        if (!gate->release.tryAcquire(1, 20000))
+            gate->gaveUp = true;
+        return QByteArray("get_dvr_name Test%20NVR\n");
+    });
+    const ZeloChannel::Timeouts saved = ZeloChannel::timeouts();
+    ZeloChannel::Timeouts slow = saved;
+    slow.ioMs = 60000;   // the proxy's read outlasts the gate
+    ZeloChannel::setTimeouts(slow);
+    struct Restore {
+        ZeloChannel::Timeouts t;
+        ~Restore() { ZeloChannel::setTimeouts(t); }
+    } restore{saved};
+
+    auto proxy = makeProxy();
+    QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
+    proxy->connectToDvr();
+    QVERIFY(gate->entered.tryAcquire(1, 10000));
+    const int during = proxy->connectionState();
+    proxy->connectToDvr();
+    QList<int> numbers;
+    proxy->cameraNumbers(numbers);
+    gate->release.release();
+    QVERIFY(waitReady(proxy.get(), ready));
+    QVERIFY2(!gate->gaveUp, "a GUI-thread call waited on the recorder exchange");
+    QCOMPARE(during, int(ZeloDvrState::STATE_CONNECTING));
+    QCOMPARE(proxy->connectionState(), int(ZeloDvrState::STATE_CONNECTED));
+    QCOMPARE(recorder->requestLines().count(QStringLiteral("get_server_version 0")), 1);
+}
+
 void TestZeloDvrProxy::destroyIsPromptAndSendsNoLogout()
 {
     auto proxy = makeProxy();
     QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
     proxy->connectToDvr();
     QVERIFY(waitReady(proxy.get(), ready));
-    QThread* thread = proxy->thread;
+    QThread* thread = proxy->thread();
     QVERIFY(thread->isRunning());
     proxy.reset();
     QVERIFY(!recorder->requestCommands().contains(QStringLiteral("logout")));

@@ -77,15 +77,15 @@ ZeloDvrProxy::ZeloDvrProxy(QString h, QString p, QString u, QString pw, QString 
 {
     ZeloEnum::registerMetaTypes();
     setObjectName(QStringLiteral("DVR-") + host);
-    thread = new QThread();
-    thread->setObjectName(objectName());
-    moveToThread(thread);
-    state = ZeloDvrStateDisconnected::getInstance();
+    proxyThread.reset(new QThread());
+    proxyThread->setObjectName(objectName());
+    moveToThread(proxyThread.get());
+    setState(ZeloDvrStateDisconnected::getInstance());
     connect(this, SIGNAL(requestPosted()), this, SLOT(executeRequest()), Qt::QueuedConnection);
     QHostInfo::lookupHost(host, this, SLOT(checkIfHostIsOnWAN(QHostInfo)));
     ZeloConnectionManager::getInstance()->attach(this);
-    thread->start(QThread::InheritPriority);
-    postRequest(new ZeloRequestSetupThumbnailUpdate(this));
+    proxyThread->start(QThread::InheritPriority);
+    postRequest(std::make_unique<ZeloRequestSetupThumbnailUpdate>(this));
 }
 
 ZeloDvrProxy::ZeloDvrProxy(QString ip, QObject* parent)
@@ -96,67 +96,87 @@ ZeloDvrProxy::ZeloDvrProxy(QString ip, QObject* parent)
     setObjectName(QStringLiteral("DVR-") + host);
     loggedIn = true;
     lookupDone = true;
-    thread = new QThread();
-    thread->setObjectName(objectName());
-    moveToThread(thread);
-    thread->start(QThread::InheritPriority);
+    proxyThread.reset(new QThread());
+    proxyThread->setObjectName(objectName());
+    moveToThread(proxyThread.get());
+    proxyThread->start(QThread::InheritPriority);
 }
 
 ZeloDvrProxy::~ZeloDvrProxy()
 {
     if (state) {
-        destroyPending = true;
+        {
+            // Cuts short any exchange or pause under way on the proxy thread.
+            QMutexLocker lock(&abortMutex);
+            destroyPending = true;
+            abortWake.wakeAll();
+        }
+        // The destroy handler ends the proxy thread's event loop; the wait
+        // below returns once it has run.
         destroyAsync();
-        while (destroyPending.load(std::memory_order_acquire))
-            QThread::msleep(5);
-    } else if (thread) {
-        thread->quit();
+    } else if (proxyThread) {
+        proxyThread->quit();
     }
     // The proxy lives on its thread; nothing of it may run once we return.
-    if (thread) {
-        thread->wait();
-        delete thread;
-        thread = nullptr;
+    if (proxyThread) {
+        proxyThread->wait();
+        proxyThread.reset();
     }
     // The destroy handler has ended them already; the IP-camera kind has no
     // destroy handler.
     deleteAudioChannel();
     deleteBackupWorker();
-    qDeleteAll(requests);
     requests.clear();
 }
 
-void ZeloDvrProxy::postRequest(ZeloRequest* request, bool front)
+void ZeloDvrProxy::postRequest(std::unique_ptr<ZeloRequest> request, bool front)
 {
-    QMutexLocker lock(&requestMutex);
-    if (front)
-        requests.prepend(request);
-    else
-        requests.append(request);
+    {
+        QMutexLocker lock(&requestMutex);
+        if (front)
+            requests.push_front(std::move(request));
+        else
+            requests.push_back(std::move(request));
+    }
     emit requestPosted();
+}
+
+void ZeloDvrProxy::postCall(std::function<int()> work)
+{
+    postRequest(std::make_unique<ZeloRequestCall>(std::move(work)));
 }
 
 void ZeloDvrProxy::destroyAsync()
 {
-    postRequest(new ZeloRequestDestroyProxy(this));
+    postRequest(std::make_unique<ZeloRequestDestroyProxy>(this));
 }
 
 void ZeloDvrProxy::connectToDvrAsync()
 {
-    postRequest(new ZeloRequestConnect(this));
+    postRequest(std::make_unique<ZeloRequestConnect>(this));
 }
 
 void ZeloDvrProxy::connectToDvr()
 {
-    QMutexLocker lock(&connectionMutex);
-    if (state)
-        state = state->connectToDvr(this);
+    if (!state)
+        return;   // the IP-camera proxy has no connection (set once, in the constructor)
+    // The state belongs to the proxy thread; the step runs there, in order
+    // with the other requests.
+    postCall([this] {
+        setState(state->connectToDvr(this));
+        return 0;
+    });
 }
 
-int ZeloDvrProxy::connectionState()
+int ZeloDvrProxy::connectionState() const
 {
-    QMutexLocker lock(&connectionMutex);
-    return state ? state->getState() : -1;
+    return stateNumber.load(std::memory_order_acquire);
+}
+
+void ZeloDvrProxy::setState(ZeloDvrState* next)
+{
+    state = next;
+    stateNumber.store(next ? next->getState() : -1, std::memory_order_release);
 }
 
 void ZeloDvrProxy::executeRequest()
@@ -168,16 +188,16 @@ void ZeloDvrProxy::executeRequest()
         ++deferredRuns;
         return;
     }
-    ZeloRequest* request = nullptr;
+    std::unique_ptr<ZeloRequest> request;
     {
         QMutexLocker lock(&requestMutex);
-        if (!requests.isEmpty())
-            request = requests.takeFirst();
+        if (!requests.empty()) {
+            request = std::move(requests.front());
+            requests.pop_front();
+        }
     }
-    if (request) {
+    if (request)
         request->execute();
-        delete request;
-    }
 }
 
 ZeloChannel::AbortCheck ZeloDvrProxy::abortCheck() const
@@ -188,11 +208,12 @@ ZeloChannel::AbortCheck ZeloDvrProxy::abortCheck() const
 ZeloDvrProxy::eErrorType ZeloDvrProxy::doDestroy()
 {
     disconnect(this, SIGNAL(requestPosted()), this, SLOT(executeRequest()));
+    std::deque<std::unique_ptr<ZeloRequest>> discarded;
     {
         QMutexLocker lock(&requestMutex);
-        qDeleteAll(requests);
-        requests.clear();
+        discarded.swap(requests);
     }
+    discarded.clear();   // deleted unexecuted, outside the lock
     if (connected && socket) {
         const QSignalBlocker blocker(socket);   // closing on purpose is no network error
         socket->close();
@@ -206,13 +227,26 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doDestroy()
     deleteBackupWorker();
     blockSignals(true);
     ZeloConnectionManager::getInstance()->detach(this);
-    if (thread)
-        thread->quit();
+    if (proxyThread)
+        proxyThread->quit();
     if (thumbnailTimer) {
         thumbnailTimer->stop();
         delete thumbnailTimer;   // we are on its thread
         thumbnailTimer = nullptr;
     }
+    destroyStreams();
+    if (socket) {
+        socket->disconnect(this);   // closing on purpose is no network error
+        delete socket;
+        socket = nullptr;
+    }
+    cleanUp();
+    // destroyPending stays set: nothing may start on the link again.
+    return ERR_NONE;
+}
+
+void ZeloDvrProxy::destroyStreams()
+{
     // Streams the GUI did not release: no stream object or stream thread may
     // outlive the proxy. We are on their thread, so they are deleted here.
     QList<ZeloStreamBase*> leftovers;
@@ -228,14 +262,6 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doDestroy()
         stream->cleanup();
     }
     qDeleteAll(leftovers);
-    if (socket) {
-        socket->disconnect(this);   // closing on purpose is no network error
-        delete socket;
-        socket = nullptr;
-    }
-    cleanUp();
-    destroyPending.store(false, std::memory_order_release);
-    return ERR_NONE;
 }
 
 void ZeloDvrProxy::cleanUp()
@@ -566,7 +592,7 @@ QString ZeloDvrProxy::getRecordedDatesAPI()
 
 void ZeloDvrProxy::getRecordedVideoDates()
 {
-    postRequest(new ZeloRequestGetRecordedDates(this));
+    postRequest(std::make_unique<ZeloRequestGetRecordedDates>(this));
 }
 
 void ZeloDvrProxy::doGetDVRRecordedDates()
@@ -578,8 +604,7 @@ void ZeloDvrProxy::doGetDVRRecordedDates()
     if (getServerDateTimeApi(timeText, dateText, offsetMinutes) != ERR_NONE) {
         QLOG_ERROR() << objectName() << " failed to get dvr server date time";
     } else {
-        serverDateTime = timeText;
-        gmtOffsetSecs = offsetMinutes * 60;
+        storeServerTime(timeText, offsetMinutes);
         recorderDate = QDate::fromString(dateText, QStringLiteral("M.d.yyyy"));
     }
     const QDate today = QDate::currentDate();
@@ -676,105 +701,19 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::checkConnection(QString ip, QString portT
 
 ZeloDvrProxy::eErrorType ZeloDvrProxy::doConnect()
 {
-    QMutexLocker lock(&connectionMutex);
     bool loggedInThisAttempt = false;
-    eErrorType err = ERR_NONE;
     const char* failedStep = nullptr;
-
-    do {
-        err = serverVersionApi();
-        if (err != ERR_NONE) {
-            if (!errorLogged || lastLoggedError != err)
-                QLOG_ERROR() << objectName() << " getServerVesrionApi failed: " << int(err);
-            errorLogged = true;
-            lastLoggedError = err;
-            break;
-        }
-        err = loginApi();
-        errorLogged = false;
-        if (err != ERR_NONE) {
-            failedStep = " loginApi failed: ";
-            break;
-        }
-        loggedInThisAttempt = true;
-        QString name;
-        err = dvrNameApi(name);
-        if (err == ERR_INVALID_RESPONSE) {
-            err = ERR_NONE;   // a garbled name is no reason to refuse the recorder; the old name stays
-        } else if (err != ERR_NONE) {
-            failedStep = " dvrNameApi failed: ";
-            break;
-        }
-        err = getDvrCamerasApi();
-        if (err != ERR_NONE) {
-            failedStep = " getDvrCamerasApi failed: ";
-            break;
-        }
-        updateThumbnails();
-        if (serverMajor > 1) {
-            QString timeText;
-            QString dateText;
-            int offsetMinutes = 0;
-            if (getServerDateTimeApi(timeText, dateText, offsetMinutes) == ERR_NONE) {
-                serverDateTime = timeText;
-                gmtOffsetSecs = offsetMinutes * 60;
-                QLOG_INFO() << objectName() << " server time is " << serverDateTime;
-            } else {
-                QLOG_ERROR() << objectName() << " failed to get dvr server date time";
-            }
-        }
-        state = ZeloDvrStateConnected::getInstance();
-        if (thumbnailTimer) {
-            if (thumbnailIntervalSecs > 0)
-                thumbnailTimer->start(thumbnailIntervalSecs * 1000);
-            else
-                thumbnailTimer->stop();
-        }
-        reconnecting = false;
-        rejectedCameraListCount = 0;
-        QList<ZeloStreamBase*> registered;
-        {
-            QMutexLocker streamsLock(&streamsMutex);
-            registered = streams.values();
-        }
-        for (ZeloStreamBase* stream : qAsConst(registered)) {
-            if (stream->getMode() == CTX_PLAYBACK) {
-                // Every playback context gets a new session (the current one
-                // resumes, the others wait paused), or is reported failed.
-                for (ZeloStreamContextBase* ctx : stream->playbackContextList())
-                    doRestorePlayback(stream, ctx);
-            } else {
-                stream->cleanupPBcontexts();
-                doEnableStream(stream, true);
-            }
-        }
-        emit dvrReady(host);
-        armBackupRestore();
-        if (!firstConnect) {
-            sendCameraChangeSignals(false);
-            if (featureMask & FEATURE_RECORDED_DAYS)
-                doGetDVRRecordedDates();
-        } else {
-            firstConnect = false;
-        }
-    } while (false);
-
-    if (err != ERR_NONE) {
+    eErrorType err = openSession(loggedInThisAttempt, failedStep);
+    if (err == ERR_NONE)
+        err = readInventory(failedStep);
+    if (err == ERR_NONE) {
+        setState(ZeloDvrStateConnected::getInstance());
+        restoreStreams();
+        announceConnected();
+    } else {
         if (failedStep)
             QLOG_ERROR() << objectName() << failedStep << int(err);
-        state = ZeloDvrStateDisconnected::getInstance();
-        if (loggedInThisAttempt)
-            logoutApi();
-        {
-            QMutexLocker camLock(&camerasMutex);
-            for (int number : qAsConst(statusChangedCameras)) {
-                ZeloCamera* cam = cameras.value(number);
-                if (cam && cam->status != CAM_STATUS_OFFLINE)
-                    cam->status = CAM_STATUS_OFFLINE;
-            }
-        }
-        statusChangedCameras.clear();
-        disconnectFromHost();
+        abandonConnect(loggedInThisAttempt);
     }
     if (versionChanged) {
         emit serverVersionChanged(host, eErrorType(compatibilityCode));
@@ -784,9 +723,120 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doConnect()
     return err;
 }
 
+ZeloDvrProxy::eErrorType ZeloDvrProxy::openSession(bool& loggedInThisAttempt, const char*& failedStep)
+{
+    eErrorType err = serverVersionApi();
+    if (err != ERR_NONE) {
+        if (!errorLogged || lastLoggedError != err)
+            QLOG_ERROR() << objectName() << " getServerVesrionApi failed: " << int(err);
+        errorLogged = true;
+        lastLoggedError = err;
+        return err;
+    }
+    err = loginApi();
+    errorLogged = false;
+    if (err != ERR_NONE) {
+        failedStep = " loginApi failed: ";
+        return err;
+    }
+    loggedInThisAttempt = true;
+    QString name;
+    err = dvrNameApi(name);
+    if (err == ERR_INVALID_RESPONSE)
+        return ERR_NONE;   // a garbled name is no reason to refuse the recorder; the old name stays
+    if (err != ERR_NONE)
+        failedStep = " dvrNameApi failed: ";
+    return err;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::readInventory(const char*& failedStep)
+{
+    const eErrorType err = getDvrCamerasApi();
+    if (err != ERR_NONE) {
+        failedStep = " getDvrCamerasApi failed: ";
+        return err;
+    }
+    updateThumbnails();
+    if (serverMajor > 1) {
+        QString timeText;
+        QString dateText;
+        int offsetMinutes = 0;
+        if (getServerDateTimeApi(timeText, dateText, offsetMinutes) == ERR_NONE) {
+            storeServerTime(timeText, offsetMinutes);
+            QLOG_INFO() << objectName() << " server time is " << serverDateTime;
+        } else {
+            QLOG_ERROR() << objectName() << " failed to get dvr server date time";
+        }
+    }
+    return ERR_NONE;
+}
+
+void ZeloDvrProxy::storeServerTime(const QString& timeText, int offsetMinutes)
+{
+    serverDateTime = timeText;
+    gmtOffsetSecs = offsetMinutes * 60;   // bounded to +-14 h by the reply's parser
+}
+
+void ZeloDvrProxy::restoreStreams()
+{
+    QList<ZeloStreamBase*> registered;
+    {
+        QMutexLocker streamsLock(&streamsMutex);
+        registered = streams.values();
+    }
+    for (ZeloStreamBase* stream : qAsConst(registered)) {
+        if (stream->getMode() == CTX_PLAYBACK) {
+            // Every playback context gets a new session (the current one
+            // resumes, the others wait paused), or is reported failed.
+            for (ZeloStreamContextBase* ctx : stream->playbackContextList())
+                doRestorePlayback(stream, ctx);
+        } else {
+            stream->cleanupPBcontexts();
+            doEnableStream(stream, true);
+        }
+    }
+}
+
+void ZeloDvrProxy::announceConnected()
+{
+    if (thumbnailTimer) {
+        if (thumbnailIntervalSecs > 0)
+            thumbnailTimer->start(thumbnailIntervalSecs * 1000);
+        else
+            thumbnailTimer->stop();
+    }
+    reconnecting = false;
+    rejectedCameraListCount = 0;
+    emit dvrReady(host);
+    armBackupRestore();
+    if (!firstConnect) {
+        sendCameraChangeSignals(false);
+        if (featureMask & FEATURE_RECORDED_DAYS)
+            doGetDVRRecordedDates();
+    } else {
+        firstConnect = false;
+    }
+}
+
+void ZeloDvrProxy::abandonConnect(bool loggedInThisAttempt)
+{
+    setState(ZeloDvrStateDisconnected::getInstance());
+    if (loggedInThisAttempt)
+        logoutApi();
+    {
+        QMutexLocker camLock(&camerasMutex);
+        for (int number : qAsConst(statusChangedCameras)) {
+            ZeloCamera* cam = cameras.value(number);
+            if (cam && cam->status != CAM_STATUS_OFFLINE)
+                cam->status = CAM_STATUS_OFFLINE;
+        }
+    }
+    statusChangedCameras.clear();
+    disconnectFromHost();
+}
+
 void ZeloDvrProxy::update()
 {
-    QMutexLocker lock(&connectionMutex);
     if (networkErrorPending) {
         bool audioOpen = false;
         {
@@ -801,7 +851,7 @@ void ZeloDvrProxy::update()
         return;
     }
     if (state)
-        state = state->connectToDvr(this);
+        setState(state->connectToDvr(this));
     if (!state || state->getState() != ZeloDvrState::STATE_CONNECTED)
         return;
     if (!paused) {
@@ -858,7 +908,7 @@ void ZeloDvrProxy::disconnectFromHost()
         }
     }
     sendCameraChangeSignals(true);
-    state = ZeloDvrStateDisconnected::getInstance();
+    setState(ZeloDvrStateDisconnected::getInstance());
     // The recorder forgets its started streams with the connection.
     QMutexLocker streamsLock(&streamsMutex);
     for (ZeloStreamBase* stream : qAsConst(streams)) {
@@ -1078,6 +1128,16 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::cameraThumbnail(int cameraNumber, uchar**
     return cam->getThumbnail(data, length);
 }
 
+QByteArray ZeloDvrProxy::cameraThumbnail(int cameraNumber)
+{
+    uchar* data = nullptr;
+    int length = 0;
+    if (cameraThumbnail(cameraNumber, &data, length) != ERR_NONE || !data)
+        return QByteArray();
+    const std::unique_ptr<uchar[]> owned(data);
+    return QByteArray(reinterpret_cast<const char*>(data), length);
+}
+
 void ZeloDvrProxy::setThumbnailUpdateIntervalSecs(int secs)
 {
     if (secs < 1)
@@ -1247,11 +1307,8 @@ bool ZeloDvrProxy::isServerIpAddrWAN(const QString& serverAddress)
 
 bool ZeloDvrProxy::isServerOnWAN()
 {
-    if (state) {
-        // Bounded: the lookup always reports, but never wait forever on it.
-        for (int i = 0; i < 600 && !lookupDone; ++i)
-            QThread::msleep(50);
-    }
+    // Requests run only after the host lookup has reported, so the
+    // classification is known whenever a request asks for it.
     return isWAN || lowBandwidth;
 }
 
@@ -1275,38 +1332,48 @@ void ZeloDvrProxy::setIpCameraRtspPort(quint16 p)
 void ZeloDvrProxy::setupPlaybackAsync(ZeloStreamBase* stream, ePlaybackSpeedType speed, qint64 timeMsec,
                                       eTimeSeekType seekType, QString tileId)
 {
-    postRequest(new ZeloRequestPlayback(ZeloRequestPlayback::Setup, this, stream, nullptr, speed, timeMsec, seekType,
-                                        tileId));
+    postPlayback(ZeloRequestPlayback::Setup, stream, nullptr, speed, timeMsec, seekType, tileId);
 }
 
 void ZeloDvrProxy::changePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context,
                                        ePlaybackSpeedType speed, qint64 timeMsec, eTimeSeekType seekType)
 {
-    postRequest(new ZeloRequestPlayback(ZeloRequestPlayback::Change, this, stream, context, speed, timeMsec, seekType));
+    postPlayback(ZeloRequestPlayback::Change, stream, context, speed, timeMsec, seekType);
 }
 
 void ZeloDvrProxy::closePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context)
 {
-    postRequest(new ZeloRequestPlayback(ZeloRequestPlayback::Close, this, stream, context));
+    postPlayback(ZeloRequestPlayback::Close, stream, context);
 }
 
 void ZeloDvrProxy::pausePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context)
 {
-    postRequest(new ZeloRequestPlayback(ZeloRequestPlayback::Pause, this, stream, context));
+    postPlayback(ZeloRequestPlayback::Pause, stream, context);
 }
 
 void ZeloDvrProxy::advanceFramePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context, uint count)
 {
-    postRequest(new ZeloRequestPlayback(ZeloRequestPlayback::Advance, this, stream, context, SPEED_UNCHANGED, 0,
-                                        SEEK_NONE, QString(), count));
+    postPlayback(ZeloRequestPlayback::Advance, stream, context, SPEED_UNCHANGED, 0, SEEK_NONE, QString(), count);
 }
 
 void ZeloDvrProxy::getCurrentPlaybackTimeAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context)
 {
     if (!context)
         return;
-    postRequest(new ZeloRequestPlayback(ZeloRequestPlayback::CurrentTime, this, stream, context, SPEED_UNCHANGED, 0,
-                                        SEEK_NONE, context->sessionId));
+    postPlayback(ZeloRequestPlayback::CurrentTime, stream, context);
+}
+
+void ZeloDvrProxy::postPlayback(int kind, ZeloStreamBase* stream, ZeloStreamContextBase* context,
+                                ePlaybackSpeedType speed, qint64 timeMsec, eTimeSeekType seekType,
+                                const QString& tileId, uint count)
+{
+    ZeloStreamRef ref = streamRef(stream);
+    if (ref.isNull()) {
+        QLOG_DEBUG() << objectName() << " playback request for a stream that is not open - dropped";
+        return;
+    }
+    postRequest(std::make_unique<ZeloRequestPlayback>(ZeloRequestPlayback::Kind(kind), this, std::move(ref), context, speed,
+                                        timeMsec, seekType, tileId, count));
 }
 
 int ZeloDvrProxy::normaliseSpeed(int speed)
@@ -1680,13 +1747,16 @@ bool ZeloDvrProxy::isPTZCameraSupportsPreset(int cameraNumber) { return cameraFl
 void ZeloDvrProxy::executeAPTZCommand(int cameraNumber, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op,
                                       int preset)
 {
-    postRequest(new ZeloRequestExecuteAPTZCommand(this, cameraNumber, dir, op, preset));
+    postRequest(std::make_unique<ZeloRequestExecuteAPTZCommand>(this, cameraNumber, dir, op, preset));
 }
 
 void ZeloDvrProxy::executeEPTZChangeResCommand(eResolutionType res, int cameraNumber, QString cameraName,
                                                ZeloStreamBase* stream, int previous)
 {
-    postRequest(new ZeloRequestExecuteePTZChangeResCommand(this, res, cameraNumber, cameraName, stream, previous));
+    // Without a registered stream the command still goes; only the putting
+    // back of the stream's resolution on a refusal is left out.
+    postRequest(std::make_unique<ZeloRequestExecuteePTZChangeResCommand>(this, res, cameraNumber, cameraName, streamRef(stream),
+                                                           previous));
 }
 
 QString ZeloDvrProxy::ptzCommandText(int dir, int op)
@@ -1800,29 +1870,25 @@ void ZeloDvrProxy::setupStreamAsync(int cameraNumber, eResolutionType res, QStri
                                     bool framePull)
 {
     QLOG_DEBUG() << objectName() << ZeloStreamBase::getStreamName(cameraNumber, res) << " received setupStream request";
-    QMutexLocker lock(&requestMutex);
     const QUuid id = QUuid::createUuid();
     streamId = id.toString();
-    requests.append(new ZeloRequestSetupStream(this, cameraNumber, res, id, playback, framePull));
-    emit requestPosted();
+    postRequest(std::make_unique<ZeloRequestSetupStream>(this, cameraNumber, res, id, playback, framePull));
 }
 
 void ZeloDvrProxy::closeStreamAsync(int cameraNumber, eResolutionType res)
 {
-    QMutexLocker lock(&requestMutex);
     QLOG_DEBUG() << objectName() << ZeloStreamBase::getStreamName(cameraNumber, res) << " received closeStream request";
-    requests.append(new ZeloRequestCloseStream(this, cameraNumber, res));
-    emit requestPosted();
+    postRequest(std::make_unique<ZeloRequestCloseStream>(this, cameraNumber, res));
 }
 
 void ZeloDvrProxy::closeStreamAsync(ZeloStreamBase* stream)
 {
-    if (!stream)
-        return;
-    QMutexLocker lock(&requestMutex);
-    QLOG_DEBUG() << objectName() << stream->objectName() << " received closeStream(Obj) request";
-    requests.append(new ZeloRequestCloseStream(this, stream->cameraNumber, eResolutionType(stream->resolution.load())));
-    emit requestPosted();
+    const ZeloStreamRef ref = streamRef(stream);
+    if (ref.isNull())
+        return;   // null, or closed already
+    QLOG_DEBUG() << objectName() << ZeloStreamBase::getStreamName(ref.cameraNumber, ref.resolution)
+                 << " received closeStream(Obj) request";
+    postRequest(std::make_unique<ZeloRequestCloseStream>(this, ref.cameraNumber, ref.resolution));
 }
 
 void ZeloDvrProxy::closeStreamAsyncPrio(int cameraNumber, eResolutionType res)
@@ -1834,24 +1900,49 @@ void ZeloDvrProxy::closeStreamAsyncPrio(int cameraNumber, eResolutionType res)
     }
     if (stream && stream->active)
         stream->stopStream();
-    postRequest(new ZeloRequestCloseStream(this, cameraNumber, res), true);
+    postRequest(std::make_unique<ZeloRequestCloseStream>(this, cameraNumber, res), true);
 }
 
 void ZeloDvrProxy::enableStreamAsync(ZeloStreamBase* stream, bool enable)
 {
-    postRequest(new ZeloRequestEnableStream(this, stream, enable));
+    ZeloStreamRef ref = streamRef(stream);
+    if (!ref.isNull())
+        postRequest(std::make_unique<ZeloRequestEnableStream>(this, std::move(ref), enable));
+}
+
+ZeloStreamRef ZeloDvrProxy::streamRef(const ZeloStreamBase* stream) const
+{
+    ZeloStreamRef ref;
+    if (!stream)
+        return ref;
+    QMutexLocker lock(&streamsMutex);
+    for (auto it = streams.cbegin(); it != streams.cend(); ++it) {
+        if (it.value() != stream)
+            continue;
+        // Registered, so alive: streams are deleted only after they have
+        // left the registry under this lock.
+        ZeloStreamBase* s = it.value();
+        ref.key = it.key();
+        ref.guard = s;
+        ref.cameraNumber = s->cameraNumber;
+        ref.resolution = eResolutionType(s->resolution.load());
+        break;
+    }
+    return ref;
+}
+
+ZeloStreamBase* ZeloDvrProxy::resolveStream(const ZeloStreamRef& ref) const
+{
+    if (ref.isNull() || !ref.guard)
+        return nullptr;
+    QMutexLocker lock(&streamsMutex);
+    ZeloStreamBase* s = streams.value(ref.key);
+    return s == ref.guard.data() ? s : nullptr;
 }
 
 bool ZeloDvrProxy::isRegistered(const ZeloStreamBase* stream)
 {
-    if (!stream)
-        return false;
-    QMutexLocker lock(&streamsMutex);
-    for (ZeloStreamBase* s : qAsConst(streams)) {
-        if (s == stream)
-            return true;
-    }
-    return false;
+    return !streamRef(stream).isNull();
 }
 
 void ZeloDvrProxy::streamListForCamera(int cameraNumber, QList<ZeloStreamBase*>& list)
@@ -1942,8 +2033,8 @@ ZeloStreamBase* ZeloDvrProxy::setupStream(QString ip, eResolutionType res)
         return nullptr;
     }
     auto* stream = new ZeloStreamRTSP(this, 0, res, url, QUuid::createUuid(), nullptr);
-    if (thread)
-        stream->moveToThread(thread);
+    if (proxyThread)
+        stream->moveToThread(proxyThread.get());
     stream->streamEnabled = true;
     stream->streamApiType = STREAM_API_RTSP;
     QLOG_INFO() << objectName() << " Create an new IPC camera stream: " << ip << " is done.";
@@ -2264,29 +2355,32 @@ void ZeloDvrProxy::setLoginSessionId(const QString& sid)
 
 bool ZeloDvrProxy::sleepUnlessDestroyed(int ms)
 {
-    QDeadlineTimer deadline(qMax(0, ms));
-    while (!deadline.hasExpired()) {
-        if (destroyPending)
-            return false;
-        QThread::msleep(static_cast<unsigned long>(qBound<qint64>(1, deadline.remainingTime(), 50)));
-    }
+    const QDeadlineTimer deadline(qMax(0, ms));
+    QMutexLocker lock(&abortMutex);
+    while (!destroyPending && !deadline.hasExpired())
+        abortWake.wait(&abortMutex, deadline);
     return !destroyPending;
 }
 
 void ZeloDvrProxy::getDVRHTTPPort()
 {
-    postRequest(new ZeloRequestGetHTTPPort(this));
+    postRequest(std::make_unique<ZeloRequestGetHTTPPort>(this));
 }
 
 void ZeloDvrProxy::getActivityGraphDataAsync(ZeloStreamBase* stream, int cameraNumber, long long startTime,
                                              int durationSecs, int samples)
 {
-    postRequest(new ZeloRequestGetActivityGraph(this, stream, cameraNumber, startTime, durationSecs, samples));
+    ZeloStreamRef ref = streamRef(stream);
+    if (ref.isNull()) {
+        QLOG_DEBUG() << objectName() << " activity request for a stream that is not open - dropped";
+        return;
+    }
+    postRequest(std::make_unique<ZeloRequestGetActivityGraph>(this, std::move(ref), cameraNumber, startTime, durationSecs, samples));
 }
 
 void ZeloDvrProxy::getBackupEstimateSize(long long cameraBitMask, int eventIndex, long long time, int durationSecs)
 {
-    postRequest(new ZeloRequestGetEstimatedBackupSize(this, cameraBitMask, eventIndex, time, durationSecs));
+    postRequest(std::make_unique<ZeloRequestGetEstimatedBackupSize>(this, cameraBitMask, eventIndex, time, durationSecs));
 }
 
 // --- web port ---------------------------------------------------------------
@@ -2616,14 +2710,14 @@ void ZeloDvrProxy::backupCancel(bool isAll)
     }
     // An empty id makes the request send nothing; the job that gets its id
     // only later queues the cancel itself (queueBackupCancel).
-    postRequest(new ZeloRequestBackupCancel(this, backupSessionId));
+    postRequest(std::make_unique<ZeloRequestBackupCancel>(this, backupSessionId));
     // No lock is held: receivers may start the next job at once.
     emit backupCancelled(isAll);
 }
 
 void ZeloDvrProxy::queueBackupCancel(const QString& backupSessionId)
 {
-    postRequest(new ZeloRequestBackupCancel(this, backupSessionId));
+    postRequest(std::make_unique<ZeloRequestBackupCancel>(this, backupSessionId));
 }
 
 ZeloDvrProxy::eErrorType ZeloDvrProxy::doBackupCancel(QString backupSessionId)
