@@ -922,8 +922,6 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doSetupThumbnailUpdate()
     delete thumbnailTimer;   // on our own thread
     thumbnailTimer = new QTimer();
     connect(thumbnailTimer, SIGNAL(timeout()), this, SLOT(updateThumbnails()));
-    connect(this, SIGNAL(thumbnailUpdateIntervalChanged(int)), this, SLOT(doUpdateThumbnailUpdateIntervalSecs(int)),
-            Qt::UniqueConnection);
     return ERR_NONE;
 }
 
@@ -1147,6 +1145,11 @@ void ZeloDvrProxy::setThumbnailUpdateIntervalSecs(int secs)
     else if (secs < 5)
         secs = 5;
     thumbnailIntervalSecs = secs;
+    // The timer belongs to the proxy thread: the change runs there.
+    postCall([this, secs] {
+        doUpdateThumbnailUpdateIntervalSecs(secs);
+        return 0;
+    });
     emit thumbnailUpdateIntervalChanged(secs);
 }
 

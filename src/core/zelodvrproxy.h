@@ -293,9 +293,10 @@ signals:
     void backupNetworkError();
     void backupOperationFailed(int errorCode);
     void backupCancelled(bool isAll);
+    // Emitted on the calling thread.
+    void thumbnailUpdateIntervalChanged(int secs);
     // Internal: emitted on the posting thread, runs the queue on the proxy thread.
     void requestPosted();
-    void thumbnailUpdateIntervalChanged(int secs);
 
 public slots:
     // Proxy thread: a frame pull of a stream (queued by the stream).
@@ -309,7 +310,6 @@ private slots:
     eErrorType updateThumbnails();
     void checkIfHostIsOnWAN(QHostInfo hInfo);
     void executeRequest();
-    void doUpdateThumbnailUpdateIntervalSecs(int secs);
 
 private:
     // The request objects call the handlers; the connection manager keys the
@@ -366,6 +366,7 @@ private:
     void setState(ZeloDvrState* next);
     void disconnectFromHost();
     eErrorType doSetupThumbnailUpdate();
+    void doUpdateThumbnailUpdateIntervalSecs(int secs);
     eErrorType doDestroy();
     void destroyStreams();
     void cleanUp();
