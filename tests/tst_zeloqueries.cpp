@@ -139,9 +139,21 @@ void TestZeloQueries::serverTimeSetsOffset()
     int minutes = 0;
     // Commands run on the proxy's thread, where its socket lives.
     const auto askTime = [&] {
+        QMutex mutex;
+        QWaitCondition finished;
+        bool done = false;
         ZeloEnum::eErrorType err = ERR_NONE;
-        QMetaObject::invokeMethod(proxy.get(), [&] { err = proxy->getServerDateTimeApi(timeText, dateText, minutes); },
-                                  Qt::BlockingQueuedConnection);
+        proxy->postCall([&] {
+            const ZeloEnum::eErrorType result = proxy->getServerDateTimeApi(timeText, dateText, minutes);
+            QMutexLocker lock(&mutex);
+            err = result;
+            done = true;
+            finished.wakeAll();
+            return 0;
+        });
+        QMutexLocker lock(&mutex);
+        while (!done)
+            finished.wait(&mutex);
         return err;
     };
     QCOMPARE(askTime(), ERR_NONE);

@@ -74,6 +74,7 @@ ZeloDvrProxy::ZeloDvrProxy(QString h, QString p, QString u, QString pw, QString 
     , deviceName(std::move(name))
     , uuid(QUuid::createUuid())
     , lowBandwidth(lowBw)
+    , recorderKind(true)
 {
     ZeloEnum::registerMetaTypes();
     setObjectName(QStringLiteral("DVR-") + host);
@@ -104,7 +105,7 @@ ZeloDvrProxy::ZeloDvrProxy(QString ip, QObject* parent)
 
 ZeloDvrProxy::~ZeloDvrProxy()
 {
-    if (state) {
+    if (recorderKind) {
         {
             // Cuts short any exchange or pause under way on the proxy thread.
             QMutexLocker lock(&abortMutex);
@@ -158,8 +159,8 @@ void ZeloDvrProxy::connectToDvrAsync()
 
 void ZeloDvrProxy::connectToDvr()
 {
-    if (!state)
-        return;   // the IP-camera proxy has no connection (set once, in the constructor)
+    if (!recorderKind)
+        return;   // the IP-camera proxy has no connection
     // The state belongs to the proxy thread; the step runs there, in order
     // with the other requests.
     postCall([this] {

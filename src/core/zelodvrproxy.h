@@ -506,6 +506,7 @@ private:
     QString deviceName;
     QUuid uuid;
     bool lowBandwidth = false;
+    const bool recorderKind = false;   // false: the IP-camera proxy
     std::unique_ptr<QThread> proxyThread;
     // Proxy thread only.
     QString lookupHostName;
