@@ -8,6 +8,8 @@
 // (acquire after a lock, release before an unlock, both around a wait).
 #include <QDeadlineTimer>
 #include <QMutex>
+#include <QThread>
+#include <QVariant>
 #include <QWaitCondition>
 
 #include <dlfcn.h>
@@ -36,6 +38,9 @@ using TryLockFn = bool (*)(QMutex*, int);
 using WaitDeadlineFn = bool (*)(QWaitCondition*, QMutex*, QDeadlineTimer);
 using WaitMsFn = bool (*)(QWaitCondition*, QMutex*, unsigned long);
 using WakeFn = void (*)(QWaitCondition*);
+using StartFn = void (*)(QThread*, QThread::Priority);
+using ThreadWaitDeadlineFn = bool (*)(QThread*, QDeadlineTimer);
+using ThreadWaitMsFn = bool (*)(QThread*, unsigned long);
 
 } // namespace
 
@@ -94,4 +99,36 @@ void QWaitCondition::wakeAll()
     static const WakeFn real = next<WakeFn>("_ZN14QWaitCondition7wakeAllEv");
     __tsan_release(this);
     real(this);
+}
+
+// Qt's threads are detached and QThread::wait waits inside the library: the
+// end of a thread (its finished signal, on the thread itself, before any
+// waiter is woken) releases, a successful wait acquires.
+void QThread::start(Priority priority)
+{
+    static const StartFn real = next<StartFn>("_ZN7QThread5startENS_8PriorityE");
+    if (!property("_zelo_tsan_finish").toBool()) {
+        setProperty("_zelo_tsan_finish", true);
+        QObject::connect(this, &QThread::finished, this, [this] { __tsan_release(this); }, Qt::DirectConnection);
+    }
+    __tsan_release(this);
+    real(this, priority);
+}
+
+bool QThread::wait(QDeadlineTimer deadline)
+{
+    static const ThreadWaitDeadlineFn real = next<ThreadWaitDeadlineFn>("_ZN7QThread4waitE14QDeadlineTimer");
+    const bool finished = real(this, deadline);
+    if (finished)
+        __tsan_acquire(this);
+    return finished;
+}
+
+bool QThread::wait(unsigned long time)
+{
+    static const ThreadWaitMsFn real = next<ThreadWaitMsFn>("_ZN7QThread4waitEm");
+    const bool finished = real(this, time);
+    if (finished)
+        __tsan_acquire(this);
+    return finished;
 }

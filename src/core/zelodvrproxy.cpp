@@ -228,8 +228,7 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doDestroy()
     deleteBackupWorker();
     blockSignals(true);
     ZeloConnectionManager::getInstance()->detach(this);
-    if (proxyThread)
-        proxyThread->quit();
+    QThread::currentThread()->quit();   // the proxy thread; the destructor joins it
     if (thumbnailTimer) {
         thumbnailTimer->stop();
         delete thumbnailTimer;   // we are on its thread
