@@ -597,7 +597,7 @@ void TestZeloStreamRtsp::gstreamerStreams()
     stream = makeStream(gst->port, ZeloEnum::eResolutionType(resolution));
     QVERIFY(stream);
     QCOMPARE(stream->streamUrl(), QStringLiteral("rtsp://127.0.0.1:%1/video/%2").arg(gst->port).arg(resolution > 9 ? 0 : 1));
-    QCOMPARE(stream->thread(), proxy->thread);
+    QCOMPARE(stream->thread(), proxy->thread());
     FrameSink sink(stream);
     QueuedSpy connected(stream, SIGNAL(streamConnected()));
     QElapsedTimer sinceStart;
