@@ -494,7 +494,7 @@ void TestZeloPlayback::eptzCropAndResolution()
     crop.x2 = 75;
     crop.y2 = 75;
     jpegStream->eptz().setEPTZSettings(crop);
-    const ZeloFrame out = jpegStream->applyEPTZToFrame(&picture);
+    const ZeloFrame out = jpegStream->applyEPTZToFrame(picture);
     QCOMPARE(out.d->width, 352);
     QCOMPARE(out.d->height, 240);
     QImage decoded;
@@ -506,7 +506,7 @@ void TestZeloPlayback::eptzCropAndResolution()
     std::memset(junk.d->data, 7, 100);
     junk.d->width = 10;
     junk.d->height = 10;
-    QCOMPARE(jpegStream->applyEPTZToFrame(&junk).d->data, nullptr);
+    QCOMPARE(jpegStream->applyEPTZToFrame(junk).d->data, nullptr);
     jpegStream->stopStream();
     stream->stopStream();
 }

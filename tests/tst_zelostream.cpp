@@ -214,10 +214,10 @@ void TestZeloStream::frozenStreamRecovers()
     QueuedSpy connectedSpy(stream, SIGNAL(streamConnected()));
     stream->startStream(QUuid::createUuid().toString());
     QVERIFY(sink.wait(5));
+    const int connectsBefore = connectedSpy.size();   // the reopen may follow the freeze at once
     video->setFrozen(true);
     QVERIFY(interrupted.wait(1, 10000));
     const int before = sink.frames.size();
-    const int connectsBefore = connectedSpy.size();
     video->setFrozen(false);
     QVERIFY(sink.wait(before + 5));
     QVERIFY(connectedSpy.size() > connectsBefore);

@@ -189,6 +189,14 @@ ZeloEnum::eErrorType ZeloChannel::readBlock(QIODevice* device, qint64 maxLength,
         deadline.setRemainingTime(ioMs);
     }
     if (headerBytes < 0) {
+        QByteArray rest;
+        while (device->bytesAvailable() > 0 && rest.size() <= 4096) {
+            const QByteArray piece = device->read(4096);
+            if (piece.isEmpty())
+                break;
+            rest += piece;
+        }
+        info.inStep = !rest.isEmpty() && rest.size() <= 4096 && rest.indexOf('\n') == rest.size() - 1;
         drain(device);
         return ZeloEnum::ERR_INVALID_RESPONSE;
     }
@@ -197,6 +205,7 @@ ZeloEnum::eErrorType ZeloChannel::readBlock(QIODevice* device, qint64 maxLength,
     if (announced < 1 || announced > maxLength) {
         // "0 " with nothing after it is how a recorder says it has nothing.
         info.noFrame = (announced == 0 && headerBytes == 2 && device->bytesAvailable() == 0);
+        info.inStep = info.noFrame;
         info.badLength = !info.noFrame;
         drain(device);
         return ZeloEnum::ERR_INVALID_RESPONSE;

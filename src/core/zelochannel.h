@@ -65,6 +65,9 @@ public:
         bool badLength = false;    // announced length outside the bounds
         bool noFrame = false;      // the two-byte "nothing to send" reply
         bool stalled = false;      // the payload stopped arriving
+        // A malformed reply that was one whole text line (a refusal such as
+        // "ERROR"), with nothing after it: the channel is still in step.
+        bool inStep = false;
     };
     // Reads a length-prefixed block: decimal length, one blank, exactly that
     // many bytes. Returns ERR_NONE with a new[] buffer of `length` bytes that

@@ -1606,14 +1606,16 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doSetupPlayback(ZeloStreamBase* stream, e
         }
         ctx = stream->getPlaybackContext(tileID);
         if (ctx) {
-            ctx->lastPlayTimeMsec = position;
-            ctx->speed = normal;
-            ctx->paused = normal == SPEED_PAUSED;
-            ctx->codec = codec;
+            ZeloStreamBase::PlaybackState st;
+            st.position = position;
+            st.speed = normal;
+            st.paused = normal == SPEED_PAUSED;
+            st.codec = codec;
             if (seekType != SEEK_NONE) {
-                ctx->timeMsec = timeMsec;
-                ctx->seekType = seekType;
+                st.seekTime = timeMsec;
+                st.seekType = seekType;
             }
+            stream->applyPlaybackState(ctx, st);
         }
         QLOG_INFO() << objectName() << name << " playback Setup" << stream->getStreamType() << " done.";
         stream->notifyPlaybackReady(ctx, tileID, ERR_NONE);
@@ -1644,10 +1646,11 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doChangePlayback(ZeloStreamBase* stream, 
             QLOG_ERROR() << objectName() << name << " failed to get playback params " << ctx->sessionId
                          << " - server API failed.";
         } else {
-            const int normal = normaliseSpeed(reported);
-            ctx->lastPlayTimeMsec = position;
-            ctx->speed = normal;
-            ctx->paused = normal == SPEED_PAUSED;
+            ZeloStreamBase::PlaybackState st;
+            st.position = position;
+            st.speed = normaliseSpeed(reported);
+            st.paused = *st.speed == SPEED_PAUSED;
+            stream->applyPlaybackState(ctx, st);
             stream->changePlaybackContext(ctx);
             QLOG_INFO() << objectName() << name << " change playback speed/time " << " done.";
             return ERR_NONE;
@@ -1663,17 +1666,19 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doPausePlayback(ZeloStreamBase* stream, Z
     long long position = 0;
     int reported = 0;
     ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
+    ZeloStreamBase::PlaybackState st;
     if (getPlaybackParamsApi(ctx->sessionId, position, reported, codec) == ERR_NONE) {
-        ctx->lastPlayTimeMsec = position;
-        ctx->speed = normaliseSpeed(reported);
+        st.position = position;
+        st.speed = normaliseSpeed(reported);
     } else {
         QLOG_ERROR() << objectName() << name << " failed to get playback params " << ctx->sessionId
                      << " - server API failed.";
     }
     const eErrorType err = startPlaybackStreamApi(ctx->sessionId, SPEED_PAUSED, -1, SEEK_NONE);
     if (err == ERR_NONE)
-        ctx->paused = true;
-    else
+        st.paused = true;
+    stream->applyPlaybackState(ctx, st);
+    if (err != ERR_NONE)
         QLOG_ERROR() << objectName() << name << " failed to pause playback stream " << ctx->sessionId
                      << "  - server API failed.";
     stream->setPlayPositionSaved(true, ctx->tileID);
@@ -1688,7 +1693,9 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doAdvanceFramePlayback(ZeloStreamBase* st
     const QString name = streamLogName(stream);
     const eErrorType err = frameAdvancePlaybackStreamApi(ctx->sessionId, count);
     if (err == ERR_NONE) {
-        ctx->frameAdvance = true;
+        ZeloStreamBase::PlaybackState st;
+        st.frameAdvance = true;
+        stream->applyPlaybackState(ctx, st);
         QLOG_DEBUG() << objectName() << name << " frame advance done: numframes=" << count;
         QLOG_INFO() << objectName() << name << " advance playback stream " << ctx->sessionId << " done.";
     } else {
@@ -1748,23 +1755,29 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doRestorePlayback(ZeloStreamBase* stream,
             err = ERR_PLAYBACK_SETUP_FAILED;
             break;
         }
-        ctx->url = url;
-        ctx->sessionId = sessionId;
-        ctx->closing = false;
+        {
+            ZeloStreamBase::PlaybackState st;
+            st.url = url;
+            st.sessionId = sessionId;
+            st.closing = false;
+            stream->applyPlaybackState(ctx, st);
+        }
         // The current context resumes where it was; the others of the stream
         // get their session back paused at their saved position.
+        const ZeloStreamBase::PlaybackState was = stream->playbackState(ctx);
+        const qint64 savedPosition = *was.position;
         const bool current = stream->currentStreamContext() == ctx;
-        const int speed = current ? ctx->speed : int(SPEED_PAUSED);
-        const int seekType = current ? ctx->seekType : int(SEEK_ABSOLUTE);
+        const int speed = current ? *was.speed : int(SPEED_PAUSED);
+        const int seekType = current ? *was.seekType : int(SEEK_ABSOLUTE);
         int sent = -1;
-        err = startWithTable(sessionId, speed, ctx->lastPlayTimeMsec, seekType, sent);
+        err = startWithTable(sessionId, speed, savedPosition, seekType, sent);
         if (err != ERR_NONE) {
             QLOG_ERROR() << objectName() << name << " failed to start playback stream " << sessionId
                          << " - server API failed.";
             break;
         }
         QLOG_DEBUG() << objectName() << name << " playback setup: speed=" << QString::number(sent) << ", time= "
-                     << QString::number(ctx->lastPlayTimeMsec) << "msecs,seektype=" << QString::number(seekType);
+                     << QString::number(savedPosition) << "msecs,seektype=" << QString::number(seekType);
         long long position = 0;
         int reported = 0;
         ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
@@ -1774,9 +1787,11 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doRestorePlayback(ZeloStreamBase* stream,
                          << " - server API failed.";
             break;
         }
-        ctx->lastPlayTimeMsec = position;
-        ctx->speed = normaliseSpeed(reported);
-        ctx->paused = ctx->speed == SPEED_PAUSED;
+        ZeloStreamBase::PlaybackState st;
+        st.position = position;
+        st.speed = normaliseSpeed(reported);
+        st.paused = *st.speed == SPEED_PAUSED;
+        stream->applyPlaybackState(ctx, st);
         if (current)
             stream->changePlaybackContext(ctx);
         QLOG_INFO() << objectName() << name << " change playback speed/time " << " done.";
@@ -1785,8 +1800,10 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doRestorePlayback(ZeloStreamBase* stream,
     QLOG_ERROR() << objectName() << name << " API error - " << ZeloError::getInstance()->errorString(err);
     // No context keeps a session id of the broken connection: the tile is
     // told that its playback could not be restored.
-    ctx->sessionId.clear();
-    ctx->closing = true;
+    ZeloStreamBase::PlaybackState st;
+    st.sessionId = QString();
+    st.closing = true;
+    stream->applyPlaybackState(ctx, st);
     stream->notifyPlaybackReady(nullptr, ctx->tileID, err);
     return err;
 }
@@ -2304,10 +2321,32 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::getFrameApi(int cameraNumber, eResolution
         QLOG_ERROR() << objectName() << command << " - invalid response - bytes recvd: "
                      << QString::number(info.firstBytes.size()) << " Buffer data: "
                      << printable(info.firstBytes.left(16).toHex());
-        // The channel can no longer be trusted to be in step with the recorder.
-        processNetworkError();
+        // A whole refusal line leaves the channel in step: that frame is
+        // dropped and pulling goes on. Anything else breaks the framing:
+        // reconnect now rather than at the next housekeeping tick.
+        if (!info.inStep) {
+            processNetworkError();
+            reconnectSoon();
+        }
+    } else if (err == ERR_NONE) {
+        brokenReplyReconnects = 0;
     }
     return err;
+}
+
+void ZeloDvrProxy::reconnectSoon()
+{
+    // The first reconnect goes at once; while replies keep breaking the
+    // channel the wait doubles, up to the housekeeping tick.
+    const int n = brokenReplyReconnects++;
+    const int delayMs = n == 0 ? 0 : qMin(250 << qMin(n - 1, 8), ZeloConnectionManager::tickIntervalMs());
+    QTimer::singleShot(delayMs, this, [this]() {
+        if (destroyPending)
+            return;
+        update();          // closes the broken connection
+        if (!connected)
+            update();      // and opens a new one
+    });
 }
 
 void ZeloDvrProxy::getFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey)
@@ -2332,7 +2371,7 @@ void ZeloDvrProxy::getFrame(int cameraNumber, eResolutionType res, bool spspps, 
     } else if (stream->streamEnabled) {
         getFrameApi(cameraNumber, res, spspps, &data, length, QLatin1String(kNoPlaybackSession));
     }
-    stream->sendFrame(new ZeloFrame(data, length, FRAME_VIDEO));
+    stream->sendFrame(ZeloFrame(data, length, FRAME_VIDEO));
 }
 
 // ============================================================================

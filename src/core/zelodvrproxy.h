@@ -314,6 +314,11 @@ private slots:
     void doUpdateThumbnailUpdateIntervalSecs(int secs);
 
 private:
+    // A frame reply broke the command channel's framing: reconnect at once,
+    // backing off while it keeps happening (proxy thread).
+    void reconnectSoon();
+    int brokenReplyReconnects = 0;   // proxy thread; reset by a good frame
+
     void postRequest(ZeloRequest* request, bool front = false);
     void cleanUp();
     ZeloChannel::AbortCheck abortCheck() const;
