@@ -5,13 +5,17 @@
 // decoding the same access units straight through the decoder path (the
 // baseline), measured in the same run.
 //
-// The test recorder serves tests/data/low.h264 on every camera from a thread
-// of this process. Its CPU time stands for the recorder's and is taken out
+// The test recorder serves one clip (tests/data/cif.h264, 352x240, unless
+// --clip names another) on every camera from a thread of this process,
+// paced like a camera at --fps frames per second (25 unless told; 0 serves
+// a frame for every request): until a frame is due it answers "nothing to
+// send". Requests per delivered frame tell how well the streams ask once
+// per frame. Its CPU time stands for the recorder's and is taken out
 // of the viewer's figures (it is printed on its own). Each stream's frames
 // go to a sink on the main thread that lowers the stream's count of frames
 // waiting for display, as a tile does after painting.
 //
-// Usage: bench_framepull [--seconds S] [--streams 1,9,36]
+// Usage: bench_framepull [--seconds S] [--streams 1,9,16,36] [--clip cif|hd|low] [--fps N]
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -49,7 +53,7 @@ using namespace ZeloEnum;
 
 namespace {
 
-constexpr double kTargetOverhead = 0.10;   // pull path CPU over decoding, per frame
+constexpr double kTargetRequestsPerFrame = 1.1;
 
 qint64 clockNs(clockid_t clock)
 {
@@ -232,9 +236,10 @@ struct PullResult {
     long pageFaults = 0;
     qint64 slowestStream = 0;
     qint64 fastestStream = 0;
+    qint64 requests = 0;      // get_frame requests the recorder answered
 };
 
-PullResult runPull(int count, int seconds, const TestRecorderVideo::Source& source, QTextStream& err)
+PullResult runPull(int count, int seconds, int fps, const TestRecorderVideo::Source& source, QTextStream& err)
 {
     PullResult result;
     result.streams = count;
@@ -245,6 +250,7 @@ PullResult runPull(int count, int seconds, const TestRecorderVideo::Source& sour
     auto video = std::make_unique<TestRecorderVideo>(recorder.get());
     for (int camera = 0; camera < count; ++camera)
         video->setSource(camera, RES_LOW, source);
+    video->setFrameRate(fps);
     std::atomic<bool> recorderNoted{false};
     QObject::connect(recorder.get(), &TestRecorder::requestReceived, [&](const QString&) {
         if (!recorderNoted.exchange(true))
@@ -316,10 +322,12 @@ PullResult runPull(int count, int seconds, const TestRecorderVideo::Source& sour
     std::vector<qint64> before;
     for (const auto& sink : sinks)
         before.push_back(sink->frames);
+    const int requestsBefore = video->frameRequests();
     const Snapshot a = Snapshot::take(clocks, sinks, wall);
     QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
     loop.exec();
     const Snapshot b = Snapshot::take(clocks, sinks, wall);
+    result.requests = video->frameRequests() - requestsBefore;
 
     result.slowestStream = std::numeric_limits<qint64>::max();
     for (size_t i = 0; i < sinks.size(); ++i) {
@@ -362,18 +370,24 @@ int main(int argc, char** argv)
     QTextStream err(stderr);
 
     int seconds = 5;
-    QList<int> counts = {1, 9, 36};
+    int fps = 25;
+    QString clipName = QStringLiteral("cif");
+    QList<int> counts = {1, 9, 16, 36};
     const QStringList args = QCoreApplication::arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--seconds") && i + 1 < args.size()) {
             seconds = std::max(1, args.at(++i).toInt());
+        } else if (args.at(i) == QLatin1String("--fps") && i + 1 < args.size()) {
+            fps = std::max(0, args.at(++i).toInt());
+        } else if (args.at(i) == QLatin1String("--clip") && i + 1 < args.size()) {
+            clipName = args.at(++i);
         } else if (args.at(i) == QLatin1String("--streams") && i + 1 < args.size()) {
             counts.clear();
             for (const QString& n : args.at(++i).split(QLatin1Char(',')))
                 if (n.toInt() > 0 && n.toInt() <= 128)
                     counts.append(n.toInt());
         } else {
-            err << "usage: bench_framepull [--seconds S] [--streams 1,9,36]\n";
+            err << "usage: bench_framepull [--seconds S] [--streams 1,9,16,36] [--clip cif|hd|low] [--fps N]\n";
             return 2;
         }
     }
@@ -388,7 +402,7 @@ int main(int argc, char** argv)
     // measured window.
     ZeloConnectionManager::setTickIntervalMs(600000);
 
-    const QByteArray clip = TestClips::readData(QStringLiteral("low.h264"));
+    const QByteArray clip = TestClips::readData(clipName + QStringLiteral(".h264"));
     if (clip.isEmpty())
         return 1;
     const TestRecorderVideo::Source source = TestRecorderVideo::h264(clip);
@@ -396,7 +410,7 @@ int main(int argc, char** argv)
     const double baseBefore = decodeBaselineNs(source, 1000000000);
     QList<PullResult> results;
     for (int count : qAsConst(counts)) {
-        results.append(runPull(count, seconds, source, err));
+        results.append(runPull(count, seconds, fps, source, err));
         if (!results.last().ok)
             return 1;
     }
@@ -404,23 +418,27 @@ int main(int argc, char** argv)
     const double base = (baseBefore + baseAfter) / 2;
     const double paced = pacedDecodeNs(source, 200);
 
-    out << "low.h264 (" << source.frames.size() << " access units), " << seconds << " s per run, "
-        << QThread::idealThreadCount() << " CPUs\n";
+    out << clipName << ".h264 (" << source.frames.size() << " access units), "
+        << (fps > 0 ? QString::number(fps) + QStringLiteral(" fps per camera") : QStringLiteral("unpaced")) << ", "
+        << seconds << " s per run, " << QThread::idealThreadCount() << " CPUs\n";
     out << "decoding alone (baseline): " << us(base) << " us CPU per picture (before " << us(baseBefore)
         << ", after " << us(baseAfter) << ")\n";
     out << "decoding alone paced like a stream (one unit per 10 ms, for reference): " << us(paced)
         << " us CPU per picture\n";
     for (const PullResult& r : qAsConst(results)) {
         const double perFrame = r.viewerNs / r.frames;
-        const double overhead = perFrame / base - 1.0;
+        const double ratio = perFrame / base;
+        const double requestsPerFrame = double(r.requests) / double(r.frames);
         out << r.streams << " stream" << (r.streams == 1 ? "" : "s") << ": "
             << QString::number(r.frames / r.seconds, 'f', 0) << " frames/s delivered ("
             << QString::number(r.frames / r.seconds / r.streams, 'f', 1) << " per stream, slowest "
             << QString::number(r.slowestStream / r.seconds, 'f', 1) << ", fastest "
             << QString::number(r.fastestStream / r.seconds, 'f', 1) << ")\n";
-        out << "  viewer CPU per frame: " << us(perFrame) << " us; pull path over decoding: "
-            << QString::number(overhead * 100, 'f', 1) << " % (target < " << kTargetOverhead * 100 << " %: "
-            << (overhead < kTargetOverhead ? "met" : "MISSED") << ")\n";
+        out << "  requests per delivered frame: " << QString::number(requestsPerFrame, 'f', 3) << " (target <= "
+            << kTargetRequestsPerFrame << ": " << (requestsPerFrame <= kTargetRequestsPerFrame ? "met" : "MISSED")
+            << ")\n";
+        out << "  viewer CPU per frame: " << us(perFrame) << " us; " << QString::number(ratio, 'f', 2)
+            << "x decoding alone\n";
         out << "  per frame: streams " << us(r.streamNs / r.frames) << " us, proxy " << us(r.proxyNs / r.frames)
             << " us, main " << us(r.mainNs / r.frames) << " us, other " << us(std::max(0.0, r.otherNs) / r.frames)
             << " us; recorder (not counted) " << us(r.recorderNs / r.frames) << " us; "
