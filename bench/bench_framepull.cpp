@@ -186,39 +186,52 @@ double decodeBaselineNs(const TestRecorderVideo::Source& source, qint64 minNs)
     return pictures > 0 ? double(spent) / double(pictures) : 0.0;
 }
 
-// The same decoding paced like a stream thread: one access unit per 10 ms
-// pass on a thread of its own, so that each picture is decoded with caches
-// gone cold in between. Not the baseline; it tells how much of the pull
-// path's cost is decoding at that pace rather than pulling.
-double pacedDecodeNs(const TestRecorderVideo::Source& source, int passes)
+// Decoding alone at the grid's pace: `count` threads, each decoding the
+// clip's access units at `fps` pictures per second (sleeping in between, so
+// caches go cold as they do for a stream), for `seconds`. CPU per picture of
+// all of them. This is the baseline of the ratios: what the pictures cost
+// with no pulling at all.
+double pacedDecodeNs(const TestRecorderVideo::Source& source, int count, int fps, int seconds)
 {
-    double result = 0;
-    std::unique_ptr<QThread> thread(QThread::create([&]() {
-        ZeloProcessStreamH264 processor(QStringLiteral("paced"));
-        processor.setDecoder(new ZeloVdec264(nullptr, &processor, nullptr));
-        processor.setSpsPps(source.spsPps);
-        processor.openDecoder();
-        std::vector<ZeloFrame> units;
-        for (const QByteArray& au : source.frames) {
-            ZeloFrame frame(au.size(), FRAME_VIDEO);
-            frame.copyData(reinterpret_cast<const unsigned char*>(au.constData()), au.size());
-            units.push_back(frame);
-        }
-        qint64 spent = 0;
-        qint64 pictures = 0;
-        for (int i = 0; i < passes; ++i) {
-            ZeloFrame input(units[size_t(i) % units.size()]);
-            const qint64 t0 = clockNs(CLOCK_THREAD_CPUTIME_ID);
-            std::unique_ptr<ZeloFrame> picture(processor.processVideoFrame(&input));
-            spent += clockNs(CLOCK_THREAD_CPUTIME_ID) - t0;
-            pictures += picture ? 1 : 0;
-            QThread::msleep(10);
-        }
-        result = pictures > 0 ? double(spent) / double(pictures) : 0.0;
-    }));
-    thread->start();
-    thread->wait();
-    return result;
+    std::atomic<qint64> spent{0};
+    std::atomic<qint64> pictures{0};
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int t = 0; t < count; ++t) {
+        threads.emplace_back(QThread::create([&, t]() {
+            ZeloProcessStreamH264 processor(QStringLiteral("paced"));
+            processor.setDecoder(new ZeloVdec264(nullptr, &processor, nullptr));
+            processor.setSpsPps(source.spsPps);
+            processor.openDecoder();
+            std::vector<ZeloFrame> units;
+            for (const QByteArray& au : source.frames) {
+                ZeloFrame frame(au.size(), FRAME_VIDEO);
+                frame.copyData(reinterpret_cast<const unsigned char*>(au.constData()), au.size());
+                units.push_back(frame);
+            }
+            const qint64 periodNs = 1000000000LL / std::max(1, fps);
+            const qint64 startNs = clockNs(CLOCK_MONOTONIC) + periodNs * t / std::max(1, count);   // spread phases
+            const qint64 cpu0 = clockNs(CLOCK_THREAD_CPUTIME_ID);
+            qint64 mine = 0;
+            for (qint64 i = 0; clockNs(CLOCK_MONOTONIC) - startNs < qint64(seconds) * 1000000000LL; ++i) {
+                const qint64 due = startNs + i * periodNs;
+                const qint64 now = clockNs(CLOCK_MONOTONIC);
+                if (due > now) {
+                    timespec ts{time_t((due - now) / 1000000000), long((due - now) % 1000000000)};
+                    nanosleep(&ts, nullptr);
+                }
+                ZeloFrame input(units[size_t(i) % units.size()]);
+                std::unique_ptr<ZeloFrame> picture(processor.processVideoFrame(&input));
+                mine += picture ? 1 : 0;
+            }
+            spent += clockNs(CLOCK_THREAD_CPUTIME_ID) - cpu0;
+            pictures += mine;
+        }));
+    }
+    for (auto& thread : threads)
+        thread->start();
+    for (auto& thread : threads)
+        thread->wait();
+    return pictures > 0 ? double(spent) / double(pictures) : 0.0;
 }
 
 struct PullResult {
@@ -233,6 +246,7 @@ struct PullResult {
     double proxyNs = 0;
     double streamNs = 0;
     double otherNs = 0;
+    double pacedDecodeNs = 0;   // decoding alone at the same pace
     long pageFaults = 0;
     qint64 slowestStream = 0;
     qint64 fastestStream = 0;
@@ -413,21 +427,19 @@ int main(int argc, char** argv)
         results.append(runPull(count, seconds, fps, source, err));
         if (!results.last().ok)
             return 1;
+        results.last().pacedDecodeNs = pacedDecodeNs(source, count, fps > 0 ? fps : 25, std::min(seconds, 3));
     }
     const double baseAfter = decodeBaselineNs(source, 1000000000);
     const double base = (baseBefore + baseAfter) / 2;
-    const double paced = pacedDecodeNs(source, 200);
 
     out << clipName << ".h264 (" << source.frames.size() << " access units), "
         << (fps > 0 ? QString::number(fps) + QStringLiteral(" fps per camera") : QStringLiteral("unpaced")) << ", "
         << seconds << " s per run, " << QThread::idealThreadCount() << " CPUs\n";
     out << "decoding alone (baseline): " << us(base) << " us CPU per picture (before " << us(baseBefore)
         << ", after " << us(baseAfter) << ")\n";
-    out << "decoding alone paced like a stream (one unit per 10 ms, for reference): " << us(paced)
-        << " us CPU per picture\n";
     for (const PullResult& r : qAsConst(results)) {
         const double perFrame = r.viewerNs / r.frames;
-        const double ratio = perFrame / base;
+        const double ratio = perFrame / r.pacedDecodeNs;
         const double requestsPerFrame = double(r.requests) / double(r.frames);
         out << r.streams << " stream" << (r.streams == 1 ? "" : "s") << ": "
             << QString::number(r.frames / r.seconds, 'f', 0) << " frames/s delivered ("
@@ -437,8 +449,9 @@ int main(int argc, char** argv)
         out << "  requests per delivered frame: " << QString::number(requestsPerFrame, 'f', 3) << " (target <= "
             << kTargetRequestsPerFrame << ": " << (requestsPerFrame <= kTargetRequestsPerFrame ? "met" : "MISSED")
             << ")\n";
-        out << "  viewer CPU per frame: " << us(perFrame) << " us; " << QString::number(ratio, 'f', 2)
-            << "x decoding alone\n";
+        out << "  viewer CPU per frame: " << us(perFrame) << " us; decoding alone at the same pace: "
+            << us(r.pacedDecodeNs) << " us; ratio " << QString::number(ratio, 'f', 2) << "x ("
+            << QString::number(perFrame / base, 'f', 2) << "x the back-to-back baseline)\n";
         out << "  per frame: streams " << us(r.streamNs / r.frames) << " us, proxy " << us(r.proxyNs / r.frames)
             << " us, main " << us(r.mainNs / r.frames) << " us, other " << us(std::max(0.0, r.otherNs) / r.frames)
             << " us; recorder (not counted) " << us(r.recorderNs / r.frames) << " us; "

@@ -2270,22 +2270,16 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::closePlaybackStreamApi(QString playbackSe
                          1);
 }
 
-ZeloDvrProxy::eErrorType ZeloDvrProxy::getFrameApi(int cameraNumber, eResolutionType res, bool spspps,
-                                                  unsigned char** data, int& length, QString playbackSessionId)
+ZeloDvrProxy::eErrorType ZeloDvrProxy::frameRequestLine(int cameraNumber, eResolutionType res, bool spspps,
+                                                       const QString& playbackSessionId, QString& command,
+                                                       QString& request)
 {
-    *data = nullptr;
-    length = 0;
     const bool live = playbackSessionId == QLatin1String(kNoPlaybackSession);
-    QString command = spspps ? QStringLiteral("get_spspps") : QStringLiteral("get_frame");
+    command = spspps ? QStringLiteral("get_spspps") : QStringLiteral("get_frame");
     if (!live)
         command = spspps ? QStringLiteral("get_play_spspps") : QStringLiteral("get_play_frame");
     if (live && cameraType(cameraNumber) == 2)
         return ERR_CAMERA_NOT_FOUND;
-    QMutexLocker lock(&commandMutex);
-    eErrorType err = checkSession();
-    if (err != ERR_NONE)
-        return err;
-    QString request;
     if (live) {
         int resField = int(res);
         if (serverMajor <= 1)
@@ -2294,17 +2288,25 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::getFrameApi(int cameraNumber, eResolution
     } else {
         request = command + QLatin1Char(' ') + loginSessionId + QLatin1Char(' ') + playbackSessionId + QLatin1Char('\n');
     }
-    const bool sent = sendRequest(request);
+    return ERR_NONE;
+}
+
+void ZeloDvrProxy::logFrameRequest(const QString& request)
+{
     if (!request.contains(QLatin1String("get_frame"), Qt::CaseInsensitive)) {
         logSendLine(request);
     } else if (gGetFrameLogCounter.fetch_add(1) + 1 >= 102) {
         gGetFrameLogCounter = 0;
         logSendLine(request);
     }
-    if (!sent)
-        return ERR_SEND_FAILED;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::readFrameReply(const QString& command, int cameraNumber, unsigned char** data,
+                                                     int& length, bool moreFollow, bool& channelBroken)
+{
     ZeloChannel::BlockInfo info;
-    err = ZeloChannel::readBlock(socket, kMaxBinaryBytes, data, length, info, abortCheck());
+    const eErrorType err = ZeloChannel::readBlock(socket, kMaxBinaryBytes, data, length, info, abortCheck(), moreFollow);
+    channelBroken = false;
     if (err == ERR_RECEIVE_FAILED) {
         if (info.stalled)
             QLOG_ERROR() << objectName() << command << " - 0 byte response recived even after several retry";
@@ -2314,6 +2316,7 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::getFrameApi(int cameraNumber, eResolution
             lastLoggedError = ERR_SOCKET;
         }
         processNetworkError();
+        channelBroken = true;
     } else if (err == ERR_INVALID_RESPONSE && !info.noFrame) {
         if (info.badLength && info.announced > kMaxBinaryBytes)
             QLOG_ERROR() << "camera-" << cameraNumber << " Invalid data length received in gf API "
@@ -2327,11 +2330,120 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::getFrameApi(int cameraNumber, eResolution
         if (!info.inStep) {
             processNetworkError();
             reconnectSoon();
+            channelBroken = true;
         }
     } else if (err == ERR_NONE) {
         brokenReplyReconnects = 0;
+    } else if (err != ERR_INVALID_RESPONSE) {
+        channelBroken = true;   // out of memory: the payload is still on its way
+        processNetworkError();
     }
     return err;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::getFrameApi(int cameraNumber, eResolutionType res, bool spspps,
+                                                  unsigned char** data, int& length, QString playbackSessionId)
+{
+    *data = nullptr;
+    length = 0;
+    QString command;
+    QString request;
+    eErrorType err = frameRequestLine(cameraNumber, res, spspps, playbackSessionId, command, request);
+    if (err != ERR_NONE)
+        return err;
+    QMutexLocker lock(&commandMutex);
+    err = checkSession();
+    if (err != ERR_NONE)
+        return err;
+    const bool sent = sendRequest(request);
+    logFrameRequest(request);
+    if (!sent)
+        return ERR_SEND_FAILED;
+    bool broken = false;
+    return readFrameReply(command, cameraNumber, data, length, false, broken);
+}
+
+void ZeloDvrProxy::queueFrameRequest(int cameraNumber, eResolutionType res, bool spspps, QString hKey)
+{
+    bool post = false;
+    {
+        QMutexLocker lock(&frameQueueMutex);
+        post = frameQueue.isEmpty();
+        frameQueue.append(FramePull{cameraNumber, res, spspps, std::move(hKey)});
+    }
+    if (post)
+        QMetaObject::invokeMethod(this, &ZeloDvrProxy::serveFrameRequests, Qt::QueuedConnection);
+}
+
+void ZeloDvrProxy::serveFrameRequests()
+{
+    QList<FramePull> pulls;
+    {
+        QMutexLocker lock(&frameQueueMutex);
+        pulls.swap(frameQueue);
+    }
+    if (destroyPending || pulls.isEmpty())
+        return;
+
+    // Each registered stream gets exactly one answer: a frame, or a frame
+    // without buffer when nothing could be fetched.
+    struct Pull {
+        ZeloStreamBase* stream = nullptr;
+        int cameraNumber = 0;
+        QString command;
+        QString request;   // empty: nothing is sent
+    };
+    QVector<Pull> todo;
+    todo.reserve(pulls.size());
+    for (const FramePull& p : qAsConst(pulls)) {
+        Pull pull;
+        {
+            QMutexLocker lock(&streamsMutex);
+            pull.stream = streams.value(p.hKey);
+        }
+        if (!pull.stream)
+            continue;   // closed meanwhile: nothing is delivered
+        pull.cameraNumber = p.cameraNumber;
+        QString sid;
+        if (pull.stream->getMode() == CTX_PLAYBACK) {
+            sid = pull.stream->getCurrentSessionID();
+            if (sid.isEmpty())
+                qDebug("Issue here sending get_frame() even stream context is in playback context");
+        } else if (pull.stream->streamEnabled) {
+            sid = QLatin1String(kNoPlaybackSession);
+        }
+        if (!sid.isEmpty())
+            frameRequestLine(p.cameraNumber, p.res, p.spspps, sid, pull.command, pull.request);
+        todo.append(pull);
+    }
+
+    QMutexLocker lock(&commandMutex);
+    QString batch;
+    int toRead = 0;
+    for (const Pull& pull : qAsConst(todo)) {
+        if (!pull.request.isEmpty()) {
+            batch += pull.request;
+            logFrameRequest(pull.request);
+            ++toRead;
+        }
+    }
+    // Every due request in one write; the replies are read back to back,
+    // and each frame goes to its stream as soon as it is in.
+    bool channelOk = toRead > 0 && checkSession() == ERR_NONE && sendRequest(batch);
+    for (const Pull& pull : qAsConst(todo)) {
+        unsigned char* data = nullptr;
+        int length = 0;
+        if (channelOk && !pull.request.isEmpty()) {
+            bool broken = false;
+            --toRead;
+            if (readFrameReply(pull.command, pull.cameraNumber, &data, length, toRead > 0, broken) != ERR_NONE) {
+                data = nullptr;
+                length = 0;
+            }
+            channelOk = !broken;
+        }
+        pull.stream->sendFrame(ZeloFrame(data, length, FRAME_VIDEO));
+    }
 }
 
 void ZeloDvrProxy::reconnectSoon()
@@ -2351,27 +2463,11 @@ void ZeloDvrProxy::reconnectSoon()
 
 void ZeloDvrProxy::getFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey)
 {
-    if (destroyPending)
-        return;
-    ZeloStreamBase* stream = nullptr;
     {
-        QMutexLocker lock(&streamsMutex);
-        stream = streams.value(hKey);
+        QMutexLocker lock(&frameQueueMutex);
+        frameQueue.append(FramePull{cameraNumber, res, spspps, std::move(hKey)});
     }
-    if (!stream)
-        return;
-    unsigned char* data = nullptr;
-    int length = 0;
-    if (stream->getMode() == CTX_PLAYBACK) {
-        const QString sid = stream->getCurrentSessionID();
-        if (sid.isEmpty())
-            qDebug("Issue here sending get_frame() even stream context is in playback context");
-        else
-            getFrameApi(cameraNumber, res, spspps, &data, length, sid);
-    } else if (stream->streamEnabled) {
-        getFrameApi(cameraNumber, res, spspps, &data, length, QLatin1String(kNoPlaybackSession));
-    }
-    stream->sendFrame(ZeloFrame(data, length, FRAME_VIDEO));
+    serveFrameRequests();
 }
 
 // ============================================================================

@@ -303,8 +303,17 @@ signals:
 
 public slots:
     void update();
+    // Proxy thread: fetches one frame for the stream registered under hKey
+    // and hands it to the stream's sendFrame.
     void getFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey);
     void updateBackupProcessReConnection();
+
+public:
+    // Any thread (a frame-pull stream's, by a direct connection of its
+    // needFrame): queues a frame request. The requests queued when the
+    // proxy thread gets to them go out in one write and their replies are
+    // read back to back; each stream's sendFrame gets its answer.
+    void queueFrameRequest(int cameraNumber, eResolutionType res, bool spspps, QString hKey);
 
 private slots:
     void processNetworkError();
@@ -318,6 +327,24 @@ private:
     // backing off while it keeps happening (proxy thread).
     void reconnectSoon();
     int brokenReplyReconnects = 0;   // proxy thread; reset by a good frame
+
+    // Frame pulls waiting for the proxy thread.
+    struct FramePull {
+        int cameraNumber;
+        eResolutionType res;
+        bool spspps;
+        QString hKey;
+    };
+    QMutex frameQueueMutex;          // guards frameQueue; innermost
+    QList<FramePull> frameQueue;
+    void serveFrameRequests();
+    eErrorType frameRequestLine(int cameraNumber, eResolutionType res, bool spspps, const QString& playbackSessionId,
+                                QString& command, QString& request);
+    void logFrameRequest(const QString& request);
+    // Reads one frame reply (the caller holds commandMutex); `channelBroken`
+    // tells that no further reply can be read on this connection.
+    eErrorType readFrameReply(const QString& command, int cameraNumber, unsigned char** data, int& length,
+                              bool moreFollow, bool& channelBroken);
 
     void postRequest(ZeloRequest* request, bool front = false);
     void cleanUp();

@@ -84,8 +84,8 @@ ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
             return ERR_STREAM_NOT_READY;
         }
         sessionOpen = true;
-        connect(this, SIGNAL(needFrame(int,eResolutionType,bool,QString)), proxy,
-                SLOT(getFrame(int,eResolutionType,bool,QString)), Qt::UniqueConnection);
+        connect(this, &ZeloStreamCustom::needFrame, proxy, &ZeloDvrProxy::queueFrameRequest,
+                Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
         {
             QMutexLocker pendingLock(&pendingFramesLock);
             pendingFrames.clear();
@@ -120,8 +120,7 @@ ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
 void ZeloStreamCustom::closeSession()
 {
     if (proxy)
-        disconnect(this, SIGNAL(needFrame(int,eResolutionType,bool,QString)), proxy,
-                   SLOT(getFrame(int,eResolutionType,bool,QString)));
+        disconnect(this, &ZeloStreamCustom::needFrame, proxy, &ZeloDvrProxy::queueFrameRequest);
     QMutexLocker lock(&sessionLock);
     if (processor)
         processor->closeDecoder();
