@@ -16,6 +16,7 @@
 
 #include "zelochannel.h"
 #include "zeloenum.h"
+#include "zelostreamowner.h"
 
 class QAbstractSocket;
 class QTcpSocket;
@@ -36,7 +37,7 @@ class ZeloStreamContextBase;
 //
 // A second, reduced kind (the one-argument constructor) only owns the RTSP
 // streams of directly viewed IP cameras: no lookup, no state, no requests.
-class ZeloDvrProxy : public QObject
+class ZeloDvrProxy : public QObject, public ZeloStreamOwner
 {
     Q_OBJECT
 public:
@@ -314,6 +315,19 @@ public:
     // proxy thread gets to them go out in one write and their replies are
     // read back to back; each stream's sendFrame gets its answer.
     void queueFrameRequest(int cameraNumber, eResolutionType res, bool spspps, QString hKey);
+
+    // The face a stream's run loop sees (any thread).
+    bool ownerOnline() const override { return loggedIn; }
+    bool ownerPaused() const override { return paused; }
+    QString ownerHost() const override { return host; }
+    QString ownerName() const override { return objectName(); }
+    quint16 takeStreamPort() override { return getFreePort(); }
+    void returnStreamPort(quint16 port) override { releasePort(port); }
+    void askToEnableStream(ZeloStreamBase* stream) override { enableStreamAsync(stream, true); }
+    void requestFrame(int cameraNumber, eResolutionType res, bool spspps, const QString& hashKey) override
+    {
+        queueFrameRequest(cameraNumber, res, spspps, hashKey);
+    }
 
 private slots:
     void processNetworkError();

@@ -48,6 +48,7 @@ void ZeloStreamBase::setRetryBackoff(const RetryBackoff& backoff)
 ZeloStreamBase::ZeloStreamBase(ZeloDvrProxy* p, int camera, ZeloEnum::eResolutionType res, QUuid id, QObject* parent)
     : QThread(parent)
     , proxy(p)
+    , owner(p)
     , cameraNumber(camera)
     , resolution(res)
     , hashKey(ZeloDvrProxy::hashKey(camera, res))
@@ -97,7 +98,7 @@ bool ZeloStreamBase::isHighRes(ZeloEnum::eResolutionType res)
 
 QString ZeloStreamBase::logPrefix() const
 {
-    return proxy ? proxy->objectName() : QString();
+    return owner ? owner->ownerName() : QString();
 }
 
 // --- start and stop -----------------------------------------------------------
@@ -282,7 +283,7 @@ void ZeloStreamBase::wakeRunLoop()
 
 bool ZeloStreamBase::proxyOnline() const
 {
-    return proxy && proxy->loggedIn && !proxy->paused;
+    return owner && owner->ownerOnline() && !owner->ownerPaused();
 }
 
 QString ZeloStreamBase::currentUrl()
@@ -313,7 +314,7 @@ void ZeloStreamBase::run()
     while (active) {
         // Reconnect: close; the open below brings the session back.
         if (networkError) {
-            if (sessionOpen && proxy && !proxy->paused) {
+            if (sessionOpen && owner && !owner->ownerPaused()) {
                 emit streamInterrupted();
                 QLOG_TRACE() << logPrefix() << objectName() << " emited streamInterrupted signal.";
             }

@@ -25,6 +25,7 @@ class ZeloProcessStreamBase;
 class ZeloRequest;
 class ZeloStreamContextBase;
 class ZeloStreamContextLive;
+class ZeloStreamOwner;
 
 // One camera stream at one resolution, shared by every tile that shows it.
 // The object belongs to its proxy's thread, where its start and stop
@@ -172,6 +173,9 @@ public:
 
     // Members the owning proxy reads and writes.
     ZeloDvrProxy* proxy;
+    // The proxy as the run loop sees it: online and paused state, host,
+    // port pool, frame requests.
+    ZeloStreamOwner* owner;
     std::atomic<int> cameraNumber;
     std::atomic<int> resolution;
     std::atomic<int> streamApiType{ZeloEnum::STREAM_API_RTSP};

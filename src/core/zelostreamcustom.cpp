@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "QsLog.h"
-#include "zelodvrproxy.h"
+#include "zelostreamowner.h"
 #include "zeloprocessstreambase.h"
 #include "zelostreamcontext.h"
 
@@ -64,7 +64,7 @@ ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
     bool connected = false;
     {
         QMutexLocker lock(&sessionLock);
-        if (!proxy || !proxy->loggedIn)
+        if (!owner || !owner->ownerOnline())
             return ERR_NVR_OFFLINE;
         bool live = true;
         int codec = CODEC_UNKNOWN;
@@ -80,12 +80,18 @@ ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
             }
         }
         if (live && !streamEnabled) {
-            proxy->enableStreamAsync(this, true);
+            owner->askToEnableStream(this);
             return ERR_STREAM_NOT_READY;
         }
         sessionOpen = true;
-        connect(this, &ZeloStreamCustom::needFrame, proxy, &ZeloDvrProxy::queueFrameRequest,
-                Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
+        if (!frameRequests) {
+            ZeloStreamOwner* o = owner;
+            frameRequests = connect(this, &ZeloStreamCustom::needFrame, this,
+                                    [o](int camera, eResolutionType res, bool spspps, const QString& key) {
+                                        o->requestFrame(camera, res, spspps, key);
+                                    },
+                                    Qt::DirectConnection);
+        }
         {
             QMutexLocker pendingLock(&pendingFramesLock);
             pendingFrames.clear();
@@ -96,16 +102,21 @@ ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
         emptyStreak = 0;
         nextRequestMs = clock.elapsed();   // the first request goes at once
 
-        if (!processor) {
-            std::unique_ptr<ZeloProcessStreamBase> made = makeProcessor(codec);
-            if (made && codec == CODEC_H264) {
-                made->setSpsPps(sps);
-                made->setSpsPps(pps);
-                needSpsPps = !made->isSpsPpsValid();
-            } else if (made) {
-                needSpsPps = false;
-            }
-            setProcessor(std::move(made));
+        // The processor follows the context's codec when it is known (a
+        // playback context may carry another codec than the live one);
+        // otherwise the first frame's bytes choose it.
+        const int format = codec == CODEC_H264 ? STREAM_FORMAT_RGB : codec == CODEC_MJPEG ? STREAM_FORMAT_JPEG : -1;
+        if (format >= 0 && (!processor || processor->getStreamFormat() != format))
+            setProcessor(makeProcessor(codec));
+        // Parameter sets are asked for only while an H.264 session lacks them
+        // (a request of an earlier session must not carry over).
+        needSpsPps = false;
+        if (processor && codec == CODEC_H264) {
+            if (!sps.isEmpty())
+                processor->setSpsPps(sps);
+            if (!pps.isEmpty())
+                processor->setSpsPps(pps);
+            needSpsPps = !processor->isSpsPpsValid();
         }
         if (processor) {
             processor->openDecoder();
@@ -119,8 +130,9 @@ ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
 
 void ZeloStreamCustom::closeSession()
 {
-    if (proxy)
-        disconnect(this, &ZeloStreamCustom::needFrame, proxy, &ZeloDvrProxy::queueFrameRequest);
+    if (frameRequests)
+        disconnect(frameRequests);
+    frameRequests = QMetaObject::Connection();
     QMutexLocker lock(&sessionLock);
     if (processor)
         processor->closeDecoder();

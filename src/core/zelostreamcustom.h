@@ -69,6 +69,7 @@ private:
     QList<ZeloFrame> pendingFrames;
     bool frameReady = false;        // a reply arrived since the last request
     QMutex pendingFramesLock;
+    QMetaObject::Connection frameRequests;   // needFrame to the owner, while a session is open
 
     // Stream thread only.
     bool needSpsPps = false;

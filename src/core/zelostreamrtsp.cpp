@@ -92,11 +92,11 @@ ZeloStreamRTSP::ZeloStreamRTSP(ZeloDvrProxy* p, int camera, ZeloEnum::eResolutio
     , url(u.trimmed())
 {
     if (!url.startsWith(QLatin1String("rtsp://"), Qt::CaseInsensitive))
-        url = QStringLiteral("rtsp://") + (proxy ? proxy->host : QString()) + url;
+        url = QStringLiteral("rtsp://") + (owner ? owner->ownerHost() : QString()) + url;
     const QUrl parsed(url, QUrl::TolerantMode);
     host = parsed.host();
-    if (host.isEmpty() && proxy)
-        host = proxy->host;
+    if (host.isEmpty() && owner)
+        host = owner->ownerHost();
     rtspPort = parsed.port(-1);
     if (rtspPort <= 0) {
         rtspPort = kFallbackRtspPort;
@@ -281,8 +281,8 @@ void ZeloStreamRTSP::releaseSockets()
 
 void ZeloStreamRTSP::releaseClientPort()
 {
-    if (clientPort && proxy)
-        proxy->releasePort(clientPort);
+    if (clientPort && owner)
+        owner->returnStreamPort(clientPort);
     clientPort = 0;
     clientPortPublished = 0;
 }
@@ -314,7 +314,7 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::bindPorts()
     for (int attempt = 0; attempt < 4; ++attempt) {
         if (attempt > 0) {
             releaseClientPort();
-            clientPort = proxy->getFreePort();
+            clientPort = owner->takeStreamPort();
             clientPortPublished = clientPort;
             if (!clientPort)
                 return ERR_NO_FREE_UDP_PORT;
