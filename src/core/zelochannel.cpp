@@ -79,6 +79,10 @@ bool ZeloChannel::sendAll(QIODevice* device, const QByteArray& data, const Abort
         p += n;
         left -= n;
     }
+    // Hand the bytes to the system now; waiting is only for what it
+    // cannot take at once.
+    if (socket)
+        socket->flush();
     QDeadlineTimer deadline(timeoutMs >= 0 ? timeoutMs : timeouts().ioMs);
     while (device->bytesToWrite() > 0) {
         if (deadline.hasExpired() || aborted(abort))
