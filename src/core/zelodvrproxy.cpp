@@ -1552,14 +1552,16 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doSetupPlayback(ZeloStreamBase* stream, e
         }
         ctx = stream->getPlaybackContext(tileID);
         if (ctx) {
-            ctx->lastPlayTimeMsec = position;
-            ctx->speed = normal;
-            ctx->paused = normal == SPEED_PAUSED;
-            ctx->codec = codec;
+            ZeloStreamBase::PlaybackState st;
+            st.position = position;
+            st.speed = normal;
+            st.paused = normal == SPEED_PAUSED;
+            st.codec = codec;
             if (seekType != SEEK_NONE) {
-                ctx->timeMsec = timeMsec;
-                ctx->seekType = seekType;
+                st.seekTime = timeMsec;
+                st.seekType = seekType;
             }
+            stream->applyPlaybackState(ctx, st);
         }
         QLOG_INFO() << objectName() << name << " playback Setup" << stream->getStreamType() << " done.";
         stream->notifyPlaybackReady(ctx, tileID, ERR_NONE);
@@ -1590,10 +1592,11 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doChangePlayback(ZeloStreamBase* stream, 
             QLOG_ERROR() << objectName() << name << " failed to get playback params " << ctx->sessionId
                          << " - server API failed.";
         } else {
-            const int normal = normaliseSpeed(reported);
-            ctx->lastPlayTimeMsec = position;
-            ctx->speed = normal;
-            ctx->paused = normal == SPEED_PAUSED;
+            ZeloStreamBase::PlaybackState st;
+            st.position = position;
+            st.speed = normaliseSpeed(reported);
+            st.paused = *st.speed == SPEED_PAUSED;
+            stream->applyPlaybackState(ctx, st);
             stream->changePlaybackContext(ctx);
             QLOG_INFO() << objectName() << name << " change playback speed/time " << " done.";
             return ERR_NONE;
@@ -1609,17 +1612,19 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doPausePlayback(ZeloStreamBase* stream, Z
     long long position = 0;
     int reported = 0;
     ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
+    ZeloStreamBase::PlaybackState st;
     if (getPlaybackParamsApi(ctx->sessionId, position, reported, codec) == ERR_NONE) {
-        ctx->lastPlayTimeMsec = position;
-        ctx->speed = normaliseSpeed(reported);
+        st.position = position;
+        st.speed = normaliseSpeed(reported);
     } else {
         QLOG_ERROR() << objectName() << name << " failed to get playback params " << ctx->sessionId
                      << " - server API failed.";
     }
     const eErrorType err = startPlaybackStreamApi(ctx->sessionId, SPEED_PAUSED, -1, SEEK_NONE);
     if (err == ERR_NONE)
-        ctx->paused = true;
-    else
+        st.paused = true;
+    stream->applyPlaybackState(ctx, st);
+    if (err != ERR_NONE)
         QLOG_ERROR() << objectName() << name << " failed to pause playback stream " << ctx->sessionId
                      << "  - server API failed.";
     stream->setPlayPositionSaved(true, ctx->tileID);
@@ -1634,7 +1639,9 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doAdvanceFramePlayback(ZeloStreamBase* st
     const QString name = streamLogName(stream);
     const eErrorType err = frameAdvancePlaybackStreamApi(ctx->sessionId, count);
     if (err == ERR_NONE) {
-        ctx->frameAdvance = true;
+        ZeloStreamBase::PlaybackState st;
+        st.frameAdvance = true;
+        stream->applyPlaybackState(ctx, st);
         QLOG_DEBUG() << objectName() << name << " frame advance done: numframes=" << count;
         QLOG_INFO() << objectName() << name << " advance playback stream " << ctx->sessionId << " done.";
     } else {
@@ -1694,23 +1701,29 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doRestorePlayback(ZeloStreamBase* stream,
             err = ERR_PLAYBACK_SETUP_FAILED;
             break;
         }
-        ctx->url = url;
-        ctx->sessionId = sessionId;
-        ctx->closing = false;
+        {
+            ZeloStreamBase::PlaybackState st;
+            st.url = url;
+            st.sessionId = sessionId;
+            st.closing = false;
+            stream->applyPlaybackState(ctx, st);
+        }
         // The current context resumes where it was; the others of the stream
         // get their session back paused at their saved position.
+        const ZeloStreamBase::PlaybackState was = stream->playbackState(ctx);
+        const qint64 savedPosition = *was.position;
         const bool current = stream->currentStreamContext() == ctx;
-        const int speed = current ? ctx->speed : int(SPEED_PAUSED);
-        const int seekType = current ? ctx->seekType : int(SEEK_ABSOLUTE);
+        const int speed = current ? *was.speed : int(SPEED_PAUSED);
+        const int seekType = current ? *was.seekType : int(SEEK_ABSOLUTE);
         int sent = -1;
-        err = startWithTable(sessionId, speed, ctx->lastPlayTimeMsec, seekType, sent);
+        err = startWithTable(sessionId, speed, savedPosition, seekType, sent);
         if (err != ERR_NONE) {
             QLOG_ERROR() << objectName() << name << " failed to start playback stream " << sessionId
                          << " - server API failed.";
             break;
         }
         QLOG_DEBUG() << objectName() << name << " playback setup: speed=" << QString::number(sent) << ", time= "
-                     << QString::number(ctx->lastPlayTimeMsec) << "msecs,seektype=" << QString::number(seekType);
+                     << QString::number(savedPosition) << "msecs,seektype=" << QString::number(seekType);
         long long position = 0;
         int reported = 0;
         ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
@@ -1720,9 +1733,11 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doRestorePlayback(ZeloStreamBase* stream,
                          << " - server API failed.";
             break;
         }
-        ctx->lastPlayTimeMsec = position;
-        ctx->speed = normaliseSpeed(reported);
-        ctx->paused = ctx->speed == SPEED_PAUSED;
+        ZeloStreamBase::PlaybackState st;
+        st.position = position;
+        st.speed = normaliseSpeed(reported);
+        st.paused = *st.speed == SPEED_PAUSED;
+        stream->applyPlaybackState(ctx, st);
         if (current)
             stream->changePlaybackContext(ctx);
         QLOG_INFO() << objectName() << name << " change playback speed/time " << " done.";
@@ -1731,8 +1746,10 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doRestorePlayback(ZeloStreamBase* stream,
     QLOG_ERROR() << objectName() << name << " API error - " << ZeloError::getInstance()->errorString(err);
     // No context keeps a session id of the broken connection: the tile is
     // told that its playback could not be restored.
-    ctx->sessionId.clear();
-    ctx->closing = true;
+    ZeloStreamBase::PlaybackState st;
+    st.sessionId = QString();
+    st.closing = true;
+    stream->applyPlaybackState(ctx, st);
     stream->notifyPlaybackReady(nullptr, ctx->tileID, err);
     return err;
 }
@@ -2219,22 +2236,16 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::closePlaybackStreamApi(QString playbackSe
                          1);
 }
 
-ZeloDvrProxy::eErrorType ZeloDvrProxy::getFrameApi(int cameraNumber, eResolutionType res, bool spspps,
-                                                  unsigned char** data, int& length, QString playbackSessionId)
+ZeloDvrProxy::eErrorType ZeloDvrProxy::frameRequestLine(int cameraNumber, eResolutionType res, bool spspps,
+                                                       const QString& playbackSessionId, QString& command,
+                                                       QString& request)
 {
-    *data = nullptr;
-    length = 0;
     const bool live = playbackSessionId == QLatin1String(kNoPlaybackSession);
-    QString command = spspps ? QStringLiteral("get_spspps") : QStringLiteral("get_frame");
+    command = spspps ? QStringLiteral("get_spspps") : QStringLiteral("get_frame");
     if (!live)
         command = spspps ? QStringLiteral("get_play_spspps") : QStringLiteral("get_play_frame");
     if (live && cameraType(cameraNumber) == 2)
         return ERR_CAMERA_NOT_FOUND;
-    QMutexLocker lock(&commandMutex);
-    eErrorType err = checkSession();
-    if (err != ERR_NONE)
-        return err;
-    QString request;
     if (live) {
         int resField = int(res);
         if (serverMajor <= 1)
@@ -2243,17 +2254,25 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::getFrameApi(int cameraNumber, eResolution
     } else {
         request = command + QLatin1Char(' ') + loginSessionId + QLatin1Char(' ') + playbackSessionId + QLatin1Char('\n');
     }
-    const bool sent = sendRequest(request);
+    return ERR_NONE;
+}
+
+void ZeloDvrProxy::logFrameRequest(const QString& request)
+{
     if (!request.contains(QLatin1String("get_frame"), Qt::CaseInsensitive)) {
         logSendLine(request);
     } else if (gGetFrameLogCounter.fetch_add(1) + 1 >= 102) {
         gGetFrameLogCounter = 0;
         logSendLine(request);
     }
-    if (!sent)
-        return ERR_SEND_FAILED;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::readFrameReply(const QString& command, int cameraNumber, unsigned char** data,
+                                                     int& length, bool moreFollow, bool& channelBroken)
+{
     ZeloChannel::BlockInfo info;
-    err = ZeloChannel::readBlock(socket, kMaxBinaryBytes, data, length, info, abortCheck());
+    const eErrorType err = ZeloChannel::readBlock(socket, kMaxBinaryBytes, data, length, info, abortCheck(), moreFollow);
+    channelBroken = false;
     if (err == ERR_RECEIVE_FAILED) {
         if (info.stalled)
             QLOG_ERROR() << objectName() << command << " - 0 byte response recived even after several retry";
@@ -2263,6 +2282,7 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::getFrameApi(int cameraNumber, eResolution
             lastLoggedError = ERR_SOCKET;
         }
         processNetworkError();
+        channelBroken = true;
     } else if (err == ERR_INVALID_RESPONSE && !info.noFrame) {
         if (info.badLength && info.announced > kMaxBinaryBytes)
             QLOG_ERROR() << "camera-" << cameraNumber << " Invalid data length received in gf API "
@@ -2270,35 +2290,150 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::getFrameApi(int cameraNumber, eResolution
         QLOG_ERROR() << objectName() << command << " - invalid response - bytes recvd: "
                      << QString::number(info.firstBytes.size()) << " Buffer data: "
                      << printable(info.firstBytes.left(16).toHex());
-        // The channel can no longer be trusted to be in step with the recorder.
+        // A whole refusal line leaves the channel in step: that frame is
+        // dropped and pulling goes on. Anything else breaks the framing:
+        // reconnect now rather than at the next housekeeping tick.
+        if (!info.inStep) {
+            processNetworkError();
+            reconnectSoon();
+            channelBroken = true;
+        }
+    } else if (err == ERR_NONE) {
+        brokenReplyReconnects = 0;
+    } else if (err != ERR_INVALID_RESPONSE) {
+        channelBroken = true;   // out of memory: the payload is still on its way
         processNetworkError();
     }
     return err;
 }
 
+ZeloDvrProxy::eErrorType ZeloDvrProxy::getFrameApi(int cameraNumber, eResolutionType res, bool spspps,
+                                                  unsigned char** data, int& length, QString playbackSessionId)
+{
+    *data = nullptr;
+    length = 0;
+    QString command;
+    QString request;
+    eErrorType err = frameRequestLine(cameraNumber, res, spspps, playbackSessionId, command, request);
+    if (err != ERR_NONE)
+        return err;
+    QMutexLocker lock(&commandMutex);
+    err = checkSession();
+    if (err != ERR_NONE)
+        return err;
+    const bool sent = sendRequest(request);
+    logFrameRequest(request);
+    if (!sent)
+        return ERR_SEND_FAILED;
+    bool broken = false;
+    return readFrameReply(command, cameraNumber, data, length, false, broken);
+}
+
+void ZeloDvrProxy::queueFrameRequest(int cameraNumber, eResolutionType res, bool spspps, QString hKey)
+{
+    bool post = false;
+    {
+        QMutexLocker lock(&frameQueueMutex);
+        post = frameQueue.isEmpty();
+        frameQueue.append(FramePull{cameraNumber, res, spspps, std::move(hKey)});
+    }
+    if (post)
+        QMetaObject::invokeMethod(this, &ZeloDvrProxy::serveFrameRequests, Qt::QueuedConnection);
+}
+
+void ZeloDvrProxy::serveFrameRequests()
+{
+    QList<FramePull> pulls;
+    {
+        QMutexLocker lock(&frameQueueMutex);
+        pulls.swap(frameQueue);
+    }
+    if (destroyPending || pulls.isEmpty())
+        return;
+
+    // Each registered stream gets exactly one answer: a frame, or a frame
+    // without buffer when nothing could be fetched.
+    struct Pull {
+        ZeloStreamBase* stream = nullptr;
+        int cameraNumber = 0;
+        QString command;
+        QString request;   // empty: nothing is sent
+    };
+    QVector<Pull> todo;
+    todo.reserve(pulls.size());
+    for (const FramePull& p : qAsConst(pulls)) {
+        Pull pull;
+        {
+            QMutexLocker lock(&streamsMutex);
+            pull.stream = streams.value(p.hKey);
+        }
+        if (!pull.stream)
+            continue;   // closed meanwhile: nothing is delivered
+        pull.cameraNumber = p.cameraNumber;
+        QString sid;
+        if (pull.stream->getMode() == CTX_PLAYBACK) {
+            sid = pull.stream->getCurrentSessionID();
+            if (sid.isEmpty())
+                qDebug("Issue here sending get_frame() even stream context is in playback context");
+        } else if (pull.stream->streamEnabled) {
+            sid = QLatin1String(kNoPlaybackSession);
+        }
+        if (!sid.isEmpty())
+            frameRequestLine(p.cameraNumber, p.res, p.spspps, sid, pull.command, pull.request);
+        todo.append(pull);
+    }
+
+    QMutexLocker lock(&commandMutex);
+    QString batch;
+    int toRead = 0;
+    for (const Pull& pull : qAsConst(todo)) {
+        if (!pull.request.isEmpty()) {
+            batch += pull.request;
+            logFrameRequest(pull.request);
+            ++toRead;
+        }
+    }
+    // Every due request in one write; the replies are read back to back,
+    // and each frame goes to its stream as soon as it is in.
+    bool channelOk = toRead > 0 && checkSession() == ERR_NONE && sendRequest(batch);
+    for (const Pull& pull : qAsConst(todo)) {
+        unsigned char* data = nullptr;
+        int length = 0;
+        if (channelOk && !pull.request.isEmpty()) {
+            bool broken = false;
+            --toRead;
+            if (readFrameReply(pull.command, pull.cameraNumber, &data, length, toRead > 0, broken) != ERR_NONE) {
+                data = nullptr;
+                length = 0;
+            }
+            channelOk = !broken;
+        }
+        pull.stream->sendFrame(ZeloFrame(data, length, FRAME_VIDEO));
+    }
+}
+
+void ZeloDvrProxy::reconnectSoon()
+{
+    // The first reconnect goes at once; while replies keep breaking the
+    // channel the wait doubles, up to the housekeeping tick.
+    const int n = brokenReplyReconnects++;
+    const int delayMs = n == 0 ? 0 : qMin(250 << qMin(n - 1, 8), ZeloConnectionManager::tickIntervalMs());
+    QTimer::singleShot(delayMs, this, [this]() {
+        if (destroyPending)
+            return;
+        update();          // closes the broken connection
+        if (!connected)
+            update();      // and opens a new one
+    });
+}
+
 void ZeloDvrProxy::getFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey)
 {
-    if (destroyPending)
-        return;
-    ZeloStreamBase* stream = nullptr;
     {
-        QMutexLocker lock(&streamsMutex);
-        stream = streams.value(hKey);
+        QMutexLocker lock(&frameQueueMutex);
+        frameQueue.append(FramePull{cameraNumber, res, spspps, std::move(hKey)});
     }
-    if (!stream)
-        return;
-    unsigned char* data = nullptr;
-    int length = 0;
-    if (stream->getMode() == CTX_PLAYBACK) {
-        const QString sid = stream->getCurrentSessionID();
-        if (sid.isEmpty())
-            qDebug("Issue here sending get_frame() even stream context is in playback context");
-        else
-            getFrameApi(cameraNumber, res, spspps, &data, length, sid);
-    } else if (stream->streamEnabled) {
-        getFrameApi(cameraNumber, res, spspps, &data, length, QLatin1String(kNoPlaybackSession));
-    }
-    stream->sendFrame(new ZeloFrame(data, length, FRAME_VIDEO));
+    serveFrameRequests();
 }
 
 // ============================================================================

@@ -39,6 +39,7 @@
 
 #include "zelochannel.h"
 #include "zeloenum.h"
+#include "zelostreamowner.h"
 
 class QAbstractSocket;
 class QTcpSocket;
@@ -66,7 +67,7 @@ struct ZeloStreamRef;
 //
 // A second, reduced kind (the one-argument constructor) only owns the RTSP
 // streams of directly viewed IP cameras: no lookup, no state, no requests.
-class ZeloDvrProxy : public QObject
+class ZeloDvrProxy : public QObject, public ZeloStreamOwner
 {
     Q_OBJECT
 public:
@@ -299,8 +300,29 @@ signals:
     void requestPosted();
 
 public slots:
-    // Proxy thread: a frame pull of a stream (queued by the stream).
+    // Proxy thread: fetches one frame for the stream registered under hKey
+    // and hands it to the stream's sendFrame.
     void getFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey);
+
+public:
+    // Any thread (a frame-pull stream's, by a direct connection of its
+    // needFrame): queues a frame request. The requests queued when the
+    // proxy thread gets to them go out in one write and their replies are
+    // read back to back; each stream's sendFrame gets its answer.
+    void queueFrameRequest(int cameraNumber, eResolutionType res, bool spspps, QString hKey);
+
+    // The face a stream's run loop sees (any thread).
+    bool ownerOnline() const override { return loggedIn; }
+    bool ownerPaused() const override { return paused; }
+    QString ownerHost() const override { return host; }
+    QString ownerName() const override { return objectName(); }
+    quint16 takeStreamPort() override { return getFreePort(); }
+    void returnStreamPort(quint16 port) override { releasePort(port); }
+    void askToEnableStream(ZeloStreamBase* stream) override { enableStreamAsync(stream, true); }
+    void requestFrame(int cameraNumber, eResolutionType res, bool spspps, const QString& hashKey) override
+    {
+        queueFrameRequest(cameraNumber, res, spspps, hashKey);
+    }
 
 private slots:
     // Proxy thread.
@@ -339,6 +361,29 @@ private:
     friend class TestZeloAudio;
     friend class TestZeloBackup;
     friend class TestZeloStreamRtsp;
+    // A frame reply broke the command channel's framing: reconnect at once,
+    // backing off while it keeps happening (proxy thread).
+    void reconnectSoon();
+    int brokenReplyReconnects = 0;   // proxy thread; reset by a good frame
+
+    // Frame pulls waiting for the proxy thread.
+    struct FramePull {
+        int cameraNumber;
+        eResolutionType res;
+        bool spspps;
+        QString hKey;
+    };
+    QMutex frameQueueMutex;          // guards frameQueue; innermost
+    QList<FramePull> frameQueue;
+    void serveFrameRequests();
+    eErrorType frameRequestLine(int cameraNumber, eResolutionType res, bool spspps, const QString& playbackSessionId,
+                                QString& command, QString& request);
+    void logFrameRequest(const QString& request);
+    // Reads one frame reply (the caller holds commandMutex); `channelBroken`
+    // tells that no further reply can be read on this connection.
+    eErrorType readFrameReply(const QString& command, int cameraNumber, unsigned char** data, int& length,
+                              bool moreFollow, bool& channelBroken);
+
 
     // --- request queue (any thread posts, the proxy thread runs) -------------------
     void postRequest(std::unique_ptr<ZeloRequest> request, bool front = false);
