@@ -2,9 +2,11 @@
 # Installs the dependencies, builds everything and runs all tests:
 #   1. the normal build and every test suite (CTest);
 #   2. the same suites built with AddressSanitizer + UndefinedBehaviorSanitizer;
-#   3. when clang is present, the libFuzzer targets, each run for a short time.
+#   3. the core and its suites built with ThreadSanitizer (no GUI), the
+#      suites of the recorder connection run under it;
+#   4. when clang is present, the libFuzzer targets, each run for a short time.
 # Set ZELO_SKIP_INSTALL=1 to skip the package installation,
-# ZELO_SKIP_SANITIZE=1 or ZELO_SKIP_FUZZ=1 to skip a stage.
+# ZELO_SKIP_SANITIZE=1, ZELO_SKIP_TSAN=1 or ZELO_SKIP_FUZZ=1 to skip a stage.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -35,6 +37,19 @@ if [ "${ZELO_SKIP_SANITIZE:-0}" != 1 ]; then
   cmake --build build-asan -j "$JOBS"
   echo "== tests under ASan/UBSan"
   (cd build-asan && ctest --output-on-failure -j "$JOBS" --timeout 900)
+fi
+
+if [ "${ZELO_SKIP_TSAN:-0}" != 1 ]; then
+  # The threads of the core: proxy, streams, channels. Qt and FFmpeg are not
+  # instrumented; tests/tsan.supp lists what of theirs is suppressed and why.
+  tsan_suites=(tst_zelochannel tst_zeloproxyreply tst_zelodvrproxy tst_zeloqueries tst_zelostream
+               tst_zeloplayback tst_zelobackup tst_zeloaudio)
+  echo "== ThreadSanitizer build (core)"
+  configure build-tsan -DZELO_TSAN=ON -DZELO_BUILD_GUI=OFF -DZELO_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build build-tsan -j "$JOBS" --target "${tsan_suites[@]}"
+  echo "== core suites under TSan"
+  (cd build-tsan && ctest --output-on-failure -j "$JOBS" --timeout 900 \
+     -R "^($(IFS='|'; echo "${tsan_suites[*]}"))\$")
 fi
 
 if [ "${ZELO_SKIP_FUZZ:-0}" != 1 ] && command -v clang++ >/dev/null; then

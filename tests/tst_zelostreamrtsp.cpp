@@ -466,6 +466,7 @@ private slots:
     void silentCameraIsReopened();
     void openFailures_data();
     void openFailures();
+    void refusingCameraIsRetriedWithGrowingWaits();
     void stopAbortsPendingRequest();
     void foreignDatagramsAreDropped();
 
@@ -511,6 +512,9 @@ void TestZeloStreamRtsp::init()
     ZeloStreamRTSP::Timing t;
     t.reportMs = 250;
     ZeloStreamRTSP::setTimingForTesting(t);
+    ZeloStreamBase::RetryBackoff backoff;
+    backoff.baseMs = 5000;   // one attempt per failure case
+    ZeloStreamBase::setRetryBackoff(backoff);
     logLines()->clear();
     freePortsBefore = ZeloConnectionManager::getInstance()->freePortCount();
     camera.reset(new ScriptedCamera(clip));
@@ -525,6 +529,7 @@ void TestZeloStreamRtsp::cleanup()
         stopAndDelete(stream);
     camera.reset();
     ZeloStreamRTSP::setTimingForTesting(ZeloStreamRTSP::Timing());
+    ZeloStreamBase::setRetryBackoff(ZeloStreamBase::RetryBackoff());
     // Every port pair taken by a session is back in the pool.
     QCOMPARE(ZeloConnectionManager::getInstance()->freePortCount(), freePortsBefore);
 }
@@ -597,7 +602,7 @@ void TestZeloStreamRtsp::gstreamerStreams()
     stream = makeStream(gst->port, ZeloEnum::eResolutionType(resolution));
     QVERIFY(stream);
     QCOMPARE(stream->streamUrl(), QStringLiteral("rtsp://127.0.0.1:%1/video/%2").arg(gst->port).arg(resolution > 9 ? 0 : 1));
-    QCOMPARE(stream->thread(), proxy->thread);
+    QCOMPARE(stream->thread(), proxy->thread());
     FrameSink sink(stream);
     QueuedSpy connected(stream, SIGNAL(streamConnected()));
     QElapsedTimer sinceStart;
@@ -846,6 +851,40 @@ void TestZeloStreamRtsp::openFailures()
     QVERIFY(stopAndDelete(stream));
     QCOMPARE(camera->methods(), methods);
     QCOMPARE(connected.size(), 0);
+}
+
+void TestZeloStreamRtsp::refusingCameraIsRetriedWithGrowingWaits()
+{
+    // A camera that refuses (as one that locks accounts after failed
+    // logins does) is not hammered: the wait doubles up to the cap, and
+    // the failure is logged and signalled once.
+    ZeloStreamBase::RetryBackoff backoff;
+    backoff.baseMs = 100;
+    backoff.capMs = 800;
+    ZeloStreamBase::setRetryBackoff(backoff);
+    ScriptedCamera::Script script;
+    script.sdp = h264Sdp(true, false);
+    script.describeStatus = 401;
+    camera->setScript(script);
+    stream = makeStream(camera->port());
+    QueuedSpy interrupted(stream, SIGNAL(streamInterrupted()));
+    stream->startStream(QUuid::createUuid().toString());
+    QElapsedTimer clock;
+    clock.start();
+    QList<qint64> at;
+    for (int n = 1; n <= 7; ++n) {
+        QVERIFY(camera->waitForMethod(QStringLiteral("DESCRIBE"), n, 10000));
+        at.append(clock.elapsed());
+    }
+    // Waits of 100, 200, 400, 800, 800, 800 ms after each failure: the
+    // gaps only grow, and the last ones are the cap (a loaded machine makes
+    // them longer, never shorter).
+    for (int i = 4; i < at.size(); ++i)
+        QVERIFY2(at.at(i) - at.at(i - 1) >= 700,
+                 qPrintable(QStringLiteral("attempt %1 came %2 ms after the one before").arg(i + 1).arg(at.at(i) - at.at(i - 1))));
+    QVERIFY(at.at(3) - at.at(2) >= 350);
+    QCOMPARE(interrupted.size(), 1);
+    QCOMPARE(logLines()->count(QStringLiteral(" rtsp session failed to open - ")), 1);
 }
 
 void TestZeloStreamRtsp::stopAbortsPendingRequest()
