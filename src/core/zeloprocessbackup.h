@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QWaitCondition>
 
 #include <functional>
 
@@ -164,8 +165,10 @@ private:
 
     bool isCancelled() const;
     bool shouldStop() const;   // cancelled, failed or being destroyed
-    // Sleeps up to `ms`; false when the job is to stop.
+    // Waits up to `ms`; false when the job is to stop. A cancel, a resume or
+    // the destructor ends the wait at once (wakeJob).
     bool pauseFor(int ms);
+    void wakeJob();
     void setBackupSessionId(const QString& id);
     // Stores the id unless the job has been cancelled meanwhile.
     bool adoptBackupSessionId(const QString& id);
@@ -194,6 +197,10 @@ private:
     bool closePending = false;      // under idMutex
     bool restorePending = false;    // under idMutex
     mutable QMutex idMutex;
+    // Wakes the job's waits (pauseFor, the pause of a download) when its
+    // flags change; innermost, never held while idMutex is taken.
+    QMutex wakeMutex;
+    QWaitCondition wakeCondition;
     QByteArray chunkBuffer;
     int count = 0;
     qint64 downloadSize = 0;
