@@ -1,6 +1,16 @@
 #ifndef ZELOPROCESSBACKUP_H
 #define ZELOPROCESSBACKUP_H
 
+// Locks of ZeloProcessBackup:
+//
+// | lock      | guards                                                     | nesting                   |
+// |-----------|------------------------------------------------------------|---------------------------|
+// | idMutex   | `host`, `backupSessionId`, `closePending`,                 | first                     |
+// |           | `restorePending`; a cancel and the adoption of a new id    |                           |
+// |           | are one section                                            |                           |
+// | wakeMutex | the wake-up of the job's waits (`wakeCondition`)           | innermost; never taken    |
+// |           |                                                            | while idMutex is held     |
+
 #include <QByteArray>
 #include <QMutex>
 #include <QObject>
