@@ -8,7 +8,8 @@
 // |----------------|----------------------------------------------------------|----------------------------------|
 // | commandMutex   | the command channel: one exchange at a time              | first; camerasMutex, streamsMutex, |
 // |                | (proxy thread only)                                      | sessionMutex may be taken inside |
-// | camerasMutex   | `cameras` (records, thumbnails) and `dvrName`            | innermost                        |
+// | camerasMutex   | `cameras` (records, thumbnails) and `dvrName`            | only a camera's thumbnailMutex   |
+// |                |                                                          | is taken inside                  |
 // | streamsMutex   | `streams` itself (the registry)                          | innermost                        |
 // | requestMutex   | `requests` (the queue)                                   | alone: nothing taken inside      |
 // | sessionMutex   | `loginSessionId` against readers on other threads        | innermost                        |
