@@ -1,8 +1,8 @@
 #ifndef ZELODVRPROXY_H
 #define ZELODVRPROXY_H
 
-// Locks of ZeloDvrProxy (none is held while a signal is emitted, none across
-// a call into another thread's object that may wait):
+// Locks of ZeloDvrProxy (none is held while a signal is emitted, and none
+// that a GUI-thread call takes is held across a recorder exchange):
 //
 // | lock           | guards                                                   | nesting                          |
 // |----------------|----------------------------------------------------------|----------------------------------|
