@@ -69,12 +69,12 @@ ZeloDvrProxy::ZeloDvrProxy(QString h, QString p, QString u, QString pw, QString 
     : QObject(parent)
     , host(std::move(h))
     , port(std::move(p))
-    , user(std::move(u))
-    , password(std::move(pw))
     , deviceName(std::move(name))
     , uuid(QUuid::createUuid())
     , lowBandwidth(lowBw)
     , recorderKind(true)
+    , user(std::move(u))
+    , password(std::move(pw))
 {
     ZeloEnum::registerMetaTypes();
     setObjectName(QStringLiteral("DVR-") + host);

@@ -1,14 +1,15 @@
 #ifndef ZELODVRPROXY_H
 #define ZELODVRPROXY_H
 
-// Locks of ZeloDvrProxy (none is held while a signal is emitted, none across
-// a call into another thread's object that may wait):
+// Locks of ZeloDvrProxy (none is held while a signal is emitted, and none
+// that a GUI-thread call takes is held across a recorder exchange):
 //
 // | lock           | guards                                                   | nesting                          |
 // |----------------|----------------------------------------------------------|----------------------------------|
 // | commandMutex   | the command channel: one exchange at a time              | first; camerasMutex, streamsMutex, |
 // |                | (proxy thread only)                                      | sessionMutex may be taken inside |
-// | camerasMutex   | `cameras` (records, thumbnails) and `dvrName`            | innermost                        |
+// | camerasMutex   | `cameras` (records, thumbnails) and `dvrName`            | only a camera's thumbnailMutex   |
+// |                |                                                          | is taken inside                  |
 // | streamsMutex   | `streams` itself (the registry)                          | innermost                        |
 // | requestMutex   | `requests` (the queue)                                   | alone: nothing taken inside      |
 // | sessionMutex   | `loginSessionId` against readers on other threads        | innermost                        |
