@@ -1,7 +1,6 @@
 #ifndef ZELOSTREAMCUSTOM_H
 #define ZELOSTREAMCUSTOM_H
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 
@@ -78,7 +77,6 @@ private:
     int extraRequests = 0;          // requests after the last regular one while paused
     int receivedFrameCount = 0;     // frames with data since the session opened
     int countAtLastCheck = 0;
-    QElapsedTimer clock;            // the stream thread's time base
     qint64 sentAtMs = 0;            // when the outstanding request went out
     qint64 nextRequestMs = 0;       // when the next request is due
     qint64 lastFreezeCheckMs = 0;
