@@ -113,7 +113,6 @@ ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
             pendingFrames.clear();
         }
         outstanding = false;
-        regularOutstanding = false;
         extraRequests = 0;
         emptyStreak = 0;
         nextRequestMs = nowMs();   // the first request goes at once

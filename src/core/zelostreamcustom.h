@@ -19,8 +19,7 @@
 // its reply wakes the thread, which decodes at once.
 //
 // Locks (after the base's; both innermost, never nested with each other):
-//   pendingFramesLock  pendingFrames, frameReady (the proxy thread hands
-//                      replies over)
+//   pendingFramesLock  pendingFrames (the proxy thread hands replies over)
 class ZeloStreamCustom : public ZeloStreamBase
 {
     Q_OBJECT
@@ -66,14 +65,12 @@ private:
     void sendRequest();
 
     QList<ZeloFrame> pendingFrames;
-    bool frameReady = false;        // a reply arrived since the last request
     QMutex pendingFramesLock;
     QMetaObject::Connection frameRequests;   // needFrame to the owner, while a session is open
 
     // Stream thread only.
     bool needSpsPps = false;
     bool outstanding = false;       // a request waits for its reply
-    bool regularOutstanding = false;
     int extraRequests = 0;          // requests after the last regular one while paused
     int receivedFrameCount = 0;     // frames with data since the session opened
     int countAtLastCheck = 0;
