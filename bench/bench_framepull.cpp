@@ -1,9 +1,10 @@
 // Frames per second and CPU time per frame delivered by the frame-pull path
 // (proxy, stream threads, decoder path, queued delivery to a display on the
 // main thread) from the test recorder on loopback, for several numbers of
-// concurrent low-resolution streams; against the CPU time per frame of
-// decoding the same access units straight through the decoder path (the
-// baseline), measured in the same run.
+// concurrent streams; against the CPU time per picture of decoding alone at
+// the same pace (as many threads, each decoding one picture per frame
+// period), and for reference back to back in a tight loop, measured in the
+// same run.
 //
 // The test recorder serves one clip (tests/data/cif.h264, 352x240, unless
 // --clip names another) on every camera from a thread of this process,

@@ -31,6 +31,7 @@ private slots:
     void sharedStreamAndClose();
     void pacingHoldsRequestsForSlowDisplay();
     void oneRequestInFlight();
+    void asksOncePerFrame();
     void frozenStreamRecovers();
     void reconnectRestartsLiveStreams();
     void resolutionChangeKeepsDecoding();
@@ -205,6 +206,24 @@ void TestZeloStream::oneRequestInFlight()
     const QStringList cmds = recorder->requestCommands();
     QCOMPARE(cmds.count(QStringLiteral("get_spspps")) + cmds.count(QStringLiteral("get_frame")), 1);
     stream->stopStream();
+}
+
+void TestZeloStream::asksOncePerFrame()
+{
+    // A camera at 25 frames/s that has nothing to send between frames: the
+    // stream learns the period and asks about once per frame (a stream
+    // that polls asks several times per frame).
+    video->setFrameRate(25);
+    ZeloStreamBase* stream = openStream(0, RES_LOW);
+    QVERIFY(stream);
+    FrameSink sink(stream);
+    stream->startStream(QUuid::createUuid().toString());
+    QVERIFY(sink.wait(10));
+    const int requestsBefore = video->frameRequests();
+    const int framesBefore = sink.frames.size();
+    QVERIFY(sink.wait(framesBefore + 50, 20000));
+    const double perFrame = double(video->frameRequests() - requestsBefore) / (sink.frames.size() - framesBefore);
+    QVERIFY2(perFrame <= 1.3, qPrintable(QStringLiteral("%1 requests per frame").arg(perFrame)));
 }
 
 void TestZeloStream::frozenStreamRecovers()

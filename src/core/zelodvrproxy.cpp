@@ -1596,8 +1596,9 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doChangePlayback(ZeloStreamBase* stream, 
             st.position = position;
             st.speed = normaliseSpeed(reported);
             st.paused = *st.speed == SPEED_PAUSED;
-            stream->applyPlaybackState(ctx, st);
+            // The context is current before its new state shows.
             stream->changePlaybackContext(ctx);
+            stream->applyPlaybackState(ctx, st);
             QLOG_INFO() << objectName() << name << " change playback speed/time " << " done.";
             return ERR_NONE;
         }

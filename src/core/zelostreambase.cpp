@@ -448,9 +448,12 @@ ZeloStreamBase::eErrorType ZeloStreamBase::getLastFrame(ZeloFrame& out) const
 
 void ZeloStreamBase::decrementFrameQueueCount()
 {
-    if (ZeloStreamContextBase* ctx = currentContext.load())
-        ctx->decrementFrameQueueCount();
-    wakeRunLoop();   // a pull held back for the display may go now
+    ZeloStreamContextBase* ctx = currentContext.load();
+    if (!ctx)
+        return;
+    ctx->decrementFrameQueueCount();
+    if (ctx->getFrameQueuedCount() == 2)
+        wakeRunLoop();   // the pull held back for the display may go now
 }
 
 int ZeloStreamBase::getFrameQueuedCount()

@@ -2,6 +2,7 @@
 
 #include <QMutexLocker>
 
+#include <chrono>
 #include <memory>
 
 #include "QsLog.h"
@@ -26,6 +27,22 @@ constexpr double kLongestPeriodMs = 1000;
 constexpr qint64 kLongestEmptyBackoffMs = 250;
 // The longest the thread sleeps without being woken (freeze check).
 constexpr qint64 kLongestWaitMs = 1000;
+// Scheduled requests of all streams go out on a common grid of this many
+// milliseconds, so that the proxy finds several due at once and sends
+// them in one write (a frame is asked for at most this much later).
+constexpr qint64 kRequestGridMs = 5;
+
+// One time base for every stream of the process.
+qint64 nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+qint64 onGrid(qint64 ms)
+{
+    return (ms + kRequestGridMs - 1) / kRequestGridMs * kRequestGridMs;
+}
 } // namespace
 
 void ZeloStreamCustom::setFreezePassesForTesting(int passes)
@@ -39,7 +56,6 @@ ZeloStreamCustom::ZeloStreamCustom(ZeloDvrProxy* p, int camera, ZeloEnum::eResol
     liveContext = new ZeloStreamContextLive(p, this, getStreamType(), id.toString());
     liveContext->urlAsIs = true;
     currentContext = liveContext;
-    clock.start();
 }
 
 ZeloStreamCustom::~ZeloStreamCustom()
@@ -97,10 +113,9 @@ ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
             pendingFrames.clear();
         }
         outstanding = false;
-        regularOutstanding = false;
         extraRequests = 0;
         emptyStreak = 0;
-        nextRequestMs = clock.elapsed();   // the first request goes at once
+        nextRequestMs = nowMs();   // the first request goes at once
 
         // The processor follows the context's codec when it is known (a
         // playback context may carry another codec than the live one);
@@ -148,7 +163,7 @@ void ZeloStreamCustom::sessionStarted()
     QLOG_INFO() << logPrefix() << objectName() << " stream started.";
     receivedFrameCount = 0;
     countAtLastCheck = 0;
-    lastFreezeCheckMs = clock.elapsed();
+    lastFreezeCheckMs = nowMs();
 }
 
 void ZeloStreamCustom::sendFrame(ZeloFrame frame)
@@ -183,18 +198,18 @@ void ZeloStreamCustom::sessionPass()
 void ZeloStreamCustom::takeReply(Reply reply)
 {
     outstanding = false;
-    const qint64 now = clock.elapsed();
+    const qint64 now = nowMs();
     if (reply == Reply::Empty) {
         if (++emptyStreak == 1)
             periodMs = qMin(kLongestPeriodMs, periodMs * kGrowPerEmpty);
         const qint64 first = qMax<qint64>(2, qint64(periodMs / 4));
-        nextRequestMs = now + qMin(kLongestEmptyBackoffMs, first << qMin(emptyStreak - 1, 8));
+        nextRequestMs = onGrid(now + qMin(kLongestEmptyBackoffMs, first << qMin(emptyStreak - 1, 8)));
         return;
     }
     emptyStreak = 0;
     if (reply == Reply::Picture) {
         periodMs = qMax(kShortestPeriodMs, periodMs * kShrinkPerFrame);
-        nextRequestMs = sentAtMs + qint64(periodMs);
+        nextRequestMs = onGrid(sentAtMs + qint64(periodMs));
     } else {
         nextRequestMs = now;   // parameter sets or a dropped frame: the picture is still due
     }
@@ -209,7 +224,7 @@ void ZeloStreamCustom::requestIfDue()
     if (getFrameQueuedCount() > 2) {
         QLOG_DEBUG() << objectName() << " Delayed issuing get_frame() due to slow GUI rendering, trying later..";
         countAtLastCheck = receivedFrameCount;   // no freeze while held back
-        lastFreezeCheckMs = clock.elapsed();
+        lastFreezeCheckMs = nowMs();
         return;
     }
     bool paused = false;
@@ -223,7 +238,7 @@ void ZeloStreamCustom::requestIfDue()
                 ctx->frameAdvance = false;   // this request takes the step
         }
     }
-    const bool due = clock.elapsed() >= nextRequestMs;
+    const bool due = nowMs() >= nextRequestMs;
     if (paused && frameAdvance) {
         extraRequests = 0;
         sendRequest();
@@ -243,14 +258,14 @@ void ZeloStreamCustom::requestIfDue()
 void ZeloStreamCustom::sendRequest()
 {
     outstanding = true;
-    sentAtMs = clock.elapsed();
+    sentAtMs = nowMs();
     ++requestCount;
     emit needFrame(cameraNumber, eResolutionType(resolution.load()), needSpsPps, hashKey);
 }
 
 void ZeloStreamCustom::checkFreeze()
 {
-    const qint64 now = clock.elapsed();
+    const qint64 now = nowMs();
     if (now - lastFreezeCheckMs < gFreezeMs.load())
         return;
     lastFreezeCheckMs = now;
@@ -270,8 +285,8 @@ QDeadlineTimer ZeloStreamCustom::nextWake() const
 {
     qint64 wait = kLongestWaitMs;
     if (!outstanding)
-        wait = qBound<qint64>(0, nextRequestMs - clock.elapsed(), kLongestWaitMs);
-    wait = qMin<qint64>(wait, qMax<qint64>(0, lastFreezeCheckMs + gFreezeMs.load() - clock.elapsed()));
+        wait = qBound<qint64>(0, nextRequestMs - nowMs(), kLongestWaitMs);
+    wait = qMin<qint64>(wait, qMax<qint64>(0, lastFreezeCheckMs + gFreezeMs.load() - nowMs()));
     return QDeadlineTimer(wait);
 }
 

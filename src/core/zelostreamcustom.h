@@ -1,7 +1,6 @@
 #ifndef ZELOSTREAMCUSTOM_H
 #define ZELOSTREAMCUSTOM_H
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 
@@ -20,8 +19,7 @@
 // its reply wakes the thread, which decodes at once.
 //
 // Locks (after the base's; both innermost, never nested with each other):
-//   pendingFramesLock  pendingFrames, frameReady (the proxy thread hands
-//                      replies over)
+//   pendingFramesLock  pendingFrames (the proxy thread hands replies over)
 class ZeloStreamCustom : public ZeloStreamBase
 {
     Q_OBJECT
@@ -67,18 +65,15 @@ private:
     void sendRequest();
 
     QList<ZeloFrame> pendingFrames;
-    bool frameReady = false;        // a reply arrived since the last request
     QMutex pendingFramesLock;
     QMetaObject::Connection frameRequests;   // needFrame to the owner, while a session is open
 
     // Stream thread only.
     bool needSpsPps = false;
     bool outstanding = false;       // a request waits for its reply
-    bool regularOutstanding = false;
     int extraRequests = 0;          // requests after the last regular one while paused
     int receivedFrameCount = 0;     // frames with data since the session opened
     int countAtLastCheck = 0;
-    QElapsedTimer clock;            // the stream thread's time base
     qint64 sentAtMs = 0;            // when the outstanding request went out
     qint64 nextRequestMs = 0;       // when the next request is due
     qint64 lastFreezeCheckMs = 0;
