@@ -182,8 +182,12 @@ bool DvrTreeWidgetManager::addDvr()
     return added;
 }
 
-bool DvrTreeWidgetManager::runAddLoop(AddDvrDialog* dialog, DvrProxy* replacing, bool accepted)
+bool DvrTreeWidgetManager::runAddLoop(AddDvrDialog* dialog, DvrProxy* replacingProxy, bool accepted)
 {
+    // The check waits in an event loop; the recorder being replaced may be
+    // cleared meanwhile.
+    const bool isEdit = replacingProxy != nullptr;
+    QPointer<DvrProxy> replacing(replacingProxy);
     for (;;) {
         if (!accepted && Prompter::instance().exec(dialog) != QDialog::Accepted)
             return false;
@@ -194,14 +198,18 @@ bool DvrTreeWidgetManager::runAddLoop(AddDvrDialog* dialog, DvrProxy* replacing,
         QString pass = dialog->ui.passwordEdit->text();
         QString name = dialog->ui.deviceNameEdit->text();
 
-        if (!replacing) {
+        if (!isEdit) {
             if (populateWidget(ip, portText, user, pass, name, -1))
                 return true;
+        } else if (!replacing) {
+            return false;
         } else if (prepareNewRecorder(ip, portText, user, pass, name)) {
             if (isDuplicate(ip, portText, replacing)) {
                 Prompter::instance().information(this, tr("Repeated IP Address"),
                                                  tr("This NVR is already a part of this session."));
             } else if (runCheck(ip, portText, user, pass) == DvrProxy::CHECK_USABLE) {
+                if (!replacing)
+                    return false;
                 QTreeWidgetItem* row = recorderRow(liveTreeWidget, replacing->dvrId());
                 if (!row || !canRemove(replacing))
                     return false;

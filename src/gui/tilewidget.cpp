@@ -175,8 +175,8 @@ int speedCode(int speed)
     case SPEED_1_16X: return DSPEED_SIXTEENTH;
     default: break;
     }
-    if (speed >= 200 || speed <= -200)
-        return speed / 100;
+    if (speed >= 200 || speed <= -100)
+        return speed / 100;   // 2 to 256, -1 to -256
     return speed;   // a speed outside the table is kept as its own code
 }
 
@@ -207,7 +207,14 @@ protected:
         QPainter painter(this);
         const QRect target = contentsRect();
         painter.setRenderHint(QPainter::SmoothPixmapTransform, target.width() >= kSmoothScalingMinWidth);
-        painter.drawImage(target, tile->shownImage);
+        // The raster engine scales only 32-bit pictures directly; a 24-bit
+        // frame is converted once here, per painted frame (frames that are
+        // replaced before a paint cost nothing), straight from its bytes.
+        if (tile->paintImage.isNull())
+            tile->paintImage = tile->shownImage.format() == QImage::Format_RGB888
+                                   ? tile->shownImage.convertToFormat(QImage::Format_RGB32)
+                                   : tile->shownImage;
+        painter.drawImage(target, tile->paintImage);
         ++tile->paintedCount;
     }
 
@@ -506,6 +513,7 @@ void TileWidget::setBlankBackground()
 {
     static_cast<TilePicture*>(imageLabel)->videoShown = false;
     shownImage = QImage();
+    paintImage = QImage();
     shownFrame = ZeloFrame();
     QPixmap black(32, 32);
     black.fill(Qt::black);
@@ -517,6 +525,7 @@ void TileWidget::showBrokenPicture()
 {
     static_cast<TilePicture*>(imageLabel)->videoShown = false;
     shownImage = QImage();
+    paintImage = QImage();
     shownFrame = ZeloFrame();
     imageLabel->setPixmap(QPixmap(QStringLiteral(":/brokenStream.png")));
     pictureShown = false;
@@ -526,6 +535,7 @@ void TileWidget::showLoading()
 {
     static_cast<TilePicture*>(imageLabel)->videoShown = false;
     shownImage = QImage();
+    paintImage = QImage();
     shownFrame = ZeloFrame();
     imageLabel->setMovie(loadingMovie);
     loadingMovie->start();
@@ -556,6 +566,7 @@ bool TileWidget::updateImage(ZeloFrame frame, const QString& format)
         return false;
     shownFrame = frame;
     shownImage = image;
+    paintImage = QImage();
     ++shownCount;
     TilePicture* picture = static_cast<TilePicture*>(imageLabel);
     if (!picture->videoShown) {

@@ -150,7 +150,7 @@ public:
     // Bytes waiting in the audio buffer (not yet played).
     int audioBacklog() const;
     // Audio backlog limit in bytes: older samples are dropped beyond it.
-    static const int kAudioBacklogLimit = 16000;   // half a second
+    static constexpr int kAudioBacklogLimit = 16000;   // half a second
     // Tests run without an audio device: with this on, audio starts without
     // an output and its blocks only fill the buffer.
     static void setAudioOutputlessForTesting(bool on);
@@ -330,6 +330,7 @@ private:
     // (RGB) or its decoded JPEG, kept with the frame that owns the bytes.
     ZeloFrame shownFrame;
     QImage shownImage;
+    QImage paintImage;   // shownImage as the painter draws it fastest
     int shownCount = 0;
     int paintedCount = 0;
 };

@@ -65,6 +65,7 @@ struct LiveRig
     {
         manager.reset();
         DvrProxy::waitForCoreTeardown();
+        recorder->close();   // no handler runs once the video goes
         playback.reset();
         video.reset();
         recorder.reset();

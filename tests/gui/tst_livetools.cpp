@@ -8,7 +8,10 @@
 #include "playbacktool.h"
 #include "ptzdialog.h"
 #include "ptztool.h"
+#include "tilewidget.h"
 #include "toolcontainerwidget.h"
+
+#include <time.h>
 
 class TestLiveTools : public QObject
 {
@@ -21,6 +24,9 @@ private slots:
     void containerRelaysTheTool();
     void ptzPressReleasePairs();
     void ptzDoneAndEscapeAlike();
+    void jumpsUseTheOffsetOfThatDate();
+    void speedSteps_data();
+    void speedSteps();
 };
 
 void TestLiveTools::jumpFromTheSlider_data()
@@ -158,6 +164,57 @@ void TestLiveTools::ptzDoneAndEscapeAlike()
     QCOMPARE(events.size(), 2);
     QCOMPARE(events.at(0), (QList<QVariant>{5, 0, 0, true}));
     QCOMPARE(events.at(1), events.at(0));
+}
+
+// A date picked in summer is read with the summer offset, also in winter.
+void TestLiveTools::jumpsUseTheOffsetOfThatDate()
+{
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    TileWidget tile;   // no recorder: its offset counts as 0
+    for (const QDate& day : {QDate(2023, 7, 1), QDate(2023, 1, 10), QDate(2023, 3, 26)}) {
+        const QTime at(14, 30);
+        const qint64 local = QDateTime(day, at).toMSecsSinceEpoch();
+        QCOMPARE(tile.convertLocalToDVREpochTime(local), QDateTime(day, at, Qt::UTC).toMSecsSinceEpoch());
+    }
+    if (oldTz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", oldTz);
+    tzset();
+}
+
+void TestLiveTools::speedSteps_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("code");
+    QTest::newRow("rewind from normal") << 2 << 100 << -100 << -1;
+    QTest::newRow("rewind from 1/8") << 2 << 12 << 6 << 1016;
+    QTest::newRow("rewind from 2x") << 2 << 200 << 100 << 1;
+    QTest::newRow("rewind from -2x") << 2 << -200 << -400 << -4;
+    QTest::newRow("rewind at -256x") << 2 << -25600 << -25600 << -256;
+    QTest::newRow("forward at 256x") << 4 << 25600 << 25600 << 256;
+    QTest::newRow("forward from -100") << 4 << -100 << 100 << 1;
+    QTest::newRow("forward from -25600") << 4 << -25600 << -12800 << -128;
+    QTest::newRow("forward from 1/2") << 4 << 50 << 100 << 1;
+    QTest::newRow("slow from 1/2") << 128 << 50 << 100 << 1;
+    QTest::newRow("slow from 4x") << 128 << 400 << 6 << 1016;
+    QTest::newRow("slow from paused") << 128 << 0 << 6 << 1016;
+    QTest::newRow("unknown speed kept") << 4 << 333 << -1 << 77;
+}
+
+void TestLiveTools::speedSteps()
+{
+    QFETCH(int, op);
+    QFETCH(int, current);
+    QFETCH(int, speed);
+    QFETCH(int, code);
+    int shown = 77;
+    QCOMPARE(TileWidget::newPlaybackSpeed(current, &shown, op), speed);
+    QCOMPARE(shown, code);
 }
 
 QTEST_MAIN(TestLiveTools)
