@@ -11,6 +11,7 @@
 #include <QTimeEdit>
 
 #include "activitycore.h"
+#include "activitysa.h"
 #include "activitywidget.h"
 #include "bottompanewidget.h"
 #include "dayselector.h"
@@ -102,6 +103,9 @@ private slots:
         QCOMPARE(calendar(rig)->selectedDate(), QDate::currentDate());
         QCOMPARE(toolbar(rig)->dateEdit()->date(), QDate::currentDate());
         QCOMPARE(toolbar(rig)->timeEdit()->time(), QTime(0, 0));
+        // The graph measured the laid-out view: the whole day across it.
+        const int view = rig.viewer->bottomPaneWidget()->activityWidget->scrollArea()->viewport()->width();
+        QVERIFY2(qAbs(graph(rig)->graphWidthPixels() - view) <= 2, qPrintable(QString::number(view)));
 
         m->setSelectedLayout(2);
         rig.selectCameras({PlaybackRig::key(0, 1)});
