@@ -137,11 +137,15 @@ ZeloStreamBase::eErrorType ZeloStreamBase::doStartStream(QString tileID)
     QLOG_INFO() << logPrefix() << objectName() << " stream set to active.";
     {
         QMutexLocker ctxLock(&contextLock);
+        // The tile's playback context when it has one (fresh or paused by a
+        // stop), else the live one.
         ZeloStreamContextBase* pb = playbackContexts.value(tileID);
-        if (pb && pb->pausedByStop && !pb->closing)
+        if (pb && !pb->closing) {
             pb->pausedByStop = false;
-        else
+            changeStreamContext(pb);
+        } else {
             changeStreamContext(liveContext);
+        }
     }
     playPositionSaved = false;
     if (!eptzConnected) {

@@ -11,6 +11,7 @@
 #include "QsLog.h"
 #include "QsLogDest.h"
 #include "preferences.h"
+#include "dvrproxy.h"
 #include "zeloenum.h"
 #include "zeloframe.h"
 
@@ -35,6 +36,9 @@ const LanguageRow languageTable[] = {
     {"\xe4\xb8\xad\xe5\x9c\x8b", "qt_zh_CN.qm", "chinese", "Chinese"},
     {"pseudo", nullptr, "pseudo", "pseudo"},
 };
+
+// The log file, kept for the rest of the process (the logger only borrows it).
+QsLogging::Destination* logFile = nullptr;
 } // namespace
 
 QString versionText()
@@ -135,7 +139,10 @@ void setupLogging()
     const QString folder = QDir(home).filePath(QStringLiteral("logs"));
     // The logger never deletes a destination and may log until the process
     // ends, so the file destination stays for the rest of the process.
-    logger.addDestination(QsLogging::DestinationFactory::MakeFileDestination(folder).release());
+    if (!logFile) {
+        logFile = QsLogging::DestinationFactory::MakeFileDestination(folder).release();
+        logger.addDestination(logFile);
+    }
 }
 
 void writeStartLine()
@@ -152,6 +159,7 @@ void registerMetaTypes()
 {
     ZeloEnum::registerMetaTypes();
     qRegisterMetaType<ZeloFrame>("ZeloFrame");
+    DvrProxy::registerMetaTypes();
 }
 
 int exitStatus(int eventLoopCode)

@@ -63,7 +63,7 @@ void installTranslators(Translators& translators, const QString& language, const
 
 // Logging level from the settings, the log file under the home folder's
 // "logs" (or the folder the settings name), and the start line, which is
-// written whatever the level.
+// written whatever the level. The log file is opened once per process.
 void setupLogging();
 void writeStartLine();
 void writeExitLine();

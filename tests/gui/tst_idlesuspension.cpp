@@ -48,7 +48,13 @@ public:
     bool isPlaybackVideoDisplayed() override { return playback; }
     void stopPlaybackVideoDisplay(bool stop) override { calls << QString("playback %1").arg(stop); }
     void disableProxies(bool disable) override { calls << QString("proxies %1").arg(disable); }
-    void enableIdleTimer(bool on) override { calls << QString("timer %1").arg(on); }
+    void enableIdleTimer(bool on) override
+    {
+        calls << QString("timer %1").arg(on);
+        if (filter)
+            filter->enableTimer(on);
+    }
+    ZVEventFilter* filter = nullptr;
 };
 } // namespace
 
@@ -63,13 +69,13 @@ class TstIdleSuspension : public QObject
 private slots:
     void activityTypes()
     {
-        const QList<QEvent::Type> activity{QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+        const QList<int> activity{QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
                                            QEvent::MouseButtonDblClick, QEvent::MouseMove, QEvent::KeyPress,
                                            QEvent::KeyRelease, QEvent::FocusIn, QEvent::Move, QEvent::Resize,
                                            QEvent::Show, QEvent::Wheel};
         int count = 0;
         for (int type = -1; type < 1200; ++type) {
-            const bool expected = activity.contains(QEvent::Type(type));
+            const bool expected = activity.contains(type);
             QVERIFY2(ZVEventFilter::isActivity(type) == expected, qPrintable(QString::number(type)));
             count += expected;
         }
@@ -173,6 +179,36 @@ private slots:
         ZVEventFilter filter;
         QCOMPARE(filter.findChild<QTimer*>()->interval(), 45 * 60000);
         store.clear();
+    }
+
+    // Wired as the application wires it: the filter's signal starts the
+    // suspension; input while the box is up (in the box too) does not count,
+    // and the time starts over after "Resume Video".
+    void boxStopsTheIdleWatchUntilResumed()
+    {
+        int minutes = 2;
+        ZVEventFilter filter([&minutes] { return minutes; }, msPerMinute);
+        qApp->installEventFilter(&filter);
+        FakeWindows windows;
+        windows.live = true;
+        windows.filter = &filter;
+        QWidget placement;
+        connect(&filter, &ZVEventFilter::inactivityDetected, &placement,
+                [&] { windows.suspendUntilResumed(&placement); });
+        ScriptedPrompter prompter;
+        bool activeWhileShown = true;
+        prompter.answerDialog([&](QDialog* box) {
+            moveMouse(box);
+            activeWhileShown = filter.isTimerActive();
+            minutes = 1000; // no second expiry while the test looks
+            return 0;
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 1, 10000);
+        QVERIFY(!activeWhileShown);
+        QVERIFY(filter.isFilterEnabled());
+        QVERIFY(filter.isTimerActive());
+        QCOMPARE(filter.findChild<QTimer*>()->interval(), 1000 * msPerMinute);
+        QCOMPARE(windows.calls.last(), QString("live 0"));
     }
 
     void suspensionSequence_data()

@@ -50,6 +50,14 @@ class TstPreferences : public QObject
     {
         child<QDialogButtonBox>(d, "")->button(QDialogButtonBox::Ok)->click();
     }
+    // The next dialog is closed with OK, nothing changed.
+    static void answerOk(ScriptedPrompter& prompter)
+    {
+        prompter.answerDialog([](QDialog* d) {
+            clickOk(d);
+            return d->result();
+        });
+    }
 
 private slots:
     void init() { writeStore({}); }
@@ -116,10 +124,7 @@ private slots:
 
         ScriptedPrompter prompter;
         QSignalSpy restart(&p, &Preferences::restartRequested);
-        prompter.answerDialog([](QDialog* d) {
-            clickOk(d);
-            return d->result();
-        });
+        answerOk(prompter);
         QCOMPARE(p.exec(), int(QDialog::Accepted));
         QCOMPARE(prompter.titles(), QStringList{"Preferences"});
         QCOMPARE(restart.count(), 0);
@@ -173,10 +178,7 @@ private slots:
             QVERIFY2(c.get(p) == c.expected,
                      qPrintable(QString("%1=%2 gave %3").arg(c.key, c.value.toString()).arg(c.get(p))));
             ScriptedPrompter prompter;
-            prompter.answerDialog([](QDialog* d) {
-                clickOk(d);
-                return d->result();
-            });
+            answerOk(prompter);
             p.exec();
             QVERIFY2(stored(c.key).toInt() == c.expected, c.key);
         }
@@ -189,10 +191,7 @@ private slots:
         QCOMPARE(p.getTourTime(), 10);
         QCOMPARE(p.getCurrentLanguage(), QString("English"));
         ScriptedPrompter prompter;
-        prompter.answerDialog([](QDialog* d) {
-            clickOk(d);
-            return d->result();
-        });
+        answerOk(prompter);
         p.exec();
         QCOMPARE(stored("version").toInt(), 1);
         QCOMPARE(stored("Tour/tourTime").toInt(), 10);
@@ -216,10 +215,7 @@ private slots:
         QCOMPARE(p.getCurrentLanguage(), QString("Deutsch"));
         ScriptedPrompter prompter;
         QSignalSpy restart(&p, &Preferences::restartRequested);
-        prompter.answerDialog([](QDialog* d) {
-            clickOk(d);
-            return d->result();
-        });
+        answerOk(prompter);
         QCOMPARE(p.exec(), int(QDialog::Accepted));
         QCOMPARE(restart.count(), 0);
         QCOMPARE(prompter.titles(), QStringList{"Preferences"});
@@ -279,10 +275,7 @@ private slots:
                     {"Sessions/warnUnsavedOnExit", true}});
         Preferences p;
         ScriptedPrompter prompter;
-        prompter.answerDialog([](QDialog* d) {
-            clickOk(d);
-            return d->result();
-        });
+        answerOk(prompter);
         p.exec();
         QCOMPARE(stored("Sessions/alwaysSaveOnExit").toBool(), false);
         QCOMPARE(stored("Sessions/warnUnsavedOnExit").toBool(), true);

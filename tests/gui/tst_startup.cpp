@@ -148,6 +148,14 @@ private slots:
         QVERIFY(!text.contains("below the level"));
     }
 
+    void metaTypesForQueuedSignals()
+    {
+        Startup::registerMetaTypes();
+        for (const char* name : {"eErrorType", "eResolutionType", "eCameraStatus", "ZeloFrame",
+                                 "DvrProxy::StreamResolution", "QAbstractSocket::SocketError", "QList<QString>"})
+            QVERIFY2(QMetaType::type(name) != QMetaType::UnknownType, name);
+    }
+
     void restartCodeEndsNormally()
     {
         QCOMPARE(Startup::exitStatus(10298), 0);
