@@ -936,6 +936,16 @@ void TestZeloProcessStream::jpegHeaderAndTables()
     QCOMPARE(second.mid(94, 64), inBand.mid(64));
     QCOMPARE(uchar(second[169]), uchar(0x22));
     QCOMPARE(second.mid(623), QByteArray("XY\xFF\xD9"));
+
+    // One 64-byte table, as cameras with equal tables send it: both
+    // segments get it, and the data starts right behind it.
+    const QByteArray single = inBand.mid(32, 64);
+    frame = feed(processor, rtpMarked(3, jpegPayload(0, 1, 255, 2, 2, qtableHeader(0, 64, single), "Z")));
+    QVERIFY(frame);
+    const QByteArray third = contentOf(*frame);
+    QCOMPARE(third.mid(25, 64), single);
+    QCOMPARE(third.mid(94, 64), single);
+    QCOMPARE(third.mid(623), QByteArray("Z\xFF\xD9"));
 }
 
 void TestZeloProcessStream::jpegLossAndGarbage_data()
@@ -996,8 +1006,14 @@ void TestZeloProcessStream::jpegLossAndGarbage_data()
         << QList<QByteArray>();
     QTest::newRow("Q 255 table length past the packet end")
         << Packets{withTables(7, 255, qtableHeader(0, 200, tables), a.left(50))} << QList<QByteArray>();
-    QTest::newRow("Q 255 table length below two tables")
-        << Packets{withTables(7, 255, qtableHeader(0, 64, tables.left(64)), a)} << QList<QByteArray>();
+    QTest::newRow("Q 255 one table for both") << Packets{withTables(7, 255, qtableHeader(0, 64, tables.left(64)), a)}
+                                              << QList<QByteArray>{a};
+    QTest::newRow("Q 255 table length between one and two tables")
+        << Packets{withTables(7, 255, qtableHeader(0, 100, tables.left(100)), a)} << QList<QByteArray>();
+    QTest::newRow("Q 200 one table sent once, then left out")
+        << Packets{withTables(7, 200, qtableHeader(0, 64, tables.left(64)), a),
+                   withTables(8, 200, qtableHeader(0, 0, none), b)}
+        << QList<QByteArray>{a, b};
     QTest::newRow("Q 255 without tables") << Packets{withTables(7, 255, qtableHeader(0, 0, none), a)}
                                           << QList<QByteArray>();
     QTest::newRow("16-bit tables") << Packets{withTables(7, 255, qtableHeader(1, 256, tables + tables), a)}
