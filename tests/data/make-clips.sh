@@ -11,6 +11,8 @@
 #                in either direction (cropped macroblocks, a row length that
 #                vector colour converters do not fill on their own)
 #   wide.h264    8208x16, 2 frames: wider than the viewer accepts
+#   slices.h264  176x144, 25 fps, 2 s, IDR every 25 frames, every picture cut
+#                into 4 slices
 #   pic-0.jpg .. pic-3.jpg  320x240 baseline JPEGs with the default Huffman
 #                tables (as RTP/JPEG needs them)
 set -eu
@@ -18,10 +20,10 @@ cd "$(dirname "$0")"
 
 FF="ffmpeg -hide_banner -loglevel error -y -threads 1"
 
-h264() {   # name size keyint seconds
+h264() {   # name size keyint seconds [x264 options]
     $FF -f lavfi -i "testsrc2=size=$2:rate=25:duration=$4" \
         -c:v libx264 -profile:v baseline -pix_fmt yuv420p -preset medium -crf 30 \
-        -x264-params "keyint=$3:min-keyint=$3:scenecut=0:threads=1" \
+        -x264-params "keyint=$3:min-keyint=$3:scenecut=0:threads=1${5:-}" \
         -bsf:v h264_metadata=aud=remove \
         -f h264 "$1"
 }
@@ -30,6 +32,7 @@ h264 low.h264 176x144 25 3
 h264 high.h264 640x360 50 3
 h264 odd.h264 230x106 25 1
 h264 wide.h264 8208x16 25 0.08
+h264 slices.h264 176x144 25 2 ":slices=4"
 cat low.h264 high.h264 > switch.h264
 
 i=0
