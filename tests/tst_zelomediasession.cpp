@@ -78,6 +78,7 @@ private slots:
     void sequenceTracking_data();
     void sequenceTracking();
     void receiverReport();
+    void datagramFilter();
 };
 
 // --- session description --------------------------------------------------------
@@ -508,6 +509,52 @@ void TestZeloMediaSession::receiverReport()
     rr = ZeloRtcp::receiverReport(1, 2, &s);
     QCOMPARE(rr.mid(12, 4).toHex(), QByteArray("80000005"));
     QVERIFY(ZeloRtcp::generateSSRC() != 0);
+}
+
+void TestZeloMediaSession::datagramFilter()
+{
+    auto datagram = [](int version, int payloadType, quint32 ssrc, int length = 20) {
+        QByteArray d(length, '\0');
+        if (length >= 12) {
+            d[0] = char(version << 6);
+            d[1] = char(0x80 | payloadType);   // marker set: not part of the type
+            qToBigEndian<quint32>(ssrc, reinterpret_cast<uchar*>(d.data()) + 8);
+        }
+        return d;
+    };
+    struct Step {
+        QByteArray datagram;
+        int payloadType;   // the video's, -1 unknown
+        bool accepted;
+    };
+    const quint32 camera = 0x5EED1234;
+    const QList<Step> steps = {
+        {datagram(2, 96, camera, 11), -1, false},      // shorter than the fixed header
+        {datagram(1, 96, camera), -1, false},          // not RTP version 2
+        {datagram(2, 72, camera), -1, false},          // RTCP sender report on the RTP port
+        {datagram(2, 76, 0xBAD), -1, false},
+        {datagram(2, 97, camera), -1, true},           // the first that passes names the source
+        {datagram(2, 96, 0xBAD), -1, false},           // another source
+        {datagram(2, 97, camera), 96, false},          // once known, only the video's type
+        {datagram(2, 96, camera, 12), 96, true},
+    };
+    bool locked = false;
+    quint32 ssrc = 0;
+    for (int i = 0; i < steps.size(); ++i) {
+        const Step& step = steps.at(i);
+        const bool accepted = ZeloRtcp::acceptDatagram(reinterpret_cast<const uchar*>(step.datagram.constData()),
+                                                       step.datagram.size(), step.payloadType, locked, ssrc);
+        QVERIFY2(accepted == step.accepted, qPrintable(QStringLiteral("step %1").arg(i)));
+    }
+    QCOMPARE(ssrc, camera);
+
+    // The first datagram sets the source up; probation as for any new source.
+    source s;
+    bool started = false;
+    QCOMPARE(ZeloRtcp::trackSequence(&s, started, 40000), 0);
+    QVERIFY(started);
+    QCOMPARE(ZeloRtcp::trackSequence(&s, started, 40001), 1);
+    QCOMPARE(int(s.max_seq), 40001);
 }
 
 QTEST_GUILESS_MAIN(TestZeloMediaSession)

@@ -433,6 +433,8 @@ private slots:
     void jpegOverflow_data();
     void jpegOverflow();
     void jpegPullPath();
+    void pulledFrameCodec_data();
+    void pulledFrameCodec();
 };
 
 void TestZeloProcessStream::initTestCase()
@@ -1265,6 +1267,27 @@ void TestZeloProcessStream::jpegPullPath()
     // Too short to be a picture: deleted by the processor (a leak or a
     // double delete shows under the sanitizers).
     QVERIFY(!processor.processVideoFrame(new ZeloFrame(59, ZeloEnum::FRAME_JPEG)));
+}
+
+void TestZeloProcessStream::pulledFrameCodec_data()
+{
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<int>("codec");
+    QTest::newRow("4-byte start code") << bytes({0, 0, 0, 1, 0x67}) << int(ZeloEnum::CODEC_H264);
+    QTest::newRow("3-byte start code") << bytes({0, 0, 1, 0x09}) << int(ZeloEnum::CODEC_H264);
+    QTest::newRow("JFIF") << bytes({0xFF, 0xD8, 0xFF, 0xE0}) << int(ZeloEnum::CODEC_MJPEG);
+    QTest::newRow("JPEG with tables first") << bytes({0xFF, 0xD8, 0xFF, 0xDB}) << int(ZeloEnum::CODEC_MJPEG);
+    QTest::newRow("three bytes") << bytes({0, 0, 1}) << int(ZeloEnum::CODEC_UNKNOWN);
+    QTest::newRow("zeros") << bytes({0, 0, 0, 0, 1}) << int(ZeloEnum::CODEC_UNKNOWN);
+    QTest::newRow("start of image without marker") << bytes({0xFF, 0xD8, 0x00, 0xE0}) << int(ZeloEnum::CODEC_UNKNOWN);
+}
+
+void TestZeloProcessStream::pulledFrameCodec()
+{
+    QFETCH(QByteArray, frame);
+    QFETCH(int, codec);
+    QCOMPARE(ZeloProcessStreamBase::frameCodec(reinterpret_cast<const unsigned char*>(frame.constData()), frame.size()),
+             codec);
 }
 
 QTEST_GUILESS_MAIN(TestZeloProcessStream)

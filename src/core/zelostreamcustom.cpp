@@ -178,17 +178,14 @@ void ZeloStreamCustom::processVideoFrame()
             delete frame;
             return;
         }
-        const unsigned char* b = frame->d->data;
-        const bool h264 = b[0] == 0x00 && b[1] == 0x00 && (b[2] == 0x01 || (b[2] == 0x00 && b[3] == 0x01));
-        // Any JPEG start of image followed by a marker, not only JFIF.
-        const bool jpeg = b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
-        if (h264) {
+        const int codec = ZeloProcessStreamBase::frameCodec(frame->d->data, frame->d->length);
+        if (codec == CODEC_H264) {
             if (!processor || processor->getStreamFormat() != STREAM_FORMAT_RGB) {
                 setProcessor(makeH264Processor());
                 processor->openDecoder();
                 emit streamConnected();
             }
-        } else if (jpeg) {
+        } else if (codec == CODEC_MJPEG) {
             if (!processor || processor->getStreamFormat() != STREAM_FORMAT_JPEG) {
                 setProcessor(new ZeloProcessStreamMjpeg(objectName()));
                 processor->openDecoder();

@@ -715,33 +715,13 @@ void ZeloStreamRTSP::readMessageAndProcess()
             return;
         }
         const int length = int(n);
-        // Only the camera's RTP (version 2) of the video's payload type.
-        if (length < 12 || (bytes[0] >> 6) != 2 || !from.isEqual(cameraAddress, QHostAddress::TolerantConversion)) {
+        // Only the camera's RTP of the video's payload type and source.
+        if (!from.isEqual(cameraAddress, QHostAddress::TolerantConversion)
+            || !ZeloRtcp::acceptDatagram(bytes, length, videoPayloadType, ssrcLocked, serverSsrc)) {
             ++droppedPublished;
             continue;
         }
-        const int payloadType = bytes[1] & 0x7F;
-        const bool rtcpType = payloadType >= 72 && payloadType <= 76;   // RTCP on the RTP port
-        if (videoPayloadType >= 0 ? payloadType != videoPayloadType : rtcpType) {
-            ++droppedPublished;
-            continue;
-        }
-        // The first acceptable datagram names the camera's source; another
-        // SSRC after it is somebody else's stream.
-        const quint32 ssrc = qFromBigEndian<quint32>(bytes + 8);
-        if (!ssrcLocked) {
-            serverSsrc = ssrc;
-            ssrcLocked = true;
-        } else if (ssrc != serverSsrc) {
-            ++droppedPublished;
-            continue;
-        }
-        const quint16 sequence = qFromBigEndian<quint16>(bytes + 2);
-        if (!sourceStarted) {
-            ZeloRtcp::init_source(&rtcpSource, sequence);
-            sourceStarted = true;
-        }
-        ZeloRtcp::update_seq(&rtcpSource, sequence);
+        ZeloRtcp::trackSequence(&rtcpSource, sourceStarted, qFromBigEndian<quint16>(bytes + 2));
         ++packetsReceived;
         ++acceptedPublished;
         lastPacket.restart();
