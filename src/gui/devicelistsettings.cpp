@@ -1,0 +1,36 @@
+#include "devicelistsettings.h"
+
+#include <QSettings>
+
+#include <atomic>
+
+namespace {
+std::atomic<int> updateMinutes{30};
+}
+
+namespace DeviceListSettings {
+
+int thumbnailUpdateMinutes()
+{
+    return updateMinutes.load();
+}
+
+void setThumbnailUpdateMinutes(int minutes)
+{
+    updateMinutes = minutes;
+}
+
+bool useLowBandwidth()
+{
+    return true;
+}
+
+QString defaultRecorderPassword()
+{
+    const QSettings builtIn(QStringLiteral(":/devicelist-defaults.ini"), QSettings::IniFormat);
+    const QString fallback = builtIn.value(QStringLiteral("Devices/DefaultPassword")).toString();
+    const QSettings store;
+    return store.value(QStringLiteral("Devices/DefaultPassword"), fallback).toString();
+}
+
+} // namespace DeviceListSettings

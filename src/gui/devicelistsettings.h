@@ -1,0 +1,28 @@
+#ifndef DEVICELISTSETTINGS_H
+#define DEVICELISTSETTINGS_H
+
+#include <QString>
+
+// The values the device list reads from the application's settings: the
+// thumbnail refresh period, the low-bandwidth flag and the password used
+// when a recorder is added with an empty one.
+//
+// thumbnailUpdateMinutes() may be called from any thread (the ticker reads
+// it); the rest is GUI thread only.
+namespace DeviceListSettings {
+
+// Thumbnail refresh period in minutes, -1 for never (30 by default).
+int thumbnailUpdateMinutes();
+void setThumbnailUpdateMinutes(int minutes);
+
+// Low-bandwidth mode for recorder connections (always on).
+bool useLowBandwidth();
+
+// The recorders' factory password, used for an empty password field:
+// key "Devices/DefaultPassword" of the application's settings store, whose
+// default comes from the application's built-in defaults resource.
+QString defaultRecorderPassword();
+
+} // namespace DeviceListSettings
+
+#endif // DEVICELISTSETTINGS_H

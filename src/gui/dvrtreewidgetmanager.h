@@ -1,0 +1,178 @@
+#ifndef DVRTREEWIDGETMANAGER_H
+#define DVRTREEWIDGETMANAGER_H
+
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+#include "livedvrtreewidget.h"
+#include "playbackdvrtreewidget.h"
+#include "settingswindowcontainer.h"
+#include "zeloenum.h"
+
+class AddDvrDialog;
+class DownloadProgressWidget;
+class DvrProxy;
+class DvrStream;
+class DvrWidgetThread;
+class QTreeWidget;
+class QTreeWidgetItem;
+class VideoDisplayWidget;
+
+// The recorders of the open session: one DvrProxy per recorder under its
+// recorder id (a multiple of 1000), a top-level row per recorder in the live
+// and the playback device tree with the cameras under it, and the user's
+// commands Add, Edit, Remove NVR and Open Settings.
+//
+// Camera key of a camera: recorder id + camera number + 1.
+//
+// GUI thread only. Locks:
+//   treeMutex (non-recursive) - the tree walks (rebuilds, updates, queries),
+//     clear(), numDvrs(), disableProxies(); none of them takes another lock
+//     or calls an operation that takes it.
+class DvrTreeWidgetManager : public QWidget
+{
+    Q_OBJECT
+public:
+    typedef ZeloEnum::eCameraStatus eCameraStatus;
+
+    enum UpdateReason {
+        UPD_CONNECTION_BROKEN = 0,
+        UPD_DVR_READY = 1,
+        UPD_CAMERA_ADDED = 2,
+        UPD_CAMERA_REMOVED = 3,
+        UPD_CAMERA_STATUS = 4
+    };
+
+    explicit DvrTreeWidgetManager(QWidget* parent = nullptr);
+    ~DvrTreeWidgetManager() override;
+
+    // --- registry ---------------------------------------------------------------
+    bool addDvr();
+    bool editDvr();
+    // True when at least one recorder was removed.
+    bool removeDvr();
+    bool populateWidget(QString ip, QString port, QString user, QString password, QString name, int id);
+    bool openSettings();
+    void clear();
+    void disableProxies(bool pause);
+    QObject* getDvrProxy(int recorderId);
+    DvrProxy* getDvrProxyFromDvrID(int row);
+    int numDvrs();
+
+    // --- trees ------------------------------------------------------------------
+    void initTreeWidget(QTreeWidget* tree);
+    void updateDvrTree(int dvrType, QTreeWidget* tree);
+    void updateDvrTree(int dvrType, QTreeWidget* tree, UpdateReason reason);
+    void updateCameraNameAndTN(int dvrType, QTreeWidget* tree, int cameraNum, int what);
+    void showBackupDownloadWindow();
+
+    // --- queries ----------------------------------------------------------------
+    int getAllCameras(QTreeWidget* tree, QList<int>& keys);
+    int getAllCameras(QTreeWidget* tree, QList<int>& keys, QList<QString>& names);
+    int getAllCamerasCount(QTreeWidget* tree);
+    int getSelectedCameras(QTreeWidget* tree, QList<int>& keys);
+    int getSelectedCameras(QTreeWidget* tree, QList<int>& keys, QList<QString>& names);
+    int getSelectedCamerasCount(QTreeWidget* tree);
+    int getSelectedItems(QTreeWidget* tree, QList<int>& types);
+    bool checkForDVRSelection(QTreeWidget* tree);
+    bool isDVROnline(QTreeWidget* tree, int row);
+    int getAllDVRCountForBackup(QTreeWidget* tree, QList<QString>& names, QList<int>& rows);
+    int getCamerasOfDVRForBackup(QTreeWidget* tree, int row, QList<int>& cameraNumbers, QList<QString>& names);
+    void getRecordedVideoDates();
+    bool cameraUsable(int cameraKey);
+
+    // --- stream deletion list -----------------------------------------------------
+    static void putStreamInDeletionList(DvrStream* stream);
+    // One sweep of the collector (the ticker's freeMemory() runs it once a
+    // second; tests call it directly).
+    static void sweepStreamDeletionList();
+    static int streamDeletionListSize();
+    // A handle deleted by other means leaves the list.
+    static void dropFromDeletionList(DvrStream* stream);
+
+    // --- seams --------------------------------------------------------------------
+    // The connection check of populateWidget (DvrProxy::checkConnection
+    // unless a test installs another).
+    using ConnectionCheck = std::function<int(QString, QString, QString, QString)>;
+    void setConnectionCheck(ConnectionCheck check);
+    // An additional refusal of removals besides the live view's
+    // canRemoveDvr (tests, and callers without a live view).
+    void setRemovalGuard(std::function<bool(DvrProxy*)> guard);
+    DvrWidgetThread* ticker() const { return widgetThread; }
+    static int thumbnailWidth() { return 256; }
+    static int thumbnailHeight() { return 144; }
+
+    VideoDisplayWidget* videoDisplayWidget = nullptr;
+    LiveDvrTreeWidget* liveTreeWidget = nullptr;
+    PlaybackDvrTreeWidget* playbackTreeWidget = nullptr;
+
+signals:
+    void recordedDatesReceived(QObject* dvrProxyObj, QString days);
+    void removedDVRProxy(QObject* dvrProxyObj);
+    void estimatedBackupSize(qlonglong cameraBitMask, qlonglong size, QList<QString> noVideoCamList, int eventIndex);
+    void doubleClick();
+    // The session's recorders changed by the user (add, edit, remove); the
+    // main window marks the session modified on it.
+    void sessionModified();
+
+public slots:
+    void handleDvrReady(int dvrType);
+    void connectionBroken(int dvrType);
+    void cameraAdded(int dvrType, int cameraNum);
+    void cameraRemoved(int dvrType, int cameraNum);
+    void cameraStatusChanged(int dvrType, int cameraNum, eCameraStatus status, bool isDVROffline);
+    void cameraNameChanged(int dvrType, int cameraNum);
+    void thumbnailUpdated(int dvrType, int cameraNum);
+    void updateThumbnailInterval();
+
+private slots:
+    void garbageCollector();
+
+private:
+    DvrProxy* proxyFor(int id) const;
+    QTreeWidgetItem* recorderRow(QTreeWidget* tree, int id) const;
+    // Builds the camera rows of one recorder row; the caller holds treeMutex.
+    void buildCameraRows(QTreeWidgetItem* row, DvrProxy* proxy, bool playbackTree);
+    QTreeWidgetItem* addRecorderRow(QTreeWidget* tree, int id, const QString& name, bool broken);
+    // The thumbnail of a camera as its tree icon; false when it has none or
+    // it does not decode.
+    bool thumbnailIcon(DvrProxy* proxy, int cameraNumber, QIcon& icon);
+    int thumbnailIntervalSecs() const;
+    // Cleans and completes the values of a new recorder. False (with the
+    // notices shown) when they cannot be used.
+    bool prepareNewRecorder(QString& ip, QString& port, QString& user, QString& password, QString& name);
+    bool isDuplicate(const QString& ip, const QString& port, const DvrProxy* except) const;
+    bool canRemove(DvrProxy* proxy);
+    void removeRow(int index, DvrProxy* proxy, bool emitRemoved);
+    // Runs the dialog and populateWidget until a recorder was added or the
+    // user gives up.
+    // `replacing`: the recorder an edit replaces; `accepted`: the dialog
+    // was already run and accepted once.
+    bool runAddLoop(AddDvrDialog* dialog, DvrProxy* replacing, bool accepted);
+    int runCheck(const QString& ip, const QString& port, const QString& user, const QString& password);
+    // Rows in both trees and the proxy; connects it unless the login was
+    // refused. True when it connects.
+    bool registerRecorder(const QString& ip, const QString& port, const QString& user, const QString& password,
+                          const QString& name, int id, int check);
+    void connectProxy(DvrProxy* proxy);
+
+    QMap<int, QObject*> proxies;
+    int nextDvrIndex = 1;
+    bool confirmRemove = true;
+    SettingsWindowContainer settingsWindowContainer;
+    DvrWidgetThread* widgetThread = nullptr;
+    QMutex treeMutex;
+    DownloadProgressWidget* downloadProgressWidget = nullptr;
+    QSet<int> upgradeNoticeShown;
+    ConnectionCheck connectionCheck;
+    std::function<bool(DvrProxy*)> removalGuard;
+};
+
+#endif // DVRTREEWIDGETMANAGER_H

@@ -1,0 +1,55 @@
+#include "dvrwidgetthread.h"
+
+#include <QDeadlineTimer>
+
+#include "devicelistsettings.h"
+
+DvrWidgetThread::DvrWidgetThread(QObject* parent)
+    : QThread(parent), updateTime(&DeviceListSettings::thumbnailUpdateMinutes)
+{
+}
+
+void DvrWidgetThread::stop()
+{
+    QMutexLocker lock(&mutex);
+    stopRequested = true;
+    wake.wakeAll();
+}
+
+void DvrWidgetThread::setTickMs(int ms)
+{
+    QMutexLocker lock(&mutex);
+    tickMs = qMax(10, ms);
+    wake.wakeAll();
+}
+
+void DvrWidgetThread::setUpdateTimeSource(std::function<int()> source)
+{
+    updateTime = source ? std::move(source) : std::function<int()>(&DeviceListSettings::thumbnailUpdateMinutes);
+}
+
+void DvrWidgetThread::run()
+{
+    int last = updateTime();
+    for (;;) {
+        {
+            QMutexLocker lock(&mutex);
+            QDeadlineTimer deadline(tickMs);
+            while (!stopRequested && !deadline.hasExpired()) {
+                const int before = tickMs;
+                wake.wait(&mutex, deadline);
+                if (tickMs != before)
+                    deadline.setRemainingTime(tickMs);
+            }
+            if (stopRequested) {
+                stopRequested = false;
+                return;
+            }
+        }
+        const int now = updateTime();
+        if (now != last)
+            emit reload();
+        emit freeMemory();
+        last = now;
+    }
+}

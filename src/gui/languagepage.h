@@ -1,0 +1,54 @@
+#ifndef LANGUAGEPAGE_H
+#define LANGUAGEPAGE_H
+
+#include <QString>
+#include <QWidget>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+
+// Form of the Language page of the preferences dialog.
+class Ui_languagePageForm
+{
+public:
+    QGroupBox* groupBox;
+    QLabel* label;
+    QComboBox* comboBox;
+    QLabel* warnLabel;
+
+    void setupUi(QWidget* languagePageForm);
+    void retranslateUi(QWidget* languagePageForm);
+};
+
+// Language page: the interface language used from the next start. Offers
+// "English" and "Italiano", and "pseudo" when a file "pseudo.test" is in the
+// working folder at construction.
+class LanguagePage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LanguagePage(QWidget* parent = nullptr);
+
+    // Selects `name` when it is offered (case-sensitive); otherwise nothing changes.
+    void setCurrentLanguage(const QString& name);
+    bool offersLanguage(const QString& name) const;
+    // True once the user picked an entry in the combo box since the last
+    // setCurrentLanguage().
+    bool languageChosen() const { return chosen; }
+
+    // The entry selected last.
+    QString currentLanguage;
+
+public slots:
+    void comboIndexChanged(int index);
+
+private:
+    Ui_languagePageForm ui;
+    QString languages[10];
+    int languageCount = 0;
+    bool chosen = false;
+};
+
+#endif // LANGUAGEPAGE_H

@@ -1,0 +1,43 @@
+#ifndef LAYOUTPAGE_H
+#define LAYOUTPAGE_H
+
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+
+// Form of the Layouts page of the preferences dialog.
+class Ui_layoutPageForm
+{
+public:
+    QGroupBox* groupBox;
+    QCheckBox* showCamNameCheckBox;
+    QCheckBox* populatePolicyCheckBox;
+    QCheckBox* deletePolicyCheckBox;
+
+    void setupUi(QWidget* layoutPageForm);
+    void retranslateUi(QWidget* layoutPageForm);
+};
+
+// Layouts page: camera names on new layouts, opening a new layout when the
+// selection does not fit, the warning before a non-empty layout is removed.
+class LayoutPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LayoutPage(QWidget* parent = nullptr);
+
+    bool getEnableNames() const;
+    void setEnableNames(bool on);
+    bool getOpenLayoutWhenNeeded() const;
+    void setOpenLayoutWhenNeeded(bool on);
+    // The box says "Do not warn me": the preference is its inverse.
+    bool getWarnDeleteLayout() const;
+    void setWarnDeleteLayout(bool warn);
+
+private:
+    Ui_layoutPageForm ui;
+};
+
+#endif // LAYOUTPAGE_H

@@ -1,0 +1,53 @@
+#ifndef ACTIVITYWIDGET_H
+#define ACTIVITYWIDGET_H
+
+#include <QString>
+#include <QWidget>
+
+class ActivityCore;
+class ActivitySA;
+class ActivityTL;
+
+// The activity graph of the playback viewer as the manager sees it: the time
+// line over the scroll area with the graph. Every call is passed on to the
+// scroll area and through it to the graph; the graph's signals come back out.
+// GUI thread only.
+class ActivityWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ActivityWidget(QWidget* parent = nullptr);
+
+    ActivitySA* scrollArea() const { return area; }
+    ActivityTL* timeLine() const { return ruler; }
+    ActivityCore* core() const;
+
+    void setInitialState();
+    void cleanup();
+    void showActivityForCamera(int camera, int tile, const QString& label);
+    void removeActivityForCamera(int camera, int tile);
+    void setPlaybackTime(int camera, int tile, int year, int month, int day, int hour, int minute, int second);
+    void setEarliestDay(int year, int month, int day);
+    void setLatestDay(int year, int month, int day);
+    void setActivityData(int camera, int tile, int length, int kind, const char* data, int year, int month, int day,
+                         int hour, int minute, int second, int brightBars);
+    void zeroOutActivityData(int camera, int tile);
+    void zeroOutAllActivityData();
+    void setFullscreenCam(int camera, bool on);
+    void changeTilenum(int camera, int tile);
+    void setSynchronousMode(bool on);
+
+signals:
+    void pointerAt(int camnum, int tilenum, int year, int month, int day, int hour, int minute, int second);
+    void playVideoFrom(int camnum, int tilenum, int year, int month, int day, int hour, int minute, int second);
+    void shiftActivity(int hours);
+    void roiSignal();
+    void showEventSignal(int camnum);
+    void getActivityGraphData(int tilenum, int samples);
+
+private:
+    ActivitySA* area;
+    ActivityTL* ruler;
+};
+
+#endif // ACTIVITYWIDGET_H

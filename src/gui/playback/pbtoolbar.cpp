@@ -1,0 +1,173 @@
+#include "pbtoolbar.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QTimer>
+
+namespace {
+QPushButton* iconButton(const QString& icon, const QString& tip)
+{
+    auto* button = new QPushButton;
+    button->setFlat(true);
+    button->setFixedSize(25, 25);
+    button->setIconSize(QSize(25, 25));
+    button->setIcon(QIcon(icon));
+    button->setToolTip(tip);
+    return button;
+}
+}
+
+PBToolbar::PBToolbar(QWidget* parent)
+    : QFrame(parent)
+{
+    setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    setLineWidth(1);
+    setMaximumHeight(35);
+
+    stepBackBtn = iconButton(":/rewss.png", tr("Single-step rewind"));
+    stepBackBtn->hide();
+    rewindBtn = iconButton(":/rewind.png", tr("Rewind video"));
+    playBtn = iconButton(":/play.png", tr("Play video"));
+    pauseBtn = iconButton(":/stop.png", tr("Pause video"));
+    fastForwardBtn = iconButton(":/fastfwd.png", tr("Fast-forward video"));
+    stepForwardBtn = iconButton(":/ffss.png", tr("Single-step fast-forward"));
+
+    dateField = new QDateEdit;
+    dateField->setDisplayFormat("MMMM d yyyy");
+    dateField->setCalendarPopup(true);
+    dateField->setToolTip(tr("Set date and time and click Go to jump to a specific date"));
+    timeField = new QTimeEdit;
+    timeField->setDisplayFormat("hh:mm:ss");
+    timeField->setToolTip(tr("Set time here and click Go to jump to a specific time"));
+    goBtn = new QPushButton(tr("Go"));
+    goBtn->setToolTip(tr("Play video from time selected"));
+
+    modeText = new QLabel(tr("Asynchronous Playback Mode"));
+    modeText->setToolTip(tr("Current playback mode"));
+
+    incidentsBtn = new QPushButton(tr("Incidents"));
+    incidentsBtn->setMaximumHeight(25);
+    incidentsBtn->setToolTip(tr("Create or edit incidents for backup"));
+    backupBtn = iconButton(":/backup.png", tr("Backup video"));
+    // Incidents and backup are not offered yet: present, but disabled.
+    incidentsBtn->setEnabled(false);
+    backupBtn->setEnabled(false);
+    snapshotBtn = iconButton(":/snapshot.png", tr("Use '1x1' for Snapshots"));
+    snapshotBtn->setEnabled(false);
+
+    clock = new QLabel(QStringLiteral(" "));
+
+    auto* row = new QHBoxLayout;
+    row->setAlignment(Qt::AlignCenter);
+    row->setContentsMargins(25, 0, 25, 0);
+    row->addWidget(stepBackBtn);
+    row->addWidget(rewindBtn);
+    row->addWidget(playBtn);
+    row->addWidget(pauseBtn);
+    row->addWidget(fastForwardBtn);
+    row->addWidget(stepForwardBtn);
+    row->addSpacing(10);
+    row->addWidget(dateField);
+    row->addWidget(timeField);
+    row->addWidget(goBtn);
+    row->addStretch(1);
+    row->addWidget(modeText);
+    row->addStretch(1);
+    row->addWidget(incidentsBtn);
+    row->addWidget(backupBtn);
+    row->addWidget(snapshotBtn);
+    row->addStretch(1);
+    row->addWidget(clock);
+    setLayout(row);
+
+    connect(stepBackBtn, &QPushButton::clicked, this, &PBToolbar::rewindSS);
+    connect(rewindBtn, &QPushButton::clicked, this, &PBToolbar::rewind);
+    connect(playBtn, &QPushButton::clicked, this, &PBToolbar::play);
+    connect(pauseBtn, &QPushButton::clicked, this, &PBToolbar::stop);
+    connect(fastForwardBtn, &QPushButton::clicked, this, &PBToolbar::fastforward);
+    connect(stepForwardBtn, &QPushButton::clicked, this, &PBToolbar::fastforwardSS);
+    connect(goBtn, &QPushButton::clicked, this, &PBToolbar::go);
+    connect(incidentsBtn, &QPushButton::clicked, this, &PBToolbar::showEvents);
+    connect(backupBtn, &QPushButton::clicked, this, &PBToolbar::backup);
+    connect(snapshotBtn, &QPushButton::clicked, this, &PBToolbar::snapShot);
+
+    clockTimer = new QTimer(this);
+    connect(clockTimer, &QTimer::timeout, this, &PBToolbar::updateClock);
+    clockTimer->start(1000);
+}
+
+void PBToolbar::rewindSS()
+{
+    emit PBOperation(PBOP_STEP_BACK);
+}
+
+void PBToolbar::rewind()
+{
+    emit PBOperation(PBOP_REWIND);
+}
+
+void PBToolbar::play()
+{
+    emit PBOperation(PBOP_PLAY);
+}
+
+void PBToolbar::stop()
+{
+    emit PBOperation(PBOP_PAUSE);
+}
+
+void PBToolbar::fastforward()
+{
+    emit PBOperation(PBOP_FAST_FORWARD);
+}
+
+void PBToolbar::fastforwardSS()
+{
+    emit PBOperation(PBOP_STEP_FORWARD);
+}
+
+void PBToolbar::go()
+{
+    const QDate d = dateField->date();
+    const QTime t = timeField->time();
+    emit goTo(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
+}
+
+void PBToolbar::updateClock()
+{
+    clock->setText(QDateTime::currentDateTime().toString("MMMM d yyyy hh:mm:ss"));
+}
+
+void PBToolbar::setBeginDateTime(const QDateTime& dateTime)
+{
+    if (dateTime.isValid())
+        dateField->setMinimumDate(dateTime.date());
+}
+
+void PBToolbar::setEndDateTime(const QDateTime& dateTime)
+{
+    if (dateTime.isValid())
+        dateField->setMaximumDate(dateTime.date());
+}
+
+void PBToolbar::clearDateRange()
+{
+    dateField->clearMinimumDate();
+    dateField->clearMaximumDate();
+}
+
+void PBToolbar::setCurrentDateTime(const QDateTime& dateTime)
+{
+    dateField->setDate(dateTime.date());
+    timeField->setTime(dateTime.time());
+}
+
+void PBToolbar::setEnableSnapshot(bool enable)
+{
+    snapshotBtn->setEnabled(enable);
+    snapshotBtn->setToolTip(enable ? tr("Snapshot") : tr("Use '1x1' for Snapshots"));
+}

@@ -1,0 +1,460 @@
+#include "playbackdisplay.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "layout.h"
+#include "preferences.h"
+#include "prompter.h"
+#include "tilewidget.h"
+
+PlaybackDisplay::PlaybackDisplay(DvrTreeWidgetManager* manager, QWidget* parent)
+    : QWidget(parent)
+{
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    stack = new QStackedWidget(this);
+    box->addWidget(stack);
+
+    for (int d = 1; d <= 6; ++d) {
+        // The layout connects its drops to this display's takeDrop.
+        Layout* grid = new Layout(this, d, true);
+        grid->setTreeManager(manager);
+        grid->pbToolShown();
+        connect(grid, &Layout::showFullScreen, this, &PlaybackDisplay::fullscreenSignal);
+        connect(grid, &Layout::rightClickSignal, this, &PlaybackDisplay::tileRightClicked);
+        connect(grid, &Layout::swapDoneSignal, this, &PlaybackDisplay::swapDoneSlot);
+        connect(grid, &Layout::receivedDrop, this, &PlaybackDisplay::dropReceived);
+        connect(grid, &Layout::sendingActivityData, this, &PlaybackDisplay::sendingActivityData);
+        connect(grid, &Layout::playbackTimeUpdated, this, &PlaybackDisplay::playbackTimeUpdated);
+        connect(grid, &Layout::dropOutsideATile, this, &PlaybackDisplay::dropOutsideATile);
+        connect(grid, &Layout::tileVideoRemoved, this, &PlaybackDisplay::tileVideoRemoved);
+        connect(grid, &Layout::removedCamera, this, &PlaybackDisplay::removedCamera);
+        layouts[d - 1] = grid;
+        stack->addWidget(grid);
+    }
+    stack->setCurrentIndex(0);
+    dimension = 1;
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        setMinimumWidth(std::max(0, area.width() - 275));
+        setMinimumHeight(std::max(0, area.height() - 225));
+    }
+
+    eptzAction = new QAction(tr("E-PTZ"), this);
+    eptzAction->setStatusTip(tr("Enable E-PTZ for this camera"));
+    connect(eptzAction, &QAction::triggered, this, &PlaybackDisplay::showEPTZ);
+    audioAction = new QAction(tr("Play Audio"), this);
+    audioAction->setStatusTip(tr("Play Audio for this camera"));
+    connect(audioAction, &QAction::triggered, this, &PlaybackDisplay::PlayorStopAudio);
+    swapAction = new QAction(tr("Swap Video"), this);
+    swapAction->setStatusTip(tr("Swap video between two selected tiles"));
+    connect(swapAction, &QAction::triggered, this, &PlaybackDisplay::swapSelectedVideo);
+    removeAction = new QAction(tr("Remove Video"), this);
+    removeAction->setStatusTip(tr("Remove video from selected tiles"));
+    connect(removeAction, &QAction::triggered, this, &PlaybackDisplay::removeSelectedVideo);
+    selectAllAction = new QAction(tr("Select All"), this);
+    selectAllAction->setStatusTip(tr("Select all tiles in the layout"));
+    connect(selectAllAction, &QAction::triggered, this, &PlaybackDisplay::selectAll);
+    unselectAllAction = new QAction(tr("Unselect All"), this);
+    unselectAllAction->setStatusTip(tr("Unselect all tiles in the layout"));
+    connect(unselectAllAction, &QAction::triggered, this, &PlaybackDisplay::unselectAll);
+}
+
+PlaybackDisplay::~PlaybackDisplay() = default;
+
+Layout* PlaybackDisplay::grid(int d) const
+{
+    return d >= 1 && d <= 6 ? layouts[d - 1] : nullptr;
+}
+
+Layout* PlaybackDisplay::currentGrid() const
+{
+    return qobject_cast<Layout*>(stack->currentWidget());
+}
+
+Layout* PlaybackDisplay::queryGrid() const
+{
+    return fullscreenSourceLayout ? fullscreenSourceLayout : currentGrid();
+}
+
+void PlaybackDisplay::showGrid(int n)
+{
+    if (dimension != n) {
+        if (Layout* current = currentGrid())
+            current->clearAll();
+        dimension = n;
+        stack->setCurrentIndex(n - 1);
+    }
+    layouts[n - 1]->clearAll();
+}
+
+void PlaybackDisplay::setSelectedLayout(int d)
+{
+    switch (d) {
+    case 2: view4(); break;
+    case 3: view9(); break;
+    case 4: view16(); break;
+    case 5: view25(); break;
+    case 6: view32(); break;
+    default: view1(); break;
+    }
+}
+
+void PlaybackDisplay::setInitialState()
+{
+    fullscreenSourceLayout = nullptr;
+    fullscreenSourceTile = -1;
+    for (Layout* grid : layouts)
+        grid->unselectAll();
+    view1();
+}
+
+void PlaybackDisplay::cleanup()
+{
+    if (Layout* grid = currentGrid())
+        grid->closeAllStreams();
+}
+
+void PlaybackDisplay::tileRightClicked(int tilenum, int camnum, int cntl, bool audio, bool activity)
+{
+    rightClickCamera = camnum;
+    rightClickTile = tilenum;
+    rightClickPtz = cntl;
+    rightClickAudio = audio;
+    rightClickActivity = activity;
+}
+
+void PlaybackDisplay::showEPTZ()
+{
+    if (Layout* grid = currentGrid(); grid && grid->isValidTile(rightClickTile))
+        grid->showPTZ(rightClickTile, rightClickCamera, true);
+}
+
+void PlaybackDisplay::PlayorStopAudio()
+{
+    Layout* grid = currentGrid();
+    if (!grid || !grid->isValidTile(rightClickTile))
+        return;
+    if (audioAction->text() == tr("Play Audio"))
+        grid->startAudioStream(rightClickTile, rightClickCamera);
+    else
+        grid->stopAudioStream(rightClickTile, rightClickCamera);
+}
+
+void PlaybackDisplay::swapSelectedVideo()
+{
+    if (Layout* grid = currentGrid())
+        grid->swapSelectedVideo();
+}
+
+void PlaybackDisplay::removeSelectedVideo()
+{
+    if (Layout* grid = currentGrid())
+        grid->removeSelectedVideo();
+}
+
+void PlaybackDisplay::selectAll()
+{
+    if (Layout* grid = currentGrid())
+        grid->selectAll();
+}
+
+void PlaybackDisplay::unselectAll()
+{
+    if (Layout* grid = currentGrid())
+        grid->unselectAll();
+}
+
+void PlaybackDisplay::swapDoneSlot(int tileNum, int camnum, int tileNum2, int camNum2)
+{
+    emit swapDoneSignal(tileNum, camnum, tileNum2, camNum2);
+}
+
+QMenu* PlaybackDisplay::createContextMenu()
+{
+    auto* menu = new QMenu(tr("Actions"), this);
+    if (rightClickCamera >= 0) {
+        if (dimension < 3 || stack->currentIndex() == 0) {
+            menu->addAction(eptzAction);
+            menu->addSeparator();
+        }
+        if (rightClickAudio) {
+            if (isTilePlayingAudio(rightClickTile)) {
+                audioAction->setText(tr("Stop Audio"));
+                audioAction->setStatusTip(tr("Stop Audio for this camera"));
+            } else {
+                audioAction->setText(tr("Play Audio"));
+                audioAction->setStatusTip(tr("Play Audio for this camera"));
+            }
+            menu->addAction(audioAction);
+        }
+        menu->addSeparator();
+    }
+    menu->addAction(selectAllAction);
+    menu->addAction(unselectAllAction);
+    menu->addSeparator();
+    menu->addAction(swapAction);
+    menu->addAction(removeAction);
+    return menu;
+}
+
+void PlaybackDisplay::contextMenuEvent(QContextMenuEvent* event)
+{
+    QPointer<PlaybackDisplay> self(this);
+    QMenu* menu = createContextMenu();
+    menu->exec(event->globalPos());
+    if (!self)
+        return;
+    delete menu;
+    rightClickCamera = -1;
+    rightClickPtz = -1;
+    rightClickAudio = false;
+    rightClickActivity = false;
+}
+
+void PlaybackDisplay::fullscreen(int camnum, int tilenum, QDateTime, bool enter)
+{
+    Layout* source = grid(dimension);
+    if (!source || !source->isValidTile(tilenum))
+        return;
+    if (enter) {
+        if (dimension > 2) {
+            source->stopAllStreams();
+            fullscreenSourceLayout = source;
+            fullscreenSourceTile = tilenum;
+            stack->setCurrentIndex(0);
+            layouts[0]->displayPlaybackCameraInFullscreenTile(0, camnum, source->getTileWidget(tilenum));
+        } else if (dimension == 2) {
+            source->makeOnlyThisTileVisible(tilenum);
+        }
+        return;
+    }
+    if (dimension > 2) {
+        fullscreenSourceLayout = nullptr;
+        fullscreenSourceTile = -1;
+        int camera = -1;
+        ZeloEnum::ePlaybackSpeedType speed = ZeloEnum::SPEED_UNCHANGED;
+        qint64 time = 0;
+        int displayedSpeed = 0;
+        // Waits in a local loop for the full-screen tile's position.
+        QPointer<PlaybackDisplay> self(this);
+        const bool ok = layouts[0]->getTilePlaybackParameters(layouts[0]->getTileWidget(0), &camera, &speed, &time,
+                                                               &displayedSpeed);
+        if (!self)
+            return;
+        layouts[0]->clearAll();
+        stack->setCurrentIndex(dimension - 1);
+        if (ok)
+            source->setTilePlaybackParameters(source->getTileWidget(tilenum), camera, speed, time, displayedSpeed);
+        source->startAllStreams();
+    } else if (dimension == 2) {
+        source->makeAllTilesVisible();
+    }
+}
+
+bool PlaybackDisplay::isTilePlayingAudio(int tile) const
+{
+    const Layout* grid = currentGrid();
+    return grid && grid->isTilePlayingAudio(tile);
+}
+
+void PlaybackDisplay::clearTile(int tile)
+{
+    if (Layout* grid = currentGrid(); grid && grid->isValidTile(tile))
+        grid->clearTile(tile);
+}
+
+int PlaybackDisplay::getCameraNumber(int tile) const
+{
+    const Layout* grid = queryGrid();
+    if (!grid || !grid->isValidTile(tile))
+        return -1;
+    return grid->getRawCameraNumber(tile);
+}
+
+int PlaybackDisplay::getOccupiedTiles(QList<int>& tiles) const
+{
+    const Layout* grid = queryGrid();
+    if (!grid)
+        return 0;
+    int n = 0;
+    for (int i = 0; i < grid->getTileCount(); ++i) {
+        if (grid->isTileOccupied(i)) {
+            tiles.append(i);
+            ++n;
+        }
+    }
+    return n;
+}
+
+int PlaybackDisplay::getEmptyTiles(QList<int>& tiles) const
+{
+    const Layout* grid = currentGrid();
+    if (!grid)
+        return 0;
+    int n = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool wantSelected = pass == 0;
+        for (int i = 0; i < grid->getTileCount(); ++i) {
+            if (!grid->isTileOccupied(i) && grid->isTileSelected(i) == wantSelected) {
+                tiles.append(i);
+                ++n;
+            }
+        }
+    }
+    return n;
+}
+
+bool PlaybackDisplay::displayCamerasInTile(int tile, int camera, QDateTime start)
+{
+    Layout* grid = currentGrid();
+    return grid && grid->displayPlaybackCameraInTile(tile, camera, start);
+}
+
+bool PlaybackDisplay::getActivityGraphData(int tile, int samples, QDateTime windowStart)
+{
+    Layout* grid = queryGrid();
+    return grid && grid->getActivityGraphData(tile, samples, windowStart);
+}
+
+void PlaybackDisplay::doPBOp(int op)
+{
+    if (fullscreenSourceLayout)
+        fullscreenSourceLayout->doPlaybackOperation(op);
+    QPointer<PlaybackDisplay> self(this);
+    if (Layout* grid = currentGrid()) {
+        HandlePlaybackWarnings(grid, false);
+        if (self)
+            grid->doPlaybackOperation(op);
+    }
+}
+
+void PlaybackDisplay::doPlaybackAbsoluteTime(QDateTime time, bool refreshActivity)
+{
+    if (fullscreenSourceLayout)
+        fullscreenSourceLayout->doPlaybackAbsoluteTime(time, refreshActivity);
+    QPointer<PlaybackDisplay> self(this);
+    if (Layout* grid = currentGrid()) {
+        HandlePlaybackWarnings(grid, refreshActivity);
+        if (self)
+            grid->doPlaybackAbsoluteTime(time, refreshActivity);
+    }
+}
+
+void PlaybackDisplay::doPlaybackAbsoluteTime(int tile, QDateTime time)
+{
+    Layout* grid = currentGrid();
+    if (!grid)
+        return;
+    // During the full screen of a larger grid the graph names the source
+    // grid's tile; it plays on the only tile of the 1x1 page.
+    if (fullscreenSourceLayout) {
+        if (tile != fullscreenSourceTile)
+            return;
+        tile = 0;
+    }
+    if (grid->isValidTile(tile))
+        grid->doPlaybackAbsoluteTime(tile, time);
+}
+
+void PlaybackDisplay::HandlePlaybackWarnings(Layout* layout, bool allTiles)
+{
+    if (!layout)
+        return;
+    int occupied = 0;
+    int selected = 0;
+    int selectedNo = 0;
+    int unselectedNo = 0;
+    layout->getPlaybackSupportInfo(&occupied, &selected, &selectedNo, &unselectedNo);
+    const Preferences* prefs = Preferences::instance();
+    const bool selectedOnly = !prefs || prefs->getPlaybackSelected();
+    const QString upgrade = tr("Please upgrade the software of the NVR using 'Settings->Update Software' on the NVR.");
+    if (selectedOnly && !allTiles) {
+        if (selected == 0) {
+            if (layout->getDimension() == 1) {
+                if (unselectedNo > 0)
+                    showWarning(tr("Tile Does Not Support Playback"),
+                                tr("The NVR in this tile does not support remote playback using Zelo Viewer.") +
+                                    "\n\n" + upgrade);
+            } else {
+                showWarning(tr("No Tiles Selected for Playback"),
+                            tr("Please select one or more tiles which need to do playback."));
+            }
+        } else if (selectedNo > 0) {
+            QPointer<Layout> guard(layout);
+            layout->highlightTilesWithNoPlayback(true);
+            showWarning(tr("Selected Tiles Do Not Support Playback"),
+                        tr("There are %1 tile(s) in your selection from NVRs that do not support remote playback "
+                           "using Zelo Viewer.")
+                                .arg(selectedNo) +
+                            "\n\n" + upgrade + "\n\n" +
+                            tr("The tiles that do not support playback are being automatically unselected for you."));
+            if (guard)
+                layout->undoTemporaryHighlight();
+        }
+        return;
+    }
+    if (selectedNo + unselectedNo > 0) {
+        QPointer<Layout> guard(layout);
+        layout->highlightTilesWithNoPlayback(false);
+        showWarning(tr("Tiles Do Not Support Playback"),
+                    tr("There are %1 tiles in this layout from NVRs that do not support remote playback using Zelo "
+                       "Viewer. These tiles will continue to display live video.")
+                            .arg(selectedNo + unselectedNo) +
+                        "\n\n" + upgrade + "\n\n" +
+                        tr("To not see this message again, change Edit->Preferences->Playback to play selected tiles "
+                           "only and then only select the tiles from NVRs that support remote playback."));
+        if (guard)
+            layout->undoTemporaryHighlight();
+    }
+}
+
+bool PlaybackDisplay::stopVideoDisplay(bool stop)
+{
+    Layout* grid = currentGrid();
+    if (!grid)
+        return false;
+    grid->stopVideoDisplay(stop);
+    return true;
+}
+
+bool PlaybackDisplay::isVideoDisplayed() const
+{
+    const Layout* grid = currentGrid();
+    return grid && grid->isVideoDisplayed();
+}
+
+QPixmap PlaybackDisplay::getTilePixmap(int tile) const
+{
+    const Layout* grid = currentGrid();
+    if (!grid || !grid->isValidTile(tile))
+        return QPixmap();
+    return grid->getTilePixmap(tile);
+}
+
+QString PlaybackDisplay::getTileName(int tile) const
+{
+    const Layout* grid = currentGrid();
+    if (!grid || !grid->isValidTile(tile))
+        return QString();
+    return grid->getTileName(tile);
+}
+
+int PlaybackDisplay::showWarning(const QString& title, const QString& text)
+{
+    return Prompter::instance().warning(nullptr, title, text, QMessageBox::Ok | QMessageBox::Cancel,
+                                        QMessageBox::NoButton);
+}
+
+void PlaybackDisplay::showInfo(const QString& title, const QString& text)
+{
+    Prompter::instance().information(nullptr, title, text, QMessageBox::Ok);
+}

@@ -1,0 +1,124 @@
+#ifndef PLAYBACKDISPLAY_H
+#define PLAYBACKDISPLAY_H
+
+#include <QDateTime>
+#include <QList>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include "zeloframe.h"
+
+class DvrTreeWidgetManager;
+class Layout;
+class QAction;
+class QMenu;
+class QStackedWidget;
+
+// The tile area of the playback viewer: six playback grids (1x1 to 6x6) of
+// which one is shown, the in-window full screen of one tile, the tile
+// context menu, and the relays between the grids and the playback manager.
+// It answers the manager's tile queries and forwards its playback commands.
+//
+// Every tile index coming in is checked against its grid: queries answer as
+// for an empty tile, commands do nothing. GUI thread only.
+class PlaybackDisplay : public QWidget
+{
+    Q_OBJECT
+public:
+    PlaybackDisplay(DvrTreeWidgetManager* manager, QWidget* parent = nullptr);
+    ~PlaybackDisplay() override;
+
+    void setInitialState();
+    void cleanup();
+    void fullscreen(int camnum, int tilenum, QDateTime time, bool enter);
+    bool isTilePlayingAudio(int tile) const;
+    void clearTile(int tile);
+    int getCameraNumber(int tile) const;
+    int getOccupiedTiles(QList<int>& tiles) const;
+    int getEmptyTiles(QList<int>& tiles) const;
+    bool displayCamerasInTile(int tile, int camera, QDateTime start);
+    bool getActivityGraphData(int tile, int samples, QDateTime windowStart);
+    void doPBOp(int op);
+    void doPlaybackAbsoluteTime(QDateTime time, bool refreshActivity);
+    void doPlaybackAbsoluteTime(int tile, QDateTime time);
+    void HandlePlaybackWarnings(Layout* layout, bool allTiles);
+    bool stopVideoDisplay(bool stop);
+    bool isVideoDisplayed() const;
+    QPixmap getTilePixmap(int tile) const;
+    QString getTileName(int tile) const;
+
+    static int showWarning(const QString& title, const QString& text);
+    static void showInfo(const QString& title, const QString& text);
+
+    // The "Actions" menu for the last right click; the caller owns it.
+    QMenu* createContextMenu();
+
+    // The grid chosen by the user (1 to 6), kept during a full screen.
+    int getDimension() const { return dimension; }
+    // The grid of dimension d (1 to 6), or null.
+    Layout* grid(int d) const;
+    // The grid on show.
+    Layout* currentGrid() const;
+    // The grid tile queries answer for: the source of a full screen, else the one on show.
+    Layout* queryGrid() const;
+    bool inLargeFullscreen() const { return fullscreenSourceLayout != nullptr; }
+
+signals:
+    void fullscreenSignal(int tilenum, int camnum);
+    void swapDoneSignal(int tileNum, int camNum, int tileNum2, int camNum2);
+    void dropReceived(QString dropData, int tileNum);
+    void sendingActivityData(int camnum, int startYear, int startMonth, int startDay, int startHour,
+                             int startMinute, int startSecond, ZeloFrame activityData);
+    void playbackTimeUpdated(int camnum, int tilenum, int year, int month, int day, int hour, int minute,
+                             int second);
+    void dropOutsideATile(int tilenum);
+    void tileVideoRemoved(int tilenum);
+    void removedCamera(int tilenum, bool isError);
+    // Never emitted; kept so the manager's connection holds.
+    void swapTilesSignal(int tile1, int tile2);
+
+public slots:
+    void view1() { showGrid(1); }
+    void view4() { showGrid(2); }
+    void view9() { showGrid(3); }
+    void view16() { showGrid(4); }
+    void view25() { showGrid(5); }
+    void view32() { showGrid(6); }
+    void setSelectedLayout(int dimension);
+    void tileRightClicked(int tilenum, int camnum, int cntl, bool audio, bool activity);
+    void showEPTZ();
+    void PlayorStopAudio();
+    void swapSelectedVideo();
+    void removeSelectedVideo();
+    void selectAll();
+    void unselectAll();
+    void swapDoneSlot(int tileNum, int camnum, int tileNum2, int camNum2);
+    // Layouts connect their drops here; drops reach the manager through dropReceived.
+    void takeDrop(QString, int) {}
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void showGrid(int n);
+
+    int dimension = 1;
+    QStackedWidget* stack;
+    Layout* layouts[6] = {};
+    Layout* fullscreenSourceLayout = nullptr;
+    int fullscreenSourceTile = -1;
+    QAction* eptzAction;
+    QAction* audioAction;
+    QAction* swapAction;
+    QAction* removeAction;
+    QAction* selectAllAction;
+    QAction* unselectAllAction;
+    int rightClickCamera = -1;
+    int rightClickTile = -1;
+    int rightClickPtz = -1;
+    bool rightClickAudio = false;
+    bool rightClickActivity = false;
+};
+
+#endif // PLAYBACKDISPLAY_H

@@ -1,0 +1,946 @@
+#include "playbackmanager.h"
+
+#include <QTextDocument>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "activitywidget.h"
+#include "dayselector.h"
+#include "dvrtreewidgetmanager.h"
+#include "layoutselector.h"
+#include "pbtoolbar.h"
+#include "playbackdisplay.h"
+#include "prompter.h"
+#include "snapshot.h"
+
+namespace {
+
+QDateTime midnight(const QDate& day)
+{
+    return QDateTime(day, QTime(0, 0, 0), Qt::LocalTime);
+}
+
+// A notice text that carries recorder-supplied names: shown as plain text
+// even when a name looks like markup.
+QString plainText(const QString& text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
+
+// Marks the manager busy for the length of a scope.
+struct BusyScope {
+    explicit BusyScope(bool& flag) : flag(flag) { flag = true; }
+    ~BusyScope() { flag = false; }
+    bool& flag;
+};
+
+} // namespace
+
+PlaybackManager::PlaybackManager(QObject* parent)
+    : QObject(parent)
+    , playbackAllTimer(new QTimer(this))
+    , activityTimer(new QTimer(this))
+{
+    std::fill(std::begin(tileCameras), std::end(tileCameras), -1);
+    selectedDay = QDate::currentDate();
+    windowStart = midnight(selectedDay);
+    playbackAllTimer->setSingleShot(true);
+    playbackAllTimer->setInterval(700);
+    connect(playbackAllTimer, &QTimer::timeout, this, &PlaybackManager::doPBAll);
+    activityTimer->setSingleShot(true);
+    connect(activityTimer, &QTimer::timeout, this, &PlaybackManager::expireActivity);
+    activityClock.start();
+}
+
+PlaybackManager::~PlaybackManager() = default;
+
+void PlaybackManager::setPlaybackAllDelayMs(int ms)
+{
+    playbackAllTimer->setInterval(std::max(0, ms));
+}
+
+void PlaybackManager::setActivityTimeoutMs(int ms)
+{
+    activityTimeoutMs = std::max(1, ms);
+}
+
+void PlaybackManager::setClock(std::function<QDateTime()> now)
+{
+    clock = std::move(now);
+}
+
+QDateTime PlaybackManager::now() const
+{
+    return clock ? clock() : QDateTime::currentDateTime();
+}
+
+// --- wiring -----------------------------------------------------------------------
+
+void PlaybackManager::setLayoutSelector(LayoutSelector* selector)
+{
+    layoutSelector = selector;
+    if (!selector)
+        return;
+    connect(selector, &LayoutSelector::selectedLayout, this, &PlaybackManager::setSelectedLayout);
+    connect(selector, &LayoutSelector::playbackAll, this, &PlaybackManager::playbackAll);
+}
+
+void PlaybackManager::setDaySelector(DaySelector* selector)
+{
+    daySelector = selector;
+    if (!selector)
+        return;
+    connect(selector, &QCalendarWidget::clicked, this, &PlaybackManager::daySelected);
+    selectedDay = selector->getSelectedDate();
+}
+
+void PlaybackManager::setDvrTreeWidgetManager(DvrTreeWidgetManager* manager)
+{
+    treeManager = manager;
+    if (!manager)
+        return;
+    connect(manager, &DvrTreeWidgetManager::doubleClick, this, &PlaybackManager::takeDoubleClick);
+    connect(manager, &DvrTreeWidgetManager::recordedDatesReceived, this, &PlaybackManager::recordedVideoDaysChanged);
+    connect(manager, &DvrTreeWidgetManager::removedDVRProxy, this, &PlaybackManager::updateRecordedDays);
+}
+
+void PlaybackManager::setPBToolbar(PBToolbar* toolbar)
+{
+    pbToolbar = toolbar;
+    if (!toolbar)
+        return;
+    connect(toolbar, &PBToolbar::PBOperation, this, &PlaybackManager::doPBOp);
+    connect(toolbar, &PBToolbar::goTo, this, &PlaybackManager::goToTime);
+    connect(toolbar, &PBToolbar::showEvents, this, &PlaybackManager::showEvents);
+    connect(toolbar, &PBToolbar::backup, this, &PlaybackManager::backup);
+    connect(toolbar, &PBToolbar::snapShot, this, &PlaybackManager::snapshot);
+    connect(toolbar, &PBToolbar::selectAll, this, &PlaybackManager::selectAll);
+    connect(toolbar, &PBToolbar::unselectAll, this, &PlaybackManager::unselectAll);
+    connect(toolbar, &PBToolbar::modeChanged, this, &PlaybackManager::modeChanged);
+    connect(toolbar, &PBToolbar::syncCameras, this, &PlaybackManager::syncCameras);
+}
+
+void PlaybackManager::setActivityWidget(ActivityWidget* widget)
+{
+    activityWidget = widget;
+    if (!widget)
+        return;
+    connect(widget, &ActivityWidget::pointerAt, this, &PlaybackManager::activityPointerAt);
+    connect(widget, &ActivityWidget::playVideoFrom, this, &PlaybackManager::playVideoFrom);
+    connect(widget, &ActivityWidget::shiftActivity, this, &PlaybackManager::moveActivityWindow);
+    connect(widget, &ActivityWidget::roiSignal, this, &PlaybackManager::roiSlot);
+    connect(widget, &ActivityWidget::showEventSignal, this, &PlaybackManager::showEventDialog);
+    connect(widget, &ActivityWidget::getActivityGraphData, this, &PlaybackManager::getAcivityGraphData);
+}
+
+void PlaybackManager::setPlaybackDisplay(PlaybackDisplay* d)
+{
+    display = d;
+    if (!d)
+        return;
+    connect(d, &PlaybackDisplay::dropReceived, this, &PlaybackManager::takeDrop);
+    connect(d, &PlaybackDisplay::dropOutsideATile, this, &PlaybackManager::dropOutsideATile);
+    connect(d, &PlaybackDisplay::tileVideoRemoved, this, &PlaybackManager::dropOutsideATile);
+    connect(d, &PlaybackDisplay::removedCamera, this, &PlaybackManager::removedCamera);
+    connect(d, &PlaybackDisplay::fullscreenSignal, this, &PlaybackManager::doFullscreen);
+    connect(d, &PlaybackDisplay::sendingActivityData, this, &PlaybackManager::activityDataReady);
+    connect(d, &PlaybackDisplay::playbackTimeUpdated, this, &PlaybackManager::setPlaybackTime);
+    connect(d, &PlaybackDisplay::swapDoneSignal, this, &PlaybackManager::swapDoneSlot);
+    connect(d, &PlaybackDisplay::swapTilesSignal, this, &PlaybackManager::swapTiles);
+}
+
+void PlaybackManager::detachWidgets()
+{
+    const QObject* widgets[] = {layoutSelector, daySelector, treeManager, pbToolbar, activityWidget, display};
+    for (const QObject* w : widgets) {
+        if (w)
+            disconnect(w, nullptr, this, nullptr);
+    }
+}
+
+// --- state --------------------------------------------------------------------------
+
+int PlaybackManager::tileCamera(int tile) const
+{
+    return validTile(tile) ? tileCameras[tile] : -1;
+}
+
+int PlaybackManager::getCamerasInPlayback() const
+{
+    int n = 0;
+    for (int i = 0; i < dimension * dimension; ++i)
+        n += tileCameras[i] != -1;
+    return n;
+}
+
+void PlaybackManager::showActivityBusy()
+{
+    PlaybackDisplay::showInfo(tr("Activity Data Generation In Progress"),
+                              tr("Please wait until data generation is complete to perform this operation."));
+}
+
+void PlaybackManager::showPlaybackAllBusy()
+{
+    PlaybackDisplay::showInfo(tr("Playback All In Progress"),
+                              tr("Please wait until Playback All to get complete to perform this operation."));
+}
+
+bool PlaybackManager::activityBusy()
+{
+    if (pendingActivity.isEmpty())
+        return false;
+    showActivityBusy();
+    return true;
+}
+
+void PlaybackManager::setInitialState()
+{
+    if (pbToolbar) {
+        pbToolbar->setInitialState();
+        pbToolbar->setSynchronousMode(false);
+    }
+    if (activityWidget) {
+        activityWidget->setInitialState();
+        activityWidget->setSynchronousMode(false);
+    }
+    lastPlaybackTime.clear();
+    dayMasks.clear();
+    cameraToTile.clear();
+    pendingActivity.clear();
+    fullscreen = false;
+    std::fill(std::begin(tileCameras), std::end(tileCameras), -1);
+    if (display)
+        display->setInitialState();
+    dimension = 1;
+    if (layoutSelector)
+        layoutSelector->setInitialState();
+    if (daySelector) {
+        daySelector->setInitialState();
+        selectedDay = daySelector->getSelectedDate();
+    } else {
+        selectedDay = now().date();
+    }
+    windowStart = midnight(selectedDay);
+    if (pbToolbar)
+        pbToolbar->setCurrentDateTime(windowStart);
+    if (treeManager)
+        treeManager->getRecordedVideoDates();
+}
+
+// --- grids --------------------------------------------------------------------------
+
+bool PlaybackManager::askLayoutChange()
+{
+    return PlaybackDisplay::showWarning(tr("Layout Change"),
+                                        tr("You have cameras in playback. Are you sure you want to change layout?")) ==
+           QMessageBox::Ok;
+}
+
+void PlaybackManager::clearGrid()
+{
+    if (fullscreen) {
+        const int camera = fullscreenCamera;
+        exitFullscreen(fullscreenTileIndex, fullscreenCamera);
+        if (activityWidget)
+            activityWidget->setFullscreenCam(camera, false);
+    }
+    pendingActivity.clear();
+    for (int i = 0; i < dimension * dimension; ++i) {
+        if (tileCameras[i] != -1)
+            dropCamera(i, tileCameras[i]);
+    }
+}
+
+void PlaybackManager::switchGrid(int n)
+{
+    if (display)
+        display->setSelectedLayout(n);
+    dimension = n;
+    // The display emptied every tile of both grids.
+    std::fill(std::begin(tileCameras), std::end(tileCameras), -1);
+    if (pbToolbar)
+        pbToolbar->setSynchronousMode(false);
+    if (activityWidget)
+        activityWidget->setSynchronousMode(false);
+    cameraToTile.clear();
+    pendingActivity.clear();
+    lastPlaybackTime.clear();
+}
+
+void PlaybackManager::setSelectedLayout(int d)
+{
+    if (d < 1 || d > 6 || d == dimension || busy)
+        return;
+    if (playbackAllRunning) {
+        showPlaybackAllBusy();
+        return;
+    }
+    if (activityBusy())
+        return;
+    QPointer<PlaybackManager> self(this);
+    const int gen = generation;
+    BusyScope scope(busy);
+    if (getCamerasInPlayback() >= 1) {
+        const bool ok = askLayoutChange();
+        if (!self || gen != generation || !ok)
+            return;
+        clearGrid();
+        if (!self || gen != generation)
+            return;
+    }
+    switchGrid(d);
+    if (pbToolbar)
+        pbToolbar->setEnableSnapshot(false);
+}
+
+void PlaybackManager::playbackAll()
+{
+    if (busy || activityBusy() || !treeManager)
+        return;
+    QPointer<PlaybackManager> self(this);
+    const int gen = generation;
+    BusyScope scope(busy);
+    QTreeWidget* tree = treeManager->playbackTreeWidget;
+    int n = treeManager->getAllCamerasCount(tree);
+    if (n == 0) {
+        PlaybackDisplay::showInfo(tr("No Cameras"), tr("There are no cameras for playback. Please add cameras to the "
+                                                       "NVR before attempting this operation."));
+        return;
+    }
+    if (n == getCamerasInPlayback() || playbackAllRunning) {
+        PlaybackDisplay::showInfo(tr("All Cameras Already In Playback"),
+                                  tr("The current layout is already displaying all cameras that can be played back."));
+        return;
+    }
+    if (n > 36) {
+        const bool selected = treeManager->checkForDVRSelection(tree);
+        if (!self || gen != generation || !selected || !treeManager)
+            return;
+        n = treeManager->getSelectedCamerasCount(tree);
+    }
+    int size = 0;
+    if (n < 2)
+        size = 1;
+    else if (n < 5)
+        size = 2;
+    else if (n < 10)
+        size = 3;
+    else if (n < 17)
+        size = 4;
+    else if (n < 26)
+        size = 5;
+    else if (n < 37)
+        size = 6;
+    if (size == 0) {
+        PlaybackDisplay::showInfo(tr("Too Many Cameras"), tr("There are too many cameras to playback."));
+        return;
+    }
+    if (getCamerasInPlayback() >= 1) {
+        const bool ok = askLayoutChange();
+        if (!self || gen != generation || !ok)
+            return;
+        clearGrid();
+        if (!self || gen != generation)
+            return;
+    }
+    switchGrid(size);
+    playbackAllRunning = true;
+    playbackAllTimer->start();
+}
+
+void PlaybackManager::doPBAll()
+{
+    if (!playbackAllRunning || !treeManager)
+        return;
+    QPointer<PlaybackManager> self(this);
+    const int gen = generation;
+    BusyScope scope(busy);
+    QTreeWidget* tree = treeManager->playbackTreeWidget;
+    QList<int> cameras;
+    QList<QString> names;
+    if (treeManager->getAllCamerasCount(tree) < 37)
+        treeManager->getAllCameras(tree, cameras, names);
+    else
+        treeManager->getSelectedCameras(tree, cameras, names);
+    for (int i = 0; i < cameras.size() && i < names.size() && i < dimension * dimension; ++i) {
+        assignCameraToTile(i, cameras.at(i), names.at(i), nullptr);
+        if (!self || gen != generation)
+            return;
+    }
+    playbackAllRunning = false;
+}
+
+// --- placing and removing -----------------------------------------------------------
+
+void PlaybackManager::populateTiles(int, int tile)
+{
+    if (busy || !treeManager || !display)
+        return;
+    QPointer<PlaybackManager> self(this);
+    const int gen = generation;
+    BusyScope scope(busy);
+    auto gone = [&] { return !self || gen != generation || !display; };
+
+    QList<int> cameras;
+    QList<QString> names;
+    treeManager->getSelectedCameras(treeManager->playbackTreeWidget, cameras, names);
+    const int n = std::min(cameras.size(), names.size());
+    if (n == 0)
+        return;
+    QList<int> tiles;
+    display->getEmptyTiles(tiles);
+    if (tile != -1 && validTile(tile)) {
+        const int at = tiles.indexOf(tile);
+        if (at > 0) {
+            tiles.move(at, 0);
+        } else if (at < 0) {
+            const int answer = PlaybackDisplay::showWarning(tr("Tile Occupied"),
+                                                            tr("Replace occupied tile with new camera?"));
+            if (gone() || answer != QMessageBox::Ok)
+                return;
+            tiles.prepend(tile);
+        }
+    }
+    const int m = tiles.size();
+    if (m < n) {
+        if (m == 0) {
+            PlaybackDisplay::showInfo(tr("No Tiles Available"),
+                                      tr("There are no empty tiles available to display selected cameras."));
+            return;
+        }
+        PlaybackDisplay::showInfo(tr("Not Enough Tiles Available"),
+                                  tr("There are not enough empty tiles available to display selected cameras. %1 "
+                                     "cameras will not be displayed.")
+                                      .arg(n - m));
+        if (gone())
+            return;
+    }
+    for (int i = 0, j = 0; j < n && i < m; ++j) {
+        if (assignCameraToTile(tiles.at(i), cameras.at(j), names.at(j), nullptr) == 0)
+            ++i;
+        if (gone())
+            return;
+    }
+}
+
+int PlaybackManager::assignCameraToTile(int tile, int camera, QString name, QDateTime* start)
+{
+    if (!validTile(tile) || camera < 0)
+        return 1;
+    for (int i = 0; i < dimension * dimension; ++i) {
+        if (tileCameras[i] == camera) {
+            PlaybackDisplay::showInfo(tr("Duplicate Camera"),
+                                      plainText(tr("Camera '%1' is already displayed.").arg(name)));
+            return 1;
+        }
+    }
+    // Replacing: the old camera leaves every map, even with activity pending.
+    if (tileCameras[tile] != -1)
+        dropCamera(tile, tileCameras[tile]);
+
+    QDateTime startTime;
+    if (getCamerasInPlayback() == 0)
+        startTime = start && start->isValid() ? *start : midnight(selectedDay);
+    else
+        startTime = windowStart;
+    startTime = startTime.addMSecs(-startTime.time().msec());
+
+    tileCameras[tile] = camera;
+    if (!display || !display->displayCamerasInTile(tile, camera, startTime)) {
+        tileCameras[tile] = -1;
+        PlaybackDisplay::showInfo(tr("Error Starting Playback"),
+                                  tr("Error %1 while starting playback of camera on tile %2").arg(0).arg(tile));
+        if (display)
+            display->clearTile(tile);
+        return 1;
+    }
+    if (pbToolbar)
+        pbToolbar->enableModeChange(false);
+    cameraToTile[camera] = tile;
+    lastPlaybackTime[camera] = startTime;
+    if (activityWidget)
+        activityWidget->showActivityForCamera(camera, tile, name);
+    if (getCamerasInPlayback() == 1)
+        windowStart = midnight(startTime.date());
+    if (pbToolbar)
+        pbToolbar->setEnableSnapshot(dimension == 1);
+    return 0;
+}
+
+void PlaybackManager::dropCamera(int tile, int camera)
+{
+    clearPending(camera);
+    tileCameras[tile] = -1;
+    cameraToTile.remove(camera);
+    lastPlaybackTime.remove(camera);
+    if (activityWidget)
+        activityWidget->removeActivityForCamera(camera, tile);
+    if (display)
+        display->clearTile(tile);
+    if (pbToolbar) {
+        pbToolbar->setEnableSnapshot(false);
+        if (getCamerasInPlayback() == 0)
+            pbToolbar->enableModeChange(true);
+    }
+}
+
+void PlaybackManager::removeCameraFromTile(int tile, int camera)
+{
+    if (camera == -1 || !validTile(tile) || tileCameras[tile] != camera)
+        return;
+    if (pendingActivity.contains(camera)) {
+        showActivityBusy();
+        return;
+    }
+    dropCamera(tile, camera);
+}
+
+void PlaybackManager::takeDrop(QString, int tileNum)
+{
+    if (fullscreen) {
+        PlaybackDisplay::showInfo(tr("Cannot Replace Camera"), tr("Please exit fullscreen and then replace camera"));
+        return;
+    }
+    populateTiles(-1, validTile(tileNum) ? tileNum : -1);
+}
+
+void PlaybackManager::takeDoubleClick()
+{
+    if (fullscreen) {
+        PlaybackDisplay::showInfo(tr("Cannot Replace Camera"), tr("Please exit fullscreen and then replace camera"));
+        return;
+    }
+    populateTiles(-1, dimension == 1 ? 0 : -1);
+}
+
+void PlaybackManager::dropOutsideATile(int tilenum)
+{
+    if (!validTile(tilenum) || tileCameras[tilenum] == -1)
+        return;
+    if (fullscreen) {
+        PlaybackDisplay::showInfo(tr("Cannot Remove Camera"), tr("Please exit fullscreen and then remove camera"));
+        return;
+    }
+    removeCameraFromTile(tilenum, tileCameras[tilenum]);
+}
+
+void PlaybackManager::removedCamera(int tilenum, bool isError)
+{
+    if (!fullscreen) {
+        if (validTile(tilenum) && tileCameras[tilenum] != -1)
+            dropCamera(tilenum, tileCameras[tilenum]);
+        return;
+    }
+    const int tile = fullscreenTileIndex;
+    const int camera = fullscreenCamera;
+    QPointer<PlaybackManager> self(this);
+    const int gen = generation;
+    doFullscreen(fullscreenTileIndex, fullscreenCamera);
+    if (!self || gen != generation)
+        return;
+    if (isError) {
+        // The camera stays in its tile; its activity answer will not come.
+        clearPending(camera);
+        return;
+    }
+    if (validTile(tile) && tileCameras[tile] == camera && camera != -1)
+        dropCamera(tile, camera);
+}
+
+void PlaybackManager::swapDoneSlot(int tileNum, int, int tileNum2, int)
+{
+    if (!validTile(tileNum) || !validTile(tileNum2) || !display)
+        return;
+    // The cameras after the swap, as the grid shows them.
+    const int c1 = display->getCameraNumber(tileNum);
+    const int c2 = display->getCameraNumber(tileNum2);
+    tileCameras[tileNum] = c1;
+    tileCameras[tileNum2] = c2;
+    if (c1 != -1) {
+        cameraToTile[c1] = tileNum;
+        if (activityWidget)
+            activityWidget->changeTilenum(c1, tileNum);
+    }
+    if (c2 != -1) {
+        cameraToTile[c2] = tileNum2;
+        if (activityWidget)
+            activityWidget->changeTilenum(c2, tileNum2);
+    }
+}
+
+// --- full screen and commands ---------------------------------------------------------
+
+void PlaybackManager::doFullscreen(int tilenum, int camnum)
+{
+    if (dimension == 1 || camnum == -1 || !validTile(tilenum))
+        return;
+    if (!fullscreen) {
+        if (activityWidget)
+            activityWidget->setFullscreenCam(camnum, true);
+        fullscreenCamera = camnum;
+        fullscreenTileIndex = tilenum;
+        fullscreen = true;
+        if (display)
+            display->fullscreen(camnum, tilenum, lastPlaybackTime.value(camnum), true);
+        if (pbToolbar)
+            pbToolbar->setEnableSnapshot(true);
+        return;
+    }
+    QPointer<PlaybackManager> self(this);
+    exitFullscreen(fullscreenTileIndex, fullscreenCamera);
+    if (!self)
+        return;
+    if (activityWidget)
+        activityWidget->setFullscreenCam(camnum, false);
+    fullscreenCamera = camnum;
+    fullscreenTileIndex = tilenum;
+    if (pbToolbar)
+        pbToolbar->setEnableSnapshot(false);
+}
+
+void PlaybackManager::exitFullscreen(int tile, int camera)
+{
+    if (!fullscreen)
+        return;
+    fullscreen = false;
+    // Leaving the full screen of a larger grid waits for the tile's position.
+    if (tile >= 0 && camera >= 0 && display)
+        display->fullscreen(camera, tile, lastPlaybackTime.value(camera), false);
+}
+
+void PlaybackManager::doPBOp(int op)
+{
+    if (display)
+        display->doPBOp(op);
+}
+
+void PlaybackManager::instantPlayback(int camera, QString camName, int minutes)
+{
+    QDateTime start = now().addSecs(-qint64(minutes) * 60);
+    start = start.addMSecs(-start.time().msec());
+    if (daySelector)
+        daySelector->setSelectedDate(start.date());
+    QPointer<PlaybackManager> self(this);
+    const int gen = generation;
+    daySelected(start.date());
+    if (!self || gen != generation)
+        return;
+    assignCameraToTile(0, camera, camName, &start);
+}
+
+void PlaybackManager::exitPlayback()
+{
+    if (tearingDown)
+        return;
+    tearingDown = true;
+    ++generation;
+    playbackAllRunning = false;
+    playbackAllTimer->stop();
+    QPointer<PlaybackManager> self(this);
+    exitFullscreen(fullscreenTileIndex, fullscreenCamera);
+    if (!self)
+        return;
+    pendingActivity.clear();
+    activityTimer->stop();
+    for (int i = 0; i < dimension * dimension; ++i) {
+        if (tileCameras[i] != -1)
+            dropCamera(i, tileCameras[i]);
+    }
+    cleanup();
+    tearingDown = false;
+}
+
+void PlaybackManager::cleanup()
+{
+    if (display)
+        display->cleanup();
+    if (layoutSelector)
+        layoutSelector->cleanup();
+    if (daySelector)
+        daySelector->cleanup();
+    if (pbToolbar)
+        pbToolbar->cleanup();
+    if (activityWidget)
+        activityWidget->cleanup();
+    lastPlaybackTime.clear();
+    dayMasks.clear();
+    cameraToTile.clear();
+    std::fill(std::begin(tileCameras), std::end(tileCameras), -1);
+}
+
+bool PlaybackManager::stopVideoDisplay(bool stop)
+{
+    return display && display->stopVideoDisplay(stop);
+}
+
+bool PlaybackManager::isVideoDisplayed()
+{
+    return display && display->isVideoDisplayed();
+}
+
+// --- time and activity --------------------------------------------------------------
+
+void PlaybackManager::markPending(int camera)
+{
+    pendingActivity[camera] = activityClock.elapsed();
+    if (!activityTimer->isActive())
+        activityTimer->start(activityTimeoutMs);
+}
+
+void PlaybackManager::clearPending(int camera)
+{
+    pendingActivity.remove(camera);
+    if (pendingActivity.isEmpty())
+        activityTimer->stop();
+}
+
+void PlaybackManager::expireActivity()
+{
+    // A request without an answer (recorder offline, lost stream) must not
+    // block the viewer for good.
+    const qint64 at = activityClock.elapsed();
+    qint64 next = -1;
+    for (auto it = pendingActivity.begin(); it != pendingActivity.end();) {
+        const qint64 age = at - it.value();
+        if (age >= activityTimeoutMs) {
+            it = pendingActivity.erase(it);
+        } else {
+            const qint64 left = activityTimeoutMs - age;
+            next = next < 0 ? left : std::min(next, left);
+            ++it;
+        }
+    }
+    if (next >= 0)
+        activityTimer->start(int(next));
+}
+
+bool PlaybackManager::requestActivity(int tile, int camera, const QDateTime& start)
+{
+    if (camera < 0 || !display)
+        return false;
+    markPending(camera);
+    const bool sent = display->getActivityGraphData(tile, ActivitySamples, start);
+    if (!sent)
+        clearPending(camera);
+    return sent;
+}
+
+void PlaybackManager::daySelected(QDate date)
+{
+    if (!date.isValid())
+        return;
+    if (activityBusy()) {
+        if (daySelector)
+            daySelector->setSelectedDate(selectedDay);
+        return;
+    }
+    selectedDay = date;
+    gotoPlayDateTime(midnight(date), true);
+}
+
+void PlaybackManager::gotoPlayDateTime(QDateTime dateTime, bool refreshActivity)
+{
+    if (pbToolbar)
+        pbToolbar->setCurrentDateTime(dateTime);
+    if (getCamerasInPlayback() == 0 || !display)
+        return;
+    QPointer<PlaybackManager> self(this);
+    const int gen = generation;
+    const QDateTime dayStart = midnight(dateTime.date());
+    if (dimension == 1) {
+        const int camera = display->getCameraNumber(0);
+        display->doPlaybackAbsoluteTime(dateTime, refreshActivity);
+        if (!self || gen != generation || !display)
+            return;
+        if (activityWidget)
+            activityWidget->zeroOutActivityData(camera, 0);
+        windowStart = dayStart;
+        requestActivity(0, camera, dayStart);
+        return;
+    }
+    display->doPlaybackAbsoluteTime(dateTime, refreshActivity);
+    if (!self || gen != generation || !display)
+        return;
+    if (activityWidget)
+        activityWidget->zeroOutAllActivityData();
+    windowStart = dayStart;
+    QList<int> tiles;
+    display->getOccupiedTiles(tiles);
+    for (int tile : tiles)
+        requestActivity(tile, display->getCameraNumber(tile), windowStart);
+}
+
+void PlaybackManager::goToTime(int year, int month, int day, int hour, int minute, int second)
+{
+    const QDateTime t(QDate(year, month, day), QTime(hour, minute, second), Qt::LocalTime);
+    if (t.isValid() && display)
+        display->doPlaybackAbsoluteTime(t, false);
+}
+
+void PlaybackManager::playVideoFrom(int camnum, int tilenum, int year, int month, int day, int hour, int minute,
+                                    int second)
+{
+    const QDateTime t(QDate(year, month, day), QTime(hour, minute, second), Qt::LocalTime);
+    if (!t.isValid() || !display)
+        return;
+    // The graph's tile of the camera, kept true through swaps here.
+    const int tile = cameraToTile.value(camnum, tilenum);
+    display->doPlaybackAbsoluteTime(tile, t);
+}
+
+void PlaybackManager::moveActivityWindow(int hours)
+{
+    if (activityBusy())
+        return;
+    if (getCamerasInPlayback() == 0 || hours == 0 || !display)
+        return;
+    // Without recorded days there is no range to move in.
+    if (!earliestRecording.isValid() || !latestRecording.isValid())
+        return;
+    qint64 delta = qint64(hours) * 3600;
+    qint64 move = 0;
+    if (delta < 0) {
+        const qint64 limit = windowStart.secsTo(earliestRecording);
+        delta = std::max(delta, limit);
+        move = delta < -4 ? delta : 0;
+    } else {
+        const qint64 limit = windowStart.secsTo(latestRecording) - WindowSeconds;
+        delta = std::min(delta, limit);
+        move = delta > 4 ? delta : 0;
+    }
+    if (move == 0)
+        return;
+    const QDateTime newStart = windowStart.addSecs(move);
+    if (activityWidget)
+        activityWidget->zeroOutAllActivityData();
+    bool sent = false;
+    QList<int> tiles;
+    display->getOccupiedTiles(tiles);
+    for (int tile : tiles)
+        sent = requestActivity(tile, display->getCameraNumber(tile), newStart) || sent;
+    if (sent) {
+        windowStart = newStart;
+        if (pbToolbar)
+            pbToolbar->setCurrentDateTime(newStart);
+    }
+}
+
+void PlaybackManager::getAcivityGraphData(int tileNum, int samples)
+{
+    if (display)
+        display->getActivityGraphData(tileNum, samples, windowStart);
+}
+
+void PlaybackManager::activityDataReady(int camnum, int startYear, int startMonth, int startDay, int startHour,
+                                        int startMinute, int startSecond, ZeloFrame activityData)
+{
+    clearPending(camnum);
+    // An answer for a camera that has left the grid draws nothing.
+    if (!cameraToTile.contains(camnum) || !activityWidget)
+        return;
+    if (activityData.d->length > 1 && activityData.d->data) {
+        activityWidget->setActivityData(camnum, cameraToTile.value(camnum), activityData.d->length, 1,
+                                        reinterpret_cast<const char*>(activityData.d->data), startYear, startMonth,
+                                        startDay, startHour, startMinute, startSecond, 0);
+    }
+}
+
+void PlaybackManager::setPlaybackTime(int camnum, int tilenum, int year, int month, int day, int hour, int minute,
+                                      int second)
+{
+    if (!cameraToTile.contains(camnum))
+        return;
+    const QDateTime t(QDate(year, month, day), QTime(hour, minute, second), Qt::LocalTime);
+    if (!t.isValid())
+        return;
+    const int tile = fullscreen ? fullscreenTileIndex : tilenum;
+    if (activityWidget)
+        activityWidget->setPlaybackTime(camnum, tile, year, month, day, hour, minute, second);
+    lastPlaybackTime[camnum] = t;
+}
+
+// --- recorded days ------------------------------------------------------------------
+
+void PlaybackManager::recordedVideoDaysChanged(QObject* dvrProxyObj, QString days)
+{
+    if (!dvrProxyObj)
+        return;
+    dayMasks[dvrProxyObj] = days;
+    updateCalendarWithRecordedDates();
+}
+
+void PlaybackManager::updateRecordedDays(QObject* deletedProxy)
+{
+    if (!dayMasks.contains(deletedProxy))
+        return;
+    dayMasks.remove(deletedProxy);
+    updateCalendarWithRecordedDates();
+}
+
+QString PlaybackManager::getAllRecorededDays() const
+{
+    int length = 0;
+    for (const QString& days : dayMasks)
+        length = std::max(length, int(days.size()));
+    QString merged(length, QChar(0));
+    for (int i = 0; i < length; ++i) {
+        for (const QString& days : dayMasks) {
+            if (i < days.size() && days.at(i) == QLatin1Char('1')) {
+                merged[i] = QChar(DaySelector::RecordedDay);
+                break;
+            }
+        }
+    }
+    return merged;
+}
+
+void PlaybackManager::updateCalendarWithRecordedDates()
+{
+    if (!daySelector)
+        return;
+    // An empty merge (the last reporting recorder went) clears the marks too.
+    daySelector->setVideoAvailableDays(getAllRecorededDays(), false);
+    if (!daySelector->earliestRecordedDay.isValid() || !daySelector->latestRecordedDay.isValid()) {
+        earliestRecording = latestRecording = QDateTime();
+        if (pbToolbar)
+            pbToolbar->clearDateRange();
+        return;
+    }
+    const QDate first = daySelector->earliestRecordedDay;
+    const QDate last = daySelector->latestRecordedDay;
+    earliestRecording = midnight(first);
+    latestRecording = QDateTime(last, QTime(23, 59, 59), Qt::LocalTime);
+    if (activityWidget) {
+        activityWidget->setEarliestDay(first.year(), first.month(), first.day());
+        activityWidget->setLatestDay(last.year(), last.month(), last.day());
+    }
+    if (pbToolbar) {
+        pbToolbar->setBeginDateTime(earliestRecording);
+        pbToolbar->setEndDateTime(latestRecording);
+    }
+}
+
+// --- snapshots ----------------------------------------------------------------------
+
+void PlaybackManager::snapshot()
+{
+    if (!display)
+        return;
+    const int tile = fullscreen && dimension == 2 ? fullscreenTileIndex : 0;
+    const QPixmap picture = display->getTilePixmap(tile);
+    const int camera = display->getCameraNumber(fullscreen ? fullscreenTileIndex : 0);
+    const QDateTime when = lastPlaybackTime.contains(camera) ? lastPlaybackTime.value(camera) : now();
+    const QString proposal = display->getTileName(tile) + "_" + when.toString("dd_MM_yyyy_hh_mm_ss_zzz");
+    if (picture.isNull()) {
+        PlaybackDisplay::showInfo(tr("Snapshot Video Error"),
+                                  tr("Video image for snapshot is not available, either it is getting loaded or "
+                                     "unavailable at this moment, please try again later"));
+        return;
+    }
+    QPointer<Snapshot> dialog = new Snapshot(display);
+    dialog->setModal(true);
+    dialog->updateImage(&picture, proposal);
+    Prompter::instance().exec(dialog);
+    delete dialog.data();
+}

@@ -1,0 +1,180 @@
+#ifndef PLAYBACKMANAGER_H
+#define PLAYBACKMANAGER_H
+
+#include <QDate>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+#include "zeloframe.h"
+
+class ActivityWidget;
+class DaySelector;
+class DvrTreeWidgetManager;
+class LayoutSelector;
+class PBToolbar;
+class PlaybackDisplay;
+class QTimer;
+
+// The controller of the playback viewer: which camera plays in which tile,
+// from when, which 24-hour window the activity graph shows, which days hold
+// recordings, and which requests are allowed at the moment. It holds no
+// widgets; it is wired to the viewer's panes by their setters.
+//
+// Lives while the viewer is open; GUI thread only. The notices it shows are
+// nested event loops: every step that may run one checks afterwards that the
+// manager still exists and was not torn down meanwhile, and a busy flag turns
+// away re-entrant placements instead of a lock.
+class PlaybackManager : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int MaxTiles = 100;
+    static constexpr int ActivitySamples = 7200;
+    static constexpr int WindowSeconds = 86400;
+
+    explicit PlaybackManager(QObject* parent = nullptr);
+    ~PlaybackManager() override;
+
+    void setLayoutSelector(LayoutSelector* selector);
+    void setDaySelector(DaySelector* selector);
+    void setDvrTreeWidgetManager(DvrTreeWidgetManager* manager);
+    void setPlaybackDisplay(PlaybackDisplay* display);
+    void setPBToolbar(PBToolbar* toolbar);
+    void setActivityWidget(ActivityWidget* widget);
+
+    void setInitialState();
+    void exitPlayback();
+    void cleanup();
+    void instantPlayback(int camera, QString camName, int minutes);
+    void populateTiles(int camera, int tile);
+    // 0 when the camera was placed, 1 when not.
+    int assignCameraToTile(int tile, int camera, QString name, QDateTime* start);
+    void removeCameraFromTile(int tile, int camera);
+    void exitFullscreen(int tile, int camera);
+    bool stopVideoDisplay(bool stop);
+    bool isVideoDisplayed();
+
+    void gotoPlayDateTime(QDateTime dateTime, bool refreshActivity);
+    void updateCalendarWithRecordedDates();
+    QString getAllRecorededDays() const;
+
+    // Seams: the wait before Playback All places its cameras (700 ms), and
+    // how long an activity request may stay unanswered (30 s).
+    void setPlaybackAllDelayMs(int ms);
+    void setActivityTimeoutMs(int ms);
+    // The clock Instant Playback and snapshot names read (the local time).
+    void setClock(std::function<QDateTime()> now);
+    // Drops every connection from the panes, so a manager waiting for its
+    // deletion hears nothing more.
+    void detachWidgets();
+
+    // State read-outs.
+    int getDimension() const { return dimension; }
+    bool isFullscreen() const { return fullscreen; }
+    bool isPlaybackAllRunning() const { return playbackAllRunning; }
+    QDate getSelectedDay() const { return selectedDay; }
+    QDateTime getWindowStart() const { return windowStart; }
+    QDateTime getEarliestRecording() const { return earliestRecording; }
+    QDateTime getLatestRecording() const { return latestRecording; }
+    int tileCamera(int tile) const;
+    int getCamerasInPlayback() const;
+    QMap<int, int> getCameraToTile() const { return cameraToTile; }
+    QList<int> getPendingActivity() const { return pendingActivity.keys(); }
+    QDateTime getLastPlaybackTime(int camera) const { return lastPlaybackTime.value(camera); }
+
+public slots:
+    void setSelectedLayout(int dimension);
+    void playbackAll();
+    void doPBAll();
+    void takeDrop(QString dropData, int tileNum);
+    void takeDoubleClick();
+    void dropOutsideATile(int tilenum);
+    void removedCamera(int tilenum, bool isError);
+    void swapDoneSlot(int tileNum, int camNum, int tileNum2, int camNum2);
+    void swapTiles(int, int) {}
+    void doFullscreen(int tilenum, int camnum);
+    void doPBOp(int op);
+
+    void daySelected(QDate date);
+    void goToTime(int year, int month, int day, int hour, int minute, int second);
+    void playVideoFrom(int camnum, int tilenum, int year, int month, int day, int hour, int minute, int second);
+    void moveActivityWindow(int hours);
+    void getAcivityGraphData(int tileNum, int samples);
+    void activityDataReady(int camnum, int startYear, int startMonth, int startDay, int startHour, int startMinute,
+                           int startSecond, ZeloFrame activityData);
+    void setPlaybackTime(int camnum, int tilenum, int year, int month, int day, int hour, int minute, int second);
+    void recordedVideoDaysChanged(QObject* dvrProxyObj, QString days);
+    void updateRecordedDays(QObject* deletedProxy);
+    void activityPointerAt(int, int, int, int, int, int, int, int) {}
+
+    void snapshot();
+    // Incidents and backup come with their own dialogs later; the tool bar's
+    // buttons stay disabled until then.
+    void showEvents() {}
+    void backup() {}
+    void showEventDialog(int) {}
+    void roiSlot() {}
+    // A synchronous mode the tool bar does not offer.
+    void selectAll() {}
+    void unselectAll() {}
+    void modeChanged(bool) {}
+    void syncCameras() {}
+
+private:
+    bool validTile(int tile) const { return tile >= 0 && tile < dimension * dimension && tile < MaxTiles; }
+    bool activityBusy();
+    void showActivityBusy();
+    void showPlaybackAllBusy();
+    void clearGrid();
+    void switchGrid(int n);
+    bool askLayoutChange();
+    // Takes the camera out of its tile and every map; no refusal.
+    void dropCamera(int tile, int camera);
+    void markPending(int camera);
+    void clearPending(int camera);
+    bool requestActivity(int tile, int camera, const QDateTime& start);
+    void expireActivity();
+    QDateTime now() const;
+
+    QPointer<LayoutSelector> layoutSelector;
+    QPointer<DaySelector> daySelector;
+    QPointer<DvrTreeWidgetManager> treeManager;
+    QPointer<PBToolbar> pbToolbar;
+    QPointer<ActivityWidget> activityWidget;
+    QPointer<PlaybackDisplay> display;
+
+    int dimension = 1;
+    bool fullscreen = false;
+    bool playbackAllRunning = false;
+    // A placement or teardown is running (it may be inside a notice).
+    bool busy = false;
+    bool tearingDown = false;
+    // Counts teardowns; a step that ran a notice stops when it changed.
+    int generation = 0;
+    QDate selectedDay;
+    int fullscreenCamera = -1;
+    int fullscreenTileIndex = -1;
+    QDateTime windowStart;
+    QDateTime earliestRecording;
+    QDateTime latestRecording;
+    int tileCameras[MaxTiles];
+    QMap<int, int> cameraToTile;
+    QMap<int, qint64> pendingActivity;   // camera -> when its request left (ms of activityClock)
+    QMap<int, QDateTime> lastPlaybackTime;
+    QMap<QObject*, QString> dayMasks;
+
+    QTimer* playbackAllTimer;
+    QTimer* activityTimer;
+    QElapsedTimer activityClock;
+    int activityTimeoutMs = 30000;
+    std::function<QDateTime()> clock;
+};
+
+#endif // PLAYBACKMANAGER_H

@@ -1,0 +1,126 @@
+#include "playbackwidget.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "activitywidget.h"
+#include "bottompanewidget.h"
+#include "dvrtreewidgetmanager.h"
+#include "pbtoolbar.h"
+#include "playbackdisplay.h"
+#include "playbackmanager.h"
+#include "rightpanewidget.h"
+
+PlaybackWidget::PlaybackWidget(DvrTreeWidgetManager* m, QWidget* parent)
+    : QDialog(parent)
+    , treeManager(m)
+{
+    setWindowTitle(tr("Playback Viewer"));
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+
+    display = new PlaybackDisplay(m);
+    // The pane owns the playback device tree from now on.
+    rightPane = new RightPaneWidget(m ? m->playbackTreeWidget : nullptr);
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(display);
+    top->addWidget(rightPane);
+    bottomPane = new BottomPaneWidget;
+    auto* box = new QVBoxLayout;
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addLayout(top);
+    box->addWidget(bottomPane);
+    setLayout(box);
+
+    setModal(true);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        setGeometry(0, 30, area.width(), area.height() - 30);
+    }
+    setMinimumSize(800, 700);
+    connect(this, &QDialog::finished, this, &PlaybackWidget::finished);
+    hide();
+}
+
+PlaybackWidget::~PlaybackWidget()
+{
+    if (manager) {
+        manager->exitPlayback();
+        delete manager;
+        manager = nullptr;
+    }
+}
+
+void PlaybackWidget::setupManager()
+{
+    if (manager)
+        return;
+    manager = new PlaybackManager;
+    manager->setLayoutSelector(rightPane->layoutSelector);
+    manager->setDaySelector(rightPane->daySelector);
+    manager->setDvrTreeWidgetManager(treeManager);
+    manager->setPlaybackDisplay(display);
+    manager->setPBToolbar(bottomPane->pbToolbar);
+    manager->setActivityWidget(bottomPane->activityWidget);
+}
+
+void PlaybackWidget::setInitialState()
+{
+    rightPane->setInitialState();
+    bottomPane->setInitialState();
+    setupManager();
+    manager->setInitialState();
+    viewerClosed = false;
+}
+
+void PlaybackWidget::instantPlayback(int camera, QString camName, int minutes)
+{
+    if (manager)
+        manager->instantPlayback(camera, camName, minutes);
+}
+
+bool PlaybackWidget::isVideoDisplayed()
+{
+    return manager && manager->isVideoDisplayed();
+}
+
+bool PlaybackWidget::stopVideoDisplay(bool stop)
+{
+    return manager && manager->stopVideoDisplay(stop);
+}
+
+void PlaybackWidget::endPlayback()
+{
+    if (manager) {
+        // Teardown may wait in a local loop; the manager is released later,
+        // once no queued signal can reach it.
+        PlaybackManager* ending = manager;
+        manager = nullptr;
+        QPointer<PlaybackManager> guard(ending);
+        ending->exitPlayback();
+        if (guard) {
+            ending->detachWidgets();
+            ending->deleteLater();
+        }
+    }
+    const bool announce = !viewerClosed;
+    viewerClosed = true;
+    if (announce)
+        emit viewerFinished();
+}
+
+void PlaybackWidget::closeEvent(QCloseEvent* event)
+{
+    endPlayback();
+    event->accept();
+    QDialog::closeEvent(event);
+}
+
+void PlaybackWidget::finished()
+{
+    endPlayback();
+}

@@ -1,0 +1,26 @@
+#include "rightpanewidget.h"
+
+#include <QContextMenuEvent>
+#include <QVBoxLayout>
+
+#include "dayselector.h"
+#include "layoutselector.h"
+
+RightPaneWidget::RightPaneWidget(QWidget* treeWidget, QWidget* parent)
+    : QWidget(parent)
+{
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    layoutSelector = new LayoutSelector;
+    daySelector = new DaySelector;
+    box->addWidget(layoutSelector, 0, Qt::AlignHCenter);
+    box->addWidget(daySelector);
+    if (treeWidget)
+        box->addWidget(treeWidget);
+    setMaximumWidth(275);
+}
+
+void RightPaneWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+}

@@ -1,0 +1,83 @@
+#include "preferencedialog.h"
+
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "displaypage.h"
+#include "languagepage.h"
+#include "layoutpage.h"
+#include "sessionspage.h"
+#include "thumbnailpage.h"
+#include "tourpage.h"
+#include "vpnpage.h"
+
+PreferenceDialog::PreferenceDialog(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
+{
+    setMinimumSize(650, 400);
+    setWindowTitle(tr("Preferences"));
+
+    pageList = new QListWidget;
+    pageList->addItem(tr("Layouts"));
+    pageList->addItem(tr("Sequence"));
+    pageList->addItem(tr("Thumbnails"));
+    pageList->addItem(tr("Bandwidth"));
+    pageList->addItem(tr("Sessions"));
+    pageList->addItem(tr("Display"));
+    pageList->addItem(tr("Language"));
+    pageList->setSelectionMode(QAbstractItemView::SingleSelection);
+    pageList->setMinimumWidth(150);
+    pageList->setMaximumWidth(250);
+    pageList->setMinimumHeight(400);
+    pageList->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+
+    pagesWidget = new QStackedWidget;
+    layoutPage = new LayoutPage;
+    tourPage = new TourPage;
+    thumbnailPage = new ThumbnailPage;
+    vpnPage = new VPNPage;
+    sessionsPage = new SessionsPage;
+    displayPage = new DisplayPage;
+    languagePage = new LanguagePage;
+    pagesWidget->addWidget(layoutPage);
+    pagesWidget->addWidget(tourPage);
+    pagesWidget->addWidget(thumbnailPage);
+    pagesWidget->addWidget(vpnPage);
+    pagesWidget->addWidget(sessionsPage);
+    pagesWidget->addWidget(displayPage);
+    pagesWidget->addWidget(languagePage);
+    pagesWidget->setMinimumSize(595, 400);
+    pagesWidget->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+
+    splitter = new QSplitter(Qt::Horizontal);
+    splitter->addWidget(pageList);
+    splitter->addWidget(pagesWidget);
+    splitter->setStretchFactor(1, 1);
+
+    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply,
+                                     Qt::Horizontal);
+    applyButton = buttonBox->button(QDialogButtonBox::Apply);
+
+    auto* mainLayout = new QVBoxLayout(this);
+    mainLayout->addWidget(splitter);
+    mainLayout->addWidget(buttonBox);
+
+    connect(pageList, &QListWidget::currentRowChanged, pagesWidget, &QStackedWidget::setCurrentIndex);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &PreferenceDialog::accept);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(applyButton, &QPushButton::clicked, this, &PreferenceDialog::apply);
+    pageList->setCurrentRow(0);
+}
+
+void PreferenceDialog::accept()
+{
+    QDialog::accept();
+}
+
+void PreferenceDialog::apply()
+{
+}

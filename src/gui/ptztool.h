@@ -1,0 +1,93 @@
+#ifndef PTZTOOL_H
+#define PTZTOOL_H
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// The keypad form: nine direction keys (Home in the middle), focus, zoom and
+// iris pairs and Done, each at a fixed place.
+class Ui_ptzUI
+{
+public:
+    QGroupBox* groupBox;
+    QPushButton* NWButton;
+    QPushButton* NButton;
+    QPushButton* NEButton;
+    QPushButton* WButton;
+    QPushButton* HomeButton;
+    QPushButton* EButton;
+    QPushButton* SWButton;
+    QPushButton* SButton;
+    QPushButton* SEButton;
+    QPushButton* nearButton;
+    QPushButton* wideButton;
+    QLabel* focusLabel;
+    QPushButton* farButton;
+    QLabel* irisLabel;
+    QLabel* zoomLabel;
+    QPushButton* teleButton;
+    QPushButton* closeButton;
+    QPushButton* openButton;
+    QPushButton* doneButton;
+
+    void setupUi(QWidget* ptzUI);
+    void retranslateUi(QWidget* ptzUI);
+};
+
+// The pan-tilt-zoom keypad. It only turns presses and releases into signals.
+class PTZTool : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PTZTool(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // ePTZ has no focus or iris.
+    void setEPTZMode(bool on);
+    void enableFocus(bool enable);
+    void enableIris(bool enable);
+    void enableZoom(bool enable);
+    void enableHomeButton(bool enable);
+
+    Ui_ptzUI ui;
+
+signals:
+    void NWPressed();
+    void NWReleased();
+    void NPressed();
+    void NReleased();
+    void NEPressed();
+    void NEReleased();
+    void WPressed();
+    void WReleased();
+    void HomePressed();
+    void HomeReleased();
+    void EPressed();
+    void EReleased();
+    void SWPressed();
+    void SWReleased();
+    void SPressed();
+    void SReleased();
+    void SEPressed();
+    void SEReleased();
+    void farPressed();
+    void farReleased();
+    void nearPressed();
+    void nearReleased();
+    void telePressed();
+    void teleReleased();
+    void widePressed();
+    void wideReleased();
+    void closePressed();
+    void closeReleased();
+    void openPressed();
+    void openReleased();
+    void donePTZ();
+};
+
+#endif // PTZTOOL_H

@@ -1,0 +1,48 @@
+#ifndef TOURPAGE_H
+#define TOURPAGE_H
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QSlider;
+
+// Form of the Sequence page of the preferences dialog.
+class Ui_tourPageForm
+{
+public:
+    QGroupBox* groupBox;
+    QRadioButton* tourSelectedRadioButton;
+    QRadioButton* tourAllRadioButton;
+    QLabel* label;
+    QSlider* tourTimeSlider;
+
+    void setupUi(QWidget* tourPageForm);
+    void retranslateUi(QWidget* tourPageForm);
+};
+
+// Sequence page: which cameras a Sequence cycles through, and how long each
+// is shown (5 to 120 seconds).
+class TourPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TourPage(QWidget* parent = nullptr);
+
+    bool getTourAll() const;
+    void setTourAll(bool on);
+    void setTourSelected(bool on);
+    int getTourTime() const;
+    // Values outside 5..120 are brought into that range by the slider.
+    void setTourTime(int seconds);
+
+public slots:
+    void timeChanged(int time);
+
+private:
+    Ui_tourPageForm ui;
+};
+
+#endif // TOURPAGE_H

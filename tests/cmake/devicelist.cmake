@@ -1,0 +1,8 @@
+# The device list: GUI-side recorder proxies, tile stream handles, the
+# registry and the device trees, against the test recorder.
+zelo_add_test(tst_dvrproxy SOURCES gui/tst_dvrproxy.cpp
+              LIBS zelogui zelotestvideo zelotestchannels zelotestclips)
+target_include_directories(tst_dvrproxy PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+zelo_add_test(tst_devicelist SOURCES gui/tst_devicelist.cpp
+              LIBS zelogui zelotestrecorder zelotestchannels)
+target_include_directories(tst_devicelist PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)

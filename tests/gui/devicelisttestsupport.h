@@ -1,0 +1,135 @@
+#ifndef DEVICELISTTESTSUPPORT_H
+#define DEVICELISTTESTSUPPORT_H
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <QTimer>
+#include <QVariant>
+
+#include <functional>
+
+#include "dvrproxy.h"
+#include "dvrstream.h"
+
+// Records the GUI-facing signals of a DvrProxy in order, with their
+// arguments and whether each arrived on the GUI thread.
+class ProxyEventLog : public QObject
+{
+public:
+    struct Event {
+        QString name;
+        QList<QVariant> args;
+        bool onGuiThread;
+    };
+
+    explicit ProxyEventLog(DvrProxy* proxy)
+    {
+        auto add = [this](const char* name, QList<QVariant> args) {
+            events.append({QString::fromLatin1(name), args,
+                           QThread::currentThread() == QCoreApplication::instance()->thread()});
+        };
+        connect(proxy, &DvrProxy::dvrReady, this, [add](int id) { add("dvrReady", {id}); });
+        connect(proxy, &DvrProxy::connectionBroken, this, [add](int id) { add("connectionBroken", {id}); });
+        connect(proxy, &DvrProxy::cameraAdded, this, [add](int id, int c) { add("cameraAdded", {id, c}); });
+        connect(proxy, &DvrProxy::cameraRemoved, this, [add](int id, int c) { add("cameraRemoved", {id, c}); });
+        connect(proxy, &DvrProxy::cameraStatusChanged, this,
+                [add](int id, int c, ZeloEnum::eCameraStatus s, bool off) {
+                    add("cameraStatusChanged", {id, c, int(s), off});
+                });
+        connect(proxy, &DvrProxy::cameraNameChanged, this, [add](int id, int c) { add("cameraNameChanged", {id, c}); });
+        connect(proxy, &DvrProxy::cameraPermissionChanged, this,
+                [add](int id, int c, int p) { add("cameraPermissionChanged", {id, c, p}); });
+        connect(proxy, &DvrProxy::thumbnailUpdated, this, [add](int id, int c) { add("thumbnailUpdated", {id, c}); });
+        connect(proxy, &DvrProxy::streamReady, this, [add](int c, DvrProxy::StreamResolution r, QString sid) {
+            add("streamReady", {c, int(r), sid});
+        });
+        connect(proxy, &DvrProxy::streamSetupFailed, this,
+                [add](int c, DvrProxy::StreamResolution r, QString sid, QString msg) {
+                    add("streamSetupFailed", {c, int(r), sid, msg});
+                });
+        connect(proxy, &DvrProxy::serverHTTPPortRecieved, this, [add](QString p) { add("serverHTTPPortRecieved", {p}); });
+        connect(proxy, &DvrProxy::serverHttpErrorDefaultWorks, this,
+                [add](QString ip, QString p) { add("serverHttpErrorDefaultWorks", {ip, p}); });
+        connect(proxy, &DvrProxy::serverHttpErrorNothingWorks, this,
+                [add](QString ip, QString p) { add("serverHttpErrorNothingWorks", {ip, p}); });
+        connect(proxy, &DvrProxy::recordedDates, this, [add](QObject* o, QString d) {
+            add("recordedDates", {QVariant::fromValue(o), d});
+        });
+        connect(proxy, &DvrProxy::estimatedBackupSize, this, [add](qlonglong m, qlonglong s, QList<QString> n, int e) {
+            add("estimatedBackupSize", {m, s, QStringList(n), e});
+        });
+    }
+
+    int count(const QString& name) const
+    {
+        int n = 0;
+        for (const Event& e : events)
+            n += e.name == name;
+        return n;
+    }
+    const Event* last(const QString& name) const
+    {
+        for (int i = events.size() - 1; i >= 0; --i) {
+            if (events.at(i).name == name)
+                return &events.at(i);
+        }
+        return nullptr;
+    }
+    const Event* first(const QString& name) const
+    {
+        for (const Event& e : events) {
+            if (e.name == name)
+                return &e;
+        }
+        return nullptr;
+    }
+    // Runs the event loop until `name` has been seen `n` times (or time is up).
+    bool wait(const QString& name, int n = 1, int timeoutMs = 20000)
+    {
+        return waitFor([&] { return count(name) >= n; }, timeoutMs);
+    }
+
+    QList<Event> events;
+
+    static bool waitFor(const std::function<bool()>& done, int timeoutMs = 20000)
+    {
+        if (done())
+            return true;
+        QEventLoop loop;
+        QTimer poll;
+        QTimer deadline;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (done())
+                loop.quit();
+        });
+        QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+        poll.start(10);
+        deadline.setSingleShot(true);
+        deadline.start(timeoutMs);
+        loop.exec();
+        return done();
+    }
+};
+
+// Counts the pictures a handle passes on to its tile.
+class FrameCounter : public QObject
+{
+public:
+    explicit FrameCounter(DvrStream* handle)
+    {
+        connect(handle, &DvrStream::nextFrame, this, [this](ZeloFrame) { ++count; });
+    }
+    bool wait(int n, int timeoutMs = 15000)
+    {
+        return ProxyEventLog::waitFor([&] { return count >= n; }, timeoutMs);
+    }
+    int count = 0;
+};
+
+#endif // DEVICELISTTESTSUPPORT_H

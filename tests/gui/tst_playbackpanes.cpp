@@ -1,0 +1,242 @@
+#include <QtTest>
+
+#include <QDateEdit>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+
+#include "dayselector.h"
+#include "layoutselector.h"
+#include "pbtoolbar.h"
+#include "scriptedprompter.h"
+#include "snapshot.h"
+
+// The playback viewer's tool bar, layout selector, day calendar and snapshot dialog.
+class TstPlaybackPanes : public QObject
+{
+    Q_OBJECT
+
+    static QString dayString(std::initializer_list<int> marked, int length)
+    {
+        QString s(length, QChar(0));
+        for (int i : marked)
+            s[i] = QChar(1);
+        return s;
+    }
+
+    static QPixmap testPicture()
+    {
+        QPixmap pixmap(64, 48);
+        pixmap.fill(Qt::darkBlue);
+        QPainter p(&pixmap);
+        p.fillRect(0, 0, 32, 24, Qt::yellow);
+        return pixmap;
+    }
+
+private slots:
+    void toolbarButtonsEmitTheirCodes()
+    {
+        PBToolbar bar;
+        QSignalSpy ops(&bar, &PBToolbar::PBOperation);
+        const QList<QPair<QPushButton*, int>> buttons = {
+            {bar.rewindButton(), PBOP_REWIND},           {bar.playButton(), PBOP_PLAY},
+            {bar.pauseButton(), PBOP_PAUSE},             {bar.fastForwardButton(), PBOP_FAST_FORWARD},
+            {bar.stepForwardButton(), PBOP_STEP_FORWARD}};
+        for (const auto& b : buttons)
+            b.first->click();
+        QCOMPARE(ops.count(), buttons.size());
+        for (int i = 0; i < buttons.size(); ++i)
+            QCOMPARE(ops.at(i).at(0).toInt(), buttons.at(i).second);
+        QVERIFY(bar.stepBackButton()->isHidden());
+
+        // Incidents and backup are present but not offered yet; snapshot waits for 1x1.
+        QVERIFY(!bar.incidentsButton()->isEnabled());
+        QVERIFY(!bar.backupButton()->isEnabled());
+        QVERIFY(!bar.snapshotButton()->isEnabled());
+        QSignalSpy snaps(&bar, &PBToolbar::snapShot);
+        bar.setEnableSnapshot(true);
+        QCOMPARE(bar.snapshotButton()->toolTip(), QString("Snapshot"));
+        bar.snapshotButton()->click();
+        QCOMPARE(snaps.count(), 1);
+        bar.setEnableSnapshot(false);
+        QCOMPARE(bar.snapshotButton()->toolTip(), QString("Use '1x1' for Snapshots"));
+        QCOMPARE(bar.clockLabel()->text(), QString(" "));
+    }
+
+    void goReadsTheFieldsWithinTheRecordedRange()
+    {
+        PBToolbar bar;
+        QSignalSpy go(&bar, &PBToolbar::goTo);
+        bar.setCurrentDateTime(QDateTime(QDate(2014, 3, 5), QTime(13, 45, 10)));
+        QCOMPARE(go.count(), 0);   // showing a time moves nothing
+        bar.goButton()->click();
+        QCOMPARE(go.count(), 1);
+        QCOMPARE(go.at(0), QList<QVariant>({2014, 3, 5, 13, 45, 10}));
+
+        bar.setBeginDateTime(QDateTime(QDate(2014, 3, 1), QTime(0, 0)));
+        bar.setEndDateTime(QDateTime(QDate(2014, 3, 10), QTime(23, 59, 59)));
+        bar.dateEdit()->setDate(QDate(2014, 4, 1));
+        QCOMPARE(bar.dateEdit()->date(), QDate(2014, 3, 10));
+        bar.dateEdit()->setDate(QDate(2014, 1, 1));
+        QCOMPARE(bar.dateEdit()->date(), QDate(2014, 3, 1));
+        bar.clearDateRange();
+        bar.dateEdit()->setDate(QDate(2014, 1, 1));
+        QCOMPARE(bar.dateEdit()->date(), QDate(2014, 1, 1));
+    }
+
+    void layoutSelectorButtons()
+    {
+        LayoutSelector selector;
+        QSignalSpy layouts(&selector, &LayoutSelector::selectedLayout);
+        QSignalSpy all(&selector, &LayoutSelector::playbackAll);
+        for (int i = 0; i < 7; ++i)
+            selector.button(i)->click();
+        QCOMPARE(layouts.count(), 6);
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(layouts.at(i).at(0).toInt(), i + 1);
+        QCOMPARE(all.count(), 1);
+        QCOMPARE(selector.button(6)->toolTip(), QString("Playback all cameras"));
+    }
+
+    void calendarMarksRecordedDaysAndClampsItsRange()
+    {
+        DaySelector cal;
+        const QDate today = QDate::currentDate();
+
+        cal.setVideoAvailableDays(dayString({3, 10}, 12), false);
+        QCOMPARE(cal.latestRecordedDay, today.addDays(-3));
+        QCOMPARE(cal.earliestRecordedDay, today.addDays(-10));
+        QCOMPARE(cal.maximumDate(), today.addDays(-3));
+        QCOMPARE(cal.minimumDate(), today.addDays(-10));
+        QVERIFY(cal.isMarked(today.addDays(-3)));
+        QVERIFY(cal.isMarked(today.addDays(-10)));
+        QVERIFY(!cal.isMarked(today.addDays(-5)));
+        QCOMPARE(cal.selectedDate(), today.addDays(-3));   // today lies outside: clamped
+        cal.setSelectedDate(today.addDays(-5));             // unmarked days inside stay selectable
+        QCOMPARE(cal.selectedDate(), today.addDays(-5));
+
+        // A shorter string clears the earlier marks; index 0 makes today the latest.
+        cal.setVideoAvailableDays(dayString({0}, 2), true);
+        QVERIFY(!cal.isMarked(today.addDays(-10)));
+        QVERIFY(cal.isMarked(today));
+        QCOMPARE(cal.latestRecordedDay, today);
+        QCOMPARE(cal.selectedDate(), today);
+
+        // Digits mark nothing; no recorded day leaves the range open.
+        const QDate openMin = DaySelector().minimumDate();
+        const QDate openMax = DaySelector().maximumDate();
+        cal.setVideoAvailableDays("0110", false);
+        QVERIFY(!cal.isMarked(today));
+        QVERIFY(!cal.isMarked(today.addDays(-1)));
+        QVERIFY(!cal.latestRecordedDay.isValid());
+        QVERIFY(!cal.earliestRecordedDay.isValid());
+        QCOMPARE(cal.minimumDate(), openMin);
+        QCOMPARE(cal.maximumDate(), openMax);
+        QVERIFY(cal.minimumDate() <= cal.maximumDate());
+
+        cal.setVideoAvailableDays(dayString({2}, 3), false);
+        cal.setInitialState();   // selects today, clamped into the range
+        QCOMPARE(cal.selectedDate(), today.addDays(-2));
+        cal.setVideoAvailableDays(QString(), false);   // the marks go with the last recorder
+        QVERIFY(!cal.isMarked(today.addDays(-2)));
+    }
+
+    void snapshotNameIsCleaned_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("clean");
+        QTest::newRow("plain") << "Front NVR_Door 1_05_03_2014_13_45_10_000" << "Front NVR_Door 1_05_03_2014_13_45_10_000";
+        QTest::newRow("separators") << "../../etc/NVR\\Cam" << "etcNVRCam";
+        QTest::newRow("nine characters") << "a\\b/c:d*e?f\"g<h>i|j" << "abcdefghij";
+        QTest::newRow("leading dots") << "...hidden.name" << "hidden.name";
+        QTest::newRow("only dots") << "..." << "";
+    }
+    void snapshotNameIsCleaned()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, clean);
+        QCOMPARE(Snapshot::safeFileName(name), clean);
+    }
+
+    void snapshotSavesAJpegInsideTheFolder()
+    {
+        ScriptedPrompter prompter;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QPixmap pixmap = testPicture();
+
+        Snapshot dialog;
+        // The recorder's names try to climb out of the folder.
+        dialog.updateImage(&pixmap, "../../NVR/1_Cam:1_05_03_2014_13_45_10_000");
+        QCOMPARE(dialog.nameEdit()->text(), QString("NVR1_Cam1_05_03_2014_13_45_10_000"));
+        prompter.answerFile(dir.path() + "/");
+        dialog.changeButton()->click();
+        QCOMPARE(dialog.folderLabel()->text(), dir.path() + "/");
+
+        dialog.saveButton()->click();
+        const QString path = dir.path() + "/NVR1_Cam1_05_03_2014_13_45_10_000.jpg";
+        QCOMPARE(dialog.savedPath(), path);   // no double separator
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(prompter.titles(), QStringList({"Select New Save Path", "Snapshot Saved"}));
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        const QImage decoded = reader.read();
+        QCOMPARE(decoded.size(), pixmap.size());
+        QVERIFY(qAbs(qRed(decoded.pixel(5, 5)) - 255) < 40);   // the yellow corner survived
+
+        // Saving again: No keeps the file and the dialog open; Yes overwrites.
+        Snapshot again;
+        again.updateImage(&pixmap, "NVR1_Cam1_05_03_2014_13_45_10_000");
+        prompter.answerFile(dir.path());
+        again.changeButton()->click();
+        prompter.clear();
+        QFile::resize(path, 10);
+        prompter.answer(QMessageBox::No);
+        again.saveButton()->click();
+        QCOMPARE(prompter.titles(), QStringList({"Snapshot image already exists"}));
+        QCOMPARE(QFileInfo(path).size(), qint64(10));
+        QCOMPARE(again.result(), int(QDialog::Rejected));
+        prompter.answer(QMessageBox::Yes);
+        again.saveButton()->click();
+        QVERIFY(QFileInfo(path).size() > 10);
+        QCOMPARE(again.result(), int(QDialog::Accepted));
+    }
+
+    void snapshotRefusesBadNamesAndMissingPictures()
+    {
+        ScriptedPrompter prompter;
+        QTemporaryDir dir;
+        Snapshot dialog;
+        prompter.answerFile(dir.path());
+        dialog.changeButton()->click();
+        prompter.clear();
+
+        // No picture yet: nothing is written.
+        dialog.saveButton()->click();
+        QCOMPARE(prompter.titles(), QStringList({"Snapshot Error"}));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 0);
+
+        // A typed slash is refused once and removed.
+        prompter.clear();
+        dialog.nameEdit()->clear();
+        QTest::keyClicks(dialog.nameEdit(), "a/b");
+        QCOMPARE(dialog.nameEdit()->text(), QString("ab"));
+        QCOMPARE(prompter.titles(), QStringList({"Snapshot File Name error"}));
+        QVERIFY(prompter.asked.at(0).text.contains("\\ / : * ? \" < > |"));
+
+        // An emptied name is saved under the name last proposed.
+        const QPixmap pixmap = testPicture();
+        dialog.updateImage(&pixmap, "NVR_Cam_01_01_2020_00_00_00_000");
+        dialog.nameEdit()->clear();
+        prompter.clear();
+        dialog.saveButton()->click();
+        QVERIFY(QFileInfo::exists(dir.path() + "/NVR_Cam_01_01_2020_00_00_00_000.jpg"));
+    }
+};
+
+QTEST_MAIN(TstPlaybackPanes)
+#include "tst_playbackpanes.moc"

@@ -1,0 +1,161 @@
+#include <QtTest>
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include "QsLog.h"
+#include "preferences.h"
+#include "startup.h"
+
+// Start-up steps: plug-in folder, language and catalogues, log file, exit code.
+class TstStartup : public QObject
+{
+    Q_OBJECT
+
+    static void touch(const QString& path)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+
+private slots:
+    void pluginFolderOnlyWhereABundleHasOne()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("App/MacOS"));
+        const QString exe = dir.filePath("App/MacOS/viewer");
+        touch(exe);
+        QCOMPARE(Startup::pluginFolderFor(exe), QString());
+        QVERIFY(QDir(dir.path()).mkpath("App/PlugIns"));
+        QCOMPARE(Startup::pluginFolderFor(exe), QDir(dir.filePath("App/PlugIns")).absolutePath());
+        QCOMPARE(Startup::pluginFolderFor(QString()), QString());
+
+        // The running program is found through the system.
+        QCOMPARE(Startup::executablePath(), QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
+        QCOMPARE(Startup::qtCatalogueFolder(dir.filePath("App/PlugIns")), dir.filePath("App/PlugIns") + "/translations");
+        QVERIFY(!Startup::qtCatalogueFolder(QString()).isEmpty());
+    }
+
+    void languageComesFromTheStoreWhateverItsVersion()
+    {
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
+                        Preferences::settingsApplication());
+        store.clear();
+        store.sync();
+        QCOMPARE(Startup::storedLanguage(), QString("English"));
+        store.setValue("version", 2);
+        store.setValue("Language/currentLanguage", "Italiano");
+        store.sync();
+        QCOMPARE(Startup::storedLanguage(), QString("Italiano"));
+        store.clear();
+    }
+
+    void translators_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("qtCatalogue");
+        QTest::addColumn<bool>("incremental");
+        QTest::addColumn<QStringList>("errors");
+        QTest::addColumn<QString>("hello");
+        const bool compiled = QFile::exists(":/italian.qm");
+        const QString noCompiled = "ZV Error: Loading of pre-compiled Italian translator failed";
+        QStringList nothing{"ZV Error: Loading of Qt-Library Italian translator failed"};
+        if (!compiled)
+            nothing << noCompiled;
+        nothing << "ZV Info: no incremental Italian translator found";
+        QTest::newRow("English") << "English" << true << true << QStringList{} << "Hello";
+        QTest::newRow("unknown") << "Klingon" << true << true << QStringList{} << "Hello";
+        QTest::newRow("case differs") << "italiano" << true << true << QStringList{} << "Hello";
+        QTest::newRow("Italiano, none present") << "Italiano" << false << false << nothing << "Hello";
+        QStringList onlyCompiled;
+        if (!compiled)
+            onlyCompiled << noCompiled;
+        QTest::newRow("Italiano, all present") << "Italiano" << true << true << onlyCompiled << "Ciao";
+        QTest::newRow("Italiano, Qt's only")
+            << "Italiano" << true << false << QStringList(nothing.mid(1)) << "Ciao";
+        QStringList pseudo;
+        if (!QFile::exists(":/pseudo.qm"))
+            pseudo << "ZV Error: Loading of pre-compiled pseudo translator failed";
+        QTest::newRow("pseudo: compiled-in only") << "pseudo" << true << true << pseudo << "Hello";
+    }
+    void translators()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, qtCatalogue);
+        QFETCH(bool, incremental);
+        QFETCH(QStringList, errors);
+        QFETCH(QString, hello);
+
+        // Our test catalogue serves as Qt's own catalogue and as the incremental one.
+        const QString built = QStringLiteral(ZELO_TEST_QM_DIR "/italian.qm");
+        QVERIFY(QFile::exists(built));
+        QTemporaryDir qtDir, appDir;
+        if (qtCatalogue)
+            QVERIFY(QFile::copy(built, qtDir.filePath("qt_it.qm")));
+        if (incremental)
+            QVERIFY(QFile::copy(built, appDir.filePath("italian.qm")));
+
+        QString err;
+        QTextStream errStream(&err);
+        {
+            Startup::Translators translators;
+            Startup::installTranslators(translators, language, qtDir.path(), appDir.path(), errStream);
+            QCOMPARE(err.split('\n', Qt::SkipEmptyParts), errors);
+            QCOMPARE(QCoreApplication::translate("TstStartup", "Hello"), hello);
+            if (language == "pseudo")
+                QVERIFY(translators.qtLibrary.isEmpty() && translators.incremental.isEmpty());
+        }
+        QCOMPARE(QCoreApplication::translate("TstStartup", "Hello"), QString("Hello"));
+    }
+
+    // A catalogue in the current working folder is not loaded.
+    void workingFolderIsNotSearched()
+    {
+        QTemporaryDir cwd, appDir, qtDir;
+        QVERIFY(QFile::copy(QStringLiteral(ZELO_TEST_QM_DIR "/italian.qm"), cwd.filePath("italian.qm")));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(cwd.path()));
+        QString err;
+        QTextStream errStream(&err);
+        Startup::Translators translators;
+        Startup::installTranslators(translators, "Italiano", qtDir.path(), appDir.path(), errStream);
+        QDir::setCurrent(before);
+        QVERIFY(translators.incremental.isEmpty());
+        QVERIFY(err.contains("ZV Info: no incremental Italian translator found"));
+        QCOMPARE(QCoreApplication::translate("TstStartup", "Hello"), QString("Hello"));
+    }
+
+    // The start line reaches the log file even when the level is above info.
+    void startLineIgnoresTheLoggingLevel()
+    {
+        QTemporaryDir home;
+        qputenv("HOME", home.path().toLocal8Bit());
+        Startup::setApplicationIdentity();
+        QCOMPARE(QCoreApplication::organizationName(), QString("Zelo Labs"));
+        QSettings().setValue("LoggingLevel", 4);
+        Startup::setupLogging();
+        QCOMPARE(QsLogging::Logger::instance().loggingLevel(), QsLogging::LOG_ERROR);
+        Startup::writeStartLine();
+        QLOG_WARN() << "below the level";
+        Startup::writeExitLine();
+        QFile log(home.filePath("logs/zv-log.txt"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        QVERIFY2(text.contains("INFO") && text.contains("ZeloViewer  \"Version 3.0.11440\"  started."),
+                 qPrintable(text));
+        QVERIFY(text.contains("ZeloViewer exited.\n--------------------------"));
+        QVERIFY(!text.contains("below the level"));
+    }
+
+    void restartCodeEndsNormally()
+    {
+        QCOMPARE(Startup::exitStatus(10298), 0);
+        QCOMPARE(Startup::exitStatus(0), 0);
+        QCOMPARE(Startup::exitStatus(3), 3);
+        QCOMPARE(Startup::versionText(), QString("Version 3.0.11440"));
+    }
+};
+
+QTEST_MAIN(TstStartup)
+#include "tst_startup.moc"

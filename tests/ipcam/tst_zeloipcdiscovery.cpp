@@ -1,0 +1,298 @@
+// The IP camera search, the answer parser and the configuration datagram,
+// against a fake camera on 127.0.0.1.
+#include <QSignalSpy>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include "fakecamera.h"
+#include "queuedspy.h"
+#include "zelodvrproxy.h"
+#include "zeloipcdiscovery.h"
+#include "zelostreamrtsp.h"
+
+class TestIPCDiscovery : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void parseAnswer_data();
+    void parseAnswer();
+    void searchAllReportsEachCameraOnce();
+    void particularSearchBelievesOnlyTheCamera_data();
+    void particularSearchBelievesOnlyTheCamera();
+    void stopEndsSearchOnce();
+    void failedListenIsReported();
+    void configurationDatagram_data();
+    void configurationDatagram();
+    void configurationGoesOutByteForByte();
+    void streamsForACamera();
+
+private:
+    // A discovery aimed at the fake camera, listening `rounds` short rounds.
+    void aim(int rounds, int roundMs = 50);
+    QStringList runSearch(const QString& address, int* ended);
+
+    FakeCamera* camera = nullptr;
+    ZeloIPCDiscovery* discovery = nullptr;
+};
+
+void TestIPCDiscovery::init()
+{
+    camera = new FakeCamera;
+    QVERIFY(camera->listen());
+    camera->answerPort = FakeCamera::freePort();
+    discovery = new ZeloIPCDiscovery;
+}
+
+void TestIPCDiscovery::cleanup()
+{
+    delete discovery;
+    discovery = nullptr;
+    delete camera;
+    camera = nullptr;
+}
+
+void TestIPCDiscovery::aim(int rounds, int roundMs)
+{
+    ZeloIPCDiscovery::Endpoints e;
+    e.target = QHostAddress::LocalHost;
+    e.requestPort = camera->requestPort();
+    e.answerPort = camera->answerPort;
+    e.answerBind = QHostAddress::LocalHost;
+    e.rounds = rounds;
+    e.roundMs = roundMs;
+    discovery->setEndpoints(e);
+}
+
+QStringList TestIPCDiscovery::runSearch(const QString& address, int* ended)
+{
+    QueuedSpy found(discovery, SIGNAL(discoveredNewCamera(QString)));
+    QueuedSpy done(discovery, SIGNAL(discoveryEnded(int)));
+    discovery->startDiscovery(address);
+    // Answers are read one per round; the search then runs out by itself.
+    if (!done.wait(1, 30000))
+        return {QStringLiteral("search did not end")};
+    QCoreApplication::processEvents();
+    *ended = done.size() == 1 ? done[0][0].toInt() : -100 - done.size();
+    QStringList records;
+    for (const auto& args : qAsConst(found))
+        records << args[0].toString();
+    return records;
+}
+
+void TestIPCDiscovery::parseAnswer_data()
+{
+    QTest::addColumn<QByteArray>("datagram");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("record");
+
+    const QByteArray good = FakeCamera::answer("192.168.1.64", "1", "255.255.255.0", "192.168.1.1",
+                                               "00:11:22:33:44:55", "V1.2");
+    QTest::newRow("complete") << good << int(ZeloIPCDiscovery::AnswerOk)
+                              << "192.168.1.64;1;255.255.255.0;192.168.1.1;00:11:22:33:44:55;V1.2";
+    QTest::newRow("no firmware") << FakeCamera::answer("10.0.0.2", "0", "255.0.0.0", "10.0.0.1", "00-11-22-33-44-56")
+                                 << int(ZeloIPCDiscovery::AnswerOk) << "10.0.0.2;0;255.0.0.0;10.0.0.1;00-11-22-33-44-56;";
+    QTest::newRow("repeated dhcp runs together")
+        << QByteArray(good + "dhcp=1\r\n") << int(ZeloIPCDiscovery::AnswerOk)
+        << "192.168.1.64;11;255.255.255.0;192.168.1.1;00:11:22:33:44:55;V1.2";
+    QTest::newRow("a=b=c takes the last piece")
+        << QByteArray(good + "firmware=x=V9\r\n") << int(ZeloIPCDiscovery::AnswerOk)
+        << "192.168.1.64;1;255.255.255.0;192.168.1.1;00:11:22:33:44:55;V1.2V9";
+    QTest::newRow("text ends at a zero byte")
+        << QByteArray(FakeCamera::answer("192.168.1.64", "1", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:55")
+                      + QByteArray("firmware=V1\0mac_address=66:77:88:99:aa:bb\r\n", 44))
+        << int(ZeloIPCDiscovery::AnswerOk) << "192.168.1.64;1;255.255.255.0;192.168.1.1;00:11:22:33:44:55;V1";
+    QTest::newRow("zero byte hides a required key")
+        << QByteArray("ip_address=1.2.3.4\r\ndhcp=1\r\n\0subnet=255.0.0.0\r\n", 47)
+        << int(ZeloIPCDiscovery::AnswerMissingKey) << QString();
+    QTest::newRow("empty") << QByteArray() << int(ZeloIPCDiscovery::AnswerEmpty) << QString();
+    QTest::newRow("leading zero byte") << QByteArray("\0ip_address=1.2.3.4", 19) << int(ZeloIPCDiscovery::AnswerEmpty)
+                                       << QString();
+    QTest::newRow("missing subnet") << QByteArray(good).replace("subnet=255.255.255.0\r\n", "")
+                                    << int(ZeloIPCDiscovery::AnswerMissingKey) << QString();
+    QTest::newRow("empty subnet") << QByteArray(good).replace("subnet=255.255.255.0", "subnet=")
+                                  << int(ZeloIPCDiscovery::AnswerMissingKey) << QString();
+    QTest::newRow("repeated address") << QByteArray(good + "ip_address=192.168.1.64\r\n")
+                                      << int(ZeloIPCDiscovery::AnswerBadValue) << QString();
+    QTest::newRow("address not dotted") << QByteArray(good).replace("192.168.1.64", "192.168.1.256")
+                                        << int(ZeloIPCDiscovery::AnswerBadValue) << QString();
+    QTest::newRow("gateway with a blank") << QByteArray(good).replace("gateway=192.168.1.1", "gateway=192.168.1.1 ")
+                                          << int(ZeloIPCDiscovery::AnswerBadValue) << QString();
+    QTest::newRow("mac not hex pairs") << QByteArray(good).replace("00:11:22:33:44:55", "00:11:22:33:44;x")
+                                       << int(ZeloIPCDiscovery::AnswerBadValue) << QString();
+    QTest::newRow("mac mixed separators") << QByteArray(good).replace("00:11:22:33:44:55", "00:11-22:33:44:55")
+                                          << int(ZeloIPCDiscovery::AnswerBadValue) << QString();
+    QTest::newRow("dhcp carries a separator") << QByteArray(good).replace("dhcp=1", "dhcp=1;x")
+                                              << int(ZeloIPCDiscovery::AnswerBadValue) << QString();
+    QTest::newRow("firmware with a control character")
+        << QByteArray(good).replace("V1.2", "V1\x1b[2J") << int(ZeloIPCDiscovery::AnswerBadValue) << QString();
+    QTest::newRow("firmware too long") << QByteArray(good).replace("V1.2", QByteArray(200, 'v'))
+                                       << int(ZeloIPCDiscovery::AnswerBadValue) << QString();
+    QTest::newRow("oversized") << QByteArray(good + QByteArray(ZeloIPCDiscovery::kMaxAnswerBytes, 'x'))
+                               << int(ZeloIPCDiscovery::AnswerTooLarge) << QString();
+}
+
+void TestIPCDiscovery::parseAnswer()
+{
+    QFETCH(QByteArray, datagram);
+    QFETCH(int, result);
+    QFETCH(QString, record);
+    ZeloIPCDiscovery::Answer a;
+    QCOMPARE(int(ZeloIPCDiscovery::parseAnswer(datagram, &a)), result);
+    if (result == ZeloIPCDiscovery::AnswerOk)
+        QCOMPARE(a.record(), record);
+}
+
+void TestIPCDiscovery::searchAllReportsEachCameraOnce()
+{
+    // Every answer goes out for each of the three requests.
+    camera->answers << FakeCamera::answer("192.168.1.64", "1", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:55",
+                                          "V1.2")
+                    << FakeCamera::answer("192.168.1.65", "0", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:66")
+                    << QByteArray("mac_address=00:11:22:33:44:77\r\nip_address=192.168.1.66\r\n")   // incomplete
+                    << QByteArray("garbage") << QByteArray("\0\0\0", 3);
+    aim(40);
+    int ended = -1;
+    const QStringList records = runSearch(QString(), &ended);
+    QCOMPARE(records, (QStringList{"192.168.1.64;1;255.255.255.0;192.168.1.1;00:11:22:33:44:55;V1.2",
+                                   "192.168.1.65;0;255.255.255.0;192.168.1.1;00:11:22:33:44:66;"}));
+    QCOMPARE(ended, 2);
+    QCOMPARE(camera->searchRequests.size(), 3);
+    QCOMPARE(camera->searchRequests[0], QByteArray(ZeloIPCDiscovery::ZELO_IPC_DISCOVERY_MAGIC_BYTES + "\r\n\r\n"));
+    QCOMPARE(camera->searchRequests[0].size(), 36);
+    // The answers came from the fake camera, and the sender is kept.
+    QCOMPARE(discovery->foundSenders().size(), 2);
+    QVERIFY(discovery->foundSenders()[0].isEqual(QHostAddress::LocalHost, QHostAddress::ConvertV4MappedToIPv4));
+
+    // A new search starts empty and finds them again.
+    discovery->stopDiscovery();
+    QCOMPARE(runSearch(QString(), &ended).size(), 2);
+}
+
+void TestIPCDiscovery::particularSearchBelievesOnlyTheCamera_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QStringList>("records");
+    const QString a1 = "127.0.0.1;0;255.0.0.0;127.0.0.254;00:11:22:33:44:01;";
+    // The fake camera sends from 127.0.0.1 whatever it claims.
+    QTest::newRow("the camera itself") << "127.0.0.1" << QStringList{a1};
+    QTest::newRow("a claim from another sender") << "192.168.1.20" << QStringList{};
+    QTest::newRow("nobody there") << "192.168.1.21" << QStringList{};
+}
+
+void TestIPCDiscovery::particularSearchBelievesOnlyTheCamera()
+{
+    QFETCH(QString, address);
+    QFETCH(QStringList, records);
+    camera->answers << FakeCamera::answer("192.168.1.20", "1", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:20")
+                    << FakeCamera::answer("127.0.0.1", "0", "255.0.0.0", "127.0.0.254", "00:11:22:33:44:01");
+    aim(30);
+    int ended = -1;
+    QCOMPARE(runSearch(address, &ended), records);
+    QCOMPARE(ended, records.size());
+}
+
+void TestIPCDiscovery::stopEndsSearchOnce()
+{
+    // A full-length search (about 30 s without answers) is ended by Stop.
+    aim(299, 100);
+    QueuedSpy done(discovery, SIGNAL(discoveryEnded(int)));
+    discovery->startDiscovery(QString());
+    QTRY_COMPARE_WITH_TIMEOUT(camera->searchRequests.size(), 3, 10000);
+    discovery->stopDiscovery();
+    QVERIFY(!discovery->isRunning());
+    QVERIFY(done.wait(1));
+    QCOMPARE(done[0][0].toInt(), 0);
+
+    // Stop right after the start: still exactly one end.
+    discovery->startDiscovery(QString());
+    discovery->stopDiscovery();
+    QVERIFY(done.wait(2));
+    QTest::qWait(50);
+    QCOMPARE(done.size(), 2);
+
+    // Without a search, stop only clears.
+    discovery->stopDiscovery();
+    QTest::qWait(50);
+    QCOMPARE(done.size(), 2);
+}
+
+void TestIPCDiscovery::failedListenIsReported()
+{
+    QUdpSocket holder;
+    QVERIFY(holder.bind(QHostAddress::LocalHost, camera->answerPort, QAbstractSocket::DontShareAddress));
+    aim(10);
+    QueuedSpy failed(discovery, SIGNAL(discoveryFailed(int)));
+    QueuedSpy done(discovery, SIGNAL(discoveryEnded(int)));
+    discovery->startDiscovery(QString());
+    QVERIFY(done.wait(1, 10000));
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed[0][0].toInt(), int(ZeloEnum::ERR_SOCKET_BIND_FAILED));
+    QCOMPARE(camera->searchRequests.size(), 0);   // no request without a listener
+}
+
+void TestIPCDiscovery::configurationDatagram_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("thirdLine");   // empty: refused
+    QTest::newRow("dhcp") << "00:11:22:33:44:55;dhcp=1" << QByteArray("device_info?action=set&dhcp=1");
+    QTest::newRow("static") << "00:11:22:33:44:55;dhcp=0;ip_address=192.168.1.50;subnet=255.255.255.0;gateway=192.168.1.1"
+                            << QByteArray("device_info?action=set&dhcp=0&ip_address=192.168.1.50"
+                                          "&subnet=255.255.255.0&gateway=192.168.1.1");
+    QTest::newRow("blank in a value")
+        << "00:11:22:33:44:55;dhcp=0;ip_address= 192.168.1.50;subnet=255.255.255.0;gateway=192.168.1.1" << QByteArray();
+    QTest::newRow("smuggled field")
+        << "00:11:22:33:44:55;dhcp=0;ip_address=192.168.1.50&reset=1;subnet=255.255.255.0;gateway=192.168.1.1"
+        << QByteArray();
+    QTest::newRow("line break in the mac") << "00:11:22:33:44:55\r\nx;dhcp=1" << QByteArray();
+    QTest::newRow("unknown form") << "00:11:22:33:44:55;dhcp=2" << QByteArray();
+    QTest::newRow("fields out of order")
+        << "00:11:22:33:44:55;dhcp=0;subnet=255.255.255.0;ip_address=192.168.1.50;gateway=192.168.1.1" << QByteArray();
+}
+
+void TestIPCDiscovery::configurationDatagram()
+{
+    QFETCH(QString, command);
+    QFETCH(QByteArray, thirdLine);
+    const QByteArray d = ZeloIPCDiscovery::configurationDatagram(command);
+    if (thirdLine.isEmpty()) {
+        QVERIFY(d.isEmpty());
+        QVERIFY(!discovery->configureIPCCamera(command, false));
+        return;
+    }
+    QCOMPARE(d, ZeloIPCDiscovery::ZELO_IPC_DISCOVERY_MAGIC_BYTES + "\r\n00:11:22:33:44:55\r\n" + thirdLine + "\r\n\r\n");
+}
+
+void TestIPCDiscovery::configurationGoesOutByteForByte()
+{
+    aim(1);
+    const QString cmd = "00:11:22:33:44:55;dhcp=0;ip_address=192.168.1.50;subnet=255.255.255.0;gateway=192.168.1.1";
+    QVERIFY(discovery->configureIPCCamera("00:11:22:33:44:55;dhcp=1", false));   // debug output only
+    QVERIFY(!discovery->configureIPCCamera("00:11:22:33:44:55;dhcp=0;ip_address=1.2.3.4", true));
+    QVERIFY(discovery->configureIPCCamera(cmd, true));
+    QTRY_COMPARE(camera->configurations.size(), 1);
+    QCOMPARE(camera->configurations[0], ZeloIPCDiscovery::configurationDatagram(cmd));
+    QVERIFY(camera->configurations[0].startsWith(ZeloIPCDiscovery::ZELO_IPC_DISCOVERY_MAGIC_BYTES + "\r\n"));
+    QTest::qWait(50);
+    QCOMPARE(camera->configurations.size(), 1);
+}
+
+void TestIPCDiscovery::streamsForACamera()
+{
+    auto* high = qobject_cast<ZeloStreamRTSP*>(discovery->setupStream("127.0.0.1", ZeloEnum::RES_HIGH));
+    auto* low = qobject_cast<ZeloStreamRTSP*>(discovery->setupStream("127.0.0.1", ZeloEnum::RES_LOW));
+    QVERIFY(high && low);
+    QCOMPARE(high->streamUrl(), QString("rtsp://127.0.0.1:554/video/0"));
+    QCOMPARE(low->streamUrl(), QString("rtsp://127.0.0.1:554/video/1"));
+    QVERIFY(!discovery->setupStream("127.0.0.1:554/x", ZeloEnum::RES_HIGH));
+
+    // Streams that never ran are released once closed.
+    QPointer<ZeloStreamBase> h(high), l(low);
+    discovery->closeStream(high);
+    discovery->closeStream(low);
+    QTRY_VERIFY(!h && !l);
+}
+
+QTEST_MAIN(TestIPCDiscovery)
+#include "tst_zeloipcdiscovery.moc"
