@@ -68,8 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             __builtin_trap();
         if (codec == ZeloEnum::CODEC_H264) {
             // Short frames are the recorder's parameter set answers.
-            if (length >= 5 && length <= 99)
+            if (length >= 5 && length <= 99) {
                 h264->setSpsPps(QByteArray(reinterpret_cast<const char*>(bytes), int(length)));
+                if (h264->isSpsPpsValid() != (h264->getSps().size() >= 5 && h264->getPps().size() >= 5))
+                    __builtin_trap();
+            }
             if (ZeloFrame* picture = h264->processVideoFrame(frame)) {
                 checkPicture(picture);
                 delete picture;

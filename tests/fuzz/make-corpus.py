@@ -25,8 +25,17 @@ def read(name):
         return f.read()
 
 
+WRITTEN = set()
+
+
 def write(target, name, data):
+    """Writes one seed; the first seed of a target replaces its folder
+    (other targets' folders are left alone)."""
     folder = os.path.join(CORPUS, target)
+    if target not in WRITTEN:
+        WRITTEN.add(target)
+        if os.path.isdir(folder):
+            shutil.rmtree(folder)
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name), 'wb') as f:
         f.write(data)
@@ -321,9 +330,6 @@ def reply(status, reason, headers, body=b'', line_end='\r\n'):
 
 
 def main():
-    if os.path.isdir(CORPUS):
-        shutil.rmtree(CORPUS)
-
     low = access_units(read('low.h264'))
     sliced = access_units(read('slices.h264'))
     odd = access_units(read('odd.h264'))
@@ -352,6 +358,7 @@ def main():
     write('fuzz_vdec264', 'sliced-key-picture', bytes([0, 0]) + annexb_of(sum(sliced[:2], [])))
     write('fuzz_vdec264', 'odd-size-runs', bytes([2, 40]) + annexb_of(sum(odd[:2], [])))
     write('fuzz_vdec264', 'p-pictures-after-builtin-sets', bytes([1, 0]) + annexb_of(sum(low[1:4], [])))
+    write('fuzz_vdec264', 'size-change', bytes([0, 0]) + annexb_of(low[0] + low[1] + odd[0] + odd[1]))
 
     # fuzz_frame_codec: pulled frames, each a 16-bit length and its bytes.
     def frames(*items):
