@@ -342,6 +342,16 @@ def main():
           record(0x03, rtp_header(1, 0, False) + stap)
           + b''.join(record(0x01, rtp_header(0, 0, k == 2) + p)
                      for k, p in enumerate(h264_payloads([low[0][3]], 800))))
+    # Bounds: one FU-A unit past the reassembly buffer (a middle fragment
+    # sent 256 times), then an access unit of single units past its bound.
+    idr = low[0][3]
+    big_middle = bytes([0x7C, 0x05]) + bytes(range(256)) * 16
+    write('fuzz_rtp_h264', 'bounds',
+          record(0x01, rtp_header(0, 0, False) + bytes([0x7C, 0x85]) + idr[1:100])
+          + record(0x11, rtp_header(0, 0, False) + big_middle, 255)
+          + record(0x01, rtp_header(0, 0, True) + bytes([0x7C, 0x45]) + idr[100:200])
+          + b''.join(record(0x11, rtp_header(0, 9000, False) + bytes([0x65]) + bytes(range(256)) * 15, 255)
+                     for _ in range(5)))
     write('fuzz_rtp_h264', 'parameter-sets-and-pulled-frame',
           record(0x04, annexb_of(low[0][:2])) + record(0x08, annexb_of(low[1])))
 
@@ -351,6 +361,19 @@ def main():
     write('fuzz_rtp_jpeg', 'q200-one-table', rtp_jpeg_seed(pic, 200, 700, single_table=True))
     write('fuzz_rtp_jpeg', 'q50-restart-markers', rtp_jpeg_seed(pic, 50, 1400, restart=4))
     write('fuzz_rtp_jpeg', 'pulled-picture', record(0x08, pic))
+    # Q 200 tables sent once and left out of the next frame; a picture past
+    # the buffer (a continuation sent 256 times with following offsets).
+    cached = rtp_jpeg_seed(pic, 200, 5000)
+    tables, width, height, scan = split_jpeg(pic)
+    later = (bytes([0, 0, 0, 0, 1, 200, width // 8, height // 8]) + bytes([0, 0, 0, 0]) + scan)
+    cached += record(0x01, rtp_header(0, 183600, True, pt=26) + later)
+    write('fuzz_rtp_jpeg', 'cached-tables', cached)
+    first = bytes([0, 0, 0, 0, 1, 50, 40, 30]) + scan[:1000]
+    middle = bytes([0, 0, 0, 0, 1, 50, 40, 30]) + bytes(range(256)) * 16
+    write('fuzz_rtp_jpeg', 'past-the-buffer',
+          record(0x01, rtp_header(0, 0, False, pt=26) + first)
+          + record(0x15, rtp_header(0, 0, False, pt=26) + middle, 255)
+          + record(0x05, rtp_header(0, 0, True, pt=26) + middle))
 
     # fuzz_vdec264: mode, chunk, then H.264 (mode 0: one run per NAL unit;
     # mode 2: runs of a fixed length; mode 1: the built-in parameter sets first).
