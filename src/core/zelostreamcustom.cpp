@@ -294,11 +294,9 @@ QDeadlineTimer ZeloStreamCustom::nextWake() const
 
 bool ZeloStreamCustom::chooseProcessor(const ZeloFrame& frame)
 {
-    const unsigned char* b = frame.d->data;
-    const bool h264 = b[0] == 0x00 && b[1] == 0x00 && (b[2] == 0x01 || (b[2] == 0x00 && b[3] == 0x01));
-    // Any JPEG start of image followed by a marker, not only JFIF.
-    const bool jpeg = b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
-    if (!h264 && !jpeg)
+    const int codec = ZeloProcessStreamBase::frameCodec(frame.d->data, frame.d->length);
+    const bool h264 = codec == CODEC_H264;
+    if (!h264 && codec != CODEC_MJPEG)
         return false;
     const int format = h264 ? STREAM_FORMAT_RGB : STREAM_FORMAT_JPEG;
     if (!processor || processor->getStreamFormat() != format) {

@@ -350,15 +350,20 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::parseSdp(const ZeloRtspReply& reply, 
     std::unique_ptr<ZeloMediaSession> session(ZeloMediaSession::create(text.mid(start)));
     if (!session)
         return ERR_INVALID_SDP;
-    if (ZeloMediaSubsession* video = session->getVideoSession()) {
+    // A camera may offer a codec we cannot play (H.265, say) first and
+    // H.264 or JPEG in a later section.
+    if (ZeloMediaSubsession* video = session->getPlayableVideoSession()) {
         videoControl = video->control;
         codecName = video->codecName;
         videoCodec = video->codec;
         videoPayloadType = video->payloadType;
         if (videoCodec == CODEC_H264)
             video->spropParameterSets(sps, pps);
+        // A single section without a control URL of its own is set up
+        // through the aggregate URL (RFC 2326 C.3): the session's control,
+        // else the base URL.
         if (videoControl.isEmpty())
-            videoControl = QStringLiteral("*");   // the section has no control URL of its own
+            videoControl = session->control.isEmpty() ? QStringLiteral("*") : session->control;
     }
     if (ZeloMediaSubsession* audio = session->getAudioSession())
         audioControl = audio->control;
@@ -408,6 +413,17 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::openRtspSession()
         return err;
     };
 
+    // A camera that wants a user name and password answers 401; the viewer
+    // has none to give, which the user is told once until a session opens.
+    auto refused = [this](const ZeloRtspReply& r) {
+        if (r.status != 401 || authRequiredLogged)
+            return;
+        authRequiredLogged = true;
+        const QString scheme = r.header(QStringLiteral("WWW-Authenticate")).section(QLatin1Char(' '), 0, 0);
+        QLOG_ERROR() << logPrefix() << objectName()
+                     << " the camera requires authentication, which this viewer does not support - scheme" << scheme;
+    };
+
     if (!connectControl())
         return fail(ERR_CONNECTION_FAILED);
     eErrorType err = bindPorts();
@@ -419,8 +435,10 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::openRtspSession()
     err = doRtspCommand(RTSP_CMD_DESCRIBE, reply, sessionTiming.replyMs);
     if (err != ERR_NONE)
         return fail(err);
-    if (!reply.isSuccess())
+    if (!reply.isSuccess()) {
+        refused(reply);
         return fail(reply.status == 404 ? ERR_STREAM_NOT_FOUND : ERR_RTSP_DESCRIBE_FAILED);
+    }
     const QString base = reply.header(QStringLiteral("Content-Base"));
     if (base.startsWith(QLatin1String("rtsp://"), Qt::CaseInsensitive) && isRequestToken(base))
         contentBase = base;
@@ -462,8 +480,10 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::openRtspSession()
     err = doRtspCommand(RTSP_CMD_SETUP, reply, sessionTiming.replyMs);
     if (err != ERR_NONE)
         return fail(err);
-    if (!reply.isSuccess())
+    if (!reply.isSuccess()) {
+        refused(reply);
         return fail(reply.status == 404 ? ERR_STREAM_NOT_FOUND : ERR_RTSP_SETUP_FAILED);
+    }
     if (reply.hasHeader(QStringLiteral("Session"))) {
         if (!reply.sessionValid())
             return fail(ERR_INVALID_RESPONSE);
@@ -478,8 +498,10 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::openRtspSession()
     err = doRtspCommand(RTSP_CMD_PLAY, reply, sessionTiming.replyMs);
     if (err != ERR_NONE)
         return fail(err);
-    if (!reply.isSuccess())
+    if (!reply.isSuccess()) {
+        refused(reply);
         return fail(ERR_RTSP_PLAY_FAILED);
+    }
 
     processor->openDecoder();
     ZeloRtcp::init_seq(&rtcpSource, 0);
@@ -491,6 +513,7 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::openRtspSession()
     acceptedPublished = 0;
     droppedPublished = 0;
     connect(rtspSocket, SIGNAL(disconnected()), this, SLOT(processNetworkError()));
+    authRequiredLogged = false;
     sessionOpen = true;
     return ERR_NONE;
 }
@@ -587,33 +610,13 @@ void ZeloStreamRTSP::readMessageAndProcess()
             return;
         }
         const int length = int(n);
-        // Only the camera's RTP (version 2) of the video's payload type.
-        if (length < 12 || (bytes[0] >> 6) != 2 || !from.isEqual(cameraAddress, QHostAddress::TolerantConversion)) {
+        // Only the camera's RTP of the video's payload type and source.
+        if (!from.isEqual(cameraAddress, QHostAddress::TolerantConversion)
+            || !ZeloRtcp::acceptDatagram(bytes, length, videoPayloadType, ssrcLocked, serverSsrc)) {
             ++droppedPublished;
             continue;
         }
-        const int payloadType = bytes[1] & 0x7F;
-        const bool rtcpType = payloadType >= 72 && payloadType <= 76;   // RTCP on the RTP port
-        if (videoPayloadType >= 0 ? payloadType != videoPayloadType : rtcpType) {
-            ++droppedPublished;
-            continue;
-        }
-        // The first acceptable datagram names the camera's source; another
-        // SSRC after it is somebody else's stream.
-        const quint32 ssrc = qFromBigEndian<quint32>(bytes + 8);
-        if (!ssrcLocked) {
-            serverSsrc = ssrc;
-            ssrcLocked = true;
-        } else if (ssrc != serverSsrc) {
-            ++droppedPublished;
-            continue;
-        }
-        const quint16 sequence = qFromBigEndian<quint16>(bytes + 2);
-        if (!sourceStarted) {
-            ZeloRtcp::init_source(&rtcpSource, sequence);
-            sourceStarted = true;
-        }
-        ZeloRtcp::update_seq(&rtcpSource, sequence);
+        ZeloRtcp::trackSequence(&rtcpSource, sourceStarted, qFromBigEndian<quint16>(bytes + 2));
         ++packetsReceived;
         ++acceptedPublished;
         lastPacket.restart();

@@ -151,6 +151,7 @@ private:
     quint32 ownSsrc = 0;
     bool keepAliveWithOptions = false;     // the camera refused GET_PARAMETER
     int keepAliveCseq = -1;
+    bool authRequiredLogged = false;       // a 401 was logged since the last open
     Timing sessionTiming;                  // the durations in force for this session
 
     std::atomic<quint32> ownSsrcPublished{0};
