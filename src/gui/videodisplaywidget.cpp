@@ -6,6 +6,10 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QTimer>
+#include <QSettings>
+#include <QUrl>
+
+#include <algorithm>
 
 #include "dvrproxy.h"
 #include "dvrstream.h"
@@ -15,6 +19,7 @@
 #include "liveoptions.h"
 #include "newtab.h"
 #include "prompter.h"
+#include "simplecrypt.h"
 #include "tilewidget.h"
 #include "toolcontainerwidget.h"
 
@@ -573,13 +578,169 @@ void VideoDisplayWidget::showIPCViewer(QByteArray& geometry)
 
 // Layouts in session files are written by the session code; these keep
 // the entry points the shell calls.
-bool VideoDisplayWidget::saveSettings(QSettings&, SimpleCrypt*)
+// Layout entries of a session: "count" and one "layout<i>" per tab, each
+// enciphered on its own. A layout entry reads
+//   <title> .i <index> .c <current> .d <dim> .ni <tiles> .nb <names> .t <tile> <camera> ...
+// Titles are percent-encoded (the group then holds "titles" = "Titles:percent"),
+// so that blanks, "%", an empty title and a user title equal to the fixed tab's
+// survive; files without that key carry titles with blanks as "%20" only.
+namespace {
+const QString FixedTabToken = QStringLiteral("Create%20New%20Layout");
+const QString EmptyTitleToken = QStringLiteral("%");
+const QString TitlesMarker = QStringLiteral("Titles:percent");
+
+QString encodeTitle(const QString& title)
 {
-    return true;
+    if (title.isEmpty())
+        return EmptyTitleToken;
+    QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(title));
+    if (encoded == FixedTabToken)
+        encoded = QStringLiteral("%43") + encoded.mid(1);   // 'C'
+    return encoded;
 }
 
-bool VideoDisplayWidget::restoreFromSettings(QSettings&, SimpleCrypt*)
+QString decodeTitle(const QString& token, bool percent)
 {
+    if (!percent)
+        return QString(token).replace(QLatin1String("%20"), QLatin1String(" "));
+    if (token == EmptyTitleToken)
+        return QString();
+    return QUrl::fromPercentEncoding(token.toLatin1());
+}
+
+QString layoutText(const Layout* layout)
+{
+    const int n = layout->getTileCount();
+    const bool names = layout->nameBarVisible() && !layout->namesForcedByTool();
+    QString text = QStringLiteral(".d %1 .ni %2 .nb %3 .t ").arg(layout->getDimension()).arg(n).arg(names ? 1 : 0);
+    for (int i = 0; i < n; ++i)
+        text += QStringLiteral("%1 %2 ").arg(i).arg(layout->getRawCameraNumber(i));
+    return text;
+}
+
+// A stored layout count above this is damaged (the largest grid ever written
+// is 10x10; grids read back are at most 6x6).
+constexpr int MaxStoredTiles = 100;
+constexpr int MaxStoredTabs = 1000;
+} // namespace
+
+bool VideoDisplayWidget::saveSettings(QSettings& settings, SimpleCrypt* cipher)
+{
+    settings.beginGroup(QStringLiteral("Layouts"));
+    const int n = count();
+    bool ok = true;
+    auto store = [&](const QString& key, const QString& plain) {
+        const QString text = cipher->encryptToString(plain);
+        if (cipher->lastErrorCode() != SimpleCrypt::CryptNoError)
+            return false;
+        settings.setValue(key, text);
+        return true;
+    };
+    ok = store(QStringLiteral("count"), QStringLiteral("Count:%1").arg(n)) && store(QStringLiteral("titles"), TitlesMarker);
+    for (int i = 0; ok && i < n; ++i) {
+        const auto* layout = qobject_cast<const Layout*>(widget(i));
+        const QString title = layout ? encodeTitle(tabText(i)) : FixedTabToken;
+        QString entry = title + QStringLiteral(" .i %1").arg(i) + (i == currentIndex() ? QStringLiteral(" .c 1 ")
+                                                                                        : QStringLiteral(" .c 0 "));
+        if (layout)
+            entry += layoutText(layout);
+        ok = store(QStringLiteral("layout%1").arg(i), entry);
+    }
+    settings.endGroup();
+    return ok;
+}
+
+bool VideoDisplayWidget::restoreFromSettings(QSettings& settings, SimpleCrypt* cipher)
+{
+    settings.beginGroup(QStringLiteral("Layouts"));
+    struct GroupExit {
+        QSettings& s;
+        ~GroupExit() { s.endGroup(); }
+    } exit{settings};
+
+    if (!settings.contains(QStringLiteral("count")))
+        return false;
+    const QString countText = cipher->decryptToString(settings.value(QStringLiteral("count")).toString());
+    if (cipher->lastErrorCode() != SimpleCrypt::CryptNoError || !countText.startsWith(QLatin1String("Count:")))
+        return false;
+    bool numeric = false;
+    const int n = countText.mid(6).toInt(&numeric);
+    if (!numeric || n < 2)
+        return true;
+
+    bool percent = false;
+    if (settings.contains(QStringLiteral("titles"))) {
+        const QString marker = cipher->decryptToString(settings.value(QStringLiteral("titles")).toString());
+        if (cipher->lastErrorCode() != SimpleCrypt::CryptNoError)
+            return false;
+        percent = marker == TitlesMarker;
+    }
+
+    bool noticeShown = false;
+    auto damaged = [&] {
+        if (noticeShown)
+            return;
+        noticeShown = true;
+        Prompter::instance().information(
+            this, tr("Configuration File Corruputed"),
+            tr("The configuration file is corrupted and all NVRs and layouts may not load properly."));
+    };
+
+    int insertAt = 1;
+    int current = -1;
+    for (int k = std::min(n, MaxStoredTabs) - 1; k >= 0; --k) {
+        const QString key = QStringLiteral("layout%1").arg(k);
+        if (!settings.contains(key))
+            continue;
+        const QString plain = cipher->decryptToString(settings.value(key).toString());
+        if (cipher->lastErrorCode() != SimpleCrypt::CryptNoError)
+            return false;
+        const QStringList t = plain.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        bool okIndex = false, okCurrent = false;
+        const int savedIndex = t.size() >= 5 ? t[2].toInt(&okIndex) : -1;
+        const int isCurrent = t.size() >= 5 ? t[4].toInt(&okCurrent) : 0;
+        if (t.size() < 5 || t[1] != QLatin1String(".i") || t[3] != QLatin1String(".c") || !okIndex || !okCurrent) {
+            damaged();
+            continue;
+        }
+        if (t[0] == FixedTabToken) {
+            if (isCurrent != 0)
+                current = savedIndex;
+            insertAt = 0;
+            continue;
+        }
+        bool okCount = false, okNames = false;
+        const int tiles = t.size() >= 12 ? t[8].toInt(&okCount) : -1;
+        const int names = t.size() >= 12 ? t[10].toInt(&okNames) : 0;
+        if (t.size() < 12 || t[5] != QLatin1String(".d") || t[7] != QLatin1String(".ni")
+            || t[9] != QLatin1String(".nb") || t[11] != QLatin1String(".t") || !okCount || !okNames || tiles < 1
+            || tiles > MaxStoredTiles || t.size() < 12 + 2 * tiles) {
+            damaged();
+            continue;
+        }
+        QList<int> cameras;
+        bool okCameras = true;
+        for (int i = 0; i < tiles && okCameras; ++i)
+            cameras.append(t[13 + 2 * i].toInt(&okCameras));
+        if (!okCameras) {
+            damaged();
+            continue;
+        }
+        if (isCurrent != 0)
+            current = savedIndex;
+        Layout* layout = createNewTabForCountWithTitle(tiles, decodeTitle(t[0], percent), insertAt, names);
+        // The grid holds at most 6x6 tiles: the first ones of a larger stored grid.
+        // Camera i goes into tile i; -1 leaves its tile empty.
+        const bool highRes = layout->getDimension() < 3;
+        for (int i = 0; i < cameras.size() && i < layout->getTileCount(); ++i) {
+            if (cameras[i] != -1)
+                layout->getTileWidget(i)->displayCamera(cameras[i], treeManager, highRes, false);
+        }
+        if (!(k == 0 && isCurrent != 0))
+            layout->stopAllStreams();
+    }
+    if (current >= 0 && current < count())
+        setCurrentIndex(current);
     return true;
 }
 
