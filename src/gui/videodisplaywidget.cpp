@@ -728,7 +728,9 @@ bool VideoDisplayWidget::restoreFromSettings(QSettings& settings, SimpleCrypt* c
         }
         if (isCurrent != 0)
             current = savedIndex;
-        Layout* layout = createNewTabForCountWithTitle(tiles, decodeTitle(t[0], percent), insertAt, names);
+        const QString title = decodeTitle(t[0], percent);
+        Layout* layout = createNewTabForCountWithTitle(tiles, title, insertAt, names);
+        setTabText(indexOf(layout), title);   // an empty title stays empty
         // The grid holds at most 6x6 tiles: the first ones of a larger stored grid.
         // Camera i goes into tile i; -1 leaves its tile empty.
         const bool highRes = layout->getDimension() < 3;
