@@ -3,7 +3,8 @@
 // a new session, Add NVR adds the recorder, Show All shows its cameras, the
 // session is saved, the window closes, and the next start opens that session
 // and shows live video again. With ZELO_SCREENSHOT set, the main window of
-// the second start is saved there as a picture.
+// the second start is saved there as a picture. The second start also idles
+// until the video is suspended and resumes it.
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -64,7 +65,7 @@ class TstApplication : public QObject
     QProcess recorder;
     quint16 port = 0;
 
-    void writePrefs(int type, const QString& name)
+    void writePrefs(int type, const QString& name, int idleMinutes = -1)
     {
         QSettings store(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
                         Preferences::settingsApplication());
@@ -73,6 +74,7 @@ class TstApplication : public QObject
         store.setValue("Sessions/startupConfigType", type);
         store.setValue("Sessions/startupConfigName", name);
         store.setValue("Sessions/warnUnsavedOnExit", false);
+        store.setValue("Display/displayDisableTime", idleMinutes);
         store.sync();
     }
 
@@ -153,12 +155,29 @@ private slots:
             qApp->removeEventFilter(MainWindow::getEventFilter());
         }
 
-        writePrefs(1, file);
+        // The second start opens the saved session; its idle time is one
+        // "minute" of 300 ms.
+        writePrefs(1, file, 1);
+        MainWindow::setIdleMillisecondsPerMinute(300);
         prompter.clear();
+        int videoWhileSuspended = -1;
+        MainWindow* window = nullptr;
+        prompter.answerDialog([&](QDialog*) {
+            videoWhileSuspended = window ? window->centralPane()->liveView()->isVideoDisplayed() : -1;
+            return int(QDialog::Accepted);   // "Resume Video"
+        });
         auto w = start();
+        window = w.get();
         QCOMPARE(w->windowTitle(), QStringLiteral("Zelo Viewer - demo.zelo[*]"));
         QCOMPARE(w->centralPane()->manager()->numDvrs(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(tilesWithVideo(*w), 4, 60000);
+        // Idle: the video stops, the box offers "Resume Video", and the
+        // video comes back after it.
+        QTRY_VERIFY_WITH_TIMEOUT(prompter.titles().contains("Zelo Viewer Video Display Suspended"), 30000);
+        QCOMPARE(videoWhileSuspended, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(w->centralPane()->liveView()->isVideoDisplayed(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(tilesWithVideo(*w), 4, 60000);
+        MainWindow::getEventFilter()->enableTimer(false);
         const QString shot = qEnvironmentVariable("ZELO_SCREENSHOT");
         if (!shot.isEmpty())
             QVERIFY(w->grab().save(shot));
