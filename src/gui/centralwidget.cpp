@@ -115,7 +115,7 @@ bool CentralWidget::restoreFromSettings(QSettings& settings, SimpleCrypt* cipher
 
 bool CentralWidget::checkSettings(QSettings& settings, SimpleCrypt* cipher)
 {
-    for (const QString group : {QStringLiteral("Devices"), QStringLiteral("Layouts")}) {
+    for (const QString& group : {QStringLiteral("Devices"), QStringLiteral("Layouts")}) {
         settings.beginGroup(group);
         const QStringList keys = settings.childKeys();
         if (!keys.contains(QStringLiteral("count"))) {

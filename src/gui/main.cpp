@@ -11,12 +11,21 @@
 #include "startup.h"
 #include "zveventfilter.h"
 
+static void initCatalogues()
+{
+#ifdef ZELO_HAS_CATALOGUES
+    Q_INIT_RESOURCE(catalogues);
+#endif
+}
+
 int main(int argc, char** argv)
 {
     Startup::applyPluginFolder();
     int rc = 0;
     {
         QApplication app(argc, argv);
+        initCatalogues();
+        Q_INIT_RESOURCE(app);
         Startup::Translators translators;
         Startup::setApplicationIdentity();
 

@@ -141,30 +141,30 @@ void MainWindow::createActions()
         return action;
     };
 
-    newSessionAction = make("New Session", ":/new.png", "Create a new session");
+    newSessionAction = make(QT_TR_NOOP("New Session"), ":/new.png", QT_TR_NOOP("Create a new session"));
     newSessionAction->setIconText(tr("New Session"));
     newSessionAction->setShortcut(QKeySequence::New);
     newSessionAction->setVisible(sessions);
     connect(newSessionAction, &QAction::triggered, this, &MainWindow::newSession);
 
-    openSessionAction = make("Open Session", ":/open.png", "Open an existing session");
+    openSessionAction = make(QT_TR_NOOP("Open Session"), ":/open.png", QT_TR_NOOP("Open an existing session"));
     openSessionAction->setIconText(tr("Open Session"));
     openSessionAction->setShortcut(QKeySequence::Open);
     openSessionAction->setVisible(sessions);
     connect(openSessionAction, &QAction::triggered, this, &MainWindow::openSession);
 
-    saveSessionAction = make("Save Session", ":/save.png", "Save the current session");
+    saveSessionAction = make(QT_TR_NOOP("Save Session"), ":/save.png", QT_TR_NOOP("Save the current session"));
     saveSessionAction->setIconText(tr("Save Session"));
     saveSessionAction->setShortcut(QKeySequence::Save);
     saveSessionAction->setVisible(sessions);
     connect(saveSessionAction, &QAction::triggered, this, &MainWindow::saveSession);
 
-    saveSessionAsAction = make("Save Session As...", ":/save.png", "Save the current session as a new session");
+    saveSessionAsAction = make(QT_TR_NOOP("Save Session As..."), ":/save.png", QT_TR_NOOP("Save the current session as a new session"));
     saveSessionAsAction->setShortcut(QKeySequence::SaveAs);
     saveSessionAsAction->setVisible(sessions);
     connect(saveSessionAsAction, &QAction::triggered, this, &MainWindow::saveSessionAs);
 
-    quitAction = make("Quit", ":/logo.png", "Exit the application");
+    quitAction = make(QT_TR_NOOP("Quit"), ":/logo.png", QT_TR_NOOP("Exit the application"));
     quitAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     quitAction->setMenuRole(QAction::QuitRole);
     connect(quitAction, &QAction::triggered, this, &MainWindow::quit);
@@ -175,38 +175,38 @@ void MainWindow::createActions()
         connect(entry, &QAction::triggered, this, &MainWindow::openRecentSession);
     }
 
-    selectAllAction = make("Select All", nullptr, "Select all tiles");
+    selectAllAction = make(QT_TR_NOOP("Select All"), nullptr, QT_TR_NOOP("Select all tiles"));
     selectAllAction->setShortcut(QKeySequence::SelectAll);
     connect(selectAllAction, &QAction::triggered, central, &CentralWidget::selectAll);
-    unselectAllAction = make("Unselect All", nullptr, "Unselect all tiles");
+    unselectAllAction = make(QT_TR_NOOP("Unselect All"), nullptr, QT_TR_NOOP("Unselect all tiles"));
     unselectAllAction->setShortcut(QKeySequence::Undo);
     connect(unselectAllAction, &QAction::triggered, central, &CentralWidget::unselectAll);
 
-    addDvrAction = make("Add NVR", ":/addDvr.png", "Add a NVR to the current session");
+    addDvrAction = make(QT_TR_NOOP("Add NVR"), ":/addDvr.png", QT_TR_NOOP("Add a NVR to the current session"));
     addDvrAction->setIconText(tr("Add NVR"));
     connect(addDvrAction, &QAction::triggered, this, &MainWindow::addDvr);
-    editDvrAction = make("Edit NVR", ":/removeDvr.png", "Edit NVR information");
+    editDvrAction = make(QT_TR_NOOP("Edit NVR"), ":/removeDvr.png", QT_TR_NOOP("Edit NVR information"));
     editDvrAction->setIconText(tr("Edit NVR"));
     connect(editDvrAction, &QAction::triggered, this, &MainWindow::editDvr);
-    removeDvrAction = make("Remove NVR", ":/removeDvr.png", "Remove a NVR from the current session");
+    removeDvrAction = make(QT_TR_NOOP("Remove NVR"), ":/removeDvr.png", QT_TR_NOOP("Remove a NVR from the current session"));
     removeDvrAction->setIconText(tr("Remove NVR"));
     connect(removeDvrAction, &QAction::triggered, this, &MainWindow::removeDvr);
 
-    preferencesAction = make("Preferences...", ":/logo.png", "Examine and set preferences");
+    preferencesAction = make(QT_TR_NOOP("Preferences..."), ":/logo.png", QT_TR_NOOP("Examine and set preferences"));
     preferencesAction->setMenuRole(QAction::PreferencesRole);
     connect(preferencesAction, &QAction::triggered, this, &MainWindow::setPreferences);
-    settingsAction = make("NVR Settings", ":/settings.png", "Open NVR settings window");
+    settingsAction = make(QT_TR_NOOP("NVR Settings"), ":/settings.png", QT_TR_NOOP("Open NVR settings window"));
     connect(settingsAction, &QAction::triggered, this, &MainWindow::openSettings);
 
-    showToolbarAction = make("Show Tool Bar", nullptr, "Show or hide the tool bar");
+    showToolbarAction = make(QT_TR_NOOP("Show Tool Bar"), nullptr, QT_TR_NOOP("Show or hide the tool bar"));
     showToolbarAction->setCheckable(true);
     showToolbarAction->setChecked(true);
     connect(showToolbarAction, &QAction::triggered, this, &MainWindow::showToolbar);
-    showStatusbarAction = make("Show Status Bar", nullptr, "Show or hide the status bar");
+    showStatusbarAction = make(QT_TR_NOOP("Show Status Bar"), nullptr, QT_TR_NOOP("Show or hide the status bar"));
     showStatusbarAction->setCheckable(true);
     showStatusbarAction->setChecked(true);
     connect(showStatusbarAction, &QAction::triggered, this, &MainWindow::showStatusBar);
-    showDvrsAction = make("Show Devices", nullptr, "Show or hide the device information pane");
+    showDvrsAction = make(QT_TR_NOOP("Show Devices"), nullptr, QT_TR_NOOP("Show or hide the device information pane"));
     showDvrsAction->setCheckable(true);
     showDvrsAction->setChecked(true);
     connect(showDvrsAction, &QAction::triggered, central, &CentralWidget::setLeftPaneVisibility);
@@ -216,23 +216,23 @@ void MainWindow::createActions()
         action->setToolTip(action->text());
         return action;
     };
-    showSelectedAction = withTip(make("Show Selected", ":/showSelected.png", "Show selected cameras in a layout"));
+    showSelectedAction = withTip(make(QT_TR_NOOP("Show Selected"), ":/showSelected.png", QT_TR_NOOP("Show selected cameras in a layout")));
     connect(showSelectedAction, &QAction::triggered, central, &CentralWidget::showSelectedCameras);
-    showAllAction = withTip(make("Show All", ":/showAll.png", "Show all cameras in a new layout"));
+    showAllAction = withTip(make(QT_TR_NOOP("Show All"), ":/showAll.png", QT_TR_NOOP("Show all cameras in a new layout")));
     connect(showAllAction, &QAction::triggered, central, &CentralWidget::showAllCameras);
     sequenceAction = withTip(
-        make("Sequence", ":/sequenceLayout.png", "Show a sequence of all selected cameras in fullscreen"));
+        make(QT_TR_NOOP("Sequence"), ":/sequenceLayout.png", QT_TR_NOOP("Show a sequence of all selected cameras in fullscreen")));
     connect(sequenceAction, &QAction::triggered, central, &CentralWidget::fullscreen);
-    sequenceAllAction = withTip(make("Sequence All", ":/sequenceAll.png", "Show a sequence of all cameras in fullscreen"));
+    sequenceAllAction = withTip(make(QT_TR_NOOP("Sequence All"), ":/sequenceAll.png", QT_TR_NOOP("Show a sequence of all cameras in fullscreen")));
     connect(sequenceAllAction, &QAction::triggered, central, &CentralWidget::tourAll);
-    playbackToolAction = withTip(make("Playback Tool", ":/pbtool.png", "Show the Playback Controls"));
+    playbackToolAction = withTip(make(QT_TR_NOOP("Playback Tool"), ":/pbtool.png", QT_TR_NOOP("Show the Playback Controls")));
     connect(playbackToolAction, &QAction::triggered, this, &MainWindow::showPlaybackTool);
-    ipcToolAction = withTip(make("IP Camera Tool", ":/highResCam.png", "Open IP Camera Viewer Tool"));
+    ipcToolAction = withTip(make(QT_TR_NOOP("IP Camera Tool"), ":/highResCam.png", QT_TR_NOOP("Open IP Camera Viewer Tool")));
     connect(ipcToolAction, &QAction::triggered, this, &MainWindow::showIPCViewer);
-    backupDownloadAction = make("Backup Download Progress", ":/backup.png", "Backup download progress window");
+    backupDownloadAction = make(QT_TR_NOOP("Backup Download Progress"), ":/backup.png", QT_TR_NOOP("Backup download progress window"));
     backupDownloadAction->setVisible(false);
     connect(backupDownloadAction, &QAction::triggered, this, &MainWindow::showBackupDownloadWindow);
-    aboutAction = make("About", nullptr, "About Zelo Viewer...");
+    aboutAction = make(QT_TR_NOOP("About"), nullptr, QT_TR_NOOP("About Zelo Viewer..."));
     aboutAction->setMenuRole(QAction::AboutRole);
     connect(aboutAction, &QAction::triggered, this, &MainWindow::about);
 }

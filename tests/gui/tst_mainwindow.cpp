@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <memory>
@@ -400,6 +401,27 @@ private slots:
         emit MainWindow::getPreferences()->restartRequested();
         QTRY_COMPARE(prompter.titles(), QStringList({"Zelo Viewer"}));
         QVERIFY(w->isVisible());
+    }
+
+    // The compiled-in Italian catalogue translates the window's actions.
+    void italianCatalogue()
+    {
+#ifdef ZELO_HAS_CATALOGUES
+        Q_INIT_RESOURCE(catalogues);
+        writePrefs(2);
+        QTranslator italian;
+        QVERIFY(italian.load(QStringLiteral(":/italian.qm")));
+        QVERIFY(QTranslator().load(QStringLiteral(":/pseudo.qm")));
+        QCoreApplication::installTranslator(&italian);
+        ScriptedPrompter prompter;
+        auto w = makeWindow();
+        QVERIFY(w->findAction(QStringLiteral("Nuova sessione")));
+        QVERIFY(w->findAction(QStringLiteral("Aggiungi NVR")));
+        QCoreApplication::removeTranslator(&italian);
+        MainWindow::underConstruction = false;
+#else
+        QSKIP("built without the catalogues");
+#endif
     }
 
     void aboutNamesTheVersion()
