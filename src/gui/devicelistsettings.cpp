@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+#include "preferences.h"
+
 #include <atomic>
 
 namespace {
@@ -20,9 +22,16 @@ void setThumbnailUpdateMinutes(int minutes)
     updateMinutes = minutes;
 }
 
+void syncFromPreferences()
+{
+    if (const Preferences* prefs = Preferences::instance())
+        setThumbnailUpdateMinutes(prefs->getUpdateTime());
+}
+
 bool useLowBandwidth()
 {
-    return true;
+    const Preferences* prefs = Preferences::instance();
+    return prefs ? prefs->getUseWANonLAN() : true;
 }
 
 QString defaultRecorderPassword()

@@ -52,6 +52,9 @@ DvrProxy::DvrProxy(QString ip, QString portText, QString user, QString pass, QSt
     : QObject(parent), ipAddress(std::move(ip)), port(std::move(portText)), userName(std::move(user)),
       password(std::move(pass)), deviceName(std::move(name)), id(recorderId)
 {
+    // The queued relays need the meta types; registering is idempotent.
+    static const bool registered = (registerMetaTypes(), true);
+    Q_UNUSED(registered);
 }
 
 DvrProxy::~DvrProxy()
@@ -384,6 +387,11 @@ ZeloStreamBase* DvrProxy::getStream(int cameraNumber, StreamResolution res, DvrS
         QApplication::setOverrideCursor(Qt::WaitCursor);
         stream = core->getStreamObject(cameraNumber, coreRes);
         QApplication::restoreOverrideCursor();
+        if (stream && closing.contains(key)) {
+            if (stream->uuid == closing.value(key))
+                return nullptr;   // being closed: the tile sets up again
+            closing.remove(key);  // a new object since
+        }
         if (!stream)
             return nullptr;   // nothing counted: the caller holds no stream
         streams.insert(key, stream);
@@ -446,8 +454,10 @@ void DvrProxy::closeLater(ZeloStreamBase* stream, DvrStream* holder)
         startedHolders.remove(key);
         // Closed by the key it is registered under: electronic PTZ may have
         // switched the stream's own resolution since.
-        if (core)
+        if (core) {
+            closing.insert(key, stream->uuid);
             core->closeStreamAsync(key >> 16, eResolutionType(key & 0xffff));
+        }
     } else {
         refCounts[key] = count - 1;
     }

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QUuid>
 
 #include <functional>
 
@@ -230,6 +231,10 @@ private:
     // Holders per stream key, in the order they took it; the first one paces.
     QHash<int, QList<DvrStream*>> holders;
     QHash<int, QSet<DvrStream*>> startedHolders;
+    // Streams whose last reference went and whose close is queued in the
+    // core, by key: a setup answered before that close must not hand out
+    // the object the close is about to free.
+    QHash<int, QUuid> closing;
     int id;
     QList<QMetaObject::Connection> relays;
     QMetaObject::Connection estimateRelay;

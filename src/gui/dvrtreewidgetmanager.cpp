@@ -7,6 +7,7 @@
 #include <QSettings>
 
 #include <QBrush>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QIcon>
 #include <QImage>
@@ -21,6 +22,7 @@
 #include "dvrproxy.h"
 #include "dvrstream.h"
 #include "dvrwidgetthread.h"
+#include "preferences.h"
 #include "prompter.h"
 #include "videodisplaywidget.h"
 
@@ -86,10 +88,19 @@ DvrTreeWidgetManager::DvrTreeWidgetManager(QWidget* parent)
     connect(liveTreeWidget, &LiveDvrTreeWidget::doubleClick, this, &DvrTreeWidgetManager::doubleClick);
     connect(playbackTreeWidget, &PlaybackDvrTreeWidget::doubleClick, this, &DvrTreeWidgetManager::doubleClick);
 
+    // The ticker compares a copy of the thumbnail preference that follows
+    // every Apply of the preferences.
+    DeviceListSettings::syncFromPreferences();
+    if (Preferences* prefs = Preferences::instance())
+        connect(prefs, &Preferences::preferencesApplied, this, &DeviceListSettings::syncFromPreferences);
     widgetThread = new DvrWidgetThread;
     connect(widgetThread, &DvrWidgetThread::reload, this, &DvrTreeWidgetManager::updateThumbnailInterval);
     connect(widgetThread, &DvrWidgetThread::freeMemory, this, &DvrTreeWidgetManager::garbageCollector);
     widgetThread->start(QThread::InheritPriority);
+
+    thumbnailTimer.setSingleShot(true);
+    thumbnailTimer.setInterval(0);
+    connect(&thumbnailTimer, &QTimer::timeout, this, &DvrTreeWidgetManager::applyPendingThumbnails);
 }
 
 DvrTreeWidgetManager::~DvrTreeWidgetManager()
@@ -177,8 +188,12 @@ bool DvrTreeWidgetManager::addDvr()
     return added;
 }
 
-bool DvrTreeWidgetManager::runAddLoop(AddDvrDialog* dialog, DvrProxy* replacing, bool accepted)
+bool DvrTreeWidgetManager::runAddLoop(AddDvrDialog* dialog, DvrProxy* replacingProxy, bool accepted)
 {
+    // The check waits in an event loop; the recorder being replaced may be
+    // cleared meanwhile.
+    const bool isEdit = replacingProxy != nullptr;
+    QPointer<DvrProxy> replacing(replacingProxy);
     for (;;) {
         if (!accepted && Prompter::instance().exec(dialog) != QDialog::Accepted)
             return false;
@@ -189,14 +204,18 @@ bool DvrTreeWidgetManager::runAddLoop(AddDvrDialog* dialog, DvrProxy* replacing,
         QString pass = dialog->ui.passwordEdit->text();
         QString name = dialog->ui.deviceNameEdit->text();
 
-        if (!replacing) {
+        if (!isEdit) {
             if (populateWidget(ip, portText, user, pass, name, -1))
                 return true;
+        } else if (!replacing) {
+            return false;
         } else if (prepareNewRecorder(ip, portText, user, pass, name)) {
             if (isDuplicate(ip, portText, replacing)) {
                 Prompter::instance().information(this, tr("Repeated IP Address"),
                                                  tr("This NVR is already a part of this session."));
             } else if (runCheck(ip, portText, user, pass) == DvrProxy::CHECK_USABLE) {
+                if (!replacing)
+                    return false;
                 QTreeWidgetItem* row = recorderRow(liveTreeWidget, replacing->dvrId());
                 if (!row || !canRemove(replacing))
                     return false;
@@ -616,10 +635,10 @@ void DvrTreeWidgetManager::buildCameraRows(QTreeWidgetItem* row, DvrProxy* proxy
         auto* item = new QTreeWidgetItem(row, recorderId + c + 1);
         item->setText(0, name);
         item->setBackground(0, QBrush(QColor(QStringLiteral("White"))));
-        QIcon icon;
-        if (!thumbnailIcon(proxy, c, icon))
-            icon = QIcon(QString::fromLatin1(proxy->cameraType(c) == 1 ? kLowResCamIcon : kHighResCamIcon));
-        item->setIcon(0, icon);
+        // The camera-kind icon first; the thumbnail replaces it shortly,
+        // decoded in a slice of its own.
+        item->setIcon(0, QIcon(QString::fromLatin1(proxy->cameraType(c) == 1 ? kLowResCamIcon : kHighResCamIcon)));
+        queueThumbnail(recorderId, c);
         if (!playbackTree && status == CAM_STATUS_OFFLINE)
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
     }
@@ -723,31 +742,55 @@ void DvrTreeWidgetManager::cameraNameChanged(int dvrType, int cameraNum)
 
 void DvrTreeWidgetManager::thumbnailUpdated(int dvrType, int cameraNum)
 {
-    // One decode for both trees.
+    queueThumbnail(dvrType, cameraNum);
+}
+
+void DvrTreeWidgetManager::queueThumbnail(int dvrType, int cameraNumber)
+{
+    const QPair<int, int> entry(dvrType, cameraNumber);
+    if (!thumbnailQueued.contains(entry)) {
+        thumbnailQueued.insert(entry);
+        thumbnailQueue.append(entry);
+    }
+    if (!thumbnailTimer.isActive())
+        thumbnailTimer.start();
+}
+
+void DvrTreeWidgetManager::applyPendingThumbnails()
+{
+    QElapsedTimer slice;
+    slice.start();
     QMutexLocker lock(&treeMutex);
-    DvrProxy* proxy = proxyFor(dvrType);
-    if (!proxy || !proxy->ready)
-        return;
-    QIcon icon;
-    bool decoded = false;
-    bool tried = false;
-    for (QTreeWidget* tree : {static_cast<QTreeWidget*>(liveTreeWidget), static_cast<QTreeWidget*>(playbackTreeWidget)}) {
-        QTreeWidgetItem* row = recorderRow(tree, dvrType);
-        if (!row)
+    while (!thumbnailQueue.isEmpty() && slice.elapsed() < thumbnailSliceMs()) {
+        const QPair<int, int> entry = thumbnailQueue.takeFirst();
+        thumbnailQueued.remove(entry);
+        DvrProxy* proxy = proxyFor(entry.first);
+        if (!proxy || !proxy->ready)
             continue;
-        for (int i = 0; i < row->childCount(); ++i) {
-            QTreeWidgetItem* cam = row->child(i);
-            if (cameraNumberOfKey(cam->type()) != cameraNum)
-                continue;
-            if (!tried) {
-                tried = true;
-                decoded = thumbnailIcon(proxy, cameraNum, icon);
+        // One decode for both trees; a picture that does not decode leaves
+        // the icon as it is.
+        QIcon icon;
+        bool tried = false;
+        bool decoded = false;
+        for (QTreeWidget* tree : {static_cast<QTreeWidget*>(liveTreeWidget),
+                                  static_cast<QTreeWidget*>(playbackTreeWidget)}) {
+            QTreeWidgetItem* row = recorderRow(tree, entry.first);
+            for (int i = 0; row && i < row->childCount(); ++i) {
+                QTreeWidgetItem* cam = row->child(i);
+                if (cameraNumberOfKey(cam->type()) != entry.second)
+                    continue;
+                if (!tried) {
+                    tried = true;
+                    decoded = thumbnailIcon(proxy, entry.second, icon);
+                }
+                if (decoded)
+                    cam->setIcon(0, icon);
+                break;
             }
-            if (decoded)
-                cam->setIcon(0, icon);
-            break;
         }
     }
+    if (!thumbnailQueue.isEmpty())
+        thumbnailTimer.start();
 }
 
 void DvrTreeWidgetManager::updateThumbnailInterval()

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -143,8 +144,16 @@ public slots:
     void thumbnailUpdated(int dvrType, int cameraNum);
     void updateThumbnailInterval();
 
+    // Thumbnails waiting to be decoded into the trees (camera rows built or
+    // thumbnails replaced); they are applied in short slices of the GUI
+    // thread so that 640 cameras never stall it. For tests and benchmarks.
+    int pendingThumbnails() const { return thumbnailQueue.size(); }
+    // Time budget of one slice.
+    static int thumbnailSliceMs() { return 6; }
+
 private slots:
     void garbageCollector();
+    void applyPendingThumbnails();
 
 private:
     DvrProxy* proxyFor(int id) const;
@@ -155,6 +164,7 @@ private:
     // The thumbnail of a camera as its tree icon; false when it has none or
     // it does not decode.
     bool thumbnailIcon(DvrProxy* proxy, int cameraNumber, QIcon& icon);
+    void queueThumbnail(int dvrType, int cameraNumber);
     int thumbnailIntervalSecs() const;
     // Cleans and completes the values of a new recorder. False (with the
     // notices shown) when they cannot be used.
@@ -182,6 +192,9 @@ private:
     QMutex treeMutex;
     DownloadProgressWidget* downloadProgressWidget = nullptr;
     QSet<int> upgradeNoticeShown;
+    QList<QPair<int, int>> thumbnailQueue;   // (recorder id, camera number), oldest first
+    QSet<QPair<int, int>> thumbnailQueued;
+    QTimer thumbnailTimer;
     ConnectionCheck connectionCheck;
     std::function<bool(DvrProxy*)> removalGuard;
 };

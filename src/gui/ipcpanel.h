@@ -1,16 +1,91 @@
 #ifndef IPCPANEL_H
 #define IPCPANEL_H
 
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
-// The search panel of the IP camera window.
+class IPCTileWidget;
+class IPCWindow;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidgetItem;
+class SRWidget;
+class ZeloIPCDiscovery;
+class ZeloStreamBase;
+
+// The search panel of the IP camera window: searches the local network for
+// IP cameras (all, or one address), lists them with their network settings,
+// gives one camera new settings after checking them, and shows one camera's
+// video in the window's tile. GUI thread; the discovery reports queued from
+// its search thread.
 class IPCPanel : public QWidget
 {
     Q_OBJECT
 public:
+    // Item types of the result rows.
+    enum RowType { ROW_CAMERA = 0, ROW_DHCP = 1, ROW_SUBNET = 2, ROW_GATEWAY = 3, ROW_MAC = 4, ROW_FIRMWARE = 5 };
+
+    explicit IPCPanel(IPCWindow* parent);
+    ~IPCPanel() override;
+
+    QSize sizeHint() const override { return QSize(300, 630); }
+    QSize minimumSizeHint() const override { return QSize(300, 630); }
+
     // Blanks removed, four dot-separated base-10 numbers from 0 to 255.
     static bool ipValid(QString text);
+
+    bool isSearching() const { return searchInProgress; }
+    ZeloStreamBase* shownStream() const { return currentStream; }
+    QString shownAddress() const { return currentCameraAddress; }
+
+    QPushButton* searchAllButton = nullptr;
+    QPushButton* searchParticularButton = nullptr;
+    QPushButton* stopSearchButton = nullptr;
+    QPushButton* configureButton = nullptr;
+    QPushButton* displayVideoButton = nullptr;
+    QLineEdit* addressEdit = nullptr;
+    QLabel* addressLabel = nullptr;
+    QLabel* orLabel = nullptr;
+    SRWidget* resultTree = nullptr;
+
+public slots:
+    void searchAll();
+    void searchParticular();
+    void configureIPC();
+    void displayIPC();
+    void discoveredCamera(QString camInfo);
+    void searchDone(int numCamsFound);
+    void clearTile();
+    void closeStreams();
+    void stopSearch();
+
+private slots:
+    void searchFailed(int error);
+
+private:
+    void doSearch(QString address);
+    void removeOldSearchResults();
+    void displayCameraInfo(QString camInfo);
+    // The camera row chosen for an action, or null after the notice.
+    QTreeWidgetItem* chooseCamera(const QString& noSelectionText);
+    QTreeWidgetItem* detailRow(QTreeWidgetItem* camera, int type) const;
+    void enableControls(bool enable);
+    void markReconfigured(QTreeWidgetItem* camera, const QString& address, const QString& mask,
+                          const QString& gateway);
+    void retranslateUi();
+
+    QPointer<IPCWindow> ipcWindow;
+    QPointer<IPCTileWidget> ipcTile;
+    ZeloIPCDiscovery* discovery = nullptr;
+    ZeloStreamBase* currentStream = nullptr;
+    QString currentCameraAddress;
+    bool searchInProgress = false;
+    bool searchError = false;
+    bool cursorHeld = false;
+    int camerasFound = 0;
 };
 
 #endif // IPCPANEL_H

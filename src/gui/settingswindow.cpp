@@ -12,6 +12,8 @@
 #include <QWebFrame>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "QsLog.h"
 #include "dvrproxy.h"
 #include "prompter.h"
@@ -53,6 +55,16 @@ QUrl SettingsWindow::recorderUrl(const QString& address, const QString& port)
         url.setPort(p);
     }
     return url;
+}
+
+QString SettingsWindow::proposedDownloadPath(const QUrl& url, const QString& folder)
+{
+    QString name = url.fileName(QUrl::FullyDecoded);
+    const int slash = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
+    name = shown(name.mid(slash + 1)).trimmed();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name = QStringLiteral("download");
+    return QDir(folder).filePath(name);
 }
 
 SettingsWindow::SettingsWindow(QWidget* parent, QString name)
@@ -265,16 +277,10 @@ void SettingsWindow::downloadRequested(QNetworkRequest request)
                                      tr("Only files offered by the NVR can be downloaded here."));
         return;
     }
-    // The proposal stays a plain name inside the Downloads folder.
-    QString name = url.fileName();
-    name.remove(QLatin1Char('/')).remove(QLatin1Char('\\'));
-    name = shown(name);
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        name = QStringLiteral("download");
-    const QString suffix = QFileInfo(name).suffix();
-    const QString folder = QDir::homePath() + QStringLiteral("/Downloads/");
-    const QString target = Prompter::instance().getSaveFileName(this, tr("Select a file name to Download"),
-                                                                folder + name, QStringLiteral("*.") + suffix);
+    const QString proposal = proposedDownloadPath(url, QDir::homePath() + QStringLiteral("/Downloads"));
+    const QString suffix = QFileInfo(proposal).suffix();
+    const QString target = Prompter::instance().getSaveFileName(this, tr("Select a file name to Download"), proposal,
+                                                                QStringLiteral("*.") + suffix);
     if (target.isEmpty())
         return;
 

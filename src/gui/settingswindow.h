@@ -42,6 +42,9 @@ public:
     // The recorder's URL from its address and the web port text; invalid
     // when the port is not a number 1-65535 or the address is no host.
     static QUrl recorderUrl(const QString& address, const QString& port);
+    // The file name proposed for a download of `url`: a plain name (never a
+    // path) inside `folder`.
+    static QString proposedDownloadPath(const QUrl& url, const QString& folder);
 
     QString loadingHtml;
     QString errorHtml;

@@ -5,6 +5,7 @@
 #include <QAudioFormat>
 #include <QAudioOutput>
 #include <QDrag>
+#include <QElapsedTimer>
 #include <QDragEnterEvent>
 #include <QHBoxLayout>
 #include <QHash>
@@ -38,6 +39,7 @@ using namespace ZeloEnum;
 
 namespace {
 int loginPollMs = 100;
+int playbackPollMs = 5000;
 bool audioOutputless = false;
 
 // Tiles below this width scale with the fast transformation.
@@ -120,6 +122,22 @@ QHash<QString, PendingNotice>& notices()
     return n;
 }
 
+// When each cause's notice was last closed: failures of the same wave that
+// arrive just after it give no second box.
+const qint64 kNoticeQuietMs = 5000;
+QHash<QString, qint64>& noticeClosed()
+{
+    static QHash<QString, qint64> closed;
+    return closed;
+}
+qint64 noticeClock()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+
 ePTZDirType ptzDirection(int op, int arg)
 {
     switch (op) {
@@ -174,8 +192,8 @@ int speedCode(int speed)
     case SPEED_1_16X: return DSPEED_SIXTEENTH;
     default: break;
     }
-    if (speed >= 200 || speed <= -200)
-        return speed / 100;
+    if (speed >= 200 || speed <= -100)
+        return speed / 100;   // 2 to 256, -1 to -256
     return speed;   // a speed outside the table is kept as its own code
 }
 
@@ -206,7 +224,15 @@ protected:
         QPainter painter(this);
         const QRect target = contentsRect();
         painter.setRenderHint(QPainter::SmoothPixmapTransform, target.width() >= kSmoothScalingMinWidth);
-        painter.drawImage(target, tile->shownImage);
+        // The raster engine scales only 32-bit pictures directly; a 24-bit
+        // frame is converted once here, per painted frame (frames that are
+        // replaced before a paint cost nothing), straight from its bytes.
+        if (tile->paintImage.isNull())
+            tile->paintImage = tile->shownImage.format() == QImage::Format_RGB888
+                                   ? tile->shownImage.convertToFormat(QImage::Format_RGB32)
+                                   : tile->shownImage;
+        painter.drawImage(target, tile->paintImage);
+        ++tile->paintedCount;
     }
 
 private:
@@ -308,6 +334,17 @@ int TileWidget::heightForWidth(int w) const
 void TileWidget::setLoginPollMs(int ms)
 {
     loginPollMs = ms > 0 ? ms : 100;
+}
+
+void TileWidget::setPlaybackPollMs(int ms)
+{
+    playbackPollMs = ms > 0 ? ms : 5000;
+}
+
+QRect TileWidget::pictureArea() const
+{
+    const QRect inner = imageLabel->contentsRect();
+    return QRect(imageLabel->mapTo(this, inner.topLeft()), inner.size());
 }
 
 void TileWidget::setAudioOutputlessForTesting(bool on)
@@ -493,6 +530,7 @@ void TileWidget::setBlankBackground()
 {
     static_cast<TilePicture*>(imageLabel)->videoShown = false;
     shownImage = QImage();
+    paintImage = QImage();
     shownFrame = ZeloFrame();
     QPixmap black(32, 32);
     black.fill(Qt::black);
@@ -504,6 +542,7 @@ void TileWidget::showBrokenPicture()
 {
     static_cast<TilePicture*>(imageLabel)->videoShown = false;
     shownImage = QImage();
+    paintImage = QImage();
     shownFrame = ZeloFrame();
     imageLabel->setPixmap(QPixmap(QStringLiteral(":/brokenStream.png")));
     pictureShown = false;
@@ -513,6 +552,7 @@ void TileWidget::showLoading()
 {
     static_cast<TilePicture*>(imageLabel)->videoShown = false;
     shownImage = QImage();
+    paintImage = QImage();
     shownFrame = ZeloFrame();
     imageLabel->setMovie(loadingMovie);
     loadingMovie->start();
@@ -543,6 +583,8 @@ bool TileWidget::updateImage(ZeloFrame frame, const QString& format)
         return false;
     shownFrame = frame;
     shownImage = image;
+    paintImage = QImage();
+    ++shownCount;
     TilePicture* picture = static_cast<TilePicture*>(imageLabel);
     if (!picture->videoShown) {
         picture->videoShown = true;
@@ -613,7 +655,7 @@ void TileWidget::startPlaybackTimer()
     playbackTimer->stop();
     disconnect(playbackTimerConnection);
     playbackTimerConnection = connect(playbackTimer, &QTimer::timeout, this, &TileWidget::updatePlaybackTime);
-    playbackTimer->start(5000);
+    playbackTimer->start(playbackPollMs);
 }
 
 void TileWidget::stopPlaybackTimer()
@@ -642,6 +684,7 @@ void TileWidget::resetMembers()
     closeContextWhenReady = false;
     tileState = 0;
     displayedSpeed = DSPEED_NORMAL;
+    askedSpeed = SPEED_UNCHANGED;
     isInterrupted = false;
     isRemoved = false;
     isOffline = false;
@@ -1179,6 +1222,9 @@ void TileWidget::notifyOnce(const QString& key, const QString& title, const QStr
         }
         return;
     }
+    const auto closed = noticeClosed().constFind(key);
+    if (closed != noticeClosed().constEnd() && noticeClock() - closed.value() < kNoticeQuietMs)
+        return;
     PendingNotice notice;
     notice.title = title;
     const QString pattern = text;
@@ -1201,6 +1247,7 @@ void TileWidget::notifyOnce(const QString& key, const QString& title, const QStr
         const QString boxBody = found->text(found->items);
         Prompter::instance().information(nullptr, boxTitle, boxBody, QMessageBox::Ok);
         const PendingNotice done = notices().take(key);
+        noticeClosed().insert(key, noticeClock());
         for (const QPointer<TileWidget>& t : done.highlighted) {
             if (t)
                 t->temporaryHighlight(false, 0);
@@ -1299,6 +1346,7 @@ int TileWidget::requestContext(ePlaybackSpeedType speed, qint64 timeMsec, eTimeS
     const int result = dvrStream->goPlayback(speed, timeMsec, seekType, tileId.toString());
     if (result == 0) {
         displayedSpeed = code;
+        askedSpeed = speed;
         return 0;
     }
     // No answer follows a refusal: the tile stays usable.
@@ -1330,6 +1378,7 @@ void TileWidget::handlePlaybackOperation(int op, int seconds, QDate date, QTime 
             stopAudioIfPlaying();
             dvrStream->closePlayback(playbackContext);
             playbackContext = nullptr;
+            askedSpeed = SPEED_UNCHANGED;
             if (isOffline || isOfflineInPlayback) {
                 showBrokenPicture();
                 tileState = TILE_STATE_LIVE | TILE_STATE_CAMERA_OFFLINE;
@@ -1359,7 +1408,8 @@ void TileWidget::handlePlaybackOperation(int op, int seconds, QDate date, QTime 
         case 2:
         case 4:
         case 128:
-            speed = newPlaybackSpeed(playbackContext->speed, &code, op);
+            speed = newPlaybackSpeed(askedSpeed != SPEED_UNCHANGED ? askedSpeed : int(playbackContext->speed), &code,
+                                     op);
             break;
         case 8:
             speed = SPEED_PAUSED;
@@ -1382,6 +1432,8 @@ void TileWidget::handlePlaybackOperation(int op, int seconds, QDate date, QTime 
                                       static_cast<eTimeSeekType>(seek)) == 0) {
             tileState = TILE_STATE_PLAYBACK;
             displayedSpeed = code;
+            if (speed != SPEED_UNCHANGED)
+                askedSpeed = speed;
         }
         updateName();
         return;
@@ -1464,7 +1516,13 @@ void TileWidget::playbackStreamContextReady(eErrorType err, QString tileID)
     tileState = TILE_STATE_PLAYBACK;
     updateName();
     stopAudioIfPlaying();
-    startStream();
+    if (streamStarted) {
+        // Already running (live before): the position poll starts here.
+        dvrStream->getCurrentPlaybackTime(playbackContext);
+        startPlaybackTimer();
+    } else {
+        startStream();
+    }
 }
 
 void TileWidget::continueFromSource()
@@ -1520,6 +1578,7 @@ void TileWidget::showLive()
         stopAudioIfPlaying();
         dvrStream->closePlayback(playbackContext);
         playbackContext = nullptr;
+        askedSpeed = SPEED_UNCHANGED;
         dvrStream->goLive();
         tileState = TILE_STATE_LIVE;
         displayedSpeed = DSPEED_NORMAL;

@@ -103,6 +103,12 @@ public:
     bool isAudioPlaying() const { return audioPlaying; }
     bool hasStream() const { return dvrStream != nullptr; }
     DvrProxy* proxy() const { return dvrProxy; }
+    DvrStream* stream() const { return dvrStream; }
+    // Where the picture is drawn, in tile coordinates.
+    QRect pictureArea() const;
+    // Frames accepted for display, and pictures painted, since construction.
+    int framesShown() const { return shownCount; }
+    int framesPainted() const { return paintedCount; }
 
     // --- presentation ----------------------------------------------------------
     void setLabel(QString text);
@@ -144,7 +150,7 @@ public:
     // Bytes waiting in the audio buffer (not yet played).
     int audioBacklog() const;
     // Audio backlog limit in bytes: older samples are dropped beyond it.
-    static const int kAudioBacklogLimit = 16000;   // half a second
+    static constexpr int kAudioBacklogLimit = 16000;   // half a second
     // Tests run without an audio device: with this on, audio starts without
     // an output and its blocks only fill the buffer.
     static void setAudioOutputlessForTesting(bool on);
@@ -153,6 +159,8 @@ public:
     static QString tileMimeType();
     // Interval of the login wait (100 ms).
     static void setLoginPollMs(int ms);
+    // Interval of the playback position poll (5000 ms).
+    static void setPlaybackPollMs(int ms);
 
     // Members the owners write.
     int tileNumber = 0;
@@ -290,6 +298,10 @@ protected:
     bool closeContextWhenReady = false;
     int tileState = 0;
     int displayedSpeed = DSPEED_NORMAL;
+    // The speed this tile last asked of its context (SPEED_UNCHANGED when
+    // unknown): steps start from it, since the context learns the speed
+    // only once the recorder applied it.
+    int askedSpeed = ZeloEnum::SPEED_UNCHANGED;
     bool continuePlayback = false;
     QPointer<TileWidget> sourceTile;
     ToolContainerWidget* toolContainer = nullptr;
@@ -318,6 +330,9 @@ private:
     // (RGB) or its decoded JPEG, kept with the frame that owns the bytes.
     ZeloFrame shownFrame;
     QImage shownImage;
+    QImage paintImage;   // shownImage as the painter draws it fastest
+    int shownCount = 0;
+    int paintedCount = 0;
 };
 
 #endif // TILEWIDGET_H

@@ -12,6 +12,7 @@
 #include "dvrstream.h"
 #include "dvrtreewidgetmanager.h"
 #include "dvrwidgetthread.h"
+#include "preferences.h"
 #include "queuedspy.h"
 #include "scriptedprompter.h"
 #include "testrecorder.h"
@@ -196,7 +197,9 @@ void TestDeviceList::addShowsRecorderInBothTrees()
     QVERIFY(live->isExpanded());
     // Thumbnails scaled to 256 x 144; a picture that does not decode gives
     // the camera-kind icon (analog: low resolution).
+    QVERIFY(ProxyEventLog::waitFor([&] { return manager->pendingThumbnails() == 0; }));
     QCOMPARE(live->child(0)->icon(0).availableSizes(), QList<QSize>{QSize(256, 144)});
+    QCOMPARE(pb->child(0)->icon(0).availableSizes(), QList<QSize>{QSize(256, 144)});
     QVERIFY(sameIcon(live->child(2)->icon(0), ":/lowResCam.png"));
     // The offline camera is shown but disabled in the live tree only.
     QVERIFY(!(live->child(2)->flags() & Qt::ItemIsEnabled));
@@ -211,13 +214,20 @@ void TestDeviceList::rowsFollowRecorderEvents()
     QTreeWidgetItem* pb = playbackRow(1000);
     auto wait = [&](std::function<bool()> done) { return ProxyEventLog::waitFor(std::move(done)); };
 
-    TestRecorder::Camera extra = TestRecorder::makeCameras(6).at(5);   // an IP camera without a picture
-    extra.type = 1;
-    extra.thumbnail.clear();
-    recorder->setCamera(extra);
+    // An IP camera without a picture, and one whose picture arrives after
+    // its row was built.
+    TestRecorder::Camera bare = TestRecorder::makeCameras(7).at(6);
+    bare.type = 1;
+    bare.thumbnail.clear();
+    recorder->setCamera(bare);
     QVERIFY(wait([&] { return live->childCount() == 4; }));
-    QCOMPARE(live->child(3)->type(), 1006);
+    QCOMPARE(live->child(3)->type(), 1007);
     QVERIFY(sameIcon(live->child(3)->icon(0), ":/highResCam.png"));
+    TestRecorder::Camera extra = TestRecorder::makeCameras(6).at(5);
+    recorder->setCamera(extra);
+    QVERIFY(wait([&] { return live->childCount() == 5; }));
+    QCOMPARE(live->child(3)->type(), 1006);
+    QVERIFY(wait([&] { return live->child(3)->icon(0).availableSizes() == QList<QSize>{QSize(256, 144)}; }));
 
     TestRecorder::Camera renamed = recorder->cameras().at(0);
     renamed.nameToken = QStringLiteral("Front%20<Door>");
@@ -231,6 +241,7 @@ void TestDeviceList::rowsFollowRecorderEvents()
     QVERIFY(wait([&] { return !(live->child(0)->flags() & Qt::ItemIsEnabled); }));
 
     recorder->removeCamera(5);
+    recorder->removeCamera(6);
     QVERIFY(wait([&] { return live->childCount() == 3; }));
 
     // The recorder goes away: broken icon, rows collapsed and disabled.
@@ -597,6 +608,20 @@ void TestDeviceList::tickerDrivesIntervalAndCollector()
     DeviceListSettings::setThumbnailUpdateMinutes(30);
     QVERIFY(interval.wait(2, 10000));
     QCOMPARE(interval.last().first().toInt(), 1800);
+
+    // With the application's preferences, Apply reaches the ticker.
+    {
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
+                        Preferences::settingsApplication());
+        store.setValue(QStringLiteral("version"), 1);
+        store.setValue(QStringLiteral("Thumbnails/updateTime"), 5);
+    }
+    Preferences prefs;
+    DvrTreeWidgetManager second;   // follows the live preferences object
+    prefs.loadPreferences();
+    emit prefs.preferencesApplied();
+    QVERIFY(interval.wait(3, 10000));
+    QCOMPARE(interval.last().first().toInt(), 300);
 
     // The ticks sweep the deletion list.
     QPointer<DvrStream> handle = new DvrStream(nullptr, proxy, 0, DvrProxy::STREAM_RES_LOW);

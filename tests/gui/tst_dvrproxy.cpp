@@ -38,6 +38,7 @@ private slots:
     void sharedStreamCountsAndClose();
     void stopOfOneHolderKeepsOthersRunning();
     void releaseKeyAfterResolutionSwitch();
+    void setupAnsweredBeforeLastReleaseGetsNoClosedStream();
     void handlesReleaseWithoutClose();
     void deletionListSweeps();
     void audioPassesAsBytes();
@@ -416,6 +417,29 @@ void TestDvrProxy::releaseKeyAfterResolutionSwitch()
     // The core closed it: the release found the count it took.
     ZeloDvrProxy* core = proxy->coreProxy();
     QVERIFY(ProxyEventLog::waitFor([core] { return !core->getStreamObject(0, RES_LOW); }));
+}
+
+void TestDvrProxy::setupAnsweredBeforeLastReleaseGetsNoClosedStream()
+{
+    auto proxy = readyProxy();
+    QVERIFY(proxy);
+    DvrStream* a = openHandle(proxy.get(), 0, DvrProxy::STREAM_RES_LOW);
+    QVERIFY(a && a->hasStream());
+    // Another tile's setup is answered with the same object ...
+    QString id;
+    ProxyEventLog log(proxy.get());
+    proxy->setupStream(0, DvrProxy::STREAM_RES_LOW, id, false, false);
+    QVERIFY(log.wait(QStringLiteral("streamReady")));
+    // ... and the last holder lets go before that tile takes its handle.
+    a->close();
+    auto* late = new DvrStream(nullptr, proxy.get(), 0, DvrProxy::STREAM_RES_LOW);
+    QVERIFY(!late->hasStream());
+    late->close();
+    QCOMPARE(proxy->sharedStreamCount(), 0);
+    // A setup after the close gets a stream again.
+    DvrStream* again = openHandle(proxy.get(), 0, DvrProxy::STREAM_RES_LOW);
+    QVERIFY(again && again->hasStream());
+    again->close();
 }
 
 void TestDvrProxy::handlesReleaseWithoutClose()

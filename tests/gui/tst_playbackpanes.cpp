@@ -4,12 +4,15 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimeEdit>
 
 #include "dayselector.h"
+#include "layout.h"
+#include "playbackdisplay.h"
 #include "layoutselector.h"
 #include "pbtoolbar.h"
 #include "scriptedprompter.h"
@@ -235,6 +238,42 @@ private slots:
         prompter.clear();
         dialog.saveButton()->click();
         QVERIFY(QFileInfo::exists(dir.path() + "/NVR_Cam_01_01_2020_00_00_00_000.jpg"));
+    }
+
+    void displayMenuOffersWhatTheTileAllows_data()
+    {
+        QTest::addColumn<int>("grid");
+        QTest::addColumn<int>("camera");
+        QTest::addColumn<bool>("audio");
+        QTest::addColumn<QStringList>("entries");
+        const QStringList common = {"Select All", "Unselect All", "-", "Swap Video", "Remove Video"};
+        QTest::newRow("empty tile") << 2 << -1 << true << common;
+        QTest::newRow("1x1") << 1 << 3 << false << QStringList({"E-PTZ", "-", "-"}) + common;
+        QTest::newRow("2x2 with audio") << 2 << 3 << true << QStringList({"E-PTZ", "-", "Play Audio", "-"}) + common;
+        QTest::newRow("3x3: no E-PTZ") << 3 << 3 << true << QStringList({"Play Audio", "-"}) + common;
+    }
+    void displayMenuOffersWhatTheTileAllows()
+    {
+        QFETCH(int, grid);
+        QFETCH(int, camera);
+        QFETCH(bool, audio);
+        QFETCH(QStringList, entries);
+        PlaybackDisplay display(nullptr);
+        display.setSelectedLayout(grid);
+        QCOMPARE(display.currentGrid(), display.grid(grid));
+        display.tileRightClicked(0, camera, 0, audio, false);
+        std::unique_ptr<QMenu> menu(display.createContextMenu());
+        QStringList texts;
+        for (QAction* a : menu->actions())
+            texts << (a->isSeparator() ? QString("-") : a->text());
+        QCOMPARE(texts, entries);
+        // Tile queries outside the grid answer as for an empty tile.
+        QCOMPARE(display.getCameraNumber(grid * grid), -1);
+        QCOMPARE(display.getCameraNumber(-1), -1);
+        QVERIFY(display.getTilePixmap(99).isNull());
+        QVERIFY(!display.getActivityGraphData(99, 7200, QDateTime::currentDateTime()));
+        QList<int> empty;
+        QCOMPARE(display.getEmptyTiles(empty), grid * grid);
     }
 };
 

@@ -109,6 +109,8 @@ private slots:
     void cleanup();
     void recorderUrl_data();
     void recorderUrl();
+    void proposedDownloadPath_data();
+    void proposedDownloadPath();
     void sameOrigin_data();
     void sameOrigin();
     void pageSettingsAndTitles();
@@ -208,6 +210,25 @@ void TestSettingsWindow::recorderUrl()
     QFETCH(QString, url);
     const QUrl u = SettingsWindow::recorderUrl(address, port);
     QCOMPARE(u.isValid() ? u.toString() : QString(), url);
+}
+
+void TestSettingsWindow::proposedDownloadPath_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("plain") << "http://nvr/files/clip.mp4?x=1" << "/home/u/Downloads/clip.mp4";
+    QTest::newRow("encoded climb") << "http://nvr/files/..%2F..%2F.bashrc" << "/home/u/Downloads/.bashrc";
+    QTest::newRow("encoded backslash") << "http://nvr/files/a%5C..%5Cb.mp4" << "/home/u/Downloads/b.mp4";
+    QTest::newRow("dot dot") << "http://nvr/files/%2E%2E" << "/home/u/Downloads/download";
+    QTest::newRow("no name") << "http://nvr/" << "/home/u/Downloads/download";
+    QTest::newRow("control characters") << "http://nvr/a%0Ab.mp4" << "/home/u/Downloads/ab.mp4";
+}
+
+void TestSettingsWindow::proposedDownloadPath()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, path);
+    QCOMPARE(SettingsWindow::proposedDownloadPath(QUrl(url), "/home/u/Downloads"), path);
 }
 
 void TestSettingsWindow::sameOrigin_data()

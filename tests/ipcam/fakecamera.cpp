@@ -51,3 +51,19 @@ void FakeCamera::readPending()
         }
     }
 }
+
+void FakeNetwork::install()
+{
+    ZeloIPCDiscovery::NetworkProbe probe;
+    probe.addressAnswers = [this](const QString& address) {
+        pinged << address;
+        return pingAnswers;
+    };
+    probe.defaultGateways = [this]() { return gateways; };
+    ZeloIPCDiscovery::setNetworkProbe(probe);
+}
+
+FakeNetwork::~FakeNetwork()
+{
+    ZeloIPCDiscovery::setNetworkProbe({});
+}

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QStringList>
 #include <QUdpSocket>
 
 // An IP camera of our own for the discovery suites, on 127.0.0.1 only: it
@@ -42,6 +43,18 @@ private:
     void readPending();
 
     QUdpSocket socket;
+};
+
+// The outside world of the settings checks, scripted: whether the pinged
+// address answers and the machine's default gateways. install() puts it in
+// force (through ZeloIPCDiscovery::setNetworkProbe) until the destructor.
+struct FakeNetwork {
+    bool pingAnswers = false;
+    QStringList gateways{QStringLiteral("192.168.1.1")};
+    QStringList pinged;   // every address given to the ping, in order
+
+    void install();
+    ~FakeNetwork();
 };
 
 #endif // FAKECAMERA_H

@@ -4,6 +4,7 @@
 // reader on a fixed text and a ping of 127.0.0.1.
 #include <QtTest>
 
+#include "fakecamera.h"
 #include "zeloipcdiscovery.h"
 
 class TestIPCValidation : public QObject
@@ -20,24 +21,16 @@ private slots:
     void realPingOfLoopback();
 
 private:
-    QStringList pinged;
-    QStringList gateways;
-    bool pingAnswers = false;
+    FakeNetwork net;
     ZeloIPCDiscovery* discovery = nullptr;
 };
 
 void TestIPCValidation::init()
 {
-    pinged.clear();
-    pingAnswers = false;
-    gateways = QStringList{"192.168.1.1"};
-    ZeloIPCDiscovery::NetworkProbe probe;
-    probe.addressAnswers = [this](const QString& a) {
-        pinged << a;
-        return pingAnswers;
-    };
-    probe.defaultGateways = [this]() { return gateways; };
-    ZeloIPCDiscovery::setNetworkProbe(probe);
+    net.pinged.clear();
+    net.pingAnswers = false;
+    net.gateways = QStringList{"192.168.1.1"};
+    net.install();
     if (!discovery)
         discovery = new ZeloIPCDiscovery;
 }
@@ -45,7 +38,6 @@ void TestIPCValidation::init()
 void TestIPCValidation::cleanupTestCase()
 {
     delete discovery;
-    ZeloIPCDiscovery::setNetworkProbe({});
 }
 
 void TestIPCValidation::codes_data()
@@ -106,13 +98,13 @@ void TestIPCValidation::codes()
     QFETCH(QStringList, systemGateways);
     QFETCH(bool, inUse);
     QFETCH(int, code);
-    gateways = systemGateways;
-    pingAnswers = inUse;
+    net.gateways = systemGateways;
+    net.pingAnswers = inUse;
     const QString command = QString("00:11:22:33:44:55;dhcp=0;ip_address=%1;subnet=%2;gateway=%3")
                                 .arg(address, mask, gateway);
     QCOMPARE(int(discovery->validateCameraParameters(command)), code);
     if (code != 58)
-        QCOMPARE(pinged, QStringList{address.trimmed()});
+        QCOMPARE(net.pinged, QStringList{address.trimmed()});
 }
 
 void TestIPCValidation::dhcpRunsNoCheck()
@@ -120,7 +112,7 @@ void TestIPCValidation::dhcpRunsNoCheck()
     int gatewayCalls = 0;
     ZeloIPCDiscovery::NetworkProbe probe = ZeloIPCDiscovery::networkProbe();
     probe.addressAnswers = [this](const QString& a) {
-        pinged << a;
+        net.pinged << a;
         return true;
     };
     probe.defaultGateways = [&]() {
@@ -132,7 +124,7 @@ void TestIPCValidation::dhcpRunsNoCheck()
     QCOMPARE(int(discovery->validateCameraParameters(
                  "00:11:22:33:44:55;dhcp=1;ip_address=0.0.0.0;subnet=1;gateway=2")),
              0);
-    QVERIFY(pinged.isEmpty());
+    QVERIFY(net.pinged.isEmpty());
     QCOMPARE(gatewayCalls, 0);
 }
 
@@ -145,7 +137,7 @@ void TestIPCValidation::pingOnlySeesParsedAddresses()
         QCOMPARE(int(discovery->validateCameraParameters(command)), int(ZeloEnum::ERR_INVALID_IP_OR_MASK));
         QVERIFY(!ZeloIPCDiscovery::systemPing(a));
     }
-    QVERIFY(pinged.isEmpty());
+    QVERIFY(net.pinged.isEmpty());
 }
 
 void TestIPCValidation::routeTable()

@@ -24,7 +24,9 @@ PlaybackWidget::PlaybackWidget(DvrTreeWidgetManager* m, QWidget* parent)
 
     display = new PlaybackDisplay(m);
     // The pane owns the playback device tree from now on.
-    rightPane = new RightPaneWidget(m ? m->playbackTreeWidget : nullptr);
+    if (m)
+        tree = m->playbackTreeWidget;
+    rightPane = new RightPaneWidget(tree);
     auto* top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(display);
@@ -53,6 +55,10 @@ PlaybackWidget::~PlaybackWidget()
         delete manager;
         manager = nullptr;
     }
+    // While the device list lives, the tree goes back to it rather than
+    // leaving it a dangling pointer.
+    if (treeManager && tree)
+        tree->setParent(nullptr);
 }
 
 void PlaybackWidget::setupManager()
@@ -70,6 +76,9 @@ void PlaybackWidget::setupManager()
 
 void PlaybackWidget::setInitialState()
 {
+    // The activity graph measures its view: lay the window out first.
+    if (layout())
+        layout()->activate();
     rightPane->setInitialState();
     bottomPane->setInitialState();
     setupManager();

@@ -2,6 +2,7 @@
 #define PLAYBACKWIDGET_H
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 class BottomPaneWidget;
@@ -57,7 +58,8 @@ private:
     BottomPaneWidget* bottomPane;
     RightPaneWidget* rightPane;
     PlaybackManager* manager = nullptr;
-    DvrTreeWidgetManager* treeManager;
+    QPointer<DvrTreeWidgetManager> treeManager;
+    QPointer<QWidget> tree;
 };
 
 #endif // PLAYBACKWIDGET_H

@@ -1,0 +1,58 @@
+#ifndef IPCWINDOW_H
+#define IPCWINDOW_H
+
+#include <QByteArray>
+#include <QDialog>
+
+#include <functional>
+
+class IPCPanel;
+class IPCTileWidget;
+class QAction;
+class QMenu;
+class QPushButton;
+
+// The IP camera tool, "IP Camera Viewer": the search panel on the left, the
+// camera's tile on the right, Dismiss below. Its opener runs it until
+// `dismissed` is set. GUI thread.
+class IPCWindow : public QDialog
+{
+    Q_OBJECT
+    // Read by the live view's loop that runs the tool.
+    Q_PROPERTY(bool dismissed MEMBER dismissed)
+public:
+    IPCWindow(QWidget* parent, QByteArray& geometry);
+
+    // Makes this window the live view's IP camera tool
+    // (VideoDisplayWidget::showIPCViewer). Called once at start-up.
+    static void installAsViewer();
+
+    void enableDismissButton(bool enable);
+
+    // Runs a context menu at a global position and answers the chosen
+    // action; tests replace it (a real menu runs a modal loop). Empty
+    // restores QMenu::exec.
+    static void setMenuRunner(std::function<QAction*(QMenu*, const QPoint&)> runner);
+
+    IPCTileWidget* ipcTile = nullptr;
+    IPCPanel* ipcPanel = nullptr;
+    QPushButton* dismissButton = nullptr;
+    QAction* eptzControlsAction = nullptr;
+    bool dismissed = false;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private slots:
+    void buttonClicked();
+    void showPTZ();
+    void rightClickSlot(int tilenum, int camnum, int cntl, bool audio);
+    void takeDrop(QString dropData, int tilenum);
+
+private:
+    int clickedCamera = -1;
+    int clickedTile = -1;
+    int clickedControl = -1;
+};
+
+#endif // IPCWINDOW_H

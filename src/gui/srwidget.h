@@ -1,0 +1,32 @@
+#ifndef SRWIDGET_H
+#define SRWIDGET_H
+
+#include <QPoint>
+#include <QTreeWidget>
+
+#include <functional>
+
+class QDrag;
+
+// The search results of the IP camera panel: one camera row per camera
+// found with its detail rows. A camera row can be dragged onto the tile.
+class SRWidget : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    explicit SRWidget(QWidget* parent = nullptr);
+
+    // Runs a drag and answers its result; tests replace it (a real drag runs
+    // a modal loop). Empty restores QDrag::exec.
+    static void setDragRunner(std::function<Qt::DropAction(QDrag*)> runner);
+
+    void performDrag();
+
+    QPoint dragStartPosition;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+#endif // SRWIDGET_H
