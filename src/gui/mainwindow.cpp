@@ -20,6 +20,7 @@
 
 #include "centralwidget.h"
 #include "dvrtreewidgetmanager.h"
+#include "ipcwindow.h"
 #include "liveoptions.h"
 #include "preferences.h"
 #include "prompter.h"
@@ -60,6 +61,7 @@ MainWindow::MainWindow()
 {
     initAppResources();
     LiveOptions::initResources();
+    IPCWindow::installAsViewer();
 
     systemPrefs = new Preferences(this);
     connect(systemPrefs, &Preferences::restartRequested, this, &MainWindow::restartForPreferences,
