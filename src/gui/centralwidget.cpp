@@ -41,8 +41,10 @@ CentralWidget::CentralWidget(QWidget* parent)
 
 CentralWidget::~CentralWidget()
 {
-    // The live view holds streams of the recorders: it goes before the
-    // registry stops its ticker and deletes the proxies.
+    // The playback viewer and the live view hold streams of the recorders:
+    // they go before the registry stops its ticker and deletes the proxies.
+    delete playbackWidget;
+    playbackWidget = nullptr;
     delete videoDisplay;
     videoDisplay = nullptr;
     dvrManager->videoDisplayWidget = nullptr;
