@@ -1,5 +1,6 @@
 #include "dvrtreewidgetmanager.h"
 
+#include "sessionentries.h"
 #include "simplecrypt.h"
 
 #include <QRegularExpression>
@@ -1049,9 +1050,8 @@ bool DvrTreeWidgetManager::saveSettings(QSettings& settings, SimpleCrypt* cipher
         const DvrProxy* proxy = proxyFor(id);
         if (!proxy)
             continue;
-        const QString line = QStringList{QString::number(id), proxy->ipAddress, proxy->port, proxy->userName,
-                                         proxy->password, QString(proxy->deviceName).replace(QLatin1Char(' '), QLatin1String("%20"))}
-                                 .join(QLatin1Char(' '));
+        const QString line = SessionEntries::recorderLine(
+            {id, proxy->ipAddress, proxy->port, proxy->userName, proxy->password, proxy->deviceName});
         ok = store(QStringLiteral("dvr%1").arg(r), line);
     }
     settings.endGroup();
@@ -1086,8 +1086,8 @@ bool DvrTreeWidgetManager::restoreFromSettings(QSettings& settings, SimpleCrypt*
         const QString plain = cipher->decryptToString(settings.value(key).toString());
         if (cipher->lastErrorCode() != SimpleCrypt::CryptNoError)
             return false;
-        const QStringList parts = plain.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (parts.size() != 6) {
+        SessionEntries::Recorder entry;
+        if (!SessionEntries::parseRecorderLine(plain, entry)) {
             if (!noticeShown) {
                 noticeShown = true;
                 Prompter::instance().information(
@@ -1096,15 +1096,13 @@ bool DvrTreeWidgetManager::restoreFromSettings(QSettings& settings, SimpleCrypt*
             }
             continue;
         }
-        bool numeric = false;
-        int id = parts[0].toInt(&numeric);
-        if (!numeric || id <= 0 || id % 1000 != 0 || id > MaxRecorderId || proxies.contains(id)) {
+        int id = entry.id;
+        if (id <= 0 || id % 1000 != 0 || id > MaxRecorderId || proxies.contains(id)) {
             while (proxies.contains(nextDvrIndex * 1000))
                 ++nextDvrIndex;
             id = nextDvrIndex * 1000;
         }
-        const QString name = QString(parts[5]).replace(QLatin1String("%20"), QLatin1String(" "));
-        populateWidget(parts[1], parts[2], parts[3], parts[4], name, id);
+        populateWidget(entry.ip, entry.port, entry.user, entry.password, entry.name, id);
     }
     return true;
 }

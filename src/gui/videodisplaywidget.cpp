@@ -19,6 +19,7 @@
 #include "liveoptions.h"
 #include "newtab.h"
 #include "prompter.h"
+#include "sessionentries.h"
 #include "simplecrypt.h"
 #include "tilewidget.h"
 #include "toolcontainerwidget.h"
@@ -579,34 +580,10 @@ void VideoDisplayWidget::showIPCViewer(QByteArray& geometry)
 // Layouts in session files are written by the session code; these keep
 // the entry points the shell calls.
 // Layout entries of a session: "count" and one "layout<i>" per tab, each
-// enciphered on its own. A layout entry reads
-//   <title> .i <index> .c <current> .d <dim> .ni <tiles> .nb <names> .t <tile> <camera> ...
-// Titles are percent-encoded (the group then holds "titles" = "Titles:percent"),
-// so that blanks, "%", an empty title and a user title equal to the fixed tab's
-// survive; files without that key carry titles with blanks as "%20" only.
+// enciphered on its own (SessionEntries gives their plain text). Files written
+// with percent-encoded titles hold "titles" = "Titles:percent" in the group.
 namespace {
-const QString FixedTabToken = QStringLiteral("Create%20New%20Layout");
-const QString EmptyTitleToken = QStringLiteral("%");
 const QString TitlesMarker = QStringLiteral("Titles:percent");
-
-QString encodeTitle(const QString& title)
-{
-    if (title.isEmpty())
-        return EmptyTitleToken;
-    QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(title));
-    if (encoded == FixedTabToken)
-        encoded = QStringLiteral("%43") + encoded.mid(1);   // 'C'
-    return encoded;
-}
-
-QString decodeTitle(const QString& token, bool percent)
-{
-    if (!percent)
-        return QString(token).replace(QLatin1String("%20"), QLatin1String(" "));
-    if (token == EmptyTitleToken)
-        return QString();
-    return QUrl::fromPercentEncoding(token.toLatin1());
-}
 
 QString layoutText(const Layout* layout)
 {
@@ -618,9 +595,6 @@ QString layoutText(const Layout* layout)
     return text;
 }
 
-// A stored layout count above this is damaged (the largest grid ever written
-// is 10x10; grids read back are at most 6x6).
-constexpr int MaxStoredTiles = 100;
 constexpr int MaxStoredTabs = 1000;
 } // namespace
 
@@ -639,7 +613,7 @@ bool VideoDisplayWidget::saveSettings(QSettings& settings, SimpleCrypt* cipher)
     ok = store(QStringLiteral("count"), QStringLiteral("Count:%1").arg(n)) && store(QStringLiteral("titles"), TitlesMarker);
     for (int i = 0; ok && i < n; ++i) {
         const auto* layout = qobject_cast<const Layout*>(widget(i));
-        const QString title = layout ? encodeTitle(tabText(i)) : FixedTabToken;
+        const QString title = layout ? SessionEntries::encodeTitle(tabText(i)) : SessionEntries::fixedTabToken();
         QString entry = title + QStringLiteral(" .i %1").arg(i) + (i == currentIndex() ? QStringLiteral(" .c 1 ")
                                                                                         : QStringLiteral(" .c 0 "));
         if (layout)
@@ -695,50 +669,28 @@ bool VideoDisplayWidget::restoreFromSettings(QSettings& settings, SimpleCrypt* c
         const QString plain = cipher->decryptToString(settings.value(key).toString());
         if (cipher->lastErrorCode() != SimpleCrypt::CryptNoError)
             return false;
-        const QStringList t = plain.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        bool okIndex = false, okCurrent = false;
-        const int savedIndex = t.size() >= 5 ? t[2].toInt(&okIndex) : -1;
-        const int isCurrent = t.size() >= 5 ? t[4].toInt(&okCurrent) : 0;
-        if (t.size() < 5 || t[1] != QLatin1String(".i") || t[3] != QLatin1String(".c") || !okIndex || !okCurrent) {
+        SessionEntries::Layout entry;
+        if (!SessionEntries::parseLayoutEntry(plain, percent, entry)) {
             damaged();
             continue;
         }
-        if (t[0] == FixedTabToken) {
-            if (isCurrent != 0)
-                current = savedIndex;
+        if (entry.current)
+            current = entry.index;
+        if (entry.fixedTab) {
             insertAt = 0;
             continue;
         }
-        bool okCount = false, okNames = false;
-        const int tiles = t.size() >= 12 ? t[8].toInt(&okCount) : -1;
-        const int names = t.size() >= 12 ? t[10].toInt(&okNames) : 0;
-        if (t.size() < 12 || t[5] != QLatin1String(".d") || t[7] != QLatin1String(".ni")
-            || t[9] != QLatin1String(".nb") || t[11] != QLatin1String(".t") || !okCount || !okNames || tiles < 1
-            || tiles > MaxStoredTiles || t.size() < 12 + 2 * tiles) {
-            damaged();
-            continue;
-        }
-        QList<int> cameras;
-        bool okCameras = true;
-        for (int i = 0; i < tiles && okCameras; ++i)
-            cameras.append(t[13 + 2 * i].toInt(&okCameras));
-        if (!okCameras) {
-            damaged();
-            continue;
-        }
-        if (isCurrent != 0)
-            current = savedIndex;
-        const QString title = decodeTitle(t[0], percent);
-        Layout* layout = createNewTabForCountWithTitle(tiles, title, insertAt, names);
+        const QList<int>& cameras = entry.cameras;
+        const QString title = entry.title;
+        Layout* layout = createNewTabForCountWithTitle(entry.tiles, title, insertAt, entry.names);
         setTabText(indexOf(layout), title);   // an empty title stays empty
-        // The grid holds at most 6x6 tiles: the first ones of a larger stored grid.
         // Camera i goes into tile i; -1 leaves its tile empty.
         const bool highRes = layout->getDimension() < 3;
         for (int i = 0; i < cameras.size() && i < layout->getTileCount(); ++i) {
             if (cameras[i] != -1)
                 layout->getTileWidget(i)->displayCamera(cameras[i], treeManager, highRes, false);
         }
-        if (!(k == 0 && isCurrent != 0))
+        if (!(k == 0 && entry.current))
             layout->stopAllStreams();
     }
     if (current >= 0 && current < count())
