@@ -48,6 +48,9 @@ CentralWidget::~CentralWidget()
     delete videoDisplay;
     videoDisplay = nullptr;
     dvrManager->videoDisplayWidget = nullptr;
+    // Recorders still registered are closed and handed to deferred deletion
+    // (the owner of the event loop flushes it).
+    dvrManager->clear();
 }
 
 bool CentralWidget::addDvr()

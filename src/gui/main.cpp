@@ -72,6 +72,8 @@ int main(int argc, char** argv)
             Startup::writeExitLine();
             app.removeEventFilter(MainWindow::getEventFilter());
         }
+        // The recorders closed with the window are deleted now.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return Startup::exitStatus(rc);
 }

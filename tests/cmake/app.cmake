@@ -1,5 +1,6 @@
 # The application: main window, sessions and session files.
-zelo_add_test(tst_mainwindow SOURCES gui/tst_mainwindow.cpp LIBS zelogui)
+set(app_lsan "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/gui/lsan-offscreen.supp")
+zelo_add_test(tst_mainwindow SOURCES gui/tst_mainwindow.cpp LIBS zelogui ENV ${app_lsan})
 target_include_directories(tst_mainwindow PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 
 # The whole application on an X display (Xvfb) against the standalone test

@@ -156,6 +156,15 @@ private slots:
         QFile::remove(MainWindow::defaultConfigPath());
     }
 
+    void cleanup()
+    {
+        // Recorders of the windows are deleted later; their stream handles
+        // then wait for the collector.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DvrTreeWidgetManager::sweepStreamDeletionList();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void saveAsThenOpen_data()
     {
         QTest::addColumn<QString>("password");
