@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "dvrtreewidgetmanager.h"
 #include "mainwindow.h"
 #include "startup.h"
 #include "zveventfilter.h"
@@ -73,6 +74,8 @@ int main(int argc, char** argv)
             app.removeEventFilter(MainWindow::getEventFilter());
         }
         // The recorders closed with the window are deleted now.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DvrTreeWidgetManager::sweepStreamDeletionList();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return Startup::exitStatus(rc);

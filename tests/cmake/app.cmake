@@ -14,5 +14,5 @@ add_dependencies(tst_application zelo-test-recorder)
 if(XVFB_RUN)
   add_test(NAME tst_application COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x800x24" $<TARGET_FILE:tst_application>)
   set_tests_properties(tst_application PROPERTIES TIMEOUT 300 ENVIRONMENT
-    "QT_QPA_PLATFORM=xcb;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/xdg-config/tst_application;HOME=${CMAKE_CURRENT_BINARY_DIR}/xdg-config/tst_application")
+    "QT_QPA_PLATFORM=xcb;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/gui/lsan-xcb.supp;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/xdg-config/tst_application;HOME=${CMAKE_CURRENT_BINARY_DIR}/xdg-config/tst_application")
 endif()

@@ -78,6 +78,15 @@ class TstApplication : public QObject
         store.sync();
     }
 
+    // Closed recorders and stream handles are deleted later; the test does
+    // what the event loop and the collector would do.
+    static void flushDeletions()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DvrTreeWidgetManager::sweepStreamDeletionList();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // What main does around the event loop.
     std::unique_ptr<MainWindow> start()
     {
@@ -154,6 +163,7 @@ private slots:
             QVERIFY(w->close());
             qApp->removeEventFilter(MainWindow::getEventFilter());
         }
+        flushDeletions();
 
         // The second start opens the saved session; its idle time is one
         // "minute" of 300 ms.
@@ -183,6 +193,8 @@ private slots:
             QVERIFY(w->grab().save(shot));
         QVERIFY(w->close());
         qApp->removeEventFilter(MainWindow::getEventFilter());
+        w.reset();
+        flushDeletions();
     }
 };
 
