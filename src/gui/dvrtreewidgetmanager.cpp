@@ -1,12 +1,5 @@
 #include "dvrtreewidgetmanager.h"
 
-#include "sessionentries.h"
-#include "simplecrypt.h"
-
-#include <QRegularExpression>
-
-#include <QSettings>
-
 #include <QBrush>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -14,6 +7,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QTextDocument>
 #include <QTreeWidgetItem>
 
@@ -25,6 +20,8 @@
 #include "dvrwidgetthread.h"
 #include "preferences.h"
 #include "prompter.h"
+#include "sessionentries.h"
+#include "simplecrypt.h"
 #include "videodisplaywidget.h"
 
 static void initDeviceListResources()
