@@ -27,15 +27,24 @@ configure() {  # dir, extra cmake args...
   cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
 }
 
-echo "== build"
-configure build
-cmake --build build -j "$JOBS"
-echo "== tests"
-(cd build && ctest --output-on-failure -j "$JOBS" --timeout 600)
+# On a small machine (fewer than 4 cores, as CI may be) the sanitizer build
+# carries every suite and the benchmarks are compiled there; the plain build
+# is left out. ZELO_LEAN=0 or 1 forces the choice.
+LEAN=${ZELO_LEAN:-$([ "$JOBS" -lt 4 ] && echo 1 || echo 0)}
+[ "${ZELO_SKIP_SANITIZE:-0}" = 1 ] && LEAN=0
+
+if [ "$LEAN" != 1 ]; then
+  echo "== build"
+  configure build
+  cmake --build build -j "$JOBS"
+  echo "== tests"
+  (cd build && ctest --output-on-failure -j "$JOBS" --timeout 600)
+fi
 
 if [ "${ZELO_SKIP_SANITIZE:-0}" != 1 ]; then
   echo "== sanitizer build"
-  configure build-asan -DZELO_SANITIZE=ON -DZELO_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+  bench=OFF; [ "$LEAN" = 1 ] && bench=ON
+  configure build-asan -DZELO_SANITIZE=ON -DZELO_BUILD_BENCH=$bench -DCMAKE_BUILD_TYPE=Debug
   cmake --build build-asan -j "$JOBS"
   echo "== tests under ASan/UBSan"
   (cd build-asan && ctest --output-on-failure -j "$JOBS" --timeout 900)

@@ -273,11 +273,11 @@ private slots:
         PlaybackManager* m = rig.open();
         DaySelector* cal = calendar(rig);
         const QDate today = QDate::currentDate();
-        // Both answers merged: days 0, 1, 3 and 4 back.
-        QTRY_COMPARE(cal->earliestRecordedDay, today.addDays(-4));
+        // Both answers merged (they arrive in either order): days 0, 1, 3 and 4 back.
         QString expected(5, QChar(1));
         expected[2] = QChar(0);
-        QCOMPARE(m->getAllRecorededDays(), expected);
+        QTRY_COMPARE(m->getAllRecorededDays(), expected);
+        QCOMPARE(cal->earliestRecordedDay, today.addDays(-4));
         for (int back : {0, 1, 3, 4})
             QVERIFY(cal->isMarked(today.addDays(-back)));
         QVERIFY(!cal->isMarked(today.addDays(-2)));
