@@ -220,12 +220,14 @@ int main(int argc, char** argv)
     std::vector<double> delivered;
     std::vector<double> painted;
     qint64 paintedTotal = 0;
+    qint64 deliveredTotal = 0;
     for (int i = 0; i < cameras; ++i) {
         const int s = layout->getTileWidget(i)->framesShown() - shown0[size_t(i)];
         const int p = layout->getTileWidget(i)->framesPainted() - painted0[size_t(i)];
         delivered.push_back(s / elapsed);
         painted.push_back(p / elapsed);
         paintedTotal += p;
+        deliveredTotal += s;
     }
     const Stats d = stats(delivered);
     const Stats p = stats(painted);
@@ -238,8 +240,11 @@ int main(int argc, char** argv)
         << "  painted fps per tile:   min " << QString::number(p.min, 'f', 1) << ", median "
         << QString::number(p.median, 'f', 1) << ", max " << QString::number(p.max, 'f', 1) << "\n"
         << "  GUI thread: " << QString::number(100.0 * guiCpu / elapsed, 'f', 0) << "% of a core, "
-        << QString::number(perFrameMs, 'f', 3) << " ms CPU per painted frame\n"
-        << "  GUI thread at 25 fps on every tile (projected): " << QString::number(at25, 'f', 2)
+        << QString::number(perFrameMs, 'f', 3) << " ms CPU per painted frame ("
+        << QString::number(deliveredTotal ? guiCpu * 1000.0 / deliveredTotal : 0, 'f', 3)
+        << " ms per delivered frame)\n"
+        << "  GUI thread at 25 fps on every tile (projected from the cost per painted frame, which also\n"
+        << "  carries the frames delivered but replaced before a paint): " << QString::number(at25, 'f', 2)
         << " of a core (target < 0.5)\n";
     baseline(out);
     out.flush();

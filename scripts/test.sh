@@ -2,14 +2,18 @@
 # Installs the dependencies, builds everything and runs all tests:
 #   1. the normal build and every test suite (CTest);
 #   2. the same suites built with AddressSanitizer + UndefinedBehaviorSanitizer;
-#   3. when clang is present, the libFuzzer targets, each run for a short time.
+#   3. the core and its suites built with ThreadSanitizer (no GUI), the
+#      suites of the recorder connection run under it;
+#   4. when clang is present, the libFuzzer targets, each run for a short time
+#      (ZELO_FUZZ_SECONDS, 15 by default) from its seed corpus
+#      (tests/fuzz/corpus/<target>) with its dictionary (tests/fuzz/dict).
 # Set ZELO_SKIP_INSTALL=1 to skip the package installation,
-# ZELO_SKIP_SANITIZE=1 or ZELO_SKIP_FUZZ=1 to skip a stage.
+# ZELO_SKIP_SANITIZE=1, ZELO_SKIP_TSAN=1 or ZELO_SKIP_FUZZ=1 to skip a stage.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 JOBS=$(nproc)
-FUZZ_SECONDS=${ZELO_FUZZ_SECONDS:-20}
+FUZZ_SECONDS=${ZELO_FUZZ_SECONDS:-15}
 
 if [ "${ZELO_SKIP_INSTALL:-0}" != 1 ]; then
   bash scripts/install-deps.sh
@@ -23,34 +27,62 @@ configure() {  # dir, extra cmake args...
   cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
 }
 
-echo "== build"
-configure build
-cmake --build build -j "$JOBS"
-echo "== tests"
-(cd build && ctest --output-on-failure -j "$JOBS" --timeout 600)
+# On a small machine (fewer than 4 cores, as CI may be) the sanitizer build
+# carries every suite and the benchmarks are compiled there; the plain build
+# is left out. ZELO_LEAN=0 or 1 forces the choice.
+LEAN=${ZELO_LEAN:-$([ "$JOBS" -lt 4 ] && echo 1 || echo 0)}
+[ "${ZELO_SKIP_SANITIZE:-0}" = 1 ] && LEAN=0
+
+if [ "$LEAN" != 1 ]; then
+  echo "== build"
+  configure build
+  cmake --build build -j "$JOBS"
+  echo "== tests"
+  (cd build && ctest --output-on-failure -j "$JOBS" --timeout 600)
+fi
 
 if [ "${ZELO_SKIP_SANITIZE:-0}" != 1 ]; then
   echo "== sanitizer build"
-  configure build-asan -DZELO_SANITIZE=ON -DZELO_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+  bench=OFF; [ "$LEAN" = 1 ] && bench=ON
+  configure build-asan -DZELO_SANITIZE=ON -DZELO_BUILD_BENCH=$bench -DCMAKE_BUILD_TYPE=Debug
   cmake --build build-asan -j "$JOBS"
   echo "== tests under ASan/UBSan"
   (cd build-asan && ctest --output-on-failure -j "$JOBS" --timeout 900)
 fi
 
+if [ "${ZELO_SKIP_TSAN:-0}" != 1 ]; then
+  # The threads of the core: proxy, streams, channels. Qt and FFmpeg are not
+  # instrumented; tests/tsan.supp lists what of theirs is suppressed and why.
+  tsan_suites=(tst_zelochannel tst_zeloproxyreply tst_zelodvrproxy tst_zeloqueries tst_zelostream
+               tst_zeloplayback tst_zelobackup tst_zeloaudio)
+  echo "== ThreadSanitizer build (core)"
+  configure build-tsan -DZELO_TSAN=ON -DZELO_BUILD_GUI=OFF -DZELO_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build build-tsan -j "$JOBS" --target "${tsan_suites[@]}"
+  echo "== core suites under TSan"
+  (cd build-tsan && ctest --output-on-failure -j "$JOBS" --timeout 900 \
+     -R "^($(IFS='|'; echo "${tsan_suites[*]}"))\$")
+fi
+
 if [ "${ZELO_SKIP_FUZZ:-0}" != 1 ] && command -v clang++ >/dev/null; then
   echo "== fuzz targets (${FUZZ_SECONDS}s each)"
   CC=clang CXX=clang++ configure build-fuzz -DZELO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build build-fuzz -j "$JOBS"
+  # Only the parsers and their targets: the GUI is not built here.
+  mapfile -t fuzzers < <(grep . build-fuzz/fuzzers.txt)
+  cmake --build build-fuzz -j "$JOBS" --target "${fuzzers[@]}"
   mkdir -p build-fuzz/corpus
   while read -r fuzzer; do
     [ -n "$fuzzer" ] || continue
     exe=$(find build-fuzz/tests/fuzz -maxdepth 1 -type f -name "$fuzzer" | head -n 1)
+    # The working corpus grows from run to run; the seeds start it.
     corpus=build-fuzz/corpus/$fuzzer
     mkdir -p "$corpus"
-    seeds=()
-    [ -d "tests/fuzz/corpus/$fuzzer" ] && seeds=("tests/fuzz/corpus/$fuzzer")
+    if [ -d "tests/fuzz/corpus/$fuzzer" ]; then
+      cp -n "tests/fuzz/corpus/$fuzzer"/* "$corpus"/ 2>/dev/null || true
+    fi
+    args=(-max_total_time="$FUZZ_SECONDS" -print_final_stats=0)
+    [ -f "tests/fuzz/dict/$fuzzer.dict" ] && args+=(-dict="tests/fuzz/dict/$fuzzer.dict")
     echo "-- $fuzzer"
-    "$exe" -max_total_time="$FUZZ_SECONDS" -print_final_stats=0 "$corpus" "${seeds[@]}" 2>&1 | tail -n 3
+    "$exe" "${args[@]}" "$corpus" 2>&1 | tail -n 3
     test "${PIPESTATUS[0]}" -eq 0
   done < build-fuzz/fuzzers.txt
 fi

@@ -40,7 +40,12 @@ private slots:
     void versionChangeIsReported();
     void fragmentedRepliesStillConnect();
     void malformedRepliesKeepState();
+    void refusedThumbnailSkipsOnlyThatCamera();
+    void serverTimeOffsetBounds_data();
+    void serverTimeOffsetBounds();
+    void unsafeSessionIdRefused();
     void secretsNeverLogged();
+    void gettersDoNotWaitOnExchanges();
     void destroyIsPromptAndSendsNoLogout();
     void destroyWhileUnreachable();
     void manyProxiesShareTheManager();
@@ -427,6 +432,79 @@ void TestZeloDvrProxy::malformedRepliesKeepState()
     QCOMPARE(name, QStringLiteral("Test NVR"));
 }
 
+void TestZeloDvrProxy::refusedThumbnailSkipsOnlyThatCamera()
+{
+    TestRecorder::Camera hidden = recorder->cameras().at(1);
+    hidden.thumbnail.clear();   // the recorder refuses it
+    recorder->setCamera(hidden);
+    auto proxy = makeProxy();
+    QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
+    QueuedSpy closed(proxy.get(), SIGNAL(connectionClosed()));
+    proxy->connectToDvr();
+    QVERIFY(waitReady(proxy.get(), ready));
+
+    // The walk of the connect goes on past the refusal, before anything else.
+    const QStringList lines = recorder->requestLines();
+    const int time = lines.indexOf(QStringLiteral("get_server_date_time S3ss10n"));
+    QVERIFY(time > 0);
+    for (int n = 0; n < 4; ++n) {
+        const int at = lines.indexOf(QRegularExpression(QStringLiteral("get_thumbnail S3ss10n %1 .*").arg(n)));
+        QVERIFY2(at >= 0 && at < time, qPrintable(QString::number(n)));
+    }
+    for (int n : {0, 2, 3}) {
+        uchar* data = nullptr;
+        int length = 0;
+        QCOMPARE(proxy->cameraThumbnail(n, &data, length), ERR_NONE);
+        std::unique_ptr<uchar[]> copy(data);
+        QCOMPARE(QByteArray(reinterpret_cast<char*>(data), length), recorder->cameras().at(n).thumbnail);
+    }
+    QCOMPARE(proxy->connectionState(), int(ZeloDvrState::STATE_CONNECTED));
+    QCOMPARE(closed.count(), 0);
+}
+
+void TestZeloDvrProxy::serverTimeOffsetBounds_data()
+{
+    QTest::addColumn<QByteArray>("offset");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("secs");   // refused: the offset stays 0
+    QTest::newRow("0") << QByteArray("0") << true << 0;
+    QTest::newRow("+14h") << QByteArray("840") << true << 50400;
+    QTest::newRow("-14h") << QByteArray("-840") << true << -50400;
+    QTest::newRow("+841") << QByteArray("841") << false << 0;
+    QTest::newRow("int max") << QByteArray("2147483647") << false << 0;
+    QTest::newRow("int min") << QByteArray("-2147483648") << false << 0;
+    QTest::newRow("past int") << QByteArray("99999999999") << false << 0;
+}
+
+void TestZeloDvrProxy::serverTimeOffsetBounds()
+{
+    QFETCH(QByteArray, offset);
+    QFETCH(bool, accepted);
+    recorder->setReplyOverride(QStringLiteral("get_server_date_time"),
+                               "get_server_date_time 1 2 2030 10 11 12 0 " + offset + "\n");
+    auto proxy = makeProxy();
+    QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
+    proxy->connectToDvr();
+    QVERIFY(waitReady(proxy.get(), ready));
+    QTEST(proxy->gmtOffsetSecs.load(), "secs");
+    const bool failed = !log->take().filter(QStringLiteral("failed to get dvr server date time")).isEmpty();
+    QCOMPARE(failed, !accepted);
+}
+
+void TestZeloDvrProxy::unsafeSessionIdRefused()
+{
+    // A session id with a tab would become extra fields of every request line.
+    recorder->setReplyOverride(QStringLiteral("login"), "login S3ss\t10n\n");
+    auto proxy = makeProxy();
+    QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
+    proxy->connectToDvr();
+    QVERIFY(recorder->waitForRequest(QStringLiteral("login"), 5000));
+    QTRY_COMPARE_WITH_TIMEOUT(proxy->connectionState(), int(ZeloDvrState::STATE_DISCONNECTED), 5000);
+    QCOMPARE(ready.count(), 0);
+    for (const QString& line : recorder->requestLines())
+        QVERIFY2(!line.contains(QLatin1Char('\t')), qPrintable(line));
+}
+
 void TestZeloDvrProxy::secretsNeverLogged()
 {
     recorder->setCredentials(QStringLiteral("admin"), QStringLiteral("s3cr3tPw"));
@@ -446,13 +524,55 @@ void TestZeloDvrProxy::secretsNeverLogged()
     }
 }
 
+void TestZeloDvrProxy::gettersDoNotWaitOnExchanges()
+{
+    // The recorder holds the name reply of the connect back until the test
+    // lets it go (or gives up after 20 s). The GUI-thread calls made while
+    // the proxy thread sits in that exchange must return before it ends.
+    struct Gate {
+        QSemaphore entered;
+        QSemaphore release;
+        std::atomic<bool> gaveUp{false};
+    };
+    auto gate = std::make_shared<Gate>();
+    recorder->setHandler(QStringLiteral("get_dvr_name"), [gate](const QStringList&) {
+        gate->entered.release();
+        if (!gate->release.tryAcquire(1, 20000))
+            gate->gaveUp = true;
+        return QByteArray("get_dvr_name Test%20NVR\n");
+    });
+    const ZeloChannel::Timeouts saved = ZeloChannel::timeouts();
+    ZeloChannel::Timeouts slow = saved;
+    slow.ioMs = 60000;   // the proxy's read outlasts the gate
+    ZeloChannel::setTimeouts(slow);
+    struct Restore {
+        ZeloChannel::Timeouts t;
+        ~Restore() { ZeloChannel::setTimeouts(t); }
+    } restore{saved};
+
+    auto proxy = makeProxy();
+    QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
+    proxy->connectToDvr();
+    QVERIFY(gate->entered.tryAcquire(1, 10000));
+    const int during = proxy->connectionState();
+    proxy->connectToDvr();
+    QList<int> numbers;
+    proxy->cameraNumbers(numbers);
+    gate->release.release();
+    QVERIFY(waitReady(proxy.get(), ready));
+    QVERIFY2(!gate->gaveUp, "a GUI-thread call waited on the recorder exchange");
+    QCOMPARE(during, int(ZeloDvrState::STATE_CONNECTING));
+    QCOMPARE(proxy->connectionState(), int(ZeloDvrState::STATE_CONNECTED));
+    QCOMPARE(recorder->requestLines().count(QStringLiteral("get_server_version 0")), 1);
+}
+
 void TestZeloDvrProxy::destroyIsPromptAndSendsNoLogout()
 {
     auto proxy = makeProxy();
     QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
     proxy->connectToDvr();
     QVERIFY(waitReady(proxy.get(), ready));
-    QThread* thread = proxy->thread;
+    QThread* thread = proxy->thread();
     QVERIFY(thread->isRunning());
     proxy.reset();
     QVERIFY(!recorder->requestCommands().contains(QStringLiteral("logout")));

@@ -62,6 +62,8 @@ private slots:
     void descriptions_data();
     void descriptions();
     void sessionLevelValues();
+    void playableVideoSection_data();
+    void playableVideoSection();
     void parameterSets_data();
     void parameterSets();
 
@@ -76,6 +78,7 @@ private slots:
     void sequenceTracking_data();
     void sequenceTracking();
     void receiverReport();
+    void datagramFilter();
 };
 
 // --- session description --------------------------------------------------------
@@ -131,6 +134,9 @@ void TestZeloMediaSession::descriptions_data()
         << sdpText(kHeader + QStringList{"m=video 0 RTP/AVP 96", "a=rtpmap:96 H264/90000", "a=control:v",
                                          "m=audio 0 RTP/AVP 0", "a=rtpmap:0 PCMU/8000"})
         << false << -1 << QString() << QString() << -1 << QString();
+    QTest::newRow("single section without control")
+        << sdpText(kHeader + QStringList{"a=control:*", "m=video 0 RTP/AVP 96", "a=rtpmap:96 H264/90000"}) << true
+        << int(CODEC_H264) << "H264" << QString() << 96 << QString();
     QTest::newRow("empty m= line") << sdpText(kHeader + QStringList{"m=", "a=control:v"}) << false << -1 << QString()
                                    << QString() << -1 << QString();
 }
@@ -179,6 +185,37 @@ void TestZeloMediaSession::sessionLevelValues()
     QCOMPARE(s->getVideoSession()->codec, int(CODEC_MJPEG));
     s.reset(ZeloMediaSession::create(sdpText(kHeader + QStringList{"a=x-qt-text-nam:H.264 stream"} + video)));
     QCOMPARE(s->getVideoSession()->codec, int(CODEC_UNKNOWN));
+}
+
+void TestZeloMediaSession::playableVideoSection_data()
+{
+    QTest::addColumn<QStringList>("media");
+    QTest::addColumn<QString>("control");   // of the section chosen; empty: none
+    QTest::addColumn<int>("codec");
+
+    const QStringList h265 = {"m=video 0 RTP/AVP 98", "a=rtpmap:98 H265/90000", "a=control:trackID=0"};
+    const QStringList h264 = {"m=video 0 RTP/AVP 96", "a=rtpmap:96 H264/90000", "a=control:trackID=1"};
+    const QStringList jpeg = {"m=video 0 RTP/AVP 26", "a=control:trackID=2"};
+    const QStringList audio = {"m=audio 0 RTP/AVP 0", "a=control:trackID=3"};
+    QTest::newRow("H.265 first, then H.264") << h265 + h264 << "trackID=1" << int(CODEC_H264);
+    QTest::newRow("H.265 first, then JPEG, then H.264") << h265 + jpeg + h264 << "trackID=2" << int(CODEC_MJPEG);
+    QTest::newRow("H.265 only: the first video section") << h265 + audio << "trackID=0" << int(CODEC_UNKNOWN);
+    QTest::newRow("audio only") << audio << QString() << -1;
+}
+
+void TestZeloMediaSession::playableVideoSection()
+{
+    QFETCH(QStringList, media);
+    QFETCH(QString, control);
+    QFETCH(int, codec);
+    std::unique_ptr<ZeloMediaSession> session(ZeloMediaSession::create(sdpText(kHeader + media)));
+    QVERIFY(session);
+    ZeloMediaSubsession* video = session->getPlayableVideoSession();
+    QCOMPARE(video != nullptr, codec >= 0);
+    if (video) {
+        QCOMPARE(video->control, control);
+        QCOMPARE(video->codec, codec);
+    }
 }
 
 void TestZeloMediaSession::parameterSets_data()
@@ -285,18 +322,41 @@ void TestZeloMediaSession::replyFraming()
 
 void TestZeloMediaSession::replyArrivesInAnySplit()
 {
-    // However the reply is cut into segments, it is put together whole.
+    // However the replies are cut into two segments, they are put together
+    // whole, with the same bodies, and nothing is left over. Line ends CR LF,
+    // lone CR and lone LF; a reply without body whose last CR LF is cut in
+    // the middle.
     const QByteArray sdp = QByteArray(kGStreamerSdp);
-    const QByteArray reply = "RTSP/1.0 200 OK\r\nCSeq: 1\r\nContent-Type: application/sdp\r\nContent-Length: "
-                             + QByteArray::number(sdp.size()) + "\r\n\r\n" + sdp;
-    for (int cut = 1; cut < reply.size(); ++cut) {
-        QByteArray input = reply.left(cut);
-        ZeloRtspReply parsed;
-        QCOMPARE(int(ZeloRtspReply::take(input, parsed)), int(ZeloRtspReply::Incomplete));
-        input += reply.mid(cut);
-        QCOMPARE(int(ZeloRtspReply::take(input, parsed)), int(ZeloRtspReply::Complete));
-        QCOMPARE(parsed.body, sdp);
-        QVERIFY(input.isEmpty());
+    const QByteArray describe = "RTSP/1.0 200 OK\r\nCSeq: 1\r\nContent-Type: application/sdp\r\nContent-Length: "
+                                + QByteArray::number(sdp.size()) + "\r\n\r\n" + sdp;
+    QByteArray crOnly = describe.left(describe.indexOf("\r\n\r\n") + 4);
+    crOnly.replace("\r\n", "\r");
+    QByteArray lfOnly = crOnly;
+    lfOnly.replace('\r', '\n');
+    const QByteArray play("RTSP/1.0 200 OK\r\nCSeq: 3\r\nSession: 5A3C91\r\n\r\n");
+    const QList<QPair<QByteArray, QList<QByteArray>>> streams = {
+        {describe, {sdp}},
+        {crOnly + sdp + play, {sdp, QByteArray()}},
+        {lfOnly + sdp, {sdp}},
+        {play + play, {QByteArray(), QByteArray()}},
+    };
+    for (const auto& stream : streams) {
+        for (int cut = 1; cut < stream.first.size(); ++cut) {
+            QByteArray input = stream.first.left(cut);
+            QList<QByteArray> bodies;
+            for (const QByteArray& more : {QByteArray(), stream.first.mid(cut)}) {
+                input += more;
+                ZeloRtspReply parsed;
+                ZeloRtspReply::Framing f;
+                while ((f = ZeloRtspReply::take(input, parsed)) == ZeloRtspReply::Complete) {
+                    QCOMPARE(parsed.status, 200);
+                    bodies.append(parsed.body);
+                }
+                QCOMPARE(int(f), int(ZeloRtspReply::Incomplete));
+            }
+            QCOMPARE(bodies, stream.second);
+            QVERIFY(input.isEmpty());
+        }
     }
 }
 
@@ -449,6 +509,52 @@ void TestZeloMediaSession::receiverReport()
     rr = ZeloRtcp::receiverReport(1, 2, &s);
     QCOMPARE(rr.mid(12, 4).toHex(), QByteArray("80000005"));
     QVERIFY(ZeloRtcp::generateSSRC() != 0);
+}
+
+void TestZeloMediaSession::datagramFilter()
+{
+    auto datagram = [](int version, int payloadType, quint32 ssrc, int length = 20) {
+        QByteArray d(length, '\0');
+        if (length >= 12) {
+            d[0] = char(version << 6);
+            d[1] = char(0x80 | payloadType);   // marker set: not part of the type
+            qToBigEndian<quint32>(ssrc, reinterpret_cast<uchar*>(d.data()) + 8);
+        }
+        return d;
+    };
+    struct Step {
+        QByteArray datagram;
+        int payloadType;   // the video's, -1 unknown
+        bool accepted;
+    };
+    const quint32 camera = 0x5EED1234;
+    const QList<Step> steps = {
+        {datagram(2, 96, camera, 11), -1, false},      // shorter than the fixed header
+        {datagram(1, 96, camera), -1, false},          // not RTP version 2
+        {datagram(2, 72, camera), -1, false},          // RTCP sender report on the RTP port
+        {datagram(2, 76, 0xBAD), -1, false},
+        {datagram(2, 97, camera), -1, true},           // the first that passes names the source
+        {datagram(2, 96, 0xBAD), -1, false},           // another source
+        {datagram(2, 97, camera), 96, false},          // once known, only the video's type
+        {datagram(2, 96, camera, 12), 96, true},
+    };
+    bool locked = false;
+    quint32 ssrc = 0;
+    for (int i = 0; i < steps.size(); ++i) {
+        const Step& step = steps.at(i);
+        const bool accepted = ZeloRtcp::acceptDatagram(reinterpret_cast<const uchar*>(step.datagram.constData()),
+                                                       step.datagram.size(), step.payloadType, locked, ssrc);
+        QVERIFY2(accepted == step.accepted, qPrintable(QStringLiteral("step %1").arg(i)));
+    }
+    QCOMPARE(ssrc, camera);
+
+    // The first datagram sets the source up; probation as for any new source.
+    source s;
+    bool started = false;
+    QCOMPARE(ZeloRtcp::trackSequence(&s, started, 40000), 0);
+    QVERIFY(started);
+    QCOMPARE(ZeloRtcp::trackSequence(&s, started, 40001), 1);
+    QCOMPARE(int(s.max_seq), 40001);
 }
 
 QTEST_GUILESS_MAIN(TestZeloMediaSession)

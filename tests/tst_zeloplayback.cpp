@@ -62,6 +62,7 @@ private slots:
     void admissionChecks();
     void playbackRoundTrip();
     void twoConsumersPlayIndependently();
+    void frameStepsWhilePulling();
     void channelLimitAndUnknownSpeed();
     void reconnectRestoresEveryContext();
     void ptzCommands_data();
@@ -242,6 +243,37 @@ void TestZeloPlayback::playbackRoundTrip()
     QVERIFY(closed.wait());
     QVERIFY(playback->openSessions().isEmpty());
     QCOMPARE(stream->getPlaybackContext(QStringLiteral("tile-a")), nullptr);
+    stream->stopStream();
+}
+
+void TestZeloPlayback::frameStepsWhilePulling()
+{
+    // The proxy grants frame steps on its thread while the stream thread
+    // pulls and takes them: every step shows exactly one picture, none is
+    // lost between the two threads (and a thread sanitizer sees no race on
+    // the context's fields).
+    start();
+    ZeloStreamBase* stream = openStream(0);
+    QVERIFY(stream);
+    FrameSink sink(stream);
+    stream->startStream(QStringLiteral("tile-a"));
+    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QCOMPARE(stream->goPlayback(SPEED_1X, 1700000000000LL, SEEK_ABSOLUTE, QStringLiteral("tile-a")), ERR_NONE);
+    QVERIFY(ready.wait());
+    ZeloStreamContextBase* ctx = stream->getPlaybackContext(QStringLiteral("tile-a"));
+    QVERIFY(ctx);
+    QVERIFY(sink.wait(sink.frames.size() + 3));
+    stream->changePlayback(ctx, SPEED_PAUSED, 0, SEEK_NONE);
+    QTRY_VERIFY_WITH_TIMEOUT(stream->playbackState(ctx).paused.value_or(false), 5000);
+    QTest::qWait(300);   // the pictures still on their way have arrived
+    const int servedBefore = playback->framesServed();
+    for (int step = 1; step <= 15; ++step) {
+        const int shown = sink.frames.size();
+        stream->advancePlaybackFrame(ctx, 1);
+        QVERIFY2(sink.wait(shown + 1, 5000), qPrintable(QStringLiteral("step %1 showed nothing").arg(step)));
+    }
+    QTest::qWait(300);
+    QCOMPARE(playback->framesServed(), servedBefore + 15);
     stream->stopStream();
 }
 
@@ -494,7 +526,7 @@ void TestZeloPlayback::eptzCropAndResolution()
     crop.x2 = 75;
     crop.y2 = 75;
     jpegStream->eptz().setEPTZSettings(crop);
-    const ZeloFrame out = jpegStream->applyEPTZToFrame(&picture);
+    const ZeloFrame out = jpegStream->applyEPTZToFrame(picture);
     QCOMPARE(out.d->width, 352);
     QCOMPARE(out.d->height, 240);
     QImage decoded;
@@ -506,7 +538,7 @@ void TestZeloPlayback::eptzCropAndResolution()
     std::memset(junk.d->data, 7, 100);
     junk.d->width = 10;
     junk.d->height = 10;
-    QCOMPARE(jpegStream->applyEPTZToFrame(&junk).d->data, nullptr);
+    QCOMPARE(jpegStream->applyEPTZToFrame(junk).d->data, nullptr);
     jpegStream->stopStream();
     stream->stopStream();
 }

@@ -9,9 +9,11 @@
 
 #include "QsLog.h"
 #include "QsLogDest.h"
+#include "clips.h"
 #include "zeloframe.h"
 #include "zeloprocessstreamh264.h"
 #include "zeloprocessstreammjpeg.h"
+#include "zelovdec264.h"
 #include "testsupport.h"
 
 using FramePtr = std::unique_ptr<ZeloFrame>;
@@ -47,6 +49,7 @@ QByteArray filler(int length, int seed)
 
 struct RtpOptions {
     bool marker = false;
+    quint32 timestamp = 90000;
     int csrcCount = 0;
     int extensionWords = -1;   // -1: no extension
     int padding = 0;
@@ -59,7 +62,9 @@ QByteArray rtp(quint16 seq, const QByteArray& payload, const RtpOptions& o = Rtp
     p.append(char((o.marker ? 0x80 : 0) | 96));
     p.append(char(seq >> 8));
     p.append(char(seq & 0xFF));
-    p.append(bytes({0x00, 0x01, 0x5F, 0x90, 0x12, 0x34, 0x56, 0x78}));   // time stamp, SSRC
+    for (int shift = 24; shift >= 0; shift -= 8)
+        p.append(char(o.timestamp >> shift));
+    p.append(bytes({0x12, 0x34, 0x56, 0x78}));   // SSRC
     for (int i = 0; i < o.csrcCount; ++i)
         p.append(bytes({0xCC, 0xCC, 0xCC, i}));
     if (o.extensionWords >= 0) {
@@ -74,9 +79,8 @@ QByteArray rtp(quint16 seq, const QByteArray& payload, const RtpOptions& o = Rtp
     return p;
 }
 
-QByteArray rtpMarked(quint16 seq, const QByteArray& payload)
+QByteArray rtpMarked(quint16 seq, const QByteArray& payload, RtpOptions o = RtpOptions())
 {
-    RtpOptions o;
     o.marker = true;
     return rtp(seq, payload, o);
 }
@@ -109,6 +113,9 @@ quint16 sequenceOf(const QByteArray& packet)
 }
 
 // ---------------------------------------------------------------- H.264
+//
+// Most H.264 cases send every packet with the marker bit: each completed
+// unit is then an access unit of its own and comes out on its own.
 
 // NAL units as a camera sends them (header byte, then the unit's body).
 const QByteArray kSps = bytes({0x67, 0x42, 0xC0, 0x1E, 0xD9, 0x00, 0xA0, 0x47, 0xFE, 0xC8});
@@ -134,12 +141,32 @@ Packets fuA(const QByteArray& nal, int size)
     return out;
 }
 
+// RTP packets of one access unit with time stamp `timestamp`, sequence
+// numbers from `seq` on: each unit (header byte first) in a single NAL unit
+// packet, or in FU-A fragments when longer than `size`; the marker bit on
+// the last packet when `marked`.
+Packets accessUnitPackets(quint16& seq, quint32 timestamp, const QList<QByteArray>& units, int size = 1200,
+                          bool marked = true)
+{
+    Packets out;
+    for (const QByteArray& unit : units) {
+        for (const QByteArray& payload : unit.size() <= size ? Packets{unit} : fuA(unit, size)) {
+            RtpOptions o;
+            o.timestamp = timestamp;
+            out.append(rtp(seq++, payload, o));
+        }
+    }
+    if (marked && !out.isEmpty())
+        out.last()[1] = char(out.last()[1] | 0x80);
+    return out;
+}
+
 // A started and synchronised processor: opened, then an SPS packet with the
 // sequence number just before `nextSequence`.
 void startH264(ZeloProcessStreamH264& processor, quint16 nextSequence)
 {
     processor.openDecoder();
-    FramePtr sps = feed(processor, rtp(quint16(nextSequence - 1), kSps));
+    FramePtr sps = feed(processor, rtpMarked(quint16(nextSequence - 1), kSps));
     QVERIFY(sps);
 }
 
@@ -386,6 +413,9 @@ private slots:
     void h264Reassembly();
     void h264RealClip();
     void h264Decoder();
+    void h264AccessUnits_data();
+    void h264AccessUnits();
+    void h264SlicedKeyPictures();
     void h264SetSpsPps_data();
     void h264SetSpsPps();
     void h264BiggestFrameSize();
@@ -403,6 +433,8 @@ private slots:
     void jpegOverflow_data();
     void jpegOverflow();
     void jpegPullPath();
+    void pulledFrameCodec_data();
+    void pulledFrameCodec();
 };
 
 void TestZeloProcessStream::initTestCase()
@@ -423,19 +455,19 @@ void TestZeloProcessStream::h264StartGate()
     processor.openDecoder();
 
     // Nothing before an SPS or IDR slice: a P slice and a PPS are dropped.
-    QVERIFY(!feed(processor, rtp(10, kSlice)));
-    QVERIFY(!feed(processor, rtp(11, kPps)));
+    QVERIFY(!feed(processor, rtpMarked(10, kSlice)));
+    QVERIFY(!feed(processor, rtpMarked(11, kPps)));
     QVERIFY(!processor.isDecodingStarted());
 
-    FramePtr sps = feed(processor, rtp(12, kSps));
+    FramePtr sps = feed(processor, rtpMarked(12, kSps));
     QVERIFY(sps);
     QCOMPARE(sps->d->type, ZeloEnum::FRAME_SPS);
     QCOMPARE(contentOf(*sps), kStartCode + kSps);
-    FramePtr pps = feed(processor, rtp(13, kPps));
+    FramePtr pps = feed(processor, rtpMarked(13, kPps));
     QVERIFY(pps);
     QCOMPARE(pps->d->type, ZeloEnum::FRAME_PPS);
     QCOMPARE(contentOf(*pps), kStartCode + kPps);
-    FramePtr slice = feed(processor, rtp(14, kSlice));
+    FramePtr slice = feed(processor, rtpMarked(14, kSlice));
     QVERIFY(slice);
     QCOMPARE(slice->d->type, ZeloEnum::FRAME_VIDEO);
     QCOMPARE(contentOf(*slice), kStartCode + kSlice);
@@ -444,14 +476,14 @@ void TestZeloProcessStream::h264StartGate()
     // opens it without an SPS, while fragments of other slices do not.
     processor.closeDecoder();
     processor.openDecoder();
-    QVERIFY(!feed(processor, rtp(15, kSlice)));
+    QVERIFY(!feed(processor, rtpMarked(15, kSlice)));
     const Packets sliceFragments = fuA(kSlice, 80);
-    QCOMPARE(feedAll(processor, {rtp(16, sliceFragments[0]), rtp(17, sliceFragments[1]), rtp(18, sliceFragments[2])}),
+    QCOMPARE(feedAll(processor, {rtpMarked(16, sliceFragments[0]), rtpMarked(17, sliceFragments[1]), rtpMarked(18, sliceFragments[2])}),
              QList<QByteArray>());
     const Packets idrFragments = fuA(kIdr, 120);
-    QCOMPARE(feedAll(processor, {rtp(19, idrFragments[0]), rtp(20, idrFragments[1]), rtp(21, idrFragments[2])}),
+    QCOMPARE(feedAll(processor, {rtpMarked(19, idrFragments[0]), rtpMarked(20, idrFragments[1]), rtpMarked(21, idrFragments[2])}),
              QList<QByteArray>{kStartCode + kIdr});
-    FramePtr after = feed(processor, rtp(22, kSlice));
+    FramePtr after = feed(processor, rtpMarked(22, kSlice));
     QVERIFY(after);
 
     // The pull path: whole frames with start codes, gated the same way.
@@ -490,38 +522,38 @@ void TestZeloProcessStream::h264Reassembly_data()
     const QByteArray sliceUnit = kStartCode + kSlice;
     const QByteArray smallUnit = kStartCode + kSmallSlice;
 
-    QTest::newRow("FU-A start, middle, end") << Packets{rtp(100, idr[0]), rtp(101, idr[1]), rtp(102, idr[2])}
+    QTest::newRow("FU-A start, middle, end") << Packets{rtpMarked(100, idr[0]), rtpMarked(101, idr[1]), rtpMarked(102, idr[2])}
                                              << QList<QByteArray>{idrUnit};
     QTest::newRow("single NAL units and FU-A mixed")
-        << Packets{rtp(100, kSmallSlice), rtp(101, idr[0]), rtp(102, idr[1]), rtp(103, idr[2]), rtp(104, kSmallSlice)}
+        << Packets{rtpMarked(100, kSmallSlice), rtpMarked(101, idr[0]), rtpMarked(102, idr[1]), rtpMarked(103, idr[2]), rtpMarked(104, kSmallSlice)}
         << QList<QByteArray>{smallUnit, idrUnit, smallUnit};
     QTest::newRow("gap 100, 101, 103: unit lost, next start assembled")
-        << Packets{rtp(100, idr[0]), rtp(101, idr[1]), rtp(103, idr[2]), rtp(104, slice[0]), rtp(105, slice[1])}
+        << Packets{rtpMarked(100, idr[0]), rtpMarked(101, idr[1]), rtpMarked(103, idr[2]), rtpMarked(104, slice[0]), rtpMarked(105, slice[1])}
         << QList<QByteArray>{sliceUnit};
     QTest::newRow("reordered fragments")
-        << Packets{rtp(100, idr[0]), rtp(102, idr[2]), rtp(101, idr[1]), rtp(103, slice[0]), rtp(104, slice[1])}
+        << Packets{rtpMarked(100, idr[0]), rtpMarked(102, idr[2]), rtpMarked(101, idr[1]), rtpMarked(103, slice[0]), rtpMarked(104, slice[1])}
         << QList<QByteArray>{sliceUnit};
     QTest::newRow("duplicated fragment")
-        << Packets{rtp(100, idr[0]), rtp(101, idr[1]), rtp(101, idr[1]), rtp(102, idr[2])} << QList<QByteArray>();
+        << Packets{rtpMarked(100, idr[0]), rtpMarked(101, idr[1]), rtpMarked(101, idr[1]), rtpMarked(102, idr[2])} << QList<QByteArray>();
     QTest::newRow("start fragment missing, sequence intact")
-        << Packets{rtp(100, idr[1]), rtp(101, idr[2]), rtp(102, slice[0]), rtp(103, slice[1])}
+        << Packets{rtpMarked(100, idr[1]), rtpMarked(101, idr[2]), rtpMarked(102, slice[0]), rtpMarked(103, slice[1])}
         << QList<QByteArray>{sliceUnit};
     QTest::newRow("single NAL unit between fragments")
-        << Packets{rtp(100, idr[0]), rtp(101, kSmallSlice), rtp(102, idr[2])} << QList<QByteArray>{smallUnit};
+        << Packets{rtpMarked(100, idr[0]), rtpMarked(101, kSmallSlice), rtpMarked(102, idr[2])} << QList<QByteArray>{smallUnit};
     QTest::newRow("end fragment of another unit")
-        << Packets{rtp(100, idr[0]), rtp(101, slice[1]), rtp(102, slice[0]), rtp(103, slice[1])}
+        << Packets{rtpMarked(100, idr[0]), rtpMarked(101, slice[1]), rtpMarked(102, slice[0]), rtpMarked(103, slice[1])}
         << QList<QByteArray>{sliceUnit};
     QTest::newRow("end fragment repeated after delivery")
-        << Packets{rtp(100, idr[0]), rtp(101, idr[1]), rtp(102, idr[2]), rtp(103, idr[2])}
+        << Packets{rtpMarked(100, idr[0]), rtpMarked(101, idr[1]), rtpMarked(102, idr[2]), rtpMarked(103, idr[2])}
         << QList<QByteArray>{idrUnit};
     QTest::newRow("sequence wraps 65535 -> 0 -> 1")
-        << Packets{rtp(65535, idr[0]), rtp(0, idr[1]), rtp(1, idr[2])} << QList<QByteArray>{idrUnit};
+        << Packets{rtpMarked(65535, idr[0]), rtpMarked(0, idr[1]), rtpMarked(1, idr[2])} << QList<QByteArray>{idrUnit};
     QTest::newRow("gap drops plain units until a unit start")
-        << Packets{rtp(100, kSmallSlice), rtp(102, kSmallSlice), rtp(103, kSmallSlice), rtp(104, kPps),
-                   rtp(105, kSmallSlice)}
+        << Packets{rtpMarked(100, kSmallSlice), rtpMarked(102, kSmallSlice), rtpMarked(103, kSmallSlice), rtpMarked(104, kPps),
+                   rtpMarked(105, kSmallSlice)}
         << QList<QByteArray>{smallUnit, kStartCode + kPps, smallUnit};
     QTest::newRow("IDR slice after a gap resynchronises")
-        << Packets{rtp(100, kSmallSlice), rtp(102, kSmallSlice), rtp(103, kIdr), rtp(104, kSmallSlice)}
+        << Packets{rtpMarked(100, kSmallSlice), rtpMarked(102, kSmallSlice), rtpMarked(103, kIdr), rtpMarked(104, kSmallSlice)}
         << QList<QByteArray>{smallUnit, idrUnit, smallUnit};
 
     // Aggregation packets, FU-B and reserved types are not supported: they
@@ -530,40 +562,40 @@ void TestZeloProcessStream::h264Reassembly_data()
     Packets unsupported;
     quint16 seq = 100;
     for (int type : {24, 25, 26, 27, 29, 30, 31, 0})
-        unsupported.append(rtp(seq++, type == 24 ? stapA : bytes({0x60 | type, 0x85, 1, 2, 3, 4})));
-    unsupported.append(rtp(seq++, kSmallSlice));
+        unsupported.append(rtpMarked(seq++, type == 24 ? stapA : bytes({0x60 | type, 0x85, 1, 2, 3, 4})));
+    unsupported.append(rtpMarked(seq++, kSmallSlice));
     // STAP-A is unpacked (its units go on together, each behind a start
     // code); the interleaved-mode types are rejected.
     const QByteArray stapUnit = QByteArray("\x00\x00\x00\x01", 4) + kSps + QByteArray("\x00\x00\x00\x01", 4) + kPps;
     QTest::newRow("STAP-A unpacked; STAP-B, MTAP, FU-B, reserved rejected")
         << unsupported << QList<QByteArray>{stapUnit, smallUnit};
     QTest::newRow("STAP-A between fragments ends the unit")
-        << Packets{rtp(100, idr[0]), rtp(101, stapA), rtp(102, idr[1]), rtp(103, idr[2])} << QList<QByteArray>{stapUnit};
+        << Packets{rtpMarked(100, idr[0]), rtpMarked(101, stapA), rtpMarked(102, idr[1]), rtpMarked(103, idr[2])} << QList<QByteArray>{stapUnit};
     const QByteArray stapShort = bytes({0x18, 0x00, 0x40}) + kSps;   // a size past the packet
     QTest::newRow("STAP-A with a size past the packet")
-        << Packets{rtp(100, kSps), rtp(101, stapShort), rtp(102, kSmallSlice)}
+        << Packets{rtpMarked(100, kSps), rtpMarked(101, stapShort), rtpMarked(102, kSmallSlice)}
         << QList<QByteArray>{QByteArray("\x00\x00\x00\x01", 4) + kSps};
 
     // Packets whose payload cannot be trusted.
     QTest::newRow("FU-A without FU header")
-        << Packets{rtp(100, idr[0]), rtp(101, bytes({0x7C})), rtp(102, idr[1]), rtp(103, idr[2])}
+        << Packets{rtpMarked(100, idr[0]), rtpMarked(101, bytes({0x7C})), rtpMarked(102, idr[1]), rtpMarked(103, idr[2])}
         << QList<QByteArray>();
-    QByteArray badCsrc = rtp(101, idr[1]).left(20);
+    QByteArray badCsrc = rtpMarked(101, idr[1]).left(20);
     badCsrc[0] = char(0x8F);   // 15 CSRC entries announced in a 20-byte packet
     QTest::newRow("CSRC list past the packet end")
-        << Packets{rtp(100, idr[0]), badCsrc, rtp(102, idr[2])} << QList<QByteArray>();
-    QByteArray badPadding = rtp(101, idr[1]);
+        << Packets{rtpMarked(100, idr[0]), badCsrc, rtpMarked(102, idr[2])} << QList<QByteArray>();
+    QByteArray badPadding = rtpMarked(101, idr[1]);
     badPadding[0] = char(badPadding[0] | 0x20);
     badPadding[badPadding.size() - 1] = char(0xFF);   // 255 bytes of padding in a 102-byte payload
     QTest::newRow("padding longer than the payload")
-        << Packets{rtp(100, idr[0]), badPadding, rtp(102, idr[2])} << QList<QByteArray>();
+        << Packets{rtpMarked(100, idr[0]), badPadding, rtpMarked(102, idr[2])} << QList<QByteArray>();
     RtpOptions decorated;
     decorated.csrcCount = 2;
     decorated.extensionWords = 3;
     decorated.padding = 5;
     QTest::newRow("CSRC list, extension and padding skipped")
-        << Packets{rtp(100, idr[0], decorated), rtp(101, idr[1], decorated), rtp(102, idr[2], decorated),
-                   rtp(103, kSmallSlice, decorated)}
+        << Packets{rtpMarked(100, idr[0], decorated), rtpMarked(101, idr[1], decorated), rtpMarked(102, idr[2], decorated),
+                   rtpMarked(103, kSmallSlice, decorated)}
         << QList<QByteArray>{idrUnit, smallUnit};
 }
 
@@ -609,10 +641,10 @@ void TestZeloProcessStream::h264RealClip()
     quint16 seq = 40000;
     for (const QByteArray& unit : units) {
         if (unit.size() <= 1400) {
-            packets.append(rtp(seq++, unit));
+            packets.append(rtpMarked(seq++, unit));
         } else {
             for (const QByteArray& fragment : fuA(unit, 1400))
-                packets.append(rtp(seq++, fragment));
+                packets.append(rtpMarked(seq++, fragment));
         }
         expected.append(kStartCode + unit);
     }
@@ -646,8 +678,8 @@ void TestZeloProcessStream::h264Decoder()
 
         // A completed unit goes to the decoder and its picture comes back.
         const Packets idr = fuA(kIdr, 200);
-        QVERIFY(!feed(processor, rtp(7, idr[0])));
-        FramePtr picture = feed(processor, rtp(8, idr[1]));
+        QVERIFY(!feed(processor, rtpMarked(7, idr[0])));
+        FramePtr picture = feed(processor, rtpMarked(8, idr[1]));
         QVERIFY(picture);
         QCOMPARE(picture.get(), second->lastPicture);
         QCOMPARE(picture->d->width, 1);
@@ -659,6 +691,122 @@ void TestZeloProcessStream::h264Decoder()
         QVERIFY(!processor.isDecodingStarted());
     }
     QVERIFY(!second);   // deleted with the processor
+}
+
+void TestZeloProcessStream::h264AccessUnits_data()
+{
+    QTest::addColumn<Packets>("packets");
+    QTest::addColumn<QList<QByteArray>>("expected");   // access units with start codes
+
+    const QByteArray idrA = QByteArray(1, char(0x65)) + filler(300, 21);
+    const QByteArray idrB = QByteArray(1, char(0x65)) + filler(250, 22);
+    const QByteArray idrC = QByteArray(1, char(0x65)) + filler(90, 23);
+    const QByteArray sei = bytes({0x06, 0x05, 0x01, 0x80});
+    const QByteArray otherPps = bytes({0x68, 0xCE, 0x3C, 0x81});
+    const QByteArray stap = bytes({0x18, 0x00, 0x0A}) + kSps + bytes({0x00, 0x04}) + kPps;
+    auto au = [](const QList<QByteArray>& units) {
+        QByteArray out;
+        for (const QByteArray& unit : units)
+            out += kStartCode + unit;
+        return out;
+    };
+
+    quint16 seq = 100;
+    QTest::newRow("key picture in slices, parameter sets before each")
+        << accessUnitPackets(seq, 1000, {kSps, kPps, sei, idrA, kSps, kPps, idrB, kSps, kPps, idrC})
+        << QList<QByteArray>{au({kSps, kPps, sei, idrA, idrB, idrC})};
+    seq = 100;
+    QTest::newRow("slices in FU-A fragments")
+        << accessUnitPackets(seq, 1000, {kSps, kPps, idrA, kSps, kPps, idrB}, 100)
+        << QList<QByteArray>{au({kSps, kPps, idrA, idrB})};
+    seq = 100;
+    QTest::newRow("another PPS after a slice goes in front of it")
+        << accessUnitPackets(seq, 1000, {kSps, kPps, idrA, otherPps, idrB, kPps, idrC})
+        << QList<QByteArray>{au({kSps, kPps, otherPps, idrA, idrB, idrC})};
+    seq = 100;
+    QTest::newRow("STAP-A of parameter sets between slices")
+        << accessUnitPackets(seq, 1000, {idrA, stap, idrB})
+        << QList<QByteArray>{au({kSps, kPps, idrA, idrB})};
+    // Without marker bits the next time stamp ends an access unit.
+    seq = 100;
+    Packets unmarked = accessUnitPackets(seq, 1000, {idrA, idrB}, 1200, false);
+    unmarked += accessUnitPackets(seq, 4600, {kSlice, kSmallSlice}, 1200, false);
+    unmarked += accessUnitPackets(seq, 8200, {kSmallSlice, kSlice});
+    QTest::newRow("access units ended by the time stamp")
+        << unmarked << QList<QByteArray>{au({idrA, idrB}), au({kSlice, kSmallSlice}), au({kSmallSlice, kSlice})};
+    // A lost packet loses its slice; the rest of the picture still goes
+    // (the decoder conceals what is missing), and the marker bit of a
+    // dropped packet still ends it.
+    seq = 100;
+    Packets lost = accessUnitPackets(seq, 1000, {idrA, idrB, kSlice});
+    lost.removeAt(1);
+    QTest::newRow("slice lost") << lost << QList<QByteArray>{au({idrA})};
+    // One packet that ends an access unit by its time stamp and another by
+    // its marker bit: the stream takes one picture per packet, the later.
+    seq = 100;
+    Packets twoInOne = accessUnitPackets(seq, 1000, {idrA}, 1200, false);
+    twoInOne += accessUnitPackets(seq, 4600, {kSlice});
+    QTest::newRow("two access units ended by one packet") << twoInOne << QList<QByteArray>{au({kSlice})};
+}
+
+void TestZeloProcessStream::h264AccessUnits()
+{
+    QFETCH(Packets, packets);
+    QFETCH(QList<QByteArray>, expected);
+    ZeloProcessStreamH264 processor(QStringLiteral("cam1"));
+    startH264(processor, sequenceOf(packets.first()));
+    QCOMPARE(feedAll(processor, packets), expected);
+}
+
+// A camera that cuts every picture into slices and repeats SPS and PPS
+// before each slice of a key picture: decoded through RTP, the pictures
+// equal those of the clip decoded directly.
+void TestZeloProcessStream::h264SlicedKeyPictures()
+{
+    const QByteArray clip = TestClips::readData(QStringLiteral("slices.h264"));
+    QVERIFY(!clip.isEmpty());
+    const QList<QImage> reference = TestClips::referenceDecode(clip);
+    QVERIFY(reference.size() >= 50);
+
+    Packets packets;
+    quint16 seq = 65000;   // wraps on the way
+    quint32 timestamp = 0;
+    int keyPictures = 0;
+    QByteArray sps;
+    QByteArray pps;
+    for (const QByteArray& accessUnit : TestClips::accessUnits(clip)) {
+        QList<QByteArray> units;
+        int slices = 0;
+        for (QByteArray unit : TestClips::splitAnnexB(accessUnit)) {
+            const int type = TestClips::nalType(unit);
+            unit.remove(0, unit.startsWith(kStartCode) ? 4 : 3);
+            if (type == 7)
+                sps = unit;
+            if (type == 8)
+                pps = unit;
+            if (type == 5 && slices++ > 0)
+                units << sps << pps;
+            units.append(unit);
+        }
+        keyPictures += slices > 1 ? 1 : 0;
+        packets += accessUnitPackets(seq, timestamp, units, 1000);
+        timestamp += 3600;
+    }
+    QCOMPARE(keyPictures, 2);
+
+    ZeloProcessStreamH264 processor(QStringLiteral("cam1"));
+    processor.setDecoder(new ZeloVdec264(nullptr, &processor, nullptr));
+    processor.openDecoder();
+    QList<QImage> pictures;
+    for (const QByteArray& packet : packets) {
+        if (FramePtr picture = feed(processor, packet))
+            pictures.append(toImage(*picture));
+    }
+    QCOMPARE(pictures.size(), reference.size());
+    for (int i = 0; i < pictures.size(); ++i) {
+        const int diff = maxDiff(pictures.at(i), reference.at(i));
+        QVERIFY2(diff <= 2, qPrintable(QStringLiteral("picture %1 differs by %2").arg(i).arg(diff)));
+    }
 }
 
 void TestZeloProcessStream::h264SetSpsPps_data()
@@ -709,7 +857,7 @@ void TestZeloProcessStream::h264BiggestFrameSize()
     Packets packets;
     quint16 seq = 1;
     for (const QByteArray& fragment : fuA(big, 60000))
-        packets.append(rtp(seq++, fragment));
+        packets.append(rtpMarked(seq++, fragment));
     startH264(processor, 1);
     QCOMPARE(feedAll(processor, packets), QList<QByteArray>{kStartCode + big});
     QCOMPARE(ZeloProcessStreamH264::biggestFrameSize(), size);
@@ -719,7 +867,7 @@ void TestZeloProcessStream::h264BiggestFrameSize()
     // A smaller unit afterwards leaves the value and the log alone.
     Packets smaller;
     for (const QByteArray& fragment : fuA(big.left(size - 1000), 60000))
-        smaller.append(rtp(seq++, fragment));
+        smaller.append(rtpMarked(seq++, fragment));
     QCOMPARE(feedAll(processor, smaller).size(), 1);
     QCOMPARE(ZeloProcessStreamH264::biggestFrameSize(), size);
     QCOMPARE(logLines()->count(QStringLiteral("biggestFrameSize reached")), 1);
@@ -748,14 +896,14 @@ void TestZeloProcessStream::h264Overflow()
     quint16 seq = 500;
     if (fragmented) {
         for (const QByteArray& fragment : fuA(unit, 60000))
-            packets.append(rtp(seq++, fragment));
+            packets.append(rtpMarked(seq++, fragment));
     } else {
-        packets.append(rtp(seq++, unit));
+        packets.append(rtpMarked(seq++, unit));
     }
     // The processor carries on with the next unit either way.
     const Packets next = fuA(kIdr, 100);
     for (const QByteArray& fragment : next)
-        packets.append(rtp(seq++, fragment));
+        packets.append(rtpMarked(seq++, fragment));
 
     ZeloProcessStreamH264 processor(QStringLiteral("cam1"));
     startH264(processor, 500);
@@ -936,6 +1084,16 @@ void TestZeloProcessStream::jpegHeaderAndTables()
     QCOMPARE(second.mid(94, 64), inBand.mid(64));
     QCOMPARE(uchar(second[169]), uchar(0x22));
     QCOMPARE(second.mid(623), QByteArray("XY\xFF\xD9"));
+
+    // One 64-byte table, as cameras with equal tables send it: both
+    // segments get it, and the data starts right behind it.
+    const QByteArray single = inBand.mid(32, 64);
+    frame = feed(processor, rtpMarked(3, jpegPayload(0, 1, 255, 2, 2, qtableHeader(0, 64, single), "Z")));
+    QVERIFY(frame);
+    const QByteArray third = contentOf(*frame);
+    QCOMPARE(third.mid(25, 64), single);
+    QCOMPARE(third.mid(94, 64), single);
+    QCOMPARE(third.mid(623), QByteArray("Z\xFF\xD9"));
 }
 
 void TestZeloProcessStream::jpegLossAndGarbage_data()
@@ -996,8 +1154,14 @@ void TestZeloProcessStream::jpegLossAndGarbage_data()
         << QList<QByteArray>();
     QTest::newRow("Q 255 table length past the packet end")
         << Packets{withTables(7, 255, qtableHeader(0, 200, tables), a.left(50))} << QList<QByteArray>();
-    QTest::newRow("Q 255 table length below two tables")
-        << Packets{withTables(7, 255, qtableHeader(0, 64, tables.left(64)), a)} << QList<QByteArray>();
+    QTest::newRow("Q 255 one table for both") << Packets{withTables(7, 255, qtableHeader(0, 64, tables.left(64)), a)}
+                                              << QList<QByteArray>{a};
+    QTest::newRow("Q 255 table length between one and two tables")
+        << Packets{withTables(7, 255, qtableHeader(0, 100, tables.left(100)), a)} << QList<QByteArray>();
+    QTest::newRow("Q 200 one table sent once, then left out")
+        << Packets{withTables(7, 200, qtableHeader(0, 64, tables.left(64)), a),
+                   withTables(8, 200, qtableHeader(0, 0, none), b)}
+        << QList<QByteArray>{a, b};
     QTest::newRow("Q 255 without tables") << Packets{withTables(7, 255, qtableHeader(0, 0, none), a)}
                                           << QList<QByteArray>();
     QTest::newRow("16-bit tables") << Packets{withTables(7, 255, qtableHeader(1, 256, tables + tables), a)}
@@ -1103,6 +1267,27 @@ void TestZeloProcessStream::jpegPullPath()
     // Too short to be a picture: deleted by the processor (a leak or a
     // double delete shows under the sanitizers).
     QVERIFY(!processor.processVideoFrame(new ZeloFrame(59, ZeloEnum::FRAME_JPEG)));
+}
+
+void TestZeloProcessStream::pulledFrameCodec_data()
+{
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<int>("codec");
+    QTest::newRow("4-byte start code") << bytes({0, 0, 0, 1, 0x67}) << int(ZeloEnum::CODEC_H264);
+    QTest::newRow("3-byte start code") << bytes({0, 0, 1, 0x09}) << int(ZeloEnum::CODEC_H264);
+    QTest::newRow("JFIF") << bytes({0xFF, 0xD8, 0xFF, 0xE0}) << int(ZeloEnum::CODEC_MJPEG);
+    QTest::newRow("JPEG with tables first") << bytes({0xFF, 0xD8, 0xFF, 0xDB}) << int(ZeloEnum::CODEC_MJPEG);
+    QTest::newRow("three bytes") << bytes({0, 0, 1}) << int(ZeloEnum::CODEC_UNKNOWN);
+    QTest::newRow("zeros") << bytes({0, 0, 0, 0, 1}) << int(ZeloEnum::CODEC_UNKNOWN);
+    QTest::newRow("start of image without marker") << bytes({0xFF, 0xD8, 0x00, 0xE0}) << int(ZeloEnum::CODEC_UNKNOWN);
+}
+
+void TestZeloProcessStream::pulledFrameCodec()
+{
+    QFETCH(QByteArray, frame);
+    QFETCH(int, codec);
+    QCOMPARE(ZeloProcessStreamBase::frameCodec(reinterpret_cast<const unsigned char*>(frame.constData()), frame.size()),
+             codec);
 }
 
 QTEST_GUILESS_MAIN(TestZeloProcessStream)

@@ -54,6 +54,7 @@ private slots:
     void activityData_data();
     void activityData();
     void activityForClosedStreamIsDropped();
+    void requestsNamingAFreedStreamAreDropped();
     void backupEstimate_data();
     void backupEstimate();
     void queriesLogNoSecrets();
@@ -138,9 +139,21 @@ void TestZeloQueries::serverTimeSetsOffset()
     int minutes = 0;
     // Commands run on the proxy's thread, where its socket lives.
     const auto askTime = [&] {
+        QMutex mutex;
+        QWaitCondition finished;
+        bool done = false;
         ZeloEnum::eErrorType err = ERR_NONE;
-        QMetaObject::invokeMethod(proxy.get(), [&] { err = proxy->getServerDateTimeApi(timeText, dateText, minutes); },
-                                  Qt::BlockingQueuedConnection);
+        proxy->postCall([&] {
+            const ZeloEnum::eErrorType result = proxy->getServerDateTimeApi(timeText, dateText, minutes);
+            QMutexLocker lock(&mutex);
+            err = result;
+            done = true;
+            finished.wakeAll();
+            return 0;
+        });
+        QMutexLocker lock(&mutex);
+        while (!done)
+            finished.wait(&mutex);
         return err;
     };
     QCOMPARE(askTime(), ERR_NONE);
@@ -360,6 +373,45 @@ void TestZeloQueries::activityForClosedStreamIsDropped()
     proxy->getDVRHTTPPort();
     QVERIFY(port.wait(1, 10000));
     QVERIFY(!recorder->requestCommands().contains(QStringLiteral("get_camera_activity")));
+}
+
+void TestZeloQueries::requestsNamingAFreedStreamAreDropped()
+{
+    // The GUI still holds a stream pointer after the close has freed the
+    // stream: no request built from it may follow it (under ASan a guard
+    // made from it is a use after free), and none may reach the recorder.
+    TestRecorderVideo video(recorder.get());
+    video.setSource(0, 1, TestRecorderVideo::jpeg({QByteArray("\xff\xd8\xff\xd9", 4)}));
+    auto proxy = connectProxy();
+    QVERIFY(proxy);
+    for (int round = 0; round < 3; ++round) {
+        ZeloStreamBase* stream = openStream(proxy.get());
+        QVERIFY(stream);
+        QPointer<ZeloStreamBase> alive(stream);   // taken while the stream is registered
+        proxy->closeStreamAsync(stream);
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 10000);
+        recorder->clearRequests();
+
+        proxy->getActivityGraphDataAsync(stream, 0, 1577923200, 86400, 7200);
+        proxy->enableStreamAsync(stream, true);
+        proxy->closeStreamAsync(stream);
+        proxy->setupPlaybackAsync(stream, SPEED_1X, 1577923200000LL, SEEK_ABSOLUTE, QStringLiteral("tile"));
+        proxy->changePlaybackAsync(stream, nullptr, SPEED_2X, 0, SEEK_NONE);
+        proxy->pausePlaybackAsync(stream, nullptr);
+        proxy->advanceFramePlaybackAsync(stream, nullptr, 1);
+        proxy->closePlaybackAsync(stream, nullptr);
+        proxy->executeEPTZChangeResCommand(RES_HIGH, 0, QStringLiteral("Camera 1"), stream, int(RES_LOW));
+
+        QueuedSpy port(proxy.get(), SIGNAL(serverHTTPPortRecieved(QString)));
+        proxy->getDVRHTTPPort();   // runs after everything above
+        QVERIFY(port.wait(1, 10000));
+        const QStringList commands = recorder->requestCommands();
+        // The resolution change goes without its stream; nothing else is sent.
+        QCOMPARE(commands.count(QStringLiteral("change_resolution")), 1);
+        for (const char* command : {"get_camera_activity", "start_stream", "stop_stream", "open_play_streaming",
+                                    "start_play_streaming", "frame_advance_play_streaming", "close_play_streaming"})
+            QVERIFY2(!commands.contains(QLatin1String(command)), command);
+    }
 }
 
 // --- backup estimate ------------------------------------------------------------------------

@@ -31,11 +31,14 @@ private slots:
     void sharedStreamAndClose();
     void pacingHoldsRequestsForSlowDisplay();
     void oneRequestInFlight();
+    void asksOncePerFrame();
     void frozenStreamRecovers();
     void reconnectRestartsLiveStreams();
     void resolutionChangeKeepsDecoding();
     void malformedFramesAreDropped_data();
     void malformedFramesAreDropped();
+    void brokenFrameReplyGap_data();
+    void brokenFrameReplyGap();
     void contextsAndNames();
 
 private:
@@ -84,6 +87,7 @@ void TestZeloStream::cleanup()
     video.reset();
     recorder.reset();
     ZeloStreamCustom::setFreezePassesForTesting(6000);
+    ZeloConnectionManager::setTickIntervalMs(300);
 }
 
 ZeloStreamBase* TestZeloStream::openStream(int camera, ZeloEnum::eResolutionType res, QString* idOut)
@@ -204,6 +208,24 @@ void TestZeloStream::oneRequestInFlight()
     stream->stopStream();
 }
 
+void TestZeloStream::asksOncePerFrame()
+{
+    // A camera at 25 frames/s that has nothing to send between frames: the
+    // stream learns the period and asks about once per frame (a stream
+    // that polls asks several times per frame).
+    video->setFrameRate(25);
+    ZeloStreamBase* stream = openStream(0, RES_LOW);
+    QVERIFY(stream);
+    FrameSink sink(stream);
+    stream->startStream(QUuid::createUuid().toString());
+    QVERIFY(sink.wait(10));
+    const int requestsBefore = video->frameRequests();
+    const int framesBefore = sink.frames.size();
+    QVERIFY(sink.wait(framesBefore + 50, 20000));
+    const double perFrame = double(video->frameRequests() - requestsBefore) / (sink.frames.size() - framesBefore);
+    QVERIFY2(perFrame <= 1.3, qPrintable(QStringLiteral("%1 requests per frame").arg(perFrame)));
+}
+
 void TestZeloStream::frozenStreamRecovers()
 {
     ZeloStreamCustom::setFreezePassesForTesting(50);
@@ -214,10 +236,10 @@ void TestZeloStream::frozenStreamRecovers()
     QueuedSpy connectedSpy(stream, SIGNAL(streamConnected()));
     stream->startStream(QUuid::createUuid().toString());
     QVERIFY(sink.wait(5));
+    const int connectsBefore = connectedSpy.size();   // the reopen may follow the freeze at once
     video->setFrozen(true);
     QVERIFY(interrupted.wait(1, 10000));
     const int before = sink.frames.size();
-    const int connectsBefore = connectedSpy.size();
     video->setFrozen(false);
     QVERIFY(sink.wait(before + 5));
     QVERIFY(connectedSpy.size() > connectsBefore);
@@ -289,6 +311,37 @@ void TestZeloStream::malformedFramesAreDropped()
             QVERIFY(jpeg.startsWith("\xff\xd8") && jpeg.endsWith("\xff\xd9"));
         }
     }
+}
+
+void TestZeloStream::brokenFrameReplyGap_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("reconnects");
+    // A whole refusal line: the channel is in step, the frame is dropped.
+    QTest::newRow("refusal line") << QByteArray("ERROR\n") << false;
+    // Framing lost: the connection is replaced at once.
+    QTest::newRow("broken framing") << QByteArray("xyz garbage") << true;
+}
+
+void TestZeloStream::brokenFrameReplyGap()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, reconnects);
+    // The real housekeeping tick: video must not wait for it.
+    ZeloConnectionManager::setTickIntervalMs(15000);
+    ZeloStreamBase* stream = openStream(0, RES_LOW);
+    QVERIFY(stream);
+    FrameSink sink(stream);
+    stream->startStream(QUuid::createUuid().toString());
+    QVERIFY(sink.wait(3));
+    const int connections = recorder->connectionCount();
+    const int before = sink.frames.size();
+    QElapsedTimer gap;
+    gap.start();
+    recorder->setReplyOverride(QStringLiteral("get_frame"), reply, 1);
+    QVERIFY(sink.wait(before + 5, 20000));
+    QVERIFY2(gap.elapsed() < 10000, qPrintable(QStringLiteral("video came back after %1 ms").arg(gap.elapsed())));
+    QCOMPARE(recorder->connectionCount() > connections, reconnects);
 }
 
 void TestZeloStream::contextsAndNames()

@@ -68,16 +68,33 @@ public:
         bool serverPort = true;        // SETUP reply names server_port
         int sessionTimeout = 60;
         int packetsPerSession = -1;    // then the camera goes silent
+        bool crLineEnds = false;       // reply lines end with a lone CR
     };
 
-    explicit ScriptedCamera(const QByteArray& clip)
+    // `repeatParameterSets`: SPS and PPS go again in front of every slice of
+    // a key picture after its first, as some cameras send them.
+    explicit ScriptedCamera(const QByteArray& clip, bool repeatParameterSets = false)
     {
+        QByteArray sps;
+        QByteArray pps;
         for (const QByteArray& au : TestClips::accessUnits(clip)) {
             QList<QByteArray> payloads;
+            int keySlices = 0;
+            QList<QByteArray> nals;
             for (QByteArray nal : TestClips::splitAnnexB(au)) {
                 nal.remove(0, nal.startsWith(QByteArray("\x00\x00\x00\x01", 4)) ? 4 : 3);
                 if (nal.isEmpty())
                     continue;
+                const int type = nal.at(0) & 0x1F;
+                if (type == 7)
+                    sps = nal;
+                if (type == 8)
+                    pps = nal;
+                if (repeatParameterSets && type == 5 && keySlices++ > 0)
+                    nals << sps << pps;
+                nals.append(nal);
+            }
+            for (const QByteArray& nal : qAsConst(nals)) {
                 if (nal.size() <= 1200) {
                     payloads.append(nal);
                     continue;
@@ -312,8 +329,11 @@ private:
             }
         }
         auto head = [&](int status) {
-            return "RTSP/1.0 " + QByteArray::number(status) + ' ' + reason(status) + "\r\nCSeq: " + cseq.toLatin1()
-                + "\r\n";
+            QByteArray h = "RTSP/1.0 " + QByteArray::number(status) + ' ' + reason(status) + "\r\nCSeq: "
+                + cseq.toLatin1() + "\r\n";
+            if (status == 401)
+                h += "WWW-Authenticate: Digest realm=\"camera\", nonce=\"0a4f113b\"\r\n";
+            return h;
         };
         const QByteArray session = QByteArray("Session: ") + kSessionId + "\r\n";
         QByteArray reply;
@@ -361,6 +381,11 @@ private:
             reply = head(script.getParameterStatus) + session + "\r\n";
         } else {
             reply = head(200) + "Public: OPTIONS, DESCRIBE, SETUP, PLAY, TEARDOWN, GET_PARAMETER\r\n\r\n";
+        }
+        if (script.crLineEnds) {
+            const int blank = reply.indexOf("\r\n\r\n");
+            if (blank >= 0)
+                reply = reply.left(blank + 4).replace("\r\n", "\r") + reply.mid(blank + 4);
         }
         const bool split = script.splitReplies;
         lock.unlock();
@@ -466,6 +491,7 @@ private slots:
     void silentCameraIsReopened();
     void openFailures_data();
     void openFailures();
+    void refusingCameraIsRetriedWithGrowingWaits();
     void stopAbortsPendingRequest();
     void foreignDatagramsAreDropped();
 
@@ -474,7 +500,10 @@ private:
     ZeloStreamRTSP* makeStream(quint16 port, ZeloEnum::eResolutionType res = RES_HIGH);
     // Stops the stream, waits for its thread and deletes it on its thread.
     bool stopAndDelete(ZeloStreamRTSP*& stream);
-    static QByteArray h264Sdp(bool sprop, bool audioFirst);
+    // An SDP with an H.264 section (control trackID=1). `shape`: "plain";
+    // "H.265 first" (an H.265 section, trackID=0, in front); "no control"
+    // (the H.264 section alone, without a=control).
+    static QByteArray h264Sdp(bool sprop, bool audioFirst, const QString& shape = QStringLiteral("plain"));
 
     std::unique_ptr<ZeloDvrProxy> proxy;
     std::unique_ptr<GstServer> gst;
@@ -511,6 +540,9 @@ void TestZeloStreamRtsp::init()
     ZeloStreamRTSP::Timing t;
     t.reportMs = 250;
     ZeloStreamRTSP::setTimingForTesting(t);
+    ZeloStreamBase::RetryBackoff backoff;
+    backoff.baseMs = 5000;   // one attempt per failure case
+    ZeloStreamBase::setRetryBackoff(backoff);
     logLines()->clear();
     freePortsBefore = ZeloConnectionManager::getInstance()->freePortCount();
     camera.reset(new ScriptedCamera(clip));
@@ -525,6 +557,7 @@ void TestZeloStreamRtsp::cleanup()
         stopAndDelete(stream);
     camera.reset();
     ZeloStreamRTSP::setTimingForTesting(ZeloStreamRTSP::Timing());
+    ZeloStreamBase::setRetryBackoff(ZeloStreamBase::RetryBackoff());
     // Every port pair taken by a session is back in the pool.
     QCOMPARE(ZeloConnectionManager::getInstance()->freePortCount(), freePortsBefore);
 }
@@ -551,7 +584,7 @@ bool TestZeloStreamRtsp::stopAndDelete(ZeloStreamRTSP*& s)
     return ok && guard.isNull();
 }
 
-QByteArray TestZeloStreamRtsp::h264Sdp(bool sprop, bool audioFirst)
+QByteArray TestZeloStreamRtsp::h264Sdp(bool sprop, bool audioFirst, const QString& shape)
 {
     QByteArray fmtp = "a=fmtp:96 packetization-mode=1";
     if (sprop) {
@@ -574,7 +607,11 @@ QByteArray TestZeloStreamRtsp::h264Sdp(bool sprop, bool audioFirst)
                              "a=control:trackID=2\r\n";
     if (audioFirst)
         sdp += audio;
-    sdp += "m=video 0 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\n" + fmtp + "\r\na=control:trackID=1\r\n";
+    if (shape == QLatin1String("H.265 first"))
+        sdp += "m=video 0 RTP/AVP 98\r\na=rtpmap:98 H265/90000\r\na=control:trackID=0\r\n";
+    sdp += "m=video 0 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\n" + fmtp + "\r\n";
+    if (shape != QLatin1String("no control"))
+        sdp += "a=control:trackID=1\r\n";
     return sdp;
 }
 
@@ -597,7 +634,7 @@ void TestZeloStreamRtsp::gstreamerStreams()
     stream = makeStream(gst->port, ZeloEnum::eResolutionType(resolution));
     QVERIFY(stream);
     QCOMPARE(stream->streamUrl(), QStringLiteral("rtsp://127.0.0.1:%1/video/%2").arg(gst->port).arg(resolution > 9 ? 0 : 1));
-    QCOMPARE(stream->thread(), proxy->thread);
+    QCOMPARE(stream->thread(), proxy->thread());
     FrameSink sink(stream);
     QueuedSpy connected(stream, SIGNAL(streamConnected()));
     QElapsedTimer sinceStart;
@@ -640,11 +677,26 @@ void TestZeloStreamRtsp::sessionRequestsAndPictures_data()
     QTest::addColumn<bool>("audioFirst");
     QTest::addColumn<bool>("split");
     QTest::addColumn<int>("padding");
+    QTest::addColumn<bool>("crLineEnds");
+    QTest::addColumn<QString>("sdpShape");
+    QTest::addColumn<QString>("clipName");
+    QTest::addColumn<QString>("setupPath");   // behind the stream's URL
     // Parameter sets only in the stream, the audio's fmtp line first, every
     // reply in three TCP segments.
-    QTest::newRow("in-band parameter sets, split replies") << false << true << true << 0;
+    QTest::newRow("in-band parameter sets, split replies")
+        << false << true << true << 0 << false << "plain" << "low.h264" << "/trackID=1";
     // A DESCRIBE reply of more than 4096 bytes.
-    QTest::newRow("long reply, parameter sets described") << true << false << false << 6000;
+    QTest::newRow("long reply, parameter sets described")
+        << true << false << false << 6000 << false << "plain" << "low.h264" << "/trackID=1";
+    QTest::newRow("reply lines end with a lone CR")
+        << true << false << false << 0 << true << "plain" << "low.h264" << "/trackID=1";
+    QTest::newRow("H.265 section first: the H.264 one is set up")
+        << true << false << false << 0 << false << "H.265 first" << "low.h264" << "/trackID=1";
+    QTest::newRow("one section without control: the aggregate URL")
+        << true << false << false << 0 << false << "no control" << "low.h264" << "";
+    // Key pictures in four slices, SPS and PPS repeated before each.
+    QTest::newRow("sliced key pictures with repeated parameter sets")
+        << false << false << false << 0 << false << "plain" << "slices.h264" << "/trackID=1";
 }
 
 void TestZeloStreamRtsp::sessionRequestsAndPictures()
@@ -653,21 +705,33 @@ void TestZeloStreamRtsp::sessionRequestsAndPictures()
     QFETCH(bool, audioFirst);
     QFETCH(bool, split);
     QFETCH(int, padding);
+    QFETCH(bool, crLineEnds);
+    QFETCH(QString, sdpShape);
+    QFETCH(QString, clipName);
+    QFETCH(QString, setupPath);
+    const QByteArray sent = TestClips::readData(clipName);
+    if (clipName != QLatin1String("low.h264"))
+        camera.reset(new ScriptedCamera(sent, true));
     ScriptedCamera::Script script;
-    script.sdp = h264Sdp(sprop, audioFirst);
+    script.sdp = h264Sdp(sprop, audioFirst, sdpShape);
+    if (crLineEnds)
+        script.sdp.replace("\r\n", "\r");
     script.splitReplies = split;
     script.padding = padding;
+    script.crLineEnds = crLineEnds;
     camera->setScript(script);
 
     stream = makeStream(camera->port());
     QVERIFY(stream);
     FrameSink sink(stream);
     stream->startStream(QUuid::createUuid().toString());
-    QVERIFY(sink.wait(12));
+    // Past the second key picture of the sliced clip.
+    const int compared = 30;
+    QVERIFY(sink.wait(compared + 2));
 
     // The pictures are the clip's, from its first one on.
-    const QList<QImage> reference = TestClips::referenceDecode(clip);
-    for (int i = 0; i < 10; ++i) {
+    const QList<QImage> reference = TestClips::referenceDecode(sent);
+    for (int i = 0; i < compared; ++i) {
         const int diff = maxDiff(toImage(sink.frames.at(i)), reference.at(i));
         QVERIFY2(diff <= 2, qPrintable(QStringLiteral("picture %1 differs by %2").arg(i).arg(diff)));
     }
@@ -680,9 +744,9 @@ void TestZeloStreamRtsp::sessionRequestsAndPictures()
     const QStringList requests = camera->requests();
     QCOMPARE(camera->methods(), (QStringList{"DESCRIBE", "SETUP", "PLAY", "TEARDOWN"}));
     QCOMPARE(requests.at(0), QStringLiteral("DESCRIBE %1 RTSP/1.0\r\nCSeq: 1\r\nAccept: application/sdp\r\n\r\n").arg(url));
-    QCOMPARE(requests.at(1), QStringLiteral("SETUP %1/trackID=1 RTSP/1.0\r\nCSeq: 2\r\n"
-                                            "Transport: RTP/AVP;unicast;client_port=%2-%3\r\n\r\n")
-                                 .arg(url).arg(p).arg(p + 1));
+    QCOMPARE(requests.at(1), QStringLiteral("SETUP %1%2 RTSP/1.0\r\nCSeq: 2\r\n"
+                                            "Transport: RTP/AVP;unicast;client_port=%3-%4\r\n\r\n")
+                                 .arg(url, setupPath).arg(p).arg(p + 1));
     QVERIFY(requests.at(2).startsWith(QStringLiteral("PLAY %1 RTSP/1.0\r\nCSeq: 3\r\nSession: 5A3C91\r\n").arg(url)));
     QCOMPARE(requests.at(3), QStringLiteral("TEARDOWN %1 RTSP/1.0\r\nCSeq: 4\r\nSession: 5A3C91\r\n\r\n").arg(url));
 }
@@ -795,26 +859,39 @@ void TestZeloStreamRtsp::openFailures_data()
     QTest::addColumn<QByteArray>("sdp");
     QTest::addColumn<int>("error");
     QTest::addColumn<QStringList>("methods");
+    QTest::addColumn<QString>("explanation");   // a further log line, once
 
     const QByteArray video = h264Sdp(true, false);
     const QStringList describe{"DESCRIBE"};
     const QStringList setup{"DESCRIBE", "SETUP"};
+    const QString none;
     QTest::newRow("DESCRIBE 404") << 404 << 200 << 200 << QByteArray() << video << int(ERR_STREAM_NOT_FOUND)
-                                  << describe;
+                                  << describe << none;
+    // The user learns why: the camera wants credentials, which we do not send.
+    const QString authentication = QStringLiteral(" the camera requires authentication, which this viewer does "
+                                                  "not support - scheme \"Digest\"");
     QTest::newRow("DESCRIBE 401") << 401 << 200 << 200 << QByteArray() << video << int(ERR_RTSP_DESCRIBE_FAILED)
-                                  << describe;
-    QTest::newRow("SETUP 454") << 200 << 454 << 200 << QByteArray() << video << int(ERR_RTSP_SETUP_FAILED) << setup;
-    QTest::newRow("SETUP 404") << 200 << 404 << 200 << QByteArray() << video << int(ERR_STREAM_NOT_FOUND) << setup;
+                                  << describe << authentication;
+    QTest::newRow("SETUP 401") << 200 << 401 << 200 << QByteArray() << video << int(ERR_RTSP_SETUP_FAILED) << setup
+                               << authentication;
+    QTest::newRow("SETUP 454") << 200 << 454 << 200 << QByteArray() << video << int(ERR_RTSP_SETUP_FAILED) << setup
+                               << none;
+    QTest::newRow("SETUP 404") << 200 << 404 << 200 << QByteArray() << video << int(ERR_STREAM_NOT_FOUND) << setup
+                               << none;
     // A refused PLAY is a failure, and the session set up for it is ended.
     QTest::newRow("PLAY 454") << 200 << 200 << 454 << QByteArray() << video << int(ERR_RTSP_PLAY_FAILED)
-                              << QStringList{"DESCRIBE", "SETUP", "PLAY", "TEARDOWN"};
+                              << QStringList{"DESCRIBE", "SETUP", "PLAY", "TEARDOWN"} << none;
     QTest::newRow("not RTSP") << 200 << 200 << 200 << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n")
-                              << video << int(ERR_INVALID_RESPONSE) << describe;
+                              << video << int(ERR_INVALID_RESPONSE) << describe << none;
     QTest::newRow("no description") << 200 << 200 << 200 << QByteArray("RTSP/1.0 200 OK\r\nCSeq: 1\r\n\r\n") << video
-                                    << int(ERR_INVALID_SDP) << describe;
+                                    << int(ERR_INVALID_SDP) << describe << none;
     QTest::newRow("audio only") << 200 << 200 << 200 << QByteArray()
                                 << QByteArray("v=0\r\ns=a\r\nm=audio 0 RTP/AVP 0\r\na=control:a\r\n")
-                                << int(ERR_CODEC_NOT_SUPPORTED) << describe;
+                                << int(ERR_CODEC_NOT_SUPPORTED) << describe << none;
+    QTest::newRow("H.265 only") << 200 << 200 << 200 << QByteArray()
+                                << QByteArray("v=0\r\ns=a\r\nm=video 0 RTP/AVP 98\r\na=rtpmap:98 H265/90000\r\n"
+                                              "a=control:v\r\n")
+                                << int(ERR_CODEC_NOT_SUPPORTED) << describe << none;
 }
 
 void TestZeloStreamRtsp::openFailures()
@@ -826,6 +903,7 @@ void TestZeloStreamRtsp::openFailures()
     QFETCH(QByteArray, sdp);
     QFETCH(int, error);
     QFETCH(QStringList, methods);
+    QFETCH(QString, explanation);
     ScriptedCamera::Script script;
     script.sdp = sdp;
     script.describeStatus = describeStatus;
@@ -843,9 +921,45 @@ void TestZeloStreamRtsp::openFailures()
     QString text = ZeloError::getInstance()->errorString(ZeloEnum::eErrorType(error));
     QTRY_COMPARE_WITH_TIMEOUT(logLines()->count(QStringLiteral(" rtsp session failed to open - ")), 1, 5000);
     QCOMPARE(logLines()->count(text), 1);
+    if (!explanation.isEmpty())
+        QCOMPARE(logLines()->count(explanation), 1);
     QVERIFY(stopAndDelete(stream));
     QCOMPARE(camera->methods(), methods);
     QCOMPARE(connected.size(), 0);
+}
+
+void TestZeloStreamRtsp::refusingCameraIsRetriedWithGrowingWaits()
+{
+    // A camera that refuses (as one that locks accounts after failed
+    // logins does) is not hammered: the wait doubles up to the cap, and
+    // the failure is logged and signalled once.
+    ZeloStreamBase::RetryBackoff backoff;
+    backoff.baseMs = 100;
+    backoff.capMs = 800;
+    ZeloStreamBase::setRetryBackoff(backoff);
+    ScriptedCamera::Script script;
+    script.sdp = h264Sdp(true, false);
+    script.describeStatus = 401;
+    camera->setScript(script);
+    stream = makeStream(camera->port());
+    QueuedSpy interrupted(stream, SIGNAL(streamInterrupted()));
+    stream->startStream(QUuid::createUuid().toString());
+    QElapsedTimer clock;
+    clock.start();
+    QList<qint64> at;
+    for (int n = 1; n <= 7; ++n) {
+        QVERIFY(camera->waitForMethod(QStringLiteral("DESCRIBE"), n, 10000));
+        at.append(clock.elapsed());
+    }
+    // Waits of 100, 200, 400, 800, 800, 800 ms after each failure: the
+    // gaps only grow, and the last ones are the cap (a loaded machine makes
+    // them longer, never shorter).
+    for (int i = 4; i < at.size(); ++i)
+        QVERIFY2(at.at(i) - at.at(i - 1) >= 700,
+                 qPrintable(QStringLiteral("attempt %1 came %2 ms after the one before").arg(i + 1).arg(at.at(i) - at.at(i - 1))));
+    QVERIFY(at.at(3) - at.at(2) >= 350);
+    QCOMPARE(interrupted.size(), 1);
+    QCOMPARE(logLines()->count(QStringLiteral(" rtsp session failed to open - ")), 1);
 }
 
 void TestZeloStreamRtsp::stopAbortsPendingRequest()

@@ -1,6 +1,13 @@
 #ifndef ZELOCAMERA_H
 #define ZELOCAMERA_H
 
+// Locks of ZeloCamera:
+//
+// | lock           | guards                         | nesting                                      |
+// |----------------|--------------------------------|----------------------------------------------|
+// | thumbnailMutex | the cached thumbnail frame     | innermost; the proxy's camerasMutex may be   |
+// |                |                                | held around it                               |
+
 #include <QMutex>
 #include <QObject>
 #include <QString>

@@ -79,6 +79,10 @@ bool ZeloChannel::sendAll(QIODevice* device, const QByteArray& data, const Abort
         p += n;
         left -= n;
     }
+    // Hand the bytes to the system now; waiting is only for what it
+    // cannot take at once.
+    if (socket)
+        socket->flush();
     QDeadlineTimer deadline(timeoutMs >= 0 ? timeoutMs : timeouts().ioMs);
     while (device->bytesToWrite() > 0) {
         if (deadline.hasExpired() || aborted(abort))
@@ -144,7 +148,7 @@ void ZeloChannel::drain(QIODevice* device)
 }
 
 ZeloEnum::eErrorType ZeloChannel::readBlock(QIODevice* device, qint64 maxLength, unsigned char** data, int& length,
-                                           BlockInfo& info, const AbortCheck& abort)
+                                           BlockInfo& info, const AbortCheck& abort, bool moreFollow)
 {
     *data = nullptr;
     length = 0;
@@ -189,16 +193,26 @@ ZeloEnum::eErrorType ZeloChannel::readBlock(QIODevice* device, qint64 maxLength,
         deadline.setRemainingTime(ioMs);
     }
     if (headerBytes < 0) {
-        drain(device);
+        // A whole text line (a refusal) keeps the channel in step when
+        // nothing but the next reply follows it.
+        const int end = device->peek(4096).indexOf('\n');
+        if (end >= 0) {
+            device->read(end + 1);
+            info.inStep = moreFollow || device->bytesAvailable() == 0;
+        }
+        if (!info.inStep)
+            drain(device);
         return ZeloEnum::ERR_INVALID_RESPONSE;
     }
     info.announced = announced;
     device->read(headerBytes);
     if (announced < 1 || announced > maxLength) {
         // "0 " with nothing after it is how a recorder says it has nothing.
-        info.noFrame = (announced == 0 && headerBytes == 2 && device->bytesAvailable() == 0);
+        info.noFrame = announced == 0 && headerBytes == 2 && (moreFollow || device->bytesAvailable() == 0);
+        info.inStep = info.noFrame;
         info.badLength = !info.noFrame;
-        drain(device);
+        if (!info.noFrame)
+            drain(device);
         return ZeloEnum::ERR_INVALID_RESPONSE;
     }
 
@@ -225,7 +239,7 @@ ZeloEnum::eErrorType ZeloChannel::readBlock(QIODevice* device, qint64 maxLength,
         got += n;
     }
     // Bytes beyond the announced end mean the reply did not match its header.
-    if (device->bytesAvailable() > 0) {
+    if (!moreFollow && device->bytesAvailable() > 0) {
         drain(device);
         delete[] buffer;
         return ZeloEnum::ERR_INVALID_RESPONSE;

@@ -65,15 +65,20 @@ public:
         bool badLength = false;    // announced length outside the bounds
         bool noFrame = false;      // the two-byte "nothing to send" reply
         bool stalled = false;      // the payload stopped arriving
+        // A malformed reply that was one whole text line (a refusal such as
+        // "ERROR"), with nothing after it: the channel is still in step.
+        bool inStep = false;
     };
     // Reads a length-prefixed block: decimal length, one blank, exactly that
     // many bytes. Returns ERR_NONE with a new[] buffer of `length` bytes that
     // the caller owns; ERR_RECEIVE_FAILED when the data stops or the device
     // fails; ERR_INVALID_RESPONSE for a malformed header, a length outside
     // 1..maxLength, or bytes past the announced end; ERR_NO_MEMORY when the
-    // buffer cannot be had. On failure *data is null.
+    // buffer cannot be had. On failure *data is null. With `moreFollow`
+    // (requests sent back to back) the bytes after the block are the next
+    // reply's: they are left alone, and a refusal line is taken alone.
     static ZeloEnum::eErrorType readBlock(QIODevice* device, qint64 maxLength, unsigned char** data, int& length,
-                                          BlockInfo& info, const AbortCheck& abort = {});
+                                          BlockInfo& info, const AbortCheck& abort = {}, bool moreFollow = false);
 
     // Drops whatever has already arrived (after a malformed reply).
     static void drain(QIODevice* device);

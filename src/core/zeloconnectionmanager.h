@@ -1,6 +1,15 @@
 #ifndef ZELOCONNECTIONMANAGER_H
 #define ZELOCONNECTIONMANAGER_H
 
+// Locks of ZeloConnectionManager (no signal is emitted under any of them):
+//
+// | lock         | guards                                            | nesting                          |
+// |--------------|---------------------------------------------------|----------------------------------|
+// | proxiesMutex | `proxies` and their notify connections            | first; sleepMutex inside (detach |
+// |              |                                                   | wakes and joins the tick thread) |
+// | sleepMutex   | the tick thread's wait on `wake`                  | innermost                        |
+// | portMutex    | `freePorts`                                       | alone                            |
+
 #include <QAtomicInt>
 #include <QHash>
 #include <QList>

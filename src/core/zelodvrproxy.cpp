@@ -20,6 +20,7 @@
 #include "zelobackupreply.h"
 #include "zeloprocessaudiostream.h"
 #include "zeloprocessbackup.h"
+#include "zeloproxyreply.h"
 #include "zeloreply.h"
 #include "zelorequest.h"
 #include "zelostreambase.h"
@@ -68,23 +69,24 @@ ZeloDvrProxy::ZeloDvrProxy(QString h, QString p, QString u, QString pw, QString 
     : QObject(parent)
     , host(std::move(h))
     , port(std::move(p))
-    , user(std::move(u))
-    , password(std::move(pw))
     , deviceName(std::move(name))
     , uuid(QUuid::createUuid())
     , lowBandwidth(lowBw)
+    , recorderKind(true)
+    , user(std::move(u))
+    , password(std::move(pw))
 {
     ZeloEnum::registerMetaTypes();
     setObjectName(QStringLiteral("DVR-") + host);
-    thread = new QThread();
-    thread->setObjectName(objectName());
-    moveToThread(thread);
-    state = ZeloDvrStateDisconnected::getInstance();
+    proxyThread.reset(new QThread());
+    proxyThread->setObjectName(objectName());
+    moveToThread(proxyThread.get());
+    setState(ZeloDvrStateDisconnected::getInstance());
     connect(this, SIGNAL(requestPosted()), this, SLOT(executeRequest()), Qt::QueuedConnection);
     QHostInfo::lookupHost(host, this, SLOT(checkIfHostIsOnWAN(QHostInfo)));
     ZeloConnectionManager::getInstance()->attach(this);
-    thread->start(QThread::InheritPriority);
-    postRequest(new ZeloRequestSetupThumbnailUpdate(this));
+    proxyThread->start(QThread::InheritPriority);
+    postRequest(std::make_unique<ZeloRequestSetupThumbnailUpdate>(this));
 }
 
 ZeloDvrProxy::ZeloDvrProxy(QString ip, QObject* parent)
@@ -95,67 +97,87 @@ ZeloDvrProxy::ZeloDvrProxy(QString ip, QObject* parent)
     setObjectName(QStringLiteral("DVR-") + host);
     loggedIn = true;
     lookupDone = true;
-    thread = new QThread();
-    thread->setObjectName(objectName());
-    moveToThread(thread);
-    thread->start(QThread::InheritPriority);
+    proxyThread.reset(new QThread());
+    proxyThread->setObjectName(objectName());
+    moveToThread(proxyThread.get());
+    proxyThread->start(QThread::InheritPriority);
 }
 
 ZeloDvrProxy::~ZeloDvrProxy()
 {
-    if (state) {
-        destroyPending = true;
+    if (recorderKind) {
+        {
+            // Cuts short any exchange or pause under way on the proxy thread.
+            QMutexLocker lock(&abortMutex);
+            destroyPending = true;
+            abortWake.wakeAll();
+        }
+        // The destroy handler ends the proxy thread's event loop; the wait
+        // below returns once it has run.
         destroyAsync();
-        while (destroyPending.load(std::memory_order_acquire))
-            QThread::msleep(5);
-    } else if (thread) {
-        thread->quit();
+    } else if (proxyThread) {
+        proxyThread->quit();
     }
     // The proxy lives on its thread; nothing of it may run once we return.
-    if (thread) {
-        thread->wait();
-        delete thread;
-        thread = nullptr;
+    if (proxyThread) {
+        proxyThread->wait();
+        proxyThread.reset();
     }
     // The destroy handler has ended them already; the IP-camera kind has no
     // destroy handler.
     deleteAudioChannel();
     deleteBackupWorker();
-    qDeleteAll(requests);
     requests.clear();
 }
 
-void ZeloDvrProxy::postRequest(ZeloRequest* request, bool front)
+void ZeloDvrProxy::postRequest(std::unique_ptr<ZeloRequest> request, bool front)
 {
-    QMutexLocker lock(&requestMutex);
-    if (front)
-        requests.prepend(request);
-    else
-        requests.append(request);
+    {
+        QMutexLocker lock(&requestMutex);
+        if (front)
+            requests.push_front(std::move(request));
+        else
+            requests.push_back(std::move(request));
+    }
     emit requestPosted();
+}
+
+void ZeloDvrProxy::postCall(std::function<int()> work)
+{
+    postRequest(std::make_unique<ZeloRequestCall>(std::move(work)));
 }
 
 void ZeloDvrProxy::destroyAsync()
 {
-    postRequest(new ZeloRequestDestroyProxy(this));
+    postRequest(std::make_unique<ZeloRequestDestroyProxy>(this));
 }
 
 void ZeloDvrProxy::connectToDvrAsync()
 {
-    postRequest(new ZeloRequestConnect(this));
+    postRequest(std::make_unique<ZeloRequestConnect>(this));
 }
 
 void ZeloDvrProxy::connectToDvr()
 {
-    QMutexLocker lock(&connectionMutex);
-    if (state)
-        state = state->connectToDvr(this);
+    if (!recorderKind)
+        return;   // the IP-camera proxy has no connection
+    // The state belongs to the proxy thread; the step runs there, in order
+    // with the other requests.
+    postCall([this] {
+        setState(state->connectToDvr(this));
+        return 0;
+    });
 }
 
-int ZeloDvrProxy::connectionState()
+int ZeloDvrProxy::connectionState() const
 {
-    QMutexLocker lock(&connectionMutex);
-    return state ? state->getState() : -1;
+    return stateNumber.load(std::memory_order_acquire);
+}
+
+void ZeloDvrProxy::setState(ZeloDvrState* next)
+{
+    state = next;
+    stateNumber.store(next ? next->getState() : -1, std::memory_order_release);
 }
 
 void ZeloDvrProxy::executeRequest()
@@ -167,16 +189,16 @@ void ZeloDvrProxy::executeRequest()
         ++deferredRuns;
         return;
     }
-    ZeloRequest* request = nullptr;
+    std::unique_ptr<ZeloRequest> request;
     {
         QMutexLocker lock(&requestMutex);
-        if (!requests.isEmpty())
-            request = requests.takeFirst();
+        if (!requests.empty()) {
+            request = std::move(requests.front());
+            requests.pop_front();
+        }
     }
-    if (request) {
+    if (request)
         request->execute();
-        delete request;
-    }
 }
 
 ZeloChannel::AbortCheck ZeloDvrProxy::abortCheck() const
@@ -187,11 +209,12 @@ ZeloChannel::AbortCheck ZeloDvrProxy::abortCheck() const
 ZeloDvrProxy::eErrorType ZeloDvrProxy::doDestroy()
 {
     disconnect(this, SIGNAL(requestPosted()), this, SLOT(executeRequest()));
+    std::deque<std::unique_ptr<ZeloRequest>> discarded;
     {
         QMutexLocker lock(&requestMutex);
-        qDeleteAll(requests);
-        requests.clear();
+        discarded.swap(requests);
     }
+    discarded.clear();   // deleted unexecuted, outside the lock
     if (connected && socket) {
         const QSignalBlocker blocker(socket);   // closing on purpose is no network error
         socket->close();
@@ -205,13 +228,25 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doDestroy()
     deleteBackupWorker();
     blockSignals(true);
     ZeloConnectionManager::getInstance()->detach(this);
-    if (thread)
-        thread->quit();
+    QThread::currentThread()->quit();   // the proxy thread; the destructor joins it
     if (thumbnailTimer) {
         thumbnailTimer->stop();
         delete thumbnailTimer;   // we are on its thread
         thumbnailTimer = nullptr;
     }
+    destroyStreams();
+    if (socket) {
+        socket->disconnect(this);   // closing on purpose is no network error
+        delete socket;
+        socket = nullptr;
+    }
+    cleanUp();
+    // destroyPending stays set: nothing may start on the link again.
+    return ERR_NONE;
+}
+
+void ZeloDvrProxy::destroyStreams()
+{
     // Streams the GUI did not release: no stream object or stream thread may
     // outlive the proxy. We are on their thread, so they are deleted here.
     QList<ZeloStreamBase*> leftovers;
@@ -227,14 +262,6 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doDestroy()
         stream->cleanup();
     }
     qDeleteAll(leftovers);
-    if (socket) {
-        socket->disconnect(this);   // closing on purpose is no network error
-        delete socket;
-        socket = nullptr;
-    }
-    cleanUp();
-    destroyPending.store(false, std::memory_order_release);
-    return ERR_NONE;
 }
 
 void ZeloDvrProxy::cleanUp()
@@ -412,44 +439,10 @@ bool ZeloDvrProxy::isSafeCredential(const QString& value)
 // Version, login, logout, name
 // ============================================================================
 
-ZeloDvrProxy::eErrorType ZeloDvrProxy::checkServerVersionCompatibility(int major, int minor, int, unsigned int& features)
+ZeloDvrProxy::eErrorType ZeloDvrProxy::checkServerVersionCompatibility(int major, int minor, int build,
+                                                                     unsigned int& features)
 {
-    features = 0;
-    if (major <= 0)
-        return ERR_SERVER_UPGRADE_NEEDED;
-    if (major == 1) {
-        if (minor == 4) {
-            features = 1;
-            return ERR_SERVER_UPGRADE_FOR_FEATURES;
-        }
-        return ERR_SERVER_UPGRADE_NEEDED;
-    }
-    if (major == 2) {
-        if (minor < 0) {
-            features = 0;
-            return ERR_SERVER_UPGRADE_NEEDED;
-        }
-        if (minor == 0)
-            features = 3;
-        else if (minor <= 4)
-            features = 7;
-        else if (minor == 5)
-            features = 31;
-        else if (minor == 6)
-            features = 63;
-        else {
-            features = 127;
-            return ERR_NONE;
-        }
-        return ERR_SERVER_UPGRADE_NEEDED;
-    }
-    features = 127;
-    if (major == 3) {
-        if (minor < 0)
-            return ERR_SERVER_UPGRADE_NEEDED;
-        return minor == 0 ? ERR_NONE : ERR_CLIENT_UPGRADE_NEEDED;
-    }
-    return ERR_CLIENT_UPGRADE_NEEDED;
+    return ZeloProxyReply::compatibility(major, minor, build, features);
 }
 
 ZeloDvrProxy::eErrorType ZeloDvrProxy::serverVersionApi()
@@ -461,18 +454,15 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::serverVersionApi()
     const eErrorType err = exchangeText(QStringLiteral("get_server_version 0\n"), kTextReplySize, reply);
     if (err != ERR_NONE)
         return err;
-    const QStringList t = ZeloReply::tokens(reply);
-    if (!t.isEmpty() && t.first() == QLatin1String("ERROR")) {
+    ZeloProxyReply::Version version;
+    const eErrorType parsed = ZeloProxyReply::parseServerVersion(reply, version);
+    if (parsed != ERR_NONE) {
         logInvalid(QLatin1String(kServerVersionCmd), reply, true);
-        return ERR_COMMAND_FAILED;
+        return parsed;
     }
-    if (ZeloReply::checkEcho(t, QLatin1String(kServerVersionCmd), 4) != ERR_NONE) {
-        logInvalid(QLatin1String(kServerVersionCmd), reply, true);
-        return ERR_INVALID_RESPONSE;
-    }
-    const int major = ZeloReply::toInt(t.at(1));
-    const int minor = ZeloReply::toInt(t.at(2));
-    const int build = ZeloReply::toInt(t.at(3));
+    const int major = version.major;
+    const int minor = version.minor;
+    const int build = version.build;
     unsigned int features = 0;
     const eErrorType verdict = checkServerVersionCompatibility(major, minor, build, features);
     if (!firstConnect && (major != serverMajor || minor != serverMinor)) {
@@ -504,16 +494,13 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::loginApi(QString u, QString pw)
     const eErrorType err = exchangeText(loginLine(u, pw), kTextReplySize, reply);
     if (err != ERR_NONE)
         return err;
-    const QStringList t = ZeloReply::tokens(reply);
-    if (!t.isEmpty() && t.first() == QLatin1String("ERROR")) {
+    QString sid;
+    const eErrorType parsed = ZeloProxyReply::parseLogin(reply, sid);
+    if (parsed != ERR_NONE) {
         logInvalid(QLatin1String(kLoginCmd), reply, true);
-        return ERR_LOGIN_FAILED;
+        return parsed;
     }
-    if (ZeloReply::checkEcho(t, QLatin1String(kLoginCmd), 2) != ERR_NONE) {
-        logInvalid(QLatin1String(kLoginCmd), reply, true);
-        return ERR_INVALID_RESPONSE;
-    }
-    setLoginSessionId(t.at(1));
+    setLoginSessionId(sid);
     user = u;
     password = pw;
     loggedIn = true;
@@ -550,12 +537,14 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::dvrNameApi(QString& name)
 {
     name.clear();
     const QString command = QStringLiteral("get_dvr_name");
-    QStringList t;
+    QByteArray reply;
     // A malformed reply is an error and keeps the name we have.
-    const eErrorType err = simpleCommand(command, command + QLatin1Char(' ') + loginSessionId + QLatin1Char('\n'), 2, &t);
+    const eErrorType err =
+        simpleCommand(command, command + QLatin1Char(' ') + loginSessionId + QLatin1Char('\n'), 2, nullptr, &reply);
     if (err != ERR_NONE)
         return err;
-    name = ZeloReply::displayName(t.at(1));
+    if (ZeloProxyReply::parseDvrName(reply, name) != ERR_NONE)
+        return ERR_INVALID_RESPONSE;
     QMutexLocker camLock(&camerasMutex);
     dvrName = name;
     return ERR_NONE;
@@ -571,15 +560,19 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::getDvrName(QString& name)
 ZeloDvrProxy::eErrorType ZeloDvrProxy::getServerDateTimeApi(QString& timeText, QString& dateText, int& gmtOffsetMinutes)
 {
     const QString command = QStringLiteral("get_server_date_time");
-    QStringList t;
     QByteArray reply;
     const eErrorType err = simpleCommand(command, command + QLatin1Char(' ') + loginSessionId + QLatin1Char('\n'), 9,
-                                         &t, &reply);
+                                         nullptr, &reply);
     if (err != ERR_NONE)
         return err;
-    gmtOffsetMinutes = ZeloReply::toInt(t.at(8));
-    timeText = QString::fromUtf8(reply).trimmed().remove(command);
-    dateText = t.at(1) + QLatin1Char('.') + t.at(2) + QLatin1Char('.') + t.at(3);
+    ZeloProxyReply::ServerTime time;
+    if (ZeloProxyReply::parseServerTime(reply, time) != ERR_NONE) {
+        QLOG_ERROR() << objectName() << command << " - offset from GMT out of range:" << printable(reply);
+        return ERR_INVALID_RESPONSE;
+    }
+    gmtOffsetMinutes = time.offsetMinutes;
+    timeText = time.timeText;
+    dateText = time.dateText;
     return ERR_NONE;
 }
 
@@ -592,21 +585,14 @@ QString ZeloDvrProxy::getRecordedDatesAPI()
     QByteArray reply;
     if (exchangeText(request, kTextReplySize, reply, false) != ERR_NONE)
         return QString();
-    const QStringList t = ZeloReply::tokens(reply);
-    if (ZeloReply::checkEcho(t, QStringLiteral("backup_get_recorded_days"), 2) != ERR_NONE)
-        return QString();
-    // Only '0' and '1' mean anything; anything else is not a day string.
-    const QString days = t.at(1);
-    for (const QChar c : days) {
-        if (c != QLatin1Char('0') && c != QLatin1Char('1'))
-            return QString();
-    }
+    QString days;
+    ZeloProxyReply::parseRecordedDays(reply, days);
     return days;
 }
 
 void ZeloDvrProxy::getRecordedVideoDates()
 {
-    postRequest(new ZeloRequestGetRecordedDates(this));
+    postRequest(std::make_unique<ZeloRequestGetRecordedDates>(this));
 }
 
 void ZeloDvrProxy::doGetDVRRecordedDates()
@@ -618,8 +604,7 @@ void ZeloDvrProxy::doGetDVRRecordedDates()
     if (getServerDateTimeApi(timeText, dateText, offsetMinutes) != ERR_NONE) {
         QLOG_ERROR() << objectName() << " failed to get dvr server date time";
     } else {
-        serverDateTime = timeText;
-        gmtOffsetSecs = offsetMinutes * 60;
+        storeServerTime(timeText, offsetMinutes);
         recorderDate = QDate::fromString(dateText, QStringLiteral("M.d.yyyy"));
     }
     const QDate today = QDate::currentDate();
@@ -681,33 +666,22 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::checkConnection(QString ip, QString portT
         result = exchange(QStringLiteral("get_server_version 0\n"));
         if (result != ERR_NONE)
             break;
-        QStringList t = ZeloReply::tokens(lastReply);
-        if (!t.isEmpty() && t.first() == QLatin1String("ERROR")) {
-            result = ERR_COMMAND_FAILED;
+        ZeloProxyReply::Version version;
+        result = ZeloProxyReply::parseServerVersion(lastReply, version);
+        if (result != ERR_NONE)
             break;
-        }
-        if (ZeloReply::checkEcho(t, QLatin1String(kServerVersionCmd), 4) != ERR_NONE) {
-            result = ERR_INVALID_RESPONSE;
-            break;
-        }
         unsigned int features = 0;
-        if (checkServerVersionCompatibility(ZeloReply::toInt(t.at(1)), ZeloReply::toInt(t.at(2)),
-                                            ZeloReply::toInt(t.at(3)), features) == ERR_SERVER_UPGRADE_NEEDED)
+        if (ZeloProxyReply::compatibility(version.major, version.minor, version.build, features)
+            == ERR_SERVER_UPGRADE_NEEDED)
             verdict = ERR_SERVER_UPGRADE_NEEDED;
 
         result = exchange(loginLine(u, pw));
         if (result != ERR_NONE)
             break;
-        t = ZeloReply::tokens(lastReply);
-        if (!t.isEmpty() && t.first() == QLatin1String("ERROR")) {
-            result = ERR_LOGIN_FAILED;
+        QString sid;
+        result = ZeloProxyReply::parseLogin(lastReply, sid);
+        if (result != ERR_NONE)
             break;
-        }
-        if (ZeloReply::checkEcho(t, QLatin1String(kLoginCmd), 2) != ERR_NONE) {
-            result = ERR_INVALID_RESPONSE;
-            break;
-        }
-        const QString sid = t.at(1);
         result = verdict;
         exchange(QStringLiteral("logout ") + sid + QLatin1Char('\n'));   // its outcome does not matter
     } while (false);
@@ -727,105 +701,19 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::checkConnection(QString ip, QString portT
 
 ZeloDvrProxy::eErrorType ZeloDvrProxy::doConnect()
 {
-    QMutexLocker lock(&connectionMutex);
     bool loggedInThisAttempt = false;
-    eErrorType err = ERR_NONE;
     const char* failedStep = nullptr;
-
-    do {
-        err = serverVersionApi();
-        if (err != ERR_NONE) {
-            if (!errorLogged || lastLoggedError != err)
-                QLOG_ERROR() << objectName() << " getServerVesrionApi failed: " << int(err);
-            errorLogged = true;
-            lastLoggedError = err;
-            break;
-        }
-        err = loginApi();
-        errorLogged = false;
-        if (err != ERR_NONE) {
-            failedStep = " loginApi failed: ";
-            break;
-        }
-        loggedInThisAttempt = true;
-        QString name;
-        err = dvrNameApi(name);
-        if (err == ERR_INVALID_RESPONSE) {
-            err = ERR_NONE;   // a garbled name is no reason to refuse the recorder; the old name stays
-        } else if (err != ERR_NONE) {
-            failedStep = " dvrNameApi failed: ";
-            break;
-        }
-        err = getDvrCamerasApi();
-        if (err != ERR_NONE) {
-            failedStep = " getDvrCamerasApi failed: ";
-            break;
-        }
-        updateThumbnails();
-        if (serverMajor > 1) {
-            QString timeText;
-            QString dateText;
-            int offsetMinutes = 0;
-            if (getServerDateTimeApi(timeText, dateText, offsetMinutes) == ERR_NONE) {
-                serverDateTime = timeText;
-                gmtOffsetSecs = offsetMinutes * 60;
-                QLOG_INFO() << objectName() << " server time is " << serverDateTime;
-            } else {
-                QLOG_ERROR() << objectName() << " failed to get dvr server date time";
-            }
-        }
-        state = ZeloDvrStateConnected::getInstance();
-        if (thumbnailTimer) {
-            if (thumbnailIntervalSecs > 0)
-                thumbnailTimer->start(thumbnailIntervalSecs * 1000);
-            else
-                thumbnailTimer->stop();
-        }
-        reconnecting = false;
-        rejectedCameraListCount = 0;
-        QList<ZeloStreamBase*> registered;
-        {
-            QMutexLocker streamsLock(&streamsMutex);
-            registered = streams.values();
-        }
-        for (ZeloStreamBase* stream : qAsConst(registered)) {
-            if (stream->getMode() == CTX_PLAYBACK) {
-                // Every playback context gets a new session (the current one
-                // resumes, the others wait paused), or is reported failed.
-                for (ZeloStreamContextBase* ctx : stream->playbackContextList())
-                    doRestorePlayback(stream, ctx);
-            } else {
-                stream->cleanupPBcontexts();
-                doEnableStream(stream, true);
-            }
-        }
-        emit dvrReady(host);
-        armBackupRestore();
-        if (!firstConnect) {
-            sendCameraChangeSignals(false);
-            if (featureMask & FEATURE_RECORDED_DAYS)
-                doGetDVRRecordedDates();
-        } else {
-            firstConnect = false;
-        }
-    } while (false);
-
-    if (err != ERR_NONE) {
+    eErrorType err = openSession(loggedInThisAttempt, failedStep);
+    if (err == ERR_NONE)
+        err = readInventory(failedStep);
+    if (err == ERR_NONE) {
+        setState(ZeloDvrStateConnected::getInstance());
+        restoreStreams();
+        announceConnected();
+    } else {
         if (failedStep)
             QLOG_ERROR() << objectName() << failedStep << int(err);
-        state = ZeloDvrStateDisconnected::getInstance();
-        if (loggedInThisAttempt)
-            logoutApi();
-        {
-            QMutexLocker camLock(&camerasMutex);
-            for (int number : qAsConst(statusChangedCameras)) {
-                ZeloCamera* cam = cameras.value(number);
-                if (cam && cam->status != CAM_STATUS_OFFLINE)
-                    cam->status = CAM_STATUS_OFFLINE;
-            }
-        }
-        statusChangedCameras.clear();
-        disconnectFromHost();
+        abandonConnect(loggedInThisAttempt);
     }
     if (versionChanged) {
         emit serverVersionChanged(host, eErrorType(compatibilityCode));
@@ -835,9 +723,120 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doConnect()
     return err;
 }
 
+ZeloDvrProxy::eErrorType ZeloDvrProxy::openSession(bool& loggedInThisAttempt, const char*& failedStep)
+{
+    eErrorType err = serverVersionApi();
+    if (err != ERR_NONE) {
+        if (!errorLogged || lastLoggedError != err)
+            QLOG_ERROR() << objectName() << " getServerVesrionApi failed: " << int(err);
+        errorLogged = true;
+        lastLoggedError = err;
+        return err;
+    }
+    err = loginApi();
+    errorLogged = false;
+    if (err != ERR_NONE) {
+        failedStep = " loginApi failed: ";
+        return err;
+    }
+    loggedInThisAttempt = true;
+    QString name;
+    err = dvrNameApi(name);
+    if (err == ERR_INVALID_RESPONSE)
+        return ERR_NONE;   // a garbled name is no reason to refuse the recorder; the old name stays
+    if (err != ERR_NONE)
+        failedStep = " dvrNameApi failed: ";
+    return err;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::readInventory(const char*& failedStep)
+{
+    const eErrorType err = getDvrCamerasApi();
+    if (err != ERR_NONE) {
+        failedStep = " getDvrCamerasApi failed: ";
+        return err;
+    }
+    updateThumbnails();
+    if (serverMajor > 1) {
+        QString timeText;
+        QString dateText;
+        int offsetMinutes = 0;
+        if (getServerDateTimeApi(timeText, dateText, offsetMinutes) == ERR_NONE) {
+            storeServerTime(timeText, offsetMinutes);
+            QLOG_INFO() << objectName() << " server time is " << serverDateTime;
+        } else {
+            QLOG_ERROR() << objectName() << " failed to get dvr server date time";
+        }
+    }
+    return ERR_NONE;
+}
+
+void ZeloDvrProxy::storeServerTime(const QString& timeText, int offsetMinutes)
+{
+    serverDateTime = timeText;
+    gmtOffsetSecs = offsetMinutes * 60;   // bounded to +-14 h by the reply's parser
+}
+
+void ZeloDvrProxy::restoreStreams()
+{
+    QList<ZeloStreamBase*> registered;
+    {
+        QMutexLocker streamsLock(&streamsMutex);
+        registered = streams.values();
+    }
+    for (ZeloStreamBase* stream : qAsConst(registered)) {
+        if (stream->getMode() == CTX_PLAYBACK) {
+            // Every playback context gets a new session (the current one
+            // resumes, the others wait paused), or is reported failed.
+            for (ZeloStreamContextBase* ctx : stream->playbackContextList())
+                doRestorePlayback(stream, ctx);
+        } else {
+            stream->cleanupPBcontexts();
+            doEnableStream(stream, true);
+        }
+    }
+}
+
+void ZeloDvrProxy::announceConnected()
+{
+    if (thumbnailTimer) {
+        if (thumbnailIntervalSecs > 0)
+            thumbnailTimer->start(thumbnailIntervalSecs * 1000);
+        else
+            thumbnailTimer->stop();
+    }
+    reconnecting = false;
+    rejectedCameraListCount = 0;
+    emit dvrReady(host);
+    armBackupRestore();
+    if (!firstConnect) {
+        sendCameraChangeSignals(false);
+        if (featureMask & FEATURE_RECORDED_DAYS)
+            doGetDVRRecordedDates();
+    } else {
+        firstConnect = false;
+    }
+}
+
+void ZeloDvrProxy::abandonConnect(bool loggedInThisAttempt)
+{
+    setState(ZeloDvrStateDisconnected::getInstance());
+    if (loggedInThisAttempt)
+        logoutApi();
+    {
+        QMutexLocker camLock(&camerasMutex);
+        for (int number : qAsConst(statusChangedCameras)) {
+            ZeloCamera* cam = cameras.value(number);
+            if (cam && cam->status != CAM_STATUS_OFFLINE)
+                cam->status = CAM_STATUS_OFFLINE;
+        }
+    }
+    statusChangedCameras.clear();
+    disconnectFromHost();
+}
+
 void ZeloDvrProxy::update()
 {
-    QMutexLocker lock(&connectionMutex);
     if (networkErrorPending) {
         bool audioOpen = false;
         {
@@ -852,7 +851,7 @@ void ZeloDvrProxy::update()
         return;
     }
     if (state)
-        state = state->connectToDvr(this);
+        setState(state->connectToDvr(this));
     if (!state || state->getState() != ZeloDvrState::STATE_CONNECTED)
         return;
     if (!paused) {
@@ -909,7 +908,7 @@ void ZeloDvrProxy::disconnectFromHost()
         }
     }
     sendCameraChangeSignals(true);
-    state = ZeloDvrStateDisconnected::getInstance();
+    setState(ZeloDvrStateDisconnected::getInstance());
     // The recorder forgets its started streams with the connection.
     QMutexLocker streamsLock(&streamsMutex);
     for (ZeloStreamBase* stream : qAsConst(streams)) {
@@ -923,8 +922,6 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doSetupThumbnailUpdate()
     delete thumbnailTimer;   // on our own thread
     thumbnailTimer = new QTimer();
     connect(thumbnailTimer, SIGNAL(timeout()), this, SLOT(updateThumbnails()));
-    connect(this, SIGNAL(thumbnailUpdateIntervalChanged(int)), this, SLOT(doUpdateThumbnailUpdateIntervalSecs(int)),
-            Qt::UniqueConnection);
     return ERR_NONE;
 }
 
@@ -968,59 +965,17 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::getDvrCamerasApi()
         return ERR_INVALID_RESPONSE;
     }
 
-    QMap<int, bool> seen;
-    for (auto it = cameras.cbegin(); it != cameras.cend(); ++it)
-        seen.insert(it.key(), false);
-    statusChangedCameras.clear();
-
-    for (const ZeloReply::CameraEntry& e : qAsConst(entries)) {
-        if (!e.valid)
-            continue;
-        const QString display = ZeloReply::displayName(e.nameToken);
-        ZeloCamera* cam = cameras.value(e.number);
-        if (cam) {
-            const QString oldName = cam->name;
-            const int oldPermission = cam->permission;
-            const int oldPlayback = cam->getPlaybackPermission();
-            const int oldPtz = cam->getAnalogPTZPermission();
-            const bool oldAudio = cam->isAudioEnabled();
-            const int oldStatus = cam->status;
-            cam->name = display;
-            cam->rawName = e.nameToken;
-            cam->permission = e.permission;
-            cam->setExt1(e.ext1);
-            cam->setExt2(e.ext2);
-            if (cam->permission != oldPermission || cam->getPlaybackPermission() != oldPlayback
-                || cam->getAnalogPTZPermission() != oldPtz || cam->isAudioEnabled() != oldAudio)
-                permissionChangedCameras.append(e.number);
-            if (cam->status != oldStatus) {
-                statusChangedCameras.append(e.number);
-                QLOG_DEBUG() << (cam->status == CAM_STATUS_OFFLINE ? "changed camera status: OFFLINE"
+    ZeloProxyReply::CameraChanges changes;
+    ZeloProxyReply::mergeCameraList(cameras, entries, firstConnect, changes);
+    camLock.unlock();
+    statusChangedCameras = changes.status;
+    addedCameras += changes.added;
+    removedCameras += changes.removed;
+    nameChangedCameras += changes.renamed;
+    permissionChangedCameras += changes.permission;
+    for (int number : qAsConst(changes.status))
+        QLOG_DEBUG() << (cameraStatus(number) == CAM_STATUS_OFFLINE ? "changed camera status: OFFLINE"
                                                                     : "changed camera status: ONLINE");
-            }
-            if (cam->name != oldName)
-                nameChangedCameras.append(e.number);
-        } else {
-            if (e.type == 1)
-                cam = new ZeloCameraIP(e.number, display, ePermissionType(e.permission));
-            else
-                cam = new ZeloCameraAnalog(e.number, display, ePermissionType(e.permission));
-            cam->setExt1(e.ext1);
-            cam->setExt2(e.ext2);
-            cam->rawName = e.nameToken;
-            cameras.insert(e.number, cam);
-            if (!firstConnect)
-                addedCameras.append(e.number);
-        }
-        seen.insert(e.number, true);
-    }
-    for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
-        if (it.value())
-            continue;
-        delete cameras.take(it.key());
-        if (!firstConnect)
-            removedCameras.append(it.key());
-    }
     return ERR_NONE;
 }
 
@@ -1119,6 +1074,8 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::updateThumbnails()
         uchar* data = nullptr;
         int length = 0;
         const eErrorType err = cameraThumbnailApi(number, &data, length);
+        if (err == ERR_INVALID_RESPONSE && !networkErrorPending)
+            continue;   // this camera refused (hidden, no picture); the channel is in step, the others go on
         if (err != ERR_NONE)
             return err;
         {
@@ -1169,6 +1126,16 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::cameraThumbnail(int cameraNumber, uchar**
     return cam->getThumbnail(data, length);
 }
 
+QByteArray ZeloDvrProxy::cameraThumbnail(int cameraNumber)
+{
+    uchar* data = nullptr;
+    int length = 0;
+    if (cameraThumbnail(cameraNumber, &data, length) != ERR_NONE || !data)
+        return QByteArray();
+    const std::unique_ptr<uchar[]> owned(data);
+    return QByteArray(reinterpret_cast<const char*>(data), length);
+}
+
 void ZeloDvrProxy::setThumbnailUpdateIntervalSecs(int secs)
 {
     if (secs < 1)
@@ -1178,6 +1145,11 @@ void ZeloDvrProxy::setThumbnailUpdateIntervalSecs(int secs)
     else if (secs < 5)
         secs = 5;
     thumbnailIntervalSecs = secs;
+    // The timer belongs to the proxy thread: the change runs there.
+    postCall([this, secs] {
+        doUpdateThumbnailUpdateIntervalSecs(secs);
+        return 0;
+    });
     emit thumbnailUpdateIntervalChanged(secs);
 }
 
@@ -1338,11 +1310,8 @@ bool ZeloDvrProxy::isServerIpAddrWAN(const QString& serverAddress)
 
 bool ZeloDvrProxy::isServerOnWAN()
 {
-    if (state) {
-        // Bounded: the lookup always reports, but never wait forever on it.
-        for (int i = 0; i < 600 && !lookupDone; ++i)
-            QThread::msleep(50);
-    }
+    // Requests run only after the host lookup has reported, so the
+    // classification is known whenever a request asks for it.
     return isWAN || lowBandwidth;
 }
 
@@ -1366,38 +1335,48 @@ void ZeloDvrProxy::setIpCameraRtspPort(quint16 p)
 void ZeloDvrProxy::setupPlaybackAsync(ZeloStreamBase* stream, ePlaybackSpeedType speed, qint64 timeMsec,
                                       eTimeSeekType seekType, QString tileId)
 {
-    postRequest(new ZeloRequestPlayback(ZeloRequestPlayback::Setup, this, stream, nullptr, speed, timeMsec, seekType,
-                                        tileId));
+    postPlayback(ZeloRequestPlayback::Setup, stream, nullptr, speed, timeMsec, seekType, tileId);
 }
 
 void ZeloDvrProxy::changePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context,
                                        ePlaybackSpeedType speed, qint64 timeMsec, eTimeSeekType seekType)
 {
-    postRequest(new ZeloRequestPlayback(ZeloRequestPlayback::Change, this, stream, context, speed, timeMsec, seekType));
+    postPlayback(ZeloRequestPlayback::Change, stream, context, speed, timeMsec, seekType);
 }
 
 void ZeloDvrProxy::closePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context)
 {
-    postRequest(new ZeloRequestPlayback(ZeloRequestPlayback::Close, this, stream, context));
+    postPlayback(ZeloRequestPlayback::Close, stream, context);
 }
 
 void ZeloDvrProxy::pausePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context)
 {
-    postRequest(new ZeloRequestPlayback(ZeloRequestPlayback::Pause, this, stream, context));
+    postPlayback(ZeloRequestPlayback::Pause, stream, context);
 }
 
 void ZeloDvrProxy::advanceFramePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context, uint count)
 {
-    postRequest(new ZeloRequestPlayback(ZeloRequestPlayback::Advance, this, stream, context, SPEED_UNCHANGED, 0,
-                                        SEEK_NONE, QString(), count));
+    postPlayback(ZeloRequestPlayback::Advance, stream, context, SPEED_UNCHANGED, 0, SEEK_NONE, QString(), count);
 }
 
 void ZeloDvrProxy::getCurrentPlaybackTimeAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context)
 {
     if (!context)
         return;
-    postRequest(new ZeloRequestPlayback(ZeloRequestPlayback::CurrentTime, this, stream, context, SPEED_UNCHANGED, 0,
-                                        SEEK_NONE, context->sessionId));
+    postPlayback(ZeloRequestPlayback::CurrentTime, stream, context);
+}
+
+void ZeloDvrProxy::postPlayback(int kind, ZeloStreamBase* stream, ZeloStreamContextBase* context,
+                                ePlaybackSpeedType speed, qint64 timeMsec, eTimeSeekType seekType,
+                                const QString& tileId, uint count)
+{
+    ZeloStreamRef ref = streamRef(stream);
+    if (ref.isNull()) {
+        QLOG_DEBUG() << objectName() << " playback request for a stream that is not open - dropped";
+        return;
+    }
+    postRequest(std::make_unique<ZeloRequestPlayback>(ZeloRequestPlayback::Kind(kind), this, std::move(ref), context, speed,
+                                        timeMsec, seekType, tileId, count));
 }
 
 int ZeloDvrProxy::normaliseSpeed(int speed)
@@ -1445,24 +1424,20 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::openPlaybackStreamApi(int cameraNumber, e
     err = exchangeText(request, kTextReplySize, reply);
     if (err != ERR_NONE)
         return err;
-    const QStringList t = ZeloReply::tokens(reply);
-    if (t.size() == 2 && t.at(0).compare(QLatin1String("ERROR"), Qt::CaseInsensitive) == 0
-        && t.at(1).toInt(nullptr, 10) == 5) {
+    bool portAdded = false;
+    err = ZeloProxyReply::parsePlaybackOpen(reply, framePull, sessionId, url, portAdded);
+    if (err == ERR_PLAYBACK_CHANNEL_LIMIT) {
         QLOG_ERROR() << objectName() << command << " - server has reached maximum limit for number of playback channels";
-        return ERR_PLAYBACK_CHANNEL_LIMIT;
+        return err;
     }
-    if (t.size() < 3 || t.at(0) != command) {
+    if (err != ERR_NONE) {
         logInvalid(command, reply, false);
-        return ERR_INVALID_RESPONSE;
+        return err;
     }
-    QString location = t.at(1);
-    if (!framePull && !location.startsWith(QLatin1Char(':'))) {
-        QLOG_ERROR() << objectName() << " improper Url received (no rtsp port) : " << location
+    if (portAdded)
+        QLOG_ERROR() << objectName() << " improper Url received (no rtsp port) : "
+                     << url.mid(int(qstrlen(ZeloProxyReply::defaultRtspPortPrefix())))
                      << " Using default rtsp port 556.";
-        location = QStringLiteral(":556/") + location;
-    }
-    url = location.trimmed();
-    sessionId = t.at(2);
     return ERR_NONE;
 }
 
@@ -1489,61 +1464,32 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::getPlaybackParamsApi(QString sessionId, l
                                                            ZeloEnum::eVideoEncoderType& codec)
 {
     const QString command = QStringLiteral("get_play_streaming_params");
-    QStringList t;
     QByteArray reply;
     eErrorType err = simpleCommand(command, command + QLatin1Char(' ') + loginSessionId + QLatin1Char(' ') + sessionId
                                                 + QLatin1Char('\n'),
-                                   3, &t, &reply);
+                                   3, nullptr, &reply);
     if (err != ERR_NONE)
         return err;
-    bool ok = false;
-    positionMsec = 0;
-    positionMsec = t.at(1).toLongLong(&ok, 10);
-    if (!ok) {
-        positionMsec = 0;
-        QLOG_ERROR() << objectName() << "Playback session id = " << sessionId << " invalid timeval recvd: " << t.at(1);
+    qint64 position = 0;
+    ZeloEnum::eVideoEncoderType reported = codec;
+    bool hasCodec = false;
+    err = ZeloProxyReply::parsePlaybackParams(reply, position, speed, reported, hasCodec);
+    positionMsec = position;
+    if (err != ERR_NONE) {
+        QLOG_ERROR() << objectName() << "Playback session id = " << sessionId << " invalid params recvd";
         logInvalid(command, reply, false);
-        return ERR_INVALID_RESPONSE;
+        return err;
     }
-    speed = t.at(2).toInt(&ok, 10);
-    if (!ok) {
-        speed = 0;
-        QLOG_ERROR() << objectName() << "Playback session id = " << sessionId << " invalid speed recvd: " << t.at(2);
-        logInvalid(command, reply, false);
-        return ERR_INVALID_RESPONSE;
-    }
-    if (t.size() > 3) {
-        const int wire = t.at(3).toInt(&ok, 10);
-        if (!ok || wire < 0 || wire > 2) {
-            QLOG_ERROR() << objectName() << "Playback session id = " << sessionId << " invalid codec type recvd: "
-                         << t.at(3);
-            logInvalid(command, reply, false);
-            return ERR_INVALID_RESPONSE;
-        }
-        codec = wire == 0 ? CODEC_H264 : (wire == 1 ? CODEC_MJPEG : CODEC_UNKNOWN);
-    }
+    if (hasCodec)
+        codec = reported;
     return ERR_NONE;
 }
 
 ZeloDvrProxy::eErrorType ZeloDvrProxy::getCurrentPlaybackTimeApi(QString sessionId, long long& positionMsec)
 {
-    const QString command = QStringLiteral("get_play_streaming_params");
-    QStringList t;
-    QByteArray reply;
-    eErrorType err = simpleCommand(command, command + QLatin1Char(' ') + loginSessionId + QLatin1Char(' ') + sessionId
-                                                + QLatin1Char('\n'),
-                                   3, &t, &reply);
-    if (err != ERR_NONE)
-        return err;
-    bool ok = false;
-    positionMsec = t.at(1).toLongLong(&ok, 10);
-    if (!ok) {
-        positionMsec = 0;
-        QLOG_ERROR() << objectName() << "Playback session id = " << sessionId << " invalid timeval recvd: " << t.at(1);
-        logInvalid(command, reply, false);
-        return ERR_INVALID_RESPONSE;
-    }
-    return ERR_NONE;
+    int speed = 0;
+    ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
+    return getPlaybackParamsApi(sessionId, positionMsec, speed, codec);
 }
 
 ZeloDvrProxy::eErrorType ZeloDvrProxy::startWithTable(const QString& sessionId, int speed, qint64 timeMsec, int seekType,
@@ -1606,14 +1552,16 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doSetupPlayback(ZeloStreamBase* stream, e
         }
         ctx = stream->getPlaybackContext(tileID);
         if (ctx) {
-            ctx->lastPlayTimeMsec = position;
-            ctx->speed = normal;
-            ctx->paused = normal == SPEED_PAUSED;
-            ctx->codec = codec;
+            ZeloStreamBase::PlaybackState st;
+            st.position = position;
+            st.speed = normal;
+            st.paused = normal == SPEED_PAUSED;
+            st.codec = codec;
             if (seekType != SEEK_NONE) {
-                ctx->timeMsec = timeMsec;
-                ctx->seekType = seekType;
+                st.seekTime = timeMsec;
+                st.seekType = seekType;
             }
+            stream->applyPlaybackState(ctx, st);
         }
         QLOG_INFO() << objectName() << name << " playback Setup" << stream->getStreamType() << " done.";
         stream->notifyPlaybackReady(ctx, tileID, ERR_NONE);
@@ -1644,11 +1592,13 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doChangePlayback(ZeloStreamBase* stream, 
             QLOG_ERROR() << objectName() << name << " failed to get playback params " << ctx->sessionId
                          << " - server API failed.";
         } else {
-            const int normal = normaliseSpeed(reported);
-            ctx->lastPlayTimeMsec = position;
-            ctx->speed = normal;
-            ctx->paused = normal == SPEED_PAUSED;
+            ZeloStreamBase::PlaybackState st;
+            st.position = position;
+            st.speed = normaliseSpeed(reported);
+            st.paused = *st.speed == SPEED_PAUSED;
+            // The context is current before its new state shows.
             stream->changePlaybackContext(ctx);
+            stream->applyPlaybackState(ctx, st);
             QLOG_INFO() << objectName() << name << " change playback speed/time " << " done.";
             return ERR_NONE;
         }
@@ -1663,17 +1613,19 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doPausePlayback(ZeloStreamBase* stream, Z
     long long position = 0;
     int reported = 0;
     ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
+    ZeloStreamBase::PlaybackState st;
     if (getPlaybackParamsApi(ctx->sessionId, position, reported, codec) == ERR_NONE) {
-        ctx->lastPlayTimeMsec = position;
-        ctx->speed = normaliseSpeed(reported);
+        st.position = position;
+        st.speed = normaliseSpeed(reported);
     } else {
         QLOG_ERROR() << objectName() << name << " failed to get playback params " << ctx->sessionId
                      << " - server API failed.";
     }
     const eErrorType err = startPlaybackStreamApi(ctx->sessionId, SPEED_PAUSED, -1, SEEK_NONE);
     if (err == ERR_NONE)
-        ctx->paused = true;
-    else
+        st.paused = true;
+    stream->applyPlaybackState(ctx, st);
+    if (err != ERR_NONE)
         QLOG_ERROR() << objectName() << name << " failed to pause playback stream " << ctx->sessionId
                      << "  - server API failed.";
     stream->setPlayPositionSaved(true, ctx->tileID);
@@ -1688,7 +1640,9 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doAdvanceFramePlayback(ZeloStreamBase* st
     const QString name = streamLogName(stream);
     const eErrorType err = frameAdvancePlaybackStreamApi(ctx->sessionId, count);
     if (err == ERR_NONE) {
-        ctx->frameAdvance = true;
+        ZeloStreamBase::PlaybackState st;
+        st.frameAdvance = true;
+        stream->applyPlaybackState(ctx, st);
         QLOG_DEBUG() << objectName() << name << " frame advance done: numframes=" << count;
         QLOG_INFO() << objectName() << name << " advance playback stream " << ctx->sessionId << " done.";
     } else {
@@ -1748,23 +1702,29 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doRestorePlayback(ZeloStreamBase* stream,
             err = ERR_PLAYBACK_SETUP_FAILED;
             break;
         }
-        ctx->url = url;
-        ctx->sessionId = sessionId;
-        ctx->closing = false;
+        {
+            ZeloStreamBase::PlaybackState st;
+            st.url = url;
+            st.sessionId = sessionId;
+            st.closing = false;
+            stream->applyPlaybackState(ctx, st);
+        }
         // The current context resumes where it was; the others of the stream
         // get their session back paused at their saved position.
+        const ZeloStreamBase::PlaybackState was = stream->playbackState(ctx);
+        const qint64 savedPosition = *was.position;
         const bool current = stream->currentStreamContext() == ctx;
-        const int speed = current ? ctx->speed : int(SPEED_PAUSED);
-        const int seekType = current ? ctx->seekType : int(SEEK_ABSOLUTE);
+        const int speed = current ? *was.speed : int(SPEED_PAUSED);
+        const int seekType = current ? *was.seekType : int(SEEK_ABSOLUTE);
         int sent = -1;
-        err = startWithTable(sessionId, speed, ctx->lastPlayTimeMsec, seekType, sent);
+        err = startWithTable(sessionId, speed, savedPosition, seekType, sent);
         if (err != ERR_NONE) {
             QLOG_ERROR() << objectName() << name << " failed to start playback stream " << sessionId
                          << " - server API failed.";
             break;
         }
         QLOG_DEBUG() << objectName() << name << " playback setup: speed=" << QString::number(sent) << ", time= "
-                     << QString::number(ctx->lastPlayTimeMsec) << "msecs,seektype=" << QString::number(seekType);
+                     << QString::number(savedPosition) << "msecs,seektype=" << QString::number(seekType);
         long long position = 0;
         int reported = 0;
         ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
@@ -1774,9 +1734,11 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doRestorePlayback(ZeloStreamBase* stream,
                          << " - server API failed.";
             break;
         }
-        ctx->lastPlayTimeMsec = position;
-        ctx->speed = normaliseSpeed(reported);
-        ctx->paused = ctx->speed == SPEED_PAUSED;
+        ZeloStreamBase::PlaybackState st;
+        st.position = position;
+        st.speed = normaliseSpeed(reported);
+        st.paused = *st.speed == SPEED_PAUSED;
+        stream->applyPlaybackState(ctx, st);
         if (current)
             stream->changePlaybackContext(ctx);
         QLOG_INFO() << objectName() << name << " change playback speed/time " << " done.";
@@ -1785,8 +1747,10 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doRestorePlayback(ZeloStreamBase* stream,
     QLOG_ERROR() << objectName() << name << " API error - " << ZeloError::getInstance()->errorString(err);
     // No context keeps a session id of the broken connection: the tile is
     // told that its playback could not be restored.
-    ctx->sessionId.clear();
-    ctx->closing = true;
+    ZeloStreamBase::PlaybackState st;
+    st.sessionId = QString();
+    st.closing = true;
+    stream->applyPlaybackState(ctx, st);
     stream->notifyPlaybackReady(nullptr, ctx->tileID, err);
     return err;
 }
@@ -1804,13 +1768,16 @@ bool ZeloDvrProxy::isPTZCameraSupportsPreset(int cameraNumber) { return cameraFl
 void ZeloDvrProxy::executeAPTZCommand(int cameraNumber, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op,
                                       int preset)
 {
-    postRequest(new ZeloRequestExecuteAPTZCommand(this, cameraNumber, dir, op, preset));
+    postRequest(std::make_unique<ZeloRequestExecuteAPTZCommand>(this, cameraNumber, dir, op, preset));
 }
 
 void ZeloDvrProxy::executeEPTZChangeResCommand(eResolutionType res, int cameraNumber, QString cameraName,
                                                ZeloStreamBase* stream, int previous)
 {
-    postRequest(new ZeloRequestExecuteePTZChangeResCommand(this, res, cameraNumber, cameraName, stream, previous));
+    // Without a registered stream the command still goes; only the putting
+    // back of the stream's resolution on a refusal is left out.
+    postRequest(std::make_unique<ZeloRequestExecuteePTZChangeResCommand>(this, res, cameraNumber, cameraName, streamRef(stream),
+                                                           previous));
 }
 
 QString ZeloDvrProxy::ptzCommandText(int dir, int op)
@@ -1924,29 +1891,25 @@ void ZeloDvrProxy::setupStreamAsync(int cameraNumber, eResolutionType res, QStri
                                     bool framePull)
 {
     QLOG_DEBUG() << objectName() << ZeloStreamBase::getStreamName(cameraNumber, res) << " received setupStream request";
-    QMutexLocker lock(&requestMutex);
     const QUuid id = QUuid::createUuid();
     streamId = id.toString();
-    requests.append(new ZeloRequestSetupStream(this, cameraNumber, res, id, playback, framePull));
-    emit requestPosted();
+    postRequest(std::make_unique<ZeloRequestSetupStream>(this, cameraNumber, res, id, playback, framePull));
 }
 
 void ZeloDvrProxy::closeStreamAsync(int cameraNumber, eResolutionType res)
 {
-    QMutexLocker lock(&requestMutex);
     QLOG_DEBUG() << objectName() << ZeloStreamBase::getStreamName(cameraNumber, res) << " received closeStream request";
-    requests.append(new ZeloRequestCloseStream(this, cameraNumber, res));
-    emit requestPosted();
+    postRequest(std::make_unique<ZeloRequestCloseStream>(this, cameraNumber, res));
 }
 
 void ZeloDvrProxy::closeStreamAsync(ZeloStreamBase* stream)
 {
-    if (!stream)
-        return;
-    QMutexLocker lock(&requestMutex);
-    QLOG_DEBUG() << objectName() << stream->objectName() << " received closeStream(Obj) request";
-    requests.append(new ZeloRequestCloseStream(this, stream->cameraNumber, eResolutionType(stream->resolution.load())));
-    emit requestPosted();
+    const ZeloStreamRef ref = streamRef(stream);
+    if (ref.isNull())
+        return;   // null, or closed already
+    QLOG_DEBUG() << objectName() << ZeloStreamBase::getStreamName(ref.cameraNumber, ref.resolution)
+                 << " received closeStream(Obj) request";
+    postRequest(std::make_unique<ZeloRequestCloseStream>(this, ref.cameraNumber, ref.resolution));
 }
 
 void ZeloDvrProxy::closeStreamAsyncPrio(int cameraNumber, eResolutionType res)
@@ -1958,24 +1921,49 @@ void ZeloDvrProxy::closeStreamAsyncPrio(int cameraNumber, eResolutionType res)
     }
     if (stream && stream->active)
         stream->stopStream();
-    postRequest(new ZeloRequestCloseStream(this, cameraNumber, res), true);
+    postRequest(std::make_unique<ZeloRequestCloseStream>(this, cameraNumber, res), true);
 }
 
 void ZeloDvrProxy::enableStreamAsync(ZeloStreamBase* stream, bool enable)
 {
-    postRequest(new ZeloRequestEnableStream(this, stream, enable));
+    ZeloStreamRef ref = streamRef(stream);
+    if (!ref.isNull())
+        postRequest(std::make_unique<ZeloRequestEnableStream>(this, std::move(ref), enable));
+}
+
+ZeloStreamRef ZeloDvrProxy::streamRef(const ZeloStreamBase* stream) const
+{
+    ZeloStreamRef ref;
+    if (!stream)
+        return ref;
+    QMutexLocker lock(&streamsMutex);
+    for (auto it = streams.cbegin(); it != streams.cend(); ++it) {
+        if (it.value() != stream)
+            continue;
+        // Registered, so alive: streams are deleted only after they have
+        // left the registry under this lock.
+        ZeloStreamBase* s = it.value();
+        ref.key = it.key();
+        ref.guard = s;
+        ref.cameraNumber = s->cameraNumber;
+        ref.resolution = eResolutionType(s->resolution.load());
+        break;
+    }
+    return ref;
+}
+
+ZeloStreamBase* ZeloDvrProxy::resolveStream(const ZeloStreamRef& ref) const
+{
+    if (ref.isNull() || !ref.guard)
+        return nullptr;
+    QMutexLocker lock(&streamsMutex);
+    ZeloStreamBase* s = streams.value(ref.key);
+    return s == ref.guard.data() ? s : nullptr;
 }
 
 bool ZeloDvrProxy::isRegistered(const ZeloStreamBase* stream)
 {
-    if (!stream)
-        return false;
-    QMutexLocker lock(&streamsMutex);
-    for (ZeloStreamBase* s : qAsConst(streams)) {
-        if (s == stream)
-            return true;
-    }
-    return false;
+    return !streamRef(stream).isNull();
 }
 
 void ZeloDvrProxy::streamListForCamera(int cameraNumber, QList<ZeloStreamBase*>& list)
@@ -2066,8 +2054,8 @@ ZeloStreamBase* ZeloDvrProxy::setupStream(QString ip, eResolutionType res)
         return nullptr;
     }
     auto* stream = new ZeloStreamRTSP(this, 0, res, url, QUuid::createUuid(), nullptr);
-    if (thread)
-        stream->moveToThread(thread);
+    if (proxyThread)
+        stream->moveToThread(proxyThread.get());
     stream->streamEnabled = true;
     stream->streamApiType = STREAM_API_RTSP;
     QLOG_INFO() << objectName() << " Create an new IPC camera stream: " << ip << " is done.";
@@ -2194,19 +2182,18 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::startStreamApi(int cameraNumber, eResolut
     int resField = int(res);
     if (custom && serverMajor <= 1)
         resField = ZeloStreamBase::isHighRes(res) ? 1 : 0;
-    QStringList t;
-    const eErrorType err = simpleCommand(command, cameraCommand(command, resField, cameraNumber), custom ? 1 : 2, &t);
+    QByteArray reply;
+    eErrorType err = simpleCommand(command, cameraCommand(command, resField, cameraNumber), custom ? 1 : 2, nullptr,
+                                   &reply);
     if (err != ERR_NONE || custom)
         return err;
-    const QString address = t.at(1);
-    if (address.startsWith(QLatin1Char(':'))) {
-        url = address;
-    } else {
-        QLOG_ERROR() << objectName() << " improper Url received (no rtsp port) : " << address
+    bool portAdded = false;
+    err = ZeloProxyReply::parseStreamStart(reply, true, url, portAdded);
+    if (portAdded)
+        QLOG_ERROR() << objectName() << " improper Url received (no rtsp port) : "
+                     << url.mid(int(qstrlen(ZeloProxyReply::defaultRtspPortPrefix())))
                      << " Using default rtsp port 556.";
-        url = QStringLiteral(":556/") + address;
-    }
-    return ERR_NONE;
+    return err;
 }
 
 ZeloDvrProxy::eErrorType ZeloDvrProxy::getStreamParamsApi(int cameraNumber, eResolutionType res,
@@ -2217,18 +2204,15 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::getStreamParamsApi(int cameraNumber, eRes
     if (cameraType(cameraNumber) == 2)
         return ERR_CAMERA_NOT_FOUND;
     const QString command = QStringLiteral("get_streaming_params");
-    QStringList t;
-    const eErrorType err = simpleCommand(command, cameraCommand(command, int(res), cameraNumber), 2, &t);
+    QByteArray reply;
+    const eErrorType err = simpleCommand(command, cameraCommand(command, int(res), cameraNumber), 2, nullptr, &reply);
     if (err != ERR_NONE)
         return err;
-    bool ok = false;
-    const int wire = t.at(1).toInt(&ok, 10);
-    if (!ok || wire < 0 || wire > 2) {
-        QLOG_ERROR() << objectName() << command << " invalid codec type recvd: " << t.at(1);
-        logInvalid(command, t.join(QLatin1Char(' ')).toUtf8(), false);
+    if (ZeloProxyReply::parseStreamParams(reply, codec) != ERR_NONE) {
+        QLOG_ERROR() << objectName() << command << " invalid codec type recvd";
+        logInvalid(command, reply, false);
         return ERR_INVALID_RESPONSE;
     }
-    codec = wire == 0 ? CODEC_H264 : (wire == 1 ? CODEC_MJPEG : CODEC_UNKNOWN);
     return ERR_NONE;
 }
 
@@ -2253,22 +2237,16 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::closePlaybackStreamApi(QString playbackSe
                          1);
 }
 
-ZeloDvrProxy::eErrorType ZeloDvrProxy::getFrameApi(int cameraNumber, eResolutionType res, bool spspps,
-                                                  unsigned char** data, int& length, QString playbackSessionId)
+ZeloDvrProxy::eErrorType ZeloDvrProxy::frameRequestLine(int cameraNumber, eResolutionType res, bool spspps,
+                                                       const QString& playbackSessionId, QString& command,
+                                                       QString& request)
 {
-    *data = nullptr;
-    length = 0;
     const bool live = playbackSessionId == QLatin1String(kNoPlaybackSession);
-    QString command = spspps ? QStringLiteral("get_spspps") : QStringLiteral("get_frame");
+    command = spspps ? QStringLiteral("get_spspps") : QStringLiteral("get_frame");
     if (!live)
         command = spspps ? QStringLiteral("get_play_spspps") : QStringLiteral("get_play_frame");
     if (live && cameraType(cameraNumber) == 2)
         return ERR_CAMERA_NOT_FOUND;
-    QMutexLocker lock(&commandMutex);
-    eErrorType err = checkSession();
-    if (err != ERR_NONE)
-        return err;
-    QString request;
     if (live) {
         int resField = int(res);
         if (serverMajor <= 1)
@@ -2277,17 +2255,25 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::getFrameApi(int cameraNumber, eResolution
     } else {
         request = command + QLatin1Char(' ') + loginSessionId + QLatin1Char(' ') + playbackSessionId + QLatin1Char('\n');
     }
-    const bool sent = sendRequest(request);
+    return ERR_NONE;
+}
+
+void ZeloDvrProxy::logFrameRequest(const QString& request)
+{
     if (!request.contains(QLatin1String("get_frame"), Qt::CaseInsensitive)) {
         logSendLine(request);
     } else if (gGetFrameLogCounter.fetch_add(1) + 1 >= 102) {
         gGetFrameLogCounter = 0;
         logSendLine(request);
     }
-    if (!sent)
-        return ERR_SEND_FAILED;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::readFrameReply(const QString& command, int cameraNumber, unsigned char** data,
+                                                     int& length, bool moreFollow, bool& channelBroken)
+{
     ZeloChannel::BlockInfo info;
-    err = ZeloChannel::readBlock(socket, kMaxBinaryBytes, data, length, info, abortCheck());
+    const eErrorType err = ZeloChannel::readBlock(socket, kMaxBinaryBytes, data, length, info, abortCheck(), moreFollow);
+    channelBroken = false;
     if (err == ERR_RECEIVE_FAILED) {
         if (info.stalled)
             QLOG_ERROR() << objectName() << command << " - 0 byte response recived even after several retry";
@@ -2297,6 +2283,7 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::getFrameApi(int cameraNumber, eResolution
             lastLoggedError = ERR_SOCKET;
         }
         processNetworkError();
+        channelBroken = true;
     } else if (err == ERR_INVALID_RESPONSE && !info.noFrame) {
         if (info.badLength && info.announced > kMaxBinaryBytes)
             QLOG_ERROR() << "camera-" << cameraNumber << " Invalid data length received in gf API "
@@ -2304,35 +2291,150 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::getFrameApi(int cameraNumber, eResolution
         QLOG_ERROR() << objectName() << command << " - invalid response - bytes recvd: "
                      << QString::number(info.firstBytes.size()) << " Buffer data: "
                      << printable(info.firstBytes.left(16).toHex());
-        // The channel can no longer be trusted to be in step with the recorder.
+        // A whole refusal line leaves the channel in step: that frame is
+        // dropped and pulling goes on. Anything else breaks the framing:
+        // reconnect now rather than at the next housekeeping tick.
+        if (!info.inStep) {
+            processNetworkError();
+            reconnectSoon();
+            channelBroken = true;
+        }
+    } else if (err == ERR_NONE) {
+        brokenReplyReconnects = 0;
+    } else if (err != ERR_INVALID_RESPONSE) {
+        channelBroken = true;   // out of memory: the payload is still on its way
         processNetworkError();
     }
     return err;
 }
 
+ZeloDvrProxy::eErrorType ZeloDvrProxy::getFrameApi(int cameraNumber, eResolutionType res, bool spspps,
+                                                  unsigned char** data, int& length, QString playbackSessionId)
+{
+    *data = nullptr;
+    length = 0;
+    QString command;
+    QString request;
+    eErrorType err = frameRequestLine(cameraNumber, res, spspps, playbackSessionId, command, request);
+    if (err != ERR_NONE)
+        return err;
+    QMutexLocker lock(&commandMutex);
+    err = checkSession();
+    if (err != ERR_NONE)
+        return err;
+    const bool sent = sendRequest(request);
+    logFrameRequest(request);
+    if (!sent)
+        return ERR_SEND_FAILED;
+    bool broken = false;
+    return readFrameReply(command, cameraNumber, data, length, false, broken);
+}
+
+void ZeloDvrProxy::queueFrameRequest(int cameraNumber, eResolutionType res, bool spspps, QString hKey)
+{
+    bool post = false;
+    {
+        QMutexLocker lock(&frameQueueMutex);
+        post = frameQueue.isEmpty();
+        frameQueue.append(FramePull{cameraNumber, res, spspps, std::move(hKey)});
+    }
+    if (post)
+        QMetaObject::invokeMethod(this, &ZeloDvrProxy::serveFrameRequests, Qt::QueuedConnection);
+}
+
+void ZeloDvrProxy::serveFrameRequests()
+{
+    QList<FramePull> pulls;
+    {
+        QMutexLocker lock(&frameQueueMutex);
+        pulls.swap(frameQueue);
+    }
+    if (destroyPending || pulls.isEmpty())
+        return;
+
+    // Each registered stream gets exactly one answer: a frame, or a frame
+    // without buffer when nothing could be fetched.
+    struct Pull {
+        ZeloStreamBase* stream = nullptr;
+        int cameraNumber = 0;
+        QString command;
+        QString request;   // empty: nothing is sent
+    };
+    QVector<Pull> todo;
+    todo.reserve(pulls.size());
+    for (const FramePull& p : qAsConst(pulls)) {
+        Pull pull;
+        {
+            QMutexLocker lock(&streamsMutex);
+            pull.stream = streams.value(p.hKey);
+        }
+        if (!pull.stream)
+            continue;   // closed meanwhile: nothing is delivered
+        pull.cameraNumber = p.cameraNumber;
+        QString sid;
+        if (pull.stream->getMode() == CTX_PLAYBACK) {
+            sid = pull.stream->getCurrentSessionID();
+            if (sid.isEmpty())
+                qDebug("Issue here sending get_frame() even stream context is in playback context");
+        } else if (pull.stream->streamEnabled) {
+            sid = QLatin1String(kNoPlaybackSession);
+        }
+        if (!sid.isEmpty())
+            frameRequestLine(p.cameraNumber, p.res, p.spspps, sid, pull.command, pull.request);
+        todo.append(pull);
+    }
+
+    QMutexLocker lock(&commandMutex);
+    QString batch;
+    int toRead = 0;
+    for (const Pull& pull : qAsConst(todo)) {
+        if (!pull.request.isEmpty()) {
+            batch += pull.request;
+            logFrameRequest(pull.request);
+            ++toRead;
+        }
+    }
+    // Every due request in one write; the replies are read back to back,
+    // and each frame goes to its stream as soon as it is in.
+    bool channelOk = toRead > 0 && checkSession() == ERR_NONE && sendRequest(batch);
+    for (const Pull& pull : qAsConst(todo)) {
+        unsigned char* data = nullptr;
+        int length = 0;
+        if (channelOk && !pull.request.isEmpty()) {
+            bool broken = false;
+            --toRead;
+            if (readFrameReply(pull.command, pull.cameraNumber, &data, length, toRead > 0, broken) != ERR_NONE) {
+                data = nullptr;
+                length = 0;
+            }
+            channelOk = !broken;
+        }
+        pull.stream->sendFrame(ZeloFrame(data, length, FRAME_VIDEO));
+    }
+}
+
+void ZeloDvrProxy::reconnectSoon()
+{
+    // The first reconnect goes at once; while replies keep breaking the
+    // channel the wait doubles, up to the housekeeping tick.
+    const int n = brokenReplyReconnects++;
+    const int delayMs = n == 0 ? 0 : qMin(250 << qMin(n - 1, 8), ZeloConnectionManager::tickIntervalMs());
+    QTimer::singleShot(delayMs, this, [this]() {
+        if (destroyPending)
+            return;
+        update();          // closes the broken connection
+        if (!connected)
+            update();      // and opens a new one
+    });
+}
+
 void ZeloDvrProxy::getFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey)
 {
-    if (destroyPending)
-        return;
-    ZeloStreamBase* stream = nullptr;
     {
-        QMutexLocker lock(&streamsMutex);
-        stream = streams.value(hKey);
+        QMutexLocker lock(&frameQueueMutex);
+        frameQueue.append(FramePull{cameraNumber, res, spspps, std::move(hKey)});
     }
-    if (!stream)
-        return;
-    unsigned char* data = nullptr;
-    int length = 0;
-    if (stream->getMode() == CTX_PLAYBACK) {
-        const QString sid = stream->getCurrentSessionID();
-        if (sid.isEmpty())
-            qDebug("Issue here sending get_frame() even stream context is in playback context");
-        else
-            getFrameApi(cameraNumber, res, spspps, &data, length, sid);
-    } else if (stream->streamEnabled) {
-        getFrameApi(cameraNumber, res, spspps, &data, length, QLatin1String(kNoPlaybackSession));
-    }
-    stream->sendFrame(new ZeloFrame(data, length, FRAME_VIDEO));
+    serveFrameRequests();
 }
 
 // ============================================================================
@@ -2392,29 +2494,32 @@ void ZeloDvrProxy::setLoginSessionId(const QString& sid)
 
 bool ZeloDvrProxy::sleepUnlessDestroyed(int ms)
 {
-    QDeadlineTimer deadline(qMax(0, ms));
-    while (!deadline.hasExpired()) {
-        if (destroyPending)
-            return false;
-        QThread::msleep(static_cast<unsigned long>(qBound<qint64>(1, deadline.remainingTime(), 50)));
-    }
+    const QDeadlineTimer deadline(qMax(0, ms));
+    QMutexLocker lock(&abortMutex);
+    while (!destroyPending && !deadline.hasExpired())
+        abortWake.wait(&abortMutex, deadline);
     return !destroyPending;
 }
 
 void ZeloDvrProxy::getDVRHTTPPort()
 {
-    postRequest(new ZeloRequestGetHTTPPort(this));
+    postRequest(std::make_unique<ZeloRequestGetHTTPPort>(this));
 }
 
 void ZeloDvrProxy::getActivityGraphDataAsync(ZeloStreamBase* stream, int cameraNumber, long long startTime,
                                              int durationSecs, int samples)
 {
-    postRequest(new ZeloRequestGetActivityGraph(this, stream, cameraNumber, startTime, durationSecs, samples));
+    ZeloStreamRef ref = streamRef(stream);
+    if (ref.isNull()) {
+        QLOG_DEBUG() << objectName() << " activity request for a stream that is not open - dropped";
+        return;
+    }
+    postRequest(std::make_unique<ZeloRequestGetActivityGraph>(this, std::move(ref), cameraNumber, startTime, durationSecs, samples));
 }
 
 void ZeloDvrProxy::getBackupEstimateSize(long long cameraBitMask, int eventIndex, long long time, int durationSecs)
 {
-    postRequest(new ZeloRequestGetEstimatedBackupSize(this, cameraBitMask, eventIndex, time, durationSecs));
+    postRequest(std::make_unique<ZeloRequestGetEstimatedBackupSize>(this, cameraBitMask, eventIndex, time, durationSecs));
 }
 
 // --- web port ---------------------------------------------------------------
@@ -2429,12 +2534,8 @@ QString ZeloDvrProxy::getHTTPPortAPI()
     QByteArray reply;
     if (exchangeText(request, kTextReplySize, reply) != ERR_NONE)
         return QString();
-    const QStringList t = ZeloReply::tokens(reply);
-    bool ok = false;
-    const int value = t.size() >= 2 ? t.at(1).toInt(&ok, 10) : 0;
-    // The text goes to the GUI, which builds the recorder's web address
-    // with it: only a real port number is passed on.
-    if (ZeloReply::checkEcho(t, command, 2) != ERR_NONE || !ok || value < 1 || value > 65535) {
+    int value = 0;
+    if (ZeloProxyReply::parseHttpPort(reply, value) != ERR_NONE) {
         logInvalid(command, reply, false);
         return QString();
     }
@@ -2584,13 +2685,11 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::getBackupEstimateSizeApi(long long camera
     err = exchangeText(request, kTextReplySize, reply, false);
     if (err != ERR_NONE)
         return err;
-    const QStringList t = ZeloReply::tokens(reply);
-    if (ZeloReply::checkEcho(t, command, 2) != ERR_NONE) {
+    if (ZeloProxyReply::parseBackupEstimate(reply, size) != ERR_NONE) {
         QLOG_ERROR() << objectName() << command << " - invalid response - bytes recvd: "
                      << QString::number(reply.size());
         return ERR_INVALID_RESPONSE;
     }
-    size = ZeloReply::toInt64(t.at(1));
     return ERR_NONE;
 }
 
@@ -2750,14 +2849,14 @@ void ZeloDvrProxy::backupCancel(bool isAll)
     }
     // An empty id makes the request send nothing; the job that gets its id
     // only later queues the cancel itself (queueBackupCancel).
-    postRequest(new ZeloRequestBackupCancel(this, backupSessionId));
+    postRequest(std::make_unique<ZeloRequestBackupCancel>(this, backupSessionId));
     // No lock is held: receivers may start the next job at once.
     emit backupCancelled(isAll);
 }
 
 void ZeloDvrProxy::queueBackupCancel(const QString& backupSessionId)
 {
-    postRequest(new ZeloRequestBackupCancel(this, backupSessionId));
+    postRequest(std::make_unique<ZeloRequestBackupCancel>(this, backupSessionId));
 }
 
 ZeloDvrProxy::eErrorType ZeloDvrProxy::doBackupCancel(QString backupSessionId)

@@ -120,6 +120,16 @@ bool ZeloMediaSession::initializeWithSdp(const QString& text)
         subsessions.append(sub);
         start = end;
     }
+    // Each of several sections needs its own control URL; a single one may
+    // go without and is then set up through the aggregate URL.
+    if (subsessions.size() > 1) {
+        for (const ZeloMediaSubsession* sub : qAsConst(subsessions)) {
+            if (!sub->hasControl) {
+                QLOG_ERROR() << "Unable to find a=control in media subsession";
+                return false;
+            }
+        }
+    }
 
     // Some cameras name the codec only in a QuickTime text attribute.
     ZeloMediaSubsession* video = getVideoSession();
@@ -142,6 +152,15 @@ ZeloMediaSubsession* ZeloMediaSession::getVideoSession() const
             return s;
     }
     return nullptr;
+}
+
+ZeloMediaSubsession* ZeloMediaSession::getPlayableVideoSession() const
+{
+    for (ZeloMediaSubsession* s : subsessions) {
+        if (s->mediaType == ZeloMediaSubsession::MEDIA_VIDEO && s->codec != CODEC_UNKNOWN)
+            return s;
+    }
+    return getVideoSession();
 }
 
 ZeloMediaSubsession* ZeloMediaSession::getAudioSession() const

@@ -33,6 +33,9 @@ public:
     // The first video (audio) section in order of appearance, or null.
     ZeloMediaSubsession* getVideoSession() const;
     ZeloMediaSubsession* getAudioSession() const;
+    // The first video section whose codec the viewer plays (H.264 or JPEG);
+    // without one, the first video section; null without video.
+    ZeloMediaSubsession* getPlayableVideoSession() const;
 
     // The lines of a text, split at CR LF, LF CR, CR or LF, empty lines dropped.
     static QStringList splitLines(const QString& text);

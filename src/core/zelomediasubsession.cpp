@@ -114,10 +114,10 @@ bool ZeloMediaSubsession::initializeWithSdp(const QStringList& lines)
     }
     fmtp = parameters.value(payloadType);
 
-    if (!haveControl) {
-        QLOG_ERROR() << "Unable to find a=control in media subsession";
-        return false;
-    }
+    // Without a control attribute the section can only be set up through
+    // the aggregate URL, which the description allows when it has this one
+    // section only (RFC 2326 C.3); the description decides.
+    hasControl = haveControl;
     return true;
 }
 

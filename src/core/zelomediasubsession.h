@@ -20,8 +20,7 @@ public:
     virtual ~ZeloMediaSubsession() = default;
 
     // Parses the section's lines; the first one is its "m=" line. False
-    // (with an error line in the log) when the section has no control
-    // attribute or its "m=" line is empty.
+    // (with an error line in the log) when its "m=" line is empty.
     bool initializeWithSdp(const QStringList& lines);
 
     // The value of one parameter of the chosen payload format's "a=fmtp"
@@ -46,6 +45,7 @@ public:
     QString codecName;      // "H264" or "jpeg" when the section names the codec
     int codec = 0;          // ZeloEnum::eVideoEncoderType
     QString control;        // the section's "a=control" value
+    bool hasControl = false;   // the section has an "a=control" line
     int payloadType = -1;   // the RTP payload type chosen, -1 when none
     QString fmtp;           // parameters of that payload type's "a=fmtp" line
 };

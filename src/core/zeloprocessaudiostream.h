@@ -1,6 +1,13 @@
 #ifndef ZELOPROCESSAUDIOSTREAM_H
 #define ZELOPROCESSAUDIOSTREAM_H
 
+// Locks of ZeloProcessAudioStream:
+//
+// | lock  | guards                                                   | nesting                        |
+// |-------|----------------------------------------------------------|--------------------------------|
+// | mutex | the values of the next or running request (session ids, | alone; the proxy's audioMutex  |
+// |       | camera, resolution)                                      | may be held around calls       |
+
 #include <QAbstractSocket>
 #include <QByteArray>
 #include <QMutex>

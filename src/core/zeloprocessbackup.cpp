@@ -31,9 +31,6 @@ const char* const kContentCmd = "backup_get_file_content";
 const char* const kFileDoneCmd = "backup_download_complete";
 const char* const kBackupDoneCmd = "backup_completed";
 
-// Sleeps are cut into slices so that a cancel is seen quickly.
-const int kSliceMs = 20;
-
 } // namespace
 
 ZeloProcessBackup::Timing ZeloProcessBackup::timing()
@@ -70,6 +67,7 @@ ZeloProcessBackup::~ZeloProcessBackup()
     // Every wait of a job looks at this flag, so the running job ends within
     // a short slice and the thread can be joined.
     destroying = true;
+    wakeJob();
     if (thread) {
         thread->quit();
         thread->wait();
@@ -86,8 +84,11 @@ ZeloProcessBackup::~ZeloProcessBackup()
 
 bool ZeloProcessBackup::backupCancel()
 {
-    QMutexLocker lock(&idMutex);
-    cancelledUpTo = std::max(jobsQueued.load(), jobsStarted.load());
+    {
+        QMutexLocker lock(&idMutex);
+        cancelledUpTo = std::max(jobsQueued.load(), jobsStarted.load());
+    }
+    wakeJob();
     return true;
 }
 
@@ -95,9 +96,20 @@ QString ZeloProcessBackup::cancelJobs()
 {
     // One critical section with adoptBackupSessionId: either the cancel sees
     // the id (and the caller tells the recorder), or the job sees the cancel.
-    QMutexLocker lock(&idMutex);
-    cancelledUpTo = std::max(jobsQueued.load(), jobsStarted.load());
-    return backupSessionId;
+    QString id;
+    {
+        QMutexLocker lock(&idMutex);
+        cancelledUpTo = std::max(jobsQueued.load(), jobsStarted.load());
+        id = backupSessionId;
+    }
+    wakeJob();
+    return id;
+}
+
+void ZeloProcessBackup::wakeJob()
+{
+    QMutexLocker lock(&wakeMutex);
+    wakeCondition.wakeAll();
 }
 
 quint64 ZeloProcessBackup::jobQueued()
@@ -123,6 +135,7 @@ void ZeloProcessBackup::connectionRestored(QString h)
 void ZeloProcessBackup::setPaused(bool pause)
 {
     paused = pause;
+    wakeJob();
 }
 
 bool ZeloProcessBackup::isPaused() const
@@ -169,12 +182,10 @@ bool ZeloProcessBackup::shouldStop() const
 
 bool ZeloProcessBackup::pauseFor(int ms)
 {
-    QDeadlineTimer deadline(std::max(0, ms));
-    while (!deadline.hasExpired()) {
-        if (shouldStop())
-            return false;
-        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(kSliceMs, std::max<qint64>(1, deadline.remainingTime()))));
-    }
+    const QDeadlineTimer deadline(std::max(0, ms));
+    QMutexLocker lock(&wakeMutex);
+    while (!shouldStop() && !deadline.hasExpired())
+        wakeCondition.wait(&wakeMutex, deadline);
     return !shouldStop();
 }
 
@@ -702,9 +713,10 @@ ZeloEnum::eErrorType ZeloProcessBackup::getBackupFileContentApi(QString name, qi
             break;
         }
         if (paused) {
-            QDeadlineTimer wake(std::max(1, timing().pauseMs));
+            const QDeadlineTimer wake(std::max(1, timing().pauseMs));
+            QMutexLocker lock(&wakeMutex);
             while (paused && !wake.hasExpired() && !isCancelled())
-                QThread::msleep(kSliceMs);
+                wakeCondition.wait(&wakeMutex, wake);
             continue;
         }
         const qint64 n = ZeloChannel::readSome(socket, chunk, std::min<qint64>(kChunkBytes, remaining), abort);

@@ -1,10 +1,21 @@
 #ifndef ZELOPROCESSBACKUP_H
 #define ZELOPROCESSBACKUP_H
 
+// Locks of ZeloProcessBackup:
+//
+// | lock      | guards                                                     | nesting                   |
+// |-----------|------------------------------------------------------------|---------------------------|
+// | idMutex   | `host`, `backupSessionId`, `closePending`,                 | first                     |
+// |           | `restorePending`; a cancel and the adoption of a new id    |                           |
+// |           | are one section                                            |                           |
+// | wakeMutex | the wake-up of the job's waits (`wakeCondition`)           | innermost; never taken    |
+// |           |                                                            | while idMutex is held     |
+
 #include <QByteArray>
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QWaitCondition>
 
 #include <functional>
 
@@ -164,8 +175,10 @@ private:
 
     bool isCancelled() const;
     bool shouldStop() const;   // cancelled, failed or being destroyed
-    // Sleeps up to `ms`; false when the job is to stop.
+    // Waits up to `ms`; false when the job is to stop. A cancel, a resume or
+    // the destructor ends the wait at once (wakeJob).
     bool pauseFor(int ms);
+    void wakeJob();
     void setBackupSessionId(const QString& id);
     // Stores the id unless the job has been cancelled meanwhile.
     bool adoptBackupSessionId(const QString& id);
@@ -194,6 +207,10 @@ private:
     bool closePending = false;      // under idMutex
     bool restorePending = false;    // under idMutex
     mutable QMutex idMutex;
+    // Wakes the job's waits (pauseFor, the pause of a download) when its
+    // flags change; innermost, never held while idMutex is taken.
+    QMutex wakeMutex;
+    QWaitCondition wakeCondition;
     QByteArray chunkBuffer;
     int count = 0;
     qint64 downloadSize = 0;

@@ -1,5 +1,7 @@
 #include "zeloprocessstreambase.h"
 
+#include "zeloenum.h"
+
 ZeloProcessStreamBase::ZeloProcessStreamBase(const QString& name, QObject* parent)
     : QObject(parent), streamName(name)
 {
@@ -55,4 +57,16 @@ void ZeloProcessStreamBase::resetSequence()
 {
     lastSequence = 0;
     haveSequence = false;
+}
+
+int ZeloProcessStreamBase::frameCodec(const unsigned char* b, int length)
+{
+    if (!b || length < 4)
+        return ZeloEnum::CODEC_UNKNOWN;
+    if (b[0] == 0x00 && b[1] == 0x00 && (b[2] == 0x01 || (b[2] == 0x00 && b[3] == 0x01)))
+        return ZeloEnum::CODEC_H264;
+    // Any JPEG start of image followed by a marker, not only JFIF.
+    if (b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF)
+        return ZeloEnum::CODEC_MJPEG;
+    return ZeloEnum::CODEC_UNKNOWN;
 }

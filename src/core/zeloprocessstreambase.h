@@ -43,6 +43,12 @@ public:
     // One whole frame pulled from a recorder in; see the implementations.
     virtual ZeloFrame* processVideoFrame(ZeloFrame* frame) = 0;
 
+    // The codec of a frame pulled from a recorder, from its first bytes:
+    // ZeloEnum::CODEC_H264 for an Annex-B start code (00 00 01 or
+    // 00 00 00 01), CODEC_MJPEG for a JPEG start of image followed by a
+    // marker, CODEC_UNKNOWN otherwise and for fewer than 4 bytes.
+    static int frameCodec(const unsigned char* data, int length);
+
     QString getStreamName() const { return streamName; }
     void setStreamName(const QString& name) { streamName = name; }
 

@@ -85,6 +85,7 @@ void ZeloProcessStreamH264::openDecoder()
     waitingForSync = true;
     decodingStarted = false;
     fuInProgress = false;
+    dropAccessUnit();
 }
 
 void ZeloProcessStreamH264::closeDecoder()
@@ -92,6 +93,7 @@ void ZeloProcessStreamH264::closeDecoder()
     if (decoder.close)
         decoder.close();
     decodingStarted = false;
+    dropAccessUnit();
 }
 
 void ZeloProcessStreamH264::setSpsPps(const QByteArray& data)
@@ -156,19 +158,38 @@ ZeloFrame* ZeloProcessStreamH264::assembleAndProcessVideoFrame(const unsigned ch
         dropUnit();
         return nullptr;
     }
-    if (rtp.payloadLength < 1)
-        return nullptr;
 
-    const unsigned char* payload = rtp.payload;
-    const int payloadLength = rtp.payloadLength;
+    // Another time stamp: the access unit in progress is complete, whether
+    // or not its last packet (with the marker bit) arrived.
+    ZeloFrame* earlier = nullptr;
+    if (accessUnitUnits > 0 && rtp.timestamp != accessUnitTimestamp)
+        earlier = endAccessUnit();
+    accessUnitTimestamp = rtp.timestamp;
+
+    if (rtp.payloadLength >= 1)
+        assemblePayload(rtp.payload, rtp.payloadLength);
+
+    ZeloFrame* picture = rtp.marker ? endAccessUnit() : nullptr;
+    if (picture && earlier) {
+        // Two pictures from one packet; the stream takes one per packet.
+        delete earlier;
+        earlier = nullptr;
+    }
+    return picture ? picture : earlier;
+}
+
+void ZeloProcessStreamH264::assemblePayload(const unsigned char* payload, int payloadLength)
+{
     const int type = nalType(payload[0]);
     if (type == 28 && payloadLength < 2) {
         dropUnit();   // FU-A without its FU header
-        return nullptr;
+        return;
     }
 
-    if (type == 24)
-        return assembleStapA(payload, payloadLength, rtp.marker);
+    if (type == 24) {
+        assembleStapA(payload, payloadLength);
+        return;
+    }
 
     // Nothing is decoded before an SPS, an IDR slice or the first fragment of one.
     if (!decodingStarted) {
@@ -180,7 +201,7 @@ ZeloFrame* ZeloProcessStreamH264::assembleAndProcessVideoFrame(const unsigned ch
             decodingStarted = true;
         }
         if (!decodingStarted)
-            return nullptr;
+            return;
     }
 
     if (type >= 1 && type <= 23) {
@@ -188,21 +209,18 @@ ZeloFrame* ZeloProcessStreamH264::assembleAndProcessVideoFrame(const unsigned ch
         // taken (each is a point to resume from); other units only while in
         // sync.
         if (type != 5 && type != 7 && type != 8 && waitingForSync)
-            return nullptr;
+            return;
         waitingForSync = false;
         fuInProgress = false;
         const int unitLength = 4 + payloadLength;
         if (unitLength > kFrameBufferSize) {
             QLOG_ERROR() << streamName << " overflowing frame buffer size while assembling video frame.";
             dropUnit();
-            return nullptr;
+            return;
         }
-        std::memcpy(frameBuffer + 4, payload, static_cast<size_t>(payloadLength));
-        frameLength = unitLength;
         noteUnitSize(unitLength, false);
-        const ZeloEnum::eFrameType frameType =
-            type == 7 ? ZeloEnum::FRAME_SPS : (type == 8 ? ZeloEnum::FRAME_PPS : ZeloEnum::FRAME_VIDEO);
-        return deliverUnit(frameType, rtp.marker);
+        addToAccessUnit(payload, payloadLength);
+        return;
     }
 
     if (type == 28) {
@@ -219,70 +237,138 @@ ZeloFrame* ZeloProcessStreamH264::assembleAndProcessVideoFrame(const unsigned ch
             frameBuffer[4] = static_cast<unsigned char>((indicator & 0xE0) | (header & 0x1F));
             frameLength = 5;
         } else if (waitingForSync || !fuInProgress) {
-            return nullptr;
+            return;
         } else if (nalType(header) != fuType) {
             dropUnit();   // a fragment of some other unit
-            return nullptr;
+            return;
         }
         if (fragmentLength > kFrameBufferSize - frameLength) {
             QLOG_ERROR() << streamName << " overflowing frame buffer size while assembling video frame.";
             dropUnit();
-            return nullptr;
+            return;
         }
         std::memcpy(frameBuffer + frameLength, payload + 2, static_cast<size_t>(fragmentLength));
         frameLength += fragmentLength;
         if (!end)
-            return nullptr;
+            return;
         fuInProgress = false;
         noteUnitSize(frameLength, true);
-        return deliverUnit(ZeloEnum::FRAME_VIDEO, rtp.marker);
+        addToAccessUnit(frameBuffer + 4, frameLength - 4);
+        return;
     }
 
     // STAP-B, MTAP, FU-B, reserved types: not supported (they belong to the
-    // interleaved mode, which our SETUP never asks for). In non-interleaved mode the fragments of a unit follow one
-    // another, so anything else in between ends the unit in progress.
+    // interleaved mode, which our SETUP never asks for). In non-interleaved
+    // mode the fragments of a unit follow one another, so anything else in
+    // between ends the unit in progress.
     if (fuInProgress)
         dropUnit();
-    return nullptr;
 }
 
-ZeloFrame* ZeloProcessStreamH264::assembleStapA(const unsigned char* payload, int payloadLength,
-                                                bool endOfAccessUnit)
+void ZeloProcessStreamH264::assembleStapA(const unsigned char* payload, int payloadLength)
 {
     // STAP-A (RFC 6184 5.7.1): one header byte, then units each led by a
-    // 16-bit size. They go to the decoder together, each behind a start code.
+    // 16-bit size. A size that runs past the packet: nothing of it is trusted.
     if (fuInProgress)
         dropUnit();
-    int pos = 1;
-    int out = 0;
     bool key = false;
-    while (pos + 2 <= payloadLength) {
+    int units = 0;
+    for (int pos = 1; pos + 2 <= payloadLength;) {
         const int size = (payload[pos] << 8) | payload[pos + 1];
         pos += 2;
         if (size < 1 || size > payloadLength - pos) {
-            dropUnit();   // a size that runs past the packet: nothing of it is trusted
-            return nullptr;
-        }
-        if (out + 4 + size > kFrameBufferSize) {
-            QLOG_ERROR() << streamName << " overflowing frame buffer size while assembling video frame.";
             dropUnit();
-            return nullptr;
+            return;
         }
-        static const unsigned char kStart[4] = {0, 0, 0, 1};
-        std::memcpy(frameBuffer + out, kStart, 4);
-        std::memcpy(frameBuffer + out + 4, payload + pos, static_cast<size_t>(size));
         const int t = nalType(payload[pos]);
         key = key || t == 5 || t == 7 || t == 8;
-        out += 4 + size;
+        ++units;
         pos += size;
     }
-    if (out == 0 || (!decodingStarted && !key) || (waitingForSync && !key))
-        return nullptr;
+    if (units == 0 || (!decodingStarted && !key) || (waitingForSync && !key))
+        return;
     decodingStarted = true;
     waitingForSync = false;
-    frameLength = out;
-    noteUnitSize(out, false);
-    return deliverUnit(ZeloEnum::FRAME_VIDEO, endOfAccessUnit);
+    for (int pos = 1; pos + 2 <= payloadLength;) {
+        const int size = (payload[pos] << 8) | payload[pos + 1];
+        pos += 2;
+        noteUnitSize(4 + size, false);
+        if (!addToAccessUnit(payload + pos, size))
+            return;
+        pos += size;
+    }
+}
+
+bool ZeloProcessStreamH264::addToAccessUnit(const unsigned char* nal, int length)
+{
+    const int type = nalType(nal[0]);
+    const bool parameterSet = type == 7 || type == 8;
+    if (parameterSet) {
+        // An identical copy already in this access unit is a repeat.
+        for (const auto& set : qAsConst(parameterSets)) {
+            if (set.second == length
+                && std::memcmp(accessUnit.constData() + set.first + 4, nal, size_t(length)) == 0)
+                return true;
+        }
+        if (parameterSets.size() >= kMaxParameterSetsPerAccessUnit)
+            return true;   // no picture needs that many; the rest is noise
+    }
+    if (accessUnit.size() + 4 + length > kMaxAccessUnitSize) {
+        QLOG_ERROR() << streamName << " overflowing frame buffer size while assembling video frame.";
+        dropAccessUnit();
+        dropUnit();
+        return false;
+    }
+    if (accessUnit.capacity() == 0)
+        accessUnit.reserve(kFrameBufferSize);
+    QByteArray unit;
+    unit.reserve(4 + length);
+    unit.append(reinterpret_cast<const char*>(kStartCode), 4);
+    unit.append(reinterpret_cast<const char*>(nal), length);
+    if (parameterSet) {
+        // Behind a slice it would end the picture: in front of the first.
+        // Units in front of that slice never move, so neither do the
+        // parameter sets already recorded.
+        const int at = firstSliceAt >= 0 ? firstSliceAt : accessUnit.size();
+        accessUnit.insert(at, unit);
+        parameterSets.append(qMakePair(at, length));
+        if (firstSliceAt >= 0)
+            firstSliceAt += unit.size();
+    } else {
+        if (firstSliceAt < 0 && type >= 1 && type <= 5)
+            firstSliceAt = accessUnit.size();
+        accessUnit.append(unit);
+    }
+    ++accessUnitUnits;
+    accessUnitType = accessUnitUnits > 1 ? ZeloEnum::FRAME_VIDEO
+                     : type == 7          ? ZeloEnum::FRAME_SPS
+                     : type == 8          ? ZeloEnum::FRAME_PPS
+                                          : ZeloEnum::FRAME_VIDEO;
+    return true;
+}
+
+void ZeloProcessStreamH264::dropAccessUnit()
+{
+    accessUnit.resize(0);
+    parameterSets.clear();
+    accessUnitUnits = 0;
+    firstSliceAt = -1;
+    accessUnitType = ZeloEnum::FRAME_VIDEO;
+}
+
+ZeloFrame* ZeloProcessStreamH264::endAccessUnit()
+{
+    if (accessUnitUnits == 0)
+        return nullptr;
+    ZeloFrame* unit = new ZeloFrame(accessUnit.size(), accessUnitType);
+    ZeloFrame* result = nullptr;
+    if (unit->d->data) {
+        unit->copyData(reinterpret_cast<const unsigned char*>(accessUnit.constData()), accessUnit.size());
+        result = decodeAccessUnit(unit);
+    }
+    delete unit;
+    dropAccessUnit();
+    return result;
 }
 
 void ZeloProcessStreamH264::noteUnitSize(int size, bool log)
@@ -297,25 +383,12 @@ void ZeloProcessStreamH264::noteUnitSize(int size, bool log)
     }
 }
 
-ZeloFrame* ZeloProcessStreamH264::deliverUnit(ZeloEnum::eFrameType type, bool endOfAccessUnit)
-{
-    ZeloFrame* unit = new ZeloFrame(frameLength, type);
-    if (!unit->d->data) {
-        delete unit;
-        return nullptr;
-    }
-    unit->copyData(frameBuffer, frameLength);
-    ZeloFrame* result = decodeUnit(unit, endOfAccessUnit);
-    delete unit;
-    return result;
-}
-
 ZeloFrame* ZeloProcessStreamH264::processVideoFrame(ZeloFrame* frame)
 {
-    return decodeUnit(frame, true);
+    return decodeAccessUnit(frame);
 }
 
-ZeloFrame* ZeloProcessStreamH264::decodeUnit(ZeloFrame* frame, bool endOfAccessUnit)
+ZeloFrame* ZeloProcessStreamH264::decodeAccessUnit(ZeloFrame* frame)
 {
     if (!frame)
         return nullptr;
@@ -329,13 +402,11 @@ ZeloFrame* ZeloProcessStreamH264::decodeUnit(ZeloFrame* frame, bool endOfAccessU
     if (!decoder.decodeFrame)
         return new ZeloFrame(*frame);
     ZeloFrame* picture = decoder.decodeFrame(frame);
-    if (!picture && endOfAccessUnit) {
-        // A pulled frame is a whole access unit, and so are the units up to
-        // an RTP marker bit, but the parser only ends a picture when the next
-        // unit starts. An access unit delimiter lets it out now: no frame of
-        // delay, and a single step while paused shows at once. Units inside
-        // an access unit (the slices of a picture) get none, or each slice
-        // would become a picture of its own.
+    if (!picture) {
+        // A pulled frame is a whole access unit, and so is what RTP
+        // assembly hands on, but the parser only ends a picture when the
+        // next unit starts. An access unit delimiter lets it out now: no
+        // frame of delay, and a single step while paused shows at once.
         static const unsigned char kDelimiter[6] = {0x00, 0x00, 0x00, 0x01, 0x09, 0xF0};
         ZeloFrame aud(6, ZeloEnum::FRAME_VIDEO);
         aud.copyData(kDelimiter, 6);

@@ -2,6 +2,8 @@
 #define ZELOPROCESSSTREAMH264_H
 
 #include <QByteArray>
+#include <QPair>
+#include <QVector>
 
 #include <atomic>
 #include <functional>
@@ -10,19 +12,25 @@
 #include "zeloprocessstreambase.h"
 
 // H.264 payload processor. From RTP (RFC 6184) it rebuilds NAL units out of
-// single NAL unit packets and FU-A fragments, puts a 00 00 00 01 start code in
-// front of each and hands every complete unit to the decoder; from the
-// frame-pull path it receives whole frames that already carry start codes and
-// only gates them. It also keeps the stream's SPS and PPS and gives them to
-// the decoder whenever the decoder opens.
+// single NAL unit, STAP-A and FU-A packets, puts a 00 00 00 01 start code in
+// front of each and collects them into access units, which it hands to the
+// decoder whole; from the frame-pull path it receives whole frames that
+// already carry start codes and only gates them. It also keeps the stream's
+// SPS and PPS and gives them to the decoder whenever the decoder opens.
 //
-// Each NAL unit goes on its own as it completes; grouping units into
-// pictures is the decoder's parser's work.
+// Access units: the units of one RTP time stamp, up to the packet with the
+// marker bit (RFC 6184 5.1) or the first packet of another time stamp.
+// Parameter sets that arrive after the picture's first slice (cameras that
+// cut a key picture into slices and repeat SPS and PPS before each) are
+// moved in front of that slice, and an identical repeat is dropped: a
+// parameter set between slices would make the decoder's parser end the
+// picture there.
 //
 // The decoder is installed with setDecoder() and owned by the processor.
-// Without one, processVideoFrame() returns the unit itself (a new handle on
-// the same bytes), so the processor then yields complete NAL units with
-// start codes: FRAME_SPS, FRAME_PPS or FRAME_VIDEO.
+// Without one, processVideoFrame() returns its input (a new handle on the
+// same bytes), so the processor then yields the access units themselves:
+// FRAME_SPS or FRAME_PPS for an access unit of that one parameter set,
+// FRAME_VIDEO otherwise.
 class ZeloProcessStreamH264 : public ZeloProcessStreamBase
 {
     Q_OBJECT
@@ -69,8 +77,10 @@ public:
     // nothing.
     void setSpsPps(const QByteArray& data) override;
     bool isSpsPpsValid() const override;
-    // One RTP packet of the video track in; the decoder's picture for a
-    // completed NAL unit (or, without decoder, the unit itself) or null.
+    // One RTP packet of the video track in; the decoder's picture for an
+    // access unit that the packet completed (or, without decoder, the access
+    // unit itself) or null. A packet that ends one access unit by its time
+    // stamp and the next by its marker bit yields the later picture only.
     ZeloFrame* assembleAndProcessVideoFrame(const unsigned char* packet, int length) override;
     // A frame with start codes in; the decoder's result (or, without decoder,
     // a new handle on the same frame) or null. Until decoding has started
@@ -87,22 +97,30 @@ public:
     // of the process; starts at 695000. Only feeds a diagnostic line.
     static int biggestFrameSize() { return biggestSize.load(std::memory_order_relaxed); }
 
+    // Bytes of one access unit, start codes included: several units of up
+    // to kFrameBufferSize each.
+    static constexpr int kMaxAccessUnitSize = 4 * kFrameBufferSize;
+
 private:
     bool allocateFrameBuffer();
     // Abandons the unit being assembled and waits for the next unit start.
     void dropUnit();
-    // Hands the unit in frameBuffer[0, frameLength) on; see processVideoFrame().
-    // `endOfAccessUnit` is the RTP marker bit, which the sender sets on the
-    // last packet of an access unit (RFC 6184 5.1).
-    ZeloFrame* assembleStapA(const unsigned char* payload, int payloadLength, bool endOfAccessUnit);
-    ZeloFrame* deliverUnit(ZeloEnum::eFrameType type, bool endOfAccessUnit);
-    // processVideoFrame() for a unit that may be one of several of a picture:
-    // the decoder is told that the picture is complete only at the end of
-    // an access unit.
-    ZeloFrame* decodeUnit(ZeloFrame* frame, bool endOfAccessUnit);
+    // Rebuilds the units of one packet's payload; every completed unit
+    // joins the access unit in progress.
+    void assemblePayload(const unsigned char* payload, int payloadLength);
+    void assembleStapA(const unsigned char* payload, int payloadLength);
+    // Adds one NAL unit (header byte first, no start code) to the access
+    // unit in progress; false when the access unit overflowed and was dropped.
+    bool addToAccessUnit(const unsigned char* nal, int length);
+    // The access unit in progress goes to the decoder; its picture or null.
+    ZeloFrame* endAccessUnit();
+    void dropAccessUnit();
+    // The decoder's picture for a whole access unit; see processVideoFrame().
+    ZeloFrame* decodeAccessUnit(ZeloFrame* frame);
     void noteUnitSize(int size, bool log);
 
     static constexpr int kMaxParameterSetSize = 4096;
+    static constexpr int kMaxParameterSetsPerAccessUnit = 64;
 
     QObject* decoderObject = nullptr;   // owned
     DecoderCalls decoder;
@@ -114,6 +132,14 @@ private:
     int fuType = 0;                // NAL type of that unit
     QByteArray sps;                // with start code
     QByteArray pps;                // with start code
+
+    // The access unit in progress: its units behind start codes.
+    QByteArray accessUnit;
+    quint32 accessUnitTimestamp = 0;
+    int accessUnitUnits = 0;                  // units in accessUnit
+    int firstSliceAt = -1;                    // offset of its first slice's start code, -1 before
+    QVector<QPair<int, int>> parameterSets;   // offset (of the start code) and length of each in it
+    ZeloEnum::eFrameType accessUnitType = ZeloEnum::FRAME_VIDEO;   // of a one-unit access unit
 
     static std::atomic<int> biggestSize;
 };

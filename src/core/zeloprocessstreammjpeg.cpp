@@ -248,9 +248,12 @@ ZeloFrame* ZeloProcessStreamMjpeg::assembleAndProcessVideoFrame(const unsigned c
                     return reject("quantization tables missing");
                 std::memcpy(tables, cachedTables, sizeof tables);
             } else {
-                if (tableLength < 128 || tableLength > n - pos)
+                // Cameras whose luminance and chrominance tables are equal
+                // send that table once; it serves both.
+                if ((tableLength != 64 && tableLength < 128) || tableLength > n - pos)
                     return reject("bad quantization table length");
-                std::memcpy(tables, p + pos, sizeof tables);
+                std::memcpy(tables, p + pos, 64);
+                std::memcpy(tables + 64, p + pos + (tableLength == 64 ? 0 : 64), 64);
                 pos += tableLength;
                 if (q != 255) {
                     cachedQ = q;

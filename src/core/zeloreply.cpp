@@ -53,13 +53,15 @@ ZeloEnum::eErrorType ZeloReply::parseCameraList(const QStringList& t, int& count
     for (int i = 0; i < n; ++i) {
         const int b = 2 + 6 * i;
         CameraEntry e;
-        e.number = toInt(t.at(b));
+        bool numberOk = false;
+        e.number = t.at(b).toInt(&numberOk, 10);
         e.nameToken = t.at(b + 1);
         e.type = toInt(t.at(b + 2));
         e.permission = toInt(t.at(b + 3));
         e.ext1 = toInt(t.at(b + 4));
         e.ext2 = toInt(t.at(b + 5));
-        e.valid = (e.type == 0 || e.type == 1) && (e.permission == 0 || e.permission == 1);
+        // A number that does not parse would read as 0 and overwrite camera 0.
+        e.valid = numberOk && e.number >= 0 && (e.type == 0 || e.type == 1) && (e.permission == 0 || e.permission == 1);
         entries.append(e);
     }
     return ZeloEnum::ERR_NONE;

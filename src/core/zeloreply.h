@@ -35,15 +35,16 @@ public:
         int permission = 0;  // ZeloEnum::ePermissionType
         int ext1 = 0;
         int ext2 = 0;
-        bool valid = false;  // type and permission in range
+        bool valid = false;  // number >= 0, type and permission in range
     };
     static const int kMaxCameras = 128;
 
     // Parses the tokens of a get_camera_info reply (echo already checked):
     // token 1 is the count N (0..128), then 6 tokens per camera. A count out
     // of range, or fewer tokens than the count announces, is
-    // ERR_INVALID_RESPONSE; entries with a type or permission out of range
-    // come back with valid == false.
+    // ERR_INVALID_RESPONSE; entries with a number that is negative or no
+    // number, or a type or permission out of range, come back with
+    // valid == false.
     static ZeloEnum::eErrorType parseCameraList(const QStringList& tokens, int& count, QVector<CameraEntry>& entries);
 
     // The display form of a name token: every "%20" becomes one blank.

@@ -2,6 +2,7 @@
 
 #include "zelodvrproxy.h"
 #include "zelostreambase.h"
+#include "zelostreamcontext.h"
 
 int ZeloRequestConnect::execute()
 {
@@ -47,22 +48,24 @@ int ZeloRequestCloseStream::execute()
     return proxy->doCloseStream(cameraNumber, res);
 }
 
-ZeloRequestEnableStream::ZeloRequestEnableStream(ZeloDvrProxy* p, ZeloStreamBase* s, bool e)
-    : proxy(p), stream(s), enable(e)
+ZeloRequestEnableStream::ZeloRequestEnableStream(ZeloDvrProxy* p, ZeloStreamRef s, bool e)
+    : proxy(p), stream(std::move(s)), enable(e)
 {
 }
 
 int ZeloRequestEnableStream::execute()
 {
-    if (!proxy->isRegistered(stream.data()))
+    ZeloStreamBase* s = proxy->resolveStream(stream);
+    if (!s)
         return ZeloEnum::ERR_STREAM_NOT_FOUND;
-    return proxy->doEnableStream(stream.data(), enable);
+    return proxy->doEnableStream(s, enable);
 }
 
-ZeloRequestPlayback::ZeloRequestPlayback(Kind k, ZeloDvrProxy* p, ZeloStreamBase* s, ZeloStreamContextBase* c,
+ZeloRequestPlayback::ZeloRequestPlayback(Kind k, ZeloDvrProxy* p, ZeloStreamRef s, ZeloStreamContextBase* c,
                                          ZeloEnum::ePlaybackSpeedType sp, qint64 t, ZeloEnum::eTimeSeekType st,
                                          QString tx, unsigned int n)
-    : kind(k), proxy(p), stream(s), context(c), speed(sp), timeMsec(t), seekType(st), text(std::move(tx)), count(n)
+    : kind(k), proxy(p), stream(std::move(s)), context(c), speed(sp), timeMsec(t), seekType(st), text(std::move(tx)),
+      count(n)
 {
 }
 
@@ -81,20 +84,22 @@ int ZeloRequestPlayback::getType() const
 
 int ZeloRequestPlayback::execute()
 {
-    ZeloStreamBase* s = stream.data();
-    if (!proxy->isRegistered(s))
+    ZeloStreamBase* s = proxy->resolveStream(stream);
+    if (!s)
         return ZeloEnum::ERR_STREAM_NOT_FOUND;
     if (kind == Setup)
         return proxy->doSetupPlayback(s, speed, timeMsec, seekType, text);
-    if (kind == CurrentTime)
-        return proxy->doGetCurrentPlaybackTime(s, text);
     if (!s->hasContext(context))
         return ZeloEnum::ERR_PLAYBACK_CONTEXT_NOT_FOUND;
+    // The stream vouches for the context now, and contexts are only deleted
+    // on this thread.
+    auto* ctx = const_cast<ZeloStreamContextBase*>(context);
     switch (kind) {
-    case Change: return proxy->doChangePlayback(s, context, speed, timeMsec, seekType);
-    case Close: return proxy->doClosePlayback(s, context);
-    case Pause: return proxy->doPausePlayback(s, context);
-    case Advance: return proxy->doAdvanceFramePlayback(s, context, count);
+    case Change: return proxy->doChangePlayback(s, ctx, speed, timeMsec, seekType);
+    case Close: return proxy->doClosePlayback(s, ctx);
+    case Pause: return proxy->doPausePlayback(s, ctx);
+    case Advance: return proxy->doAdvanceFramePlayback(s, ctx, count);
+    case CurrentTime: return proxy->doGetCurrentPlaybackTime(s, ctx->sessionId);
     default: return 0;
     }
 }
@@ -105,17 +110,19 @@ int ZeloRequestExecuteAPTZCommand::execute()
 }
 
 ZeloRequestExecuteePTZChangeResCommand::ZeloRequestExecuteePTZChangeResCommand(ZeloDvrProxy* p, ZeloEnum::eResolutionType r,
-                                                                               int cam, QString name, ZeloStreamBase* s,
+                                                                               int cam, QString name, ZeloStreamRef s,
                                                                                int prev)
-    : proxy(p), res(r), cameraNumber(cam), cameraName(std::move(name)), stream(s), previous(prev)
+    : proxy(p), res(r), cameraNumber(cam), cameraName(std::move(name)), stream(std::move(s)), previous(prev)
 {
 }
 
 int ZeloRequestExecuteePTZChangeResCommand::execute()
 {
     const int err = proxy->doExecuteEPTZChangeResCommand(res, cameraNumber, cameraName);
-    if (err != ZeloEnum::ERR_NONE && stream && previous >= 0 && proxy->isRegistered(stream.data()))
-        stream->eptzResolutionChangeFailed(int(res), previous);
+    if (err != ZeloEnum::ERR_NONE && previous >= 0) {
+        if (ZeloStreamBase* s = proxy->resolveStream(stream))
+            s->eptzResolutionChangeFailed(int(res), previous);
+    }
     return err;
 }
 
@@ -127,17 +134,18 @@ int ZeloRequestGetHTTPPort::execute()
     return 0;
 }
 
-ZeloRequestGetActivityGraph::ZeloRequestGetActivityGraph(ZeloDvrProxy* p, ZeloStreamBase* s, int cam, qint64 start,
+ZeloRequestGetActivityGraph::ZeloRequestGetActivityGraph(ZeloDvrProxy* p, ZeloStreamRef s, int cam, qint64 start,
                                                          int duration, int count)
-    : proxy(p), stream(s), cameraNumber(cam), startTime(start), durationSecs(duration), samples(count)
+    : proxy(p), stream(std::move(s)), cameraNumber(cam), startTime(start), durationSecs(duration), samples(count)
 {
 }
 
 int ZeloRequestGetActivityGraph::execute()
 {
-    if (!proxy->isRegistered(stream.data()))
+    ZeloStreamBase* s = proxy->resolveStream(stream);
+    if (!s)
         return ZeloEnum::ERR_STREAM_NOT_FOUND;
-    return proxy->doGetActivityGraphData(stream.data(), cameraNumber, startTime, durationSecs, samples);
+    return proxy->doGetActivityGraphData(s, cameraNumber, startTime, durationSecs, samples);
 }
 
 int ZeloRequestGetEstimatedBackupSize::execute()

@@ -5,11 +5,27 @@
 #include <QString>
 #include <QUuid>
 
+#include <functional>
+
 #include "zeloenum.h"
 
 class ZeloDvrProxy;
 class ZeloStreamBase;
 class ZeloStreamContextBase;
+
+// A stream named by a request. The posting side fills it only while the
+// proxy's registry vouches for the stream (the pointer it was handed is
+// compared, never followed, before that); the proxy thread resolves it when
+// the request runs. A stream closed in between, or replaced by another under
+// the same key, resolves to null.
+struct ZeloStreamRef
+{
+    QString key;                       // empty: no stream
+    QPointer<ZeloStreamBase> guard;
+    int cameraNumber = -1;
+    ZeloEnum::eResolutionType resolution = ZeloEnum::RES_LOW;
+    bool isNull() const { return key.isEmpty(); }
+};
 
 // A command object carrying the arguments of one operation from the thread
 // that asks for it to the proxy thread that performs it. Created under the
@@ -38,13 +54,26 @@ public:
         TYPE_GET_ACTIVITY_GRAPH = 20,
         TYPE_GET_RECORDED_DATES = 21,
         TYPE_GET_ESTIMATED_BACKUP_SIZE = 22,
-        TYPE_BACKUP_CANCEL = 23
+        TYPE_BACKUP_CANCEL = 23,
+        TYPE_CALL = 24
     };
 
     virtual ~ZeloRequest() = default;
     // Runs the handler; returns its result code (not used by the queues).
     virtual int execute() = 0;
     virtual int getType() const = 0;
+};
+
+// Work of the proxy itself handed to its thread (a connection-state step):
+// the same queue and order as every other request.
+class ZeloRequestCall : public ZeloRequest
+{
+public:
+    explicit ZeloRequestCall(std::function<int()> work) : work(std::move(work)) {}
+    int execute() override { return work(); }
+    int getType() const override { return TYPE_CALL; }
+private:
+    std::function<int()> work;
 };
 
 class ZeloRequestConnect : public ZeloRequest
@@ -108,8 +137,8 @@ private:
     ZeloStreamBase* stream;
 };
 
-// Requests naming a stream hold a guarded pointer and are checked against
-// the proxy's registry when they run: a stream closed after the request was
+// Requests naming a stream hold a ZeloStreamRef and resolve it against the
+// proxy's registry when they run: a stream closed after the request was
 // queued is never reached.
 class ZeloRequestSetupStream : public ZeloRequest
 {
@@ -144,23 +173,25 @@ private:
 class ZeloRequestEnableStream : public ZeloRequest
 {
 public:
-    ZeloRequestEnableStream(ZeloDvrProxy* proxy, ZeloStreamBase* stream, bool enable);
+    ZeloRequestEnableStream(ZeloDvrProxy* proxy, ZeloStreamRef stream, bool enable);
     int execute() override;
     int getType() const override { return TYPE_ENABLE_STREAM; }
 private:
     ZeloDvrProxy* proxy;
-    QPointer<ZeloStreamBase> stream;
+    ZeloStreamRef stream;
     bool enable;
 };
 
 // Playback requests name a stream and one of its contexts; both are checked
 // when the request runs (the stream must still be registered with the
-// proxy, the context still one of the stream's).
+// proxy, the context still one of the stream's). The context pointer is
+// only compared until then; the current-time request reads the context's
+// playback session id when it runs.
 class ZeloRequestPlayback : public ZeloRequest
 {
 public:
     enum Kind { Setup, Change, Close, Pause, Advance, CurrentTime };
-    ZeloRequestPlayback(Kind kind, ZeloDvrProxy* proxy, ZeloStreamBase* stream, ZeloStreamContextBase* context,
+    ZeloRequestPlayback(Kind kind, ZeloDvrProxy* proxy, ZeloStreamRef stream, ZeloStreamContextBase* context,
                         ZeloEnum::ePlaybackSpeedType speed = ZeloEnum::SPEED_UNCHANGED, qint64 timeMsec = 0,
                         ZeloEnum::eTimeSeekType seekType = ZeloEnum::SEEK_NONE, QString text = QString(),
                         unsigned int count = 0);
@@ -169,12 +200,12 @@ public:
 private:
     Kind kind;
     ZeloDvrProxy* proxy;
-    QPointer<ZeloStreamBase> stream;
-    ZeloStreamContextBase* context;
+    ZeloStreamRef stream;
+    const ZeloStreamContextBase* context;   // compared only, until the stream vouches for it
     ZeloEnum::ePlaybackSpeedType speed;
     qint64 timeMsec;
     ZeloEnum::eTimeSeekType seekType;
-    QString text;   // tile id (setup) or playback session id (current time)
+    QString text;   // tile id (setup)
     unsigned int count;
 };
 
@@ -198,7 +229,7 @@ class ZeloRequestExecuteePTZChangeResCommand : public ZeloRequest
 {
 public:
     ZeloRequestExecuteePTZChangeResCommand(ZeloDvrProxy* proxy, ZeloEnum::eResolutionType res, int cameraNumber,
-                                           QString cameraName, ZeloStreamBase* stream, int previous);
+                                           QString cameraName, ZeloStreamRef stream, int previous);
     int execute() override;
     int getType() const override { return TYPE_EXECUTE_EPTZ_CHANGE_RES; }
 private:
@@ -206,7 +237,7 @@ private:
     ZeloEnum::eResolutionType res;
     int cameraNumber;
     QString cameraName;
-    QPointer<ZeloStreamBase> stream;
+    ZeloStreamRef stream;   // null: nothing to put back on a refusal
     int previous;
 };
 
@@ -227,13 +258,13 @@ private:
 class ZeloRequestGetActivityGraph : public ZeloRequest
 {
 public:
-    ZeloRequestGetActivityGraph(ZeloDvrProxy* proxy, ZeloStreamBase* stream, int cameraNumber, qint64 startTime,
+    ZeloRequestGetActivityGraph(ZeloDvrProxy* proxy, ZeloStreamRef stream, int cameraNumber, qint64 startTime,
                                 int durationSecs, int samples);
     int execute() override;
     int getType() const override { return TYPE_GET_ACTIVITY_GRAPH; }
 private:
     ZeloDvrProxy* proxy;
-    QPointer<ZeloStreamBase> stream;
+    ZeloStreamRef stream;
     int cameraNumber;
     qint64 startTime;
     int durationSecs;

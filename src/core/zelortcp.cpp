@@ -70,6 +70,35 @@ int ZeloRtcp::update_seq(source* s, quint16 seq)
     return 1;
 }
 
+bool ZeloRtcp::acceptDatagram(const uchar* datagram, int length, int payloadType, bool& ssrcLocked, quint32& ssrc)
+{
+    if (!datagram || length < 12 || (datagram[0] >> 6) != 2)
+        return false;
+    const int type = datagram[1] & 0x7F;
+    const bool rtcpType = type >= 72 && type <= 76;   // RTCP on the RTP port
+    if (payloadType >= 0 ? type != payloadType : rtcpType)
+        return false;
+    // The first acceptable datagram names the camera's source; another
+    // SSRC after it is somebody else's stream.
+    const quint32 from = qFromBigEndian<quint32>(datagram + 8);
+    if (!ssrcLocked) {
+        ssrc = from;
+        ssrcLocked = true;
+    } else if (from != ssrc) {
+        return false;
+    }
+    return true;
+}
+
+int ZeloRtcp::trackSequence(source* s, bool& started, quint16 seq)
+{
+    if (!started) {
+        init_source(s, seq);
+        started = true;
+    }
+    return update_seq(s, seq);
+}
+
 quint32 ZeloRtcp::extendedMax(const source* s)
 {
     return s->cycles + s->max_seq;

@@ -45,6 +45,17 @@ public:
     // The first packet is then passed to update_seq as usual.
     static void init_source(source* s, quint16 seq);
 
+    // The checks of one datagram that arrived on the RTP port from the
+    // camera's address, before it may reach the depacketiser: RTP version 2
+    // with the whole fixed header; the video's payload type `payloadType`
+    // (while that is unknown, -1, anything but RTCP sent to the RTP port);
+    // and the camera's SSRC, which the first datagram that passes decides
+    // (kept in `ssrcLocked` and `ssrc`). True when the datagram passes.
+    static bool acceptDatagram(const uchar* datagram, int length, int payloadType, bool& ssrcLocked, quint32& ssrc);
+    // Follows the sequence number of an accepted datagram; the first one
+    // (`started` false) sets the source up with init_source. update_seq's result.
+    static int trackSequence(source* s, bool& started, quint16 seq);
+
     // Highest sequence number received, extended by the cycle count.
     static quint32 extendedMax(const source* s);
     // Loss figures of RFC 3550 A.3: the fraction lost since the previous

@@ -6,20 +6,47 @@ namespace {
 
 // Index just past the empty line that ends the header block starting at
 // `from`, -1 when it has not arrived yet, -2 when the block is too long.
+// Lines end with CR LF, a lone LF or a lone CR (RFC 2326 15.1). A CR that is
+// the last byte so far ends its line; should an LF follow later, a rescan
+// takes it into the same line end, and after a block without a body the
+// next take skips it as a leading line end.
 int headerBlockEnd(const QByteArray& input, int from)
 {
+    const char* d = input.constData();
+    const int size = input.size();
     int lineStart = from;
-    for (;;) {
-        const int nl = input.indexOf('\n', lineStart);
-        if (nl < 0)
-            return input.size() - from > ZeloRtspReply::kMaxHeaderBytes ? -2 : -1;
-        if (nl + 1 - from > ZeloRtspReply::kMaxHeaderBytes)
+    for (int i = from; i < size; ++i) {
+        if (d[i] != '\n' && d[i] != '\r')
+            continue;
+        const int end = (d[i] == '\r' && i + 1 < size && d[i + 1] == '\n') ? i + 2 : i + 1;
+        if (end - from > ZeloRtspReply::kMaxHeaderBytes)
             return -2;
-        const int lineLength = nl - lineStart;
-        if (lineLength == 0 || (lineLength == 1 && input.at(lineStart) == '\r'))
-            return nl + 1;
-        lineStart = nl + 1;
+        if (i == lineStart)
+            return end;
+        lineStart = end;
+        i = end - 1;
     }
+    return size - from > ZeloRtspReply::kMaxHeaderBytes ? -2 : -1;
+}
+
+// The lines of a header block, empty ones kept; line ends as above.
+QList<QByteArray> blockLines(const QByteArray& block)
+{
+    QList<QByteArray> lines;
+    const char* d = block.constData();
+    const int size = block.size();
+    int lineStart = 0;
+    for (int i = 0; i < size; ++i) {
+        if (d[i] != '\n' && d[i] != '\r')
+            continue;
+        lines.append(block.mid(lineStart, i - lineStart));
+        if (d[i] == '\r' && i + 1 < size && d[i + 1] == '\n')
+            ++i;
+        lineStart = i + 1;
+    }
+    if (lineStart < size)
+        lines.append(block.mid(lineStart));
+    return lines;
 }
 
 // A whole decimal number of at most `maxDigits` digits, else -1.
@@ -60,11 +87,9 @@ enum BlockKind { BlockReply, BlockRequest, BlockBad };
 BlockKind parseHeaderBlock(const QByteArray& block, ZeloRtspReply& reply)
 {
     BlockKind kind = BlockBad;
-    const QList<QByteArray> lines = block.split('\n');
+    const QList<QByteArray> lines = blockLines(block);
     bool statusSeen = false;
-    for (QByteArray line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
+    for (const QByteArray& line : lines) {
         if (!statusSeen) {
             if (line.isEmpty())
                 continue;

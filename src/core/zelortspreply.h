@@ -11,9 +11,9 @@
 // Works on bytes only, so that it can be fed anything without a socket.
 //
 // Framing: the status line and headers up to the first empty line (lines
-// end with CR LF or LF), then exactly Content-Length bytes of body. Both
-// parts are bounded; a reply that breaks a bound or the grammar is
-// Invalid, never a reason to read on without end.
+// end with CR LF, a lone LF or a lone CR), then exactly Content-Length
+// bytes of body. Both parts are bounded; a reply that breaks a bound or the
+// grammar is Invalid, never a reason to read on without end.
 class ZeloRtspReply
 {
 public:

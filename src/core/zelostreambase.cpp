@@ -8,14 +8,47 @@
 
 #include "QsLog.h"
 #include "zelodvrproxy.h"
+#include "zeloerror.h"
+#include "zeloprocessstreamh264.h"
+#include "zeloprocessstreammjpeg.h"
 #include "zelorequest.h"
 #include "zelostreamcontext.h"
+#include "zelovdec264.h"
 
 using namespace ZeloEnum;
+
+#define QLOG_INFO_ALWAYS() \
+    QsLogging::detail::Voidify() & QsLogging::Logger::Helper(QsLogging::LOG_INFO).stream()
+
+namespace {
+QMutex gBackoffMutex;
+ZeloStreamBase::RetryBackoff gBackoff;
+} // namespace
+
+int ZeloStreamBase::RetryBackoff::waitMs(int failures) const
+{
+    qint64 wait = qMax(1, baseMs);
+    for (int i = 1; i < failures && wait < capMs; ++i)
+        wait *= 2;
+    return int(qMin<qint64>(wait, qMax(capMs, 1)));
+}
+
+ZeloStreamBase::RetryBackoff ZeloStreamBase::retryBackoff()
+{
+    QMutexLocker lock(&gBackoffMutex);
+    return gBackoff;
+}
+
+void ZeloStreamBase::setRetryBackoff(const RetryBackoff& backoff)
+{
+    QMutexLocker lock(&gBackoffMutex);
+    gBackoff = backoff;
+}
 
 ZeloStreamBase::ZeloStreamBase(ZeloDvrProxy* p, int camera, ZeloEnum::eResolutionType res, QUuid id, QObject* parent)
     : QThread(parent)
     , proxy(p)
+    , owner(p)
     , cameraNumber(camera)
     , resolution(res)
     , hashKey(ZeloDvrProxy::hashKey(camera, res))
@@ -31,6 +64,7 @@ ZeloStreamBase::~ZeloStreamBase()
 {
     // The concrete destructor has waited for the thread; make sure of it.
     active = false;
+    wakeRunLoop();
     wait();
     {
         QMutexLocker lock(&requestLock);
@@ -39,10 +73,8 @@ ZeloStreamBase::~ZeloStreamBase()
     }
     {
         QMutexLocker lock(&frameLock);
-        delete lastFrame;
-        lastFrame = nullptr;
-        delete eptzLastFrame;
-        eptzLastFrame = nullptr;
+        lastFrame = ZeloFrame();
+        eptzLastFrame = ZeloFrame();
     }
     ePTZSettings es = eptzSettings.getEPTZSettings();
     es.active = false;
@@ -66,7 +98,7 @@ bool ZeloStreamBase::isHighRes(ZeloEnum::eResolutionType res)
 
 QString ZeloStreamBase::logPrefix() const
 {
-    return proxy ? proxy->objectName() : QString();
+    return owner ? owner->ownerName() : QString();
 }
 
 // --- start and stop -----------------------------------------------------------
@@ -166,6 +198,7 @@ ZeloStreamBase::eErrorType ZeloStreamBase::doStopStream()
         if (active && isRunning() && threadState == STREAM_THREAD_STOPPING)
             wait();
         active = false;
+        wakeRunLoop();
         if (!proxyDestroying) {
             QMutexLocker ctxLock(&contextLock);
             ZeloStreamContextBase* ctx = currentContext.load();
@@ -197,8 +230,10 @@ void ZeloStreamBase::cleanup()
     QMutexLocker lock(&requestLock);
     qDeleteAll(requests);
     requests.clear();
-    if (isRunning())
+    if (isRunning()) {
         active = false;
+        wakeRunLoop();
+    }
 }
 
 void ZeloStreamBase::update()
@@ -221,16 +256,120 @@ void ZeloStreamBase::update()
 void ZeloStreamBase::processNetworkError()
 {
     networkError = true;
+    wakeRunLoop();
 }
 
 bool ZeloStreamBase::sleepWhileActive(int ms)
 {
-    for (int waited = 0; waited < ms; waited += 10) {
-        if (!active)
-            return false;
-        msleep(10);
-    }
+    const QDeadlineTimer deadline(ms);
+    QMutexLocker lock(&wakeLock);
+    while (active && !deadline.hasExpired())
+        wakeCondition.wait(&wakeLock, deadline);
     return active;
+}
+
+void ZeloStreamBase::waitForWork(QDeadlineTimer deadline)
+{
+    QMutexLocker lock(&wakeLock);
+    if (!wakePending && active)
+        wakeCondition.wait(&wakeLock, deadline);
+    wakePending = false;
+}
+
+void ZeloStreamBase::wakeRunLoop()
+{
+    QMutexLocker lock(&wakeLock);
+    wakePending = true;
+    wakeCondition.wakeAll();
+}
+
+// --- the run loop ----------------------------------------------------------------
+
+bool ZeloStreamBase::proxyOnline() const
+{
+    return owner && owner->ownerOnline() && !owner->ownerPaused();
+}
+
+QString ZeloStreamBase::currentUrl()
+{
+    QMutexLocker lock(&contextLock);
+    ZeloStreamContextBase* ctx = currentContext.load();
+    return ctx ? ctx->url : QString();
+}
+
+bool ZeloStreamBase::currentContextPaused()
+{
+    QMutexLocker lock(&contextLock);
+    ZeloStreamContextBase* ctx = currentContext.load();
+    return ctx && ctx->paused;
+}
+
+QString ZeloStreamBase::openFailureText(eErrorType err)
+{
+    return ZeloError::getInstance()->errorString(err);
+}
+
+void ZeloStreamBase::run()
+{
+    eErrorType lastError = ERR_NONE;   // the failure last logged and signalled
+    int failures = 0;                  // failed opens in a row
+
+    threadState = STREAM_THREAD_RUNNING;
+    while (active) {
+        // Reconnect: close; the open below brings the session back.
+        if (networkError) {
+            if (sessionOpen && owner && !owner->ownerPaused()) {
+                emit streamInterrupted();
+                QLOG_TRACE() << logPrefix() << objectName() << " emited streamInterrupted signal.";
+            }
+            closeSession();
+        }
+        // Another context became current: its url is opened next.
+        if (modeChanged) {
+            closeSession();
+            sleepWhileActive(1000);
+            QLOG_TRACE() << logPrefix() << objectName() << " stream mode has changed.";
+            modeChanged = false;
+            failures = 0;
+        }
+        if (sessionOpen) {
+            sessionPass();
+            continue;
+        }
+        if (!proxyOnline()) {
+            sleepWhileActive(1000);
+            continue;
+        }
+
+        const eErrorType err = openSession();
+        if (!active)
+            break;   // stopped while opening: nothing to report
+        if (err == ERR_NONE) {
+            sessionStarted();
+            const QString url = currentUrl();
+            if (networkError) {
+                networkError = false;
+                QLOG_INFO_ALWAYS() << logPrefix() << objectName() << url + QStringLiteral(" stream reconnected");
+            }
+            if (lastError != ERR_NONE) {
+                QLOG_INFO_ALWAYS() << logPrefix() << objectName() << url + QStringLiteral(" stream connected");
+                lastError = ERR_NONE;
+            }
+            failures = 0;
+            continue;
+        }
+        // Each kind of failure is logged and signalled once in a row; the
+        // wait grows so that a refusing server is not hammered.
+        if (err != lastError) {
+            lastError = err;
+            QLOG_ERROR() << logPrefix() << objectName() << openFailureLead() << openFailureText(err);
+            emit streamInterrupted();
+        }
+        ++failures;
+        if (!sleepWhileActive(retryBackoff().waitMs(failures)))
+            break;
+    }
+    finishRun();
 }
 
 void ZeloStreamBase::finishRun()
@@ -245,17 +384,43 @@ void ZeloStreamBase::finishRun()
 
 // --- frames -------------------------------------------------------------------
 
-void ZeloStreamBase::sendFrame(ZeloFrame* frame)
+std::unique_ptr<ZeloProcessStreamBase> ZeloStreamBase::makeProcessor(int codec)
 {
-    if (!frame)
-        return;
-    if (!frame->d->data || frame->d->length <= 0) {
-        delete frame;
-        return;
+    if (codec == CODEC_H264) {
+        auto h264 = std::make_unique<ZeloProcessStreamH264>(objectName());
+        h264->setDecoder(new ZeloVdec264(this, h264.get(), nullptr));
+        return h264;
     }
+    if (codec == CODEC_MJPEG)
+        return std::make_unique<ZeloProcessStreamMjpeg>(objectName());
+    return nullptr;
+}
+
+void ZeloStreamBase::setProcessor(std::unique_ptr<ZeloProcessStreamBase> p)
+{
+    processor = std::move(p);
+    publishedFormat = processor ? processor->getStreamFormat() : -1;
+}
+
+int ZeloStreamBase::getStreamFormat()
+{
+    const int format = publishedFormat.load();
+    if (format < 0) {
+        if (!formatWarned.exchange(true))   // asked for every painted frame: say it once
+            QLOG_ERROR() << logPrefix() << objectName()
+                         << "stream is not ready, returning default stream format which may not be correct.";
+        return STREAM_FORMAT_RGB;
+    }
+    return format;
+}
+
+void ZeloStreamBase::sendFrame(ZeloFrame frame)
+{
+    if (!frame.d->data || frame.d->length <= 0)
+        return;
     if (!stopPending && active) {
         const ePTZSettings es = eptzSettings.getEPTZSettings();
-        ZeloFrame out = es.isWholePicture() ? *frame : applyEPTZToFrame(frame);
+        ZeloFrame out = es.isWholePicture() ? frame : applyEPTZToFrame(frame);
         if (out.d->data) {
             if (ZeloStreamContextBase* ctx = currentContext.load())
                 ctx->incrementFrameQueueCount();
@@ -264,7 +429,6 @@ void ZeloStreamBase::sendFrame(ZeloFrame* frame)
     }
     QMutexLocker lock(&frameLock);
     setEPTZLastFrame(frame);
-    delete lastFrame;
     lastFrame = frame;
 }
 
@@ -276,16 +440,20 @@ void ZeloStreamBase::sendAudioFrame(const qint16* sample, int sampleSize)
 ZeloStreamBase::eErrorType ZeloStreamBase::getLastFrame(ZeloFrame& out) const
 {
     QMutexLocker lock(&frameLock);
-    if (!lastFrame)
+    if (!lastFrame.d->data)
         return ERR_NO_DATA;
-    out = *lastFrame;
+    out = lastFrame;
     return ERR_NONE;
 }
 
 void ZeloStreamBase::decrementFrameQueueCount()
 {
-    if (ZeloStreamContextBase* ctx = currentContext.load())
-        ctx->decrementFrameQueueCount();
+    ZeloStreamContextBase* ctx = currentContext.load();
+    if (!ctx)
+        return;
+    ctx->decrementFrameQueueCount();
+    if (ctx->getFrameQueuedCount() == 2)
+        wakeRunLoop();   // the pull held back for the display may go now
 }
 
 int ZeloStreamBase::getFrameQueuedCount()
@@ -372,6 +540,7 @@ ZeloStreamContextBase* ZeloStreamBase::changeStreamContext(ZeloStreamContextBase
         return previous;
     modeChanged = true;
     currentContext = ctx;
+    wakeRunLoop();
     return previous;
 }
 
@@ -574,6 +743,55 @@ QList<ZeloStreamContextBase*> ZeloStreamBase::playbackContextList()
     return playbackContexts.values();
 }
 
+void ZeloStreamBase::applyPlaybackState(ZeloStreamContextBase* ctx, const PlaybackState& st)
+{
+    if (!ctx)
+        return;
+    {
+        QMutexLocker lock(&contextLock);
+        if (st.position)
+            ctx->lastPlayTimeMsec = *st.position;
+        if (st.speed)
+            ctx->speed = *st.speed;
+        if (st.paused)
+            ctx->paused = *st.paused;
+        if (st.codec)
+            ctx->codec = *st.codec;
+        if (st.seekTime)
+            ctx->timeMsec = *st.seekTime;
+        if (st.seekType)
+            ctx->seekType = *st.seekType;
+        if (st.url)
+            ctx->url = *st.url;
+        if (st.sessionId)
+            ctx->sessionId = *st.sessionId;
+        if (st.closing)
+            ctx->closing = *st.closing;
+        if (st.frameAdvance)
+            ctx->frameAdvance = true;
+    }
+    wakeRunLoop();
+}
+
+ZeloStreamBase::PlaybackState ZeloStreamBase::playbackState(ZeloStreamContextBase* ctx)
+{
+    PlaybackState st;
+    if (!ctx)
+        return st;
+    QMutexLocker lock(&contextLock);
+    st.position = ctx->lastPlayTimeMsec;
+    st.speed = ctx->speed;
+    st.paused = ctx->paused;
+    st.codec = ctx->codec;
+    st.seekTime = ctx->timeMsec;
+    st.seekType = ctx->seekType;
+    st.url = ctx->url;
+    st.sessionId = ctx->sessionId;
+    st.closing = ctx->closing;
+    st.frameAdvance = ctx->frameAdvance;
+    return st;
+}
+
 // --- electronic PTZ ---------------------------------------------------------------
 
 void ZeloStreamBase::enableEPTZ(bool enable)
@@ -585,7 +803,7 @@ void ZeloStreamBase::enableEPTZ(bool enable)
     if (enable) {
         {
             QMutexLocker lock(&frameLock);
-            if (lastFrame)
+            if (lastFrame.d->data)
                 setEPTZLastFrame(lastFrame);
         }
         if (isHighRes(eResolutionType(current))) {
@@ -603,7 +821,7 @@ void ZeloStreamBase::enableEPTZ(bool enable)
     }
     {
         QMutexLocker lock(&frameLock);
-        if (eptzLastFrame) {
+        if (eptzLastFrame.d->data) {
             ZeloFrame whole = applyEPTZToFrame(eptzLastFrame);
             if (whole.d->data)
                 emit nextFrame(whole);
@@ -651,17 +869,16 @@ void ZeloStreamBase::eptzIssueRenderFrame()
     emit nextFrame(out);
 }
 
-void ZeloStreamBase::setEPTZLastFrame(ZeloFrame* frame)
+void ZeloStreamBase::setEPTZLastFrame(const ZeloFrame& frame)
 {
     // A delivered frame is never written again, so the source of ePTZ
     // re-rendering can share its bytes instead of copying every picture.
-    delete eptzLastFrame;
-    eptzLastFrame = new ZeloFrame(*frame);
+    eptzLastFrame = frame;
 }
 
-QImage ZeloStreamBase::getRGBImageFromFrame(ZeloFrame* frame)
+QImage ZeloStreamBase::getRGBImageFromFrame(const ZeloFrame& frame)
 {
-    if (!frame || !frame->d->data || frame->d->length <= 0) {
+    if (!frame.d->data || frame.d->length <= 0) {
         QLOG_ERROR() << logPrefix() << objectName() << "empty video frame stroed in last frame! failed to generate ePTZ.";
         return QImage();
     }
@@ -669,18 +886,18 @@ QImage ZeloStreamBase::getRGBImageFromFrame(ZeloFrame* frame)
     // be raw RGB of exactly width x height x 3 bytes.
     if (getStreamFormat() == STREAM_FORMAT_JPEG) {
         QImage img;
-        if (img.loadFromData(frame->d->data, frame->d->length, "JPEG"))
+        if (img.loadFromData(frame.d->data, frame.d->length, "JPEG"))
             return img.convertToFormat(QImage::Format_RGB888);
     }
-    const qint64 w = frame->d->width;
-    const qint64 h = frame->d->height;
-    if (w > 0 && h > 0 && w * h * 3 == frame->d->length)
-        return QImage(frame->d->data, int(w), int(h), int(w * 3), QImage::Format_RGB888);
+    const qint64 w = frame.d->width;
+    const qint64 h = frame.d->height;
+    if (w > 0 && h > 0 && w * h * 3 == frame.d->length)
+        return QImage(frame.d->data, int(w), int(h), int(w * 3), QImage::Format_RGB888);
     QLOG_ERROR() << logPrefix() << objectName() << "ePTZ: unknown input video frame format to convert it to RGB88";
     return QImage();
 }
 
-ZeloFrame ZeloStreamBase::applyEPTZToFrame(ZeloFrame* frame)
+ZeloFrame ZeloStreamBase::applyEPTZToFrame(const ZeloFrame& frame)
 {
     const QImage image = getRGBImageFromFrame(frame);
     if (!image.isNull()) {

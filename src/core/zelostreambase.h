@@ -8,8 +8,11 @@
 #include <QString>
 #include <QThread>
 #include <QUuid>
+#include <QWaitCondition>
 
 #include <atomic>
+#include <memory>
+#include <optional>
 
 #include "zeloenum.h"
 #include "zeloeptzsettings.h"
@@ -18,15 +21,40 @@
 class QImage;
 
 class ZeloDvrProxy;
+class ZeloProcessStreamBase;
 class ZeloRequest;
 class ZeloStreamContextBase;
 class ZeloStreamContextLive;
+class ZeloStreamOwner;
 
 // One camera stream at one resolution, shared by every tile that shows it.
 // The object belongs to its proxy's thread, where its start and stop
 // requests run; its own thread runs the network loop of the concrete stream
 // (frame pulling or RTSP), decodes, and hands pictures to the GUI through
 // nextFrame.
+//
+// The run loop is this class's: it opens the concrete stream's session,
+// lets it receive (sessionPass) while the session is open, closes it on a
+// network error or a context switch, and retries a failed open after a wait
+// that doubles with every failure in a row (retryBackoff) until an open
+// succeeds. It waits on a condition (wakeRunLoop), never in polling steps.
+//
+// Pacing duty of a frame's consumer: every frame emitted by nextFrame has
+// raised the current context's count of frames waiting for display; the
+// consumer (a tile) calls decrementFrameQueueCount() once for every frame it
+// receives, after it has taken it. A frame-pull stream asks for no frame
+// while more than 2 frames wait, so a consumer that stops taking frames
+// stops the pulling; decrementFrameQueueCount() wakes the stream.
+//
+// Locks (nesting order: top before bottom; none is held while a signal is
+// emitted, except frameLock around the ePTZ re-rendering):
+//   requestLock    requests (start and stop requests)
+//   startStopLock  doStartStream, doStopStream, update
+//   sessionLock    the concrete stream's session (open, close, receiving)
+//   contextLock    currentContext switching, playbackContexts, and every
+//                  field of the contexts except the frame count
+//   frameLock      lastFrame, eptzLastFrame, ePTZ re-rendering
+//   wakeLock       wakePending (innermost)
 class ZeloStreamBase : public QThread
 {
     Q_OBJECT
@@ -44,14 +72,18 @@ public:
     static bool isHighRes(ZeloEnum::eResolutionType res);
     static bool isHardwareDecodingSupported() { return false; }
 
-    virtual void sendFrame(ZeloFrame* frame);
+    // A finished picture (or, for a frame-pull stream, a frame its proxy
+    // fetched: see ZeloStreamCustom). Frames are shared handles, by value.
+    virtual void sendFrame(ZeloFrame frame);
     virtual void sendAudioFrame(const qint16* sample, int sampleSize);
     virtual int getStreamProtocolType() const = 0;
     virtual QString getStreamType() = 0;
     virtual void cleanup();
     virtual eErrorType doStartStream(QString tileID);
     virtual eErrorType doStopStream();
-    virtual int getStreamFormat() = 0;
+    // STREAM_FORMAT_RGB or STREAM_FORMAT_JPEG, from the processor in use;
+    // before there is one, STREAM_FORMAT_RGB after an error line (once).
+    virtual int getStreamFormat();
     virtual eErrorType openSession() = 0;
     virtual void closeSession() = 0;
 
@@ -97,19 +129,53 @@ public:
     void updatePlaybackTime(qint64 curPlayTimeMsec, const QString& sessionId = QString());
     QList<ZeloStreamContextBase*> playbackContextList();
 
+    // Playback fields of one context as the recorder reported them. Only the
+    // stream writes its contexts: the proxy hands a state over with
+    // applyPlaybackState (any thread; taken under contextLock, and the run
+    // loop is woken so that a pause, resume or frame step acts at once).
+    struct PlaybackState {
+        std::optional<qint64> position;     // lastPlayTimeMsec
+        std::optional<int> speed;
+        std::optional<bool> paused;
+        std::optional<int> codec;
+        std::optional<qint64> seekTime;     // timeMsec
+        std::optional<int> seekType;
+        std::optional<QString> url;
+        std::optional<QString> sessionId;
+        std::optional<bool> closing;
+        bool frameAdvance = false;          // release one frame of paused playback
+    };
+    void applyPlaybackState(ZeloStreamContextBase* ctx, const PlaybackState& state);
+    // Every field of the context, read under contextLock.
+    PlaybackState playbackState(ZeloStreamContextBase* ctx);
+
     // --- electronic PTZ ---
     void enableEPTZ(bool enable);
     void executeEPTZCommand(QString tileID, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op);
-    ZeloFrame applyEPTZToFrame(ZeloFrame* frame);
-    QImage getRGBImageFromFrame(ZeloFrame* frame);
-    void setEPTZLastFrame(ZeloFrame* frame);
+    ZeloFrame applyEPTZToFrame(const ZeloFrame& frame);
+    QImage getRGBImageFromFrame(const ZeloFrame& frame);
+    void setEPTZLastFrame(const ZeloFrame& frame);
     // The recorder refused a resolution change: go back to what is in force.
     void eptzResolutionChangeFailed(int requested, int previous);
     ePTZSettings currentEPTZSettings() const { return eptzSettings.getEPTZSettings(); }
     ZeloEPTZSettings& eptz() { return eptzSettings; }
 
+    // Wait before the next open after `failures` failed opens in a row:
+    // the base doubled per failure, at most the cap. Process-wide; tests
+    // shorten them.
+    struct RetryBackoff {
+        int baseMs = 1000;
+        int capMs = 10000;
+        int waitMs(int failures) const;
+    };
+    static RetryBackoff retryBackoff();
+    static void setRetryBackoff(const RetryBackoff& backoff);
+
     // Members the owning proxy reads and writes.
     ZeloDvrProxy* proxy;
+    // The proxy as the run loop sees it: online and paused state, host,
+    // port pool, frame requests.
+    ZeloStreamOwner* owner;
     std::atomic<int> cameraNumber;
     std::atomic<int> resolution;
     std::atomic<int> streamApiType{ZeloEnum::STREAM_API_RTSP};
@@ -146,14 +212,45 @@ public slots:
     void processNetworkError();
     void eptzIssueRenderFrame();
 
+public:
+    // Any thread: the run loop has something to do (a frame arrived, the GUI
+    // took a frame, a state changed, a stop); it stops waiting at once.
+    void wakeRunLoop();
+
 private slots:
     void executeRequest();
     void update();
 
 protected:
-    // Sleeps up to `ms` in 10 ms steps; returns early (false) once the stream
-    // is no longer active.
+    // The shared run loop; see the class comment.
+    void run() override;
+    // One step of an open session: receive (or pull) and process, waiting
+    // at most briefly. Stream thread.
+    virtual void sessionPass() = 0;
+    // Called on the stream thread after every successful open; writes the
+    // start line (and may emit streamConnected).
+    virtual void sessionStarted() = 0;
+    // Log text of a failed open (the error text, quoted by the log).
+    virtual QString openFailureText(eErrorType err);
+    // The first words of a failed open's log line.
+    virtual const char* openFailureLead() const = 0;
+    // Whether the proxy lets the stream open: logged in, video not paused.
+    bool proxyOnline() const;
+    QString currentUrl();
+    bool currentContextPaused();
+
+    // The payload processor of a codec (the H.264 one with its decoder);
+    // null for a codec this client cannot show.
+    std::unique_ptr<ZeloProcessStreamBase> makeProcessor(int codec);
+    void setProcessor(std::unique_ptr<ZeloProcessStreamBase> p);
+    std::unique_ptr<ZeloProcessStreamBase> processor;   // stream thread only
+
+    // Waits up to `ms`; returns early (false) once the stream is no longer
+    // active.
     bool sleepWhileActive(int ms);
+    // Waits until wakeRunLoop is called (or was called since the last wait)
+    // or the deadline passes.
+    void waitForWork(QDeadlineTimer deadline);
     // The loop's end: stopping, session closed, stopped, streamStopped.
     void finishRun();
     QString logPrefix() const;
@@ -162,7 +259,7 @@ protected:
     QMutex sessionLock;
     QList<ZeloRequest*> requests;
     QMutex requestLock;
-    ZeloFrame* lastFrame = nullptr;
+    ZeloFrame lastFrame;                 // no buffer: none yet
     std::atomic<ZeloStreamContextBase*> currentContext{nullptr};
     ZeloStreamContextLive* liveContext = nullptr;
     QHash<QString, ZeloStreamContextBase*> playbackContexts;
@@ -172,10 +269,17 @@ protected:
     // that a frame count reached through an old pointer never hits freed memory.
     QList<ZeloStreamContextBase*> retiredContexts;
     ZeloEPTZSettings eptzSettings;
-    ZeloFrame* eptzLastFrame = nullptr;
+    ZeloFrame eptzLastFrame;
     std::atomic<int> resolutionBeforeEPTZ{-1};
     std::atomic<int> eptzResolution{-1};
     bool eptzConnected = false;
+
+    std::atomic<int> publishedFormat{-1};   // the processor's format, for other threads
+    std::atomic<bool> formatWarned{false};
+
+    QMutex wakeLock;                 // guards wakePending; innermost lock
+    QWaitCondition wakeCondition;
+    bool wakePending = false;
 };
 
 #endif // ZELOSTREAMBASE_H

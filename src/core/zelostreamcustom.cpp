@@ -2,26 +2,52 @@
 
 #include <QMutexLocker>
 
+#include <chrono>
+#include <memory>
+
 #include "QsLog.h"
-#include "zelodvrproxy.h"
-#include "zeloerror.h"
-#include "zeloprocessstreamh264.h"
-#include "zeloprocessstreammjpeg.h"
-#include "zelovdec264.h"
+#include "zelostreamowner.h"
+#include "zeloprocessstreambase.h"
 #include "zelostreamcontext.h"
 
 using namespace ZeloEnum;
 
-#define QLOG_INFO_ALWAYS() \
-    QsLogging::detail::Voidify() & QsLogging::Logger::Helper(QsLogging::LOG_INFO).stream()
-
 namespace {
-std::atomic<int> gFreezePasses{6000};
+std::atomic<int> gFreezeMs{60000};
+
+// Learning the frame period: a frame shortens it a little, a "nothing to
+// send" reply lengthens it more, so that about one request in twenty
+// comes back empty once the period is found.
+constexpr double kShrinkPerFrame = 0.99;
+constexpr double kGrowPerEmpty = 1.25;
+constexpr double kShortestPeriodMs = 5;
+constexpr double kLongestPeriodMs = 1000;
+// After an empty reply the next try comes a quarter period later, doubling
+// while the replies stay empty, at most this much later.
+constexpr qint64 kLongestEmptyBackoffMs = 250;
+// The longest the thread sleeps without being woken (freeze check).
+constexpr qint64 kLongestWaitMs = 1000;
+// Scheduled requests of all streams go out on a common grid of this many
+// milliseconds, so that the proxy finds several due at once and sends
+// them in one write (a frame is asked for at most this much later).
+constexpr qint64 kRequestGridMs = 5;
+
+// One time base for every stream of the process.
+qint64 nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
+
+qint64 onGrid(qint64 ms)
+{
+    return (ms + kRequestGridMs - 1) / kRequestGridMs * kRequestGridMs;
+}
+} // namespace
 
 void ZeloStreamCustom::setFreezePassesForTesting(int passes)
 {
-    gFreezePasses = passes > 0 ? passes : 6000;
+    gFreezeMs = passes > 0 ? passes * 10 : 60000;
 }
 
 ZeloStreamCustom::ZeloStreamCustom(ZeloDvrProxy* p, int camera, ZeloEnum::eResolutionType res, QUuid id, QObject* parent)
@@ -36,14 +62,11 @@ ZeloStreamCustom::~ZeloStreamCustom()
 {
     cleanup();
     active = false;
-    while (isRunning() && threadState != STREAM_THREAD_STOPPED)
-        msleep(10);
+    wakeRunLoop();
     wait();
-    delete processor;
-    processor = nullptr;
+    setProcessor(nullptr);
     {
         QMutexLocker lock(&pendingFramesLock);
-        qDeleteAll(pendingFrames);
         pendingFrames.clear();
     }
     cleanupPBcontexts();
@@ -52,165 +75,255 @@ ZeloStreamCustom::~ZeloStreamCustom()
     liveContext = nullptr;
 }
 
-int ZeloStreamCustom::getStreamFormat()
-{
-    const int format = publishedFormat.load();
-    if (format < 0) {
-        if (!formatWarned.exchange(true))   // asked per painted frame: say it once
-            QLOG_ERROR() << logPrefix() << objectName()
-                         << "stream is not ready, returning default stream format which may not be correct.";
-        return STREAM_FORMAT_RGB;
-    }
-    return format;
-}
-
-ZeloProcessStreamH264* ZeloStreamCustom::makeH264Processor()
-{
-    auto* h264 = new ZeloProcessStreamH264(objectName());
-    h264->setDecoder(new ZeloVdec264(this, h264, nullptr));
-    return h264;
-}
-
-void ZeloStreamCustom::setProcessor(ZeloProcessStreamBase* p)
-{
-    delete processor;
-    processor = p;
-    publishedFormat = p ? p->getStreamFormat() : -1;
-}
-
 ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
 {
-    QMutexLocker lock(&sessionLock);
-    if (!proxy || !proxy->loggedIn)
-        return ERR_NVR_OFFLINE;
-    ZeloStreamContextBase* ctx = nullptr;
-    int codec = CODEC_UNKNOWN;
-    QByteArray sps;
-    QByteArray pps;
+    bool connected = false;
     {
-        QMutexLocker ctxLock(&contextLock);
-        ctx = currentContext.load();
-        if (ctx) {
-            codec = ctx->codec;
-            sps = ctx->sps;
-            pps = ctx->pps;
+        QMutexLocker lock(&sessionLock);
+        if (!owner || !owner->ownerOnline())
+            return ERR_NVR_OFFLINE;
+        bool live = true;
+        int codec = CODEC_UNKNOWN;
+        QByteArray sps;
+        QByteArray pps;
+        {
+            QMutexLocker ctxLock(&contextLock);
+            if (ZeloStreamContextBase* ctx = currentContext.load()) {
+                live = ctx->getType() == CTX_LIVE;
+                codec = ctx->codec;
+                sps = ctx->sps;
+                pps = ctx->pps;
+            }
+        }
+        if (live && !streamEnabled) {
+            owner->askToEnableStream(this);
+            return ERR_STREAM_NOT_READY;
+        }
+        sessionOpen = true;
+        if (!frameRequests) {
+            ZeloStreamOwner* o = owner;
+            frameRequests = connect(this, &ZeloStreamCustom::needFrame, this,
+                                    [o](int camera, eResolutionType res, bool spspps, const QString& key) {
+                                        o->requestFrame(camera, res, spspps, key);
+                                    },
+                                    Qt::DirectConnection);
+        }
+        {
+            QMutexLocker pendingLock(&pendingFramesLock);
+            pendingFrames.clear();
+        }
+        outstanding = false;
+        extraRequests = 0;
+        emptyStreak = 0;
+        nextRequestMs = nowMs();   // the first request goes at once
+
+        // The processor follows the context's codec when it is known (a
+        // playback context may carry another codec than the live one);
+        // otherwise the first frame's bytes choose it.
+        const int format = codec == CODEC_H264 ? STREAM_FORMAT_RGB : codec == CODEC_MJPEG ? STREAM_FORMAT_JPEG : -1;
+        if (format >= 0 && (!processor || processor->getStreamFormat() != format))
+            setProcessor(makeProcessor(codec));
+        // Parameter sets are asked for only while an H.264 session lacks them
+        // (a request of an earlier session must not carry over).
+        needSpsPps = false;
+        if (processor && codec == CODEC_H264) {
+            if (!sps.isEmpty())
+                processor->setSpsPps(sps);
+            if (!pps.isEmpty())
+                processor->setSpsPps(pps);
+            needSpsPps = !processor->isSpsPpsValid();
+        }
+        if (processor) {
+            processor->openDecoder();
+            connected = true;
         }
     }
-    if (ctx && ctx->getType() == CTX_LIVE && !streamEnabled) {
-        proxy->enableStreamAsync(this, true);
-        return ERR_STREAM_NOT_READY;
-    }
-    sessionOpen = true;
-    connect(this, SIGNAL(needFrame(int,eResolutionType,bool,QString)), proxy,
-            SLOT(getFrame(int,eResolutionType,bool,QString)), Qt::UniqueConnection);
-    {
-        QMutexLocker frameLockGuard(&frameRequestLock);
-        frameReady = true;
-    }
-    if (!processor) {
-        if (codec == CODEC_MJPEG) {
-            setProcessor(new ZeloProcessStreamMjpeg(objectName()));
-            needSpsPps = false;
-        } else if (codec == CODEC_H264) {
-            auto* h264 = makeH264Processor();
-            h264->setSpsPps(sps);
-            h264->setSpsPps(pps);
-            needSpsPps = !h264->isSpsPpsValid();
-            setProcessor(h264);
-        }
-    }
-    if (processor) {
-        processor->openDecoder();
+    if (connected)
         emit streamConnected();
-    }
     return ERR_NONE;
 }
 
 void ZeloStreamCustom::closeSession()
 {
-    if (proxy)
-        disconnect(this, SIGNAL(needFrame(int,eResolutionType,bool,QString)), proxy,
-                   SLOT(getFrame(int,eResolutionType,bool,QString)));
+    if (frameRequests)
+        disconnect(frameRequests);
+    frameRequests = QMetaObject::Connection();
     QMutexLocker lock(&sessionLock);
     if (processor)
         processor->closeDecoder();
     clearFrameQueueCount();
     sessionOpen = false;
+    outstanding = false;
     QMutexLocker pendingLock(&pendingFramesLock);
-    qDeleteAll(pendingFrames);
     pendingFrames.clear();
 }
 
-void ZeloStreamCustom::sendFrame(ZeloFrame* frame)
+void ZeloStreamCustom::sessionStarted()
+{
+    QLOG_INFO() << logPrefix() << objectName() << " stream started.";
+    receivedFrameCount = 0;
+    countAtLastCheck = 0;
+    lastFreezeCheckMs = nowMs();
+}
+
+void ZeloStreamCustom::sendFrame(ZeloFrame frame)
 {
     {
-        QMutexLocker lock(&frameRequestLock);
-        frameReady = true;
-    }
-    if (!frame)
-        return;
-    if (active) {
         QMutexLocker lock(&pendingFramesLock);
+        if (!active || !sessionOpen)
+            return;
         pendingFrames.append(frame);
+    }
+    wakeRunLoop();
+}
+
+// --- one pass: replies, freeze check, the next request, wait ---------------------
+
+void ZeloStreamCustom::sessionPass()
+{
+    QList<ZeloFrame> replies;
+    {
+        QMutexLocker lock(&pendingFramesLock);
+        replies.swap(pendingFrames);
+    }
+    for (const ZeloFrame& frame : qAsConst(replies))
+        takeReply(processVideoFrame(frame));
+    checkFreeze();
+    if (networkError)
+        return;
+    requestIfDue();
+    waitForWork(nextWake());
+}
+
+void ZeloStreamCustom::takeReply(Reply reply)
+{
+    outstanding = false;
+    const qint64 now = nowMs();
+    if (reply == Reply::Empty) {
+        if (++emptyStreak == 1)
+            periodMs = qMin(kLongestPeriodMs, periodMs * kGrowPerEmpty);
+        const qint64 first = qMax<qint64>(2, qint64(periodMs / 4));
+        nextRequestMs = onGrid(now + qMin(kLongestEmptyBackoffMs, first << qMin(emptyStreak - 1, 8)));
+        return;
+    }
+    emptyStreak = 0;
+    if (reply == Reply::Picture) {
+        periodMs = qMax(kShortestPeriodMs, periodMs * kShrinkPerFrame);
+        nextRequestMs = onGrid(sentAtMs + qint64(periodMs));
     } else {
-        delete frame;
+        nextRequestMs = now;   // parameter sets or a dropped frame: the picture is still due
     }
 }
 
-void ZeloStreamCustom::emitNeedFrame()
+void ZeloStreamCustom::requestIfDue()
 {
+    if (outstanding)
+        return;
+    // Pacing: hold back while the GUI is more than two frames behind; it
+    // wakes the thread when it takes one.
+    if (getFrameQueuedCount() > 2) {
+        QLOG_DEBUG() << objectName() << " Delayed issuing get_frame() due to slow GUI rendering, trying later..";
+        countAtLastCheck = receivedFrameCount;   // no freeze while held back
+        lastFreezeCheckMs = nowMs();
+        return;
+    }
+    bool paused = false;
+    bool frameAdvance = false;
+    {
+        QMutexLocker ctxLock(&contextLock);
+        if (ZeloStreamContextBase* ctx = currentContext.load()) {
+            paused = ctx->paused;
+            frameAdvance = ctx->frameAdvance;
+            if (paused && frameAdvance)
+                ctx->frameAdvance = false;   // this request takes the step
+        }
+    }
+    const bool due = nowMs() >= nextRequestMs;
+    if (paused && frameAdvance) {
+        extraRequests = 0;
+        sendRequest();
+    } else if (!paused) {
+        if (!due)
+            return;
+        extraRequests = 0;
+        sendRequest();
+    } else if (extraRequests <= 2 && due) {
+        // Paused: a few more requests after the last regular one collect
+        // the pictures the recorder still had on its way.
+        ++extraRequests;
+        sendRequest();
+    }
+}
+
+void ZeloStreamCustom::sendRequest()
+{
+    outstanding = true;
+    sentAtMs = nowMs();
+    ++requestCount;
     emit needFrame(cameraNumber, eResolutionType(resolution.load()), needSpsPps, hashKey);
 }
 
-void ZeloStreamCustom::processVideoFrame()
+void ZeloStreamCustom::checkFreeze()
 {
-    ZeloFrame* frame = nullptr;
-    {
-        QMutexLocker lock(&pendingFramesLock);
-        if (pendingFrames.isEmpty())
-            return;
-        frame = pendingFrames.takeFirst();
-    }
-    const bool hasData = frame->d->data && frame->d->length > 0;
-    if (hasData) {
-        ++receivedFrameCount;
-        if (frame->d->length < 4) {
-            delete frame;
-            return;
-        }
-        const unsigned char* b = frame->d->data;
-        const bool h264 = b[0] == 0x00 && b[1] == 0x00 && (b[2] == 0x01 || (b[2] == 0x00 && b[3] == 0x01));
-        // Any JPEG start of image followed by a marker, not only JFIF.
-        const bool jpeg = b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
-        if (h264) {
-            if (!processor || processor->getStreamFormat() != STREAM_FORMAT_RGB) {
-                setProcessor(makeH264Processor());
-                processor->openDecoder();
-                emit streamConnected();
-            }
-        } else if (jpeg) {
-            if (!processor || processor->getStreamFormat() != STREAM_FORMAT_JPEG) {
-                setProcessor(new ZeloProcessStreamMjpeg(objectName()));
-                processor->openDecoder();
-                emit streamConnected();
-            }
-        } else {
-            delete frame;
-            return;
-        }
-    }
-    if (!processor) {
-        QLOG_ERROR() << logPrefix() << objectName() << " internal error - no process stream object";
-        networkError = true;
-        delete frame;
+    const qint64 now = nowMs();
+    if (now - lastFreezeCheckMs < gFreezeMs.load())
+        return;
+    lastFreezeCheckMs = now;
+    if (currentContextPaused() || receivedFrameCount != countAtLastCheck) {
+        countAtLastCheck = receivedFrameCount;
         return;
     }
+    if (networkError)
+        return;
+    QLOG_WARN() << logPrefix() << objectName() << " stream froze, retrying...";
+    networkError = true;
+    emit streamInterrupted();
+    QLOG_TRACE() << logPrefix() << objectName() << " emited streamInterrupted signal.";
+}
+
+QDeadlineTimer ZeloStreamCustom::nextWake() const
+{
+    qint64 wait = kLongestWaitMs;
+    if (!outstanding)
+        wait = qBound<qint64>(0, nextRequestMs - nowMs(), kLongestWaitMs);
+    wait = qMin<qint64>(wait, qMax<qint64>(0, lastFreezeCheckMs + gFreezeMs.load() - nowMs()));
+    return QDeadlineTimer(wait);
+}
+
+// --- one reply ----------------------------------------------------------------------
+
+bool ZeloStreamCustom::chooseProcessor(const ZeloFrame& frame)
+{
+    const int codec = ZeloProcessStreamBase::frameCodec(frame.d->data, frame.d->length);
+    const bool h264 = codec == CODEC_H264;
+    if (!h264 && codec != CODEC_MJPEG)
+        return false;
+    const int format = h264 ? STREAM_FORMAT_RGB : STREAM_FORMAT_JPEG;
+    if (!processor || processor->getStreamFormat() != format) {
+        setProcessor(makeProcessor(h264 ? CODEC_H264 : CODEC_MJPEG));
+        processor->openDecoder();
+        emit streamConnected();
+    }
+    return true;
+}
+
+ZeloStreamCustom::Reply ZeloStreamCustom::processVideoFrame(ZeloFrame frame)
+{
+    const bool hasData = frame.d->data && frame.d->length > 0;
     if (!hasData) {
-        delete frame;
-        return;
+        if (!processor) {
+            QLOG_ERROR() << logPrefix() << objectName() << " internal error - no process stream object";
+            networkError = true;
+        }
+        return Reply::Empty;
     }
-    if (processor->getStreamFormat() == STREAM_FORMAT_RGB && frame->d->length >= 5 && frame->d->length <= 99) {
-        const QByteArray block(reinterpret_cast<const char*>(frame->d->data), frame->d->length);
+    ++receivedFrameCount;
+    if (frame.d->length < 4 || !chooseProcessor(frame))
+        return Reply::Dropped;
+
+    bool parameterSets = false;
+    if (processor->getStreamFormat() == STREAM_FORMAT_RGB && frame.d->length >= 5 && frame.d->length <= 99) {
+        const QByteArray block(reinterpret_cast<const char*>(frame.d->data), frame.d->length);
         {
             QMutexLocker ctxLock(&contextLock);
             if (ZeloStreamContextBase* ctx = currentContext.load())
@@ -218,157 +331,17 @@ void ZeloStreamCustom::processVideoFrame()
         }
         processor->setSpsPps(block);
         needSpsPps = !processor->isSpsPpsValid();
+        parameterSets = true;
     }
-    ZeloFrame* picture = nullptr;
-    if (processor->getStreamFormat() == STREAM_FORMAT_RGB) {
-        picture = processor->processVideoFrame(frame);
-        delete frame;
-    } else {
-        picture = processor->processVideoFrame(frame);   // the frame itself, or deleted
+    std::unique_ptr<ZeloFrame> picture;
+    if (processor->getStreamFormat() == STREAM_FORMAT_JPEG)
+        picture.reset(processor->processVideoFrame(new ZeloFrame(frame)));   // passes its argument on, or drops it
+    else
+        picture.reset(processor->processVideoFrame(&frame));
+    if (picture) {
+        ++frameCount;
+        ZeloStreamBase::sendFrame(*picture);
+        return Reply::Picture;
     }
-    if (picture)
-        ZeloStreamBase::sendFrame(picture);
-}
-
-void ZeloStreamCustom::run()
-{
-    int lastOpenError = ERR_NONE;
-    bool openFailed = false;
-    bool failureReported = false;
-    int retries = 0;
-    int freezeCounter = 0;
-    int countAtLastCheck = 0;
-    int extraRequests = 0;
-
-    threadState = STREAM_THREAD_RUNNING;
-    while (active) {
-        if (networkError) {
-            closeSession();
-            openFailed = false;
-            retries = 0;
-            lastOpenError = ERR_NONE;
-            if (proxy && proxy->loggedIn && !proxy->paused) {
-                emit streamInterrupted();
-                QLOG_TRACE() << logPrefix() << objectName() << " emited streamInterrupted signal.";
-            }
-        }
-        if (modeChanged) {
-            closeSession();
-            sleepWhileActive(1000);
-            QLOG_TRACE() << logPrefix() << objectName() << " stream mode has changed.";
-            modeChanged = false;
-            openFailed = false;
-            retries = 0;
-            lastOpenError = ERR_NONE;
-        }
-        if (!sessionOpen) {
-            if (!proxy || !proxy->loggedIn || proxy->paused) {
-                sleepWhileActive(1000);
-                continue;
-            }
-            bool wait = openFailed && retries * 200 < 3000;
-            if (!wait) {
-                const bool failedBefore = openFailed;
-                const eErrorType err = openSession();
-                if (err != ERR_NONE) {
-                    if (err != lastOpenError)
-                        failureReported = false;
-                    retries = 0;
-                    openFailed = true;
-                    if (!failureReported) {
-                        QLOG_ERROR() << logPrefix() << objectName() << " failed to open custom session - "
-                                     << ZeloError::getInstance()->errorString(err);
-                        emit streamInterrupted();
-                        failureReported = true;
-                        lastOpenError = err;
-                    }
-                    wait = true;
-                } else {
-                    QLOG_INFO() << logPrefix() << objectName() << " stream started.";
-                    receivedFrameCount = 0;
-                    QString url;
-                    {
-                        QMutexLocker ctxLock(&contextLock);
-                        if (ZeloStreamContextBase* ctx = currentContext.load())
-                            url = ctx->url;
-                    }
-                    if (networkError) {
-                        networkError = false;
-                        QLOG_INFO_ALWAYS() << logPrefix() << objectName() << url + QStringLiteral(" stream reconnected");
-                    }
-                    if (failureReported) {
-                        QLOG_INFO_ALWAYS() << logPrefix() << objectName() << url + QStringLiteral(" stream connected");
-                        failureReported = false;
-                    }
-                    retries = 0;
-                    freezeCounter = 0;
-                    countAtLastCheck = 0;
-                    wait = failedBefore;
-                }
-            }
-            if (wait) {
-                if (!sleepWhileActive(200))
-                    break;
-                ++retries;
-                continue;
-            }
-        }
-
-        // Pulling: hold back while the GUI is more than two frames behind.
-        if (getFrameQueuedCount() > 2) {
-            QLOG_DEBUG() << objectName() << " Delayed issuing get_frame() due to slow GUI rendering, trying later..";
-            msleep(10);
-            continue;
-        }
-        processVideoFrame();
-
-        bool paused = false;
-        bool frameAdvance = false;
-        {
-            QMutexLocker ctxLock(&contextLock);
-            if (ZeloStreamContextBase* ctx = currentContext.load()) {
-                paused = ctx->paused;
-                frameAdvance = ctx->frameAdvance;
-            }
-        }
-        {
-            QMutexLocker lock(&frameRequestLock);
-            if (frameReady) {
-                if (!paused || frameAdvance) {
-                    frameReady = false;
-                    {
-                        QMutexLocker ctxLock(&contextLock);
-                        if (ZeloStreamContextBase* ctx = currentContext.load())
-                            ctx->frameAdvance = false;
-                    }
-                    emitNeedFrame();
-                    extraRequests = 0;
-                }
-                if (paused && extraRequests <= 2) {
-                    emitNeedFrame();
-                    ++extraRequests;
-                }
-            }
-        }
-
-        if (!paused && freezeCounter >= gFreezePasses.load()) {
-            freezeCounter = 0;
-            if (receivedFrameCount != countAtLastCheck) {
-                countAtLastCheck = receivedFrameCount;
-            } else if (!networkError) {
-                QLOG_WARN() << logPrefix() << objectName() << " stream froze, retrying...";
-                networkError = true;
-                emit streamInterrupted();
-                QLOG_TRACE() << logPrefix() << objectName() << " emited streamInterrupted signal.";
-                QMutexLocker lock(&frameRequestLock);
-                frameReady = true;
-            }
-        }
-        msleep(10);
-        ++freezeCounter;
-        lastOpenError = ERR_NONE;
-        openFailed = false;
-        retries = 0;
-    }
-    finishRun();
+    return parameterSets ? Reply::Dropped : Reply::Picture;
 }

@@ -6,14 +6,20 @@
 
 #include "zelostreambase.h"
 
-class ZeloProcessStreamBase;
-class ZeloProcessStreamH264;
-
 // The frame-pull stream of every recorder camera: its thread asks the proxy
 // for one frame at a time over the command channel, recognises H.264 or JPEG
 // from the bytes, decodes through the matching payload processor and hands
 // the pictures to the GUI. It paces itself against the GUI, honours paused
 // playback and frame stepping, and reconnects when the stream freezes.
+//
+// Asking once per frame: a request goes out when the next frame is due,
+// reckoned from the camera's frame period, which the stream learns from the
+// replies (a "nothing to send" reply lengthens it and backs the next try
+// off; a frame shortens it a little). At most one request is outstanding;
+// its reply wakes the thread, which decodes at once.
+//
+// Locks (after the base's; both innermost, never nested with each other):
+//   pendingFramesLock  pendingFrames (the proxy thread hands replies over)
 class ZeloStreamCustom : public ZeloStreamBase
 {
     Q_OBJECT
@@ -22,38 +28,60 @@ public:
                      QObject* parent = nullptr);
     ~ZeloStreamCustom() override;
 
-    void sendFrame(ZeloFrame* frame) override;
+    // Proxy thread: the answer to a needFrame (a frame without buffer when
+    // nothing came). Wakes the stream thread.
+    void sendFrame(ZeloFrame frame) override;
     int getStreamProtocolType() const override { return STREAM_PROTOCOL_CUSTOM; }
     QString getStreamType() override { return QStringLiteral("Custom"); }
-    int getStreamFormat() override;
     eErrorType openSession() override;
     void closeSession() override;
-    virtual void processVideoFrame();
 
-    // The freeze check's period in pulling passes of 10 ms (6000 = 60 s);
-    // tests shorten it.
+    // The freeze check's period in units of 10 ms (6000 = 60 s); tests
+    // shorten it.
     static void setFreezePassesForTesting(int passes);
+
+    // Requests sent and frames with a picture received since construction
+    // (for benchmarks).
+    qint64 requestsSent() const { return requestCount.load(); }
+    qint64 framesReceived() const { return frameCount.load(); }
 
 signals:
     void needFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey);
 
 protected:
-    void run() override;
+    void sessionPass() override;
+    void sessionStarted() override;
+    const char* openFailureLead() const override { return " failed to open custom session - "; }
 
 private:
-    void setProcessor(ZeloProcessStreamBase* p);
-    ZeloProcessStreamH264* makeH264Processor();
-    void emitNeedFrame();
+    // What a reply turned out to be.
+    enum class Reply { Picture, Empty, Dropped };
+    Reply processVideoFrame(ZeloFrame frame);
+    bool chooseProcessor(const ZeloFrame& frame);
+    void takeReply(Reply reply);
+    void requestIfDue();
+    void checkFreeze();
+    QDeadlineTimer nextWake() const;
+    void sendRequest();
 
-    QMutex frameRequestLock;
-    int receivedFrameCount = 0;
-    bool frameReady = false;
-    QList<ZeloFrame*> pendingFrames;
+    QList<ZeloFrame> pendingFrames;
     QMutex pendingFramesLock;
-    ZeloProcessStreamBase* processor = nullptr;   // stream thread only
-    std::atomic<int> publishedFormat{-1};          // the processor's format, for other threads
-    std::atomic<bool> formatWarned{false};
+    QMetaObject::Connection frameRequests;   // needFrame to the owner, while a session is open
+
+    // Stream thread only.
     bool needSpsPps = false;
+    bool outstanding = false;       // a request waits for its reply
+    int extraRequests = 0;          // requests after the last regular one while paused
+    int receivedFrameCount = 0;     // frames with data since the session opened
+    int countAtLastCheck = 0;
+    qint64 sentAtMs = 0;            // when the outstanding request went out
+    qint64 nextRequestMs = 0;       // when the next request is due
+    qint64 lastFreezeCheckMs = 0;
+    double periodMs = 40;           // learnt frame period (25 fps to start with)
+    int emptyStreak = 0;            // "nothing to send" replies in a row
+
+    std::atomic<qint64> requestCount{0};
+    std::atomic<qint64> frameCount{0};
 };
 
 #endif // ZELOSTREAMCUSTOM_H

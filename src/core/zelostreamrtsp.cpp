@@ -24,10 +24,6 @@
 
 using namespace ZeloEnum;
 
-// Lines that are written whatever level the log is set to.
-#define QLOG_INFO_ALWAYS() \
-    QsLogging::detail::Voidify() & QsLogging::Logger::Helper(QsLogging::LOG_INFO).stream()
-
 namespace {
 
 QMutex gTimingMutex;
@@ -96,11 +92,11 @@ ZeloStreamRTSP::ZeloStreamRTSP(ZeloDvrProxy* p, int camera, ZeloEnum::eResolutio
     , url(u.trimmed())
 {
     if (!url.startsWith(QLatin1String("rtsp://"), Qt::CaseInsensitive))
-        url = QStringLiteral("rtsp://") + (proxy ? proxy->host : QString()) + url;
+        url = QStringLiteral("rtsp://") + (owner ? owner->ownerHost() : QString()) + url;
     const QUrl parsed(url, QUrl::TolerantMode);
     host = parsed.host();
-    if (host.isEmpty() && proxy)
-        host = proxy->host;
+    if (host.isEmpty() && owner)
+        host = owner->ownerHost();
     rtspPort = parsed.port(-1);
     if (rtspPort <= 0) {
         rtspPort = kFallbackRtspPort;
@@ -115,8 +111,7 @@ ZeloStreamRTSP::~ZeloStreamRTSP()
 {
     cleanup();
     active = false;
-    while (isRunning() && threadState != STREAM_THREAD_STOPPED)
-        msleep(10);
+    wakeRunLoop();
     wait();
     // The run loop's final close has released everything; a thread that
     // never ran holds nothing either. Make sure of the port all the same.
@@ -129,38 +124,6 @@ ZeloStreamRTSP::~ZeloStreamRTSP()
     currentContext = nullptr;
     delete liveContext;
     liveContext = nullptr;
-}
-
-int ZeloStreamRTSP::getStreamFormat()
-{
-    const int format = publishedFormat.load();
-    if (format < 0) {
-        QLOG_ERROR() << logPrefix() << objectName()
-                     << "stream is not ready, returning default stream format which may not be correct.";
-        return STREAM_FORMAT_RGB;
-    }
-    return format;
-}
-
-void ZeloStreamRTSP::setProcessor(ZeloProcessStreamBase* p)
-{
-    delete processor;
-    processor = p;
-    publishedFormat = p ? p->getStreamFormat() : -1;
-}
-
-QString ZeloStreamRTSP::currentUrl()
-{
-    QMutexLocker lock(&contextLock);
-    ZeloStreamContextBase* ctx = currentContext.load();
-    return ctx ? ctx->url : url;
-}
-
-bool ZeloStreamRTSP::currentContextPaused()
-{
-    QMutexLocker lock(&contextLock);
-    ZeloStreamContextBase* ctx = currentContext.load();
-    return ctx && ctx->paused;
 }
 
 // ============================================================================
@@ -318,8 +281,8 @@ void ZeloStreamRTSP::releaseSockets()
 
 void ZeloStreamRTSP::releaseClientPort()
 {
-    if (clientPort && proxy)
-        proxy->releasePort(clientPort);
+    if (clientPort && owner)
+        owner->returnStreamPort(clientPort);
     clientPort = 0;
     clientPortPublished = 0;
 }
@@ -351,7 +314,7 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::bindPorts()
     for (int attempt = 0; attempt < 4; ++attempt) {
         if (attempt > 0) {
             releaseClientPort();
-            clientPort = proxy->getFreePort();
+            clientPort = owner->takeStreamPort();
             clientPortPublished = clientPort;
             if (!clientPort)
                 return ERR_NO_FREE_UDP_PORT;
@@ -387,15 +350,20 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::parseSdp(const ZeloRtspReply& reply, 
     std::unique_ptr<ZeloMediaSession> session(ZeloMediaSession::create(text.mid(start)));
     if (!session)
         return ERR_INVALID_SDP;
-    if (ZeloMediaSubsession* video = session->getVideoSession()) {
+    // A camera may offer a codec we cannot play (H.265, say) first and
+    // H.264 or JPEG in a later section.
+    if (ZeloMediaSubsession* video = session->getPlayableVideoSession()) {
         videoControl = video->control;
         codecName = video->codecName;
         videoCodec = video->codec;
         videoPayloadType = video->payloadType;
         if (videoCodec == CODEC_H264)
             video->spropParameterSets(sps, pps);
+        // A single section without a control URL of its own is set up
+        // through the aggregate URL (RFC 2326 C.3): the session's control,
+        // else the base URL.
         if (videoControl.isEmpty())
-            videoControl = QStringLiteral("*");   // the section has no control URL of its own
+            videoControl = session->control.isEmpty() ? QStringLiteral("*") : session->control;
     }
     if (ZeloMediaSubsession* audio = session->getAudioSession())
         audioControl = audio->control;
@@ -445,6 +413,17 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::openRtspSession()
         return err;
     };
 
+    // A camera that wants a user name and password answers 401; the viewer
+    // has none to give, which the user is told once until a session opens.
+    auto refused = [this](const ZeloRtspReply& r) {
+        if (r.status != 401 || authRequiredLogged)
+            return;
+        authRequiredLogged = true;
+        const QString scheme = r.header(QStringLiteral("WWW-Authenticate")).section(QLatin1Char(' '), 0, 0);
+        QLOG_ERROR() << logPrefix() << objectName()
+                     << " the camera requires authentication, which this viewer does not support - scheme" << scheme;
+    };
+
     if (!connectControl())
         return fail(ERR_CONNECTION_FAILED);
     eErrorType err = bindPorts();
@@ -456,8 +435,10 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::openRtspSession()
     err = doRtspCommand(RTSP_CMD_DESCRIBE, reply, sessionTiming.replyMs);
     if (err != ERR_NONE)
         return fail(err);
-    if (!reply.isSuccess())
+    if (!reply.isSuccess()) {
+        refused(reply);
         return fail(reply.status == 404 ? ERR_STREAM_NOT_FOUND : ERR_RTSP_DESCRIBE_FAILED);
+    }
     const QString base = reply.header(QStringLiteral("Content-Base"));
     if (base.startsWith(QLatin1String("rtsp://"), Qt::CaseInsensitive) && isRequestToken(base))
         contentBase = base;
@@ -477,13 +458,8 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::openRtspSession()
     if (processor && processor->getStreamFormat() != wanted)
         setProcessor(nullptr);
     if (!processor) {
-        if (videoCodec == CODEC_H264) {
-            auto* h264 = new ZeloProcessStreamH264(objectName());
-            h264->setDecoder(new ZeloVdec264(this, h264, nullptr));
-            setProcessor(h264);
-        } else if (videoCodec == CODEC_MJPEG) {
-            setProcessor(new ZeloProcessStreamMjpeg(objectName()));
-        } else {
+        setProcessor(makeProcessor(videoCodec));
+        if (!processor) {
             qDebug() << objectName() << "Invalid codec type " << QString::number(videoCodec);
             return fail(ERR_CODEC_NOT_SUPPORTED);
         }
@@ -504,8 +480,10 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::openRtspSession()
     err = doRtspCommand(RTSP_CMD_SETUP, reply, sessionTiming.replyMs);
     if (err != ERR_NONE)
         return fail(err);
-    if (!reply.isSuccess())
+    if (!reply.isSuccess()) {
+        refused(reply);
         return fail(reply.status == 404 ? ERR_STREAM_NOT_FOUND : ERR_RTSP_SETUP_FAILED);
+    }
     if (reply.hasHeader(QStringLiteral("Session"))) {
         if (!reply.sessionValid())
             return fail(ERR_INVALID_RESPONSE);
@@ -520,8 +498,10 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::openRtspSession()
     err = doRtspCommand(RTSP_CMD_PLAY, reply, sessionTiming.replyMs);
     if (err != ERR_NONE)
         return fail(err);
-    if (!reply.isSuccess())
+    if (!reply.isSuccess()) {
+        refused(reply);
         return fail(ERR_RTSP_PLAY_FAILED);
+    }
 
     processor->openDecoder();
     ZeloRtcp::init_seq(&rtcpSource, 0);
@@ -533,6 +513,7 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::openRtspSession()
     acceptedPublished = 0;
     droppedPublished = 0;
     connect(rtspSocket, SIGNAL(disconnected()), this, SLOT(processNetworkError()));
+    authRequiredLogged = false;
     sessionOpen = true;
     return ERR_NONE;
 }
@@ -563,83 +544,20 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::closeRtspSession()
 // The run loop
 // ============================================================================
 
-void ZeloStreamRTSP::run()
+void ZeloStreamRTSP::sessionStarted()
 {
-    bool failedBefore = false;   // the last open failed and no receive pass ran since
-    bool errorLogged = false;    // lastError has been logged and signalled
-    eErrorType lastError = ERR_NONE;
-    int retryWaits = 0;
+    QLOG_INFO() << logPrefix() << objectName() << codecName << " stream started.";
+    packetsReceived = 0;
+    emit streamConnected();
+    QLOG_TRACE() << logPrefix() << objectName() << " emited streamConnected signal.";
+}
 
-    threadState = STREAM_THREAD_RUNNING;
-    while (active) {
-        if (networkError) {
-            if (sessionOpen && proxy && !proxy->paused) {
-                emit streamInterrupted();
-                QLOG_TRACE() << logPrefix() << objectName() << " emited streamInterrupted signal.";
-            }
-            closeSession();
-        }
-        if (modeChanged) {
-            closeSession();
-            sleepWhileActive(1000);
-            QLOG_TRACE() << logPrefix() << objectName() << " stream mode has changed.";
-            modeChanged = false;
-        }
-        if (sessionOpen) {
-            receivePass();
-            failedBefore = false;
-            lastError = ERR_NONE;
-            retryWaits = 0;
-            continue;
-        }
-        if (!proxy || !proxy->loggedIn || proxy->paused) {
-            sleepWhileActive(1000);
-            continue;
-        }
-
-        bool wait = failedBefore && retryWaits * 200 < 3000;
-        if (!wait) {
-            const eErrorType err = openSession();
-            if (!active)
-                break;   // stopped while opening: nothing to report
-            if (err == ERR_NONE) {
-                QLOG_INFO() << logPrefix() << objectName() << codecName << " stream started.";
-                packetsReceived = 0;
-                emit streamConnected();
-                QLOG_TRACE() << logPrefix() << objectName() << " emited streamConnected signal.";
-                const QString u = currentUrl();
-                if (networkError) {
-                    networkError = false;
-                    QLOG_INFO_ALWAYS() << logPrefix() << objectName() << u + QStringLiteral(" stream reconnected");
-                }
-                if (errorLogged) {
-                    QLOG_INFO_ALWAYS() << logPrefix() << objectName() << u + QStringLiteral(" stream connected");
-                    errorLogged = false;
-                }
-                wait = failedBefore;
-            } else {
-                if (err != lastError)
-                    errorLogged = false;
-                if (!errorLogged) {
-                    QString text = ZeloError::getInstance()->errorString(err);
-                    if (err == ERR_STREAM_NOT_FOUND)
-                        text = currentUrl() + QStringLiteral(" - ") + text;
-                    lastError = err;
-                    QLOG_ERROR() << logPrefix() << objectName() << " rtsp session failed to open - " << text;
-                    emit streamInterrupted();
-                    errorLogged = true;
-                }
-                failedBefore = true;
-                wait = true;
-            }
-        }
-        if (wait) {
-            if (!sleepWhileActive(200))
-                break;
-            ++retryWaits;
-        }
-    }
-    finishRun();
+QString ZeloStreamRTSP::openFailureText(eErrorType err)
+{
+    QString text = ZeloStreamBase::openFailureText(err);
+    if (err == ERR_STREAM_NOT_FOUND)
+        text = currentUrl() + QStringLiteral(" - ") + text;
+    return text;
 }
 
 void ZeloStreamRTSP::receivePass()
@@ -692,39 +610,20 @@ void ZeloStreamRTSP::readMessageAndProcess()
             return;
         }
         const int length = int(n);
-        // Only the camera's RTP (version 2) of the video's payload type.
-        if (length < 12 || (bytes[0] >> 6) != 2 || !from.isEqual(cameraAddress, QHostAddress::TolerantConversion)) {
+        // Only the camera's RTP of the video's payload type and source.
+        if (!from.isEqual(cameraAddress, QHostAddress::TolerantConversion)
+            || !ZeloRtcp::acceptDatagram(bytes, length, videoPayloadType, ssrcLocked, serverSsrc)) {
             ++droppedPublished;
             continue;
         }
-        const int payloadType = bytes[1] & 0x7F;
-        const bool rtcpType = payloadType >= 72 && payloadType <= 76;   // RTCP on the RTP port
-        if (videoPayloadType >= 0 ? payloadType != videoPayloadType : rtcpType) {
-            ++droppedPublished;
-            continue;
-        }
-        // The first acceptable datagram names the camera's source; another
-        // SSRC after it is somebody else's stream.
-        const quint32 ssrc = qFromBigEndian<quint32>(bytes + 8);
-        if (!ssrcLocked) {
-            serverSsrc = ssrc;
-            ssrcLocked = true;
-        } else if (ssrc != serverSsrc) {
-            ++droppedPublished;
-            continue;
-        }
-        const quint16 sequence = qFromBigEndian<quint16>(bytes + 2);
-        if (!sourceStarted) {
-            ZeloRtcp::init_source(&rtcpSource, sequence);
-            sourceStarted = true;
-        }
-        ZeloRtcp::update_seq(&rtcpSource, sequence);
+        ZeloRtcp::trackSequence(&rtcpSource, sourceStarted, qFromBigEndian<quint16>(bytes + 2));
         ++packetsReceived;
         ++acceptedPublished;
         lastPacket.restart();
         if (processor) {
-            if (ZeloFrame* frame = processor->assembleAndProcessVideoFrame(bytes, length))
-                sendFrame(frame);
+            const std::unique_ptr<ZeloFrame> frame(processor->assembleAndProcessVideoFrame(bytes, length));
+            if (frame)
+                sendFrame(*frame);
         }
     }
 }

@@ -73,7 +73,6 @@ public:
 
     int getStreamProtocolType() const override { return STREAM_PROTOCOL_RTSP; }
     QString getStreamType() override { return QStringLiteral("RTSP"); }
-    int getStreamFormat() override;
     eErrorType openSession() override;
     void closeSession() override;
 
@@ -93,7 +92,10 @@ public:
     int droppedPackets() const { return droppedPublished.load(); }
 
 protected:
-    void run() override;
+    void sessionPass() override { receivePass(); }
+    void sessionStarted() override;
+    QString openFailureText(eErrorType err) override;
+    const char* openFailureLead() const override { return " rtsp session failed to open - "; }
 
 private:
     eErrorType openRtspSession();
@@ -108,7 +110,6 @@ private:
     bool connectControl();
     void releaseSockets();
     void releaseClientPort();
-    void setProcessor(ZeloProcessStreamBase* p);
 
     void receivePass();
     void readMessageAndProcess();
@@ -117,13 +118,9 @@ private:
     eErrorType sendReceiverReport();
     bool stopRequested() const { return !active; }
     int keepAliveIntervalMs() const;
-    QString currentUrl();
-    bool currentContextPaused();
 
     source rtcpSource;
     bool sourceStarted = false;            // rtcpSource follows the camera's stream
-    ZeloProcessStreamBase* processor = nullptr;   // stream thread only
-    std::atomic<int> publishedFormat{-1};          // the processor's format, for other threads
     int videoCodec = 0;                    // ZeloEnum::eVideoEncoderType
     int videoPayloadType = -1;
     QString url;
@@ -154,6 +151,7 @@ private:
     quint32 ownSsrc = 0;
     bool keepAliveWithOptions = false;     // the camera refused GET_PARAMETER
     int keepAliveCseq = -1;
+    bool authRequiredLogged = false;       // a 401 was logged since the last open
     Timing sessionTiming;                  // the durations in force for this session
 
     std::atomic<quint32> ownSsrcPublished{0};

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QTextDocument>
 #include <QTreeWidgetItem>
 
@@ -19,6 +21,8 @@
 #include "dvrwidgetthread.h"
 #include "preferences.h"
 #include "prompter.h"
+#include "sessionentries.h"
+#include "simplecrypt.h"
 #include "videodisplaywidget.h"
 
 static void initDeviceListResources()
@@ -1052,4 +1056,84 @@ int DvrTreeWidgetManager::streamDeletionListSize()
 void DvrTreeWidgetManager::garbageCollector()
 {
     sweepStreamDeletionList();
+}
+
+// --- session ---------------------------------------------------------------------
+
+bool DvrTreeWidgetManager::saveSettings(QSettings& settings, SimpleCrypt* cipher)
+{
+    QMutexLocker lock(&treeMutex);
+    settings.beginGroup(QStringLiteral("Devices"));
+    const int n = liveTreeWidget->topLevelItemCount();
+    bool ok = true;
+    auto store = [&](const QString& key, const QString& plain) {
+        const QString text = cipher->encryptToString(plain);
+        if (cipher->lastErrorCode() != SimpleCrypt::CryptNoError)
+            return false;
+        settings.setValue(key, text);
+        return true;
+    };
+    ok = store(QStringLiteral("count"), QStringLiteral("Count:%1").arg(n));
+    for (int r = 0; ok && r < n; ++r) {
+        const int id = liveTreeWidget->topLevelItem(r)->type();
+        if (id <= 0 || id % 1000 != 0)
+            continue;
+        const DvrProxy* proxy = proxyFor(id);
+        if (!proxy)
+            continue;
+        const QString line = SessionEntries::recorderLine(
+            {id, proxy->ipAddress, proxy->port, proxy->userName, proxy->password, proxy->deviceName});
+        ok = store(QStringLiteral("dvr%1").arg(r), line);
+    }
+    settings.endGroup();
+    return ok;
+}
+
+bool DvrTreeWidgetManager::restoreFromSettings(QSettings& settings, SimpleCrypt* cipher)
+{
+    settings.beginGroup(QStringLiteral("Devices"));
+    struct GroupExit {
+        QSettings& s;
+        ~GroupExit() { s.endGroup(); }
+    } exit{settings};
+
+    if (!settings.contains(QStringLiteral("count")))
+        return false;
+    const QString countText = cipher->decryptToString(settings.value(QStringLiteral("count")).toString());
+    if (cipher->lastErrorCode() != SimpleCrypt::CryptNoError || !countText.startsWith(QLatin1String("Count:")))
+        return false;
+
+    // The rows that were stored, in row order; "count" bounds nothing.
+    QMap<int, QString> rows;
+    const QRegularExpression rowKey(QStringLiteral("^dvr(\\d{1,6})$"));
+    for (const QString& key : settings.childKeys()) {
+        const auto match = rowKey.match(key);
+        if (match.hasMatch())
+            rows.insert(match.captured(1).toInt(), key);
+    }
+
+    bool noticeShown = false;
+    for (const QString& key : rows) {
+        const QString plain = cipher->decryptToString(settings.value(key).toString());
+        if (cipher->lastErrorCode() != SimpleCrypt::CryptNoError)
+            return false;
+        SessionEntries::Recorder entry;
+        if (!SessionEntries::parseRecorderLine(plain, entry)) {
+            if (!noticeShown) {
+                noticeShown = true;
+                Prompter::instance().information(
+                    this, tr("Configuration File Corruputed"),
+                    tr("The configuration file is corrupted and all NVRs and layouts may not load properly."));
+            }
+            continue;
+        }
+        int id = entry.id;
+        if (id <= 0 || id % 1000 != 0 || id > MaxRecorderId || proxies.contains(id)) {
+            while (proxies.contains(nextDvrIndex * 1000))
+                ++nextDvrIndex;
+            id = nextDvrIndex * 1000;
+        }
+        populateWidget(entry.ip, entry.port, entry.user, entry.password, entry.name, id);
+    }
+    return true;
 }

@@ -25,7 +25,9 @@ class DownloadProgressWidget;
 class DvrProxy;
 class DvrStream;
 class DvrWidgetThread;
+class QSettings;
 class QTreeWidget;
+class SimpleCrypt;
 class QTreeWidgetItem;
 class VideoDisplayWidget;
 
@@ -69,6 +71,15 @@ public:
     QObject* getDvrProxy(int recorderId);
     DvrProxy* getDvrProxyFromDvrID(int row);
     int numDvrs();
+
+    // --- session ------------------------------------------------------------------
+    // Group "Devices": "count" and one "dvr<row>" line per recorder row, each
+    // enciphered with `cipher`. Ids read back are used only when they are
+    // unused positive multiples of 1000 up to MaxRecorderId; others get a
+    // fresh id.
+    static constexpr int MaxRecorderId = 1000 * 100000;
+    bool saveSettings(QSettings& settings, SimpleCrypt* cipher);
+    bool restoreFromSettings(QSettings& settings, SimpleCrypt* cipher);
 
     // --- trees ------------------------------------------------------------------
     void initTreeWidget(QTreeWidget* tree);

@@ -47,6 +47,7 @@ public:
     int getTileCount() const { return tileCount; }
     bool isValidTile(int tile) const { return tile >= 0 && tile < tileCount; }
     bool nameBarVisible() const { return namesShown; }
+    bool namesForcedByTool() const { return namesForced; }
     bool isEmpty() const;
     TileWidget* getTileWidget(int tile) const;
     int getRawCameraNumber(int tile) const;

@@ -5,6 +5,7 @@
 #include <QAudioFormat>
 #include <QAudioOutput>
 #include <QDrag>
+#include <QElapsedTimer>
 #include <QDragEnterEvent>
 #include <QHBoxLayout>
 #include <QHash>
@@ -119,6 +120,22 @@ QHash<QString, PendingNotice>& notices()
 {
     static QHash<QString, PendingNotice> n;
     return n;
+}
+
+// When each cause's notice was last closed: failures of the same wave that
+// arrive just after it give no second box.
+const qint64 kNoticeQuietMs = 5000;
+QHash<QString, qint64>& noticeClosed()
+{
+    static QHash<QString, qint64> closed;
+    return closed;
+}
+qint64 noticeClock()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
 }
 
 ePTZDirType ptzDirection(int op, int arg)
@@ -1205,6 +1222,9 @@ void TileWidget::notifyOnce(const QString& key, const QString& title, const QStr
         }
         return;
     }
+    const auto closed = noticeClosed().constFind(key);
+    if (closed != noticeClosed().constEnd() && noticeClock() - closed.value() < kNoticeQuietMs)
+        return;
     PendingNotice notice;
     notice.title = title;
     const QString pattern = text;
@@ -1227,6 +1247,7 @@ void TileWidget::notifyOnce(const QString& key, const QString& title, const QStr
         const QString boxBody = found->text(found->items);
         Prompter::instance().information(nullptr, boxTitle, boxBody, QMessageBox::Ok);
         const PendingNotice done = notices().take(key);
+        noticeClosed().insert(key, noticeClock());
         for (const QPointer<TileWidget>& t : done.highlighted) {
             if (t)
                 t->temporaryHighlight(false, 0);

@@ -6,6 +6,10 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QTimer>
+#include <QSettings>
+#include <QUrl>
+
+#include <algorithm>
 
 #include "dvrproxy.h"
 #include "dvrstream.h"
@@ -15,6 +19,8 @@
 #include "liveoptions.h"
 #include "newtab.h"
 #include "prompter.h"
+#include "sessionentries.h"
+#include "simplecrypt.h"
 #include "tilewidget.h"
 #include "toolcontainerwidget.h"
 
@@ -573,13 +579,122 @@ void VideoDisplayWidget::showIPCViewer(QByteArray& geometry)
 
 // Layouts in session files are written by the session code; these keep
 // the entry points the shell calls.
-bool VideoDisplayWidget::saveSettings(QSettings&, SimpleCrypt*)
+// Layout entries of a session: "count" and one "layout<i>" per tab, each
+// enciphered on its own (SessionEntries gives their plain text). Files written
+// with percent-encoded titles hold "titles" = "Titles:percent" in the group.
+namespace {
+const QString TitlesMarker = QStringLiteral("Titles:percent");
+
+QString layoutText(const Layout* layout)
 {
-    return true;
+    const int n = layout->getTileCount();
+    const bool names = layout->nameBarVisible() && !layout->namesForcedByTool();
+    QString text = QStringLiteral(".d %1 .ni %2 .nb %3 .t ").arg(layout->getDimension()).arg(n).arg(names ? 1 : 0);
+    for (int i = 0; i < n; ++i)
+        text += QStringLiteral("%1 %2 ").arg(i).arg(layout->getRawCameraNumber(i));
+    return text;
 }
 
-bool VideoDisplayWidget::restoreFromSettings(QSettings&, SimpleCrypt*)
+constexpr int MaxStoredTabs = 1000;
+} // namespace
+
+bool VideoDisplayWidget::saveSettings(QSettings& settings, SimpleCrypt* cipher)
 {
+    settings.beginGroup(QStringLiteral("Layouts"));
+    const int n = count();
+    bool ok = true;
+    auto store = [&](const QString& key, const QString& plain) {
+        const QString text = cipher->encryptToString(plain);
+        if (cipher->lastErrorCode() != SimpleCrypt::CryptNoError)
+            return false;
+        settings.setValue(key, text);
+        return true;
+    };
+    ok = store(QStringLiteral("count"), QStringLiteral("Count:%1").arg(n)) && store(QStringLiteral("titles"), TitlesMarker);
+    for (int i = 0; ok && i < n; ++i) {
+        const auto* layout = qobject_cast<const Layout*>(widget(i));
+        const QString title = layout ? SessionEntries::encodeTitle(tabText(i)) : SessionEntries::fixedTabToken();
+        QString entry = title + QStringLiteral(" .i %1").arg(i) + (i == currentIndex() ? QStringLiteral(" .c 1 ")
+                                                                                        : QStringLiteral(" .c 0 "));
+        if (layout)
+            entry += layoutText(layout);
+        ok = store(QStringLiteral("layout%1").arg(i), entry);
+    }
+    settings.endGroup();
+    return ok;
+}
+
+bool VideoDisplayWidget::restoreFromSettings(QSettings& settings, SimpleCrypt* cipher)
+{
+    settings.beginGroup(QStringLiteral("Layouts"));
+    struct GroupExit {
+        QSettings& s;
+        ~GroupExit() { s.endGroup(); }
+    } exit{settings};
+
+    if (!settings.contains(QStringLiteral("count")))
+        return false;
+    const QString countText = cipher->decryptToString(settings.value(QStringLiteral("count")).toString());
+    if (cipher->lastErrorCode() != SimpleCrypt::CryptNoError || !countText.startsWith(QLatin1String("Count:")))
+        return false;
+    bool numeric = false;
+    const int n = countText.mid(6).toInt(&numeric);
+    if (!numeric || n < 2)
+        return true;
+
+    bool percent = false;
+    if (settings.contains(QStringLiteral("titles"))) {
+        const QString marker = cipher->decryptToString(settings.value(QStringLiteral("titles")).toString());
+        if (cipher->lastErrorCode() != SimpleCrypt::CryptNoError)
+            return false;
+        percent = marker == TitlesMarker;
+    }
+
+    bool noticeShown = false;
+    auto damaged = [&] {
+        if (noticeShown)
+            return;
+        noticeShown = true;
+        Prompter::instance().information(
+            this, tr("Configuration File Corruputed"),
+            tr("The configuration file is corrupted and all NVRs and layouts may not load properly."));
+    };
+
+    int insertAt = 1;
+    int current = -1;
+    for (int k = std::min(n, MaxStoredTabs) - 1; k >= 0; --k) {
+        const QString key = QStringLiteral("layout%1").arg(k);
+        if (!settings.contains(key))
+            continue;
+        const QString plain = cipher->decryptToString(settings.value(key).toString());
+        if (cipher->lastErrorCode() != SimpleCrypt::CryptNoError)
+            return false;
+        SessionEntries::Layout entry;
+        if (!SessionEntries::parseLayoutEntry(plain, percent, entry)) {
+            damaged();
+            continue;
+        }
+        if (entry.current)
+            current = entry.index;
+        if (entry.fixedTab) {
+            insertAt = 0;
+            continue;
+        }
+        const QList<int>& cameras = entry.cameras;
+        const QString title = entry.title;
+        Layout* layout = createNewTabForCountWithTitle(entry.tiles, title, insertAt, entry.names);
+        setTabText(indexOf(layout), title);   // an empty title stays empty
+        // Camera i goes into tile i; -1 leaves its tile empty.
+        const bool highRes = layout->getDimension() < 3;
+        for (int i = 0; i < cameras.size() && i < layout->getTileCount(); ++i) {
+            if (cameras[i] != -1)
+                layout->getTileWidget(i)->displayCamera(cameras[i], treeManager, highRes, false);
+        }
+        if (!(k == 0 && entry.current))
+            layout->stopAllStreams();
+    }
+    if (current >= 0 && current < count())
+        setCurrentIndex(current);
     return true;
 }
 

@@ -1,5 +1,5 @@
-// H.264 RTP payload assembly on arbitrary packets: NAL units rebuilt from
-// single NAL unit and FU-A packets must stay within the reassembly buffer,
+// H.264 RTP payload assembly on arbitrary packets: access units rebuilt from
+// single NAL unit, STAP-A and FU-A packets must stay within their bound,
 // start with a start code, and nothing may over-read, hang or leak.
 //
 // Input: a sequence of records, each a control byte, a 16-bit length and
@@ -37,7 +37,7 @@ static void check(ZeloFrame* frame, const ZeloFrame* pulled = nullptr)
     if (pulled) {
         if (frame->d != pulled->d)
             __builtin_trap();
-    } else if (!frame->d->data || length < 5 || length > ZeloProcessStreamBase::kFrameBufferSize
+    } else if (!frame->d->data || length < 5 || length > ZeloProcessStreamH264::kMaxAccessUnitSize
                || std::memcmp(frame->d->data, "\x00\x00\x00\x01", 4) != 0) {
         __builtin_trap();
     }

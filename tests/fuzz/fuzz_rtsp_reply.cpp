@@ -65,6 +65,9 @@ Outcome run(const QByteArray& stream, int seed, bool whole)
                             __builtin_trap();
                     }
                 }
+                // What opening a session asks of the SETUP reply.
+                if (!reply.hasHeader(QStringLiteral("Session")) && !reply.sessionId().isEmpty())
+                    __builtin_trap();
                 quint32 ssrc = 0;
                 reply.transportSsrc(ssrc);
                 reply.cseq();
@@ -84,6 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1 || size > 200000)
         return 0;
     const QByteArray stream(reinterpret_cast<const char*>(data + 1), int(size - 1));
+    // The whole bytes as one reply, as a test or a tool would parse them.
+    ZeloRtspReply single;
+    if (single.parse(stream) && (single.status < 100 || single.status > 599))
+        __builtin_trap();
     const Outcome pieces = run(stream, data[0], false);
     const Outcome whole = run(stream, data[0], true);
     // Framing does not depend on how the bytes were cut.

@@ -59,5 +59,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (session->getVideoSession() && session->getVideoSession()->mediaType != ZeloMediaSubsession::MEDIA_VIDEO)
         __builtin_trap();
+    // The section the stream sets up: video, with a playable codec whenever
+    // any video section has one.
+    const ZeloMediaSubsession* playable = session->getPlayableVideoSession();
+    if (bool(playable) != bool(session->getVideoSession()))
+        __builtin_trap();
+    if (playable) {
+        bool anyPlayable = false;
+        for (const ZeloMediaSubsession* sub : qAsConst(session->subsessions))
+            anyPlayable = anyPlayable || (sub->mediaType == ZeloMediaSubsession::MEDIA_VIDEO && sub->codec != ZeloEnum::CODEC_UNKNOWN);
+        if (playable->mediaType != ZeloMediaSubsession::MEDIA_VIDEO
+            || anyPlayable != (playable->codec != ZeloEnum::CODEC_UNKNOWN))
+            __builtin_trap();
+    }
+    if (const ZeloMediaSubsession* audio = session->getAudioSession()) {
+        if (audio->mediaType != ZeloMediaSubsession::MEDIA_AUDIO)
+            __builtin_trap();
+    }
     return 0;
 }

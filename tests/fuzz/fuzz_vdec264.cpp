@@ -1,6 +1,11 @@
 // The H.264 decoder on arbitrary bytes, as a camera or recorder could send
 // them: no crash, no hang, no leak, and every picture it returns is exactly
 // the RGB frame it claims to be.
+//
+// Input: a mode byte (1: built-in parameter sets first; 2: runs of a fixed
+// length instead of one run per NAL unit; 4: then the whole input as one
+// run, around a close and reopen), a byte for that length (times 16, plus
+// 1), then the H.264 bytes. The seeds are pictures of the test clips.
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -70,7 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     data += 2;
     size -= 2;
 
-    ZeloVdec264 decoder(nullptr, nullptr, nullptr);
+    // One decoder for the whole run, as a stream keeps one; closing and
+    // opening it between inputs makes each input start from a fresh state.
+    static ZeloVdec264 decoder(nullptr, nullptr, nullptr);
+    decoder.close();
+    if (decoder.open() != 0)
+        __builtin_trap();
     if (mode & 1)
         feed(decoder, kParameterSets, sizeof kParameterSets);
 
@@ -79,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (size_t at = 0; at < size; at += chunk)
             feed(decoder, data + at, qMin(chunk, size - at));
     } else {
-        // One run per NAL unit, as the RTP path delivers them.
+        // One run per NAL unit, as a unit-by-unit sender delivers them.
         size_t start = 0;
         for (size_t i = 1; i < size; ++i) {
             if (startCodeAt(data, size, i)) {
@@ -94,11 +104,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     feed(decoder, kDelimiter, sizeof kDelimiter);
 
     if (mode & 4) {
+        // The whole input as one run, as a pulled frame or an access unit
+        // rebuilt from RTP arrives, after a close and reopen.
         decoder.close();
         feed(decoder, data, size);
         if (decoder.open() != 0)
             __builtin_trap();
         feed(decoder, data, size);
+        feed(decoder, kDelimiter, sizeof kDelimiter);
     }
     return 0;
 }

@@ -64,6 +64,11 @@ struct LiveRig
     ~LiveRig()
     {
         manager.reset();
+        // Closed stream handles wait on the application's deletion list;
+        // the collector's last sweeps run here, since no ticker is left.
+        for (int i = 0; i < 12 && DvrTreeWidgetManager::streamDeletionListSize() > 0; ++i)
+            DvrTreeWidgetManager::sweepStreamDeletionList();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DvrProxy::waitForCoreTeardown();
         recorder->close();   // no handler runs once the video goes
         playback.reset();

@@ -61,6 +61,12 @@ struct PlaybackRig
     ~PlaybackRig()
     {
         viewer.reset();
+        // The tiles' closed stream handles wait on the deletion list; sweep
+        // it (a handle goes once its stream stopped, or after 11 sweeps).
+        for (int i = 0; i < 40 && DvrTreeWidgetManager::streamDeletionListSize() > 0; ++i) {
+            DvrTreeWidgetManager::sweepStreamDeletionList();
+            QTest::qWait(50);
+        }
         manager.reset();
         DvrProxy::waitForCoreTeardown();
         recorders.clear();

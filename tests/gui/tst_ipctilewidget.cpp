@@ -27,6 +27,9 @@ public:
     int getStreamFormat() override { return format; }
     eErrorType openSession() override { return ZeloEnum::ERR_NONE; }
     void closeSession() override {}
+    void sessionPass() override {}
+    void sessionStarted() override {}
+    const char* openFailureLead() const override { return "fake stream"; }
     eErrorType startStream(QString tileID) override
     {
         starts << tileID;

@@ -11,6 +11,7 @@
 #include <QTimeEdit>
 
 #include "activitycore.h"
+#include "activitysa.h"
 #include "activitywidget.h"
 #include "bottompanewidget.h"
 #include "dayselector.h"
@@ -102,6 +103,9 @@ private slots:
         QCOMPARE(calendar(rig)->selectedDate(), QDate::currentDate());
         QCOMPARE(toolbar(rig)->dateEdit()->date(), QDate::currentDate());
         QCOMPARE(toolbar(rig)->timeEdit()->time(), QTime(0, 0));
+        // The graph measured the laid-out view: the whole day across it.
+        const int view = rig.viewer->bottomPaneWidget()->activityWidget->scrollArea()->viewport()->width();
+        QVERIFY2(qAbs(graph(rig)->graphWidthPixels() - view) <= 2, qPrintable(QString::number(view)));
 
         m->setSelectedLayout(2);
         rig.selectCameras({PlaybackRig::key(0, 1)});
@@ -269,11 +273,11 @@ private slots:
         PlaybackManager* m = rig.open();
         DaySelector* cal = calendar(rig);
         const QDate today = QDate::currentDate();
-        // Both answers merged: days 0, 1, 3 and 4 back.
-        QTRY_COMPARE(cal->earliestRecordedDay, today.addDays(-4));
+        // Both answers merged (they arrive in either order): days 0, 1, 3 and 4 back.
         QString expected(5, QChar(1));
         expected[2] = QChar(0);
-        QCOMPARE(m->getAllRecorededDays(), expected);
+        QTRY_COMPARE(m->getAllRecorededDays(), expected);
+        QCOMPARE(cal->earliestRecordedDay, today.addDays(-4));
         for (int back : {0, 1, 3, 4})
             QVERIFY(cal->isMarked(today.addDays(-back)));
         QVERIFY(!cal->isMarked(today.addDays(-2)));

@@ -2,12 +2,43 @@
 // killed, for trying the viewer by hand. Every request line is echoed.
 
 #include <QCommandLineParser>
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 
 #include "testrecorder.h"
+#include "testrecorderqueries.h"
+#include "testrecordervideo.h"
+
+namespace {
+// A picture of camera `camera` at step `step` of `steps`: a coloured field
+// with a white bar sweeping across and the camera number, so that a viewer
+// shows it move.
+QByteArray movingPicture(int camera, int step, int steps, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    const QColor base = QColor::fromHsv((camera * 67) % 360, 200, 170);
+    image.fill(base);
+    QPainter p(&image);
+    const int x = step * size.width() / steps;
+    p.fillRect(x, 0, size.width() / 10, size.height(), Qt::white);
+    // The camera number as that many dark squares (no fonts without a GUI).
+    const int side = size.height() / 8;
+    for (int i = 0; i <= camera; ++i)
+        p.fillRect(side / 2 + i * side * 3 / 2, side / 2, side, side, Qt::black);
+    p.end();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 80);
+    return jpeg;
+}
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -25,7 +56,9 @@ int main(int argc, char* argv[])
                                         QStringLiteral("admin"));
     const QCommandLineOption passwordOption(QStringLiteral("password"), QStringLiteral("Login password."),
                                             QStringLiteral("P"), QStringLiteral("1234"));
-    parser.addOptions({portOption, camerasOption, userOption, passwordOption});
+    const QCommandLineOption movingOption(QStringLiteral("moving"),
+                                          QStringLiteral("Serve moving pictures (JPEG) on every camera."));
+    parser.addOptions({portOption, camerasOption, userOption, passwordOption, movingOption});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -41,6 +74,21 @@ int main(int argc, char* argv[])
     TestRecorder recorder;
     recorder.setCredentials(parser.value(userOption), parser.value(passwordOption));
     recorder.setCameras(TestRecorder::makeCameras(cameraCount));
+    TestRecorderQueries queries(&recorder);
+    std::unique_ptr<TestRecorderVideo> video;
+    if (parser.isSet(movingOption)) {
+        video.reset(new TestRecorderVideo(&recorder));
+        const int steps = 24;
+        for (int c = 0; c < cameraCount; ++c) {
+            QList<QByteArray> low, high;
+            for (int i = 0; i < steps; ++i) {
+                low.append(movingPicture(c, i, steps, QSize(352, 240)));
+                high.append(movingPicture(c, i, steps, QSize(704, 480)));
+            }
+            video->setSource(c, 1 /* low */, TestRecorderVideo::jpeg(low));
+            video->setSource(c, 11 /* high */, TestRecorderVideo::jpeg(high));
+        }
+    }
     if (!recorder.listen(static_cast<quint16>(port))) {
         err << "zelo-test-recorder: cannot listen on 127.0.0.1:" << port << "\n";
         return 1;

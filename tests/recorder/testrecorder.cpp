@@ -1,5 +1,7 @@
 #include "testrecorder.h"
 
+#include <memory>
+
 #include <QBuffer>
 #include <QColor>
 #include <QDateTime>
@@ -33,8 +35,21 @@ QByteArray textLine(const QStringList& fields)
 // request is left to TestRecorder::handleLine().
 class TestRecorderServer : public QObject
 {
+    Q_OBJECT
 public:
     explicit TestRecorderServer(TestRecorder* owner) : owner(owner) {}
+
+    // Work from other threads, run here in the order posted. Only the job
+    // list (under its mutex) crosses threads, and runJobs is invoked by
+    // name, so the hand-over is visible to ThreadSanitizer.
+    void post(std::function<void()> job)
+    {
+        {
+            QMutexLocker lock(&jobsMutex);
+            jobs.append(std::move(job));
+        }
+        QMetaObject::invokeMethod(this, "runJobs", Qt::QueuedConnection);
+    }
 
     bool listen(quint16 port);
     void stopListening();
@@ -63,6 +78,22 @@ private:
     void publishClientCount();
     void closeNow(Client* client);
 
+    Q_INVOKABLE void runJobs()
+    {
+        for (;;) {
+            std::function<void()> job;
+            {
+                QMutexLocker lock(&jobsMutex);
+                if (jobs.isEmpty())
+                    return;
+                job = jobs.takeFirst();
+            }
+            job();
+        }
+    }
+
+    QMutex jobsMutex;
+    QList<std::function<void()>> jobs;
     TestRecorder* owner;
     QTcpServer* tcp = nullptr;
     QHash<QTcpSocket*, Client*> clients;
@@ -297,10 +328,27 @@ TestRecorder::~TestRecorder()
 
 void TestRecorder::runOnServerThread(const std::function<void()>& job) const
 {
-    if (QThread::currentThread() == thread)
+    if (QThread::currentThread() == thread) {
         job();
-    else
-        QMetaObject::invokeMethod(server, job, Qt::BlockingQueuedConnection);
+        return;
+    }
+    // The caller waits on a condition of its own rather than in a blocking
+    // queued call, so that the hand-back is visible to ThreadSanitizer.
+    struct Done {
+        QMutex mutex;
+        QWaitCondition finished;
+        bool done = false;
+    };
+    auto done = std::make_shared<Done>();
+    server->post([job, done] {
+        job();
+        QMutexLocker lock(&done->mutex);
+        done->done = true;
+        done->finished.wakeAll();
+    });
+    QMutexLocker lock(&done->mutex);
+    while (!done->done)
+        done->finished.wait(&done->mutex);
 }
 
 bool TestRecorder::listen(quint16 port)
@@ -537,15 +585,13 @@ bool TestRecorder::push(ConnectionId connection, const QByteArray& bytes)
             return false;
     }
     // Queued even on the recorder's thread: a handler's reply goes first.
-    QMetaObject::invokeMethod(server, [this, connection, bytes] { server->pushTo(connection, bytes); },
-                              Qt::QueuedConnection);
+    server->post([this, connection, bytes] { server->pushTo(connection, bytes); });
     return true;
 }
 
 void TestRecorder::closeConnection(ConnectionId connection)
 {
-    QMetaObject::invokeMethod(server, [this, connection] { server->closeWhenSent(connection); },
-                              Qt::QueuedConnection);
+    server->post([this, connection] { server->closeWhenSent(connection); });
 }
 
 bool TestRecorder::isConnectionOpen(ConnectionId connection) const
@@ -709,3 +755,5 @@ QByteArray TestRecorder::serverTimeReply()
                      QString::number(time.minute()), QString::number(time.second()), QStringLiteral("0"),
                      QString::number(offset)});
 }
+
+#include "testrecorder.moc"

@@ -54,13 +54,43 @@ TestRecorderVideo::TestRecorderVideo(TestRecorder* r)
         return st.source.spsPps.isEmpty() ? QByteArray("0 ") : block(st.source.spsPps);
     });
     onStream(QStringLiteral("get_frame"), QByteArray("0 "), [this](State& st) {
-        if ((!st.started && !serveUnstarted) || frozen || st.source.frames.isEmpty())
+        ++requests;
+        if ((!st.started && !serveUnstarted) || frozen || st.source.frames.isEmpty() || !frameDue(st))
             return QByteArray("0 ");
         const QByteArray frame = st.source.frames.at(st.next);
         st.next = (st.next + 1) % st.source.frames.size();
         ++st.served;
         return block(frame);
     });
+}
+
+bool TestRecorderVideo::frameDue(State& st) const
+{
+    if (frameRate <= 0)
+        return true;
+    if (!st.pace.isValid()) {
+        st.pace.start();
+        st.pacedServed = 0;
+    }
+    const qint64 due = st.pace.elapsed() * frameRate / 1000 + 1;   // the first frame at once
+    if (st.pacedServed >= due)
+        return false;
+    st.pacedServed = qMax(st.pacedServed + 1, due - 2);
+    return true;
+}
+
+void TestRecorderVideo::setFrameRate(int fps)
+{
+    QMutexLocker lock(&mutex);
+    frameRate = fps;
+    for (State& st : streams)
+        st.pace.invalidate();
+}
+
+int TestRecorderVideo::frameRequests() const
+{
+    QMutexLocker lock(&mutex);
+    return requests;
 }
 
 bool TestRecorderVideo::parseKey(const QStringList& t, Key& key)

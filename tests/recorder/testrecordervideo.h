@@ -2,6 +2,7 @@
 #define TESTRECORDERVIDEO_H
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QMutex>
@@ -31,6 +32,13 @@ public:
     void setSource(int camera, int wireResolution, const Source& source);
     // While frozen, get_frame answers "0 " (nothing to send).
     void setFrozen(bool frozen);
+    // Paces every stream like a camera at `fps` frames per second: get_frame
+    // answers "0 " (nothing to send) until the next frame is due; a client
+    // that falls behind gets at most two frames of backlog. 0 (the default)
+    // serves a frame for every request.
+    void setFrameRate(int fps);
+    // get_frame requests answered, with a frame or with nothing.
+    int frameRequests() const;
     // get_frame works without a start_stream (as after a recorder restart
     // that kept its streams); off by default.
     void setServeUnstarted(bool serve);
@@ -46,7 +54,11 @@ private:
         bool started = false;
         int next = 0;
         int served = 0;
+        QElapsedTimer pace;   // started by the first paced request
+        qint64 pacedServed = 0;
     };
+    // Under the mutex: whether a paced stream has a frame due.
+    bool frameDue(State& st) const;
     static bool parseKey(const QStringList& tokens, Key& key);
 
     TestRecorder* recorder;
@@ -54,6 +66,8 @@ private:
     QHash<Key, State> streams;
     bool frozen = false;
     bool serveUnstarted = false;
+    int frameRate = 0;
+    int requests = 0;
     int starts = 0;
 };
 

@@ -76,6 +76,9 @@ void PlaybackWidget::setupManager()
 
 void PlaybackWidget::setInitialState()
 {
+    // The activity graph measures its view: lay the window out first.
+    if (layout())
+        layout()->activate();
     rightPane->setInitialState();
     bottomPane->setInitialState();
     setupManager();

@@ -1,0 +1,46 @@
+#!/usr/bin/env python3
+"""Writes the application's simple icons and splash picture (plain PNG, no
+imaging library needed). Run from the repository root; the PNGs are
+committed, so this only needs to run again when a picture changes."""
+import struct, zlib, os
+
+def png(path, w, h, pixel):
+    rows = b''.join(b'\x00' + b''.join(bytes(pixel(x, y)) for x in range(w)) for y in range(h))
+    def chunk(t, d):
+        return struct.pack('>I', len(d)) + t + d + struct.pack('>I', zlib.crc32(t + d) & 0xffffffff)
+    data = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 6, 0, 0, 0)) \
+        + chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b'')
+    with open(path, 'wb') as f:
+        f.write(data)
+
+T = (0, 0, 0, 0)
+def shape(colour, inside):
+    return lambda x, y: colour + (255,) if inside(x, y) else T
+
+S = 32
+icons = {
+    'logo': shape((30, 110, 200), lambda x, y: (x - 16) ** 2 + (y - 16) ** 2 < 196 and not (10 < x < 22 and 10 < y < 22 and abs((x - 10) - (22 - y)) > 2)),
+    'new': shape((240, 240, 240), lambda x, y: 6 <= x <= 25 and 3 <= y <= 28 and not (x > 19 and y < 9)),
+    'open': shape((220, 170, 40), lambda x, y: 3 <= x <= 28 and 9 <= y <= 26 and not (x > 14 and y < 12)),
+    'save': shape((60, 90, 160), lambda x, y: 4 <= x <= 27 and 4 <= y <= 27 and not (9 <= x <= 22 and 6 <= y <= 13)),
+    'addDvr': shape((40, 160, 60), lambda x, y: (13 <= x <= 18 and 4 <= y <= 27) or (4 <= x <= 27 and 13 <= y <= 18)),
+    'removeDvr': shape((200, 50, 40), lambda x, y: 4 <= x <= 27 and 13 <= y <= 18),
+    'settings': shape((120, 120, 120), lambda x, y: 64 < (x - 16) ** 2 + (y - 16) ** 2 < 169 or (x - 16) ** 2 + (y - 16) ** 2 < 16),
+    'showSelected': shape((30, 130, 200), lambda x, y: 4 <= x <= 27 and 4 <= y <= 27 and (x < 15 and y < 15)),
+    'showAll': shape((30, 130, 200), lambda x, y: 4 <= x <= 27 and 4 <= y <= 27 and x not in (15, 16) and y not in (15, 16)),
+    'sequenceLayout': shape((150, 60, 170), lambda x, y: 6 <= x <= 25 and abs(y - 16) <= (x - 6) // 2 and x < 16 + 10),
+    'sequenceAll': shape((150, 60, 170), lambda x, y: (4 <= x <= 16 and abs(y - 16) <= (x - 4)) or (16 <= x <= 28 and abs(y - 16) <= (x - 16))),
+    'pbtool': shape((40, 150, 120), lambda x, y: 8 <= x <= 26 and abs(y - 16) <= (x - 8) * 10 // 18),
+    'backup': shape((90, 90, 200), lambda x, y: (13 <= x <= 18 and 3 <= y <= 18) or (abs(x - 16) <= 22 - y and 16 <= y <= 22) or (4 <= x <= 27 and 25 <= y <= 28)),
+}
+out = os.path.join('resources', 'app')
+os.makedirs(out, exist_ok=True)
+for name, pix in icons.items():
+    png(os.path.join(out, name + '.png'), S, S, pix)
+
+def splash(x, y):
+    w, h = 480, 270
+    r = int(20 + 40 * y / h); g = int(60 + 60 * y / h); b = int(120 + 100 * x / w)
+    inside = (x - 240) ** 2 + (y - 125) ** 2 < 70 ** 2 and not (200 < x < 280 and 95 < y < 155 and abs((x - 200) - (155 - y) * 80 // 60) > 10)
+    return (240, 240, 255, 255) if inside else (r, g, b, 255)
+png(os.path.join(out, 'splash.png'), 480, 270, splash)

@@ -1,0 +1,263 @@
+#include "centralwidget.h"
+
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QSettings>
+#include <QSplitter>
+
+#include "dvrtreewidgetmanager.h"
+#include "leftpanewidget.h"
+#include "mainwindow.h"
+#include "playbackwidget.h"
+#include "simplecrypt.h"
+#include "videodisplaywidget.h"
+
+CentralWidget::CentralWidget(QWidget* parent)
+    : QWidget(parent)
+    , mainWindow(qobject_cast<MainWindow*>(parent))
+{
+    auto* layout = new QHBoxLayout;
+    dvrManager = new DvrTreeWidgetManager(this);
+    dvrManager->hide();
+    mainSplitter = new QSplitter(Qt::Horizontal);
+    leftPane = new LeftPaneWidget(dvrManager->liveTreeWidget, nullptr);
+    videoDisplay = new VideoDisplayWidget(nullptr);
+    playbackWidget = new PlaybackWidget(dvrManager, this);
+    mainSplitter->addWidget(leftPane);
+    mainSplitter->addWidget(videoDisplay);
+    mainSplitter->setStretchFactor(1, 1);
+    layout->addWidget(mainSplitter);
+    setLayout(layout);
+
+    videoDisplay->setDvrWidgetManager(dvrManager);
+    videoDisplay->setToolContainer(leftPane->getToolContainer());
+
+    connect(mainSplitter, &QSplitter::splitterMoved, this, &CentralWidget::splitterMoved);
+    connect(videoDisplay, &VideoDisplayWidget::instantPlayback, this, &CentralWidget::instantPlayback);
+    dvrManager->videoDisplayWidget = videoDisplay;
+    connect(dvrManager, &DvrTreeWidgetManager::sessionModified, this, [] { MainWindow::markSessionModified(); });
+}
+
+CentralWidget::~CentralWidget()
+{
+    // The playback viewer and the live view hold streams of the recorders:
+    // they go before the registry stops its ticker and deletes the proxies.
+    delete playbackWidget;
+    playbackWidget = nullptr;
+    delete videoDisplay;
+    videoDisplay = nullptr;
+    dvrManager->videoDisplayWidget = nullptr;
+    // Recorders still registered are closed and handed to deferred deletion
+    // (the owner of the event loop flushes it).
+    dvrManager->clear();
+}
+
+bool CentralWidget::addDvr()
+{
+    // The registry reports its own changes (sessionModified).
+    return dvrManager->addDvr();
+}
+
+bool CentralWidget::editDvr()
+{
+    return dvrManager->editDvr();
+}
+
+bool CentralWidget::removeDvr()
+{
+    if (isModalToolRunning())
+        return false;
+    return dvrManager->removeDvr();
+}
+
+void CentralWidget::openSettings()
+{
+    dvrManager->openSettings();
+}
+
+void CentralWidget::showBackupDownloadWindow()
+{
+    dvrManager->showBackupDownloadWindow();
+}
+
+bool CentralWidget::isBackupDownloadInProgress()
+{
+    // The registry keeps no backup downloads of its own yet.
+    return false;
+}
+
+void CentralWidget::pauseAllBackupDownload(bool)
+{
+}
+
+void CentralWidget::cancelAllBackupDownload()
+{
+}
+
+void CentralWidget::clear()
+{
+    videoDisplay->clear();
+    dvrManager->clear();
+}
+
+bool CentralWidget::saveSettings(QSettings& settings, SimpleCrypt* cipher)
+{
+    settings.setValue(QStringLiteral("mainSplitter"), mainSplitter->saveState());
+    if (!dvrManager->saveSettings(settings, cipher))
+        return false;
+    return videoDisplay->saveSettings(settings, cipher);
+}
+
+bool CentralWidget::restoreFromSettings(QSettings& settings, SimpleCrypt* cipher)
+{
+    if (settings.contains(QStringLiteral("mainSplitter")))
+        mainSplitter->restoreState(settings.value(QStringLiteral("mainSplitter")).toByteArray());
+    if (!dvrManager->restoreFromSettings(settings, cipher))
+        return false;
+    return videoDisplay->restoreFromSettings(settings, cipher);
+}
+
+bool CentralWidget::checkSettings(QSettings& settings, SimpleCrypt* cipher)
+{
+    for (const QString& group : {QStringLiteral("Devices"), QStringLiteral("Layouts")}) {
+        settings.beginGroup(group);
+        const QStringList keys = settings.childKeys();
+        if (!keys.contains(QStringLiteral("count"))) {
+            settings.endGroup();
+            return false;
+        }
+        for (const QString& key : keys) {
+            const QString plain = cipher->decryptToString(settings.value(key).toString());
+            if (cipher->lastErrorCode() != SimpleCrypt::CryptNoError) {
+                settings.endGroup();
+                return false;
+            }
+            if (key == QLatin1String("count") && !plain.startsWith(QLatin1String("Count:"))) {
+                settings.endGroup();
+                return false;
+            }
+        }
+        settings.endGroup();
+    }
+    return true;
+}
+
+void CentralWidget::setLeftPaneVisibility(bool visible)
+{
+    leftPane->setVisible(visible);
+    MainWindow::markSessionModified();
+}
+
+void CentralWidget::runPlaybackViewer(int camera, const QString& camName, int minutes)
+{
+    videoDisplay->suspendTopLayoutStreams();
+    QPointer<PlaybackWidget> viewer(playbackWidget);
+    if (viewer) {
+        ++modalToolDepth;
+        viewer->show();
+        viewer->setInitialState();
+        if (camera >= 0)
+            viewer->instantPlayback(camera, camName, minutes);
+        if (viewer && !viewer->viewerClosed) {
+            QEventLoop loop;
+            connect(viewer, &PlaybackWidget::viewerFinished, &loop, &QEventLoop::quit);
+            connect(viewer, &QObject::destroyed, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        --modalToolDepth;
+    }
+    if (videoDisplay)
+        videoDisplay->resumeTopLayoutStreams();
+}
+
+void CentralWidget::showPlaybackTool(QByteArray&)
+{
+    runPlaybackViewer(-1, QString(), 0);
+}
+
+void CentralWidget::instantPlayback(int camera, QString camName, int minutes)
+{
+    runPlaybackViewer(camera, camName, minutes);
+}
+
+void CentralWidget::fullscreen()
+{
+    videoDisplay->makeFullscreen();
+}
+
+void CentralWidget::tourAll()
+{
+    videoDisplay->tourAll();
+}
+
+void CentralWidget::showSelectedCameras()
+{
+    videoDisplay->showSelectedCameras();
+    MainWindow::markSessionModified();
+}
+
+void CentralWidget::showAllCameras()
+{
+    videoDisplay->showAllCameras();
+    MainWindow::markSessionModified();
+}
+
+void CentralWidget::selectAll()
+{
+    videoDisplay->selectAll();
+}
+
+void CentralWidget::unselectAll()
+{
+    videoDisplay->unselectAll();
+}
+
+void CentralWidget::splitterMoved(int, int)
+{
+    MainWindow::markSessionModified();
+}
+
+void CentralWidget::showIPCViewer(QByteArray& geometry)
+{
+    ++modalToolDepth;
+    videoDisplay->showIPCViewer(geometry);
+    --modalToolDepth;
+}
+
+void CentralWidget::userInactivityDetected()
+{
+    suspendUntilResumed(this);
+}
+
+bool CentralWidget::isLiveVideoDisplayed()
+{
+    return videoDisplay->isVideoDisplayed();
+}
+
+void CentralWidget::stopLiveVideoDisplay(bool stop)
+{
+    videoDisplay->stopVideoDisplay(stop);
+}
+
+bool CentralWidget::isPlaybackVideoDisplayed()
+{
+    return playbackWidget && playbackWidget->isVisible() && playbackWidget->isVideoDisplayed();
+}
+
+void CentralWidget::stopPlaybackVideoDisplay(bool stop)
+{
+    if (playbackWidget)
+        playbackWidget->stopVideoDisplay(stop);
+}
+
+void CentralWidget::disableProxies(bool disable)
+{
+    dvrManager->disableProxies(disable);
+}
+
+void CentralWidget::enableIdleTimer(bool on)
+{
+    if (mainWindow)
+        mainWindow->enableIdleTimer(on);
+}

@@ -1,0 +1,82 @@
+#include <QApplication>
+#include <QDesktopWidget>
+#include <QScreen>
+#include <QSplashScreen>
+#include <QTextStream>
+
+#include <cstdio>
+#include <memory>
+
+#include "dvrtreewidgetmanager.h"
+#include "mainwindow.h"
+#include "startup.h"
+#include "zveventfilter.h"
+
+static void initCatalogues()
+{
+#ifdef ZELO_HAS_CATALOGUES
+    Q_INIT_RESOURCE(catalogues);
+#endif
+}
+
+int main(int argc, char** argv)
+{
+    Startup::applyPluginFolder();
+    int rc = 0;
+    {
+        QApplication app(argc, argv);
+        initCatalogues();
+        Q_INIT_RESOURCE(app);
+        Startup::Translators translators;
+        Startup::setApplicationIdentity();
+
+        const QString language = Startup::storedLanguage();
+        QTextStream out(stdout);
+        out << "Language set to: " << language << '\n';
+        out.flush();
+        QTextStream err(stderr);
+        Startup::installTranslators(translators, language,
+                                    Startup::qtCatalogueFolder(QCoreApplication::libraryPaths().value(0)),
+                                    QCoreApplication::applicationDirPath(), err);
+        err.flush();
+
+        Startup::setupLogging();
+        Startup::writeStartLine();
+        Startup::registerMetaTypes();
+        out << "Qt Version:: " << qVersion() << '\n';
+        out.flush();
+
+        auto* splash = new QSplashScreen(QPixmap());
+        splash->setPixmap(QPixmap(QStringLiteral(":/splash.png")));
+        splash->show();
+        splash->showMessage(QCoreApplication::translate("main", "Loading...."), Qt::AlignRight | Qt::AlignTop,
+                            Qt::white);
+
+        MainWindow::underConstruction = true;
+        {
+            std::unique_ptr<MainWindow> window(new MainWindow);
+            if (QScreen* screen = QGuiApplication::primaryScreen()) {
+                MainWindow::desktopWidth = screen->availableGeometry().width();
+                MainWindow::desktopHeight = screen->availableGeometry().height();
+            }
+            window->setWindowFlags(Qt::WindowFlags(int(window->windowFlags()) & 0x0FFFFFFF));
+            window->show();
+            MainWindow::isSessionModified = false;
+            splash->finish(window.get());
+            delete splash;
+            window->loadPreviousSession();
+            MainWindow::underConstruction = false;
+            app.installEventFilter(MainWindow::getEventFilter());
+            window->storeGeometry();
+
+            rc = app.exec();
+            Startup::writeExitLine();
+            app.removeEventFilter(MainWindow::getEventFilter());
+        }
+        // The recorders closed with the window are deleted now.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DvrTreeWidgetManager::sweepStreamDeletionList();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return Startup::exitStatus(rc);
+}

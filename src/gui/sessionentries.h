@@ -1,0 +1,45 @@
+#ifndef SESSIONENTRIES_H
+#define SESSIONENTRIES_H
+
+#include <QList>
+#include <QString>
+
+// The plain text of the recorder and layout entries of a session (before
+// encipherment): writing and checked reading. Pure functions, any thread.
+namespace SessionEntries {
+
+// "<id> <address> <port> <user> <password> <name with blanks as %20>"
+struct Recorder {
+    int id = -1;
+    QString ip, port, user, password, name;
+};
+QString recorderLine(const Recorder& r);
+// False unless the line has exactly six fields; `id` is -1 when the first
+// field is not a number.
+bool parseRecorderLine(const QString& line, Recorder& out);
+
+// "<title> .i <index> .c <0|1> [.d <dim> .ni <tiles> .nb <0|1> .t <tile> <camera> ...]"
+constexpr int MaxStoredTiles = 100;   // the largest grid ever written is 10x10
+struct Layout {
+    QString title;
+    bool fixedTab = false;   // the "Create New Layout" tab
+    int index = -1;
+    bool current = false;
+    int tiles = 0;
+    int names = 0;
+    QList<int> cameras;   // raw camera numbers, -1 for an empty tile
+};
+// Titles are percent-encoded; the empty title is "%", and a user title equal
+// to the fixed tab's is written so that it does not read as that tab.
+QString encodeTitle(const QString& title);
+// `percentTitles`: the file was written with percent-encoded titles; older
+// files carry blanks as "%20" only.
+QString decodeTitle(const QString& token, bool percentTitles);
+QString fixedTabToken();
+// False for a damaged entry (missing or misplaced markers, words for
+// numbers, too few tiles, more than MaxStoredTiles).
+bool parseLayoutEntry(const QString& plain, bool percentTitles, Layout& out);
+
+} // namespace SessionEntries
+
+#endif // SESSIONENTRIES_H

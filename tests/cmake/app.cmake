@@ -1,0 +1,18 @@
+# The application: main window, sessions and session files.
+set(app_lsan "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/gui/lsan-offscreen.supp")
+zelo_add_test(tst_mainwindow SOURCES gui/tst_mainwindow.cpp LIBS zelogui ENV ${app_lsan})
+target_include_directories(tst_mainwindow PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+
+# The whole application on an X display (Xvfb) against the standalone test
+# recorder with moving pictures.
+find_program(XVFB_RUN xvfb-run)
+add_executable(tst_application gui/tst_application.cpp)
+target_link_libraries(tst_application PRIVATE zelogui Qt5::Test)
+target_include_directories(tst_application PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+target_compile_definitions(tst_application PRIVATE ZELO_TEST_RECORDER="$<TARGET_FILE:zelo-test-recorder>")
+add_dependencies(tst_application zelo-test-recorder)
+if(XVFB_RUN)
+  add_test(NAME tst_application COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x800x24" $<TARGET_FILE:tst_application>)
+  set_tests_properties(tst_application PROPERTIES TIMEOUT 300 ENVIRONMENT
+    "QT_QPA_PLATFORM=xcb;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/gui/lsan-xcb.supp;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/xdg-config/tst_application;HOME=${CMAKE_CURRENT_BINARY_DIR}/xdg-config/tst_application")
+endif()

@@ -1,0 +1,94 @@
+// The decode gate of the frame-pull stream on arbitrary frames, as a
+// recorder could send them: the codec is recognised from the first bytes,
+// the payload processor of that codec takes the frame (short H.264 frames
+// as parameter sets), and H.264 frames are decoded and converted. No
+// crash, no hang, no leak; pictures are what they claim to be.
+//
+// Input: frames, each a 16-bit length and that many bytes (cut at the end).
+#include <QByteArray>
+
+#include <cstdint>
+#include <cstring>
+
+#include "QsLog.h"
+#include "zeloenum.h"
+#include "zeloframe.h"
+#include "zeloprocessstreamh264.h"
+#include "zeloprocessstreammjpeg.h"
+#include "zelovdec264.h"
+
+static void silence(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    qInstallMessageHandler(silence);
+    QsLogging::Logger::instance().setLoggingLevel(QsLogging::LOG_FATAL);
+    return 0;
+}
+
+static void checkPicture(const ZeloFrame* picture)
+{
+    const ZeloFrameData* d = picture->d;
+    if (d->type != ZeloEnum::FRAME_VIDEO || d->width < 1 || d->height < 1 || !d->data
+        || d->length != d->width * d->height * 3)
+        __builtin_trap();
+    volatile unsigned sum = d->data[0] + d->data[d->length - 1];
+    (void)sum;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // One processor of each kind for the whole run, reset for every input,
+    // as a stream keeps its processor across frames.
+    static ZeloProcessStreamH264* h264 = []() {
+        auto* p = new ZeloProcessStreamH264(QStringLiteral("fuzz"));
+        p->setDecoder(new ZeloVdec264(nullptr, p, nullptr));
+        return p;
+    }();
+    static ZeloProcessStreamMjpeg mjpeg(QStringLiteral("fuzz"));
+    h264->closeDecoder();
+    h264->openDecoder();
+    mjpeg.openDecoder();
+
+    size_t pos = 0;
+    while (pos + 2 <= size) {
+        size_t length = (size_t(data[pos]) << 8) | data[pos + 1];
+        pos += 2;
+        if (length > size - pos)
+            length = size - pos;
+        auto* bytes = new unsigned char[length ? length : 1];
+        std::memcpy(bytes, data + pos, length);
+        pos += length;
+        auto* frame = new ZeloFrame(bytes, int(length), ZeloEnum::FRAME_VIDEO);
+
+        const int codec = ZeloProcessStreamBase::frameCodec(frame->d->data, frame->d->length);
+        const bool startCode = length >= 4 && bytes[0] == 0 && bytes[1] == 0
+                               && (bytes[2] == 1 || (bytes[2] == 0 && bytes[3] == 1));
+        if ((codec == ZeloEnum::CODEC_H264) != startCode)
+            __builtin_trap();
+        if (codec == ZeloEnum::CODEC_H264) {
+            // Short frames are the recorder's parameter set answers.
+            if (length >= 5 && length <= 99) {
+                h264->setSpsPps(QByteArray(reinterpret_cast<const char*>(bytes), int(length)));
+                if (h264->isSpsPpsValid() != (h264->getSps().size() >= 5 && h264->getPps().size() >= 5))
+                    __builtin_trap();
+            }
+            if (ZeloFrame* picture = h264->processVideoFrame(frame)) {
+                checkPicture(picture);
+                delete picture;
+            }
+            delete frame;
+        } else if (codec == ZeloEnum::CODEC_MJPEG) {
+            // The picture itself comes back, or the processor deletes it.
+            ZeloFrame* passed = mjpeg.processVideoFrame(frame);
+            if (passed && passed != frame)
+                __builtin_trap();
+            delete passed;
+        } else {
+            if (codec != ZeloEnum::CODEC_UNKNOWN)
+                __builtin_trap();
+            delete frame;
+        }
+    }
+    return 0;
+}
