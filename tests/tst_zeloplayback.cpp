@@ -202,7 +202,7 @@ void TestZeloPlayback::playbackRoundTrip()
     stream->changePlayback(ctx, SPEED_4X, 5000, SEEK_RELATIVE);
     QVERIFY(recorder->waitForRequest(QStringLiteral("get_play_streaming_params"), 5000));
     QVERIFY(recorder->requestLines().contains(QStringLiteral("start_play_streaming S3ss10n PB1 400 5000 0")));
-    QTRY_COMPARE_WITH_TIMEOUT(ctx->speed, 400, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(stream->playbackState(ctx).speed.value_or(0), 400, 3000);
 
     QueuedSpy paused(stream, SIGNAL(playbackStreamPaused(QString)));
     recorder->clearRequests();
@@ -211,7 +211,7 @@ void TestZeloPlayback::playbackRoundTrip()
     QCOMPARE(commandLines(recorder->requestLines()).mid(0, 2),
              (QStringList{QStringLiteral("get_play_streaming_params S3ss10n PB1"),
                           QStringLiteral("start_play_streaming S3ss10n PB1 0 -1 -1")}));
-    QTRY_VERIFY_WITH_TIMEOUT(ctx->paused, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(stream->playbackState(ctx).paused.value_or(false), 3000);
     QCOMPARE(stream->getMode(), int(CTX_LIVE));
     QTRY_VERIFY_WITH_TIMEOUT(!sink.isJpeg(sink.frames.size() - 1), 5000);   // live again
 
@@ -326,8 +326,8 @@ void TestZeloPlayback::channelLimitAndUnknownSpeed()
     QVERIFY(ready.wait(2));
     ZeloStreamContextBase* ctx = stream->getPlaybackContext(QStringLiteral("t"));
     QVERIFY(ctx);
-    QCOMPARE(ctx->speed, -1);
-    QVERIFY(!ctx->paused);
+    QCOMPARE(stream->playbackState(ctx).speed.value_or(0), -1);
+    QVERIFY(!stream->playbackState(ctx).paused.value_or(true));
     QCOMPARE(ZeloDvrProxy::normaliseSpeed(-50), -1);
     QCOMPARE(ZeloDvrProxy::normaliseSpeed(-25600), -25600);
     QCOMPARE(ZeloDvrProxy::normaliseSpeed(0), 0);
