@@ -1,31 +1,31 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="it_IT">
 <context>
     <name>ActivityCore</name>
     <message>
         <source>Back %1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro di %1 ore</translation>
     </message>
     <message>
         <source>Forward %1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti di %1 ore</translation>
     </message>
     <message>
         <source>Internal Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore interno</translation>
     </message>
     <message>
         <source>Please contact Zelo Labs about Internal Error &apos;PW=-1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Contattare Zelo Labs per l'errore interno 'PW=-1'</translation>
     </message>
     <message>
         <source>Memory Allocation Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di allocazione della memoria</translation>
     </message>
     <message>
         <source>Out of memory. Please restart ZV playback tool!</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria esaurita. Riavviare lo strumento di riproduzione ZV!</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -36,7 +36,7 @@
     <name>ActivitySA</name>
     <message>
         <source>Use mouse scroll wheel to zoom activity graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Usare la rotella del mouse per ingrandire il grafico dell'attività</translation>
     </message>
 </context>
 <context>
@@ -58,26 +58,26 @@
     <name>ConfigIPCDialog</name>
     <message>
         <source>The camera currently has DHCP enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La telecamera ha attualmente il DHCP attivato.</translation>
     </message>
     <message>
         <source>We strongly recommend setting a static IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si consiglia vivamente di impostare un indirizzo IP statico.</translation>
     </message>
     <message>
         <source>The camera currently has a static IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>La telecamera ha attualmente un indirizzo IP statico.</translation>
     </message>
     <message>
         <source>We strongly recommend keeping a static IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si consiglia vivamente di mantenere un indirizzo IP statico.</translation>
     </message>
 </context>
 <context>
     <name>DisplayPage</name>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -95,47 +95,47 @@
     </message>
     <message>
         <source>Login to NVR &apos;%1&apos; failed. Please edit NVR user account and password information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso all'NVR '%1' non riuscito. Modificare il nome utente e la password dell'NVR.</translation>
     </message>
     <message>
         <source>NVR Software Upgrade Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento del software NVR necessario</translation>
     </message>
     <message>
         <source>NVR &apos;%1&apos; cannot support all features available on this version of Zelo Viewer. We recommend you to update the NVR software.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'NVR '%1' non supporta tutte le funzioni disponibili in questa versione di Zelo Viewer. Si consiglia di aggiornare il software dell'NVR.</translation>
     </message>
     <message>
         <source>Zelo Viewer Upgrade Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento di Zelo Viewer consigliato</translation>
     </message>
     <message>
         <source>This version of Zelo Viewer cannot support all features of NVR &apos;%1&apos;. We recommend you update Zelo Viewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa versione di Zelo Viewer non supporta tutte le funzioni dell'NVR '%1'. Si consiglia di aggiornare Zelo Viewer.</translation>
     </message>
     <message>
         <source>Stream setup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione del flusso non riuscita</translation>
     </message>
     <message>
         <source>This version of Zelo Viewer cannot support NVR &apos;%1&apos;. Please update the NVR software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa versione di Zelo Viewer non supporta l'NVR '%1'. Aggiornare il software dell'NVR.</translation>
     </message>
     <message>
         <source>Some Features Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcune funzioni non disponibili</translation>
     </message>
     <message>
         <source>Some features of Zelo Viewer may not be available with NVR &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcune funzioni di Zelo Viewer potrebbero non essere disponibili con l'NVR '%1'.</translation>
     </message>
     <message>
         <source>Zelo Viewer Upgrade Advised</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento di Zelo Viewer consigliato</translation>
     </message>
     <message>
         <source>Please upgrade Zelo Viewer for a better experience with NVR &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornare Zelo Viewer per un uso migliore con l'NVR '%1'.</translation>
     </message>
 </context>
 <context>
@@ -158,29 +158,31 @@
     </message>
     <message>
         <source>Invalid Login Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di accesso non validi</translation>
     </message>
     <message>
         <source>The user name and the password cannot contain blanks or line breaks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome utente e la password non possono contenere spazi o interruzioni di riga.</translation>
     </message>
     <message>
         <source>NVR Software Upgrade Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento del software NVR necessario</translation>
     </message>
     <message>
         <source>NVR &apos;%1&apos; currently supports remote live viewing only.
 Playback will be enabled after updating the NVR&apos;s software
 (use &apos;Settings-&gt;Software Upgrade&apos; when locally logged into the NVR).</source>
-        <translation type="unfinished"></translation>
+        <translation>L'NVR '%1' supporta attualmente solo la visione live remota.
+La riproduzione sarà abilitata dopo l'aggiornamento del software dell'NVR
+(usare 'Impostazioni-&gt;Aggiornamento software' con accesso locale all'NVR).</translation>
     </message>
     <message>
         <source>Unable to remove NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere l'NVR</translation>
     </message>
     <message>
         <source>NVR: %1 is listed for backup download. Please wait or cancel backup to remove</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR: %1 è in elenco per il download del backup. Attendere o annullare il backup per rimuoverlo</translation>
     </message>
     <message>
         <source>Remove NVR</source>
@@ -188,7 +190,7 @@ Playback will be enabled after updating the NVR&apos;s software
     </message>
     <message>
         <source>NVR %1 cannot be removed at the moment. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al momento l'NVR %1 non può essere rimosso. Riprovare più tardi.</translation>
     </message>
     <message>
         <source>Please select a NVR to remove.</source>
@@ -196,11 +198,11 @@ Playback will be enabled after updating the NVR&apos;s software
     </message>
     <message>
         <source>Are you sure you want to remove NVR </source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere davvero l'NVR </translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Edit NVR</source>
@@ -212,11 +214,11 @@ Playback will be enabled after updating the NVR&apos;s software
     </message>
     <message>
         <source>Please select one NVR to edit at one time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un solo NVR alla volta da modificare.</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri impostazioni</translation>
     </message>
     <message>
         <source>NVR Settings</source>
@@ -224,23 +226,23 @@ Playback will be enabled after updating the NVR&apos;s software
     </message>
     <message>
         <source>Please select a NVR before attempting this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un NVR prima di eseguire questa operazione.</translation>
     </message>
     <message>
         <source>Please select only one NVR for this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un solo NVR per questa operazione.</translation>
     </message>
     <message>
         <source>The NVR you selected is currently offline. Please try again when it is online.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'NVR selezionato non è in linea. Riprovare quando sarà in linea.</translation>
     </message>
     <message>
         <source>A %1 window for NVR &apos;%2&apos; is open. Please close it before opening %3 for NVR &apos;%4&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>È aperta una finestra %1 per l'NVR '%2'. Chiuderla prima di aprire %3 per l'NVR '%4'.</translation>
     </message>
     <message>
         <source>There was an error in opening the %1 window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nell'apertura della finestra %1.</translation>
     </message>
     <message>
         <source>Devices</source>
@@ -263,27 +265,27 @@ Playback will be enabled after updating the NVR&apos;s software
     <name>FullscreenWidget</name>
     <message>
         <source>Fullscreen + Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo intero + sequenza</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora</translation>
     </message>
     <message>
         <source>Show PTZ Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra controlli PTZ</translation>
     </message>
     <message>
         <source>Enable PTZ for this camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita PTZ per questa telecamera</translation>
     </message>
     <message>
         <source>Show EPTZ Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra controlli EPTZ</translation>
     </message>
     <message>
         <source>Enable EPTZ for this camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita EPTZ per questa telecamera</translation>
     </message>
     <message>
         <source>Play Audio</source>
@@ -291,7 +293,7 @@ Playback will be enabled after updating the NVR&apos;s software
     </message>
     <message>
         <source>Play Audio for this camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci l'audio di questa telecamera</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -303,7 +305,168 @@ Playback will be enabled after updating the NVR&apos;s software
     </message>
     <message>
         <source>Stop Audio for this camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma l'audio di questa telecamera</translation>
+    </message>
+</context>
+<context>
+    <name>IPCPanel</name>
+    <message>
+        <source>Search Results</source>
+        <translation>Risultati della ricerca</translation>
+    </message>
+    <message>
+        <source>Missing IP Address</source>
+        <translation>Indirizzo IP mancante</translation>
+    </message>
+    <message>
+        <source>Please provide a valid IP address.</source>
+        <translation>Inserire un indirizzo IP valido.</translation>
+    </message>
+    <message>
+        <source>Invalid IP Address</source>
+        <translation>Indirizzo IP non valido</translation>
+    </message>
+    <message>
+        <source>The IP Address %1 is not valid.</source>
+        <translation>L'indirizzo IP %1 non è valido.</translation>
+    </message>
+    <message>
+        <source>%1 Camera Found</source>
+        <translation>%1 telecamera trovata</translation>
+    </message>
+    <message>
+        <source>%1 Cameras Found</source>
+        <translation>%1 telecamere trovate</translation>
+    </message>
+    <message>
+        <source>Dynamic IP (DHCP)</source>
+        <translation>IP dinamico (DHCP)</translation>
+    </message>
+    <message>
+        <source>Static IP</source>
+        <translation>IP statico</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:: %1</source>
+        <translation>Subnet mask:: %1</translation>
+    </message>
+    <message>
+        <source>Gateway:: %1</source>
+        <translation>Gateway:: %1</translation>
+    </message>
+    <message>
+        <source>MAC:: %1</source>
+        <translation>MAC:: %1</translation>
+    </message>
+    <message>
+        <source>Firmware:: %1</source>
+        <translation>Firmware:: %1</translation>
+    </message>
+    <message>
+        <source>Search Failed</source>
+        <translation>Ricerca non riuscita</translation>
+    </message>
+    <message>
+        <source>The search could not listen for camera answers on this computer: another program holds its network port. Close other IP camera tools and search again.</source>
+        <translation>La ricerca non può ricevere le risposte delle telecamere su questo computer: un altro programma occupa la porta di rete. Chiudere gli altri strumenti per telecamere IP e ripetere la ricerca.</translation>
+    </message>
+    <message>
+        <source>No Cameras Found</source>
+        <translation>Nessuna telecamera trovata</translation>
+    </message>
+    <message>
+        <source>No cameras found. Either no cameras are connected to the network, the cameras are not powered up, or broadcast packets are not allowed on this network.</source>
+        <translation>Nessuna telecamera trovata. Nessuna telecamera è collegata alla rete, le telecamere non sono accese oppure i pacchetti broadcast non sono consentiti su questa rete.</translation>
+    </message>
+    <message>
+        <source>No Camera Selected</source>
+        <translation>Nessuna telecamera selezionata</translation>
+    </message>
+    <message>
+        <source>Please select a camera to display.</source>
+        <translation>Selezionare una telecamera da visualizzare.</translation>
+    </message>
+    <message>
+        <source>HD Video for camera at %1</source>
+        <translation>Video HD della telecamera a %1</translation>
+    </message>
+    <message>
+        <source>Could Not Connect to Camera</source>
+        <translation>Impossibile collegarsi alla telecamera</translation>
+    </message>
+    <message>
+        <source>Failed to establish camera connection.The camera might have an unreachable IP address. If the camera has a reachable IP address, try again to see if subsequent attempts are successful.</source>
+        <translation>Impossibile stabilire la connessione con la telecamera. L'indirizzo IP della telecamera potrebbe non essere raggiungibile. Se l'indirizzo IP è raggiungibile, riprovare per vedere se i tentativi successivi riescono.</translation>
+    </message>
+    <message>
+        <source>Please select a camera to configure.</source>
+        <translation>Selezionare una telecamera da configurare.</translation>
+    </message>
+    <message>
+        <source>The camera is being reconfigured and it will be disabled in the search results. If you want to see video from the camera or configure it differently, please search for the camera again, allowing about 2 minutes for reboot.</source>
+        <translation>La telecamera è in fase di riconfigurazione e sarà disattivata nei risultati della ricerca. Per vederne il video o configurarla diversamente, cercare di nuovo la telecamera dopo circa 2 minuti per il riavvio.</translation>
+    </message>
+    <message>
+        <source>Camera Reconfiguration Failed</source>
+        <translation>Riconfigurazione della telecamera non riuscita</translation>
+    </message>
+    <message>
+        <source>This could be because the parameters you set are not consistent, or a device with the same IP address already exists on this network.</source>
+        <translation>I parametri impostati potrebbero non essere coerenti, oppure su questa rete esiste già un dispositivo con lo stesso indirizzo IP.</translation>
+    </message>
+    <message>
+        <source>DHCP - dynamic IP</source>
+        <translation>DHCP - IP dinamico</translation>
+    </message>
+    <message>
+        <source>Camera Being Reconfigured</source>
+        <translation>Telecamera in riconfigurazione</translation>
+    </message>
+    <message>
+        <source>Warning: Incorrect or Inconsistent Network Parameters</source>
+        <translation>Attenzione: parametri di rete errati o incoerenti</translation>
+    </message>
+    <message>
+        <source>Inconsistent set of IP address, subnet mask and gateway parameters or an incorrect non-local IP address. Are you sure you want to reconfigure the camera?</source>
+        <translation>Indirizzo IP, subnet mask e gateway incoerenti oppure indirizzo IP non locale errato. Riconfigurare davvero la telecamera?</translation>
+    </message>
+    <message>
+        <source>Invalid IP address, subnet mask or gateway. The camera will not be configured.</source>
+        <translation>Indirizzo IP, subnet mask o gateway non validi. La telecamera non sarà configurata.</translation>
+    </message>
+</context>
+<context>
+    <name>IPCTileWidget</name>
+    <message>
+        <source>Could Not Connect To Camera</source>
+        <translation>Impossibile collegarsi alla telecamera</translation>
+    </message>
+    <message>
+        <source>The camera is either unreachable in this network or not responding. To view video, camera must be configured for the local network.</source>
+        <translation>La telecamera non è raggiungibile su questa rete oppure non risponde. Per vedere il video, la telecamera deve essere configurata per la rete locale.</translation>
+    </message>
+</context>
+<context>
+    <name>IPCWindow</name>
+    <message>
+        <source>IP Camera Viewer</source>
+        <translation>Visualizzatore di telecamere IP</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>Show EPTZ Controls</source>
+        <translation>Mostra controlli EPTZ</translation>
+    </message>
+    <message>
+        <source>Enable EPTZ for this camera</source>
+        <translation>Abilita EPTZ per questa telecamera</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Azioni</translation>
     </message>
 </context>
 <context>
@@ -314,7 +477,7 @@ Playback will be enabled after updating the NVR&apos;s software
     </message>
     <message>
         <source>All cameras could not be shown as there are not enough empty tiles available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile mostrare tutte le telecamere perché non ci sono abbastanza riquadri vuoti.</translation>
     </message>
     <message>
         <source>Show Selected Cameras</source>
@@ -322,7 +485,7 @@ Playback will be enabled after updating the NVR&apos;s software
     </message>
     <message>
         <source>One or more of the selected cameras are already being displayed in the tiles highlighted in red.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una o più telecamere selezionate sono già visualizzate nei riquadri evidenziati in rosso.</translation>
     </message>
     <message>
         <source>Swap Video</source>
@@ -330,7 +493,7 @@ Playback will be enabled after updating the NVR&apos;s software
     </message>
     <message>
         <source>Please select only two tiles to swap between.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare solo i due riquadri da scambiare.</translation>
     </message>
     <message>
         <source>Remove Video</source>
@@ -338,11 +501,11 @@ Playback will be enabled after updating the NVR&apos;s software
     </message>
     <message>
         <source>Please select tiles to remove video from</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare i riquadri da cui rimuovere il video</translation>
     </message>
     <message>
         <source>Video from some selected tiles could not be removed now. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile rimuovere ora il video da alcuni riquadri selezionati. Riprovare più tardi.</translation>
     </message>
     <message>
         <source>Fullscreen</source>
@@ -351,15 +514,16 @@ Playback will be enabled after updating the NVR&apos;s software
     <message>
         <source>No cameras selected or can be displayed for Sequence. Please see options under 
 Edit-&gt;Preferences-&gt;Sequence to enable Sequence for all cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna telecamera selezionata o visualizzabile in sequenza. Vedere le opzioni in 
+Modifica-&gt;Preferenze-&gt;Sequenza per abilitare la sequenza di tutte le telecamere</translation>
     </message>
     <message>
         <source>Please wait for connection to NVR to resume before attempting Sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere il ripristino della connessione all'NVR prima di avviare la sequenza.</translation>
     </message>
     <message>
         <source>Please put video on tiles before using Sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire video nei riquadri prima di usare la sequenza.</translation>
     </message>
     <message>
         <source>Sequence</source>
@@ -367,46 +531,46 @@ Edit-&gt;Preferences-&gt;Sequence to enable Sequence for all cameras</source>
     </message>
     <message>
         <source>Sequence: 1 of 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenza: 1 di 1</translation>
     </message>
     <message>
         <source>Sequence: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenza: %1 di %2</translation>
     </message>
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>TUTTE LE TELECAMERE SONO NON IN LINEA</translation>
     </message>
 </context>
 <context>
     <name>LayoutSelector</name>
     <message>
         <source>1x1</source>
-        <translation type="unfinished"></translation>
+        <translation>1x1</translation>
     </message>
     <message>
         <source>2x2</source>
-        <translation type="unfinished"></translation>
+        <translation>2x2</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>4x4</source>
-        <translation type="unfinished"></translation>
+        <translation>4x4</translation>
     </message>
     <message>
         <source>5x5</source>
-        <translation type="unfinished"></translation>
+        <translation>5x5</translation>
     </message>
     <message>
         <source>6x6</source>
-        <translation type="unfinished"></translation>
+        <translation>6x6</translation>
     </message>
     <message>
         <source>Playback all cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci tutte le telecamere</translation>
     </message>
 </context>
 <context>
@@ -469,7 +633,7 @@ Edit-&gt;Preferences-&gt;Sequence to enable Sequence for all cameras</source>
     </message>
     <message>
         <source>&lt;H2&gt;Zelo Viewer %1.%2.%3 &lt;/H2&gt;&lt;p&gt;Copyright &amp;copy; Zelo Labs. All rights reserved.&lt;/p&gt;&lt;p&gt;This program is provided as is, without warranty of any kind.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;H2&gt;Zelo Viewer %1.%2.%3 &lt;/H2&gt;&lt;p&gt;Copyright &amp;copy; Zelo Labs. Tutti i diritti riservati.&lt;/p&gt;&lt;p&gt;Questo programma è fornito così com'è, senza garanzie di alcun tipo.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Zelo Viewer</source>
@@ -730,62 +894,62 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>1x1</source>
-        <translation type="unfinished"></translation>
+        <translation>1x1</translation>
     </message>
     <message>
         <source>2x2</source>
-        <translation type="unfinished"></translation>
+        <translation>2x2</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>4x4</source>
-        <translation type="unfinished"></translation>
+        <translation>4x4</translation>
     </message>
     <message>
         <source>5x5</source>
-        <translation type="unfinished"></translation>
+        <translation>5x5</translation>
     </message>
     <message>
         <source>6x6</source>
-        <translation type="unfinished"></translation>
+        <translation>6x6</translation>
     </message>
 </context>
 <context>
     <name>PBToolbar</name>
     <message>
         <source>Single-step rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro di un fotogramma</translation>
     </message>
     <message>
         <source>Rewind video</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvolgi video</translation>
     </message>
     <message>
         <source>Play video</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci video</translation>
     </message>
     <message>
         <source>Pause video</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti in pausa il video</translation>
     </message>
     <message>
         <source>Fast-forward video</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti veloce</translation>
     </message>
     <message>
         <source>Single-step fast-forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti di un fotogramma</translation>
     </message>
     <message>
         <source>Set date and time and click Go to jump to a specific date</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostare data e ora e fare clic su Vai per passare a una data precisa</translation>
     </message>
     <message>
         <source>Set time here and click Go to jump to a specific time</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostare qui l'ora e fare clic su Vai per passare a un'ora precisa</translation>
     </message>
     <message>
         <source>Go</source>
@@ -793,31 +957,31 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Play video from time selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci il video dall'ora selezionata</translation>
     </message>
     <message>
         <source>Asynchronous Playback Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di riproduzione asincrona</translation>
     </message>
     <message>
         <source>Current playback mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di riproduzione attuale</translation>
     </message>
     <message>
         <source>Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Incidenti</translation>
     </message>
     <message>
         <source>Create or edit incidents for backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea o modifica incidenti per il backup</translation>
     </message>
     <message>
         <source>Backup video</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup video</translation>
     </message>
     <message>
         <source>Use &apos;1x1&apos; for Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Usare '1x1' per le istantanee</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -828,7 +992,7 @@ Salvare le modifiche?</translation>
     <name>PTZDialog</name>
     <message>
         <source>Pan-Tilt-Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Pan-Tilt-Zoom</translation>
     </message>
 </context>
 <context>
@@ -854,11 +1018,11 @@ Salvare le modifiche?</translation>
     <name>PlaybackDisplay</name>
     <message>
         <source>E-PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>E-PTZ</translation>
     </message>
     <message>
         <source>Enable E-PTZ for this camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita E-PTZ per questa telecamera</translation>
     </message>
     <message>
         <source>Play Audio</source>
@@ -866,7 +1030,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Play Audio for this camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci l'audio di questa telecamera</translation>
     </message>
     <message>
         <source>Swap Video</source>
@@ -874,7 +1038,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Swap video between two selected tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Scambia il video tra due riquadri selezionati</translation>
     </message>
     <message>
         <source>Remove Video</source>
@@ -882,7 +1046,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Remove video from selected tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi il video dai riquadri selezionati</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -890,7 +1054,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Select all tiles in the layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutti i riquadri del layout</translation>
     </message>
     <message>
         <source>Unselect All</source>
@@ -898,7 +1062,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Unselect all tiles in the layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleziona tutti i riquadri del layout</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -910,166 +1074,166 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Stop Audio for this camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma l'audio di questa telecamera</translation>
     </message>
     <message>
         <source>Please upgrade the software of the NVR using &apos;Settings-&gt;Update Software&apos; on the NVR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornare il software dell'NVR con 'Impostazioni-&gt;Aggiorna software' sull'NVR.</translation>
     </message>
     <message>
         <source>Tile Does Not Support Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Il riquadro non supporta la riproduzione</translation>
     </message>
     <message>
         <source>The NVR in this tile does not support remote playback using Zelo Viewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'NVR di questo riquadro non supporta la riproduzione remota con Zelo Viewer.</translation>
     </message>
     <message>
         <source>No Tiles Selected for Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun riquadro selezionato per la riproduzione</translation>
     </message>
     <message>
         <source>Please select one or more tiles which need to do playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare uno o più riquadri da riprodurre.</translation>
     </message>
     <message>
         <source>Selected Tiles Do Not Support Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>I riquadri selezionati non supportano la riproduzione</translation>
     </message>
     <message>
         <source>There are %1 tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La selezione contiene %1 riquadri di NVR che non supportano la riproduzione remota con Zelo Viewer.</translation>
     </message>
     <message>
         <source>The tiles that do not support playback are being automatically unselected for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>I riquadri che non supportano la riproduzione vengono deselezionati automaticamente.</translation>
     </message>
     <message>
         <source>Tiles Do Not Support Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Riquadri senza supporto alla riproduzione</translation>
     </message>
     <message>
         <source>There are %1 tiles in this layout from NVRs that do not support remote playback using Zelo Viewer. These tiles will continue to display live video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo layout contiene %1 riquadri di NVR che non supportano la riproduzione remota con Zelo Viewer. Questi riquadri continueranno a mostrare il video live.</translation>
     </message>
     <message>
         <source>To not see this message again, change Edit-&gt;Preferences-&gt;Playback to play selected tiles only and then only select the tiles from NVRs that support remote playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per non vedere più questo messaggio, impostare in Modifica-&gt;Preferenze-&gt;Riproduzione la riproduzione dei soli riquadri selezionati e selezionare solo i riquadri degli NVR che supportano la riproduzione remota.</translation>
     </message>
 </context>
 <context>
     <name>PlaybackManager</name>
     <message>
         <source>Activity Data Generation In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Generazione dei dati di attività in corso</translation>
     </message>
     <message>
         <source>Please wait until data generation is complete to perform this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere il completamento della generazione dei dati per eseguire questa operazione.</translation>
     </message>
     <message>
         <source>Playback All In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione di tutte in corso</translation>
     </message>
     <message>
         <source>Please wait until Playback All to get complete to perform this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere il completamento della riproduzione di tutte le telecamere per eseguire questa operazione.</translation>
     </message>
     <message>
         <source>Layout Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio di layout</translation>
     </message>
     <message>
         <source>You have cameras in playback. Are you sure you want to change layout?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcune telecamere sono in riproduzione. Cambiare davvero layout?</translation>
     </message>
     <message>
         <source>No Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna telecamera</translation>
     </message>
     <message>
         <source>There are no cameras for playback. Please add cameras to the NVR before attempting this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono telecamere da riprodurre. Aggiungere telecamere all'NVR prima di eseguire questa operazione.</translation>
     </message>
     <message>
         <source>All Cameras Already In Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le telecamere sono già in riproduzione</translation>
     </message>
     <message>
         <source>The current layout is already displaying all cameras that can be played back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il layout attuale mostra già tutte le telecamere riproducibili.</translation>
     </message>
     <message>
         <source>Too Many Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppe telecamere</translation>
     </message>
     <message>
         <source>There are too many cameras to playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ci sono troppe telecamere da riprodurre.</translation>
     </message>
     <message>
         <source>Tile Occupied</source>
-        <translation type="unfinished"></translation>
+        <translation>Riquadro occupato</translation>
     </message>
     <message>
         <source>Replace occupied tile with new camera?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituire il riquadro occupato con la nuova telecamera?</translation>
     </message>
     <message>
         <source>No Tiles Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun riquadro disponibile</translation>
     </message>
     <message>
         <source>There are no empty tiles available to display selected cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono riquadri vuoti per visualizzare le telecamere selezionate.</translation>
     </message>
     <message>
         <source>Not Enough Tiles Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Riquadri disponibili insufficienti</translation>
     </message>
     <message>
         <source>There are not enough empty tiles available to display selected cameras. %1 cameras will not be displayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono abbastanza riquadri vuoti per visualizzare le telecamere selezionate. %1 telecamere non saranno visualizzate.</translation>
     </message>
     <message>
         <source>Duplicate Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamera duplicata</translation>
     </message>
     <message>
         <source>Camera &apos;%1&apos; is already displayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La telecamera '%1' è già visualizzata.</translation>
     </message>
     <message>
         <source>Error Starting Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di avvio della riproduzione</translation>
     </message>
     <message>
         <source>Error %1 while starting playback of camera on tile %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore %1 durante l'avvio della riproduzione della telecamera nel riquadro %2</translation>
     </message>
     <message>
         <source>Cannot Replace Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile sostituire la telecamera</translation>
     </message>
     <message>
         <source>Please exit fullscreen and then replace camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscire dallo schermo intero e poi sostituire la telecamera</translation>
     </message>
     <message>
         <source>Cannot Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere la telecamera</translation>
     </message>
     <message>
         <source>Please exit fullscreen and then remove camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscire dallo schermo intero e poi rimuovere la telecamera</translation>
     </message>
     <message>
         <source>Snapshot Video Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore video dell'istantanea</translation>
     </message>
     <message>
         <source>Video image for snapshot is not available, either it is getting loaded or unavailable at this moment, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>L'immagine video per l'istantanea non è disponibile: è in caricamento o al momento non disponibile. Riprovare più tardi</translation>
     </message>
 </context>
 <context>
@@ -1149,11 +1313,11 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Exiting Zelo Viewer for bandwidth changes to take effect. Please restart Zelo Viewer manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiusura di Zelo Viewer per applicare le modifiche della larghezza di banda. Riavviare Zelo Viewer manualmente.</translation>
     </message>
     <message>
         <source>Exiting Zelo Viewer for language settings to take effect. Please restart Zelo Viewer manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiusura di Zelo Viewer per applicare le impostazioni della lingua. Riavviare Zelo Viewer manualmente.</translation>
     </message>
 </context>
 <context>
@@ -1190,23 +1354,23 @@ Salvare le modifiche?</translation>
     <name>SettingsWindow</name>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;h3&gt;Loading...&lt;/h3&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;h3&gt;Caricamento...&lt;/h3&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;h1&gt;Network connection with NVR has failed&lt;/h1&gt;&lt;h3&gt;Make sure your NVR or Network connection is online&lt;br&gt;Close this window and re-launch for retry&lt;/h3&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;h1&gt;Connessione di rete con l'NVR non riuscita&lt;/h1&gt;&lt;h3&gt;Verificare che l'NVR o la connessione di rete siano in linea&lt;br&gt;Chiudere questa finestra e riaprirla per riprovare&lt;/h3&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Zelo Labs NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo Labs NVR</translation>
     </message>
     <message>
         <source>Zelo Labs NVR -</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo Labs NVR -</translation>
     </message>
     <message>
         <source>Unable to Reach HTTP Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta HTTP non raggiungibile</translation>
     </message>
     <message>
         <source>WARNING: Unable to reach NVR &apos;%1&apos; at port &apos;%2&apos;.
@@ -1215,7 +1379,12 @@ Please change the NVR&apos;s HTTP port to be 80
 or change the router to forward port &apos;%3&apos; to the NVR.
 (Port configuration is in Settings-&gt;Network-&gt;WAN Access...)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENZIONE: impossibile raggiungere l'NVR '%1' sulla porta '%2'.
+
+Impostare a 80 la porta HTTP dell'NVR 
+oppure configurare il router per inoltrare la porta '%3' all'NVR.
+(La configurazione delle porte è in Impostazioni-&gt;Rete-&gt;Accesso WAN...)
+</translation>
     </message>
     <message>
         <source>ERROR: Unable to reach NVR &apos;%1&apos; at port &apos;%2&apos;.
@@ -1223,35 +1392,39 @@ or change the router to forward port &apos;%3&apos; to the NVR.
 Please verify that the NVR&apos;s HTTP port was forwarded.
 (Port configuration is in Settings-&gt;Network-&gt;WAN Access...)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE: impossibile raggiungere l'NVR '%1' sulla porta '%2'.
+
+Verificare che la porta HTTP dell'NVR sia stata inoltrata.
+(La configurazione delle porte è in Impostazioni-&gt;Rete-&gt;Accesso WAN...)
+</translation>
     </message>
     <message>
         <source>Download In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Download in corso</translation>
     </message>
     <message>
         <source>One of the backup files are getting downloaded, please wait till it gets complete</source>
-        <translation type="unfinished"></translation>
+        <translation>È in corso il download di un file di backup, attendere il completamento</translation>
     </message>
     <message>
         <source>Download Manager Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del gestore dei download</translation>
     </message>
     <message>
         <source>Only files offered by the NVR can be downloaded here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui si possono scaricare solo i file offerti dall'NVR.</translation>
     </message>
     <message>
         <source>Select a file name to Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il nome del file da scaricare</translation>
     </message>
     <message>
         <source>The file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file %1: %2</translation>
     </message>
     <message>
         <source>Failed to download selected backup video due to network error. Please re-try again...</source>
-        <translation type="unfinished"></translation>
+        <translation>Download del video di backup selezionato non riuscito per un errore di rete. Riprovare...</translation>
     </message>
 </context>
 <context>
@@ -1262,15 +1435,15 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Loading .....</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento .....</translation>
     </message>
     <message>
         <source>Save Snapshot To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva istantanea in:</translation>
     </message>
     <message>
         <source>Directory Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella:</translation>
     </message>
     <message>
         <source>Change</source>
@@ -1290,62 +1463,62 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Select New Save Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un nuovo percorso di salvataggio</translation>
     </message>
     <message>
         <source>Snapshot File Name error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel nome del file dell'istantanea</translation>
     </message>
     <message>
         <source>Snapshot file name cannot contain any of the following characters: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del file dell'istantanea non può contenere nessuno dei seguenti caratteri: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</translation>
     </message>
     <message>
         <source>Snapshot Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore dell'istantanea</translation>
     </message>
     <message>
         <source>Video image for snapshot is not available, either it is getting loaded or unavailable at this moment, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>L'immagine video per l'istantanea non è disponibile: è in caricamento o al momento non disponibile. Riprovare più tardi</translation>
     </message>
     <message>
         <source>Snapshot Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea non riuscita</translation>
     </message>
     <message>
         <source>Failed to save snapshot image: &lt;b&gt;%1&lt;/b&gt;, Please try again later by changing file name or location</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l'istantanea: &lt;b&gt;%1&lt;/b&gt;. Riprovare cambiando il nome o la posizione del file</translation>
     </message>
     <message>
         <source>Snapshot image already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>L'istantanea esiste già</translation>
     </message>
     <message>
         <source>&lt;b&gt;&apos;%1&apos;&lt;/b&gt; file is already exists. &lt;br&gt;Click &apos;Yes&apos; to overwrite it or &apos;No&apos; to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file &lt;b&gt;'%1'&lt;/b&gt; esiste già. &lt;br&gt;Fare clic su 'Sì' per sovrascriverlo o su 'No' per annullare</translation>
     </message>
     <message>
         <source>Snapshot Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea salvata</translation>
     </message>
     <message>
         <source>Snapshot image saved successfully &lt;br&gt;&lt;b&gt;%1&lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea salvata correttamente &lt;br&gt;&lt;b&gt;%1&lt;/b&gt; </translation>
     </message>
 </context>
 <context>
     <name>ThumbnailPage</name>
     <message>
         <source>Update thumbnails every minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna le miniature ogni minuto</translation>
     </message>
     <message>
         <source>Update thumbnails every %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna le miniature ogni %1 minuti</translation>
     </message>
     <message>
         <source>Never update thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Non aggiornare mai le miniature</translation>
     </message>
 </context>
 <context>
@@ -1360,35 +1533,35 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source> (LIVE)</source>
-        <translation type="unfinished"></translation>
+        <translation> (LIVE)</translation>
     </message>
     <message>
         <source> (STOP)</source>
-        <translation type="unfinished"></translation>
+        <translation> (STOP)</translation>
     </message>
     <message>
         <source> (PLAY)</source>
-        <translation type="unfinished"></translation>
+        <translation> (PLAY)</translation>
     </message>
     <message>
         <source> (1/2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (1/2)</translation>
     </message>
     <message>
         <source> (1/4)</source>
-        <translation type="unfinished"></translation>
+        <translation> (1/4)</translation>
     </message>
     <message>
         <source> (1/8)</source>
-        <translation type="unfinished"></translation>
+        <translation> (1/8)</translation>
     </message>
     <message>
         <source> (1/16)</source>
-        <translation type="unfinished"></translation>
+        <translation> (1/16)</translation>
     </message>
     <message>
         <source> (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <source> CAMERA OFFLINE</source>
@@ -1400,113 +1573,113 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source> SETUP FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation> IMPOSTAZIONE NON RIUSCITA</translation>
     </message>
     <message>
         <source>Stream interrupted.... attempting to repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Flusso interrotto.... tentativo di ripristino</translation>
     </message>
     <message>
         <source> PLAYBACK ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation> ERRORE DI RIPRODUZIONE</translation>
     </message>
     <message>
         <source>Playback Permission Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso di riproduzione negato</translation>
     </message>
     <message>
         <source>You do not have permission to playback video from this camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non si dispone del permesso di riprodurre il video di questa telecamera.</translation>
     </message>
     <message>
         <source>Playback Limit Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite di riproduzione raggiunto</translation>
     </message>
     <message>
         <source>NVR &apos;%1&apos; has reached the limit of the number of playback streams it can support. Cannot playback video for &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'NVR '%1' ha raggiunto il numero massimo di flussi di riproduzione supportati. Impossibile riprodurre il video di '%2'.</translation>
     </message>
     <message>
         <source>Playback Error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di riproduzione.</translation>
     </message>
     <message>
         <source>Cannot show stored video for &apos;%1&apos; because an error occured during playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile mostrare il video registrato di '%1' per un errore durante la riproduzione.</translation>
     </message>
     <message>
         <source>No audio output device: the video goes on without sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo di uscita audio: il video prosegue senza audio.</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>No audio output device is available. The video goes on without sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo di uscita audio disponibile. Il video prosegue senza audio.</translation>
     </message>
     <message>
         <source>Preset Number Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di preset richiesto</translation>
     </message>
     <message>
         <source>Please Enter Preset Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il numero di preset:</translation>
     </message>
 </context>
 <context>
     <name>TourPage</name>
     <message>
         <source>Sequence interval (%1 seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo della sequenza (%1 secondi)</translation>
     </message>
 </context>
 <context>
     <name>VideoDisplayWidget</name>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Enable PTZ for this camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita PTZ per questa telecamera</translation>
     </message>
     <message>
         <source>E-PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>E-PTZ</translation>
     </message>
     <message>
         <source>Enable E-PTZ for this camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita E-PTZ per questa telecamera</translation>
     </message>
     <message>
         <source>Playback this camera 1 minute ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci questa telecamera da 1 minuto fa</translation>
     </message>
     <message>
         <source>Playback this camera 5 minutes ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci questa telecamera da 5 minuti fa</translation>
     </message>
     <message>
         <source>Playback this camera 10 minutes ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci questa telecamera da 10 minuti fa</translation>
     </message>
     <message>
         <source>Playback this camera 15 minutes ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci questa telecamera da 15 minuti fa</translation>
     </message>
     <message>
         <source>Playback this camera 20 minutes ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci questa telecamera da 20 minuti fa</translation>
     </message>
     <message>
         <source>Playback this camera 25 minutes ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci questa telecamera da 25 minuti fa</translation>
     </message>
     <message>
         <source>Playback this camera 30 minutes ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci questa telecamera da 30 minuti fa</translation>
     </message>
     <message>
         <source>Play Audio</source>
@@ -1514,7 +1687,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Play Audio for this camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci l'audio di questa telecamera</translation>
     </message>
     <message>
         <source>Change Tab Title</source>
@@ -1522,7 +1695,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Change the title of this tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia il titolo di questa scheda</translation>
     </message>
     <message>
         <source>Show Camera Name</source>
@@ -1530,7 +1703,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Show or hide camera name in this tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nascondi i nomi delle telecamere in questa scheda</translation>
     </message>
     <message>
         <source>Swap Video</source>
@@ -1538,7 +1711,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Swap video between two selected tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Scambia il video tra due riquadri selezionati</translation>
     </message>
     <message>
         <source>Remove Video</source>
@@ -1546,7 +1719,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Remove video from selected tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi il video dai riquadri selezionati</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -1554,7 +1727,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Select all tiles in the layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutti i riquadri del layout</translation>
     </message>
     <message>
         <source>Unselect All</source>
@@ -1562,7 +1735,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Unselect all tiles in the layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleziona tutti i riquadri del layout</translation>
     </message>
     <message>
         <source>Create New Layout</source>
@@ -1590,11 +1763,11 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>No cameras selected. Please add a NVR or select cameras from an existing NVR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna telecamera selezionata. Aggiungere un NVR o selezionare telecamere da un NVR esistente.</translation>
     </message>
     <message>
         <source>There is not enough empty tiles to display all selected cameras. Do you want to open a new layout? If not, only a subset of cameras will be displayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono abbastanza riquadri vuoti per tutte le telecamere selezionate. Aprire un nuovo layout? Altrimenti sarà visualizzata solo una parte delle telecamere.</translation>
     </message>
     <message>
         <source>Show All Cameras</source>
@@ -1606,11 +1779,11 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Too Many Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppe telecamere</translation>
     </message>
     <message>
         <source>The number of cameras exceed the total number of cameras that can be displayed at one time. Only a subset of cameras will be displayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di telecamere supera il massimo visualizzabile contemporaneamente. Sarà visualizzata solo una parte delle telecamere.</translation>
     </message>
     <message>
         <source>All Cameras</source>
@@ -1622,23 +1795,23 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Please open a layout and populate it with video before using Sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire un layout e inserirvi dei video prima di usare la sequenza.</translation>
     </message>
     <message>
         <source>There are no cameras to Sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono telecamere per la sequenza.</translation>
     </message>
     <message>
         <source>Sequence: 1 of 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenza: 1 di 1</translation>
     </message>
     <message>
         <source>Sequence: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenza: %1 di %2</translation>
     </message>
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>TUTTE LE TELECAMERE SONO NON IN LINEA</translation>
     </message>
     <message>
         <source>Configuration File Corruputed</source>
@@ -1658,7 +1831,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Stop Audio for this camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma l'audio di questa telecamera</translation>
     </message>
     <message>
         <source>Instant Playback</source>
@@ -1689,11 +1862,11 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Leave empty to use the NVR&apos;s default password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lasciare vuoto per usare la password predefinita dell'NVR.</translation>
     </message>
     <message>
         <source>Empty: NVR&apos;s default password</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoto: password predefinita dell'NVR</translation>
     </message>
     <message>
         <source>Device Name:</source>
@@ -1701,34 +1874,34 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Enter name of device </source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il nome del dispositivo </translation>
     </message>
 </context>
 <context>
     <name>configIPCForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>The camera currently has a static IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>La telecamera ha attualmente un indirizzo IP statico.</translation>
     </message>
     <message>
         <source>We strongly recommend keeping a static IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si consiglia vivamente di mantenere un indirizzo IP statico.</translation>
     </message>
     <message>
         <source>New Network Settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuove impostazioni di rete:</translation>
     </message>
     <message>
         <source>DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>DHCP</translation>
     </message>
     <message>
         <source>Static IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP statico</translation>
     </message>
     <message>
         <source>IP Address:</source>
@@ -1736,11 +1909,11 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnet mask:</translation>
     </message>
     <message>
         <source>Gateway:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway:</translation>
     </message>
 </context>
 <context>
@@ -1759,11 +1932,42 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>30</source>
-        <translation type="unfinished"></translation>
+        <translation>30</translation>
     </message>
     <message>
         <source>Minutes</source>
         <translation>Minuti</translation>
+    </message>
+</context>
+<context>
+    <name>ipcForm</name>
+    <message>
+        <source>Search For All IP Cameras</source>
+        <translation>Cerca tutte le telecamere IP</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>OPPURE</translation>
+    </message>
+    <message>
+        <source>Search For a Particular IP Camera</source>
+        <translation>Cerca una telecamera IP specifica</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>Indirizzo IP:</translation>
+    </message>
+    <message>
+        <source>Stop Search</source>
+        <translation>Ferma ricerca</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configura</translation>
+    </message>
+    <message>
+        <source>Display Video</source>
+        <translation>Mostra video</translation>
     </message>
 </context>
 <context>
@@ -1789,15 +1993,15 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Show camera names when opening a layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i nomi delle telecamere all'apertura di un layout</translation>
     </message>
     <message>
         <source>Open new layout if selected cameras do not fit in current</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un nuovo layout se le telecamere selezionate non entrano in quello attuale</translation>
     </message>
     <message>
         <source>Do not warn me when deleting a non-empty layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Non avvisare all'eliminazione di un layout non vuoto</translation>
     </message>
 </context>
 <context>
@@ -1811,7 +2015,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     <name>playbackUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Playback Controls</source>
@@ -1819,11 +2023,11 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>--</source>
-        <translation type="unfinished"></translation>
+        <translation>--</translation>
     </message>
     <message>
         <source>0 mins</source>
-        <translation type="unfinished"></translation>
+        <translation>0 min</translation>
     </message>
     <message>
         <source>Seconds</source>
@@ -1839,46 +2043,46 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Select Playback Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona l'ora di inizio della riproduzione</translation>
     </message>
     <message>
         <source>Go To Time Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai all'ora selezionata</translation>
     </message>
 </context>
 <context>
     <name>ptzUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>PTZ Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlli PTZ</translation>
     </message>
     <message>
         <source>Near</source>
-        <translation type="unfinished"></translation>
+        <translation>Vicino</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuoco</translation>
     </message>
     <message>
         <source>Far</source>
-        <translation type="unfinished"></translation>
+        <translation>Lontano</translation>
     </message>
     <message>
         <source>Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1886,15 +2090,15 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>Diaframma</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
 </context>
 <context>
@@ -1905,68 +2109,68 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Enable session management</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita la gestione delle sessioni</translation>
     </message>
     <message>
         <source>Startup session:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessione di avvio:</translation>
     </message>
     <message>
         <source>Session File:</source>
-        <translation type="unfinished"></translation>
+        <translation>File di sessione:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia</translation>
     </message>
     <message>
         <source>Warn me if session is not saved on exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisami all'uscita se la sessione non è salvata</translation>
     </message>
     <message>
         <source>Always save session on exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva sempre la sessione all'uscita</translation>
     </message>
     <message>
         <source>Do not warn me if session is not saved on exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Non avvisarmi all'uscita se la sessione non è salvata</translation>
     </message>
 </context>
 <context>
     <name>thumbnailPageForm</name>
     <message>
         <source>Thumbnail Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze delle miniature</translation>
     </message>
 </context>
 <context>
     <name>tourPageForm</name>
     <message>
         <source>Sequence Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze della sequenza</translation>
     </message>
     <message>
         <source>Cycle through only selected cameras in a layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterna solo le telecamere selezionate in un layout</translation>
     </message>
     <message>
         <source>Cycle through all cameras in a layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterna tutte le telecamere in un layout</translation>
     </message>
     <message>
         <source>Sequence interval (10 seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo della sequenza (10 secondi)</translation>
     </message>
 </context>
 <context>
     <name>vpnPageForm</name>
     <message>
         <source>Bandwidth Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze della larghezza di banda</translation>
     </message>
     <message>
         <source>This computer is on a VPN, or a slow or congested LAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo computer è su una VPN o su una LAN lenta o congestionata</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="en_US">
 <context>
     <name>ActivityCore</name>
     <message>
@@ -306,6 +306,167 @@ Plàÿbàçk wîll bé éñàbléd àftéŕ üpdàtîñg thé ÑVŔ'š šöftwà
     <message>
         <source>Stop Audio for this camera</source>
         <translation>[Štöp Àüdîö föŕ thîš çàméŕà~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>IPCPanel</name>
+    <message>
+        <source>Search Results</source>
+        <translation>[Šéàŕçh Ŕéšültš~~~~]</translation>
+    </message>
+    <message>
+        <source>Missing IP Address</source>
+        <translation>[Mîššîñg ÎP Àddŕéšš~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Please provide a valid IP address.</source>
+        <translation>[Pléàšé pŕövîdé à vàlîd ÎP àddŕéšš.~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Invalid IP Address</source>
+        <translation>[Îñvàlîd ÎP Àddŕéšš~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The IP Address %1 is not valid.</source>
+        <translation>[Thé ÎP Àddŕéšš %1 îš ñöt vàlîd.~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1 Camera Found</source>
+        <translation>[%1 Çàméŕà Föüñd~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1 Cameras Found</source>
+        <translation>[%1 Çàméŕàš Föüñd~~~~~]</translation>
+    </message>
+    <message>
+        <source>Dynamic IP (DHCP)</source>
+        <translation>[Dÿñàmîç ÎP (DHÇP)~~~~~]</translation>
+    </message>
+    <message>
+        <source>Static IP</source>
+        <translation>[Štàtîç ÎP~~~]</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:: %1</source>
+        <translation>[Šübñét Màšk:: %1~~~~~]</translation>
+    </message>
+    <message>
+        <source>Gateway:: %1</source>
+        <translation>[Gàtéwàÿ:: %1~~~~]</translation>
+    </message>
+    <message>
+        <source>MAC:: %1</source>
+        <translation>[MÀÇ:: %1~~]</translation>
+    </message>
+    <message>
+        <source>Firmware:: %1</source>
+        <translation>[Fîŕmwàŕé:: %1~~~~]</translation>
+    </message>
+    <message>
+        <source>Search Failed</source>
+        <translation>[Šéàŕçh Fàîléd~~~~]</translation>
+    </message>
+    <message>
+        <source>The search could not listen for camera answers on this computer: another program holds its network port. Close other IP camera tools and search again.</source>
+        <translation>[Thé šéàŕçh çöüld ñöt lîštéñ föŕ çàméŕà àñšwéŕš öñ thîš çömpütéŕ: àñöthéŕ pŕögŕàm höldš îtš ñétwöŕk pöŕt. Çlöšé öthéŕ ÎP çàméŕà töölš àñd šéàŕçh àgàîñ.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>No Cameras Found</source>
+        <translation>[Ñö Çàméŕàš Föüñd~~~~~]</translation>
+    </message>
+    <message>
+        <source>No cameras found. Either no cameras are connected to the network, the cameras are not powered up, or broadcast packets are not allowed on this network.</source>
+        <translation>[Ñö çàméŕàš föüñd. Éîthéŕ ñö çàméŕàš àŕé çöññéçtéd tö thé ñétwöŕk, thé çàméŕàš àŕé ñöt pöwéŕéd üp, öŕ bŕöàdçàšt pàçkétš àŕé ñöt àllöwéd öñ thîš ñétwöŕk.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>No Camera Selected</source>
+        <translation>[Ñö Çàméŕà Šéléçtéd~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Please select a camera to display.</source>
+        <translation>[Pléàšé šéléçt à çàméŕà tö dîšplàÿ.~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>HD Video for camera at %1</source>
+        <translation>[HD Vîdéö föŕ çàméŕà àt %1~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Could Not Connect to Camera</source>
+        <translation>[Çöüld Ñöt Çöññéçt tö Çàméŕà~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Failed to establish camera connection.The camera might have an unreachable IP address. If the camera has a reachable IP address, try again to see if subsequent attempts are successful.</source>
+        <translation>[Fàîléd tö éštàblîšh çàméŕà çöññéçtîöñ.Thé çàméŕà mîght hàvé àñ üñŕéàçhàblé ÎP àddŕéšš. Îf thé çàméŕà hàš à ŕéàçhàblé ÎP àddŕéšš, tŕÿ àgàîñ tö šéé îf šübšéqüéñt àttémptš àŕé šüççéššfül.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Please select a camera to configure.</source>
+        <translation>[Pléàšé šéléçt à çàméŕà tö çöñfîgüŕé.~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The camera is being reconfigured and it will be disabled in the search results. If you want to see video from the camera or configure it differently, please search for the camera again, allowing about 2 minutes for reboot.</source>
+        <translation>[Thé çàméŕà îš béîñg ŕéçöñfîgüŕéd àñd ît wîll bé dîšàbléd îñ thé šéàŕçh ŕéšültš. Îf ÿöü wàñt tö šéé vîdéö fŕöm thé çàméŕà öŕ çöñfîgüŕé ît dîfféŕéñtlÿ, pléàšé šéàŕçh föŕ thé çàméŕà àgàîñ, àllöwîñg àböüt 2 mîñütéš föŕ ŕébööt.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Camera Reconfiguration Failed</source>
+        <translation>[Çàméŕà Ŕéçöñfîgüŕàtîöñ Fàîléd~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>This could be because the parameters you set are not consistent, or a device with the same IP address already exists on this network.</source>
+        <translation>[Thîš çöüld bé béçàüšé thé pàŕàmétéŕš ÿöü šét àŕé ñöt çöñšîštéñt, öŕ à dévîçé wîth thé šàmé ÎP àddŕéšš àlŕéàdÿ éxîštš öñ thîš ñétwöŕk.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>DHCP - dynamic IP</source>
+        <translation>[DHÇP - dÿñàmîç ÎP~~~~~]</translation>
+    </message>
+    <message>
+        <source>Camera Being Reconfigured</source>
+        <translation>[Çàméŕà Béîñg Ŕéçöñfîgüŕéd~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Warning: Incorrect or Inconsistent Network Parameters</source>
+        <translation>[Wàŕñîñg: Îñçöŕŕéçt öŕ Îñçöñšîštéñt Ñétwöŕk Pàŕàmétéŕš~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Inconsistent set of IP address, subnet mask and gateway parameters or an incorrect non-local IP address. Are you sure you want to reconfigure the camera?</source>
+        <translation>[Îñçöñšîštéñt šét öf ÎP àddŕéšš, šübñét màšk àñd gàtéwàÿ pàŕàmétéŕš öŕ àñ îñçöŕŕéçt ñöñ-löçàl ÎP àddŕéšš. Àŕé ÿöü šüŕé ÿöü wàñt tö ŕéçöñfîgüŕé thé çàméŕà?~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Invalid IP address, subnet mask or gateway. The camera will not be configured.</source>
+        <translation>[Îñvàlîd ÎP àddŕéšš, šübñét màšk öŕ gàtéwàÿ. Thé çàméŕà wîll ñöt bé çöñfîgüŕéd.~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>IPCTileWidget</name>
+    <message>
+        <source>Could Not Connect To Camera</source>
+        <translation>[Çöüld Ñöt Çöññéçt Tö Çàméŕà~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The camera is either unreachable in this network or not responding. To view video, camera must be configured for the local network.</source>
+        <translation>[Thé çàméŕà îš éîthéŕ üñŕéàçhàblé îñ thîš ñétwöŕk öŕ ñöt ŕéšpöñdîñg. Tö vîéw vîdéö, çàméŕà müšt bé çöñfîgüŕéd föŕ thé löçàl ñétwöŕk.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>IPCWindow</name>
+    <message>
+        <source>IP Camera Viewer</source>
+        <translation>[ÎP Çàméŕà Vîéwéŕ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>[Dîšmîšš~~]</translation>
+    </message>
+    <message>
+        <source>Show EPTZ Controls</source>
+        <translation>[Šhöw ÉPTZ Çöñtŕölš~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Enable EPTZ for this camera</source>
+        <translation>[Éñàblé ÉPTZ föŕ thîš çàméŕà~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>[Àçtîöñš~~]</translation>
     </message>
 </context>
 <context>
@@ -1776,6 +1937,37 @@ Pléàšé véŕîfÿ thàt thé ÑVŔ'š HTTP pöŕt wàš föŕwàŕdéd.
     <message>
         <source>Minutes</source>
         <translation>[Mîñütéš~~]</translation>
+    </message>
+</context>
+<context>
+    <name>ipcForm</name>
+    <message>
+        <source>Search For All IP Cameras</source>
+        <translation>[Šéàŕçh Föŕ Àll ÎP Çàméŕàš~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>[ÖŔ~]</translation>
+    </message>
+    <message>
+        <source>Search For a Particular IP Camera</source>
+        <translation>[Šéàŕçh Föŕ à Pàŕtîçülàŕ ÎP Çàméŕà~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>[ÎP Àddŕéšš:~~~]</translation>
+    </message>
+    <message>
+        <source>Stop Search</source>
+        <translation>[Štöp Šéàŕçh~~~]</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>[Çöñfîgüŕé~~~]</translation>
+    </message>
+    <message>
+        <source>Display Video</source>
+        <translation>[Dîšplàÿ Vîdéö~~~~]</translation>
     </message>
 </context>
 <context>
