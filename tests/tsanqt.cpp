@@ -8,6 +8,7 @@
 // (acquire after a lock, release before an unlock, both around a wait).
 #include <QDeadlineTimer>
 #include <QMutex>
+#include <QObject>
 #include <QThread>
 #include <QVariant>
 #include <QWaitCondition>
@@ -101,9 +102,32 @@ void QWaitCondition::wakeAll()
     real(this);
 }
 
+namespace {
+
+// Released when deleted. Handed to a thread with deleteLater before it
+// starts: a thread without an event loop deletes it in Qt's own clean-up at
+// its end (after run(), before any waiter is woken), signals blocked or not.
+class ThreadEndMark : public QObject
+{
+public:
+    explicit ThreadEndMark(QThread* thread)
+        : thread(thread)
+    {
+    }
+    ~ThreadEndMark() override { __tsan_release(thread); }
+
+private:
+    QThread* const thread;
+};
+
+} // namespace
+
 // Qt's threads are detached and QThread::wait waits inside the library: the
-// end of a thread (its finished signal, on the thread itself, before any
-// waiter is woken) releases, a successful wait acquires.
+// end of a thread releases, a successful wait acquires. The end is marked
+// twice: by the finished signal (on the thread itself, before any waiter is
+// woken), which an event loop thread needs as its loop deletes the mark
+// early, and by the mark, as an owner may block the thread's signals
+// (QObject::blockSignals) before it ends, and then finished is not emitted.
 void QThread::start(Priority priority)
 {
     static const StartFn real = next<StartFn>("_ZN7QThread5startENS_8PriorityE");
@@ -111,6 +135,9 @@ void QThread::start(Priority priority)
         setProperty("_zelo_tsan_finish", true);
         QObject::connect(this, &QThread::finished, this, [this] { __tsan_release(this); }, Qt::DirectConnection);
     }
+    auto* mark = new ThreadEndMark(this);
+    mark->moveToThread(this);
+    mark->deleteLater();
     __tsan_release(this);
     real(this, priority);
 }
