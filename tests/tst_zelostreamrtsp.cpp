@@ -18,6 +18,7 @@
 #include "QsLogDest.h"
 #include "clips.h"
 #include "queuedspy.h"
+#include "rtsp/gstserver.h"
 #include "zeloconnectionmanager.h"
 #include "zelodvrproxy.h"
 #include "zeloerror.h"
@@ -36,13 +37,6 @@ MemoryDestination* logLines()
 {
     static MemoryDestination destination;
     return &destination;
-}
-
-quint16 freeTcpPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
 }
 
 // --- the scripted peer -------------------------------------------------------------
@@ -412,61 +406,6 @@ private:
     int picture = 0;
     int sent = 0;
     bool sendingAllowed = true;
-};
-
-// --- the GStreamer server ----------------------------------------------------------------
-
-class GstServer
-{
-public:
-    ~GstServer()
-    {
-        if (process.state() == QProcess::NotRunning)
-            return;
-        process.closeWriteChannel();
-        process.terminate();
-        if (!process.waitForFinished(5000))
-            process.kill();
-        process.waitForFinished(2000);
-    }
-    // Starts the server on a free port; false with the reason to skip.
-    bool start(QString& skipReason)
-    {
-        const QString script = QFileInfo(qEnvironmentVariable("ZELO_TEST_DATA") + QStringLiteral("/../rtsp/rtsp-server.py"))
-                                   .absoluteFilePath();
-        if (!QFile::exists(script)) {
-            skipReason = QStringLiteral("tests/rtsp/rtsp-server.py not found (ZELO_TEST_DATA unset?)");
-            return false;
-        }
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            port = freeTcpPort();
-            process.start(QStringLiteral("/usr/bin/python3"), {script, QString::number(port)});
-            if (!process.waitForStarted(5000)) {
-                skipReason = QStringLiteral("/usr/bin/python3 cannot be started");
-                return false;
-            }
-            QByteArray out;
-            QElapsedTimer t;
-            t.start();
-            while (!out.contains("READY") && process.state() == QProcess::Running && t.elapsed() < 30000) {
-                process.waitForReadyRead(100);
-                out += process.readAllStandardOutput();
-            }
-            if (out.contains("READY"))
-                return true;
-            process.waitForFinished(5000);
-            const QString err = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-            if (process.exitCode() == 3) {
-                skipReason = QStringLiteral("GStreamer RTSP server not installed "
-                                            "(scripts/install-deps.sh installs it): ") + err;
-                return false;
-            }
-            skipReason = QStringLiteral("rtsp-server.py did not start: ") + err;
-        }
-        return false;
-    }
-    QProcess process;
-    quint16 port = 0;
 };
 
 } // namespace

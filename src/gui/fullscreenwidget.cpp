@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "dvrstream.h"
+#include "liveoptions.h"
 #include "playbacktool.h"
 #include "tilewidget.h"
 
@@ -211,4 +213,51 @@ void FullscreenWidget::contextMenuEvent(QContextMenuEvent* event)
     }
     rightClickedCamera = -1;
     rightClickedPtz = -1;
+}
+
+void FullscreenWidget::runSequence(FullscreenWidget* window, DvrTreeWidgetManager* manager, int count,
+                                   const std::function<bool(int)>& usable, const std::function<int(int)>& cameraAt,
+                                   const std::function<bool()>& alive,
+                                   const std::function<bool()>& suspended, const QString& title, int total,
+                                   const QString& offline)
+{
+    QPointer<FullscreenWidget> guard(window);
+    QList<DvrStream*> kept;
+    for (int i = 0; i < count; ++i)
+        kept << nullptr;
+    bool gone = false;
+    bool done = false;
+    while (!done && !gone) {
+        int shown = 0;
+        for (int i = 0; i < count && !done && !gone; ++i) {
+            if (!usable(i))
+                continue;
+            const int camera = cameraAt(i);
+            if (kept[i]) {
+                window->windowTile->displayCamera(camera, manager, true, kept[i], TILE_STATE_LIVE);
+                kept[i] = nullptr;
+            } else {
+                window->windowTile->displayCamera(camera, manager, true, false);
+            }
+            ++shown;
+            window->setWindowTitle(title.arg(shown).arg(total));
+            const DwellResult r = window->dwell(LiveOptions::tourTime(), suspended);
+            if (r == DwellGone || !alive() || !guard) {
+                gone = true;
+                break;
+            }
+            kept[i] = window->windowTile->detachStream();
+            done = r == DwellFinished;
+        }
+        if (!done && !gone && shown == 0) {
+            window->setLabel(offline);
+            const DwellResult r = window->dwell(LiveOptions::tourTime(), nullptr);
+            gone = r == DwellGone || !alive() || !guard;
+            done = r == DwellFinished;
+        }
+    }
+    for (DvrStream* s : kept) {
+        if (s)
+            s->close();
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class DvrTreeWidgetManager;
 class PlaybackTool;
 class QAction;
 class QPushButton;
@@ -36,6 +37,19 @@ public:
     DwellResult dwell(int seconds, std::function<bool()> suspended);
     // Length of one dwell step (50 ms); tests shorten it.
     static void setDwellStepMs(int ms);
+
+    // A Sequence's rounds in `window`: each round gives every usable slot of `count` a dwell, in
+    // order; usable(slot) says whether the slot takes part, cameraAt(slot) names its
+    // camera. A slot's stream is kept while the others have their turn, so coming back
+    // to it needs no new connection. A round with no usable slot shows `offline` for one dwell.
+    // Ends when the window is finished, the window goes, or alive() answers false;
+    // the kept streams are closed before returning. `title` takes the turn and then
+    // `total` as its arguments.
+    static void runSequence(FullscreenWidget* window, DvrTreeWidgetManager* manager, int count,
+                            const std::function<bool(int)>& usable, const std::function<int(int)>& cameraAt,
+                            const std::function<bool()>& alive,
+                            const std::function<bool()>& suspended, const QString& title, int total,
+                            const QString& offline);
 
     TileWidget* windowTile = nullptr;
     PlaybackTool* toolPanel = nullptr;

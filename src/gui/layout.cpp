@@ -313,30 +313,34 @@ bool Layout::canDisplayCameras(QList<int> cameras) const
     return cameras.size() - duplicates <= empty;
 }
 
-bool Layout::displaySelectedCamerasStartingWithTile(QList<int> cameras, int startTile)
+bool Layout::dropCamerasShown(QList<int>& cameras)
 {
-    const bool high = dimension < 3;
-    QList<TileWidget*> highlighted;
+    bool shown = false;
     for (int i = 0; i < tileCount; ++i) {
         TileWidget* tile = tiles[i];
         if (tile->isOccupied() && cameras.contains(tile->getCameraKey())) {
             cameras.removeOne(tile->getCameraKey());
             tile->temporaryHighlight(true, TILE_HIGHLIGHT_RED);
-            highlighted << tile;
+            shown = true;
         }
     }
-    if (!highlighted.isEmpty()) {
+    if (shown) {
         QPointer<Layout> self(this);
         Prompter::instance().information(this, tr("Show Selected Cameras"),
                                          tr("One or more of the selected cameras are already being displayed in the "
                                             "tiles highlighted in red."));
         if (!self)
             return false;
-        for (int i = 0; i < tileCount; ++i) {
-            if (tiles[i]->isOccupied())
-                tiles[i]->temporaryHighlight(false, 0);
-        }
+        undoTemporaryHighlight();
     }
+    return true;
+}
+
+bool Layout::displaySelectedCamerasStartingWithTile(QList<int> cameras, int startTile)
+{
+    const bool high = dimension < 3;
+    if (!dropCamerasShown(cameras))
+        return false;
     if (cameras.isEmpty())
         return true;
     int k = 0;
@@ -544,45 +548,11 @@ void Layout::runSequence()
 
     QPointer<Layout> self(this);
     QPointer<FullscreenWidget> guard(window);
-    QList<DvrStream*> kept;
-    for (int i = 0; i < tileCount; ++i)
-        kept << nullptr;
-    auto suspended = [self] { return self && self->displaySuspended; };
-    bool gone = false;
-    bool done = false;
-    while (!done && !gone) {
-        int shown = 0;
-        for (int i = 0; i < tileCount && !done && !gone; ++i) {
-            if (!isSequenceCandidate(i, selectedOnly))
-                continue;
-            const int key = tiles[i]->getCameraKey();
-            if (kept[i]) {
-                window->windowTile->displayCamera(key, treeManager, true, kept[i], TILE_STATE_LIVE);
-                kept[i] = nullptr;
-            } else {
-                window->windowTile->displayCamera(key, treeManager, true, false);
-            }
-            ++shown;
-            window->setWindowTitle(tr("Sequence: %1 of %2").arg(shown).arg(total));
-            const FullscreenWidget::DwellResult r = window->dwell(LiveOptions::tourTime(), suspended);
-            if (r == FullscreenWidget::DwellGone || !self || !guard) {
-                gone = true;
-                break;
-            }
-            kept[i] = window->windowTile->detachStream();
-            done = r == FullscreenWidget::DwellFinished;
-        }
-        if (!done && !gone && shown == 0) {
-            window->setLabel(tr("ALL CAMERAS ARE OFFLINE"));
-            const FullscreenWidget::DwellResult r = window->dwell(LiveOptions::tourTime(), nullptr);
-            gone = r == FullscreenWidget::DwellGone || !self || !guard;
-            done = r == FullscreenWidget::DwellFinished;
-        }
-    }
-    for (DvrStream* s : kept) {
-        if (s)
-            s->close();
-    }
+    FullscreenWidget::runSequence(
+        window, treeManager, tileCount, [&](int i) { return isSequenceCandidate(i, selectedOnly); },
+        [&](int i) { return tiles[i]->getCameraKey(); }, [self] { return !self.isNull(); },
+        [self] { return self && self->displaySuspended; }, tr("Sequence: %1 of %2"), total,
+        tr("ALL CAMERAS ARE OFFLINE"));
     if (!self)
         return;
     finishFullscreen(guard);
@@ -684,24 +654,8 @@ bool Layout::displayPlaybackCameraInTile(int tile, int camera, QDateTime start)
 bool Layout::displayPlaybackCameraInTile(QList<int> cameras, int startTile, QDateTime start)
 {
     const bool high = dimension < 3;
-    QList<TileWidget*> highlighted;
-    for (int i = 0; i < tileCount; ++i) {
-        TileWidget* tile = tiles[i];
-        if (tile->isOccupied() && cameras.contains(tile->getCameraKey())) {
-            cameras.removeOne(tile->getCameraKey());
-            tile->temporaryHighlight(true, TILE_HIGHLIGHT_RED);
-            highlighted << tile;
-        }
-    }
-    if (!highlighted.isEmpty()) {
-        QPointer<Layout> self(this);
-        Prompter::instance().information(this, tr("Show Selected Cameras"),
-                                         tr("One or more of the selected cameras are already being displayed in the "
-                                            "tiles highlighted in red."));
-        if (!self)
-            return false;
-        undoTemporaryHighlight();
-    }
+    if (!dropCamerasShown(cameras))
+        return false;
     if (cameras.isEmpty())
         return true;
     auto place = [&](int i, int camera) {

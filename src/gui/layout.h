@@ -129,6 +129,9 @@ public slots:
 private:
     void placeTile(TileWidget* tile, int index);
     bool isSequenceCandidate(int tile, bool selectedOnly) const;
+    // Takes out of `cameras` those some tile already shows, flashes those tiles red
+    // and says so; false when the layout went away while the notice was up.
+    bool dropCamerasShown(QList<int>& cameras);
     void runFullscreenOf(int cameraKey, const QString& title);
     void runSequence();
     void finishFullscreen(FullscreenWidget* window);

@@ -1994,7 +1994,8 @@ bool TileWidget::acceptsDrag(const QDropEvent* event) const
     return source == manager->liveTreeWidget || source == manager->playbackTreeWidget;
 }
 
-void TileWidget::dragEnterEvent(QDragEnterEvent* event)
+// Enter and move answer alike: a copy if the source may drop here, otherwise a refusal.
+void TileWidget::answerDrag(QDragMoveEvent* event)
 {
     if (!acceptsDrag(event)) {
         event->ignore();
@@ -2004,14 +2005,14 @@ void TileWidget::dragEnterEvent(QDragEnterEvent* event)
     event->acceptProposedAction();
 }
 
+void TileWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    answerDrag(event);
+}
+
 void TileWidget::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!acceptsDrag(event)) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->acceptProposedAction();
+    answerDrag(event);
 }
 
 void TileWidget::dropEvent(QDropEvent* event)

@@ -236,6 +236,7 @@ protected:
     // Whether a drag may be dropped here: a tile of the same layout carrying
     // the tile type, or rows of one of the recorder registry's device trees.
     bool acceptsDrag(const QDropEvent* event) const;
+    void answerDrag(QDragMoveEvent* event);
     DvrProxy::StreamResolution resolution() const;
     bool ready() const;
     QString cameraNameText() const;

@@ -426,49 +426,16 @@ void VideoDisplayWidget::tourAll()
 
     QPointer<VideoDisplayWidget> self(this);
     QPointer<FullscreenWidget> guard(window);
-    QList<DvrStream*> kept;
     if (total == 1) {
         window->windowTile->displayCamera(cameras.first(), treeManager, true, false);
         window->waitUntilDone();
     } else {
         window->sequenceMode = true;
-        for (int i = 0; i < total; ++i)
-            kept << nullptr;
-        auto suspended = [self] { return self && self->sequenceSuspended; };
-        bool done = false;
-        bool gone = false;
-        while (!done && !gone) {
-            int shown = 0;
-            for (int i = 0; i < total && !done && !gone; ++i) {
-                if (!treeManager->cameraUsable(cameras.at(i)))
-                    continue;
-                if (kept[i]) {
-                    window->windowTile->displayCamera(cameras.at(i), treeManager, true, kept[i], TILE_STATE_LIVE);
-                    kept[i] = nullptr;
-                } else {
-                    window->windowTile->displayCamera(cameras.at(i), treeManager, true, false);
-                }
-                ++shown;
-                window->setWindowTitle(tr("Sequence: %1 of %2").arg(shown).arg(total));
-                const FullscreenWidget::DwellResult r = window->dwell(LiveOptions::tourTime(), suspended);
-                if (r == FullscreenWidget::DwellGone || !self || !guard) {
-                    gone = true;
-                    break;
-                }
-                kept[i] = window->windowTile->detachStream();
-                done = r == FullscreenWidget::DwellFinished;
-            }
-            if (!done && !gone && shown == 0) {
-                window->setLabel(tr("ALL CAMERAS ARE OFFLINE"));
-                const FullscreenWidget::DwellResult r = window->dwell(LiveOptions::tourTime(), nullptr);
-                gone = r == FullscreenWidget::DwellGone || !self || !guard;
-                done = r == FullscreenWidget::DwellFinished;
-            }
-        }
-    }
-    for (DvrStream* s : kept) {
-        if (s)
-            s->close();
+        FullscreenWidget::runSequence(
+            window, treeManager, total, [&](int i) { return treeManager->cameraUsable(cameras.at(i)); },
+            [&](int i) { return cameras.at(i); }, [self] { return !self.isNull(); },
+            [self] { return self && self->sequenceSuspended; }, tr("Sequence: %1 of %2"), total,
+            tr("ALL CAMERAS ARE OFFLINE"));
     }
     if (!self)
         return;

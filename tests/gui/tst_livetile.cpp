@@ -64,6 +64,8 @@ private slots:
     void playbackCommandsReachTheRecorder();
     void playbackLimitGivesOneNotice();
     void refusedContextKeepsTileUsable();
+    void camerasAlreadyShownAreNotPlacedAgain_data();
+    void camerasAlreadyShownAreNotPlacedAgain();
     void audioOneTileAtATimeAndBounded();
     void noAudioDeviceKeepsVideo();
     void ptzKeysAndHomeAskOnce();
@@ -318,6 +320,43 @@ void TestLiveTile::refusedContextKeepsTileUsable()
     QVERIFY(!tile->streamUnderConstruction());
     QTRY_COMPARE_WITH_TIMEOUT(prompter.titles(), QStringList{QStringLiteral("Playback Permission Denied")}, 5000);
     QVERIFY(endsWith(*tile, " (LIVE)"));
+}
+
+// Live and playback placement share the check for cameras a tile already
+// shows: those are named once, taken out, and the rest still placed.
+void TestLiveTile::camerasAlreadyShownAreNotPlacedAgain_data()
+{
+    QTest::addColumn<bool>("playback");
+    QTest::newRow("live") << false;
+    QTest::newRow("playback") << true;
+}
+
+void TestLiveTile::camerasAlreadyShownAreNotPlacedAgain()
+{
+    QFETCH(bool, playback);
+    ScriptedPrompter prompter;
+    LiveRig rig;
+    QVERIFY(rig.start());
+    Layout layout(nullptr, 2, playback);
+    layout.setTreeManager(rig.manager.get());
+    layout.show();
+    auto place = [&](QList<int> cameras) {
+        return playback ? layout.displayPlaybackCameraInTile(cameras, -1, QDateTime::currentDateTime())
+                        : layout.displaySelectedCamerasStartingWithTile(cameras, -1);
+    };
+    QVERIFY(place({LiveRig::key(0)}));
+    QCOMPARE(layout.getTileWidget(0)->getCameraKey(), LiveRig::key(0));
+    QVERIFY(prompter.titles().isEmpty());
+
+    QVERIFY(place({LiveRig::key(0), LiveRig::key(1)}));
+    QCOMPARE(prompter.titles(), QStringList{QStringLiteral("Show Selected Cameras")});
+    QCOMPARE(layout.getTileWidget(0)->getCameraKey(), LiveRig::key(0));
+    QCOMPARE(layout.getTileWidget(1)->getCameraKey(), LiveRig::key(1));
+    QVERIFY(!layout.getTileWidget(2)->isOccupied());
+
+    QVERIFY(place({LiveRig::key(1)}));   // nothing left to place
+    QCOMPARE(prompter.titles().size(), 2);
+    QVERIFY(!layout.getTileWidget(2)->isOccupied());
 }
 
 void TestLiveTile::audioOneTileAtATimeAndBounded()
