@@ -36,6 +36,8 @@ CentralWidget::CentralWidget(QWidget* parent)
     connect(mainSplitter, &QSplitter::splitterMoved, this, &CentralWidget::splitterMoved);
     connect(videoDisplay, &VideoDisplayWidget::instantPlayback, this, &CentralWidget::instantPlayback);
     dvrManager->videoDisplayWidget = videoDisplay;
+    connect(dvrManager, &DvrTreeWidgetManager::showBackupDownloadWindowsIcon, this,
+            &CentralWidget::showBackupDownloadWindowsIcon);
     connect(dvrManager, &DvrTreeWidgetManager::sessionModified, this, [] { MainWindow::markSessionModified(); });
 }
 
@@ -83,16 +85,17 @@ void CentralWidget::showBackupDownloadWindow()
 
 bool CentralWidget::isBackupDownloadInProgress()
 {
-    // The registry keeps no backup downloads of its own yet.
-    return false;
+    return dvrManager->isBackupDownloadInProgress();
 }
 
-void CentralWidget::pauseAllBackupDownload(bool)
+void CentralWidget::pauseAllBackupDownload(bool pause)
 {
+    dvrManager->pauseAllBackupDownload(pause);
 }
 
 void CentralWidget::cancelAllBackupDownload()
 {
+    dvrManager->cancelAllBackupDownload();
 }
 
 void CentralWidget::clear()

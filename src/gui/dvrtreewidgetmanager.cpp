@@ -129,6 +129,12 @@ bool DvrTreeWidgetManager::isBackupDownloadInProgress()
     return backups->isBackupDownloadInProgress();
 }
 
+void DvrTreeWidgetManager::cancelAllBackupDownload()
+{
+    backups->backupDownloadCancel();
+    backups->clearBackupEventMap();
+}
+
 void DvrTreeWidgetManager::clearBackupEventMap()
 {
     backups->clearBackupEventMap();
@@ -578,6 +584,9 @@ void DvrTreeWidgetManager::clear()
     // Rows and entries go under the lock; the proxies are told after it is
     // released, so a tile reacting to the closing signals may use any
     // operation of the device list.
+    // Backup orders name the recorders that go now.
+    if (backups)
+        cancelAllBackupDownload();
     QList<DvrProxy*> closing;
     {
         QMutexLocker lock(&treeMutex);

@@ -92,6 +92,9 @@ public:
     bool newBackupVideoRequest(QList<_backupEvent*>& events, QWidget* parent);
     void getBackupEstimateSize(int row, int eventIndex, qint64 cameraBitMask, qint64 startLocalMs, int durationSecs);
     bool isBackupDownloadInProgress();
+    // Cancels every running and queued backup and drops the orders: the
+    // recorders they name may go right after.
+    void cancelAllBackupDownload();
     void clearBackupEventMap();
     BackupDownloadManager* backupDownloads() const { return backups; }
 

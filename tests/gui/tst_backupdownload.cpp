@@ -3,6 +3,7 @@
 // pause and resume, cancel one and all, a dropped connection, a failure and
 // its reload.
 #include <QtTest>
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -10,9 +11,12 @@
 #include <memory>
 
 #include "backupdownloadmanager.h"
+#include "centralwidget.h"
 #include "devicelisttestsupport.h"
 #include "downloadprogresswidget.h"
 #include "dvrproxy.h"
+#include "dvrtreewidgetmanager.h"
+#include "mainwindow.h"
 #include "pushbutton.h"
 #include "scriptedprompter.h"
 #include "testrecorder.h"
@@ -48,6 +52,7 @@ private slots:
     void cancelOneThenAllLeaveNoFiles();
     void droppedConnectionResumes();
     void failureShowsTextAndReloadRestarts();
+    void quittingAsksAndYesCancels();
 
 private:
     _backupEvent* record(const QString& name, quint64 mask = 3);
@@ -249,6 +254,57 @@ void TestBackupDownload::failureShowsTextAndReloadRestarts()
     QVERIFY(readFile(file(QStringLiteral("Yard"), QStringLiteral("cam2.mp4"))) == second);
     QCOMPARE(w->tree()->topLevelItemCount(), 2);   // Gate's failed row and Yard's new one
     QVERIFY(!QFileInfo::exists(file(QStringLiteral("Gate"), QStringLiteral("cam1.mp4"))));
+}
+
+// The main window asks before it quits while a backup runs: No keeps the
+// download going (resumed), Yes cancels it before the recorders go, leaving
+// no partial files.
+void TestBackupDownload::quittingAsksAndYesCancels()
+{
+    MainWindow::underConstruction = true;
+    std::unique_ptr<MainWindow> w(new MainWindow);
+    w->show();
+    MainWindow::isSessionModified = false;
+    MainWindow::underConstruction = false;
+    w->storeGeometry();
+    DvrTreeWidgetManager* m = w->centralPane()->manager();
+    QVERIFY(m->populateWidget(QStringLiteral("127.0.0.1"), QString::number(recorder->port()), QStringLiteral("admin"),
+                              QStringLiteral("1234"), QStringLiteral("NVR"), 1000));
+    auto* p = qobject_cast<DvrProxy*>(m->getDvrProxy(1000));
+    QVERIFY(p);
+    QTRY_VERIFY_WITH_TIMEOUT(p->isCoreLayerLoggedIn() && m->liveTreeWidget->topLevelItem(0)->childCount() == 2, 15000);
+    QCoreApplication::processEvents();
+    QAction* progressAction = w->findAction(QStringLiteral("Backup Download Progress"));
+    QVERIFY(progressAction);
+    QVERIFY(!progressAction->isVisible());
+
+    backup->holdContentAt(0, 100000);
+    QList<_backupEvent*> events{record(QStringLiteral("Gate"))};
+    QVERIFY(m->newBackupVideoRequest(events, nullptr));
+    QVERIFY(progressAction->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(fileSize(file(QStringLiteral("Gate"), QStringLiteral("cam1.mp4"))), qint64(100000),
+                              20000);
+
+    prompter->clear();
+    prompter->answer(QMessageBox::No);
+    // The window counts as busy from the recorder's first report on.
+    QTRY_VERIFY_WITH_TIMEOUT(m->backupDownloads()->window()->isBusy(), 20000);
+    QVERIFY(!w->close());
+    QCOMPARE(prompter->titles(), QStringList{QStringLiteral("Backup Download In Progress")});
+    QVERIFY(m->backupDownloads()->window()->isBusy());
+
+    prompter->clear();
+    prompter->answer(QMessageBox::Yes);
+    QVERIFY(w->close());
+    QCOMPARE(prompter->titles(), QStringList{QStringLiteral("Backup Download In Progress")});
+    QVERIFY(!m->isBackupDownloadInProgress());
+    QCOMPARE(m->liveTreeWidget->topLevelItemCount(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(QDir(dir->path()).entryList(QDir::Files).isEmpty(), 10000);
+    backup->releaseHold();
+    w.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DvrTreeWidgetManager::sweepStreamDeletionList();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QTEST_MAIN(TestBackupDownload)
