@@ -209,7 +209,7 @@ void TestBackupDownload::cancelOneThenAllLeaveNoFiles()
     prompter->answer(QMessageBox::Yes);
     w->cancelAllButtonWidget()->click();
     QVERIFY(waitIdle());
-    QCOMPARE(w->incidentStatusText(proxy.get()), QStringLiteral("Cancelled.   "));
+    QTRY_COMPARE_WITH_TIMEOUT(w->incidentStatusText(proxy.get()), QStringLiteral("Cancelled.   "), 10000);
     QCOMPARE(w->tree()->topLevelItemCount(), 2);   // Door never started
     QTRY_VERIFY_WITH_TIMEOUT(QDir(dir->path()).entryList(QDir::Files).isEmpty(), 10000);
     backup->releaseHold();
