@@ -117,6 +117,8 @@ void TestZeloPlayback::init()
 void TestZeloPlayback::cleanup()
 {
     proxy.reset();
+    if (recorder)
+        recorder->close();   // no handler runs once the handlers go
     playback.reset();
     video.reset();
     recorder.reset();

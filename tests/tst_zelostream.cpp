@@ -84,6 +84,8 @@ void TestZeloStream::init()
 void TestZeloStream::cleanup()
 {
     proxy.reset();
+    if (recorder)
+        recorder->close();   // no handler runs once the video goes
     video.reset();
     recorder.reset();
     ZeloStreamCustom::setFreezePassesForTesting(6000);

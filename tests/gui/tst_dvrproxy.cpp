@@ -82,6 +82,8 @@ void TestDvrProxy::cleanup()
 {
     sweepUntilEmpty();
     QVERIFY(DvrProxy::waitForCoreTeardown());
+    if (recorder)
+        recorder->close();   // no handler runs once the handlers go
     queries.reset();
     video.reset();
     recorder.reset();
