@@ -53,12 +53,12 @@ fi
 if [ "${ZELO_SKIP_TSAN:-0}" != 1 ]; then
   # The threads of the core: proxy, streams, channels. Qt and FFmpeg are not
   # instrumented; tests/tsan.supp lists what of theirs is suppressed and why.
-  # The stream suites (tst_zelostream, tst_zeloplayback) hand decoded frames
-  # to the test thread through queued signals; Qt queues them under its own
-  # lock, which the sanitizer cannot see, so it reports the frame's bytes as
-  # unordered. They run under ASan only until that hand-over is annotated.
-  tsan_suites=(tst_zelochannel tst_zeloproxyreply tst_zelodvrproxy tst_zeloqueries
-               tst_zelobackup tst_zeloaudio)
+  # The stream and query suites (tst_zelostream, tst_zeloplayback,
+  # tst_zeloqueries) hand frames to the test thread through queued signals;
+  # Qt queues them under its own lock, which the sanitizer cannot see, so it
+  # reports the frame's bytes as unordered. They run under ASan only until
+  # that hand-over is annotated.
+  tsan_suites=(tst_zelochannel tst_zeloproxyreply tst_zelodvrproxy tst_zelobackup tst_zeloaudio)
   echo "== ThreadSanitizer build (core)"
   configure build-tsan -DZELO_TSAN=ON -DZELO_BUILD_GUI=OFF -DZELO_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build build-tsan -j "$JOBS" --target "${tsan_suites[@]}"
