@@ -43,4 +43,20 @@ def splash(x, y):
     r = int(20 + 40 * y / h); g = int(60 + 60 * y / h); b = int(120 + 100 * x / w)
     inside = (x - 240) ** 2 + (y - 125) ** 2 < 70 ** 2 and not (200 < x < 280 and 95 < y < 155 and abs((x - 200) - (155 - y) * 80 // 60) > 10)
     return (240, 240, 255, 255) if inside else (r, g, b, 255)
+# The backup download window's row buttons (24x24).
+R = 24
+def ring_arrow(x, y):
+    d = (x - 12) ** 2 + (y - 12) ** 2
+    ring = 36 <= d <= 81 and not (x >= 12 and y < 8)
+    head = 12 <= x <= 17 and 1 <= y <= 10 and abs(y - 5) <= (x - 12)
+    return ring or head
+row_icons = {
+    'pauseDownload': shape((60, 90, 160), lambda x, y: 4 <= y <= 19 and (6 <= x <= 9 or 14 <= x <= 17)),
+    'resumeDownload': shape((40, 150, 60), lambda x, y: 6 <= x <= 19 and abs(y - 12) <= (x - 6) * 8 // 13),
+    'cancelDownload': shape((200, 50, 40), lambda x, y: 4 <= x <= 19 and 4 <= y <= 19 and (abs(x - y) <= 1 or abs(x + y - 23) <= 1)),
+    'reloadDownload': shape((30, 130, 200), ring_arrow),
+}
+for name, pix in row_icons.items():
+    png(os.path.join(out, name + '.png'), R, R, pix)
+
 png(os.path.join(out, 'splash.png'), 480, 270, splash)

@@ -198,10 +198,20 @@ void TestBackupWindow::pauseResumeAndCancelQuestions()
     PushButton* pause = w.pauseButton(QStringLiteral("Gate"));
     QVERIFY(pause && !pause->isHidden());
     QVERIFY(!w.isIncidentDownloadPaused(&rec));
+    // The row buttons' pictures are compiled in.
+    for (const char* icon : {":/pauseDownload.png", ":/resumeDownload.png", ":/cancelDownload.png",
+                             ":/reloadDownload.png"})
+        QVERIFY2(!QPixmap(QString::fromLatin1(icon)).isNull(), icon);
+    auto image = [](const QIcon& icon) { return icon.pixmap(24).toImage().convertToFormat(QImage::Format_ARGB32); };
+    auto picture = [](const char* name) {
+        return QImage(QString::fromLatin1(name)).convertToFormat(QImage::Format_ARGB32);
+    };
+    QCOMPARE(image(pause->icon()), picture(":/pauseDownload.png"));
 
     pause->click();
     QCOMPARE(w.incidentStatusText(&rec), QStringLiteral("Paused.   "));
     QCOMPARE(pause->toolTip(), QStringLiteral("Resume download"));
+    QCOMPARE(image(pause->icon()), picture(":/resumeDownload.png"));
     QVERIFY(w.isIncidentDownloadPaused(&rec));
     // Cancel answered No on a download the user paused: no signal, stays paused.
     prompter->answer(QMessageBox::No);

@@ -26,6 +26,7 @@ private slots:
     void durations();
     void typedNameChecks();
     void cameraBeyondMaskRefused();
+    void cameraTokensAreNameSafe();
     void waitUntilClosedReturnsOnClose();
 
 private:
@@ -141,6 +142,33 @@ void TestEventDialog::cameraBeyondMaskRefused()
     std::unique_ptr<JXEvent> e(d->getEvent());
     QVERIFY(e);
     QCOMPARE(e->cameraBitMask, quint64(1) << 5);
+}
+
+void TestEventDialog::cameraTokensAreNameSafe()
+{
+    // Every camera the mask can carry gets its own token, and each token may
+    // stand in an incident name and in a file name.
+    QSet<QString> seen;
+    for (int n = 0; n <= JXEvent::maxMaskCamera(); ++n) {
+        const QString token = EventDialog::cameraToken(n);
+        QVERIFY2(!seen.contains(token), qPrintable(token));
+        seen.insert(token);
+        for (QChar c : token)
+            QVERIFY2(c.isLetterOrNumber() || c == QLatin1Char('(') || c == QLatin1Char(')'), qPrintable(token));
+    }
+    QCOMPARE(EventDialog::cameraToken(35), QStringLiteral("Z"));
+    QCOMPARE(EventDialog::cameraToken(36), QStringLiteral("a"));
+
+    // A name made of such tokens passes the editor's own name check.
+    auto d = make({1, 12, 37, 62});
+    for (int i = 0; i < 4; ++i)
+        d->cameraBox(i)->setChecked(true);
+    const QString name = d->nameField()->text();
+    QCOMPARE(name, QStringLiteral("NVR1-1Cb(62)-20140605080000-20140605081000"));
+    QTest::keyClick(d->nameField(), Qt::Key_End);
+    QTest::keyClicks(d->nameField(), QStringLiteral("x"));
+    QVERIFY(prompter->titles().isEmpty());
+    QCOMPARE(d->nameField()->text(), name + QLatin1Char('x'));
 }
 
 void TestEventDialog::waitUntilClosedReturnsOnClose()

@@ -18,6 +18,13 @@
 
 using namespace ZeloEnum;
 
+// The row buttons' pictures live in the application's resources; the window
+// may be made before (or without) the main window that loads them.
+static void initRowIcons()
+{
+    Q_INIT_RESOURCE(app);
+}
+
 namespace {
 
 PushButton* rowButton(const QString& name, QObject* objID, const char* icon, const QString& tip)
@@ -37,6 +44,7 @@ PushButton* rowButton(const QString& name, QObject* objID, const char* icon, con
 DownloadProgressWidget::DownloadProgressWidget(QWidget* parent)
     : QDialog(parent)
 {
+    initRowIcons();
     auto* mainLayout = new QVBoxLayout(this);
     progressTree = new QTreeWidget(this);
     progressTree->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -91,8 +99,8 @@ bool DownloadProgressWidget::addIncidentWidget(QObject* objID, QString incidentN
     progressTree->addTopLevelItem(item);
     row.item = item;
 
-    row.nameLabel = new QLabel(incidentName);
-    row.nameLabel->setTextFormat(Qt::PlainText);
+    row.nameLabel = new QLabel(QStringLiteral("<b>") + incidentName.toHtmlEscaped() + QStringLiteral("</b>"));
+    row.nameLabel->setTextFormat(Qt::RichText);
     row.statusLabel = new QLabel(tr("Generating files to download...   "));
     row.reloadButton = rowButton(incidentName, objID, ":/reloadDownload.png", tr("Reload / Re-try incident download"));
     connect(row.reloadButton, &PushButton::buttonClicked, this, &DownloadProgressWidget::reloadIncidentPressed);

@@ -260,13 +260,23 @@ QList<int> EventDialog::checkedCameras() const
     return boxes;
 }
 
+QString EventDialog::cameraToken(int number)
+{
+    if (number >= 0 && number <= 9)
+        return QString(QChar('0' + number));
+    if (number >= 10 && number <= 35)
+        return QString(QChar('A' + number - 10));
+    if (number >= 36 && number <= 61)
+        return QString(QChar('a' + number - 36));
+    return QLatin1Char('(') + QString::number(number) + QLatin1Char(')');
+}
+
 QString EventDialog::generateAutoName()
 {
     QString name = dvrComboBox->currentText() + QLatin1Char('-');
     const QList<int> boxes = checkedCameras();
     for (int i : boxes) {
-        const int n = cameraNumbers.value(i) % 1000;
-        name += n > 9 ? QString(QChar(n + 55)) : QString::number(n);
+        name += cameraToken(cameraNumbers.value(i) % 1000);
     }
     if (boxes.isEmpty())
         name += QLatin1Char('X');

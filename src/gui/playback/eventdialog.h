@@ -48,6 +48,11 @@ public:
     // closed the editor with OK.
     JXEvent* getEvent();
     QString generateAutoName();
+    // The character of camera `number` in an automatic name: "0" to "9",
+    // then "A" to "Z" (10 to 35), "a" to "z" (36 to 61); larger numbers are
+    // written "(n)". Every token is allowed in an incident name and a file
+    // name.
+    static QString cameraToken(int number);
     void setDuration();
     // Runs a local event loop until the user has closed the editor (or it is
     // deleted); recorder answers keep arriving meanwhile.
