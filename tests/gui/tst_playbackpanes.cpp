@@ -56,9 +56,9 @@ private slots:
             QCOMPARE(ops.at(i).at(0).toInt(), buttons.at(i).second);
         QVERIFY(bar.stepBackButton()->isHidden());
 
-        // Incidents are offered; backup is present but not offered yet; snapshot waits for 1x1.
+        // Incidents and backup are offered; snapshot waits for 1x1.
         QVERIFY(bar.incidentsButton()->isEnabled());
-        QVERIFY(!bar.backupButton()->isEnabled());
+        QVERIFY(bar.backupButton()->isEnabled());
         QVERIFY(!bar.snapshotButton()->isEnabled());
         QSignalSpy snaps(&bar, &PBToolbar::snapShot);
         bar.setEnableSnapshot(true);

@@ -2,19 +2,210 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <sys/statvfs.h>
 
+#include "eventviewer.h"
 #include "jxevent.h"
+#include "playbackmanager.h"
 #include "prompter.h"
 #include "QsLog.h"
 
-BackupWidget::BackupWidget(QString path_, QWidget* parent)
+BackupWidget::BackupWidget(EventViewer* viewer_, QString path_, QWidget* parent)
     : QDialog(parent)
     , path(path_)
+    , viewer(viewer_)
     , freeSpace(&BackupWidget::getDiskFreeSpaceInKB)
 {
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    if (viewer) {
+        viewer->showDoneButton(false);
+        connect(viewer, &EventViewer::newBackupSizeKB, this, &BackupWidget::updateBackupSize);
+    }
+}
+
+BackupWidget::BackupWidget(QString path_, QWidget* parent)
+    : BackupWidget(nullptr, path_, parent)
+{
     setWindowTitle(tr("New Backup"));
+}
+
+BackupWidget::~BackupWidget()
+{
+    if (viewer)
+        disconnect(viewer, &EventViewer::newBackupSizeKB, this, &BackupWidget::updateBackupSize);
+}
+
+EventViewer* BackupWidget::eventViewer() const
+{
+    return viewer;
+}
+
+bool BackupWidget::init()
+{
+    return showNewBackupGui();
+}
+
+bool BackupWidget::showNewBackupGui()
+{
+    if (widgetsLaidOut)
+        return true;
+    sizeLabel = new QLabel(tr("Estimated Backup Size: No incident selected"), this);
+    refreshButton = new QPushButton(tr("Refresh"), this);
+    refreshButton->hide();
+    connect(refreshButton, &QPushButton::clicked, this, &BackupWidget::doRefresh);
+    auto* sizeRow = new QHBoxLayout;
+    sizeRow->addWidget(sizeLabel);
+    sizeRow->addWidget(refreshButton);
+
+    locationGroup = new QGroupBox(tr("Backup Location:"), this);
+    pathLabel = new QLabel(path, locationGroup);
+    pathLabel->setTextFormat(Qt::PlainText);
+    changeButton = new QPushButton(tr("Change"), locationGroup);
+    connect(changeButton, &QPushButton::clicked, this, &BackupWidget::browsePath);
+    auto* locationRow = new QHBoxLayout(locationGroup);
+    locationRow->addWidget(pathLabel, 1);
+    locationRow->addWidget(changeButton);
+
+    statusLabel = new QLabel(tr("No incidents is selected for backup"), this);
+
+    backupButton = new QPushButton(tr("Backup Now"), this);
+    backupButton->setEnabled(false);
+    backupButton->setAutoDefault(false);
+    connect(backupButton, &QPushButton::clicked, this, &BackupWidget::doBackup);
+    quitButton = new QPushButton(tr("Quit"), this);
+    quitButton->setDefault(true);
+    quitButton->setAutoDefault(true);
+    connect(quitButton, &QPushButton::clicked, this, qOverload<>(&BackupWidget::done));
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(backupButton);
+    buttonRow->addWidget(quitButton);
+
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(0, 0, 400, 3);
+
+    auto* layout = new QVBoxLayout(this);
+    if (viewer)
+        layout->addWidget(viewer);
+    layout->addLayout(sizeRow);
+    layout->setAlignment(sizeRow, Qt::AlignHCenter);
+    layout->addSpacing(10);
+    layout->addWidget(locationGroup);
+    layout->addSpacing(10);
+    layout->addWidget(statusLabel, 0, Qt::AlignHCenter);
+    layout->addWidget(line);
+    layout->addSpacing(5);
+    layout->addLayout(buttonRow);
+
+    setWindowTitle(tr("New Backup"));
+    setSizeGripEnabled(false);
+    widgetsLaidOut = true;
+    return true;
+}
+
+QList<JXEvent*> BackupWidget::selectedIncidents() const
+{
+    QList<JXEvent*> chosen;
+    if (!viewer)
+        return chosen;
+    QList<int> positions;
+    viewer->getSelectedEvents(positions);
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    const QList<JXEvent*> listed = viewer->getEvents();
+    for (int i : qAsConst(positions)) {
+        if (i >= 0 && i < listed.size() && listed.at(i))
+            chosen.append(listed.at(i));
+    }
+    return chosen;
+}
+
+// The list's size report in KB (-1: nothing selected). Readiness is decided
+// in KB, so a selection of a few KB is ready; the MB shown is rounded up.
+void BackupWidget::updateBackupSize(qlonglong kb)
+{
+    if (!widgetsLaidOut)
+        return;
+    if (kb > 0) {
+        readyForBackup = true;
+        refreshButton->hide();
+        sizeLabel->setText(tr("Estimated Backup Size: %1 MB").arg(JXEvent::kbToDisplayMb(kb)));
+    } else if (kb == 0) {
+        readyForBackup = false;
+        refreshButton->setEnabled(true);
+        refreshButton->show();
+        sizeLabel->setText(tr("Estimated Backup Size: %1 MB").arg(0));
+    } else {
+        readyForBackup = false;
+        refreshButton->hide();
+        sizeLabel->setText(tr("Estimated Backup Size: No incident selected"));
+    }
+    updateBackupButton();
+}
+
+void BackupWidget::updateBackupButton()
+{
+    if (!widgetsLaidOut)
+        return;
+    statusLabel->setText(readyForBackup ? tr("Ready for backup") : tr("No incidents is selected for backup"));
+    backupButton->setEnabled(readyForBackup);
+}
+
+void BackupWidget::doRefresh()
+{
+    if (!playbackManager)
+        return;
+    refreshButton->setEnabled(false);
+    playbackManager->getBackupEstimateRefresh();
+}
+
+void BackupWidget::browsePath()
+{
+    const QString chosen =
+        Prompter::instance().getExistingDirectory(this, tr("Select New Backup Path"), path);
+    if (chosen.isEmpty())
+        return;
+    path = chosen;
+    pathLabel->setText(path);
+}
+
+void BackupWidget::doBackup()
+{
+    QList<_backupEvent*> requests;
+    if (!buildRequests(selectedIncidents(), requests))
+        return;
+    bool started = false;
+    QPointer<BackupWidget> self(this);
+    if (playbackManager)
+        started = playbackManager->doBackup(requests);
+    // The backup service took the records over; anything it left is ours.
+    qDeleteAll(requests);
+    if (!self)
+        return;
+    if (!started) {
+        statusLabel->setText(tr("Backup failed!"));
+        return;
+    }
+    backupButton->setEnabled(false);
+    statusLabel->setText(tr("Backup started!"));
+    hide();
+    QTimer::singleShot(1000, this, qOverload<>(&BackupWidget::done));
+}
+
+void BackupWidget::done()
+{
+    accept();
 }
 
 qint64 BackupWidget::getDiskFreeSpaceInKB(const QString& path)

@@ -43,6 +43,8 @@ public:
     // Appends the positions of the selected incidents, in the tree's order of
     // selected items (callers sort).
     void getSelectedEvents(QList<int>& positions) const;
+    // The incidents last shown (borrowed), in row order.
+    QList<JXEvent*> getEvents() const { return incidents; }
     // Sum of the selected incidents' estimates in KB; -1 when none is selected.
     qint64 selectedBackupSizeKB() const;
 

@@ -53,8 +53,6 @@ PBToolbar::PBToolbar(QWidget* parent)
     incidentsBtn->setMaximumHeight(25);
     incidentsBtn->setToolTip(tr("Create or edit incidents for backup"));
     backupBtn = iconButton(":/backup.png", tr("Backup video"));
-    // Backup is not offered yet: present, but disabled.
-    backupBtn->setEnabled(false);
     snapshotBtn = iconButton(":/snapshot.png", tr("Use '1x1' for Snapshots"));
     snapshotBtn->setEnabled(false);
 

@@ -1,5 +1,6 @@
 #include "playbackmanager.h"
 
+#include <QStandardPaths>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -8,6 +9,7 @@
 #include <memory>
 
 #include "activitywidget.h"
+#include "backupwidget.h"
 #include "dayselector.h"
 #include "dvrtreewidgetmanager.h"
 #include "eventdialog.h"
@@ -1287,3 +1289,73 @@ void PlaybackManager::estimatedBackupSize(qlonglong newCameraBitMask, qlonglong 
     }
 }
 // --- end of incidents -----------------------------------------------------------------
+
+// --- New Backup ---------------------------------------------------------------------
+
+QString PlaybackManager::getBackupFolder() const
+{
+    return backupFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)
+                                  : backupFolder;
+}
+
+void PlaybackManager::backup()
+{
+    if (eventViewer || !treeManager)
+        return;   // a list or New Backup is already open
+    if (treeManager->isBackupDownloadInProgress())
+        return;   // that call brought the download window to the front
+    auto* viewer = new EventViewer;
+    if (!viewer->init()) {
+        delete viewer;
+        OOMM();
+        return;
+    }
+    // The dialog places the viewer in its layout and owns it from then on.
+    auto dialog = std::make_unique<BackupWidget>(viewer, getBackupFolder());
+    if (!dialog->init()) {
+        if (!viewer->parent())
+            delete viewer;
+        OOMM();
+        return;
+    }
+    dialog->playbackManager = this;
+    eventViewer = viewer;
+    connectIncidentList(viewer);
+    viewer->setComputeBackupSize(true);
+    if (!viewer->showEvents(incidents)) {
+        disconnectIncidentList(viewer);
+        eventViewer = nullptr;
+        OOMM();
+        return;
+    }
+    dialog->setModal(true);
+    QPointer<PlaybackManager> self(this);
+    Prompter::instance().exec(dialog.get());
+    if (!self)
+        return;
+    disconnectIncidentList(eventViewer);
+    eventViewer = nullptr;
+}
+
+bool PlaybackManager::doBackup(QList<_backupEvent*>& events)
+{
+    if (!treeManager) {
+        qDeleteAll(events);
+        events.clear();
+        return false;
+    }
+    return treeManager->newBackupVideoRequest(events, display);
+}
+
+void PlaybackManager::getBackupEstimateRefresh()
+{
+    if (!eventViewer)
+        return;
+    QList<int> positions;
+    eventViewer->getSelectedEvents(positions);
+    for (int i : qAsConst(positions)) {
+        JXEvent* e = incidents.value(i);
+        if (e && e->estimatedSize >= 0)
+            getBackupEstimate(e);
+    }
+}

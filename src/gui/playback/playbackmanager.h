@@ -16,6 +16,7 @@
 #include "zeloframe.h"
 
 class ActivityWidget;
+struct _backupEvent;
 class EventDialog;
 class JXEvent;
 class DaySelector;
@@ -118,9 +119,6 @@ public slots:
     void activityPointerAt(int, int, int, int, int, int, int, int) {}
 
     void snapshot();
-    // Backup comes with its own dialog later; the tool bar's button stays
-    // disabled until then.
-    void backup() {}
     void roiSlot() {}
     // A synchronous mode the tool bar does not offer.
     void selectAll() {}
@@ -170,6 +168,28 @@ private:
     QPointer<EventViewer> eventViewer;
     std::function<void(EventDialog*)> eventDialogHook;
     // --- end of incidents -----------------------------------------------------------
+
+    // --- New Backup --------------------------------------------------------------------
+public:
+    // Hands the New Backup dialog's orders to the device list, which owns
+    // them from here on (whatever the result); true when a download started.
+    bool doBackup(QList<_backupEvent*>& events);
+    // Asks again for the estimates of the incidents selected in the open
+    // list (the dialog's Refresh).
+    void getBackupEstimateRefresh();
+    // Seam: the dialog's folder; empty (the default) is the platform's
+    // download folder.
+    void setBackupFolder(const QString& folder) { backupFolder = folder; }
+    QString getBackupFolder() const;
+
+public slots:
+    // The New Backup dialog; nothing while a backup download runs (the
+    // download window comes to the front instead).
+    void backup();
+
+private:
+    QString backupFolder;
+    // --- end of New Backup -------------------------------------------------------------
 
 private:
     bool validTile(int tile) const { return tile >= 0 && tile < dimension * dimension && tile < MaxTiles; }
