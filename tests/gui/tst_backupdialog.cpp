@@ -192,6 +192,17 @@ void TestBackupDialog::tinyIncidentIsReadyAndDownloads()
         select(w, {0});
         QVERIFY(w->backupButtonWidget()->isEnabled());
 
+        // Change: a cancelled choice keeps the folder, a chosen one replaces it.
+        const QString chosen = dir->filePath(QStringLiteral("chosen"));
+        QVERIFY(QDir().mkpath(chosen));
+        prompter->answerFile(QString());
+        w->changeButtonWidget()->click();
+        QCOMPARE(w->pathText()->text(), dir->path());
+        prompter->answerFile(chosen);
+        w->changeButtonWidget()->click();
+        QCOMPARE(w->pathText()->text(), chosen);
+        QCOMPARE(prompter->titles().last(), QStringLiteral("Select New Backup Path"));
+
         w->backupButtonWidget()->click();
         QCOMPARE(w->statusText()->text(), QStringLiteral("Backup started!"));
         QVERIFY(!w->backupButtonWidget()->isEnabled());
@@ -201,8 +212,8 @@ void TestBackupDialog::tinyIncidentIsReadyAndDownloads()
     QVERIFY(checked);
     QVERIFY(!pm->getEventViewer());
     QVERIFY(waitDone());
-    QCOMPARE(readFile(dir->filePath(QStringLiteral("Gate-NVR1-cam1.mp4"))), first);
-    QCOMPARE(readFile(dir->filePath(QStringLiteral("Gate-NVR1-cam2.mp4"))), second);
+    QCOMPARE(readFile(dir->filePath(QStringLiteral("chosen/Gate-NVR1-cam1.mp4"))), first);
+    QCOMPARE(readFile(dir->filePath(QStringLiteral("chosen/Gate-NVR1-cam2.mp4"))), second);
     QCOMPARE(requestedMasks(), QList<qint64>{3});
 }
 
