@@ -311,8 +311,13 @@ void TestBackupDialog::noNewBackupWhileDownloadRuns()
     QVERIFY(QTest::qWaitFor([&] { return window->reloadButton(proxy) && !window->reloadButton(proxy)->isHidden(); },
                             20000));
     QVERIFY(!window->isBusy());
-    runBackup([](BackupWidget*) {});
+    bool quit = false;
+    runBackup([&](BackupWidget* w) {
+        w->quitButtonWidget()->click();
+        quit = w->result() == QDialog::Accepted;
+    });
     QCOMPARE(prompter->titles(), QStringList{QStringLiteral("New Backup")});
+    QVERIFY(quit);
 }
 
 QTEST_MAIN(TestBackupDialog)
