@@ -4,6 +4,7 @@
 // estimates are on their way.
 #include <QtTest>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -202,8 +203,10 @@ void TestIncidents::newIncidentsEstimatesAndDuplicates()
 {
     PlaybackRig rig;
     QVERIFY(rig.addRecorder(4, QStringLiteral("NVR1")));
+    QVERIFY(rig.addRecorder(2, QStringLiteral("NVR2")));
     rig.recorders[0]->queries->setEstimate(0, 1500);
     rig.recorders[0]->queries->setEstimate(3, 700);
+    rig.recorders[1]->queries->setEstimate(1, 50);
     PlaybackManager* pm = rig.open();
     const QDateTime start = pm->getWindowStart();
     const QString expected = QStringLiteral("NVR1-03-%1-%2")
@@ -224,9 +227,26 @@ void TestIncidents::newIncidentsEstimatesAndDuplicates()
         QCOMPARE(prompter->titles(), QStringList({"Duplicate Incident", "Duplicate Incident Name"}));
         QCOMPARE(pm->getIncidents().size(), 1);
         QCOMPARE(viewer->tree()->topLevelItemCount(), 1);
+
+        // Another recorder chosen in the editor offers its own cameras; its
+        // incident is estimated by that recorder.
+        pm->setEventDialogHook([](EventDialog* editor) {
+            editor->dvrBox()->setCurrentIndex(1);
+            QVERIFY(editor->cameraBox(1)->isVisible());
+            QVERIFY(!editor->cameraBox(2)->isVisible());
+            editor->cameraBox(1)->setChecked(true);
+            editor->okButtonWidget()->click();
+        });
+        viewer->newButtonWidget()->click();
+        pm->setEventDialogHook(nullptr);
+        QCOMPARE(pm->getIncidents().size(), 2);
+        QVERIFY(pm->getIncidents().at(1)->name.startsWith(QStringLiteral("NVR2-1-")));
+        QTRY_COMPARE_WITH_TIMEOUT(pm->getIncidents().at(1)->estimatedSize, qint64(50), 20000);
+        QCOMPARE(viewer->tree()->topLevelItem(1)->text(EventViewer::SizeColumn), QStringLiteral("1 MB"));
     });
     const auto requests = rig.requests(0, QStringLiteral("backup_estimate_size"));
-    QVERIFY(!requests.isEmpty());
+    QCOMPARE(requests.size(), 1 + 2);   // the incident, then its cameras one by one
+    QCOMPARE(rig.requests(1, QStringLiteral("backup_estimate_size")).value(0).value(2), QStringLiteral("2"));
     QCOMPARE(requests.first().value(2), QString::number(1 | 8));   // cameras 0 and 3
     QCOMPARE(requests.first().value(4), QStringLiteral("600"));
 
