@@ -1826,7 +1826,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source> SETUP FAILED</source>
-        <translation> 建立失败</translation>
+        <translation> 视频流建立失败</translation>
     </message>
     <message>
         <source>Stream interrupted.... attempting to repair</source>

@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>Progress</source>
-        <translation>Ход</translation>
+        <translation>Прогресс</translation>
     </message>
     <message>
         <source>Cancel all backup and any pending download(s)</source>
