@@ -17,6 +17,8 @@ PACKAGES=(
   libavcodec-dev libavutil-dev libswscale-dev ffmpeg
   # runtime bits for headless tests
   xvfb xauth
+  # a font with Chinese characters (the Chinese interface and its screenshot)
+  fonts-wqy-microhei
   # the RTSP camera of the IP camera tests (tests/rtsp/rtsp-server.py)
   python3-gi gir1.2-gst-rtsp-server-1.0 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly gstreamer1.0-tools
