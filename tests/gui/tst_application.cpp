@@ -119,7 +119,7 @@ private slots:
         Q_INIT_RESOURCE(catalogues);
         QTextStream err(stderr);
         Startup::installTranslators(translators, Startup::storedLanguage(),
-                                    Startup::qtCatalogueFolder(QCoreApplication::libraryPaths().value(0)),
+                                    Startup::qtCatalogueFolder(Startup::pluginFolderFor(Startup::executablePath())),
                                     QCoreApplication::applicationDirPath(), err);
         recorder.setProgram(QStringLiteral(ZELO_TEST_RECORDER));
         recorder.setArguments({"--port", "0", "--cameras", "4", "--user", "admin", "--password", "1234", "--moving"});

@@ -245,7 +245,7 @@ private slots:
         QTemporaryDir noIncremental;
         Startup::Translators translators;
         Startup::installTranslators(translators, language,
-                                    Startup::qtCatalogueFolder(QCoreApplication::libraryPaths().value(0)),
+                                    Startup::qtCatalogueFolder(Startup::pluginFolderFor(Startup::executablePath())),
                                     noIncremental.path(), err);
         struct Uninstall {
             Startup::Translators& t;
