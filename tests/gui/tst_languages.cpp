@@ -1,7 +1,8 @@
 // Every language of the start-up table on screen: the catalogue installed as
 // start-up installs it, the main window's menus, the Add NVR dialog and the
 // playback viewer's tool bar show the catalogue's texts, and no label or
-// button of these windows is narrower than its text.
+// button of these windows, nor of the preference pages, is narrower than its
+// text.
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialogButtonBox>
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTranslator>
@@ -287,6 +289,18 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         faults << overflowing(w.get()) << overflowing(&add) << overflowing(viewer);
         viewer->hide();
+
+        // Every page of the preferences dialog, at its own size.
+        Preferences* prefs = MainWindow::getPreferences();
+        prefs->show();
+        QVERIFY(QTest::qWaitForWindowExposed(prefs));
+        auto* pages = prefs->findChild<QStackedWidget*>();
+        QVERIFY(pages);
+        for (int i = 0; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            faults << overflowing(pages->currentWidget());
+        }
+        prefs->hide();
         for (const QString& f : faults)
             qWarning().noquote() << language << f;
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, first: %2").arg(faults.size()).arg(faults.value(0))));
