@@ -17,6 +17,9 @@ PACKAGES=(
   libavcodec-dev libavutil-dev libswscale-dev ffmpeg
   # runtime bits for headless tests
   xvfb xauth
+  # a font with Chinese characters (the Chinese interface and its screenshot)
+  # and Qt's own catalogues (qt_<lang>.qm: standard buttons and dialogs)
+  fonts-wqy-microhei qttranslations5-l10n
   # the RTSP camera of the IP camera tests (tests/rtsp/rtsp-server.py)
   python3-gi gir1.2-gst-rtsp-server-1.0 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly gstreamer1.0-tools

@@ -1,321 +1,77 @@
 #!/usr/bin/env python3
-"""Fills the application's catalogues under resources/translations after
-lupdate has brought their source texts up to date:
-  italian.ts  the Italian texts of the table below (others stay unfinished
-              and show in English);
-  pseudo.ts   every text transformed mechanically (accented letters, kept
-              place markers and tags, widened by a third), to find texts that
-              miss translation and layouts that cannot grow.
-Run: lupdate -no-obsolete -locations none src/gui -ts resources/translations/{italian,pseudo}.ts
-     python3 scripts/translate.py"""
-import html, re, os
+"""Regenerates the pseudo catalogue, resources/translations/pseudo.ts, after
+lupdate has brought its source texts up to date: every text is transformed
+mechanically (accented letters, place markers, tags, entities and
+accelerators kept, widened by a third and bracketed), so that texts that miss
+translation and layouts that cannot grow show at a glance.
+
+The catalogues of the real languages are edited as .ts files (Qt Linguist or
+a text editor); this script never touches them.
+
+Workflow (see README):
+  lupdate -no-obsolete -locations none src/gui -ts resources/translations/*.ts
+  (translate every unfinished entry of every other catalogue)
+  python3 scripts/translate.py"""
+import html
+import os
+import re
+import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'resources', 'translations')
 
-ITALIAN = {
-    'New Session': 'Nuova sessione', 'Open Session': 'Apri sessione', 'Save Session': 'Salva sessione',
-    'Save Session As...': 'Salva sessione con nome...', 'Quit': 'Esci', 'Select All': 'Seleziona tutto',
-    'Unselect All': 'Deseleziona tutto', 'Add NVR': 'Aggiungi NVR', 'Edit NVR': 'Modifica NVR',
-    'Remove NVR': 'Rimuovi NVR', 'Preferences...': 'Preferenze...', 'NVR Settings': 'Impostazioni NVR',
-    'Show Tool Bar': 'Mostra barra degli strumenti', 'Show Status Bar': 'Mostra barra di stato',
-    'Show Devices': 'Mostra dispositivi', 'Show Selected': 'Mostra selezionate', 'Show All': 'Mostra tutte',
-    'Sequence': 'Sequenza', 'Sequence All': 'Sequenza di tutte', 'Playback Tool': 'Riproduzione',
-    'IP Camera Tool': 'Telecamere IP', 'Backup Download Progress': 'Avanzamento download backup',
-    'About': 'Informazioni', 'File': 'File', ' Edit': ' Modifica', 'View': 'Visualizza', 'Tools': 'Strumenti',
-    'Help': 'Aiuto', 'Zelo Viewer Tool Bar': 'Barra degli strumenti di Zelo Viewer', 'Welcome!': 'Benvenuto!',
-    'Create a new session': 'Crea una nuova sessione', 'Open an existing session': 'Apri una sessione esistente',
-    'Save the current session': 'Salva la sessione corrente',
-    'Save the current session as a new session': 'Salva la sessione corrente come nuova sessione',
-    'Exit the application': "Esci dall'applicazione", 'Select all tiles': 'Seleziona tutti i riquadri',
-    'Unselect all tiles': 'Deseleziona tutti i riquadri', 'Add a NVR to the current session': 'Aggiungi un NVR alla sessione corrente',
-    'Edit NVR information': 'Modifica le informazioni del NVR',
-    'Remove a NVR from the current session': 'Rimuovi un NVR dalla sessione corrente',
-    'Examine and set preferences': 'Esamina e imposta le preferenze', 'Open NVR settings window': 'Apri la finestra delle impostazioni NVR',
-    'Show or hide the tool bar': 'Mostra o nascondi la barra degli strumenti',
-    'Show or hide the status bar': 'Mostra o nascondi la barra di stato',
-    'Show or hide the device information pane': 'Mostra o nascondi il riquadro dei dispositivi',
-    'Show selected cameras in a layout': 'Mostra le telecamere selezionate in un layout',
-    'Show all cameras in a new layout': 'Mostra tutte le telecamere in un nuovo layout',
-    'Show a sequence of all selected cameras in fullscreen': 'Mostra in sequenza a schermo intero le telecamere selezionate',
-    'Show a sequence of all cameras in fullscreen': 'Mostra in sequenza a schermo intero tutte le telecamere',
-    'Show the Playback Controls': 'Mostra i controlli di riproduzione', 'Open IP Camera Viewer Tool': 'Apri il visualizzatore di telecamere IP',
-    'Backup download progress window': 'Finestra di avanzamento del download dei backup', 'About Zelo Viewer...': 'Informazioni su Zelo Viewer...',
-    'About Zelo Viewer': 'Informazioni su Zelo Viewer', 'Default': 'Predefinita', 'New session': 'Nuova sessione',
-    'Please close the playback viewer before changing the session.': 'Chiudere il visualizzatore di riproduzione prima di cambiare sessione.',
-    'Backup Download In Progress': 'Download del backup in corso',
-    'Do you really want to Cancel backup and any pending download(s)?': 'Annullare davvero il backup e tutti i download in sospeso?',
-    'The session settings have been modified.\nDo you want to save your changes?': 'Le impostazioni della sessione sono state modificate.\nSalvare le modifiche?',
-    'Select Session File to Open': 'Seleziona il file di sessione da aprire', 'Session opened': 'Sessione aperta',
-    'Error reading session data. The file is probably corrupted.': 'Errore nella lettura dei dati di sessione. Il file è probabilmente danneggiato.',
-    'Session saved': 'Sessione salvata',
-    'Error writing session data. Please check filesystem permissions.': 'Errore nella scrittura dei dati di sessione. Controllare i permessi del file system.',
-    'Specify File to Save Session Information': 'Indica il file in cui salvare la sessione',
-    'Configuration Version Not Supported': 'Versione della configurazione non supportata',
-    'The format version of the configuration file is not supported by this version of Zelo Viewer.': 'La versione del formato del file di configurazione non è supportata da questa versione di Zelo Viewer.',
-    'Session File Does Not Exist': 'Il file di sessione non esiste', "The session file '%1' does not exist": "Il file di sessione '%1' non esiste",
-    'Session Password': 'Password della sessione',
-    'Please enter the password that was used to save session %1': 'Inserire la password usata per salvare la sessione %1',
-    'Error reading session data': 'Errore nella lettura dei dati di sessione',
-    'There was an error reading the session data. Either the file is corrupted or the password is wrong. Do you want to try again?': 'Errore nella lettura dei dati di sessione. Il file è danneggiato o la password è errata. Riprovare?',
-    'Session Data Files (*.zelo);;All Files(*)': 'File di sessione (*.zelo);;Tutti i file(*)',
-    'You may provide a password or click Cancel to save without it': 'Inserire una password oppure fare clic su Annulla per salvare senza',
-    'Password:': 'Password:', 'Re-type Password:': 'Ripeti la password:', 'Welcome': 'Benvenuto',
-    'Welcome to Zelo Viewer': 'Benvenuto in Zelo Viewer', 'What would you like to do?': 'Che cosa si desidera fare?',
-    'Start a new session': 'Inizia una nuova sessione', 'Open an existing session': 'Apri una sessione esistente',
-    'Zelo Viewer Video Display Suspended': 'Visualizzazione video di Zelo Viewer sospesa', 'Resume Video': 'Riprendi video',
-    'Video display has been automatically suspended to save energy. Click the button below to resume video display. You can disable this feature or change the idle time by using Edit->Preferences->Display.': 'La visualizzazione video è stata sospesa automaticamente per risparmiare energia. Fare clic sul pulsante qui sotto per riprenderla. È possibile disattivare questa funzione o cambiare il tempo di inattività da Modifica->Preferenze->Schermo.',
-    'Configuration File Corruputed': 'File di configurazione danneggiato',
-    'The configuration file is corrupted and all NVRs and layouts may not load properly.': 'Il file di configurazione è danneggiato: NVR e layout potrebbero non essere caricati correttamente.',
-    'Devices': 'Dispositivi', 'Warning': 'Attenzione', 'Create New Layout': 'Crea nuovo layout', 'Select a Layout': 'Seleziona un layout',
-    'Remove Layout': 'Rimuovi layout', 'Are you sure you want to remove the layout?': 'Rimuovere davvero il layout?',
-    'Enter Tab Title': 'Titolo della scheda', 'Please enter title of tab:': 'Inserire il titolo della scheda:',
-    'Change Tab Title': 'Cambia titolo della scheda', 'Show Camera Name': 'Mostra nome telecamera', 'Swap Video': 'Scambia video',
-    'Remove Video': 'Rimuovi video', 'Play Audio': 'Riproduci audio', 'Stop Audio': 'Ferma audio', 'Actions': 'Azioni',
-    'All Cameras': 'Tutte le telecamere', 'Show All Cameras': 'Mostra tutte le telecamere', 'Show Selected Cameras': 'Mostra telecamere selezionate',
-    'There are no NVRs. Please add a NVR first.': 'Non ci sono NVR. Aggiungere prima un NVR.',
-    'Fullscreen': 'Schermo intero', 'Instant Playback': 'Riproduzione immediata', 'Playback Viewer': 'Visualizzatore di riproduzione',
-    'Add NVR - Enter Device Information': 'Aggiungi NVR - Dati del dispositivo', 'IP Address:': 'Indirizzo IP:',
-    'Port Number:': 'Porta:', 'User Name:': 'Nome utente:', 'Device Name:': 'Nome dispositivo:',
-    'Repeated IP Address': 'Indirizzo IP ripetuto', 'This NVR is already a part of this session.': 'Questo NVR fa già parte della sessione.',
-    'Login failed': 'Accesso non riuscito', 'Login Failed': 'Accesso non riuscito',
-    'Failed to login to NVR. Do you want to try again?': "Accesso all'NVR non riuscito. Riprovare?",
-    'Please select a NVR to remove.': 'Selezionare un NVR da rimuovere.', 'Please select a NVR to edit.': 'Selezionare un NVR da modificare.',
-    'Preferences': 'Preferenze', 'Layouts': 'Layout', 'Thumbnails': 'Miniature', 'Bandwidth': 'Larghezza di banda',
-    'Sessions': 'Sessioni', 'Display': 'Schermo', 'Language': 'Lingua', 'Custom': 'Personalizzata', 'None': 'Nessuna',
-    'Exiting Zelo Viewer': 'Chiusura di Zelo Viewer', 'Select Session File': 'Seleziona il file di sessione',
-    'Language Preference': 'Lingua preferita', 'Please select a language': 'Selezionare una lingua',
-    'Note that language change requires a restart of Zelo Viewer': 'Il cambio di lingua richiede il riavvio di Zelo Viewer',
-    'Minutes': 'Minuti', 'Seconds': 'Secondi', 'Hours': 'Ore', 'Go': 'Vai', 'Go Live': 'Torna al live', 'Close': 'Chiudi',
-    'Snapshot': 'Istantanea', 'Save': 'Salva', 'Cancel': 'Annulla', 'Change': 'Cambia', 'File Name:': 'Nome file:',
-    'Loading....': 'Caricamento....', 'Loading...': 'Caricamento...', 'Zelo Viewer': 'Zelo Viewer',
-    'Never disable video display': 'Non disattivare mai la visualizzazione video',
-    'Disable video display if there is no user activity for': 'Disattiva la visualizzazione video dopo un periodo di inattività di',
-    'Video Display Control': 'Controllo della visualizzazione video', 'Playback Controls': 'Controlli di riproduzione',
-    ' CAMERA OFFLINE': ' TELECAMERA NON IN LINEA', ' CAMERA REMOVED': ' TELECAMERA RIMOSSA', ' ... connecting': ' ... connessione',
-    ': connecting to NVR....': ": connessione all'NVR....", 'Layout Preferences': 'Preferenze dei layout',
-    'Back %1 hours': 'Indietro di %1 ore', 'Forward %1 hours': 'Avanti di %1 ore', 'Internal Error': 'Errore interno',
-    "Please contact Zelo Labs about Internal Error 'PW=-1'": "Contattare Zelo Labs per l'errore interno 'PW=-1'",
-    'Memory Allocation Failure': 'Errore di allocazione della memoria',
-    'Out of memory. Please restart ZV playback tool!': 'Memoria esaurita. Riavviare lo strumento di riproduzione ZV!',
-    'Use mouse scroll wheel to zoom activity graph': "Usare la rotella del mouse per ingrandire il grafico dell'attività",
-    'The camera currently has DHCP enabled.': 'La telecamera ha attualmente il DHCP attivato.',
-    'We strongly recommend setting a static IP address.': 'Si consiglia vivamente di impostare un indirizzo IP statico.',
-    'The camera currently has a static IP address.': 'La telecamera ha attualmente un indirizzo IP statico.',
-    'We strongly recommend keeping a static IP address.': 'Si consiglia vivamente di mantenere un indirizzo IP statico.',
-    '%1': '%1',
-    "Login to NVR '%1' failed. Please edit NVR user account and password information.": "Accesso all'NVR '%1' non riuscito. Modificare il nome utente e la password dell'NVR.",
-    'NVR Software Upgrade Required': 'Aggiornamento del software NVR necessario',
-    "NVR '%1' cannot support all features available on this version of Zelo Viewer. We recommend you to update the NVR software.": "L'NVR '%1' non supporta tutte le funzioni disponibili in questa versione di Zelo Viewer. Si consiglia di aggiornare il software dell'NVR.",
-    'Zelo Viewer Upgrade Recommended': 'Aggiornamento di Zelo Viewer consigliato',
-    "This version of Zelo Viewer cannot support all features of NVR '%1'. We recommend you update Zelo Viewer.": "Questa versione di Zelo Viewer non supporta tutte le funzioni dell'NVR '%1'. Si consiglia di aggiornare Zelo Viewer.",
-    'Stream setup failed': 'Impostazione del flusso non riuscita',
-    "This version of Zelo Viewer cannot support NVR '%1'. Please update the NVR software.": "Questa versione di Zelo Viewer non supporta l'NVR '%1'. Aggiornare il software dell'NVR.",
-    'Some Features Not Available': 'Alcune funzioni non disponibili',
-    "Some features of Zelo Viewer may not be available with NVR '%1'.": "Alcune funzioni di Zelo Viewer potrebbero non essere disponibili con l'NVR '%1'.",
-    'Zelo Viewer Upgrade Advised': 'Aggiornamento di Zelo Viewer consigliato',
-    "Please upgrade Zelo Viewer for a better experience with NVR '%1'.": "Aggiornare Zelo Viewer per un uso migliore con l'NVR '%1'.",
-    'Invalid Login Information': 'Dati di accesso non validi',
-    'The user name and the password cannot contain blanks or line breaks.': 'Il nome utente e la password non possono contenere spazi o interruzioni di riga.',
-    "NVR '%1' currently supports remote live viewing only.\nPlayback will be enabled after updating the NVR's software\n(use 'Settings->Software Upgrade' when locally logged into the NVR).": "L'NVR '%1' supporta attualmente solo la visione live remota.\nLa riproduzione sarà abilitata dopo l'aggiornamento del software dell'NVR\n(usare 'Impostazioni->Aggiornamento software' con accesso locale all'NVR).",
-    'Unable to remove NVR': "Impossibile rimuovere l'NVR",
-    'NVR: %1 is listed for backup download. Please wait or cancel backup to remove': "NVR: %1 è in elenco per il download del backup. Attendere o annullare il backup per rimuoverlo",
-    'NVR %1 cannot be removed at the moment. Please try again later.': "Al momento l'NVR %1 non può essere rimosso. Riprovare più tardi.",
-    'Are you sure you want to remove NVR ': "Rimuovere davvero l'NVR ", '?': '?',
-    'Please select one NVR to edit at one time.': 'Selezionare un solo NVR alla volta da modificare.',
-    'Open Settings': 'Apri impostazioni',
-    'Please select a NVR before attempting this operation.': 'Selezionare un NVR prima di eseguire questa operazione.',
-    'Please select only one NVR for this operation.': 'Selezionare un solo NVR per questa operazione.',
-    'The NVR you selected is currently offline. Please try again when it is online.': "L'NVR selezionato non è in linea. Riprovare quando sarà in linea.",
-    "A %1 window for NVR '%2' is open. Please close it before opening %3 for NVR '%4'.": "È aperta una finestra %1 per l'NVR '%2'. Chiuderla prima di aprire %3 per l'NVR '%4'.",
-    'There was an error in opening the %1 window.': "Errore nell'apertura della finestra %1.",
-    'Fullscreen + Sequence': 'Schermo intero + sequenza', 'Dismiss': 'Ignora',
-    'Show PTZ Controls': 'Mostra controlli PTZ', 'Enable PTZ for this camera': 'Abilita PTZ per questa telecamera',
-    'Show EPTZ Controls': 'Mostra controlli EPTZ', 'Enable EPTZ for this camera': 'Abilita EPTZ per questa telecamera',
-    'Play Audio for this camera': "Riproduci l'audio di questa telecamera", 'Stop Audio for this camera': "Ferma l'audio di questa telecamera",
-    'Search Results': 'Risultati della ricerca', 'Missing IP Address': 'Indirizzo IP mancante',
-    'Please provide a valid IP address.': 'Inserire un indirizzo IP valido.', 'Invalid IP Address': 'Indirizzo IP non valido',
-    'The IP Address %1 is not valid.': "L'indirizzo IP %1 non è valido.",
-    '%1 Camera Found': '%1 telecamera trovata', '%1 Cameras Found': '%1 telecamere trovate',
-    'Dynamic IP (DHCP)': 'IP dinamico (DHCP)', 'Static IP': 'IP statico',
-    'Subnet Mask:: %1': 'Subnet mask:: %1', 'Gateway:: %1': 'Gateway:: %1', 'MAC:: %1': 'MAC:: %1', 'Firmware:: %1': 'Firmware:: %1',
-    'Search Failed': 'Ricerca non riuscita',
-    'The search could not listen for camera answers on this computer: another program holds its network port. Close other IP camera tools and search again.': 'La ricerca non può ricevere le risposte delle telecamere su questo computer: un altro programma occupa la porta di rete. Chiudere gli altri strumenti per telecamere IP e ripetere la ricerca.',
-    'No Cameras Found': 'Nessuna telecamera trovata',
-    'No cameras found. Either no cameras are connected to the network, the cameras are not powered up, or broadcast packets are not allowed on this network.': 'Nessuna telecamera trovata. Nessuna telecamera è collegata alla rete, le telecamere non sono accese oppure i pacchetti broadcast non sono consentiti su questa rete.',
-    'No Camera Selected': 'Nessuna telecamera selezionata', 'Please select a camera to display.': 'Selezionare una telecamera da visualizzare.',
-    'HD Video for camera at %1': 'Video HD della telecamera a %1',
-    'Could Not Connect to Camera': 'Impossibile collegarsi alla telecamera',
-    'Failed to establish camera connection.The camera might have an unreachable IP address. If the camera has a reachable IP address, try again to see if subsequent attempts are successful.': "Impossibile stabilire la connessione con la telecamera. L'indirizzo IP della telecamera potrebbe non essere raggiungibile. Se l'indirizzo IP è raggiungibile, riprovare per vedere se i tentativi successivi riescono.",
-    'Please select a camera to configure.': 'Selezionare una telecamera da configurare.',
-    'The camera is being reconfigured and it will be disabled in the search results. If you want to see video from the camera or configure it differently, please search for the camera again, allowing about 2 minutes for reboot.': 'La telecamera è in fase di riconfigurazione e sarà disattivata nei risultati della ricerca. Per vederne il video o configurarla diversamente, cercare di nuovo la telecamera dopo circa 2 minuti per il riavvio.',
-    'Camera Reconfiguration Failed': 'Riconfigurazione della telecamera non riuscita',
-    'This could be because the parameters you set are not consistent, or a device with the same IP address already exists on this network.': 'I parametri impostati potrebbero non essere coerenti, oppure su questa rete esiste già un dispositivo con lo stesso indirizzo IP.',
-    'DHCP - dynamic IP': 'DHCP - IP dinamico', 'Camera Being Reconfigured': 'Telecamera in riconfigurazione',
-    'Warning: Incorrect or Inconsistent Network Parameters': 'Attenzione: parametri di rete errati o incoerenti',
-    'Inconsistent set of IP address, subnet mask and gateway parameters or an incorrect non-local IP address. Are you sure you want to reconfigure the camera?': 'Indirizzo IP, subnet mask e gateway incoerenti oppure indirizzo IP non locale errato. Riconfigurare davvero la telecamera?',
-    'Invalid IP address, subnet mask or gateway. The camera will not be configured.': 'Indirizzo IP, subnet mask o gateway non validi. La telecamera non sarà configurata.',
-    'Could Not Connect To Camera': 'Impossibile collegarsi alla telecamera',
-    'The camera is either unreachable in this network or not responding. To view video, camera must be configured for the local network.': 'La telecamera non è raggiungibile su questa rete oppure non risponde. Per vedere il video, la telecamera deve essere configurata per la rete locale.',
-    'IP Camera Viewer': 'Visualizzatore di telecamere IP',
-    'All cameras could not be shown as there are not enough empty tiles available.': 'Non è stato possibile mostrare tutte le telecamere perché non ci sono abbastanza riquadri vuoti.',
-    'One or more of the selected cameras are already being displayed in the tiles highlighted in red.': 'Una o più telecamere selezionate sono già visualizzate nei riquadri evidenziati in rosso.',
-    'Please select only two tiles to swap between.': 'Selezionare solo i due riquadri da scambiare.',
-    'Please select tiles to remove video from': 'Selezionare i riquadri da cui rimuovere il video',
-    'Video from some selected tiles could not be removed now. Please try again later.': 'Non è stato possibile rimuovere ora il video da alcuni riquadri selezionati. Riprovare più tardi.',
-    'No cameras selected or can be displayed for Sequence. Please see options under \nEdit->Preferences->Sequence to enable Sequence for all cameras': 'Nessuna telecamera selezionata o visualizzabile in sequenza. Vedere le opzioni in \nModifica->Preferenze->Sequenza per abilitare la sequenza di tutte le telecamere',
-    'Please wait for connection to NVR to resume before attempting Sequence.': "Attendere il ripristino della connessione all'NVR prima di avviare la sequenza.",
-    'Please put video on tiles before using Sequence.': 'Inserire video nei riquadri prima di usare la sequenza.',
-    'Sequence: 1 of 1': 'Sequenza: 1 di 1', 'Sequence: %1 of %2': 'Sequenza: %1 di %2',
-    'ALL CAMERAS ARE OFFLINE': 'TUTTE LE TELECAMERE SONO NON IN LINEA',
-    '1x1': '1x1', '2x2': '2x2', '3x3': '3x3', '4x4': '4x4', '5x5': '5x5', '6x6': '6x6',
-    'Playback all cameras': 'Riproduci tutte le telecamere',
-    '<H2>Zelo Viewer %1.%2.%3 </H2><p>Copyright &copy; Zelo Labs. All rights reserved.</p><p>This program is provided as is, without warranty of any kind.</p>': '<H2>Zelo Viewer %1.%2.%3 </H2><p>Copyright &copy; Zelo Labs. Tutti i diritti riservati.</p><p>Questo programma è fornito così com\'è, senza garanzie di alcun tipo.</p>',
-    'Single-step rewind': 'Indietro di un fotogramma', 'Rewind video': 'Riavvolgi video', 'Play video': 'Riproduci video',
-    'Pause video': 'Metti in pausa il video', 'Fast-forward video': 'Avanti veloce', 'Single-step fast-forward': 'Avanti di un fotogramma',
-    'Set date and time and click Go to jump to a specific date': 'Impostare data e ora e fare clic su Vai per passare a una data precisa',
-    'Set time here and click Go to jump to a specific time': "Impostare qui l'ora e fare clic su Vai per passare a un'ora precisa",
-    'Play video from time selected': "Riproduci il video dall'ora selezionata",
-    'Asynchronous Playback Mode': 'Modalità di riproduzione asincrona', 'Current playback mode': 'Modalità di riproduzione attuale',
-    'Incidents': 'Incidenti', 'Create or edit incidents for backup': 'Crea o modifica incidenti per il backup', 'Backup video': 'Backup video',
-    "Use '1x1' for Snapshots": "Usare '1x1' per le istantanee", 'Pan-Tilt-Zoom': 'Pan-Tilt-Zoom', 'E-PTZ': 'E-PTZ',
-    'Enable E-PTZ for this camera': 'Abilita E-PTZ per questa telecamera',
-    'Swap video between two selected tiles': 'Scambia il video tra due riquadri selezionati',
-    'Remove video from selected tiles': 'Rimuovi il video dai riquadri selezionati',
-    'Select all tiles in the layout': 'Seleziona tutti i riquadri del layout', 'Unselect all tiles in the layout': 'Deseleziona tutti i riquadri del layout',
-    "Please upgrade the software of the NVR using 'Settings->Update Software' on the NVR.": "Aggiornare il software dell'NVR con 'Impostazioni->Aggiorna software' sull'NVR.",
-    'Tile Does Not Support Playback': 'Il riquadro non supporta la riproduzione',
-    'The NVR in this tile does not support remote playback using Zelo Viewer.': "L'NVR di questo riquadro non supporta la riproduzione remota con Zelo Viewer.",
-    'No Tiles Selected for Playback': 'Nessun riquadro selezionato per la riproduzione',
-    'Please select one or more tiles which need to do playback.': 'Selezionare uno o più riquadri da riprodurre.',
-    'Selected Tiles Do Not Support Playback': 'I riquadri selezionati non supportano la riproduzione',
-    'There are %1 tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.': 'La selezione contiene %1 riquadri di NVR che non supportano la riproduzione remota con Zelo Viewer.',
-    'The tiles that do not support playback are being automatically unselected for you.': 'I riquadri che non supportano la riproduzione vengono deselezionati automaticamente.',
-    'Tiles Do Not Support Playback': 'Riquadri senza supporto alla riproduzione',
-    'There are %1 tiles in this layout from NVRs that do not support remote playback using Zelo Viewer. These tiles will continue to display live video.': 'Questo layout contiene %1 riquadri di NVR che non supportano la riproduzione remota con Zelo Viewer. Questi riquadri continueranno a mostrare il video live.',
-    'To not see this message again, change Edit->Preferences->Playback to play selected tiles only and then only select the tiles from NVRs that support remote playback.': 'Per non vedere più questo messaggio, impostare in Modifica->Preferenze->Riproduzione la riproduzione dei soli riquadri selezionati e selezionare solo i riquadri degli NVR che supportano la riproduzione remota.',
-    'Activity Data Generation In Progress': "Generazione dei dati di attività in corso",
-    'Please wait until data generation is complete to perform this operation.': 'Attendere il completamento della generazione dei dati per eseguire questa operazione.',
-    'Playback All In Progress': 'Riproduzione di tutte in corso',
-    'Please wait until Playback All to get complete to perform this operation.': 'Attendere il completamento della riproduzione di tutte le telecamere per eseguire questa operazione.',
-    'Layout Change': 'Cambio di layout',
-    'You have cameras in playback. Are you sure you want to change layout?': 'Alcune telecamere sono in riproduzione. Cambiare davvero layout?',
-    'No Cameras': 'Nessuna telecamera',
-    'There are no cameras for playback. Please add cameras to the NVR before attempting this operation.': "Non ci sono telecamere da riprodurre. Aggiungere telecamere all'NVR prima di eseguire questa operazione.",
-    'All Cameras Already In Playback': 'Tutte le telecamere sono già in riproduzione',
-    'The current layout is already displaying all cameras that can be played back.': 'Il layout attuale mostra già tutte le telecamere riproducibili.',
-    'Too Many Cameras': 'Troppe telecamere', 'There are too many cameras to playback.': 'Ci sono troppe telecamere da riprodurre.',
-    'Tile Occupied': 'Riquadro occupato', 'Replace occupied tile with new camera?': 'Sostituire il riquadro occupato con la nuova telecamera?',
-    'No Tiles Available': 'Nessun riquadro disponibile',
-    'There are no empty tiles available to display selected cameras.': 'Non ci sono riquadri vuoti per visualizzare le telecamere selezionate.',
-    'Not Enough Tiles Available': 'Riquadri disponibili insufficienti',
-    'There are not enough empty tiles available to display selected cameras. %1 cameras will not be displayed.': 'Non ci sono abbastanza riquadri vuoti per visualizzare le telecamere selezionate. %1 telecamere non saranno visualizzate.',
-    'Duplicate Camera': 'Telecamera duplicata', "Camera '%1' is already displayed.": "La telecamera '%1' è già visualizzata.",
-    'Error Starting Playback': 'Errore di avvio della riproduzione',
-    'Error %1 while starting playback of camera on tile %2': "Errore %1 durante l'avvio della riproduzione della telecamera nel riquadro %2",
-    'Cannot Replace Camera': 'Impossibile sostituire la telecamera',
-    'Please exit fullscreen and then replace camera': 'Uscire dallo schermo intero e poi sostituire la telecamera',
-    'Cannot Remove Camera': 'Impossibile rimuovere la telecamera',
-    'Please exit fullscreen and then remove camera': 'Uscire dallo schermo intero e poi rimuovere la telecamera',
-    'Snapshot Video Error': "Errore video dell'istantanea",
-    'Video image for snapshot is not available, either it is getting loaded or unavailable at this moment, please try again later': "L'immagine video per l'istantanea non è disponibile: è in caricamento o al momento non disponibile. Riprovare più tardi",
-    'Exiting Zelo Viewer for bandwidth changes to take effect. Please restart Zelo Viewer manually.': 'Chiusura di Zelo Viewer per applicare le modifiche della larghezza di banda. Riavviare Zelo Viewer manualmente.',
-    'Exiting Zelo Viewer for language settings to take effect. Please restart Zelo Viewer manually.': 'Chiusura di Zelo Viewer per applicare le impostazioni della lingua. Riavviare Zelo Viewer manualmente.',
-    '<html><body><h3>Loading...</h3></body></html>': '<html><body><h3>Caricamento...</h3></body></html>',
-    '<html><body><h1>Network connection with NVR has failed</h1><h3>Make sure your NVR or Network connection is online<br>Close this window and re-launch for retry</h3></body></html>': "<html><body><h1>Connessione di rete con l'NVR non riuscita</h1><h3>Verificare che l'NVR o la connessione di rete siano in linea<br>Chiudere questa finestra e riaprirla per riprovare</h3></body></html>",
-    'Zelo Labs NVR': 'Zelo Labs NVR', 'Zelo Labs NVR -': 'Zelo Labs NVR -',
-    'Unable to Reach HTTP Port': 'Porta HTTP non raggiungibile',
-    "WARNING: Unable to reach NVR '%1' at port '%2'.\n\nPlease change the NVR's HTTP port to be 80 \nor change the router to forward port '%3' to the NVR.\n(Port configuration is in Settings->Network->WAN Access...)\n": "ATTENZIONE: impossibile raggiungere l'NVR '%1' sulla porta '%2'.\n\nImpostare a 80 la porta HTTP dell'NVR \noppure configurare il router per inoltrare la porta '%3' all'NVR.\n(La configurazione delle porte è in Impostazioni->Rete->Accesso WAN...)\n",
-    "ERROR: Unable to reach NVR '%1' at port '%2'.\n\nPlease verify that the NVR's HTTP port was forwarded.\n(Port configuration is in Settings->Network->WAN Access...)\n": "ERRORE: impossibile raggiungere l'NVR '%1' sulla porta '%2'.\n\nVerificare che la porta HTTP dell'NVR sia stata inoltrata.\n(La configurazione delle porte è in Impostazioni->Rete->Accesso WAN...)\n",
-    'Download In Progress': 'Download in corso',
-    'One of the backup files are getting downloaded, please wait till it gets complete': 'È in corso il download di un file di backup, attendere il completamento',
-    'Download Manager Error': 'Errore del gestore dei download',
-    "Only files offered by the NVR can be downloaded here.": "Qui si possono scaricare solo i file offerti dall'NVR.",
-    'Select a file name to Download': 'Seleziona il nome del file da scaricare',
-    'The file %1 could not be written: %2': 'Impossibile scrivere il file %1: %2',
-    'Failed to download selected backup video due to network error. Please re-try again...': 'Download del video di backup selezionato non riuscito per un errore di rete. Riprovare...',
-    'Loading .....': 'Caricamento .....', 'Save Snapshot To:': 'Salva istantanea in:', 'Directory Location:': 'Cartella:',
-    'Select New Save Path': 'Seleziona un nuovo percorso di salvataggio', 'Snapshot File Name error': "Errore nel nome del file dell'istantanea",
-    'Snapshot file name cannot contain any of the following characters: <br> \\ / : * ? " < > |': 'Il nome del file dell\'istantanea non può contenere nessuno dei seguenti caratteri: <br> \\ / : * ? " < > |',
-    'Snapshot Error': "Errore dell'istantanea", 'Snapshot Failed': 'Istantanea non riuscita',
-    'Failed to save snapshot image: <b>%1</b>, Please try again later by changing file name or location': "Impossibile salvare l'istantanea: <b>%1</b>. Riprovare cambiando il nome o la posizione del file",
-    'Snapshot image already exists': "L'istantanea esiste già",
-    "<b>'%1'</b> file is already exists. <br>Click 'Yes' to overwrite it or 'No' to cancel": "Il file <b>'%1'</b> esiste già. <br>Fare clic su 'Sì' per sovrascriverlo o su 'No' per annullare",
-    'Snapshot Saved': 'Istantanea salvata', 'Snapshot image saved successfully <br><b>%1</b> ': 'Istantanea salvata correttamente <br><b>%1</b> ',
-    'Update thumbnails every minute': 'Aggiorna le miniature ogni minuto',
-    'Update thumbnails every %1 minutes': 'Aggiorna le miniature ogni %1 minuti', 'Never update thumbnails': 'Non aggiornare mai le miniature',
-    ' (LIVE)': ' (LIVE)', ' (STOP)': ' (STOP)', ' (PLAY)': ' (PLAY)', ' (1/2)': ' (1/2)', ' (1/4)': ' (1/4)', ' (1/8)': ' (1/8)',
-    ' (1/16)': ' (1/16)', ' (%1)': ' (%1)', ' SETUP FAILED': ' IMPOSTAZIONE NON RIUSCITA',
-    'Stream interrupted.... attempting to repair': 'Flusso interrotto.... tentativo di ripristino', ' PLAYBACK ERROR': ' ERRORE DI RIPRODUZIONE',
-    'Playback Permission Denied': 'Permesso di riproduzione negato',
-    'You do not have permission to playback video from this camera.': 'Non si dispone del permesso di riprodurre il video di questa telecamera.',
-    'Playback Limit Reached': 'Limite di riproduzione raggiunto',
-    "NVR '%1' has reached the limit of the number of playback streams it can support. Cannot playback video for '%2'.": "L'NVR '%1' ha raggiunto il numero massimo di flussi di riproduzione supportati. Impossibile riprodurre il video di '%2'.",
-    'Playback Error.': 'Errore di riproduzione.',
-    "Cannot show stored video for '%1' because an error occured during playback.": "Impossibile mostrare il video registrato di '%1' per un errore durante la riproduzione.",
-    'No audio output device: the video goes on without sound.': 'Nessun dispositivo di uscita audio: il video prosegue senza audio.',
-    'Audio': 'Audio', 'No audio output device is available. The video goes on without sound.': 'Nessun dispositivo di uscita audio disponibile. Il video prosegue senza audio.',
-    'Preset Number Required': 'Numero di preset richiesto', 'Please Enter Preset Number:': 'Inserire il numero di preset:',
-    'Sequence interval (%1 seconds)': 'Intervallo della sequenza (%1 secondi)', 'PTZ': 'PTZ',
-    'Playback this camera 1 minute ago': 'Riproduci questa telecamera da 1 minuto fa',
-    'Playback this camera 5 minutes ago': 'Riproduci questa telecamera da 5 minuti fa',
-    'Playback this camera 10 minutes ago': 'Riproduci questa telecamera da 10 minuti fa',
-    'Playback this camera 15 minutes ago': 'Riproduci questa telecamera da 15 minuti fa',
-    'Playback this camera 20 minutes ago': 'Riproduci questa telecamera da 20 minuti fa',
-    'Playback this camera 25 minutes ago': 'Riproduci questa telecamera da 25 minuti fa',
-    'Playback this camera 30 minutes ago': 'Riproduci questa telecamera da 30 minuti fa',
-    'Change the title of this tab': 'Cambia il titolo di questa scheda', 'Show or hide camera name in this tab': 'Mostra o nascondi i nomi delle telecamere in questa scheda',
-    'No cameras selected. Please add a NVR or select cameras from an existing NVR.': 'Nessuna telecamera selezionata. Aggiungere un NVR o selezionare telecamere da un NVR esistente.',
-    'There is not enough empty tiles to display all selected cameras. Do you want to open a new layout? If not, only a subset of cameras will be displayed.': 'Non ci sono abbastanza riquadri vuoti per tutte le telecamere selezionate. Aprire un nuovo layout? Altrimenti sarà visualizzata solo una parte delle telecamere.',
-    'The number of cameras exceed the total number of cameras that can be displayed at one time. Only a subset of cameras will be displayed.': 'Il numero di telecamere supera il massimo visualizzabile contemporaneamente. Sarà visualizzata solo una parte delle telecamere.',
-    'Please open a layout and populate it with video before using Sequence.': 'Aprire un layout e inserirvi dei video prima di usare la sequenza.',
-    'There are no cameras to Sequence.': 'Non ci sono telecamere per la sequenza.',
-    "Leave empty to use the NVR's default password.": "Lasciare vuoto per usare la password predefinita dell'NVR.",
-    "Empty: NVR's default password": "Vuoto: password predefinita dell'NVR", 'Enter name of device ': 'Inserire il nome del dispositivo ',
-    'Form': 'Modulo', 'New Network Settings:': 'Nuove impostazioni di rete:', 'DHCP': 'DHCP', 'Subnet Mask:': 'Subnet mask:',
-    'Gateway:': 'Gateway:', '30': '30', 'Search For All IP Cameras': 'Cerca tutte le telecamere IP', 'OR': 'OPPURE',
-    'Search For a Particular IP Camera': 'Cerca una telecamera IP specifica', 'Stop Search': 'Ferma ricerca', 'Configure': 'Configura',
-    'Display Video': 'Mostra video', 'Show camera names when opening a layout': "Mostra i nomi delle telecamere all'apertura di un layout",
-    'Open new layout if selected cameras do not fit in current': "Apri un nuovo layout se le telecamere selezionate non entrano in quello attuale",
-    'Do not warn me when deleting a non-empty layout': "Non avvisare all'eliminazione di un layout non vuoto",
-    '--': '--', '0 mins': '0 min', 'Select Playback Start Time': "Seleziona l'ora di inizio della riproduzione",
-    'Go To Time Selected': "Vai all'ora selezionata", 'PTZ Controls': 'Controlli PTZ', 'Near': 'Vicino', 'Focus': 'Fuoco', 'Far': 'Lontano',
-    'Out': 'Riduci', 'Zoom': 'Zoom', 'In': 'Ingrandisci', 'Iris': 'Diaframma', 'Open': 'Apri', 'Done': 'Fine',
-    'Enable session management': 'Abilita la gestione delle sessioni', 'Startup session:': 'Sessione di avvio:', 'Session File:': 'File di sessione:',
-    'Browse': 'Sfoglia', 'Warn me if session is not saved on exit': "Avvisami all'uscita se la sessione non è salvata",
-    'Always save session on exit': "Salva sempre la sessione all'uscita",
-    'Do not warn me if session is not saved on exit': "Non avvisarmi all'uscita se la sessione non è salvata",
-    'Thumbnail Preferences': 'Preferenze delle miniature', 'Sequence Preferences': 'Preferenze della sequenza',
-    'Cycle through only selected cameras in a layout': 'Alterna solo le telecamere selezionate in un layout',
-    'Cycle through all cameras in a layout': 'Alterna tutte le telecamere in un layout',
-    'Sequence interval (10 seconds)': 'Intervallo della sequenza (10 secondi)', 'Bandwidth Preferences': 'Preferenze della larghezza di banda',
-    'This computer is on a VPN, or a slow or congested LAN': 'Questo computer è su una VPN o su una LAN lenta o congestionata',
-}
-
 PSEUDO = dict(zip('aceinorsuyACEINORSUY', 'àçéîñöŕšüÿÀÇÉÎÑÖŔŠÜŸ'))
+
+# Place markers, tags, entities and '%%' stay as they are.
+KEEP = re.compile(r'%L?\d+|<[^>]*>|&\w+;|%%')
+
 
 def pseudo(text):
     out, i = [], 0
-    # Place markers (%1), tags and entities stay as they are.
-    for m in re.finditer(r'%L?\d+|<[^>]*>|&\w+;|%%', text):
+    for m in KEEP.finditer(text):
         out.append(''.join(PSEUDO.get(c, c) for c in text[i:m.start()]))
         out.append(m.group(0))
         i = m.end()
     out.append(''.join(PSEUDO.get(c, c) for c in text[i:]))
-    body = ''.join(out)
     pad = '~' * max(1, len(text) // 3)
-    return '[' + body + pad + ']'
+    return '[' + ''.join(out) + pad + ']'
 
-def fill(name, translate):
-    path = os.path.join(ROOT, name)
-    s = open(path, encoding='utf-8').read()
-    def one(m):
-        source = html.unescape(m.group(2))
-        t = translate(source)
-        if t is None:
-            return m.group(0)
-        return m.group(1) + '<translation>' + html.escape(t, quote=False).replace('"', '&quot;') + '</translation>'
-    s = re.sub(r'(<source>(.*?)</source>\s*(?:<comment>.*?</comment>\s*)?)<translation[^>]*>.*?</translation>', one, s, flags=re.S)
-    open(path, 'w', encoding='utf-8').write(s)
 
-fill('italian.ts', lambda t: ITALIAN.get(t))
-fill('pseudo.ts', pseudo)
+def escape(text):
+    return html.escape(text, quote=False).replace('"', '&quot;')
+
+
+MESSAGE = re.compile(r'<message( numerus="yes")?>(.*?)</message>', re.S)
+SOURCE = re.compile(r'<source>(.*?)</source>', re.S)
+TRANSLATION = re.compile(r'<translation[^>]*/>|<translation[^>]*>.*?</translation>', re.S)
+NUMERUS = re.compile(r'<numerusform[^>]*/>|<numerusform[^>]*>.*?</numerusform>', re.S)
+
+
+def fill_message(m):
+    body = m.group(2)
+    source = SOURCE.search(body)
+    if not source:
+        return m.group(0)
+    text = escape(pseudo(html.unescape(source.group(1))))
+    if m.group(1):
+        forms = NUMERUS.findall(body) or ['']
+        inner = ''.join('\n            <numerusform>' + text + '</numerusform>' for _ in forms)
+        translation = '<translation>' + inner + '\n        </translation>'
+    else:
+        translation = '<translation>' + text + '</translation>'
+    body = TRANSLATION.sub(lambda _: translation, body, count=1)
+    return '<message' + (m.group(1) or '') + '>' + body + '</message>'
+
+
+def main():
+    path = os.path.join(ROOT, 'pseudo.ts')
+    if not os.path.exists(path):
+        sys.exit('missing ' + path + ': run lupdate with -ts resources/translations/pseudo.ts first')
+    with open(path, encoding='utf-8') as f:
+        s = f.read()
+    s = MESSAGE.sub(fill_message, s)
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write(s)
+
+
+if __name__ == '__main__':
+    main()

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Please contact Zelo Labs about Internal Error &apos;PW=-1&apos;</source>
-        <translation>Contattare Zelo Labs per l'errore interno 'PW=-1'</translation>
+        <translation>Contattare Zelo Labs per l&apos;errore interno &apos;PW=-1&apos;</translation>
     </message>
     <message>
         <source>Memory Allocation Failure</source>
@@ -36,7 +36,117 @@
     <name>ActivitySA</name>
     <message>
         <source>Use mouse scroll wheel to zoom activity graph</source>
-        <translation>Usare la rotella del mouse per ingrandire il grafico dell'attività</translation>
+        <translation>Usare la rotella del mouse per ingrandire il grafico dell&apos;attività</translation>
+    </message>
+</context>
+<context>
+    <name>BackupDownloadManager</name>
+    <message>
+        <source>Local NVR backup is in progress.   </source>
+        <translation>È in corso un backup locale dell&apos;NVR.   </translation>
+    </message>
+    <message>
+        <source>Backup is already in progress on another ZeloViewer application.   </source>
+        <translation>Un backup è già in corso in un&apos;altra istanza di Zelo Viewer.   </translation>
+    </message>
+    <message>
+        <source>Backup time interval is Invalid.   </source>
+        <translation>L&apos;intervallo di tempo del backup non è valido.   </translation>
+    </message>
+    <message>
+        <source>Internal backup ID error.   </source>
+        <translation>Errore interno dell&apos;ID di backup.   </translation>
+    </message>
+    <message>
+        <source>Internal file name error.   </source>
+        <translation>Errore interno del nome file.   </translation>
+    </message>
+    <message>
+        <source>Error ocurred while cancelling backup.   </source>
+        <translation>Errore durante l&apos;annullamento del backup.   </translation>
+    </message>
+    <message>
+        <source>Copying downloaded file error.   </source>
+        <translation>Errore nella copia del file scaricato.   </translation>
+    </message>
+    <message>
+        <source>PC Network or NVR is offline/not ready.   </source>
+        <translation>La rete del PC o l&apos;NVR non è in linea o non è pronto.   </translation>
+    </message>
+    <message>
+        <source>Internal error.   </source>
+        <translation>Errore interno.   </translation>
+    </message>
+    <message>
+        <source>Out of Memory</source>
+        <translation>Memoria esaurita</translation>
+    </message>
+    <message>
+        <source>The NVR of these incidents is no longer available, they are not downloaded:&lt;br&gt;%1</source>
+        <translation>L&apos;NVR di questi incidenti non è più disponibile, non vengono scaricati:&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>No incident was given for backup download.</source>
+        <translation>Nessun incidente indicato per il download del backup.</translation>
+    </message>
+    <message>
+        <source>Backup Error</source>
+        <translation>Errore di backup</translation>
+    </message>
+    <message>
+        <source>Some Internal error occured while starting backup incident- %1. Please try again later.</source>
+        <translation>Si è verificato un errore interno all&apos;avvio del backup dell&apos;incidente %1. Riprovare più tardi.</translation>
+    </message>
+    <message>
+        <source>Downloading....   </source>
+        <translation>Download in corso....   </translation>
+    </message>
+    <message>
+        <source>Out of memory error while adding camera: %1   </source>
+        <translation>Memoria esaurita durante l&apos;aggiunta della telecamera: %1   </translation>
+    </message>
+    <message>
+        <source>Done.   </source>
+        <translation>Completato.   </translation>
+    </message>
+    <message>
+        <source>Network error.   </source>
+        <translation>Errore di rete.   </translation>
+    </message>
+    <message>
+        <source>Cancelled.   </source>
+        <translation>Annullato.   </translation>
+    </message>
+</context>
+<context>
+    <name>BackupWidget</name>
+    <message>
+        <source>New Backup</source>
+        <translation>Nuovo backup</translation>
+    </message>
+    <message>
+        <source>Backup Path Error</source>
+        <translation>Errore nel percorso di backup</translation>
+    </message>
+    <message>
+        <source>The specified path: &lt;b&gt;%1&lt;/b&gt; doesn&apos;t exists. Please select different path for backup download</source>
+        <translation>Il percorso indicato: &lt;b&gt;%1&lt;/b&gt; non esiste. Selezionare un altro percorso per il download del backup</translation>
+    </message>
+    <message>
+        <source>Backup file already exists</source>
+        <translation>Il file di backup esiste già</translation>
+    </message>
+    <message>
+        <source>Following backup files are already exists in the disk: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Press &apos;Yes&apos; to overwrite &lt;br&gt; Press &apos;No&apos; to ignore</source>
+        <translation>I seguenti file di backup esistono già sul disco: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Premere &apos;Sì&apos; per sovrascriverli &lt;br&gt; Premere &apos;No&apos; per ignorarli</translation>
+    </message>
+    <message>
+        <source>Insufficient Disk Space</source>
+        <translation>Spazio su disco insufficiente</translation>
+    </message>
+    <message>
+        <source>The location &lt;b&gt;%1&lt;/b&gt; doesn&apos;t have sufficient estimated free disk space to download all camera files&lt;br&gt;Press &apos;OK&apos; to contiune download camera files upto space available&lt;br&gt;Press &apos;Cancel&apos; to cancel this backup job</source>
+        <translation>La posizione &lt;b&gt;%1&lt;/b&gt; non ha spazio libero stimato sufficiente per scaricare tutti i file delle telecamere&lt;br&gt;Premere &apos;OK&apos; per scaricare i file delle telecamere fino all&apos;esaurimento dello spazio&lt;br&gt;Premere &apos;Annulla&apos; per annullare questo backup</translation>
     </message>
 </context>
 <context>
@@ -86,6 +196,78 @@
         <source>Backup Download Progress</source>
         <translation>Avanzamento download backup</translation>
     </message>
+    <message>
+        <source>Incident</source>
+        <translation>Incidente</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>Cancel all backup and any pending download(s)</source>
+        <translation>Annulla tutti i backup e i download in sospeso</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Nota:</translation>
+    </message>
+    <message>
+        <source>It is recommended to keep blank layout or empty tile in the background to improve the downloading speed.</source>
+        <translation>Si consiglia di lasciare in secondo piano un layout vuoto o un riquadro vuoto per velocizzare il download.</translation>
+    </message>
+    <message>
+        <source>Generating files to download...   </source>
+        <translation>Generazione dei file da scaricare...   </translation>
+    </message>
+    <message>
+        <source>Reload / Re-try incident download</source>
+        <translation>Ricarica / riprova il download dell&apos;incidente</translation>
+    </message>
+    <message>
+        <source>Downloading : </source>
+        <translation>Download in corso: </translation>
+    </message>
+    <message>
+        <source>Pause download</source>
+        <translation>Sospendi download</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Annulla download</translation>
+    </message>
+    <message>
+        <source>Downloaded : </source>
+        <translation>Scaricato: </translation>
+    </message>
+    <message>
+        <source>Cancelled : </source>
+        <translation>Annullato: </translation>
+    </message>
+    <message>
+        <source>Downloading....   </source>
+        <translation>Download in corso....   </translation>
+    </message>
+    <message>
+        <source>Resume download</source>
+        <translation>Riprendi download</translation>
+    </message>
+    <message>
+        <source>Paused.   </source>
+        <translation>In pausa.   </translation>
+    </message>
+    <message>
+        <source>Do you really want to Cancel backup for this Incident?</source>
+        <translation>Annullare davvero il backup di questo incidente?</translation>
+    </message>
+    <message>
+        <source>Do you really want to Cancel backup and any pending download(s)?</source>
+        <translation>Annullare davvero il backup e tutti i download in sospeso?</translation>
+    </message>
 </context>
 <context>
     <name>DvrProxy</name>
@@ -95,7 +277,7 @@
     </message>
     <message>
         <source>Login to NVR &apos;%1&apos; failed. Please edit NVR user account and password information.</source>
-        <translation>Accesso all'NVR '%1' non riuscito. Modificare il nome utente e la password dell'NVR.</translation>
+        <translation>Accesso all&apos;NVR &apos;%1&apos; non riuscito. Modificare il nome utente e la password dell&apos;NVR.</translation>
     </message>
     <message>
         <source>NVR Software Upgrade Required</source>
@@ -103,7 +285,7 @@
     </message>
     <message>
         <source>NVR &apos;%1&apos; cannot support all features available on this version of Zelo Viewer. We recommend you to update the NVR software.</source>
-        <translation>L'NVR '%1' non supporta tutte le funzioni disponibili in questa versione di Zelo Viewer. Si consiglia di aggiornare il software dell'NVR.</translation>
+        <translation>L&apos;NVR &apos;%1&apos; non supporta tutte le funzioni disponibili in questa versione di Zelo Viewer. Si consiglia di aggiornare il software dell&apos;NVR.</translation>
     </message>
     <message>
         <source>Zelo Viewer Upgrade Recommended</source>
@@ -111,7 +293,7 @@
     </message>
     <message>
         <source>This version of Zelo Viewer cannot support all features of NVR &apos;%1&apos;. We recommend you update Zelo Viewer.</source>
-        <translation>Questa versione di Zelo Viewer non supporta tutte le funzioni dell'NVR '%1'. Si consiglia di aggiornare Zelo Viewer.</translation>
+        <translation>Questa versione di Zelo Viewer non supporta tutte le funzioni dell&apos;NVR &apos;%1&apos;. Si consiglia di aggiornare Zelo Viewer.</translation>
     </message>
     <message>
         <source>Stream setup failed</source>
@@ -119,7 +301,7 @@
     </message>
     <message>
         <source>This version of Zelo Viewer cannot support NVR &apos;%1&apos;. Please update the NVR software.</source>
-        <translation>Questa versione di Zelo Viewer non supporta l'NVR '%1'. Aggiornare il software dell'NVR.</translation>
+        <translation>Questa versione di Zelo Viewer non supporta l&apos;NVR &apos;%1&apos;. Aggiornare il software dell&apos;NVR.</translation>
     </message>
     <message>
         <source>Some Features Not Available</source>
@@ -127,7 +309,7 @@
     </message>
     <message>
         <source>Some features of Zelo Viewer may not be available with NVR &apos;%1&apos;.</source>
-        <translation>Alcune funzioni di Zelo Viewer potrebbero non essere disponibili con l'NVR '%1'.</translation>
+        <translation>Alcune funzioni di Zelo Viewer potrebbero non essere disponibili con l&apos;NVR &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Zelo Viewer Upgrade Advised</source>
@@ -135,7 +317,7 @@
     </message>
     <message>
         <source>Please upgrade Zelo Viewer for a better experience with NVR &apos;%1&apos;.</source>
-        <translation>Aggiornare Zelo Viewer per un uso migliore con l'NVR '%1'.</translation>
+        <translation>Aggiornare Zelo Viewer per un uso migliore con l&apos;NVR &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -154,7 +336,7 @@
     </message>
     <message>
         <source>Failed to login to NVR. Do you want to try again?</source>
-        <translation>Accesso all'NVR non riuscito. Riprovare?</translation>
+        <translation>Accesso all&apos;NVR non riuscito. Riprovare?</translation>
     </message>
     <message>
         <source>Invalid Login Information</source>
@@ -172,13 +354,13 @@
         <source>NVR &apos;%1&apos; currently supports remote live viewing only.
 Playback will be enabled after updating the NVR&apos;s software
 (use &apos;Settings-&gt;Software Upgrade&apos; when locally logged into the NVR).</source>
-        <translation>L'NVR '%1' supporta attualmente solo la visione live remota.
-La riproduzione sarà abilitata dopo l'aggiornamento del software dell'NVR
-(usare 'Impostazioni-&gt;Aggiornamento software' con accesso locale all'NVR).</translation>
+        <translation>L&apos;NVR &apos;%1&apos; supporta attualmente solo la visione live remota.
+La riproduzione sarà abilitata dopo l&apos;aggiornamento del software dell&apos;NVR
+(usare &apos;Impostazioni-&gt;Aggiornamento software&apos; con accesso locale all&apos;NVR).</translation>
     </message>
     <message>
         <source>Unable to remove NVR</source>
-        <translation>Impossibile rimuovere l'NVR</translation>
+        <translation>Impossibile rimuovere l&apos;NVR</translation>
     </message>
     <message>
         <source>NVR: %1 is listed for backup download. Please wait or cancel backup to remove</source>
@@ -190,7 +372,7 @@ La riproduzione sarà abilitata dopo l'aggiornamento del software dell'NVR
     </message>
     <message>
         <source>NVR %1 cannot be removed at the moment. Please try again later.</source>
-        <translation>Al momento l'NVR %1 non può essere rimosso. Riprovare più tardi.</translation>
+        <translation>Al momento l&apos;NVR %1 non può essere rimosso. Riprovare più tardi.</translation>
     </message>
     <message>
         <source>Please select a NVR to remove.</source>
@@ -198,7 +380,7 @@ La riproduzione sarà abilitata dopo l'aggiornamento del software dell'NVR
     </message>
     <message>
         <source>Are you sure you want to remove NVR </source>
-        <translation>Rimuovere davvero l'NVR </translation>
+        <translation>Rimuovere davvero l&apos;NVR </translation>
     </message>
     <message>
         <source>?</source>
@@ -234,15 +416,15 @@ La riproduzione sarà abilitata dopo l'aggiornamento del software dell'NVR
     </message>
     <message>
         <source>The NVR you selected is currently offline. Please try again when it is online.</source>
-        <translation>L'NVR selezionato non è in linea. Riprovare quando sarà in linea.</translation>
+        <translation>L&apos;NVR selezionato non è in linea. Riprovare quando sarà in linea.</translation>
     </message>
     <message>
         <source>A %1 window for NVR &apos;%2&apos; is open. Please close it before opening %3 for NVR &apos;%4&apos;.</source>
-        <translation>È aperta una finestra %1 per l'NVR '%2'. Chiuderla prima di aprire %3 per l'NVR '%4'.</translation>
+        <translation>È aperta una finestra %1 per l&apos;NVR &apos;%2&apos;. Chiuderla prima di aprire %3 per l&apos;NVR &apos;%4&apos;.</translation>
     </message>
     <message>
         <source>There was an error in opening the %1 window.</source>
-        <translation>Errore nell'apertura della finestra %1.</translation>
+        <translation>Errore nell&apos;apertura della finestra %1.</translation>
     </message>
     <message>
         <source>Devices</source>
@@ -259,6 +441,127 @@ La riproduzione sarà abilitata dopo l'aggiornamento del software dell'NVR
     <message>
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>Il file di configurazione è danneggiato: NVR e layout potrebbero non essere caricati correttamente.</translation>
+    </message>
+</context>
+<context>
+    <name>EventDialog</name>
+    <message>
+        <source>Incident Start Time:</source>
+        <translation>Ora di inizio dell&apos;incidente:</translation>
+    </message>
+    <message>
+        <source>Incident End Time:</source>
+        <translation>Ora di fine dell&apos;incidente:</translation>
+    </message>
+    <message>
+        <source>Cameras are offline or doesn&apos;t have backup permission. Please check and try again later.</source>
+        <translation>Le telecamere non sono in linea o non hanno il permesso di backup. Verificare e riprovare più tardi.</translation>
+    </message>
+    <message>
+        <source>Incident Name:</source>
+        <translation>Nome dell&apos;incidente:</translation>
+    </message>
+    <message>
+        <source>Generate Incident Name Automatically</source>
+        <translation>Genera automaticamente il nome dell&apos;incidente</translation>
+    </message>
+    <message>
+        <source>Cameras Selected: 0</source>
+        <translation>Telecamere selezionate: 0</translation>
+    </message>
+    <message>
+        <source>Incident duration: 0 seconds</source>
+        <translation>Durata dell&apos;incidente: 0 secondi</translation>
+    </message>
+    <message>
+        <source>Incident Editor</source>
+        <translation>Editor degli incidenti</translation>
+    </message>
+    <message>
+        <source>Cameras Selected: %1</source>
+        <translation>Telecamere selezionate: %1</translation>
+    </message>
+    <message>
+        <source>Incident Duration: negative - start time earlier than end time</source>
+        <translation>Durata dell&apos;incidente: negativa - l&apos;ora di inizio è successiva all&apos;ora di fine</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 days %2 hours %3 minutes %4 seconds</source>
+        <translation>Durata dell&apos;incidente: %1 giorni %2 ore %3 minuti %4 secondi</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 hours %2 minutes %3 seconds</source>
+        <translation>Durata dell&apos;incidente: %1 ore %2 minuti %3 secondi</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 minutes %2 seconds</source>
+        <translation>Durata dell&apos;incidente: %1 minuti %2 secondi</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 seconds</source>
+        <translation>Durata dell&apos;incidente: %1 secondi</translation>
+    </message>
+    <message>
+        <source>Incident Name error</source>
+        <translation>Errore nel nome dell&apos;incidente</translation>
+    </message>
+    <message>
+        <source>A incident name cannot contain any of the following characters: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</source>
+        <translation>Il nome di un incidente non può contenere nessuno dei seguenti caratteri: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>Camera %1 cannot be part of a backup incident: its number is beyond what the NVR&apos;s backup request can carry. Please uncheck it.</source>
+        <translation>La telecamera %1 non può far parte di un incidente di backup: il suo numero supera quanto può contenere la richiesta di backup dell&apos;NVR. Deselezionarla.</translation>
+    </message>
+</context>
+<context>
+    <name>EventViewer</name>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>No Incidents To Display</source>
+        <translation>Nessun incidente da visualizzare</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>NVR: </source>
+        <translation>NVR: </translation>
+    </message>
+    <message>
+        <source>Start Time: </source>
+        <translation>Ora di inizio: </translation>
+    </message>
+    <message>
+        <source>End Time: </source>
+        <translation>Ora di fine: </translation>
+    </message>
+    <message>
+        <source>Incidents</source>
+        <translation>Incidenti</translation>
+    </message>
+</context>
+<context>
+    <name>EventViewerDialog</name>
+    <message>
+        <source>Incident Viewer</source>
+        <translation>Elenco degli incidenti</translation>
     </message>
 </context>
 <context>
@@ -293,7 +596,7 @@ La riproduzione sarà abilitata dopo l'aggiornamento del software dell'NVR
     </message>
     <message>
         <source>Play Audio for this camera</source>
-        <translation>Riproduci l'audio di questa telecamera</translation>
+        <translation>Riproduci l&apos;audio di questa telecamera</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -305,7 +608,7 @@ La riproduzione sarà abilitata dopo l'aggiornamento del software dell'NVR
     </message>
     <message>
         <source>Stop Audio for this camera</source>
-        <translation>Ferma l'audio di questa telecamera</translation>
+        <translation>Ferma l&apos;audio di questa telecamera</translation>
     </message>
 </context>
 <context>
@@ -328,7 +631,7 @@ La riproduzione sarà abilitata dopo l'aggiornamento del software dell'NVR
     </message>
     <message>
         <source>The IP Address %1 is not valid.</source>
-        <translation>L'indirizzo IP %1 non è valido.</translation>
+        <translation>L&apos;indirizzo IP %1 non è valido.</translation>
     </message>
     <message>
         <source>%1 Camera Found</source>
@@ -396,7 +699,7 @@ La riproduzione sarà abilitata dopo l'aggiornamento del software dell'NVR
     </message>
     <message>
         <source>Failed to establish camera connection.The camera might have an unreachable IP address. If the camera has a reachable IP address, try again to see if subsequent attempts are successful.</source>
-        <translation>Impossibile stabilire la connessione con la telecamera. L'indirizzo IP della telecamera potrebbe non essere raggiungibile. Se l'indirizzo IP è raggiungibile, riprovare per vedere se i tentativi successivi riescono.</translation>
+        <translation>Impossibile stabilire la connessione con la telecamera. L&apos;indirizzo IP della telecamera potrebbe non essere raggiungibile. Se l&apos;indirizzo IP è raggiungibile, riprovare per vedere se i tentativi successivi riescono.</translation>
     </message>
     <message>
         <source>Please select a camera to configure.</source>
@@ -519,7 +822,7 @@ Modifica-&gt;Preferenze-&gt;Sequenza per abilitare la sequenza di tutte le telec
     </message>
     <message>
         <source>Please wait for connection to NVR to resume before attempting Sequence.</source>
-        <translation>Attendere il ripristino della connessione all'NVR prima di avviare la sequenza.</translation>
+        <translation>Attendere il ripristino della connessione all&apos;NVR prima di avviare la sequenza.</translation>
     </message>
     <message>
         <source>Please put video on tiles before using Sequence.</source>
@@ -633,7 +936,7 @@ Modifica-&gt;Preferenze-&gt;Sequenza per abilitare la sequenza di tutte le telec
     </message>
     <message>
         <source>&lt;H2&gt;Zelo Viewer %1.%2.%3 &lt;/H2&gt;&lt;p&gt;Copyright &amp;copy; Zelo Labs. All rights reserved.&lt;/p&gt;&lt;p&gt;This program is provided as is, without warranty of any kind.&lt;/p&gt;</source>
-        <translation>&lt;H2&gt;Zelo Viewer %1.%2.%3 &lt;/H2&gt;&lt;p&gt;Copyright &amp;copy; Zelo Labs. Tutti i diritti riservati.&lt;/p&gt;&lt;p&gt;Questo programma è fornito così com'è, senza garanzie di alcun tipo.&lt;/p&gt;</translation>
+        <translation>&lt;H2&gt;Zelo Viewer %1.%2.%3 &lt;/H2&gt;&lt;p&gt;Copyright &amp;copy; Zelo Labs. Tutti i diritti riservati.&lt;/p&gt;&lt;p&gt;Questo programma è fornito così com&apos;è, senza garanzie di alcun tipo.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Zelo Viewer</source>
@@ -707,7 +1010,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>The session file &apos;%1&apos; does not exist</source>
-        <translation>Il file di sessione '%1' non esiste</translation>
+        <translation>Il file di sessione &apos;%1&apos; non esiste</translation>
     </message>
     <message>
         <source>Session Password</source>
@@ -751,7 +1054,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Exit the application</source>
-        <translation>Esci dall'applicazione</translation>
+        <translation>Esci dall&apos;applicazione</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -949,7 +1252,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Set time here and click Go to jump to a specific time</source>
-        <translation>Impostare qui l'ora e fare clic su Vai per passare a un'ora precisa</translation>
+        <translation>Impostare qui l&apos;ora e fare clic su Vai per passare a un&apos;ora precisa</translation>
     </message>
     <message>
         <source>Go</source>
@@ -957,7 +1260,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Play video from time selected</source>
-        <translation>Riproduci il video dall'ora selezionata</translation>
+        <translation>Riproduci il video dall&apos;ora selezionata</translation>
     </message>
     <message>
         <source>Asynchronous Playback Mode</source>
@@ -981,7 +1284,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Use &apos;1x1&apos; for Snapshots</source>
-        <translation>Usare '1x1' per le istantanee</translation>
+        <translation>Usare &apos;1x1&apos; per le istantanee</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -1030,7 +1333,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Play Audio for this camera</source>
-        <translation>Riproduci l'audio di questa telecamera</translation>
+        <translation>Riproduci l&apos;audio di questa telecamera</translation>
     </message>
     <message>
         <source>Swap Video</source>
@@ -1074,11 +1377,11 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Stop Audio for this camera</source>
-        <translation>Ferma l'audio di questa telecamera</translation>
+        <translation>Ferma l&apos;audio di questa telecamera</translation>
     </message>
     <message>
         <source>Please upgrade the software of the NVR using &apos;Settings-&gt;Update Software&apos; on the NVR.</source>
-        <translation>Aggiornare il software dell'NVR con 'Impostazioni-&gt;Aggiorna software' sull'NVR.</translation>
+        <translation>Aggiornare il software dell&apos;NVR con &apos;Impostazioni-&gt;Aggiorna software&apos; sull&apos;NVR.</translation>
     </message>
     <message>
         <source>Tile Does Not Support Playback</source>
@@ -1086,7 +1389,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>The NVR in this tile does not support remote playback using Zelo Viewer.</source>
-        <translation>L'NVR di questo riquadro non supporta la riproduzione remota con Zelo Viewer.</translation>
+        <translation>L&apos;NVR di questo riquadro non supporta la riproduzione remota con Zelo Viewer.</translation>
     </message>
     <message>
         <source>No Tiles Selected for Playback</source>
@@ -1153,7 +1456,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>There are no cameras for playback. Please add cameras to the NVR before attempting this operation.</source>
-        <translation>Non ci sono telecamere da riprodurre. Aggiungere telecamere all'NVR prima di eseguire questa operazione.</translation>
+        <translation>Non ci sono telecamere da riprodurre. Aggiungere telecamere all&apos;NVR prima di eseguire questa operazione.</translation>
     </message>
     <message>
         <source>All Cameras Already In Playback</source>
@@ -1201,7 +1504,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Camera &apos;%1&apos; is already displayed.</source>
-        <translation>La telecamera '%1' è già visualizzata.</translation>
+        <translation>La telecamera &apos;%1&apos; è già visualizzata.</translation>
     </message>
     <message>
         <source>Error Starting Playback</source>
@@ -1209,7 +1512,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Error %1 while starting playback of camera on tile %2</source>
-        <translation>Errore %1 durante l'avvio della riproduzione della telecamera nel riquadro %2</translation>
+        <translation>Errore %1 durante l&apos;avvio della riproduzione della telecamera nel riquadro %2</translation>
     </message>
     <message>
         <source>Cannot Replace Camera</source>
@@ -1229,11 +1532,67 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Snapshot Video Error</source>
-        <translation>Errore video dell'istantanea</translation>
+        <translation>Errore video dell&apos;istantanea</translation>
     </message>
     <message>
         <source>Video image for snapshot is not available, either it is getting loaded or unavailable at this moment, please try again later</source>
-        <translation>L'immagine video per l'istantanea non è disponibile: è in caricamento o al momento non disponibile. Riprovare più tardi</translation>
+        <translation>L&apos;immagine video per l&apos;istantanea non è disponibile: è in caricamento o al momento non disponibile. Riprovare più tardi</translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation>Memoria insufficiente!</translation>
+    </message>
+    <message>
+        <source>The operation could not be performed because the system is out of memory. Please try again later.</source>
+        <translation>Impossibile eseguire l&apos;operazione perché la memoria di sistema è insufficiente. Riprovare più tardi.</translation>
+    </message>
+    <message>
+        <source>New Incident</source>
+        <translation>Nuovo incidente</translation>
+    </message>
+    <message>
+        <source>NVR is offline or may not have support for backup feature. Please check and try again later.</source>
+        <translation>L&apos;NVR non è in linea o non supporta il backup. Verificare e riprovare più tardi.</translation>
+    </message>
+    <message>
+        <source>Duplicate Incident</source>
+        <translation>Incidente duplicato</translation>
+    </message>
+    <message>
+        <source>This incident already exists, not adding to list of incidents.</source>
+        <translation>Questo incidente esiste già e non viene aggiunto all&apos;elenco degli incidenti.</translation>
+    </message>
+    <message>
+        <source>Duplicate Incident Name</source>
+        <translation>Nome dell&apos;incidente duplicato</translation>
+    </message>
+    <message>
+        <source>This incident name is already exists, select different incidents name.</source>
+        <translation>Questo nome di incidente esiste già, sceglierne un altro.</translation>
+    </message>
+    <message>
+        <source>Edit Incident</source>
+        <translation>Modifica incidente</translation>
+    </message>
+    <message>
+        <source>No camera video files for backup</source>
+        <translation>Nessun file video delle telecamere per il backup</translation>
+    </message>
+    <message>
+        <source>For backup incident: %1 &lt;br&gt; All Camera video files are not available for a given time interval. Not adding this incident to the backup incident list.</source>
+        <translation>Incidente di backup: %1 &lt;br&gt; Nessun file video delle telecamere è disponibile per l&apos;intervallo di tempo indicato. L&apos;incidente non viene aggiunto all&apos;elenco di backup.</translation>
+    </message>
+    <message>
+        <source>Camera %1</source>
+        <translation>Telecamera %1</translation>
+    </message>
+    <message>
+        <source>Missing some camera video files for backup</source>
+        <translation>Mancano alcuni file video delle telecamere per il backup</translation>
+    </message>
+    <message>
+        <source>For backup incident: %1 &lt;br&gt; Following camera video files are not available for a given time interval:%2</source>
+        <translation>Incidente di backup: %1 &lt;br&gt; I file video delle seguenti telecamere non sono disponibili per l&apos;intervallo di tempo indicato:%2</translation>
     </message>
 </context>
 <context>
@@ -1358,7 +1717,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;h1&gt;Network connection with NVR has failed&lt;/h1&gt;&lt;h3&gt;Make sure your NVR or Network connection is online&lt;br&gt;Close this window and re-launch for retry&lt;/h3&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;h1&gt;Connessione di rete con l'NVR non riuscita&lt;/h1&gt;&lt;h3&gt;Verificare che l'NVR o la connessione di rete siano in linea&lt;br&gt;Chiudere questa finestra e riaprirla per riprovare&lt;/h3&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;h1&gt;Connessione di rete con l&apos;NVR non riuscita&lt;/h1&gt;&lt;h3&gt;Verificare che l&apos;NVR o la connessione di rete siano in linea&lt;br&gt;Chiudere questa finestra e riaprirla per riprovare&lt;/h3&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Zelo Labs NVR</source>
@@ -1379,10 +1738,10 @@ Please change the NVR&apos;s HTTP port to be 80
 or change the router to forward port &apos;%3&apos; to the NVR.
 (Port configuration is in Settings-&gt;Network-&gt;WAN Access...)
 </source>
-        <translation>ATTENZIONE: impossibile raggiungere l'NVR '%1' sulla porta '%2'.
+        <translation>ATTENZIONE: impossibile raggiungere l&apos;NVR &apos;%1&apos; sulla porta &apos;%2&apos;.
 
-Impostare a 80 la porta HTTP dell'NVR 
-oppure configurare il router per inoltrare la porta '%3' all'NVR.
+Impostare a 80 la porta HTTP dell&apos;NVR 
+oppure configurare il router per inoltrare la porta &apos;%3&apos; all&apos;NVR.
 (La configurazione delle porte è in Impostazioni-&gt;Rete-&gt;Accesso WAN...)
 </translation>
     </message>
@@ -1392,9 +1751,9 @@ oppure configurare il router per inoltrare la porta '%3' all'NVR.
 Please verify that the NVR&apos;s HTTP port was forwarded.
 (Port configuration is in Settings-&gt;Network-&gt;WAN Access...)
 </source>
-        <translation>ERRORE: impossibile raggiungere l'NVR '%1' sulla porta '%2'.
+        <translation>ERRORE: impossibile raggiungere l&apos;NVR &apos;%1&apos; sulla porta &apos;%2&apos;.
 
-Verificare che la porta HTTP dell'NVR sia stata inoltrata.
+Verificare che la porta HTTP dell&apos;NVR sia stata inoltrata.
 (La configurazione delle porte è in Impostazioni-&gt;Rete-&gt;Accesso WAN...)
 </translation>
     </message>
@@ -1412,7 +1771,7 @@ Verificare che la porta HTTP dell'NVR sia stata inoltrata.
     </message>
     <message>
         <source>Only files offered by the NVR can be downloaded here.</source>
-        <translation>Qui si possono scaricare solo i file offerti dall'NVR.</translation>
+        <translation>Qui si possono scaricare solo i file offerti dall&apos;NVR.</translation>
     </message>
     <message>
         <source>Select a file name to Download</source>
@@ -1467,19 +1826,19 @@ Verificare che la porta HTTP dell'NVR sia stata inoltrata.
     </message>
     <message>
         <source>Snapshot File Name error</source>
-        <translation>Errore nel nome del file dell'istantanea</translation>
+        <translation>Errore nel nome del file dell&apos;istantanea</translation>
     </message>
     <message>
         <source>Snapshot file name cannot contain any of the following characters: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</source>
-        <translation>Il nome del file dell'istantanea non può contenere nessuno dei seguenti caratteri: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</translation>
+        <translation>Il nome del file dell&apos;istantanea non può contenere nessuno dei seguenti caratteri: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</translation>
     </message>
     <message>
         <source>Snapshot Error</source>
-        <translation>Errore dell'istantanea</translation>
+        <translation>Errore dell&apos;istantanea</translation>
     </message>
     <message>
         <source>Video image for snapshot is not available, either it is getting loaded or unavailable at this moment, please try again later</source>
-        <translation>L'immagine video per l'istantanea non è disponibile: è in caricamento o al momento non disponibile. Riprovare più tardi</translation>
+        <translation>L&apos;immagine video per l&apos;istantanea non è disponibile: è in caricamento o al momento non disponibile. Riprovare più tardi</translation>
     </message>
     <message>
         <source>Snapshot Failed</source>
@@ -1487,15 +1846,15 @@ Verificare che la porta HTTP dell'NVR sia stata inoltrata.
     </message>
     <message>
         <source>Failed to save snapshot image: &lt;b&gt;%1&lt;/b&gt;, Please try again later by changing file name or location</source>
-        <translation>Impossibile salvare l'istantanea: &lt;b&gt;%1&lt;/b&gt;. Riprovare cambiando il nome o la posizione del file</translation>
+        <translation>Impossibile salvare l&apos;istantanea: &lt;b&gt;%1&lt;/b&gt;. Riprovare cambiando il nome o la posizione del file</translation>
     </message>
     <message>
         <source>Snapshot image already exists</source>
-        <translation>L'istantanea esiste già</translation>
+        <translation>L&apos;istantanea esiste già</translation>
     </message>
     <message>
         <source>&lt;b&gt;&apos;%1&apos;&lt;/b&gt; file is already exists. &lt;br&gt;Click &apos;Yes&apos; to overwrite it or &apos;No&apos; to cancel</source>
-        <translation>Il file &lt;b&gt;'%1'&lt;/b&gt; esiste già. &lt;br&gt;Fare clic su 'Sì' per sovrascriverlo o su 'No' per annullare</translation>
+        <translation>Il file &lt;b&gt;&apos;%1&apos;&lt;/b&gt; esiste già. &lt;br&gt;Fare clic su &apos;Sì&apos; per sovrascriverlo o su &apos;No&apos; per annullare</translation>
     </message>
     <message>
         <source>Snapshot Saved</source>
@@ -1569,7 +1928,7 @@ Verificare che la porta HTTP dell'NVR sia stata inoltrata.
     </message>
     <message>
         <source>: connecting to NVR....</source>
-        <translation>: connessione all'NVR....</translation>
+        <translation>: connessione all&apos;NVR....</translation>
     </message>
     <message>
         <source> SETUP FAILED</source>
@@ -1597,7 +1956,7 @@ Verificare che la porta HTTP dell'NVR sia stata inoltrata.
     </message>
     <message>
         <source>NVR &apos;%1&apos; has reached the limit of the number of playback streams it can support. Cannot playback video for &apos;%2&apos;.</source>
-        <translation>L'NVR '%1' ha raggiunto il numero massimo di flussi di riproduzione supportati. Impossibile riprodurre il video di '%2'.</translation>
+        <translation>L&apos;NVR &apos;%1&apos; ha raggiunto il numero massimo di flussi di riproduzione supportati. Impossibile riprodurre il video di &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>Playback Error.</source>
@@ -1605,7 +1964,7 @@ Verificare che la porta HTTP dell'NVR sia stata inoltrata.
     </message>
     <message>
         <source>Cannot show stored video for &apos;%1&apos; because an error occured during playback.</source>
-        <translation>Impossibile mostrare il video registrato di '%1' per un errore durante la riproduzione.</translation>
+        <translation>Impossibile mostrare il video registrato di &apos;%1&apos; per un errore durante la riproduzione.</translation>
     </message>
     <message>
         <source>No audio output device: the video goes on without sound.</source>
@@ -1687,7 +2046,7 @@ Verificare che la porta HTTP dell'NVR sia stata inoltrata.
     </message>
     <message>
         <source>Play Audio for this camera</source>
-        <translation>Riproduci l'audio di questa telecamera</translation>
+        <translation>Riproduci l&apos;audio di questa telecamera</translation>
     </message>
     <message>
         <source>Change Tab Title</source>
@@ -1831,7 +2190,7 @@ Verificare che la porta HTTP dell'NVR sia stata inoltrata.
     </message>
     <message>
         <source>Stop Audio for this camera</source>
-        <translation>Ferma l'audio di questa telecamera</translation>
+        <translation>Ferma l&apos;audio di questa telecamera</translation>
     </message>
     <message>
         <source>Instant Playback</source>
@@ -1862,11 +2221,11 @@ Verificare che la porta HTTP dell'NVR sia stata inoltrata.
     </message>
     <message>
         <source>Leave empty to use the NVR&apos;s default password.</source>
-        <translation>Lasciare vuoto per usare la password predefinita dell'NVR.</translation>
+        <translation>Lasciare vuoto per usare la password predefinita dell&apos;NVR.</translation>
     </message>
     <message>
         <source>Empty: NVR&apos;s default password</source>
-        <translation>Vuoto: password predefinita dell'NVR</translation>
+        <translation>Vuoto: password predefinita dell&apos;NVR</translation>
     </message>
     <message>
         <source>Device Name:</source>
@@ -1993,7 +2352,7 @@ Verificare che la porta HTTP dell'NVR sia stata inoltrata.
     </message>
     <message>
         <source>Show camera names when opening a layout</source>
-        <translation>Mostra i nomi delle telecamere all'apertura di un layout</translation>
+        <translation>Mostra i nomi delle telecamere all&apos;apertura di un layout</translation>
     </message>
     <message>
         <source>Open new layout if selected cameras do not fit in current</source>
@@ -2001,7 +2360,7 @@ Verificare che la porta HTTP dell'NVR sia stata inoltrata.
     </message>
     <message>
         <source>Do not warn me when deleting a non-empty layout</source>
-        <translation>Non avvisare all'eliminazione di un layout non vuoto</translation>
+        <translation>Non avvisare all&apos;eliminazione di un layout non vuoto</translation>
     </message>
 </context>
 <context>
@@ -2043,11 +2402,11 @@ Verificare che la porta HTTP dell'NVR sia stata inoltrata.
     </message>
     <message>
         <source>Select Playback Start Time</source>
-        <translation>Seleziona l'ora di inizio della riproduzione</translation>
+        <translation>Seleziona l&apos;ora di inizio della riproduzione</translation>
     </message>
     <message>
         <source>Go To Time Selected</source>
-        <translation>Vai all'ora selezionata</translation>
+        <translation>Vai all&apos;ora selezionata</translation>
     </message>
 </context>
 <context>
@@ -2125,15 +2484,15 @@ Verificare che la porta HTTP dell'NVR sia stata inoltrata.
     </message>
     <message>
         <source>Warn me if session is not saved on exit</source>
-        <translation>Avvisami all'uscita se la sessione non è salvata</translation>
+        <translation>Avvisami all&apos;uscita se la sessione non è salvata</translation>
     </message>
     <message>
         <source>Always save session on exit</source>
-        <translation>Salva sempre la sessione all'uscita</translation>
+        <translation>Salva sempre la sessione all&apos;uscita</translation>
     </message>
     <message>
         <source>Do not warn me if session is not saved on exit</source>
-        <translation>Non avvisarmi all'uscita se la sessione non è salvata</translation>
+        <translation>Non avvisarmi all&apos;uscita se la sessione non è salvata</translation>
     </message>
 </context>
 <context>

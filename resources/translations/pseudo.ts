@@ -40,6 +40,116 @@
     </message>
 </context>
 <context>
+    <name>BackupDownloadManager</name>
+    <message>
+        <source>Local NVR backup is in progress.   </source>
+        <translation>[Löçàl ÑVŔ bàçküp îš îñ pŕögŕéšš.   ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Backup is already in progress on another ZeloViewer application.   </source>
+        <translation>[Bàçküp îš àlŕéàdÿ îñ pŕögŕéšš öñ àñöthéŕ ZélöVîéwéŕ àpplîçàtîöñ.   ~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Backup time interval is Invalid.   </source>
+        <translation>[Bàçküp tîmé îñtéŕvàl îš Îñvàlîd.   ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Internal backup ID error.   </source>
+        <translation>[Îñtéŕñàl bàçküp ÎD éŕŕöŕ.   ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Internal file name error.   </source>
+        <translation>[Îñtéŕñàl fîlé ñàmé éŕŕöŕ.   ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Error ocurred while cancelling backup.   </source>
+        <translation>[Éŕŕöŕ öçüŕŕéd whîlé çàñçéllîñg bàçküp.   ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Copying downloaded file error.   </source>
+        <translation>[Çöpÿîñg döwñlöàdéd fîlé éŕŕöŕ.   ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>PC Network or NVR is offline/not ready.   </source>
+        <translation>[PÇ Ñétwöŕk öŕ ÑVŔ îš öfflîñé/ñöt ŕéàdÿ.   ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Internal error.   </source>
+        <translation>[Îñtéŕñàl éŕŕöŕ.   ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Out of Memory</source>
+        <translation>[Öüt öf Mémöŕÿ~~~~]</translation>
+    </message>
+    <message>
+        <source>The NVR of these incidents is no longer available, they are not downloaded:&lt;br&gt;%1</source>
+        <translation>[Thé ÑVŔ öf théšé îñçîdéñtš îš ñö löñgéŕ àvàîlàblé, théÿ àŕé ñöt döwñlöàdéd:&lt;br&gt;%1~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>No incident was given for backup download.</source>
+        <translation>[Ñö îñçîdéñt wàš gîvéñ föŕ bàçküp döwñlöàd.~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Backup Error</source>
+        <translation>[Bàçküp Éŕŕöŕ~~~~]</translation>
+    </message>
+    <message>
+        <source>Some Internal error occured while starting backup incident- %1. Please try again later.</source>
+        <translation>[Šömé Îñtéŕñàl éŕŕöŕ öççüŕéd whîlé štàŕtîñg bàçküp îñçîdéñt- %1. Pléàšé tŕÿ àgàîñ làtéŕ.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Downloading....   </source>
+        <translation>[Döwñlöàdîñg....   ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Out of memory error while adding camera: %1   </source>
+        <translation>[Öüt öf mémöŕÿ éŕŕöŕ whîlé àddîñg çàméŕà: %1   ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Done.   </source>
+        <translation>[Döñé.   ~~]</translation>
+    </message>
+    <message>
+        <source>Network error.   </source>
+        <translation>[Ñétwöŕk éŕŕöŕ.   ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Cancelled.   </source>
+        <translation>[Çàñçélléd.   ~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>BackupWidget</name>
+    <message>
+        <source>New Backup</source>
+        <translation>[Ñéw Bàçküp~~~]</translation>
+    </message>
+    <message>
+        <source>Backup Path Error</source>
+        <translation>[Bàçküp Pàth Éŕŕöŕ~~~~~]</translation>
+    </message>
+    <message>
+        <source>The specified path: &lt;b&gt;%1&lt;/b&gt; doesn&apos;t exists. Please select different path for backup download</source>
+        <translation>[Thé špéçîfîéd pàth: &lt;b&gt;%1&lt;/b&gt; döéšñ't éxîštš. Pléàšé šéléçt dîfféŕéñt pàth föŕ bàçküp döwñlöàd~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Backup file already exists</source>
+        <translation>[Bàçküp fîlé àlŕéàdÿ éxîštš~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Following backup files are already exists in the disk: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Press &apos;Yes&apos; to overwrite &lt;br&gt; Press &apos;No&apos; to ignore</source>
+        <translation>[Föllöwîñg bàçküp fîléš àŕé àlŕéàdÿ éxîštš îñ thé dîšk: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Pŕéšš 'Ÿéš' tö övéŕwŕîté &lt;br&gt; Pŕéšš 'Ñö' tö îgñöŕé~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Insufficient Disk Space</source>
+        <translation>[Îñšüffîçîéñt Dîšk Špàçé~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The location &lt;b&gt;%1&lt;/b&gt; doesn&apos;t have sufficient estimated free disk space to download all camera files&lt;br&gt;Press &apos;OK&apos; to contiune download camera files upto space available&lt;br&gt;Press &apos;Cancel&apos; to cancel this backup job</source>
+        <translation>[Thé löçàtîöñ &lt;b&gt;%1&lt;/b&gt; döéšñ't hàvé šüffîçîéñt éštîmàtéd fŕéé dîšk špàçé tö döwñlöàd àll çàméŕà fîléš&lt;br&gt;Pŕéšš 'ÖK' tö çöñtîüñé döwñlöàd çàméŕà fîléš üptö špàçé àvàîlàblé&lt;br&gt;Pŕéšš 'Çàñçél' tö çàñçél thîš bàçküp jöb~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
     <name>CentralWidget</name>
     <message>
         <source>Zelo Viewer Video Display Suspended</source>
@@ -85,6 +195,78 @@
     <message>
         <source>Backup Download Progress</source>
         <translation>[Bàçküp Döwñlöàd Pŕögŕéšš~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Incident</source>
+        <translation>[Îñçîdéñt~~]</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>[Štàtüš~~]</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>[Pŕögŕéšš~~]</translation>
+    </message>
+    <message>
+        <source>Cancel all backup and any pending download(s)</source>
+        <translation>[Çàñçél àll bàçküp àñd àñÿ péñdîñg döwñlöàd(š)~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>[Ñöté:~]</translation>
+    </message>
+    <message>
+        <source>It is recommended to keep blank layout or empty tile in the background to improve the downloading speed.</source>
+        <translation>[Ît îš ŕéçömméñdéd tö kéép blàñk làÿöüt öŕ émptÿ tîlé îñ thé bàçkgŕöüñd tö împŕövé thé döwñlöàdîñg špééd.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Generating files to download...   </source>
+        <translation>[Géñéŕàtîñg fîléš tö döwñlöàd...   ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Reload / Re-try incident download</source>
+        <translation>[Ŕélöàd / Ŕé-tŕÿ îñçîdéñt döwñlöàd~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Downloading : </source>
+        <translation>[Döwñlöàdîñg : ~~~~]</translation>
+    </message>
+    <message>
+        <source>Pause download</source>
+        <translation>[Pàüšé döwñlöàd~~~~]</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>[Çàñçél döwñlöàd~~~~~]</translation>
+    </message>
+    <message>
+        <source>Downloaded : </source>
+        <translation>[Döwñlöàdéd : ~~~~]</translation>
+    </message>
+    <message>
+        <source>Cancelled : </source>
+        <translation>[Çàñçélléd : ~~~~]</translation>
+    </message>
+    <message>
+        <source>Downloading....   </source>
+        <translation>[Döwñlöàdîñg....   ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Resume download</source>
+        <translation>[Ŕéšümé döwñlöàd~~~~~]</translation>
+    </message>
+    <message>
+        <source>Paused.   </source>
+        <translation>[Pàüšéd.   ~~~]</translation>
+    </message>
+    <message>
+        <source>Do you really want to Cancel backup for this Incident?</source>
+        <translation>[Dö ÿöü ŕéàllÿ wàñt tö Çàñçél bàçküp föŕ thîš Îñçîdéñt?~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Do you really want to Cancel backup and any pending download(s)?</source>
+        <translation>[Dö ÿöü ŕéàllÿ wàñt tö Çàñçél bàçküp àñd àñÿ péñdîñg döwñlöàd(š)?~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -259,6 +441,127 @@ Plàÿbàçk wîll bé éñàbléd àftéŕ üpdàtîñg thé ÑVŔ'š šöftwà
     <message>
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>[Thé çöñfîgüŕàtîöñ fîlé îš çöŕŕüptéd àñd àll ÑVŔš àñd làÿöütš màÿ ñöt löàd pŕöpéŕlÿ.~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>EventDialog</name>
+    <message>
+        <source>Incident Start Time:</source>
+        <translation>[Îñçîdéñt Štàŕt Tîmé:~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Incident End Time:</source>
+        <translation>[Îñçîdéñt Éñd Tîmé:~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Cameras are offline or doesn&apos;t have backup permission. Please check and try again later.</source>
+        <translation>[Çàméŕàš àŕé öfflîñé öŕ döéšñ't hàvé bàçküp péŕmîššîöñ. Pléàšé çhéçk àñd tŕÿ àgàîñ làtéŕ.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Incident Name:</source>
+        <translation>[Îñçîdéñt Ñàmé:~~~~]</translation>
+    </message>
+    <message>
+        <source>Generate Incident Name Automatically</source>
+        <translation>[Géñéŕàté Îñçîdéñt Ñàmé Àütömàtîçàllÿ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Cameras Selected: 0</source>
+        <translation>[Çàméŕàš Šéléçtéd: 0~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Incident duration: 0 seconds</source>
+        <translation>[Îñçîdéñt düŕàtîöñ: 0 šéçöñdš~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Incident Editor</source>
+        <translation>[Îñçîdéñt Édîtöŕ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Cameras Selected: %1</source>
+        <translation>[Çàméŕàš Šéléçtéd: %1~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Incident Duration: negative - start time earlier than end time</source>
+        <translation>[Îñçîdéñt Düŕàtîöñ: ñégàtîvé - štàŕt tîmé éàŕlîéŕ thàñ éñd tîmé~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 days %2 hours %3 minutes %4 seconds</source>
+        <translation>[Îñçîdéñt Düŕàtîöñ: %1 dàÿš %2 höüŕš %3 mîñütéš %4 šéçöñdš~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 hours %2 minutes %3 seconds</source>
+        <translation>[Îñçîdéñt Düŕàtîöñ: %1 höüŕš %2 mîñütéš %3 šéçöñdš~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 minutes %2 seconds</source>
+        <translation>[Îñçîdéñt Düŕàtîöñ: %1 mîñütéš %2 šéçöñdš~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 seconds</source>
+        <translation>[Îñçîdéñt Düŕàtîöñ: %1 šéçöñdš~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Incident Name error</source>
+        <translation>[Îñçîdéñt Ñàmé éŕŕöŕ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>A incident name cannot contain any of the following characters: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</source>
+        <translation>[À îñçîdéñt ñàmé çàññöt çöñtàîñ àñÿ öf thé föllöwîñg çhàŕàçtéŕš: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Camera %1 cannot be part of a backup incident: its number is beyond what the NVR&apos;s backup request can carry. Please uncheck it.</source>
+        <translation>[Çàméŕà %1 çàññöt bé pàŕt öf à bàçküp îñçîdéñt: îtš ñümbéŕ îš béÿöñd whàt thé ÑVŔ'š bàçküp ŕéqüéšt çàñ çàŕŕÿ. Pléàšé üñçhéçk ît.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>EventViewer</name>
+    <message>
+        <source>Quit</source>
+        <translation>[Qüît~]</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>[Ñéw~]</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>[Édît~]</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>[Délété~~]</translation>
+    </message>
+    <message>
+        <source>No Incidents To Display</source>
+        <translation>[Ñö Îñçîdéñtš Tö Dîšplàÿ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>[%1 MB~]</translation>
+    </message>
+    <message>
+        <source>NVR: </source>
+        <translation>[ÑVŔ: ~]</translation>
+    </message>
+    <message>
+        <source>Start Time: </source>
+        <translation>[Štàŕt Tîmé: ~~~~]</translation>
+    </message>
+    <message>
+        <source>End Time: </source>
+        <translation>[Éñd Tîmé: ~~~]</translation>
+    </message>
+    <message>
+        <source>Incidents</source>
+        <translation>[Îñçîdéñtš~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>EventViewerDialog</name>
+    <message>
+        <source>Incident Viewer</source>
+        <translation>[Îñçîdéñt Vîéwéŕ~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1537,62 @@ Dö ÿöü wàñt tö šàvé ÿöüŕ çhàñgéš?~~~~~~~~~~~~~~~~~~~~~~~~]</t
     <message>
         <source>Video image for snapshot is not available, either it is getting loaded or unavailable at this moment, please try again later</source>
         <translation>[Vîdéö îmàgé föŕ šñàpšhöt îš ñöt àvàîlàblé, éîthéŕ ît îš géttîñg löàdéd öŕ üñàvàîlàblé àt thîš möméñt, pléàšé tŕÿ àgàîñ làtéŕ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation>[Öüt öf Mémöŕÿ!~~~~]</translation>
+    </message>
+    <message>
+        <source>The operation could not be performed because the system is out of memory. Please try again later.</source>
+        <translation>[Thé öpéŕàtîöñ çöüld ñöt bé péŕföŕméd béçàüšé thé šÿštém îš öüt öf mémöŕÿ. Pléàšé tŕÿ àgàîñ làtéŕ.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>New Incident</source>
+        <translation>[Ñéw Îñçîdéñt~~~~]</translation>
+    </message>
+    <message>
+        <source>NVR is offline or may not have support for backup feature. Please check and try again later.</source>
+        <translation>[ÑVŔ îš öfflîñé öŕ màÿ ñöt hàvé šüppöŕt föŕ bàçküp féàtüŕé. Pléàšé çhéçk àñd tŕÿ àgàîñ làtéŕ.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Duplicate Incident</source>
+        <translation>[Düplîçàté Îñçîdéñt~~~~~~]</translation>
+    </message>
+    <message>
+        <source>This incident already exists, not adding to list of incidents.</source>
+        <translation>[Thîš îñçîdéñt àlŕéàdÿ éxîštš, ñöt àddîñg tö lîšt öf îñçîdéñtš.~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Duplicate Incident Name</source>
+        <translation>[Düplîçàté Îñçîdéñt Ñàmé~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>This incident name is already exists, select different incidents name.</source>
+        <translation>[Thîš îñçîdéñt ñàmé îš àlŕéàdÿ éxîštš, šéléçt dîfféŕéñt îñçîdéñtš ñàmé.~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Edit Incident</source>
+        <translation>[Édît Îñçîdéñt~~~~]</translation>
+    </message>
+    <message>
+        <source>No camera video files for backup</source>
+        <translation>[Ñö çàméŕà vîdéö fîléš föŕ bàçküp~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>For backup incident: %1 &lt;br&gt; All Camera video files are not available for a given time interval. Not adding this incident to the backup incident list.</source>
+        <translation>[Föŕ bàçküp îñçîdéñt: %1 &lt;br&gt; Àll Çàméŕà vîdéö fîléš àŕé ñöt àvàîlàblé föŕ à gîvéñ tîmé îñtéŕvàl. Ñöt àddîñg thîš îñçîdéñt tö thé bàçküp îñçîdéñt lîšt.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Camera %1</source>
+        <translation>[Çàméŕà %1~~~]</translation>
+    </message>
+    <message>
+        <source>Missing some camera video files for backup</source>
+        <translation>[Mîššîñg šömé çàméŕà vîdéö fîléš föŕ bàçküp~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>For backup incident: %1 &lt;br&gt; Following camera video files are not available for a given time interval:%2</source>
+        <translation>[Föŕ bàçküp îñçîdéñt: %1 &lt;br&gt; Föllöwîñg çàméŕà vîdéö fîléš àŕé ñöt àvàîlàblé föŕ à gîvéñ tîmé îñtéŕvàl:%2~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>

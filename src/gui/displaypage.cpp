@@ -51,11 +51,15 @@ void Ui_displayPageForm::setupUi(QWidget* displayPageForm)
     timeEdit->setObjectName(QStringLiteral("timeEdit"));
     label = new QLabel(groupBox);
     label->setObjectName(QStringLiteral("label"));
-    grid->addWidget(neverRadioButton, 0, 0, 1, 3);
-    grid->addWidget(enableRadioButton, 1, 0);
-    grid->addWidget(timeEdit, 1, 1);
-    grid->addWidget(label, 1, 2);
-    grid->setRowStretch(2, 1);
+    // The idle time goes on its own row, indented under its button: the
+    // button's text is long in several languages.
+    grid->addWidget(neverRadioButton, 0, 0, 1, 4);
+    grid->addWidget(enableRadioButton, 1, 0, 1, 4);
+    grid->addWidget(timeEdit, 2, 1);
+    grid->addWidget(label, 2, 2);
+    grid->setColumnMinimumWidth(0, 20);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(3, 1);
     retranslateUi(displayPageForm);
 }
 

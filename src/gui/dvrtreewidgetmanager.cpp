@@ -21,6 +21,7 @@
 #include "dvrwidgetthread.h"
 #include "preferences.h"
 #include "prompter.h"
+#include "encipheredgroup.h"
 #include "sessionentries.h"
 #include "simplecrypt.h"
 #include "videodisplaywidget.h"
@@ -1072,17 +1073,9 @@ void DvrTreeWidgetManager::garbageCollector()
 bool DvrTreeWidgetManager::saveSettings(QSettings& settings, SimpleCrypt* cipher)
 {
     QMutexLocker lock(&treeMutex);
-    settings.beginGroup(QStringLiteral("Devices"));
+    EncipheredGroup group(settings, cipher, QStringLiteral("Devices"));
     const int n = liveTreeWidget->topLevelItemCount();
-    bool ok = true;
-    auto store = [&](const QString& key, const QString& plain) {
-        const QString text = cipher->encryptToString(plain);
-        if (cipher->lastErrorCode() != SimpleCrypt::CryptNoError)
-            return false;
-        settings.setValue(key, text);
-        return true;
-    };
-    ok = store(QStringLiteral("count"), QStringLiteral("Count:%1").arg(n));
+    bool ok = group.storeCount(n);
     for (int r = 0; ok && r < n; ++r) {
         const int id = liveTreeWidget->topLevelItem(r)->type();
         if (id <= 0 || id % 1000 != 0)
@@ -1092,30 +1085,22 @@ bool DvrTreeWidgetManager::saveSettings(QSettings& settings, SimpleCrypt* cipher
             continue;
         const QString line = SessionEntries::recorderLine(
             {id, proxy->ipAddress, proxy->port, proxy->userName, proxy->password, proxy->deviceName});
-        ok = store(QStringLiteral("dvr%1").arg(r), line);
+        ok = group.store(QStringLiteral("dvr%1").arg(r), line);
     }
-    settings.endGroup();
     return ok;
 }
 
 bool DvrTreeWidgetManager::restoreFromSettings(QSettings& settings, SimpleCrypt* cipher)
 {
-    settings.beginGroup(QStringLiteral("Devices"));
-    struct GroupExit {
-        QSettings& s;
-        ~GroupExit() { s.endGroup(); }
-    } exit{settings};
-
-    if (!settings.contains(QStringLiteral("count")))
-        return false;
-    const QString countText = cipher->decryptToString(settings.value(QStringLiteral("count")).toString());
-    if (cipher->lastErrorCode() != SimpleCrypt::CryptNoError || !countText.startsWith(QLatin1String("Count:")))
+    const EncipheredGroup group(settings, cipher, QStringLiteral("Devices"));
+    int stored = 0;
+    if (!group.readCount(stored))
         return false;
 
     // The rows that were stored, in row order; "count" bounds nothing.
     QMap<int, QString> rows;
     const QRegularExpression rowKey(QStringLiteral("^dvr(\\d{1,6})$"));
-    for (const QString& key : settings.childKeys()) {
+    for (const QString& key : group.childKeys()) {
         const auto match = rowKey.match(key);
         if (match.hasMatch())
             rows.insert(match.captured(1).toInt(), key);
@@ -1123,8 +1108,8 @@ bool DvrTreeWidgetManager::restoreFromSettings(QSettings& settings, SimpleCrypt*
 
     bool noticeShown = false;
     for (const QString& key : rows) {
-        const QString plain = cipher->decryptToString(settings.value(key).toString());
-        if (cipher->lastErrorCode() != SimpleCrypt::CryptNoError)
+        QString plain;
+        if (!group.read(key, plain))
             return false;
         SessionEntries::Recorder entry;
         if (!SessionEntries::parseRecorderLine(plain, entry)) {

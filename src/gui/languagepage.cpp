@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "startup.h"
+
 void Ui_languagePageForm::setupUi(QWidget* languagePageForm)
 {
     if (languagePageForm->objectName().isEmpty())
@@ -45,10 +47,16 @@ LanguagePage::LanguagePage(QWidget* parent)
     : QWidget(parent)
 {
     ui.setupUi(this);
+    // English, then every language with a catalogue in the order of the
+    // start-up table; the pseudo catalogue only for testers.
     languages[languageCount++] = QStringLiteral("English");
-    languages[languageCount++] = QStringLiteral("Italiano");
-    if (QFile::exists(QStringLiteral("pseudo.test")))
-        languages[languageCount++] = QStringLiteral("pseudo");
+    const QString pseudo = QStringLiteral("pseudo");
+    for (const QString& name : Startup::catalogueLanguages()) {
+        if (name != pseudo && languageCount < maxLanguages)
+            languages[languageCount++] = name;
+    }
+    if (QFile::exists(QStringLiteral("pseudo.test")) && languageCount < maxLanguages)
+        languages[languageCount++] = pseudo;
     for (int i = 0; i < languageCount; ++i)
         ui.comboBox->addItem(languages[i]);
     ui.comboBox->setCurrentIndex(0);

@@ -22,8 +22,9 @@ public:
 };
 
 // Language page: the interface language used from the next start. Offers
-// "English" and "Italiano", and "pseudo" when a file "pseudo.test" is in the
-// working folder at construction.
+// "English" and every language of the start-up table (Startup::
+// catalogueLanguages), and "pseudo" only when a file "pseudo.test" is in the
+// working folder at construction. The names are shown as stored, untranslated.
 class LanguagePage : public QWidget
 {
     Q_OBJECT
@@ -46,7 +47,8 @@ public slots:
 
 private:
     Ui_languagePageForm ui;
-    QString languages[10];
+    static constexpr int maxLanguages = 10;
+    QString languages[maxLanguages];
     int languageCount = 0;
     bool chosen = false;
 };

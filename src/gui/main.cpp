@@ -21,7 +21,9 @@ static void initCatalogues()
 
 int main(int argc, char** argv)
 {
-    Startup::applyPluginFolder();
+    // Empty without a bundle plug-in folder: Qt's own catalogues are then
+    // looked up where Qt installed them.
+    const QString pluginFolder = Startup::applyPluginFolder();
     int rc = 0;
     {
         QApplication app(argc, argv);
@@ -36,7 +38,7 @@ int main(int argc, char** argv)
         out.flush();
         QTextStream err(stderr);
         Startup::installTranslators(translators, language,
-                                    Startup::qtCatalogueFolder(QCoreApplication::libraryPaths().value(0)),
+                                    Startup::qtCatalogueFolder(pluginFolder),
                                     QCoreApplication::applicationDirPath(), err);
         err.flush();
 

@@ -71,6 +71,14 @@ PreferenceDialog::PreferenceDialog(QWidget* parent)
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(applyButton, &QPushButton::clicked, this, &PreferenceDialog::apply);
     pageList->setCurrentRow(0);
+
+    // Page texts differ in length from language to language: the stack is
+    // never narrower than its widest page needs, nor the dialog than its
+    // content, so that no check box or label is cut.
+    pageList->setMinimumWidth(
+        qBound(150, pageList->sizeHintForColumn(0) + 2 * pageList->frameWidth() + 8, 250));
+    pagesWidget->setMinimumSize(pagesWidget->minimumSize().expandedTo(pagesWidget->minimumSizeHint()));
+    setMinimumSize(minimumSize().expandedTo(mainLayout->totalMinimumSize()));
 }
 
 void PreferenceDialog::accept()

@@ -95,6 +95,23 @@ QString qtCatalogueFolder(const QString& pluginFolder)
     return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
 }
 
+QStringList catalogueLanguages()
+{
+    QStringList names;
+    for (const LanguageRow& r : languageTable)
+        names << QString::fromUtf8(r.stored);
+    return names;
+}
+
+QString catalogueBaseName(const QString& language)
+{
+    for (const LanguageRow& r : languageTable) {
+        if (language == QString::fromUtf8(r.stored))
+            return QString::fromLatin1(r.baseName);
+    }
+    return QString();
+}
+
 void installTranslators(Translators& translators, const QString& language, const QString& qtFolder,
                         const QString& incrementalFolder, QTextStream& err)
 {

@@ -2,6 +2,7 @@
 #define STARTUP_H
 
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 
 class QTextStream;
@@ -43,6 +44,13 @@ QString storedLanguage();
 // Where Qt's own catalogues are: "translations" in the bundle's plug-in
 // folder when there is one, else Qt's installed catalogue folder.
 QString qtCatalogueFolder(const QString& pluginFolder);
+
+// The stored names of the languages that have an application catalogue, in
+// the order of the language table ("Français" ... "中國", then
+// "pseudo"), and the catalogue's base name for one of them ("german" for
+// "Deutsch"; empty for "English" and every unknown name).
+QStringList catalogueLanguages();
+QString catalogueBaseName(const QString& language);
 
 // The three translators main() owns, in the order they are installed.
 struct Translators {

@@ -19,6 +19,7 @@
 #include "liveoptions.h"
 #include "newtab.h"
 #include "prompter.h"
+#include "encipheredgroup.h"
 #include "sessionentries.h"
 #include "simplecrypt.h"
 #include "tilewidget.h"
@@ -567,17 +568,9 @@ constexpr int MaxStoredTabs = 1000;
 
 bool VideoDisplayWidget::saveSettings(QSettings& settings, SimpleCrypt* cipher)
 {
-    settings.beginGroup(QStringLiteral("Layouts"));
+    EncipheredGroup group(settings, cipher, QStringLiteral("Layouts"));
     const int n = count();
-    bool ok = true;
-    auto store = [&](const QString& key, const QString& plain) {
-        const QString text = cipher->encryptToString(plain);
-        if (cipher->lastErrorCode() != SimpleCrypt::CryptNoError)
-            return false;
-        settings.setValue(key, text);
-        return true;
-    };
-    ok = store(QStringLiteral("count"), QStringLiteral("Count:%1").arg(n)) && store(QStringLiteral("titles"), TitlesMarker);
+    bool ok = group.storeCount(n) && group.store(QStringLiteral("titles"), TitlesMarker);
     for (int i = 0; ok && i < n; ++i) {
         const auto* layout = qobject_cast<const Layout*>(widget(i));
         const QString title = layout ? SessionEntries::encodeTitle(tabText(i)) : SessionEntries::fixedTabToken();
@@ -585,37 +578,24 @@ bool VideoDisplayWidget::saveSettings(QSettings& settings, SimpleCrypt* cipher)
                                                                                         : QStringLiteral(" .c 0 "));
         if (layout)
             entry += layoutText(layout);
-        ok = store(QStringLiteral("layout%1").arg(i), entry);
+        ok = group.store(QStringLiteral("layout%1").arg(i), entry);
     }
-    settings.endGroup();
     return ok;
 }
 
 bool VideoDisplayWidget::restoreFromSettings(QSettings& settings, SimpleCrypt* cipher)
 {
-    settings.beginGroup(QStringLiteral("Layouts"));
-    struct GroupExit {
-        QSettings& s;
-        ~GroupExit() { s.endGroup(); }
-    } exit{settings};
-
-    if (!settings.contains(QStringLiteral("count")))
+    const EncipheredGroup group(settings, cipher, QStringLiteral("Layouts"));
+    int n = -1;
+    if (!group.readCount(n))
         return false;
-    const QString countText = cipher->decryptToString(settings.value(QStringLiteral("count")).toString());
-    if (cipher->lastErrorCode() != SimpleCrypt::CryptNoError || !countText.startsWith(QLatin1String("Count:")))
-        return false;
-    bool numeric = false;
-    const int n = countText.mid(6).toInt(&numeric);
-    if (!numeric || n < 2)
+    if (n < 2)
         return true;
 
-    bool percent = false;
-    if (settings.contains(QStringLiteral("titles"))) {
-        const QString marker = cipher->decryptToString(settings.value(QStringLiteral("titles")).toString());
-        if (cipher->lastErrorCode() != SimpleCrypt::CryptNoError)
-            return false;
-        percent = marker == TitlesMarker;
-    }
+    QString marker;
+    if (group.contains(QStringLiteral("titles")) && !group.read(QStringLiteral("titles"), marker))
+        return false;
+    const bool percent = marker == TitlesMarker;
 
     bool noticeShown = false;
     auto damaged = [&] {
@@ -631,10 +611,10 @@ bool VideoDisplayWidget::restoreFromSettings(QSettings& settings, SimpleCrypt* c
     int current = -1;
     for (int k = std::min(n, MaxStoredTabs) - 1; k >= 0; --k) {
         const QString key = QStringLiteral("layout%1").arg(k);
-        if (!settings.contains(key))
+        QString plain;
+        if (!group.contains(key))
             continue;
-        const QString plain = cipher->decryptToString(settings.value(key).toString());
-        if (cipher->lastErrorCode() != SimpleCrypt::CryptNoError)
+        if (!group.read(key, plain))
             return false;
         SessionEntries::Layout entry;
         if (!SessionEntries::parseLayoutEntry(plain, percent, entry)) {

@@ -13,3 +13,6 @@ target_include_directories(tst_newbackup PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui
 zelo_add_test(tst_backupdialog SOURCES gui/tst_backupdialog.cpp gui/playbackrig.h
               LIBS zelogui zelotestvideo zelotestchannels TIMEOUT 600 ENV ${backup_lsan})
 target_include_directories(tst_backupdialog PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+zelo_add_test(tst_incidents SOURCES gui/tst_incidents.cpp gui/playbackrig.h
+              LIBS zelogui zelotestvideo zelotestchannels TIMEOUT 600 ENV ${backup_lsan})
+target_include_directories(tst_incidents PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)

@@ -4,13 +4,15 @@
 // session is saved, the window closes, and the next start opens that session
 // and shows live video again. With ZELO_SCREENSHOT set, the main window of
 // the second start is saved there as a picture. The second start also idles
-// until the video is suspended and resumes it.
+// until the video is suspended and resumes it. The interface language is the
+// one stored in the preferences before the run, installed as main installs it.
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -62,6 +64,7 @@ class TstApplication : public QObject
     Q_OBJECT
 
     QTemporaryDir dir;
+    Startup::Translators translators;
     QProcess recorder;
     quint16 port = 0;
 
@@ -69,7 +72,12 @@ class TstApplication : public QObject
     {
         QSettings store(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
                         Preferences::settingsApplication());
+        // The interface language (stored before the run, as the language
+        // page stores it) stays.
+        const QVariant language = store.value("Language/currentLanguage");
         store.clear();
+        if (language.isValid())
+            store.setValue("Language/currentLanguage", language);
         store.setValue("Sessions/sessionsEnabled", true);
         store.setValue("Sessions/startupConfigType", type);
         store.setValue("Sessions/startupConfigName", name);
@@ -107,6 +115,12 @@ private slots:
     {
         QVERIFY(dir.isValid());
         Startup::registerMetaTypes();
+        // The stored language's catalogues, as main installs them.
+        Q_INIT_RESOURCE(catalogues);
+        QTextStream err(stderr);
+        Startup::installTranslators(translators, Startup::storedLanguage(),
+                                    Startup::qtCatalogueFolder(Startup::pluginFolderFor(Startup::executablePath())),
+                                    QCoreApplication::applicationDirPath(), err);
         recorder.setProgram(QStringLiteral(ZELO_TEST_RECORDER));
         recorder.setArguments({"--port", "0", "--cameras", "4", "--user", "admin", "--password", "1234", "--moving"});
         recorder.start();
@@ -183,7 +197,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(tilesWithVideo(*w), 4, 60000);
         // Idle: the video stops, the box offers "Resume Video", and the
         // video comes back after it.
-        QTRY_VERIFY_WITH_TIMEOUT(prompter.titles().contains("Zelo Viewer Video Display Suspended"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(prompter.titles().contains(QCoreApplication::translate(
+                                     "CentralWidget", "Zelo Viewer Video Display Suspended")),
+                                 30000);
         QCOMPARE(videoWhileSuspended, 0);
         QTRY_VERIFY_WITH_TIMEOUT(w->centralPane()->liveView()->isVideoDisplayed(), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(tilesWithVideo(*w), 4, 60000);

@@ -231,16 +231,22 @@ private slots:
         {
             LanguagePage page;
             auto* combo = child<QComboBox>(&page, "comboBox");
-            QCOMPARE(combo->count(), 2);
-            QCOMPARE(combo->itemText(0), QString("English"));
-            QCOMPARE(combo->itemText(1), QString("Italiano"));
+            QStringList offered;
+            for (int i = 0; i < combo->count(); ++i)
+                offered << combo->itemText(i);
+            // English and every language with a catalogue, names as stored.
+            QCOMPARE(offered, QStringList({"English", "Fran\u00e7ais", "Italiano", "J\u0119zyk Polski",
+                                           "Portugu\u00eas", "Espa\u00f1ol", "Deutsch",
+                                           "\u0440\u0443\u0441\u0441\u043a\u0438\u0439", "\u4e2d\u570b"}));
             QCOMPARE(page.currentLanguage, QString("English"));
-            page.setCurrentLanguage("Italiano");
-            QCOMPARE(combo->currentIndex(), 1);
             page.setCurrentLanguage("Deutsch");
-            page.setCurrentLanguage("english");
-            QCOMPARE(combo->currentIndex(), 1);
-            QCOMPARE(page.currentLanguage, QString("Italiano"));
+            QCOMPARE(combo->currentText(), QString("Deutsch"));
+            page.setCurrentLanguage("Klingon");
+            page.setCurrentLanguage("deutsch");
+            QCOMPARE(combo->currentText(), QString("Deutsch"));
+            QCOMPARE(page.currentLanguage, QString("Deutsch"));
+            combo->setCurrentIndex(combo->findText(QString::fromUtf8("\u4e2d\u570b")));
+            QCOMPARE(page.currentLanguage, QString::fromUtf8("\u4e2d\u570b"));
             combo->setCurrentIndex(0);
             QCOMPARE(page.currentLanguage, QString("English"));
         }
@@ -254,8 +260,8 @@ private slots:
         LanguagePage page;
         QDir::setCurrent(before);
         auto* combo = child<QComboBox>(&page, "comboBox");
-        QCOMPARE(combo->count(), 3);
-        QCOMPARE(combo->itemText(2), QString("pseudo"));
+        QCOMPARE(combo->count(), 10);
+        QCOMPARE(combo->itemText(9), QString("pseudo"));
     }
 };
 

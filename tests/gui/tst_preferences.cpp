@@ -209,10 +209,10 @@ private slots:
     // nor rewrites the language.
     void firstOkAfterUnofferedValuesDoesNotRestart()
     {
-        writeStore({{"version", 1}, {"Bandwidth/useWANonLAN", false}, {"Language/currentLanguage", "Deutsch"}});
+        writeStore({{"version", 1}, {"Bandwidth/useWANonLAN", false}, {"Language/currentLanguage", "Klingon"}});
         Preferences p;
         QCOMPARE(p.getUseWANonLAN(), true);
-        QCOMPARE(p.getCurrentLanguage(), QString("Deutsch"));
+        QCOMPARE(p.getCurrentLanguage(), QString("Klingon"));
         ScriptedPrompter prompter;
         QSignalSpy restart(&p, &Preferences::restartRequested);
         answerOk(prompter);
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(restart.count(), 0);
         QCOMPARE(prompter.titles(), QStringList{"Preferences"});
         QCOMPARE(stored("Bandwidth/useWANonLAN").toBool(), true);
-        QCOMPARE(stored("Language/currentLanguage").toString(), QString("Deutsch"));
+        QCOMPARE(stored("Language/currentLanguage").toString(), QString("Klingon"));
 
         // Picking an entry is a change, also when it is the one shown.
         prompter.clear();
@@ -247,10 +247,11 @@ private slots:
         bool savedBeforeNotice = false;
         prompter.answerDialog([&](QDialog* d) {
             auto* combo = child<QComboBox>(d->findChild<LanguagePage*>(), "comboBox");
-            combo->setCurrentIndex(1);
-            emit combo->activated(1);
+            const int german = combo->findText("Deutsch");
+            combo->setCurrentIndex(german);
+            emit combo->activated(german);
             connect(&p, &Preferences::preferencesApplied, [&] {
-                savedBeforeNotice = stored("Language/currentLanguage").toString() == "Italiano";
+                savedBeforeNotice = stored("Language/currentLanguage").toString() == "Deutsch";
             });
             // Apply alone: the dialog is closed by the restart.
             child<QDialogButtonBox>(d, "")->button(QDialogButtonBox::Apply)->click();
@@ -263,7 +264,7 @@ private slots:
         QCOMPARE(prompter.titles(), (QStringList{"Preferences", "Exiting Zelo Viewer"}));
         QCOMPARE(prompter.asked[1].text, QString("Exiting Zelo Viewer for language settings to take effect. "
                                                  "Please restart Zelo Viewer manually."));
-        QCOMPARE(p.getCurrentLanguage(), QString("Italiano"));
+        QCOMPARE(p.getCurrentLanguage(), QString("Deutsch"));
     }
 
     void sessionPageRulesOnOk()

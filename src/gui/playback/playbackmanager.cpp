@@ -1038,9 +1038,11 @@ void PlaybackManager::showEvents()
 
 void PlaybackManager::newEvent()
 {
-    const int before = incidents.size();
+    // Refreshed whatever the count says: an estimate may have dropped an
+    // incident while the editor was open.
+    QPointer<PlaybackManager> self(this);
     showEventDialog(-1);
-    if (eventViewer && incidents.size() != before)
+    if (self && eventViewer)
         eventViewer->showEvents(incidents);
 }
 

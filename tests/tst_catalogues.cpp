@@ -1,0 +1,264 @@
+// The application's catalogues against the sources: lupdate runs over
+// src/gui into copies of every catalogue, and then every entry must be
+// finished and keep the place markers, accelerators, HTML tags and line
+// breaks of its source text. A new or changed text fails here until every
+// catalogue translates it.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+// Every language of the start-up table has its catalogue.
+const QStringList catalogueNames{"french", "italian", "polish", "portuguese", "spanish",
+                                 "german", "russian", "chinese", "pseudo"};
+
+// What a translation must keep of its source: the texts captured by group 1
+// of each expression, as a multiset (order is free: a language may move a
+// place marker or a tag).
+struct Kept {
+    const char* what;
+    QRegularExpression pattern;
+    bool foldCase;
+};
+
+const Kept& kept(int i)
+{
+    static const Kept table[] = {
+        {"place markers", QRegularExpression(QStringLiteral("%L?([1-9][0-9]?)")), false},
+        // "&&" is a literal ampersand; a single '&' marks the accelerator.
+        {"accelerators", QRegularExpression(QStringLiteral("&&|(&)")), false},
+        {"HTML tags", QRegularExpression(QStringLiteral("<\\s*(/?\\s*[A-Za-z][A-Za-z0-9]*)[^<>]*>")), true},
+        {"line breaks", QRegularExpression(QStringLiteral("(\\n)")), false},
+    };
+    return table[i];
+}
+constexpr int keptCount = 4;
+
+QStringList captured(const Kept& k, const QString& text)
+{
+    QStringList out;
+    auto it = k.pattern.globalMatch(text);
+    while (it.hasNext()) {
+        const QString c = it.next().captured(1);
+        if (!c.isEmpty())
+            out << (k.foldCase ? c.toLower().remove(QLatin1Char(' ')) : c);
+    }
+    out.sort();
+    return out;
+}
+
+QString shown(const QStringList& items)
+{
+    QStringList out;
+    for (const QString& s : items)
+        out << (s == QLatin1String("\n") ? QStringLiteral("\\n") : s);
+    return QLatin1Char('[') + out.join(QLatin1Char(' ')) + QLatin1Char(']');
+}
+
+// The faults of one finished entry, one line each; empty when it is sound.
+QStringList entryFaults(const QString& source, const QString& translation)
+{
+    QStringList faults;
+    if (translation.trimmed().isEmpty())
+        return {QStringLiteral("empty translation")};
+    for (int i = 0; i < keptCount; ++i) {
+        const QStringList s = captured(kept(i), source);
+        const QStringList t = captured(kept(i), translation);
+        if (s != t)
+            faults << QStringLiteral("%1 differ: source %2, translation %3")
+                          .arg(QLatin1String(kept(i).what), shown(s), shown(t));
+    }
+    return faults;
+}
+
+// One entry of a catalogue as the XML reader gives it (entities decoded).
+struct Entry {
+    QString context;
+    QString source;
+    QStringList translations;   // one, or the plural forms
+    QString type;               // "unfinished", "vanished", "obsolete" or empty
+};
+
+QList<Entry> readCatalogue(const QString& path, QString* error)
+{
+    QList<Entry> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return entries;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    Entry entry;
+    bool inMessage = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto name = xml.name();
+            if (name == QLatin1String("name") && !inMessage) {
+                context = xml.readElementText();
+            } else if (name == QLatin1String("message")) {
+                inMessage = true;
+                entry = Entry();
+                entry.context = context;
+            } else if (inMessage && name == QLatin1String("source")) {
+                entry.source = xml.readElementText();
+            } else if (inMessage && name == QLatin1String("translation")) {
+                entry.type = xml.attributes().value(QLatin1String("type")).toString();
+                // Plain text, or one <numerusform> per plural form.
+                bool plural = false;
+                QString text;
+                while (!xml.atEnd()) {
+                    xml.readNext();
+                    if (xml.isCharacters())
+                        text += xml.text();
+                    if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
+                        plural = true;
+                        entry.translations << xml.readElementText();
+                    }
+                    if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
+                        break;
+                }
+                if (!plural)
+                    entry.translations << text;
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            inMessage = false;
+            entries << entry;
+        }
+    }
+    if (xml.hasError())
+        *error = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+    return entries;
+}
+
+} // namespace
+
+class TstCatalogues : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir work;
+    bool updated = false;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(work.isValid());
+        const QDir sources(QStringLiteral(ZELO_TS_DIR));
+        const QStringList present = sources.entryList({QStringLiteral("*.ts")}, QDir::Files);
+        QStringList copies;
+        for (const QString& name : present) {
+            QVERIFY(QFile::copy(sources.filePath(name), work.filePath(name)));
+            QFile::setPermissions(work.filePath(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            copies << work.filePath(name);
+        }
+        if (copies.isEmpty())
+            return;
+        QProcess lupdate;
+        lupdate.setProcessChannelMode(QProcess::MergedChannels);
+        lupdate.start(QStringLiteral(ZELO_LUPDATE),
+                      QStringList{QStringLiteral("-no-obsolete"), QStringLiteral("-locations"), QStringLiteral("none"),
+                                  QStringLiteral(ZELO_GUI_SOURCE_DIR), QStringLiteral("-ts")}
+                          + copies);
+        QVERIFY2(lupdate.waitForFinished(240000), "lupdate did not finish");
+        QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
+                 lupdate.readAll().constData());
+        updated = true;
+    }
+
+    // The checks themselves, on entries with one fault each.
+    void entryChecks_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QString>("fault");   // empty: sound
+        QTest::newRow("sound") << "NVR '%1' at port '%2'" << "NVR '%1', Port '%2'" << "";
+        QTest::newRow("markers moved") << "%1 of %2" << "%2 von %1" << "";
+        QTest::newRow("marker lost") << "Login to '%1' failed" << "Anmeldung fehlgeschlagen" << "place markers";
+        QTest::newRow("marker renumbered") << "Camera %1" << "Kamera %2" << "place markers";
+        QTest::newRow("two-digit marker") << "%1 %10" << "%10 %1" << "";
+        QTest::newRow("accelerator kept") << "&File" << "&Datei" << "";
+        QTest::newRow("accelerator lost") << "&File" << "Datei" << "accelerators";
+        QTest::newRow("literal ampersand") << "Save && Exit" << "Speichern && Beenden" << "";
+        QTest::newRow("literal became accelerator") << "Save && Exit" << "Speichern & Beenden" << "accelerators";
+        QTest::newRow("tags kept") << "<b>'%1'</b> exists.<br>Click" << "<B>'%1'</B> existe.<br/>Clic" << "";
+        QTest::newRow("tag lost") << "<b>'%1'</b> exists" << "'%1' existe" << "HTML tags";
+        QTest::newRow("line break lost") << "Modified.\nSave?" << "Modifie. Enregistrer ?" << "line breaks";
+        QTest::newRow("arrow is no tag") << "Use Edit->Preferences" << "Usare Modifica->Preferenze" << "";
+        QTest::newRow("blank only") << "Go" << "  " << "empty translation";
+    }
+
+    void entryChecks()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, translation);
+        QFETCH(QString, fault);
+        const QStringList faults = entryFaults(source, translation);
+        if (fault.isEmpty()) {
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+        } else {
+            QCOMPARE(faults.size(), 1);
+            QVERIFY2(faults.first().startsWith(fault), qPrintable(faults.first()));
+        }
+    }
+
+    void everyLanguageHasACatalogue()
+    {
+        QStringList missing;
+        for (const QString& name : catalogueNames) {
+            if (!QFile::exists(QStringLiteral(ZELO_TS_DIR "/%1.ts").arg(name)))
+                missing << name + QStringLiteral(".ts");
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("missing in resources/translations: ") + missing.join(QLatin1String(", "))));
+    }
+
+    void catalogueIsComplete_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : catalogueNames)
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void catalogueIsComplete()
+    {
+        QFETCH(QString, name);
+        QVERIFY(updated);
+        const QString path = work.filePath(name + QStringLiteral(".ts"));
+        if (!QFile::exists(path))
+            QSKIP("no catalogue (reported by everyLanguageHasACatalogue)");
+        QString error;
+        const QList<Entry> entries = readCatalogue(path, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(entries.size() > 100);
+        QStringList faults;
+        for (const Entry& e : entries) {
+            const QString where = QStringLiteral("%1: context '%2', source '%3'").arg(name, e.context, e.source);
+            if (!e.type.isEmpty()) {
+                faults << QStringLiteral("%1: %2").arg(where, e.type);
+                continue;
+            }
+            if (e.translations.isEmpty()) {
+                faults << where + QStringLiteral(": no translation");
+                continue;
+            }
+            for (const QString& t : e.translations) {
+                for (const QString& f : entryFaults(e.source, t))
+                    faults << QStringLiteral("%1, translation '%2': %3").arg(where, t, f);
+            }
+        }
+        for (const QString& f : faults)
+            qWarning().noquote() << f;
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("%1 faulty entries in %2.ts, first: %3")
+                                .arg(faults.size()).arg(name, faults.value(0))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCatalogues)
+#include "tst_catalogues.moc"
