@@ -125,6 +125,54 @@
         <translation>新建备份</translation>
     </message>
     <message>
+        <source>Estimated Backup Size: No incident selected</source>
+        <translation>估计备份大小：未选择事件</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Backup Location:</source>
+        <translation>备份位置：</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>No incidents is selected for backup</source>
+        <translation>未选择要备份的事件</translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <translation>立即备份</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Estimated Backup Size: %1 MB</source>
+        <translation>估计备份大小：%1 MB</translation>
+    </message>
+    <message>
+        <source>Ready for backup</source>
+        <translation>准备备份</translation>
+    </message>
+    <message>
+        <source>Select New Backup Path</source>
+        <translation>选择新的备份路径</translation>
+    </message>
+    <message>
+        <source>Backup failed!</source>
+        <translation>备份失败！</translation>
+    </message>
+    <message>
+        <source>Backup started!</source>
+        <translation>备份已开始！</translation>
+    </message>
+    <message>
         <source>Backup Path Error</source>
         <translation>备份路径错误</translation>
     </message>

@@ -125,6 +125,54 @@
         <translation>Nouvelle sauvegarde</translation>
     </message>
     <message>
+        <source>Estimated Backup Size: No incident selected</source>
+        <translation>Taille estimée de la sauvegarde&#xa0;: aucun incident sélectionné</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Backup Location:</source>
+        <translation>Emplacement de la sauvegarde&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>No incidents is selected for backup</source>
+        <translation>Aucun incident n&apos;est sélectionné pour la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <translation>Sauvegarder maintenant</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Estimated Backup Size: %1 MB</source>
+        <translation>Taille estimée de la sauvegarde&#xa0;: %1&#xa0;Mo</translation>
+    </message>
+    <message>
+        <source>Ready for backup</source>
+        <translation>Prêt pour la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Select New Backup Path</source>
+        <translation>Choisir le nouveau dossier de sauvegarde</translation>
+    </message>
+    <message>
+        <source>Backup failed!</source>
+        <translation>Échec de la sauvegarde&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Backup started!</source>
+        <translation>Sauvegarde démarrée&#xa0;!</translation>
+    </message>
+    <message>
         <source>Backup Path Error</source>
         <translation>Erreur de chemin de sauvegarde</translation>
     </message>

@@ -125,6 +125,54 @@
         <translation>Neues Backup</translation>
     </message>
     <message>
+        <source>Estimated Backup Size: No incident selected</source>
+        <translation>Geschätzte Backup-Größe: kein Ereignis ausgewählt</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Backup Location:</source>
+        <translation>Backup-Speicherort:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>No incidents is selected for backup</source>
+        <translation>Kein Ereignis für das Backup ausgewählt</translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <translation>Jetzt sichern</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Estimated Backup Size: %1 MB</source>
+        <translation>Geschätzte Backup-Größe: %1 MB</translation>
+    </message>
+    <message>
+        <source>Ready for backup</source>
+        <translation>Bereit zum Sichern</translation>
+    </message>
+    <message>
+        <source>Select New Backup Path</source>
+        <translation>Neuen Backup-Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Backup failed!</source>
+        <translation>Backup fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Backup started!</source>
+        <translation>Backup gestartet!</translation>
+    </message>
+    <message>
         <source>Backup Path Error</source>
         <translation>Fehler im Backup-Pfad</translation>
     </message>

@@ -125,6 +125,54 @@
         <translation>Nuovo backup</translation>
     </message>
     <message>
+        <source>Estimated Backup Size: No incident selected</source>
+        <translation>Dimensione stimata del backup: nessun incidente selezionato</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Backup Location:</source>
+        <translation>Posizione del backup:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambia</translation>
+    </message>
+    <message>
+        <source>No incidents is selected for backup</source>
+        <translation>Nessun incidente selezionato per il backup</translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <translation>Esegui backup ora</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Estimated Backup Size: %1 MB</source>
+        <translation>Dimensione stimata del backup: %1 MB</translation>
+    </message>
+    <message>
+        <source>Ready for backup</source>
+        <translation>Pronto per il backup</translation>
+    </message>
+    <message>
+        <source>Select New Backup Path</source>
+        <translation>Seleziona la nuova cartella di backup</translation>
+    </message>
+    <message>
+        <source>Backup failed!</source>
+        <translation>Backup non riuscito!</translation>
+    </message>
+    <message>
+        <source>Backup started!</source>
+        <translation>Backup avviato!</translation>
+    </message>
+    <message>
         <source>Backup Path Error</source>
         <translation>Errore nel percorso di backup</translation>
     </message>

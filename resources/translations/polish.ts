@@ -125,6 +125,54 @@
         <translation>Nowa kopia zapasowa</translation>
     </message>
     <message>
+        <source>Estimated Backup Size: No incident selected</source>
+        <translation>Szacowany rozmiar kopii: nie wybrano zdarzenia</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Backup Location:</source>
+        <translation>Lokalizacja kopii zapasowej:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Zmień</translation>
+    </message>
+    <message>
+        <source>No incidents is selected for backup</source>
+        <translation>Nie wybrano zdarzeń do kopii zapasowej</translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <translation>Utwórz kopię teraz</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Estimated Backup Size: %1 MB</source>
+        <translation>Szacowany rozmiar kopii: %1 MB</translation>
+    </message>
+    <message>
+        <source>Ready for backup</source>
+        <translation>Gotowe do utworzenia kopii</translation>
+    </message>
+    <message>
+        <source>Select New Backup Path</source>
+        <translation>Wybierz nowy folder kopii zapasowej</translation>
+    </message>
+    <message>
+        <source>Backup failed!</source>
+        <translation>Kopia zapasowa nie powiodła się!</translation>
+    </message>
+    <message>
+        <source>Backup started!</source>
+        <translation>Rozpoczęto tworzenie kopii!</translation>
+    </message>
+    <message>
         <source>Backup Path Error</source>
         <translation>Błąd ścieżki kopii zapasowej</translation>
     </message>

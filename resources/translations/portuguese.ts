@@ -125,6 +125,54 @@
         <translation>Nova cópia de segurança</translation>
     </message>
     <message>
+        <source>Estimated Backup Size: No incident selected</source>
+        <translation>Tamanho estimado da cópia de segurança: nenhum incidente selecionado</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Backup Location:</source>
+        <translation>Localização da cópia de segurança:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Alterar</translation>
+    </message>
+    <message>
+        <source>No incidents is selected for backup</source>
+        <translation>Nenhum incidente selecionado para a cópia de segurança</translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <translation>Copiar agora</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Estimated Backup Size: %1 MB</source>
+        <translation>Tamanho estimado da cópia de segurança: %1 MB</translation>
+    </message>
+    <message>
+        <source>Ready for backup</source>
+        <translation>Pronto para a cópia de segurança</translation>
+    </message>
+    <message>
+        <source>Select New Backup Path</source>
+        <translation>Selecionar a nova pasta da cópia de segurança</translation>
+    </message>
+    <message>
+        <source>Backup failed!</source>
+        <translation>A cópia de segurança falhou!</translation>
+    </message>
+    <message>
+        <source>Backup started!</source>
+        <translation>Cópia de segurança iniciada!</translation>
+    </message>
+    <message>
         <source>Backup Path Error</source>
         <translation>Erro no caminho da cópia de segurança</translation>
     </message>

@@ -125,6 +125,54 @@
         <translation>[Ñéw Bàçküp~~~]</translation>
     </message>
     <message>
+        <source>Estimated Backup Size: No incident selected</source>
+        <translation>[Éštîmàtéd Bàçküp Šîzé: Ñö îñçîdéñt šéléçtéd~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>[Ŕéfŕéšh~~]</translation>
+    </message>
+    <message>
+        <source>Backup Location:</source>
+        <translation>[Bàçküp Löçàtîöñ:~~~~~]</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>[Çhàñgé~~]</translation>
+    </message>
+    <message>
+        <source>No incidents is selected for backup</source>
+        <translation>[Ñö îñçîdéñtš îš šéléçtéd föŕ bàçküp~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <translation>[Bàçküp Ñöw~~~]</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>[Qüît~]</translation>
+    </message>
+    <message>
+        <source>Estimated Backup Size: %1 MB</source>
+        <translation>[Éštîmàtéd Bàçküp Šîzé: %1 MB~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Ready for backup</source>
+        <translation>[Ŕéàdÿ föŕ bàçküp~~~~~]</translation>
+    </message>
+    <message>
+        <source>Select New Backup Path</source>
+        <translation>[Šéléçt Ñéw Bàçküp Pàth~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Backup failed!</source>
+        <translation>[Bàçküp fàîléd!~~~~]</translation>
+    </message>
+    <message>
+        <source>Backup started!</source>
+        <translation>[Bàçküp štàŕtéd!~~~~~]</translation>
+    </message>
+    <message>
         <source>Backup Path Error</source>
         <translation>[Bàçküp Pàth Éŕŕöŕ~~~~~]</translation>
     </message>

@@ -125,6 +125,54 @@
         <translation>Новая резервная копия</translation>
     </message>
     <message>
+        <source>Estimated Backup Size: No incident selected</source>
+        <translation>Оценочный размер резервной копии: инцидент не выбран</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Backup Location:</source>
+        <translation>Расположение резервной копии:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>No incidents is selected for backup</source>
+        <translation>Не выбраны инциденты для резервного копирования</translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <translation>Создать копию</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Estimated Backup Size: %1 MB</source>
+        <translation>Оценочный размер резервной копии: %1 МБ</translation>
+    </message>
+    <message>
+        <source>Ready for backup</source>
+        <translation>Готово к резервному копированию</translation>
+    </message>
+    <message>
+        <source>Select New Backup Path</source>
+        <translation>Выберите новую папку для резервной копии</translation>
+    </message>
+    <message>
+        <source>Backup failed!</source>
+        <translation>Ошибка резервного копирования!</translation>
+    </message>
+    <message>
+        <source>Backup started!</source>
+        <translation>Резервное копирование начато!</translation>
+    </message>
+    <message>
         <source>Backup Path Error</source>
         <translation>Ошибка пути резервной копии</translation>
     </message>

@@ -125,6 +125,54 @@
         <translation>Nueva copia de seguridad</translation>
     </message>
     <message>
+        <source>Estimated Backup Size: No incident selected</source>
+        <translation>Tamaño estimado de la copia de seguridad: ningún incidente seleccionado</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Backup Location:</source>
+        <translation>Ubicación de la copia de seguridad:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>No incidents is selected for backup</source>
+        <translation>No hay ningún incidente seleccionado para la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <translation>Copiar ahora</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Estimated Backup Size: %1 MB</source>
+        <translation>Tamaño estimado de la copia de seguridad: %1 MB</translation>
+    </message>
+    <message>
+        <source>Ready for backup</source>
+        <translation>Listo para la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Select New Backup Path</source>
+        <translation>Seleccionar la nueva carpeta de copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Backup failed!</source>
+        <translation>¡La copia de seguridad ha fallado!</translation>
+    </message>
+    <message>
+        <source>Backup started!</source>
+        <translation>¡Copia de seguridad iniciada!</translation>
+    </message>
+    <message>
         <source>Backup Path Error</source>
         <translation>Error en la ruta de la copia de seguridad</translation>
     </message>
