@@ -224,8 +224,15 @@ void TestIncidents::newIncidentsEstimatesAndDuplicates()
         prompter->clear();
         addIncident(pm, viewer, {0, 3});                            // the same incident
         addIncident(pm, viewer, {0}, expected);                     // another incident, the same name
-        QCOMPARE(prompter->titles(), QStringList({"Duplicate Incident", "Duplicate Incident Name"}));
+        // Applying the editor of an incident unchanged: it equals itself.
+        selectRows(viewer, {0});
+        pm->setEventDialogHook([](EventDialog* editor) { editor->okButtonWidget()->click(); });
+        viewer->editButtonWidget()->click();
+        pm->setEventDialogHook(nullptr);
+        QCOMPARE(prompter->titles(),
+                 QStringList({"Duplicate Incident", "Duplicate Incident Name", "Duplicate Incident"}));
         QCOMPARE(pm->getIncidents().size(), 1);
+        QCOMPARE(pm->getIncidents().at(0)->estimatedSize, qint64(2200));
         QCOMPARE(viewer->tree()->topLevelItemCount(), 1);
 
         // Another recorder chosen in the editor offers its own cameras; its
