@@ -152,7 +152,15 @@ void TestIncidents::listRowsAndSelection()
     selectRows(&viewer, {0, 2});
     QVERIFY(!viewer.editButtonWidget()->isEnabled() && viewer.deleteButtonWidget()->isEnabled());
 
-    // An estimate that arrives later shows after highlightItem.
+    // An estimate for a selected row keeps a selection of several.
+    a->estimatedSize = 3001;
+    viewer.highlightItem(0);
+    QCOMPARE(tree->topLevelItem(0)->text(EventViewer::SizeColumn), QStringLiteral("4 MB"));
+    selected.clear();
+    viewer.getSelectedEvents(selected);
+    QCOMPARE(selected.size(), 2);
+
+    // One for a row outside the selection shows and selects that row alone.
     b->estimatedSize = 1;
     viewer.highlightItem(1);
     QCOMPARE(tree->topLevelItem(1)->text(EventViewer::SizeColumn), QStringLiteral("1 MB"));
