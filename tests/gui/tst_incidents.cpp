@@ -68,6 +68,7 @@ private slots:
     void listRowsAndSelection();
     void backupSizes_data();
     void backupSizes();
+    void noRecorderForBackup();
     void newIncidentsEstimatesAndDuplicates();
     void estimateDropsOrNarrows();
     void editAndDeleteWhileEstimatesAreOutstanding();
@@ -205,6 +206,19 @@ void TestIncidents::backupSizes()
     QCOMPARE(mbSpy.last().at(0).toLongLong(), mb);
     QCOMPARE(kbSpy.last().at(0).toLongLong(), kb);
     QCOMPARE(viewer.selectedBackupSizeKB(), qint64(kb));
+}
+
+void TestIncidents::noRecorderForBackup()
+{
+    PlaybackRig rig;
+    PlaybackManager* pm = rig.open();
+    runList(pm, [&](EventViewer* viewer) {
+        pm->setEventDialogHook([](EventDialog*) { QFAIL("no editor without a recorder"); });
+        viewer->newButtonWidget()->click();
+        pm->setEventDialogHook(nullptr);
+        QCOMPARE(prompter->titles(), QStringList({"New Incident"}));
+        QVERIFY(pm->getIncidents().isEmpty());
+    });
 }
 
 void TestIncidents::newIncidentsEstimatesAndDuplicates()
