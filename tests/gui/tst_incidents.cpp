@@ -68,6 +68,7 @@ private slots:
     void listRowsAndSelection();
     void backupSizes_data();
     void backupSizes();
+    void noRecorderForBackup();
     void newIncidentsEstimatesAndDuplicates();
     void estimateDropsOrNarrows();
     void editAndDeleteWhileEstimatesAreOutstanding();
@@ -152,7 +153,15 @@ void TestIncidents::listRowsAndSelection()
     selectRows(&viewer, {0, 2});
     QVERIFY(!viewer.editButtonWidget()->isEnabled() && viewer.deleteButtonWidget()->isEnabled());
 
-    // An estimate that arrives later shows after highlightItem.
+    // An estimate for a selected row keeps a selection of several.
+    a->estimatedSize = 3001;
+    viewer.highlightItem(0);
+    QCOMPARE(tree->topLevelItem(0)->text(EventViewer::SizeColumn), QStringLiteral("4 MB"));
+    selected.clear();
+    viewer.getSelectedEvents(selected);
+    QCOMPARE(selected.size(), 2);
+
+    // One for a row outside the selection shows and selects that row alone.
     b->estimatedSize = 1;
     viewer.highlightItem(1);
     QCOMPARE(tree->topLevelItem(1)->text(EventViewer::SizeColumn), QStringLiteral("1 MB"));
@@ -199,6 +208,19 @@ void TestIncidents::backupSizes()
     QCOMPARE(viewer.selectedBackupSizeKB(), qint64(kb));
 }
 
+void TestIncidents::noRecorderForBackup()
+{
+    PlaybackRig rig;
+    PlaybackManager* pm = rig.open();
+    runList(pm, [&](EventViewer* viewer) {
+        pm->setEventDialogHook([](EventDialog*) { QFAIL("no editor without a recorder"); });
+        viewer->newButtonWidget()->click();
+        pm->setEventDialogHook(nullptr);
+        QCOMPARE(prompter->titles(), QStringList({"New Incident"}));
+        QVERIFY(pm->getIncidents().isEmpty());
+    });
+}
+
 void TestIncidents::newIncidentsEstimatesAndDuplicates()
 {
     PlaybackRig rig;
@@ -224,8 +246,15 @@ void TestIncidents::newIncidentsEstimatesAndDuplicates()
         prompter->clear();
         addIncident(pm, viewer, {0, 3});                            // the same incident
         addIncident(pm, viewer, {0}, expected);                     // another incident, the same name
-        QCOMPARE(prompter->titles(), QStringList({"Duplicate Incident", "Duplicate Incident Name"}));
+        // Applying the editor of an incident unchanged: it equals itself.
+        selectRows(viewer, {0});
+        pm->setEventDialogHook([](EventDialog* editor) { editor->okButtonWidget()->click(); });
+        viewer->editButtonWidget()->click();
+        pm->setEventDialogHook(nullptr);
+        QCOMPARE(prompter->titles(),
+                 QStringList({"Duplicate Incident", "Duplicate Incident Name", "Duplicate Incident"}));
         QCOMPARE(pm->getIncidents().size(), 1);
+        QCOMPARE(pm->getIncidents().at(0)->estimatedSize, qint64(2200));
         QCOMPARE(viewer->tree()->topLevelItemCount(), 1);
 
         // Another recorder chosen in the editor offers its own cameras; its

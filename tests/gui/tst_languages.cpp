@@ -288,6 +288,12 @@ private slots:
 
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         faults << overflowing(w.get()) << overflowing(&add) << overflowing(viewer);
+        // At the viewer's narrowest the tool bar takes a second row rather
+        // than cutting its texts.
+        viewer->resize(viewer->minimumSizeHint().expandedTo(viewer->minimumSize()).width(), viewer->height());
+        QTRY_VERIFY(toolBar(viewer)->isTwoRows());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        faults << overflowing(toolBar(viewer));
         viewer->hide();
 
         // Every page of the preferences dialog, at its own size.

@@ -138,7 +138,9 @@ void EventViewer::highlightItem(int index)
         if (const JXEvent* event = incidents.value(index))
             row->setText(SizeColumn, sizeText(event->estimatedSize));
     }
-    if (row && incidentTree->currentItem() != row)
+    // A row that is already selected keeps the selection as it is: answers
+    // for several selected incidents must not narrow it to the last one.
+    if (row && incidentTree->currentItem() != row && !row->isSelected())
         incidentTree->setCurrentItem(row);   // runs the selection handler
     else
         eventSelectionChanged();

@@ -37,8 +37,9 @@ public:
     void clear();
     void showDoneButton(bool show);
     void setComputeBackupSize(bool on) { computeBackupSize = on; }
-    // Makes incident row `index` the only selected row and refreshes its size
-    // text; the buttons and the reported size are recomputed in any case.
+    // Refreshes the size text of incident row `index` and, unless that row is
+    // selected already, makes it the only selected row; the buttons and the
+    // reported size are recomputed in any case.
     void highlightItem(int index);
     // Appends the positions of the selected incidents, in the tree's order of
     // selected items (callers sort).

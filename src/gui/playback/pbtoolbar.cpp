@@ -1,6 +1,8 @@
 #include "pbtoolbar.h"
 
+#include <QBoxLayout>
 #include <QDateEdit>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -26,7 +28,7 @@ PBToolbar::PBToolbar(QWidget* parent)
 {
     setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     setLineWidth(1);
-    setMaximumHeight(35);
+    setMaximumHeight(OneRowHeight);
 
     stepBackBtn = iconButton(":/rewss.png", tr("Single-step rewind"));
     stepBackBtn->hide();
@@ -58,28 +60,35 @@ PBToolbar::PBToolbar(QWidget* parent)
 
     clock = new QLabel(QStringLiteral(" "));
 
-    auto* row = new QHBoxLayout;
-    row->setAlignment(Qt::AlignCenter);
-    row->setContentsMargins(25, 0, 25, 0);
-    row->addWidget(stepBackBtn);
-    row->addWidget(rewindBtn);
-    row->addWidget(playBtn);
-    row->addWidget(pauseBtn);
-    row->addWidget(fastForwardBtn);
-    row->addWidget(stepForwardBtn);
-    row->addSpacing(10);
-    row->addWidget(dateField);
-    row->addWidget(timeField);
-    row->addWidget(goBtn);
-    row->addStretch(1);
-    row->addWidget(modeText);
-    row->addStretch(1);
-    row->addWidget(incidentsBtn);
-    row->addWidget(backupBtn);
-    row->addWidget(snapshotBtn);
-    row->addStretch(1);
-    row->addWidget(clock);
-    setLayout(row);
+    // Transport, date and time first; the mode label, incidents, backup,
+    // snapshot and the clock after them on the same row when it is wide
+    // enough, or on a second row below.
+    auto* first = new QHBoxLayout;
+    first->addWidget(stepBackBtn);
+    first->addWidget(rewindBtn);
+    first->addWidget(playBtn);
+    first->addWidget(pauseBtn);
+    first->addWidget(fastForwardBtn);
+    first->addWidget(stepForwardBtn);
+    first->addSpacing(10);
+    first->addWidget(dateField);
+    first->addWidget(timeField);
+    first->addWidget(goBtn);
+    first->addStretch(1);
+    auto* second = new QHBoxLayout;
+    second->addWidget(modeText);
+    second->addStretch(1);
+    second->addWidget(incidentsBtn);
+    second->addWidget(backupBtn);
+    second->addWidget(snapshotBtn);
+    second->addStretch(1);
+    second->addWidget(clock);
+
+    rows = new QBoxLayout(QBoxLayout::LeftToRight);
+    rows->setContentsMargins(25, 0, 25, 0);
+    rows->addLayout(first, 1);
+    rows->addLayout(second, 1);
+    setLayout(rows);
 
     connect(stepBackBtn, &QPushButton::clicked, this, &PBToolbar::rewindSS);
     connect(rewindBtn, &QPushButton::clicked, this, &PBToolbar::rewind);
@@ -95,6 +104,55 @@ PBToolbar::PBToolbar(QWidget* parent)
     clockTimer = new QTimer(this);
     connect(clockTimer, &QTimer::timeout, this, &PBToolbar::updateClock);
     clockTimer->start(1000);
+}
+
+QSize PBToolbar::minimumSizeHint() const
+{
+    // Narrow enough for two rows: the tool bar never widens the viewer.
+    const QMargins m = rows->contentsMargins();
+    int width = 0;
+    for (int i = 0; i < rows->count(); ++i)
+        width = qMax(width, rows->itemAt(i)->minimumSize().width());
+    return QSize(width + m.left() + m.right(), QFrame::minimumSizeHint().height());
+}
+
+int PBToolbar::oneRowWidth() const
+{
+    const QMargins m = rows->contentsMargins();
+    int width = m.left() + m.right() + rows->spacing() * (rows->count() - 1);
+    for (int i = 0; i < rows->count(); ++i)
+        width += rows->itemAt(i)->sizeHint().width();
+    return width + 2 * frameWidth();
+}
+
+void PBToolbar::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    arrangeRows();
+}
+
+bool PBToolbar::event(QEvent* event)
+{
+    // A longer clock or mode text may no longer fit on one row.
+    if (event->type() == QEvent::LayoutRequest)
+        arrangeRows();
+    return QFrame::event(event);
+}
+
+void PBToolbar::arrangeRows()
+{
+    const bool oneRow = width() >= oneRowWidth();
+    const auto direction = oneRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (rows->direction() == direction)
+        return;
+    rows->setDirection(direction);
+    setMaximumHeight(oneRow ? OneRowHeight : 2 * OneRowHeight);
+    updateGeometry();
+}
+
+bool PBToolbar::isTwoRows() const
+{
+    return rows->direction() == QBoxLayout::TopToBottom;
 }
 
 void PBToolbar::rewindSS()

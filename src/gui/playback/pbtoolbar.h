@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFrame>
 
+class QBoxLayout;
 class QDateEdit;
 class QLabel;
 class QPushButton;
@@ -21,7 +22,7 @@ enum PlaybackOperation {
     PBOP_STEP_FORWARD = 6,
 };
 
-// The row of controls above the activity graph: transport buttons, a date
+// The controls above the activity graph: transport buttons, a date
 // and time with Go, the playback mode, incidents, backup, snapshot and a
 // clock. It keeps no playback state; every control becomes a signal.
 // GUI thread only.
@@ -37,6 +38,9 @@ public:
     void clearDateRange();
     void setCurrentDateTime(const QDateTime& dateTime);
     void setEnableSnapshot(bool enable);
+    // The controls stand on one row when it fits, otherwise on two.
+    bool isTwoRows() const;
+    QSize minimumSizeHint() const override;
     void setInitialState() {}
     void cleanup() {}
     void setSynchronousMode(bool) {}
@@ -81,7 +85,16 @@ public slots:
     void updateClock();
     void changeMode() {}
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
 private:
+    static constexpr int OneRowHeight = 35;
+    int oneRowWidth() const;
+    void arrangeRows();
+
+    QBoxLayout* rows;
     QPushButton* stepBackBtn;
     QPushButton* rewindBtn;
     QPushButton* playBtn;
