@@ -515,6 +515,56 @@ Playback will be enabled after updating the NVR&apos;s software
     </message>
 </context>
 <context>
+    <name>EventViewer</name>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>No Incidents To Display</source>
+        <translation>没有可显示的事件</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>NVR: </source>
+        <translation>NVR: </translation>
+    </message>
+    <message>
+        <source>Start Time: </source>
+        <translation>开始时间: </translation>
+    </message>
+    <message>
+        <source>End Time: </source>
+        <translation>结束时间: </translation>
+    </message>
+    <message>
+        <source>Incidents</source>
+        <translation>事件</translation>
+    </message>
+</context>
+<context>
+    <name>EventViewerDialog</name>
+    <message>
+        <source>Incident Viewer</source>
+        <translation>事件列表</translation>
+    </message>
+</context>
+<context>
     <name>FullscreenWidget</name>
     <message>
         <source>Fullscreen + Sequence</source>
@@ -1487,6 +1537,62 @@ Do you want to save your changes?</source>
     <message>
         <source>Video image for snapshot is not available, either it is getting loaded or unavailable at this moment, please try again later</source>
         <translation>用于抓图的视频图像不可用，可能正在加载或暂时不可用，请稍后重试</translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation>内存不足！</translation>
+    </message>
+    <message>
+        <source>The operation could not be performed because the system is out of memory. Please try again later.</source>
+        <translation>系统内存不足，无法执行该操作。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>New Incident</source>
+        <translation>新建事件</translation>
+    </message>
+    <message>
+        <source>NVR is offline or may not have support for backup feature. Please check and try again later.</source>
+        <translation>NVR 处于离线状态或不支持备份功能。请检查后稍后重试。</translation>
+    </message>
+    <message>
+        <source>Duplicate Incident</source>
+        <translation>重复的事件</translation>
+    </message>
+    <message>
+        <source>This incident already exists, not adding to list of incidents.</source>
+        <translation>该事件已存在，不会添加到事件列表中。</translation>
+    </message>
+    <message>
+        <source>Duplicate Incident Name</source>
+        <translation>重复的事件名称</translation>
+    </message>
+    <message>
+        <source>This incident name is already exists, select different incidents name.</source>
+        <translation>该事件名称已存在，请选择其他名称。</translation>
+    </message>
+    <message>
+        <source>Edit Incident</source>
+        <translation>编辑事件</translation>
+    </message>
+    <message>
+        <source>No camera video files for backup</source>
+        <translation>没有可备份的摄像机视频文件</translation>
+    </message>
+    <message>
+        <source>For backup incident: %1 &lt;br&gt; All Camera video files are not available for a given time interval. Not adding this incident to the backup incident list.</source>
+        <translation>备份事件: %1 &lt;br&gt; 在指定的时间段内没有任何摄像机视频文件。该事件不会添加到备份事件列表中。</translation>
+    </message>
+    <message>
+        <source>Camera %1</source>
+        <translation>摄像机 %1</translation>
+    </message>
+    <message>
+        <source>Missing some camera video files for backup</source>
+        <translation>缺少部分可备份的摄像机视频文件</translation>
+    </message>
+    <message>
+        <source>For backup incident: %1 &lt;br&gt; Following camera video files are not available for a given time interval:%2</source>
+        <translation>备份事件: %1 &lt;br&gt; 在指定的时间段内，以下摄像机的视频文件不可用:%2</translation>
     </message>
 </context>
 <context>

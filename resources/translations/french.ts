@@ -515,6 +515,56 @@ La lecture sera activée après la mise à jour du logiciel du NVR
     </message>
 </context>
 <context>
+    <name>EventViewer</name>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>No Incidents To Display</source>
+        <translation>Aucun incident à afficher</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>NVR: </source>
+        <translation>NVR : </translation>
+    </message>
+    <message>
+        <source>Start Time: </source>
+        <translation>Début : </translation>
+    </message>
+    <message>
+        <source>End Time: </source>
+        <translation>Fin : </translation>
+    </message>
+    <message>
+        <source>Incidents</source>
+        <translation>Incidents</translation>
+    </message>
+</context>
+<context>
+    <name>EventViewerDialog</name>
+    <message>
+        <source>Incident Viewer</source>
+        <translation>Liste des incidents</translation>
+    </message>
+</context>
+<context>
     <name>FullscreenWidget</name>
     <message>
         <source>Fullscreen + Sequence</source>
@@ -1487,6 +1537,62 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     <message>
         <source>Video image for snapshot is not available, either it is getting loaded or unavailable at this moment, please try again later</source>
         <translation>L&apos;image vidéo de l&apos;instantané n&apos;est pas disponible&#xa0;: elle est en cours de chargement ou indisponible pour le moment. Veuillez réessayer plus tard</translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation>Mémoire insuffisante !</translation>
+    </message>
+    <message>
+        <source>The operation could not be performed because the system is out of memory. Please try again later.</source>
+        <translation>L&apos;opération n&apos;a pas pu être effectuée car la mémoire du système est insuffisante. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>New Incident</source>
+        <translation>Nouvel incident</translation>
+    </message>
+    <message>
+        <source>NVR is offline or may not have support for backup feature. Please check and try again later.</source>
+        <translation>Le NVR est hors ligne ou ne prend pas en charge la sauvegarde. Veuillez vérifier et réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>Duplicate Incident</source>
+        <translation>Incident en double</translation>
+    </message>
+    <message>
+        <source>This incident already exists, not adding to list of incidents.</source>
+        <translation>Cet incident existe déjà ; il n&apos;est pas ajouté à la liste des incidents.</translation>
+    </message>
+    <message>
+        <source>Duplicate Incident Name</source>
+        <translation>Nom d&apos;incident en double</translation>
+    </message>
+    <message>
+        <source>This incident name is already exists, select different incidents name.</source>
+        <translation>Ce nom d&apos;incident existe déjà, choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>Edit Incident</source>
+        <translation>Modifier l&apos;incident</translation>
+    </message>
+    <message>
+        <source>No camera video files for backup</source>
+        <translation>Aucun fichier vidéo de caméra à sauvegarder</translation>
+    </message>
+    <message>
+        <source>For backup incident: %1 &lt;br&gt; All Camera video files are not available for a given time interval. Not adding this incident to the backup incident list.</source>
+        <translation>Incident à sauvegarder : %1 &lt;br&gt; Aucun fichier vidéo de caméra n&apos;est disponible pour cet intervalle de temps. L&apos;incident n&apos;est pas ajouté à la liste des incidents à sauvegarder.</translation>
+    </message>
+    <message>
+        <source>Camera %1</source>
+        <translation>Caméra %1</translation>
+    </message>
+    <message>
+        <source>Missing some camera video files for backup</source>
+        <translation>Certains fichiers vidéo de caméra manquent pour la sauvegarde</translation>
+    </message>
+    <message>
+        <source>For backup incident: %1 &lt;br&gt; Following camera video files are not available for a given time interval:%2</source>
+        <translation>Incident à sauvegarder : %1 &lt;br&gt; Les fichiers vidéo des caméras suivantes ne sont pas disponibles pour cet intervalle de temps :%2</translation>
     </message>
 </context>
 <context>

@@ -515,6 +515,56 @@ Die Wiedergabe wird nach einem Update der NVR-Software freigeschaltet
     </message>
 </context>
 <context>
+    <name>EventViewer</name>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>No Incidents To Display</source>
+        <translation>Keine Ereignisse vorhanden</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>NVR: </source>
+        <translation>NVR: </translation>
+    </message>
+    <message>
+        <source>Start Time: </source>
+        <translation>Startzeit: </translation>
+    </message>
+    <message>
+        <source>End Time: </source>
+        <translation>Endzeit: </translation>
+    </message>
+    <message>
+        <source>Incidents</source>
+        <translation>Ereignisse</translation>
+    </message>
+</context>
+<context>
+    <name>EventViewerDialog</name>
+    <message>
+        <source>Incident Viewer</source>
+        <translation>Ereignisliste</translation>
+    </message>
+</context>
+<context>
     <name>FullscreenWidget</name>
     <message>
         <source>Fullscreen + Sequence</source>
@@ -1487,6 +1537,62 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Video image for snapshot is not available, either it is getting loaded or unavailable at this moment, please try again later</source>
         <translation>Kein Videobild für den Schnappschuss verfügbar: Es wird gerade geladen oder ist im Moment nicht verfügbar. Bitte versuchen Sie es später erneut</translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation>Nicht genügend Speicher!</translation>
+    </message>
+    <message>
+        <source>The operation could not be performed because the system is out of memory. Please try again later.</source>
+        <translation>Der Vorgang konnte nicht ausgeführt werden, weil nicht genügend Speicher frei ist. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>New Incident</source>
+        <translation>Neues Ereignis</translation>
+    </message>
+    <message>
+        <source>NVR is offline or may not have support for backup feature. Please check and try again later.</source>
+        <translation>Der NVR ist offline oder unterstützt keine Sicherung. Bitte prüfen Sie dies und versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Duplicate Incident</source>
+        <translation>Doppeltes Ereignis</translation>
+    </message>
+    <message>
+        <source>This incident already exists, not adding to list of incidents.</source>
+        <translation>Dieses Ereignis ist bereits vorhanden und wird nicht erneut in die Liste aufgenommen.</translation>
+    </message>
+    <message>
+        <source>Duplicate Incident Name</source>
+        <translation>Doppelter Ereignisname</translation>
+    </message>
+    <message>
+        <source>This incident name is already exists, select different incidents name.</source>
+        <translation>Dieser Ereignisname ist bereits vergeben. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Edit Incident</source>
+        <translation>Ereignis bearbeiten</translation>
+    </message>
+    <message>
+        <source>No camera video files for backup</source>
+        <translation>Keine Kameravideodateien für die Sicherung</translation>
+    </message>
+    <message>
+        <source>For backup incident: %1 &lt;br&gt; All Camera video files are not available for a given time interval. Not adding this incident to the backup incident list.</source>
+        <translation>Für das Sicherungsereignis %1 &lt;br&gt; sind für den gewählten Zeitraum keine Kameravideodateien vorhanden. Das Ereignis wird nicht in die Sicherungsliste aufgenommen.</translation>
+    </message>
+    <message>
+        <source>Camera %1</source>
+        <translation>Kamera %1</translation>
+    </message>
+    <message>
+        <source>Missing some camera video files for backup</source>
+        <translation>Einige Kameravideodateien für die Sicherung fehlen</translation>
+    </message>
+    <message>
+        <source>For backup incident: %1 &lt;br&gt; Following camera video files are not available for a given time interval:%2</source>
+        <translation>Für das Sicherungsereignis %1 &lt;br&gt; sind für den gewählten Zeitraum folgende Kameravideodateien nicht vorhanden:%2</translation>
     </message>
 </context>
 <context>

@@ -515,6 +515,56 @@ La riproduzione sarà abilitata dopo l&apos;aggiornamento del software dell&apos
     </message>
 </context>
 <context>
+    <name>EventViewer</name>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>No Incidents To Display</source>
+        <translation>Nessun incidente da visualizzare</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>NVR: </source>
+        <translation>NVR: </translation>
+    </message>
+    <message>
+        <source>Start Time: </source>
+        <translation>Ora di inizio: </translation>
+    </message>
+    <message>
+        <source>End Time: </source>
+        <translation>Ora di fine: </translation>
+    </message>
+    <message>
+        <source>Incidents</source>
+        <translation>Incidenti</translation>
+    </message>
+</context>
+<context>
+    <name>EventViewerDialog</name>
+    <message>
+        <source>Incident Viewer</source>
+        <translation>Elenco degli incidenti</translation>
+    </message>
+</context>
+<context>
     <name>FullscreenWidget</name>
     <message>
         <source>Fullscreen + Sequence</source>
@@ -1487,6 +1537,62 @@ Salvare le modifiche?</translation>
     <message>
         <source>Video image for snapshot is not available, either it is getting loaded or unavailable at this moment, please try again later</source>
         <translation>L&apos;immagine video per l&apos;istantanea non è disponibile: è in caricamento o al momento non disponibile. Riprovare più tardi</translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation>Memoria insufficiente!</translation>
+    </message>
+    <message>
+        <source>The operation could not be performed because the system is out of memory. Please try again later.</source>
+        <translation>Impossibile eseguire l&apos;operazione perché la memoria di sistema è insufficiente. Riprovare più tardi.</translation>
+    </message>
+    <message>
+        <source>New Incident</source>
+        <translation>Nuovo incidente</translation>
+    </message>
+    <message>
+        <source>NVR is offline or may not have support for backup feature. Please check and try again later.</source>
+        <translation>L&apos;NVR non è in linea o non supporta il backup. Verificare e riprovare più tardi.</translation>
+    </message>
+    <message>
+        <source>Duplicate Incident</source>
+        <translation>Incidente duplicato</translation>
+    </message>
+    <message>
+        <source>This incident already exists, not adding to list of incidents.</source>
+        <translation>Questo incidente esiste già e non viene aggiunto all&apos;elenco degli incidenti.</translation>
+    </message>
+    <message>
+        <source>Duplicate Incident Name</source>
+        <translation>Nome dell&apos;incidente duplicato</translation>
+    </message>
+    <message>
+        <source>This incident name is already exists, select different incidents name.</source>
+        <translation>Questo nome di incidente esiste già, sceglierne un altro.</translation>
+    </message>
+    <message>
+        <source>Edit Incident</source>
+        <translation>Modifica incidente</translation>
+    </message>
+    <message>
+        <source>No camera video files for backup</source>
+        <translation>Nessun file video delle telecamere per il backup</translation>
+    </message>
+    <message>
+        <source>For backup incident: %1 &lt;br&gt; All Camera video files are not available for a given time interval. Not adding this incident to the backup incident list.</source>
+        <translation>Incidente di backup: %1 &lt;br&gt; Nessun file video delle telecamere è disponibile per l&apos;intervallo di tempo indicato. L&apos;incidente non viene aggiunto all&apos;elenco di backup.</translation>
+    </message>
+    <message>
+        <source>Camera %1</source>
+        <translation>Telecamera %1</translation>
+    </message>
+    <message>
+        <source>Missing some camera video files for backup</source>
+        <translation>Mancano alcuni file video delle telecamere per il backup</translation>
+    </message>
+    <message>
+        <source>For backup incident: %1 &lt;br&gt; Following camera video files are not available for a given time interval:%2</source>
+        <translation>Incidente di backup: %1 &lt;br&gt; I file video delle seguenti telecamere non sono disponibili per l&apos;intervallo di tempo indicato:%2</translation>
     </message>
 </context>
 <context>

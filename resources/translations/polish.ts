@@ -515,6 +515,56 @@ Odtwarzanie zostanie włączone po aktualizacji oprogramowania rejestratora
     </message>
 </context>
 <context>
+    <name>EventViewer</name>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nowe</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>No Incidents To Display</source>
+        <translation>Brak zdarzeń do wyświetlenia</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>NVR: </source>
+        <translation>NVR: </translation>
+    </message>
+    <message>
+        <source>Start Time: </source>
+        <translation>Czas rozpoczęcia: </translation>
+    </message>
+    <message>
+        <source>End Time: </source>
+        <translation>Czas zakończenia: </translation>
+    </message>
+    <message>
+        <source>Incidents</source>
+        <translation>Zdarzenia</translation>
+    </message>
+</context>
+<context>
+    <name>EventViewerDialog</name>
+    <message>
+        <source>Incident Viewer</source>
+        <translation>Lista zdarzeń</translation>
+    </message>
+</context>
+<context>
     <name>FullscreenWidget</name>
     <message>
         <source>Fullscreen + Sequence</source>
@@ -1487,6 +1537,62 @@ Czy chcesz zapisać zmiany?</translation>
     <message>
         <source>Video image for snapshot is not available, either it is getting loaded or unavailable at this moment, please try again later</source>
         <translation>Obraz wideo do zrzutu jest niedostępny – jest właśnie wczytywany lub w tej chwili niedostępny. Spróbuj ponownie później</translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation>Brak pamięci!</translation>
+    </message>
+    <message>
+        <source>The operation could not be performed because the system is out of memory. Please try again later.</source>
+        <translation>Nie można wykonać operacji, ponieważ w systemie brakuje pamięci. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>New Incident</source>
+        <translation>Nowe zdarzenie</translation>
+    </message>
+    <message>
+        <source>NVR is offline or may not have support for backup feature. Please check and try again later.</source>
+        <translation>Rejestrator NVR jest offline lub nie obsługuje kopii zapasowych. Sprawdź to i spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>Duplicate Incident</source>
+        <translation>Zduplikowane zdarzenie</translation>
+    </message>
+    <message>
+        <source>This incident already exists, not adding to list of incidents.</source>
+        <translation>To zdarzenie już istnieje i nie zostanie dodane do listy zdarzeń.</translation>
+    </message>
+    <message>
+        <source>Duplicate Incident Name</source>
+        <translation>Zduplikowana nazwa zdarzenia</translation>
+    </message>
+    <message>
+        <source>This incident name is already exists, select different incidents name.</source>
+        <translation>Ta nazwa zdarzenia już istnieje, wybierz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>Edit Incident</source>
+        <translation>Edytuj zdarzenie</translation>
+    </message>
+    <message>
+        <source>No camera video files for backup</source>
+        <translation>Brak plików wideo kamer do kopii zapasowej</translation>
+    </message>
+    <message>
+        <source>For backup incident: %1 &lt;br&gt; All Camera video files are not available for a given time interval. Not adding this incident to the backup incident list.</source>
+        <translation>Zdarzenie kopii zapasowej: %1 &lt;br&gt; Dla podanego przedziału czasu nie ma plików wideo żadnej kamery. Zdarzenie nie zostanie dodane do listy kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>Camera %1</source>
+        <translation>Kamera %1</translation>
+    </message>
+    <message>
+        <source>Missing some camera video files for backup</source>
+        <translation>Brakuje niektórych plików wideo kamer do kopii zapasowej</translation>
+    </message>
+    <message>
+        <source>For backup incident: %1 &lt;br&gt; Following camera video files are not available for a given time interval:%2</source>
+        <translation>Zdarzenie kopii zapasowej: %1 &lt;br&gt; Dla podanego przedziału czasu brak plików wideo następujących kamer:%2</translation>
     </message>
 </context>
 <context>

@@ -515,6 +515,56 @@ A reprodução será ativada depois de atualizar o software do NVR
     </message>
 </context>
 <context>
+    <name>EventViewer</name>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>No Incidents To Display</source>
+        <translation>Nenhum incidente para exibir</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>NVR: </source>
+        <translation>NVR: </translation>
+    </message>
+    <message>
+        <source>Start Time: </source>
+        <translation>Hora de início: </translation>
+    </message>
+    <message>
+        <source>End Time: </source>
+        <translation>Hora de término: </translation>
+    </message>
+    <message>
+        <source>Incidents</source>
+        <translation>Incidentes</translation>
+    </message>
+</context>
+<context>
+    <name>EventViewerDialog</name>
+    <message>
+        <source>Incident Viewer</source>
+        <translation>Lista de incidentes</translation>
+    </message>
+</context>
+<context>
     <name>FullscreenWidget</name>
     <message>
         <source>Fullscreen + Sequence</source>
@@ -1487,6 +1537,62 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Video image for snapshot is not available, either it is getting loaded or unavailable at this moment, please try again later</source>
         <translation>A imagem de vídeo para o instantâneo não está disponível: está a ser carregada ou não está disponível de momento. Tente novamente mais tarde</translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation>Memória insuficiente!</translation>
+    </message>
+    <message>
+        <source>The operation could not be performed because the system is out of memory. Please try again later.</source>
+        <translation>Não foi possível realizar a operação porque o sistema está sem memória. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>New Incident</source>
+        <translation>Novo incidente</translation>
+    </message>
+    <message>
+        <source>NVR is offline or may not have support for backup feature. Please check and try again later.</source>
+        <translation>O NVR está offline ou não oferece suporte a backup. Verifique e tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>Duplicate Incident</source>
+        <translation>Incidente duplicado</translation>
+    </message>
+    <message>
+        <source>This incident already exists, not adding to list of incidents.</source>
+        <translation>Este incidente já existe; não será adicionado à lista de incidentes.</translation>
+    </message>
+    <message>
+        <source>Duplicate Incident Name</source>
+        <translation>Nome de incidente duplicado</translation>
+    </message>
+    <message>
+        <source>This incident name is already exists, select different incidents name.</source>
+        <translation>Este nome de incidente já existe; escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>Edit Incident</source>
+        <translation>Editar incidente</translation>
+    </message>
+    <message>
+        <source>No camera video files for backup</source>
+        <translation>Nenhum arquivo de vídeo de câmera para backup</translation>
+    </message>
+    <message>
+        <source>For backup incident: %1 &lt;br&gt; All Camera video files are not available for a given time interval. Not adding this incident to the backup incident list.</source>
+        <translation>Incidente de backup: %1 &lt;br&gt; Nenhum arquivo de vídeo de câmera está disponível para o intervalo indicado. O incidente não será adicionado à lista de backup.</translation>
+    </message>
+    <message>
+        <source>Camera %1</source>
+        <translation>Câmera %1</translation>
+    </message>
+    <message>
+        <source>Missing some camera video files for backup</source>
+        <translation>Faltam alguns arquivos de vídeo de câmera para o backup</translation>
+    </message>
+    <message>
+        <source>For backup incident: %1 &lt;br&gt; Following camera video files are not available for a given time interval:%2</source>
+        <translation>Incidente de backup: %1 &lt;br&gt; Os arquivos de vídeo das seguintes câmeras não estão disponíveis para o intervalo indicado:%2</translation>
     </message>
 </context>
 <context>

@@ -515,6 +515,56 @@ Plàÿbàçk wîll bé éñàbléd àftéŕ üpdàtîñg thé ÑVŔ'š šöftwà
     </message>
 </context>
 <context>
+    <name>EventViewer</name>
+    <message>
+        <source>Quit</source>
+        <translation>[Qüît~]</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>[Ñéw~]</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>[Édît~]</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>[Délété~~]</translation>
+    </message>
+    <message>
+        <source>No Incidents To Display</source>
+        <translation>[Ñö Îñçîdéñtš Tö Dîšplàÿ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>[%1 MB~]</translation>
+    </message>
+    <message>
+        <source>NVR: </source>
+        <translation>[ÑVŔ: ~]</translation>
+    </message>
+    <message>
+        <source>Start Time: </source>
+        <translation>[Štàŕt Tîmé: ~~~~]</translation>
+    </message>
+    <message>
+        <source>End Time: </source>
+        <translation>[Éñd Tîmé: ~~~]</translation>
+    </message>
+    <message>
+        <source>Incidents</source>
+        <translation>[Îñçîdéñtš~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>EventViewerDialog</name>
+    <message>
+        <source>Incident Viewer</source>
+        <translation>[Îñçîdéñt Vîéwéŕ~~~~~]</translation>
+    </message>
+</context>
+<context>
     <name>FullscreenWidget</name>
     <message>
         <source>Fullscreen + Sequence</source>
@@ -1487,6 +1537,62 @@ Dö ÿöü wàñt tö šàvé ÿöüŕ çhàñgéš?~~~~~~~~~~~~~~~~~~~~~~~~]</t
     <message>
         <source>Video image for snapshot is not available, either it is getting loaded or unavailable at this moment, please try again later</source>
         <translation>[Vîdéö îmàgé föŕ šñàpšhöt îš ñöt àvàîlàblé, éîthéŕ ît îš géttîñg löàdéd öŕ üñàvàîlàblé àt thîš möméñt, pléàšé tŕÿ àgàîñ làtéŕ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation>[Öüt öf Mémöŕÿ!~~~~]</translation>
+    </message>
+    <message>
+        <source>The operation could not be performed because the system is out of memory. Please try again later.</source>
+        <translation>[Thé öpéŕàtîöñ çöüld ñöt bé péŕföŕméd béçàüšé thé šÿštém îš öüt öf mémöŕÿ. Pléàšé tŕÿ àgàîñ làtéŕ.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>New Incident</source>
+        <translation>[Ñéw Îñçîdéñt~~~~]</translation>
+    </message>
+    <message>
+        <source>NVR is offline or may not have support for backup feature. Please check and try again later.</source>
+        <translation>[ÑVŔ îš öfflîñé öŕ màÿ ñöt hàvé šüppöŕt föŕ bàçküp féàtüŕé. Pléàšé çhéçk àñd tŕÿ àgàîñ làtéŕ.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Duplicate Incident</source>
+        <translation>[Düplîçàté Îñçîdéñt~~~~~~]</translation>
+    </message>
+    <message>
+        <source>This incident already exists, not adding to list of incidents.</source>
+        <translation>[Thîš îñçîdéñt àlŕéàdÿ éxîštš, ñöt àddîñg tö lîšt öf îñçîdéñtš.~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Duplicate Incident Name</source>
+        <translation>[Düplîçàté Îñçîdéñt Ñàmé~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>This incident name is already exists, select different incidents name.</source>
+        <translation>[Thîš îñçîdéñt ñàmé îš àlŕéàdÿ éxîštš, šéléçt dîfféŕéñt îñçîdéñtš ñàmé.~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Edit Incident</source>
+        <translation>[Édît Îñçîdéñt~~~~]</translation>
+    </message>
+    <message>
+        <source>No camera video files for backup</source>
+        <translation>[Ñö çàméŕà vîdéö fîléš föŕ bàçküp~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>For backup incident: %1 &lt;br&gt; All Camera video files are not available for a given time interval. Not adding this incident to the backup incident list.</source>
+        <translation>[Föŕ bàçküp îñçîdéñt: %1 &lt;br&gt; Àll Çàméŕà vîdéö fîléš àŕé ñöt àvàîlàblé föŕ à gîvéñ tîmé îñtéŕvàl. Ñöt àddîñg thîš îñçîdéñt tö thé bàçküp îñçîdéñt lîšt.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Camera %1</source>
+        <translation>[Çàméŕà %1~~~]</translation>
+    </message>
+    <message>
+        <source>Missing some camera video files for backup</source>
+        <translation>[Mîššîñg šömé çàméŕà vîdéö fîléš föŕ bàçküp~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>For backup incident: %1 &lt;br&gt; Following camera video files are not available for a given time interval:%2</source>
+        <translation>[Föŕ bàçküp îñçîdéñt: %1 &lt;br&gt; Föllöwîñg çàméŕà vîdéö fîléš àŕé ñöt àvàîlàblé föŕ à gîvéñ tîmé îñtéŕvàl:%2~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>

@@ -515,6 +515,56 @@ Playback will be enabled after updating the NVR&apos;s software
     </message>
 </context>
 <context>
+    <name>EventViewer</name>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>No Incidents To Display</source>
+        <translation>Нет инцидентов для отображения</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>NVR: </source>
+        <translation>NVR: </translation>
+    </message>
+    <message>
+        <source>Start Time: </source>
+        <translation>Время начала: </translation>
+    </message>
+    <message>
+        <source>End Time: </source>
+        <translation>Время окончания: </translation>
+    </message>
+    <message>
+        <source>Incidents</source>
+        <translation>Инциденты</translation>
+    </message>
+</context>
+<context>
+    <name>EventViewerDialog</name>
+    <message>
+        <source>Incident Viewer</source>
+        <translation>Список инцидентов</translation>
+    </message>
+</context>
+<context>
     <name>FullscreenWidget</name>
     <message>
         <source>Fullscreen + Sequence</source>
@@ -1487,6 +1537,62 @@ Do you want to save your changes?</source>
     <message>
         <source>Video image for snapshot is not available, either it is getting loaded or unavailable at this moment, please try again later</source>
         <translation>Изображение для снимка недоступно: оно ещё загружается или сейчас недоступно. Повторите попытку позже</translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation>Недостаточно памяти!</translation>
+    </message>
+    <message>
+        <source>The operation could not be performed because the system is out of memory. Please try again later.</source>
+        <translation>Не удалось выполнить операцию: в системе недостаточно памяти. Повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>New Incident</source>
+        <translation>Новый инцидент</translation>
+    </message>
+    <message>
+        <source>NVR is offline or may not have support for backup feature. Please check and try again later.</source>
+        <translation>NVR не в сети или не поддерживает резервное копирование. Проверьте и повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>Duplicate Incident</source>
+        <translation>Повторяющийся инцидент</translation>
+    </message>
+    <message>
+        <source>This incident already exists, not adding to list of incidents.</source>
+        <translation>Такой инцидент уже существует и не будет добавлен в список инцидентов.</translation>
+    </message>
+    <message>
+        <source>Duplicate Incident Name</source>
+        <translation>Повторяющееся имя инцидента</translation>
+    </message>
+    <message>
+        <source>This incident name is already exists, select different incidents name.</source>
+        <translation>Инцидент с таким именем уже существует, выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>Edit Incident</source>
+        <translation>Изменить инцидент</translation>
+    </message>
+    <message>
+        <source>No camera video files for backup</source>
+        <translation>Нет видеофайлов камер для резервного копирования</translation>
+    </message>
+    <message>
+        <source>For backup incident: %1 &lt;br&gt; All Camera video files are not available for a given time interval. Not adding this incident to the backup incident list.</source>
+        <translation>Инцидент резервного копирования: %1 &lt;br&gt; Для заданного интервала времени нет видеофайлов ни одной камеры. Инцидент не будет добавлен в список резервного копирования.</translation>
+    </message>
+    <message>
+        <source>Camera %1</source>
+        <translation>Камера %1</translation>
+    </message>
+    <message>
+        <source>Missing some camera video files for backup</source>
+        <translation>Отсутствуют некоторые видеофайлы камер для резервного копирования</translation>
+    </message>
+    <message>
+        <source>For backup incident: %1 &lt;br&gt; Following camera video files are not available for a given time interval:%2</source>
+        <translation>Инцидент резервного копирования: %1 &lt;br&gt; Для заданного интервала времени нет видеофайлов следующих камер:%2</translation>
     </message>
 </context>
 <context>

@@ -515,6 +515,56 @@ La reproducción se habilitará tras actualizar el software del NVR
     </message>
 </context>
 <context>
+    <name>EventViewer</name>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>No Incidents To Display</source>
+        <translation>No hay incidentes que mostrar</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>NVR: </source>
+        <translation>NVR: </translation>
+    </message>
+    <message>
+        <source>Start Time: </source>
+        <translation>Hora de inicio: </translation>
+    </message>
+    <message>
+        <source>End Time: </source>
+        <translation>Hora de fin: </translation>
+    </message>
+    <message>
+        <source>Incidents</source>
+        <translation>Incidentes</translation>
+    </message>
+</context>
+<context>
+    <name>EventViewerDialog</name>
+    <message>
+        <source>Incident Viewer</source>
+        <translation>Lista de incidentes</translation>
+    </message>
+</context>
+<context>
     <name>FullscreenWidget</name>
     <message>
         <source>Fullscreen + Sequence</source>
@@ -1487,6 +1537,62 @@ Do you want to save your changes?</source>
     <message>
         <source>Video image for snapshot is not available, either it is getting loaded or unavailable at this moment, please try again later</source>
         <translation>La imagen de vídeo para la instantánea no está disponible: se está cargando o no está disponible en este momento. Inténtelo de nuevo más tarde</translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation>¡Memoria insuficiente!</translation>
+    </message>
+    <message>
+        <source>The operation could not be performed because the system is out of memory. Please try again later.</source>
+        <translation>No se pudo realizar la operación porque el sistema no tiene memoria suficiente. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>New Incident</source>
+        <translation>Nuevo incidente</translation>
+    </message>
+    <message>
+        <source>NVR is offline or may not have support for backup feature. Please check and try again later.</source>
+        <translation>El NVR está desconectado o no admite copias de seguridad. Compruébelo e inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>Duplicate Incident</source>
+        <translation>Incidente duplicado</translation>
+    </message>
+    <message>
+        <source>This incident already exists, not adding to list of incidents.</source>
+        <translation>Este incidente ya existe; no se añade a la lista de incidentes.</translation>
+    </message>
+    <message>
+        <source>Duplicate Incident Name</source>
+        <translation>Nombre de incidente duplicado</translation>
+    </message>
+    <message>
+        <source>This incident name is already exists, select different incidents name.</source>
+        <translation>Este nombre de incidente ya existe; elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Edit Incident</source>
+        <translation>Editar incidente</translation>
+    </message>
+    <message>
+        <source>No camera video files for backup</source>
+        <translation>No hay archivos de vídeo de cámara para la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>For backup incident: %1 &lt;br&gt; All Camera video files are not available for a given time interval. Not adding this incident to the backup incident list.</source>
+        <translation>Incidente de copia de seguridad: %1 &lt;br&gt; No hay archivos de vídeo de ninguna cámara para el intervalo indicado. El incidente no se añade a la lista de copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Camera %1</source>
+        <translation>Cámara %1</translation>
+    </message>
+    <message>
+        <source>Missing some camera video files for backup</source>
+        <translation>Faltan algunos archivos de vídeo de cámara para la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>For backup incident: %1 &lt;br&gt; Following camera video files are not available for a given time interval:%2</source>
+        <translation>Incidente de copia de seguridad: %1 &lt;br&gt; Los archivos de vídeo de las siguientes cámaras no están disponibles para el intervalo indicado:%2</translation>
     </message>
 </context>
 <context>

@@ -10,3 +10,6 @@ zelo_add_test(tst_eventdialog SOURCES gui/tst_eventdialog.cpp LIBS zelogui ENV $
 target_include_directories(tst_eventdialog PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 zelo_add_test(tst_newbackup SOURCES gui/tst_newbackup.cpp LIBS zelogui ENV ${backup_lsan})
 target_include_directories(tst_newbackup PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+zelo_add_test(tst_incidents SOURCES gui/tst_incidents.cpp gui/playbackrig.h
+              LIBS zelogui zelotestvideo zelotestchannels TIMEOUT 600 ENV ${backup_lsan})
+target_include_directories(tst_incidents PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)

@@ -56,8 +56,8 @@ private slots:
             QCOMPARE(ops.at(i).at(0).toInt(), buttons.at(i).second);
         QVERIFY(bar.stepBackButton()->isHidden());
 
-        // Incidents and backup are present but not offered yet; snapshot waits for 1x1.
-        QVERIFY(!bar.incidentsButton()->isEnabled());
+        // Incidents are offered; backup is present but not offered yet; snapshot waits for 1x1.
+        QVERIFY(bar.incidentsButton()->isEnabled());
         QVERIFY(!bar.backupButton()->isEnabled());
         QVERIFY(!bar.snapshotButton()->isEnabled());
         QSignalSpy snaps(&bar, &PBToolbar::snapShot);

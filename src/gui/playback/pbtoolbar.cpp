@@ -55,8 +55,7 @@ PBToolbar::PBToolbar(QWidget* parent)
     incidentsBtn->setMaximumHeight(25);
     incidentsBtn->setToolTip(tr("Create or edit incidents for backup"));
     backupBtn = iconButton(":/backup.png", tr("Backup video"));
-    // Incidents and backup are not offered yet: present, but disabled.
-    incidentsBtn->setEnabled(false);
+    // Backup is not offered yet: present, but disabled.
     backupBtn->setEnabled(false);
     snapshotBtn = iconButton(":/snapshot.png", tr("Use '1x1' for Snapshots"));
     snapshotBtn->setEnabled(false);

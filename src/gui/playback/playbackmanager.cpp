@@ -4,10 +4,16 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <climits>
+#include <memory>
 
 #include "activitywidget.h"
 #include "dayselector.h"
 #include "dvrtreewidgetmanager.h"
+#include "eventdialog.h"
+#include "eventviewer.h"
+#include "eventviewerdialog.h"
+#include "jxevent.h"
 #include "layoutselector.h"
 #include "pbtoolbar.h"
 #include "playbackdisplay.h"
@@ -53,7 +59,10 @@ PlaybackManager::PlaybackManager(QObject* parent)
     activityClock.start();
 }
 
-PlaybackManager::~PlaybackManager() = default;
+PlaybackManager::~PlaybackManager()
+{
+    forgetEvents();
+}
 
 void PlaybackManager::setPlaybackAllDelayMs(int ms)
 {
@@ -667,6 +676,7 @@ void PlaybackManager::cleanup()
     dayMasks.clear();
     cameraToTile.clear();
     std::fill(std::begin(tileCameras), std::end(tileCameras), -1);
+    forgetEvents();
 }
 
 bool PlaybackManager::stopVideoDisplay(bool stop)
@@ -944,3 +954,338 @@ void PlaybackManager::snapshot()
     Prompter::instance().exec(dialog);
     delete dialog.data();
 }
+
+// --- incidents ----------------------------------------------------------------------
+
+int PlaybackManager::estimateTag(const JXEvent* event)
+{
+    // Ids count up from 1 for the life of the process; the recorder list
+    // carries the tag as an int.
+    return event ? int(event->id() & 0x7fffffff) : 0;
+}
+
+int PlaybackManager::incidentPosition(int tag) const
+{
+    for (int i = 0; i < incidents.size(); ++i) {
+        if (estimateTag(incidents.at(i)) == tag)
+            return i;
+    }
+    return -1;
+}
+
+void PlaybackManager::OOMM()
+{
+    PlaybackDisplay::showInfo(tr("Out of Memory!"), tr("The operation could not be performed because the system is "
+                                                       "out of memory. Please try again later."));
+}
+
+void PlaybackManager::forgetEvents()
+{
+    const QList<JXEvent*> gone = incidents;
+    incidents.clear();
+    qDeleteAll(gone);
+    if (eventViewer)
+        eventViewer->showEvents(incidents);
+}
+
+void PlaybackManager::connectIncidentList(EventViewer* viewer)
+{
+    connect(viewer, &EventViewer::deleteEvent, this, &PlaybackManager::deleteEvent);
+    connect(viewer, &EventViewer::newEvent, this, &PlaybackManager::newEvent);
+    connect(viewer, &EventViewer::editEvent, this, &PlaybackManager::editEvent);
+    if (treeManager)
+        connect(treeManager, &DvrTreeWidgetManager::estimatedBackupSize, this, &PlaybackManager::estimatedBackupSize);
+}
+
+void PlaybackManager::disconnectIncidentList(EventViewer* viewer)
+{
+    if (viewer)
+        disconnect(viewer, nullptr, this, nullptr);
+    if (treeManager)
+        disconnect(treeManager, &DvrTreeWidgetManager::estimatedBackupSize, this,
+                   &PlaybackManager::estimatedBackupSize);
+}
+
+void PlaybackManager::showEvents()
+{
+    if (eventViewer)
+        return;   // a list or New Backup is already open
+    auto* viewer = new EventViewer;
+    auto dialog = std::make_unique<EventViewerDialog>(viewer);   // owns the viewer from init on
+    if (!viewer->init() || !dialog->init()) {
+        if (!viewer->parent())
+            delete viewer;
+        OOMM();
+        return;
+    }
+    eventViewer = viewer;
+    if (!viewer->showEvents(incidents)) {
+        eventViewer = nullptr;
+        OOMM();
+        return;
+    }
+    connectIncidentList(viewer);
+    dialog->setModal(true);
+    QPointer<PlaybackManager> self(this);
+    Prompter::instance().exec(dialog.get());
+    if (!self)
+        return;
+    disconnectIncidentList(eventViewer);
+    eventViewer = nullptr;
+}
+
+void PlaybackManager::newEvent()
+{
+    // Refreshed whatever the count says: an estimate may have dropped an
+    // incident while the editor was open.
+    QPointer<PlaybackManager> self(this);
+    showEventDialog(-1);
+    if (self && eventViewer)
+        eventViewer->showEvents(incidents);
+}
+
+bool PlaybackManager::runEventDialog(EventDialog* dialog)
+{
+    QPointer<PlaybackManager> self(this);
+    QPointer<EventDialog> editor(dialog);
+    const int gen = generation;
+    connect(dialog, &EventDialog::DvrIndexChanged, this, &PlaybackManager::handleDvrChangedIndex);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    if (eventDialogHook)
+        eventDialogHook(dialog);
+    if (editor)
+        editor->waitUntilClosed();
+    return self && editor && gen == generation;
+}
+
+void PlaybackManager::showEventDialog(int)
+{
+    QList<QString> names;
+    QList<int> rows;
+    const int count = treeManager ? treeManager->getAllDVRCountForBackup(treeManager->liveTreeWidget, names, rows) : 0;
+    if (count <= 0 || rows.isEmpty()) {
+        PlaybackDisplay::showInfo(tr("New Incident"), tr("NVR is offline or may not have support for backup feature. "
+                                                         "Please check and try again later."));
+        return;
+    }
+    QList<int> cameras;
+    QList<QString> cameraNames;
+    const int cameraCount = treeManager->getCamerasOfDVRForBackup(treeManager->liveTreeWidget, rows.first(), cameras,
+                                                                  cameraNames);
+
+    auto dialog = std::make_unique<EventDialog>();
+    dialog->setModal(true);
+    if (!dialog->init()) {
+        OOMM();
+        return;
+    }
+    dialog->setDVRCountAndNames(count, 0, rows, names);
+    if (!dialog->setCameraNamesAndNumbers(cameraCount, cameras, cameraNames)
+        || !dialog->setStartAndEndTimes(windowStart, windowStart.addSecs(600))
+        || !dialog->setMinimumStartTime(earliestRecording) || !dialog->setMaximumEndTime(latestRecording)
+        || !dialog->setAutoGenerateName(true) || !dialog->setupWidget()) {
+        OOMM();
+        return;
+    }
+    if (!runEventDialog(dialog.get()))
+        return;
+    if (!dialog->dialogAccepted)
+        return;
+    std::unique_ptr<JXEvent> event(dialog->getEvent());
+    if (!event) {
+        OOMM();
+        return;
+    }
+    dialog.reset();
+    for (const JXEvent* other : incidents) {
+        if (*other == *event) {
+            PlaybackDisplay::showInfo(tr("Duplicate Incident"),
+                                      tr("This incident already exists, not adding to list of incidents."));
+            return;
+        }
+        if (other->name == event->name) {
+            PlaybackDisplay::showInfo(tr("Duplicate Incident Name"),
+                                      tr("This incident name is already exists, select different incidents name."));
+            return;
+        }
+    }
+    JXEvent* added = event.release();
+    incidents.append(added);
+    getBackupEstimate(added);
+}
+
+void PlaybackManager::handleDvrChangedIndex(int index)
+{
+    auto* dialog = qobject_cast<EventDialog*>(sender());
+    if (!dialog || !treeManager)
+        return;
+    QList<int> cameras;
+    QList<QString> names;
+    const int count = treeManager->getCamerasOfDVRForBackup(treeManager->liveTreeWidget, index, cameras, names);
+    dialog->setCameraNamesAndNumbers(count, cameras, names);
+}
+
+void PlaybackManager::editEvent()
+{
+    if (!eventViewer || !treeManager)
+        return;
+    QList<int> selected;
+    eventViewer->getSelectedEvents(selected);
+    if (selected.size() != 1)
+        return;
+    JXEvent* original = incidents.value(selected.first());
+    if (!original)
+        return;
+    QList<QString> names;
+    QList<int> rows;
+    const int count = treeManager->getAllDVRCountForBackup(treeManager->liveTreeWidget, names, rows);
+    if (count <= 0 || !treeManager->isDVROnline(treeManager->liveTreeWidget, original->dvrIndex)) {
+        PlaybackDisplay::showInfo(tr("Edit Incident"), tr("NVR is offline or may not have support for backup "
+                                                          "feature. Please check and try again later."));
+        return;
+    }
+    QList<int> cameras;
+    QList<QString> cameraNames;
+    const int cameraCount = treeManager->getCamerasOfDVRForBackup(treeManager->liveTreeWidget, original->dvrIndex,
+                                                                  cameras, cameraNames);
+    // The recorder's entry in the editor's list: its place among the offered rows.
+    int position = rows.indexOf(original->dvrIndex);
+    if (position < 0)
+        position = 0;
+    const quint64 originalId = original->id();
+
+    auto dialog = std::make_unique<EventDialog>();
+    dialog->setModal(true);
+    if (!dialog->init()) {
+        OOMM();
+        return;
+    }
+    dialog->setDVRCountAndNames(count, position, rows, names);
+    bool ok = dialog->setCameraNamesAndNumbers(cameraCount, cameras, cameraNames);
+    for (int i = 0; ok && i < original->cameraCount; ++i)
+        dialog->setSelectedCameraNumber(original->cameraNumbers.value(i, -1));
+    ok = ok && dialog->setStartAndEndTimes(original->start, original->end)
+         && dialog->setMinimumStartTime(earliestRecording) && dialog->setMaximumEndTime(latestRecording)
+         && dialog->setEventName(original->name) && dialog->setAutoGenerateName(original->autoName)
+         && dialog->setupWidget();
+    if (!ok) {
+        OOMM();
+        return;
+    }
+    dialog->makeSelectedVisible();
+    original = nullptr;   // an estimate or a delete may take it while the editor is open
+    if (!runEventDialog(dialog.get()) || !dialog->dialogAccepted)
+        return;
+    std::unique_ptr<JXEvent> event(dialog->getEvent());
+    if (!event) {
+        OOMM();
+        return;
+    }
+    dialog.reset();
+    for (const JXEvent* other : incidents) {
+        if (*other == *event) {
+            PlaybackDisplay::showInfo(tr("Duplicate Incident"),
+                                      tr("This incident already exists, not adding to list of incidents."));
+            return;
+        }
+    }
+    JXEvent* edited = event.release();
+    int at = -1;
+    for (int i = 0; i < incidents.size(); ++i) {
+        if (incidents.at(i)->id() == originalId)
+            at = i;
+    }
+    if (at >= 0) {
+        delete incidents.at(at);
+        incidents[at] = edited;
+    } else {
+        // The incident left the list while it was being edited: the edit
+        // stands as an incident of its own.
+        incidents.append(edited);
+    }
+    getBackupEstimate(edited);
+    if (eventViewer)
+        eventViewer->showEvents(incidents);
+}
+
+void PlaybackManager::deleteEvent()
+{
+    if (!eventViewer)
+        return;
+    QList<int> selected;
+    eventViewer->getSelectedEvents(selected);
+    if (selected.isEmpty())
+        return;
+    std::sort(selected.begin(), selected.end());
+    selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
+    for (int i = selected.size() - 1; i >= 0; --i) {
+        const int row = selected.at(i);
+        if (row < 0 || row >= incidents.size())
+            continue;
+        delete incidents.takeAt(row);
+    }
+    eventViewer->showEvents(incidents);
+}
+
+void PlaybackManager::getBackupEstimate(JXEvent* event)
+{
+    if (!event || !incidents.contains(event) || !treeManager)
+        return;
+    const qint64 duration = event->start.secsTo(event->end);
+    treeManager->getBackupEstimateSize(event->dvrIndex, estimateTag(event), qint64(event->cameraBitMask),
+                                       event->start.toMSecsSinceEpoch(), int(std::clamp<qint64>(duration, 0, INT_MAX)));
+}
+
+void PlaybackManager::estimatedBackupSize(qlonglong newCameraBitMask, qlonglong size, QList<QString> noVideoCamList,
+                                          int eventIndex)
+{
+    const int position = incidentPosition(eventIndex);
+    if (position < 0)
+        return;   // the incident was edited or deleted since the request
+    JXEvent* event = incidents.at(position);
+    if (size < 0) {
+        event->estimatedSize = 0;
+        if (eventViewer)
+            eventViewer->highlightItem(position);
+        return;
+    }
+    if (size == 0) {
+        const QString name = event->name;
+        delete incidents.takeAt(position);
+        if (eventViewer)
+            eventViewer->showEvents(incidents);
+        PlaybackDisplay::showInfo(tr("No camera video files for backup"),
+                                  tr("For backup incident: %1 <br> All Camera video files are not available for a "
+                                     "given time interval. Not adding this incident to the backup incident list.")
+                                      .arg(name.toHtmlEscaped()));
+        return;
+    }
+    // The cameras that lost their bit, each by its own name.
+    const quint64 newMask = quint64(newCameraBitMask);
+    QString missing;
+    const QList<int> dropped = JXEvent::camerasInMask(event->cameraBitMask & ~newMask);
+    for (int number : dropped) {
+        QString cameraName = event->cameraNameOf(number);
+        if (cameraName.isEmpty())
+            cameraName = tr("Camera %1").arg(number + 1);
+        missing += QStringLiteral("<br>") + cameraName.toHtmlEscaped();
+    }
+    if (dropped.isEmpty()) {
+        for (const QString& cameraName : noVideoCamList)
+            missing += QStringLiteral("<br>") + cameraName.toHtmlEscaped();
+    }
+    const QString name = event->name;
+    event->cameraBitMask = newMask;
+    event->estimatedSize = size;
+    if (eventViewer)
+        eventViewer->highlightItem(position);
+    if (!missing.isEmpty()) {
+        PlaybackDisplay::showInfo(tr("Missing some camera video files for backup"),
+                                  tr("For backup incident: %1 <br> Following camera video files are not available "
+                                     "for a given time interval:%2")
+                                      .arg(name.toHtmlEscaped(), missing));
+    }
+}
+// --- end of incidents -----------------------------------------------------------------

@@ -12,9 +12,12 @@
 
 #include <functional>
 
+#include "eventviewer.h"
 #include "zeloframe.h"
 
 class ActivityWidget;
+class EventDialog;
+class JXEvent;
 class DaySelector;
 class DvrTreeWidgetManager;
 class LayoutSelector;
@@ -115,17 +118,58 @@ public slots:
     void activityPointerAt(int, int, int, int, int, int, int, int) {}
 
     void snapshot();
-    // Incidents and backup come with their own dialogs later; the tool bar's
-    // buttons stay disabled until then.
-    void showEvents() {}
+    // Backup comes with its own dialog later; the tool bar's button stays
+    // disabled until then.
     void backup() {}
-    void showEventDialog(int) {}
     void roiSlot() {}
     // A synchronous mode the tool bar does not offer.
     void selectAll() {}
     void unselectAll() {}
     void modeChanged(bool) {}
     void syncCameras() {}
+
+    // --- incidents -----------------------------------------------------------------
+    // The incidents of the open viewer (owned; row order of the incident
+    // list). Estimates are matched to incidents by JXEvent::id(), never by
+    // position, so an edit or delete while an answer is on its way cannot
+    // touch another incident.
+public:
+    QList<JXEvent*> getIncidents() const { return incidents; }
+    EventViewer* getEventViewer() const { return eventViewer; }
+    // Asks the incident's recorder for its backup size; the answer comes as
+    // estimatedBackupSize() carrying estimateTag(event).
+    void getBackupEstimate(JXEvent* event);
+    // The request tag of an incident's estimate (its id).
+    static int estimateTag(const JXEvent* event);
+    // Deletes every incident.
+    void forgetEvents();
+    void OOMM();
+    // Seam: called with each incident editor once it is on screen, before
+    // the manager waits for it to close (tests fill it in here).
+    void setEventDialogHook(std::function<void(EventDialog*)> hook) { eventDialogHook = std::move(hook); }
+
+public slots:
+    void showEvents();
+    void newEvent();
+    void editEvent();
+    void deleteEvent();
+    void showEventDialog(int camnum);
+    void handleDvrChangedIndex(int index);
+    void estimatedBackupSize(qlonglong newCameraBitMask, qlonglong size, QList<QString> noVideoCamList,
+                             int eventIndex);
+
+private:
+    int incidentPosition(int tag) const;
+    // The incident editor on screen until the user closes it; false when the
+    // manager or the editor went meanwhile.
+    bool runEventDialog(EventDialog* dialog);
+    void connectIncidentList(EventViewer* viewer);
+    void disconnectIncidentList(EventViewer* viewer);
+
+    QList<JXEvent*> incidents;
+    QPointer<EventViewer> eventViewer;
+    std::function<void(EventDialog*)> eventDialogHook;
+    // --- end of incidents -----------------------------------------------------------
 
 private:
     bool validTile(int tile) const { return tile >= 0 && tile < dimension * dimension && tile < MaxTiles; }
