@@ -431,9 +431,9 @@ void TestZeloQueries::backupEstimate_data()
         << QStringList{"Camera 3"} << 3;
     QTest::newRow("total 0: no per-camera query")
         << 0 << QList<int>{2} << QByteArray() << true << qint64(0) << QList<int>{} << QStringList{} << 1;
-    QTest::newRow("camera 31 sets the high bits")
-        << 0 << QList<int>{1, 31} << QByteArray() << true << qint64(7000) << QList<int>{1, 31} << QStringList{}
-        << 3;
+    QTest::newRow("cameras 31 and 40: bit n for camera n")
+        << 0 << QList<int>{1, 31, 40} << QByteArray() << true << qint64(7300) << QList<int>{1, 31, 40}
+        << QStringList{} << 4;
     QTest::newRow("total refused")
         << 0 << QList<int>{0} << QByteArray("ERROR\n") << true << qint64(-1) << QList<int>{} << QStringList{} << 1;
     QTest::newRow("no backup feature")
@@ -453,16 +453,18 @@ void TestZeloQueries::backupEstimate()
     queries->setEstimate(1, 2000);
     queries->setEstimate(2, 0);
     queries->setEstimate(31, 5000);
+    queries->setEstimate(40, 300);
     auto proxy = connectProxy();
     QVERIFY(proxy);
     if (!totalReply.isEmpty())
         recorder->setReplyOverride(QStringLiteral("backup_estimate_size"), totalReply, 1);
     qint64 mask = 0;
     for (int camera : cameras)
-        mask |= ZeloDvrProxy::cameraBit(camera);
+        mask |= qint64(quint64(1) << camera);
     qint64 expectedMask = 0;
     for (int camera : withVideo)
-        expectedMask |= ZeloDvrProxy::cameraBit(camera);
+        expectedMask |= qint64(quint64(1) << camera);
+    // A one-camera query of camera 31 keeps the recorder's signed form.
     QCOMPARE(ZeloDvrProxy::cameraBit(31), qint64(Q_INT64_C(-2147483648)));
 
     QueuedSpy estimate(proxy.get(), SIGNAL(estimatedBackupSize(qlonglong,qlonglong,QList<QString>,int)));

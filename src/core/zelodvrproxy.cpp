@@ -2453,6 +2453,8 @@ const char* const kHttpPortCmd = "get_dvr_http_port";
 const char* const kActivityCmd = "get_camera_activity";
 const char* const kEstimateCmd = "backup_estimate_size";
 const char* const kBackupCancelCmd = "backup_cancel";
+// The highest camera number a backup mask carries (bit n = camera n).
+constexpr int kMaxBackupCamera = 62;
 
 } // namespace
 
@@ -2708,13 +2710,16 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doGetBackupEstimateSize(long long cameraB
     qint64 newMask = 0;
     QList<QString> noVideo;
     if (total > 0) {
-        for (int camera = 0; camera < 32; ++camera) {
-            const qint64 bit = cameraBit(camera);
+        // The answer's mask has bit n for camera n (no sign extension, so
+        // camera 31 never stands for cameras 32 and above); a one-camera
+        // query of the first 32 cameras keeps the recorder's signed form.
+        for (int camera = 0; camera <= kMaxBackupCamera; ++camera) {
+            const qint64 bit = qint64(quint64(1) << camera);
             if ((cameraBitMask & bit) == 0)
                 continue;
             const QString name = cameraName(camera);
             long long size = 0;
-            if (getBackupEstimateSizeApi(bit, time, durationSecs, size) != ERR_NONE)
+            if (getBackupEstimateSizeApi(camera < 32 ? cameraBit(camera) : bit, time, durationSecs, size) != ERR_NONE)
                 continue;
             if (size <= 0)
                 noVideo.append(name);

@@ -43,8 +43,8 @@ TestRecorderQueries::TestRecorderQueries(TestRecorder* r)
             return kError;
         qint64 total = 0;
         QMutexLocker lock(&mutex);
-        for (int camera = 0; camera < 32; ++camera) {
-            if (mask & cameraBit(camera))
+        for (int camera = 0; camera <= 62; ++camera) {
+            if (mask & (camera < 32 ? cameraBit(camera) : qint64(quint64(1) << camera)))
                 total += estimates.value(camera, 0);
         }
         return QByteArray("backup_estimate_size ") + QByteArray::number(total) + '\n';
