@@ -36,6 +36,10 @@ std::function<bool()>& lowBandwidthSource()
 QThreadPool& teardownPool()
 {
     static QThreadPool pool;
+    // Whoever forgot to wait: the teardowns end while the application still
+    // exists (a proxy thread cannot be told to stop once it is gone).
+    static const bool drainedAtExit = (qAddPostRoutine([] { teardownPool().waitForDone(30000); }), true);
+    Q_UNUSED(drainedAtExit);
     return pool;
 }
 
@@ -715,8 +719,9 @@ bool DvrProxy::backupVideoForCamera(qint64 cameraBitMask, qint64 timeval, int du
 {
     if (!core)
         return false;
-    if (!core->backupVideoForCamera(cameraBitMask, timeval, durationSecs, path))
-        return false;
+    // The relays stand before the job is queued: the recorder may refuse it
+    // on the worker thread before this call returns, and a signal emitted
+    // while nothing is connected is lost.
     dropBackupRelays();
     backupRelays << connect(core, &ZeloDvrProxy::cameraFileEstimation, this, &DvrProxy::cameraFileEstimation)
                  << connect(core, &ZeloDvrProxy::filegenerationProgress, this, &DvrProxy::filegenerationProgress)
@@ -728,6 +733,10 @@ bool DvrProxy::backupVideoForCamera(qint64 cameraBitMask, qint64 timeval, int du
                  << connect(core, &ZeloDvrProxy::backupNetworkError, this, &DvrProxy::backupNetworkErrorSlot)
                  << connect(core, &ZeloDvrProxy::backupOperationFailed, this, &DvrProxy::backupOperationFailedSlot)
                  << connect(core, &ZeloDvrProxy::backupCancelled, this, &DvrProxy::backupCancledSlot);
+    if (!core->backupVideoForCamera(cameraBitMask, timeval, durationSecs, path)) {
+        dropBackupRelays();
+        return false;
+    }
     return true;
 }
 

@@ -111,6 +111,7 @@ void TestBackupDownload::cleanup()
 {
     manager.reset();
     proxy.reset();
+    QVERIFY(DvrProxy::waitForCoreTeardown());
     QCoreApplication::processEvents();
     backup.reset();
     recorder.reset();
