@@ -1628,7 +1628,7 @@ Czy chcesz zapisać zmiany?</translation>
     </message>
     <message>
         <source>For backup incident: %1 &lt;br&gt; All Camera video files are not available for a given time interval. Not adding this incident to the backup incident list.</source>
-        <translation>Zdarzenie kopii zapasowej %1: &lt;br&gt; W podanym przedziale czasu brak plików wideo wszystkich kamer. Zdarzenie nie zostanie dodane do listy kopii zapasowych.</translation>
+        <translation>Zdarzenie kopii zapasowej %1: &lt;br&gt; W podanym przedziale czasu nie ma plików wideo żadnej kamery. Zdarzenie nie zostanie dodane do listy kopii zapasowych.</translation>
     </message>
     <message>
         <source>Camera %1</source>
