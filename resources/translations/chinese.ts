@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Estimated Backup Size: No incident selected</source>
-        <translation>估计备份大小：未选择事件</translation>
+        <translation>估计备份大小: 未选择事件</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Backup Location:</source>
-        <translation>备份位置：</translation>
+        <translation>备份位置:</translation>
     </message>
     <message>
         <source>Change</source>
@@ -150,15 +150,15 @@
     </message>
     <message>
         <source>Quit</source>
-        <translation>退出</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Estimated Backup Size: %1 MB</source>
-        <translation>估计备份大小：%1 MB</translation>
+        <translation>估计备份大小: %1 MB</translation>
     </message>
     <message>
         <source>Ready for backup</source>
-        <translation>准备备份</translation>
+        <translation>已准备好备份</translation>
     </message>
     <message>
         <source>Select New Backup Path</source>
@@ -566,7 +566,7 @@ Playback will be enabled after updating the NVR&apos;s software
     <name>EventViewer</name>
     <message>
         <source>Quit</source>
-        <translation>退出</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>New</source>
@@ -1600,11 +1600,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>NVR is offline or may not have support for backup feature. Please check and try again later.</source>
-        <translation>NVR 处于离线状态或不支持备份功能。请检查后稍后重试。</translation>
+        <translation>NVR离线或不支持备份功能。请检查后稍后重试。</translation>
     </message>
     <message>
         <source>Duplicate Incident</source>
-        <translation>重复的事件</translation>
+        <translation>事件重复</translation>
     </message>
     <message>
         <source>This incident already exists, not adding to list of incidents.</source>
@@ -1612,7 +1612,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Duplicate Incident Name</source>
-        <translation>重复的事件名称</translation>
+        <translation>事件名称重复</translation>
     </message>
     <message>
         <source>This incident name is already exists, select different incidents name.</source>
@@ -1628,15 +1628,15 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>For backup incident: %1 &lt;br&gt; All Camera video files are not available for a given time interval. Not adding this incident to the backup incident list.</source>
-        <translation>备份事件: %1 &lt;br&gt; 在指定的时间段内没有任何摄像机视频文件。该事件不会添加到备份事件列表中。</translation>
+        <translation>备份事件: %1 &lt;br&gt; 在指定的时间段内没有任何摄像机的视频文件。该事件不会添加到备份事件列表中。</translation>
     </message>
     <message>
         <source>Camera %1</source>
-        <translation>摄像机 %1</translation>
+        <translation>摄像机%1</translation>
     </message>
     <message>
         <source>Missing some camera video files for backup</source>
-        <translation>缺少部分可备份的摄像机视频文件</translation>
+        <translation>缺少部分要备份的摄像机视频文件</translation>
     </message>
     <message>
         <source>For backup incident: %1 &lt;br&gt; Following camera video files are not available for a given time interval:%2</source>

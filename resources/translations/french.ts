@@ -590,15 +590,15 @@ La lecture sera activée après la mise à jour du logiciel du NVR
     </message>
     <message>
         <source>NVR: </source>
-        <translation>NVR : </translation>
+        <translation>NVR&#xa0;: </translation>
     </message>
     <message>
         <source>Start Time: </source>
-        <translation>Début : </translation>
+        <translation>Début&#xa0;: </translation>
     </message>
     <message>
         <source>End Time: </source>
-        <translation>Fin : </translation>
+        <translation>Fin&#xa0;: </translation>
     </message>
     <message>
         <source>Incidents</source>
@@ -1588,7 +1588,7 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Out of Memory!</source>
-        <translation>Mémoire insuffisante !</translation>
+        <translation>Mémoire insuffisante&#xa0;!</translation>
     </message>
     <message>
         <source>The operation could not be performed because the system is out of memory. Please try again later.</source>
@@ -1600,7 +1600,7 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
         <source>NVR is offline or may not have support for backup feature. Please check and try again later.</source>
-        <translation>Le NVR est hors ligne ou ne prend pas en charge la sauvegarde. Veuillez vérifier et réessayer plus tard.</translation>
+        <translation>Le NVR est hors ligne ou ne prend peut-être pas en charge la sauvegarde. Veuillez vérifier et réessayer plus tard.</translation>
     </message>
     <message>
         <source>Duplicate Incident</source>
@@ -1608,7 +1608,7 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
         <source>This incident already exists, not adding to list of incidents.</source>
-        <translation>Cet incident existe déjà ; il n&apos;est pas ajouté à la liste des incidents.</translation>
+        <translation>Cet incident existe déjà&#xa0;; il n&apos;est pas ajouté à la liste des incidents.</translation>
     </message>
     <message>
         <source>Duplicate Incident Name</source>
@@ -1628,7 +1628,7 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
         <source>For backup incident: %1 &lt;br&gt; All Camera video files are not available for a given time interval. Not adding this incident to the backup incident list.</source>
-        <translation>Incident à sauvegarder : %1 &lt;br&gt; Aucun fichier vidéo de caméra n&apos;est disponible pour cet intervalle de temps. L&apos;incident n&apos;est pas ajouté à la liste des incidents à sauvegarder.</translation>
+        <translation>Incident à sauvegarder&#xa0;: %1 &lt;br&gt; Aucun fichier vidéo de caméra n&apos;est disponible pour cet intervalle de temps. L&apos;incident n&apos;est pas ajouté à la liste des incidents à sauvegarder.</translation>
     </message>
     <message>
         <source>Camera %1</source>
@@ -1640,7 +1640,7 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
         <source>For backup incident: %1 &lt;br&gt; Following camera video files are not available for a given time interval:%2</source>
-        <translation>Incident à sauvegarder : %1 &lt;br&gt; Les fichiers vidéo des caméras suivantes ne sont pas disponibles pour cet intervalle de temps :%2</translation>
+        <translation>Incident à sauvegarder&#xa0;: %1 &lt;br&gt; Les fichiers vidéo des caméras suivantes ne sont pas disponibles pour cet intervalle de temps&#xa0;:%2</translation>
     </message>
 </context>
 <context>
@@ -2404,7 +2404,7 @@ Veuillez vérifier que le port HTTP du NVR a bien été redirigé.
     </message>
     <message>
         <source>Open new layout if selected cameras do not fit in current</source>
-        <translation>Ouvrir une nouvelle disposition si les caméras sélectionnées ne tiennent pas dans l&apos;actuelle</translation>
+        <translation>Ouvrir une disposition si la sélection ne tient pas</translation>
     </message>
     <message>
         <source>Do not warn me when deleting a non-empty layout</source>
@@ -2577,7 +2577,7 @@ Veuillez vérifier que le port HTTP du NVR a bien été redirigé.
     </message>
     <message>
         <source>This computer is on a VPN, or a slow or congested LAN</source>
-        <translation>Cet ordinateur est sur un VPN ou sur un réseau local lent ou encombré</translation>
+        <translation>Cet ordinateur est sur un VPN ou un réseau local lent ou encombré</translation>
     </message>
 </context>
 <context>

@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>Quit</source>
-        <translation>Beenden</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Estimated Backup Size: %1 MB</source>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>Ready for backup</source>
-        <translation>Bereit zum Sichern</translation>
+        <translation>Bereit für das Backup</translation>
     </message>
     <message>
         <source>Select New Backup Path</source>
-        <translation>Neuen Backup-Ordner auswählen</translation>
+        <translation>Neuen Backup-Pfad wählen</translation>
     </message>
     <message>
         <source>Backup failed!</source>
@@ -566,7 +566,7 @@ Die Wiedergabe wird nach einem Update der NVR-Software freigeschaltet
     <name>EventViewer</name>
     <message>
         <source>Quit</source>
-        <translation>Beenden</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>New</source>
@@ -594,11 +594,11 @@ Die Wiedergabe wird nach einem Update der NVR-Software freigeschaltet
     </message>
     <message>
         <source>Start Time: </source>
-        <translation>Startzeit: </translation>
+        <translation>Beginn: </translation>
     </message>
     <message>
         <source>End Time: </source>
-        <translation>Endzeit: </translation>
+        <translation>Ende: </translation>
     </message>
     <message>
         <source>Incidents</source>
@@ -1592,7 +1592,7 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>The operation could not be performed because the system is out of memory. Please try again later.</source>
-        <translation>Der Vorgang konnte nicht ausgeführt werden, weil nicht genügend Speicher frei ist. Bitte versuchen Sie es später erneut.</translation>
+        <translation>Der Vorgang konnte nicht ausgeführt werden, da nicht genügend Speicher verfügbar ist. Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>New Incident</source>
@@ -1600,23 +1600,23 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>NVR is offline or may not have support for backup feature. Please check and try again later.</source>
-        <translation>Der NVR ist offline oder unterstützt keine Sicherung. Bitte prüfen Sie dies und versuchen Sie es später erneut.</translation>
+        <translation>Der NVR ist offline oder unterstützt möglicherweise keine Backups. Bitte prüfen Sie dies und versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>Duplicate Incident</source>
-        <translation>Doppeltes Ereignis</translation>
+        <translation>Ereignis doppelt</translation>
     </message>
     <message>
         <source>This incident already exists, not adding to list of incidents.</source>
-        <translation>Dieses Ereignis ist bereits vorhanden und wird nicht erneut in die Liste aufgenommen.</translation>
+        <translation>Dieses Ereignis existiert bereits und wird der Ereignisliste nicht hinzugefügt.</translation>
     </message>
     <message>
         <source>Duplicate Incident Name</source>
-        <translation>Doppelter Ereignisname</translation>
+        <translation>Ereignisname doppelt</translation>
     </message>
     <message>
         <source>This incident name is already exists, select different incidents name.</source>
-        <translation>Dieser Ereignisname ist bereits vergeben. Bitte wählen Sie einen anderen Namen.</translation>
+        <translation>Dieser Ereignisname existiert bereits. Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Edit Incident</source>
@@ -1624,11 +1624,11 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>No camera video files for backup</source>
-        <translation>Keine Kameravideodateien für die Sicherung</translation>
+        <translation>Keine Kameravideodateien für das Backup</translation>
     </message>
     <message>
         <source>For backup incident: %1 &lt;br&gt; All Camera video files are not available for a given time interval. Not adding this incident to the backup incident list.</source>
-        <translation>Für das Sicherungsereignis %1 &lt;br&gt; sind für den gewählten Zeitraum keine Kameravideodateien vorhanden. Das Ereignis wird nicht in die Sicherungsliste aufgenommen.</translation>
+        <translation>Backup-Ereignis %1: &lt;br&gt; Für den angegebenen Zeitraum sind keine Videodateien der Kameras verfügbar. Das Ereignis wird der Backup-Liste nicht hinzugefügt.</translation>
     </message>
     <message>
         <source>Camera %1</source>
@@ -1636,11 +1636,11 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Missing some camera video files for backup</source>
-        <translation>Einige Kameravideodateien für die Sicherung fehlen</translation>
+        <translation>Einige Kameravideodateien für das Backup fehlen</translation>
     </message>
     <message>
         <source>For backup incident: %1 &lt;br&gt; Following camera video files are not available for a given time interval:%2</source>
-        <translation>Für das Sicherungsereignis %1 &lt;br&gt; sind für den gewählten Zeitraum folgende Kameravideodateien nicht vorhanden:%2</translation>
+        <translation>Backup-Ereignis %1: &lt;br&gt; Folgende Kameravideodateien sind für den angegebenen Zeitraum nicht verfügbar:%2</translation>
     </message>
 </context>
 <context>
@@ -2404,7 +2404,7 @@ Bitte prüfen Sie, ob der HTTP-Port des NVR weitergeleitet wird.
     </message>
     <message>
         <source>Open new layout if selected cameras do not fit in current</source>
-        <translation>Neues Layout öffnen, wenn die ausgewählten Kameras nicht ins aktuelle passen</translation>
+        <translation>Neues Layout, wenn die Auswahl nicht ins aktuelle passt</translation>
     </message>
     <message>
         <source>Do not warn me when deleting a non-empty layout</source>
@@ -2577,7 +2577,7 @@ Bitte prüfen Sie, ob der HTTP-Port des NVR weitergeleitet wird.
     </message>
     <message>
         <source>This computer is on a VPN, or a slow or congested LAN</source>
-        <translation>Dieser Computer ist über VPN oder ein langsames bzw. überlastetes LAN verbunden</translation>
+        <translation>Verbindung über VPN oder langsames/überlastetes LAN</translation>
     </message>
 </context>
 <context>

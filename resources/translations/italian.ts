@@ -1588,11 +1588,11 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Out of Memory!</source>
-        <translation>Memoria insufficiente!</translation>
+        <translation>Memoria esaurita!</translation>
     </message>
     <message>
         <source>The operation could not be performed because the system is out of memory. Please try again later.</source>
-        <translation>Impossibile eseguire l&apos;operazione perché la memoria di sistema è insufficiente. Riprovare più tardi.</translation>
+        <translation>Impossibile eseguire l&apos;operazione perché la memoria di sistema è esaurita. Riprovare più tardi.</translation>
     </message>
     <message>
         <source>New Incident</source>
@@ -1600,7 +1600,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>NVR is offline or may not have support for backup feature. Please check and try again later.</source>
-        <translation>L&apos;NVR non è in linea o non supporta il backup. Verificare e riprovare più tardi.</translation>
+        <translation>L&apos;NVR non è in linea o potrebbe non supportare il backup. Verificare e riprovare più tardi.</translation>
     </message>
     <message>
         <source>Duplicate Incident</source>
@@ -2404,7 +2404,7 @@ Verificare che la porta HTTP dell&apos;NVR sia stata inoltrata.
     </message>
     <message>
         <source>Open new layout if selected cameras do not fit in current</source>
-        <translation>Apri un nuovo layout se le telecamere selezionate non entrano in quello attuale</translation>
+        <translation>Apri un nuovo layout se la selezione non entra</translation>
     </message>
     <message>
         <source>Do not warn me when deleting a non-empty layout</source>

@@ -146,11 +146,11 @@
     </message>
     <message>
         <source>Backup Now</source>
-        <translation>Utwórz kopię teraz</translation>
+        <translation>Utwórz kopię</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation>Zakończ</translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Estimated Backup Size: %1 MB</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>Select New Backup Path</source>
-        <translation>Wybierz nowy folder kopii zapasowej</translation>
+        <translation>Wybierz nową ścieżkę kopii zapasowej</translation>
     </message>
     <message>
         <source>Backup failed!</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>Backup started!</source>
-        <translation>Rozpoczęto tworzenie kopii!</translation>
+        <translation>Rozpoczęto tworzenie kopii zapasowej!</translation>
     </message>
     <message>
         <source>Backup Path Error</source>
@@ -566,7 +566,7 @@ Odtwarzanie zostanie włączone po aktualizacji oprogramowania rejestratora
     <name>EventViewer</name>
     <message>
         <source>Quit</source>
-        <translation>Zakończ</translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>New</source>
@@ -594,11 +594,11 @@ Odtwarzanie zostanie włączone po aktualizacji oprogramowania rejestratora
     </message>
     <message>
         <source>Start Time: </source>
-        <translation>Czas rozpoczęcia: </translation>
+        <translation>Początek: </translation>
     </message>
     <message>
         <source>End Time: </source>
-        <translation>Czas zakończenia: </translation>
+        <translation>Koniec: </translation>
     </message>
     <message>
         <source>Incidents</source>
@@ -609,7 +609,7 @@ Odtwarzanie zostanie włączone po aktualizacji oprogramowania rejestratora
     <name>EventViewerDialog</name>
     <message>
         <source>Incident Viewer</source>
-        <translation>Lista zdarzeń</translation>
+        <translation>Przegląd zdarzeń</translation>
     </message>
 </context>
 <context>
@@ -1600,7 +1600,7 @@ Czy chcesz zapisać zmiany?</translation>
     </message>
     <message>
         <source>NVR is offline or may not have support for backup feature. Please check and try again later.</source>
-        <translation>Rejestrator NVR jest offline lub nie obsługuje kopii zapasowych. Sprawdź to i spróbuj ponownie później.</translation>
+        <translation>Rejestrator jest offline lub może nie obsługiwać kopii zapasowych. Sprawdź to i spróbuj ponownie później.</translation>
     </message>
     <message>
         <source>Duplicate Incident</source>
@@ -1616,7 +1616,7 @@ Czy chcesz zapisać zmiany?</translation>
     </message>
     <message>
         <source>This incident name is already exists, select different incidents name.</source>
-        <translation>Ta nazwa zdarzenia już istnieje, wybierz inną nazwę.</translation>
+        <translation>Zdarzenie o tej nazwie już istnieje. Wybierz inną nazwę.</translation>
     </message>
     <message>
         <source>Edit Incident</source>
@@ -1628,7 +1628,7 @@ Czy chcesz zapisać zmiany?</translation>
     </message>
     <message>
         <source>For backup incident: %1 &lt;br&gt; All Camera video files are not available for a given time interval. Not adding this incident to the backup incident list.</source>
-        <translation>Zdarzenie kopii zapasowej: %1 &lt;br&gt; Dla podanego przedziału czasu nie ma plików wideo żadnej kamery. Zdarzenie nie zostanie dodane do listy kopii zapasowej.</translation>
+        <translation>Zdarzenie kopii zapasowej %1: &lt;br&gt; W podanym przedziale czasu nie ma plików wideo żadnej kamery. Zdarzenie nie zostanie dodane do listy kopii zapasowych.</translation>
     </message>
     <message>
         <source>Camera %1</source>
@@ -1636,11 +1636,11 @@ Czy chcesz zapisać zmiany?</translation>
     </message>
     <message>
         <source>Missing some camera video files for backup</source>
-        <translation>Brakuje niektórych plików wideo kamer do kopii zapasowej</translation>
+        <translation>Brak niektórych plików wideo kamer do kopii zapasowej</translation>
     </message>
     <message>
         <source>For backup incident: %1 &lt;br&gt; Following camera video files are not available for a given time interval:%2</source>
-        <translation>Zdarzenie kopii zapasowej: %1 &lt;br&gt; Dla podanego przedziału czasu brak plików wideo następujących kamer:%2</translation>
+        <translation>Zdarzenie kopii zapasowej %1: &lt;br&gt; W podanym przedziale czasu niedostępne są pliki wideo następujących kamer:%2</translation>
     </message>
 </context>
 <context>
@@ -2404,7 +2404,7 @@ Sprawdź, czy port HTTP rejestratora jest przekierowany.
     </message>
     <message>
         <source>Open new layout if selected cameras do not fit in current</source>
-        <translation>Otwórz nowy układ, jeśli wybrane kamery nie mieszczą się w bieżącym</translation>
+        <translation>Nowy układ, gdy wybrane kamery się nie mieszczą</translation>
     </message>
     <message>
         <source>Do not warn me when deleting a non-empty layout</source>
@@ -2577,7 +2577,7 @@ Sprawdź, czy port HTTP rejestratora jest przekierowany.
     </message>
     <message>
         <source>This computer is on a VPN, or a slow or congested LAN</source>
-        <translation>Ten komputer korzysta z VPN albo z wolnej lub przeciążonej sieci LAN</translation>
+        <translation>Połączenie przez VPN lub wolną/przeciążoną sieć LAN</translation>
     </message>
 </context>
 <context>

@@ -162,11 +162,11 @@
     </message>
     <message>
         <source>Select New Backup Path</source>
-        <translation>Selecionar a nova pasta da cópia de segurança</translation>
+        <translation>Selecionar novo caminho da cópia de segurança</translation>
     </message>
     <message>
         <source>Backup failed!</source>
-        <translation>A cópia de segurança falhou!</translation>
+        <translation>Falha na cópia de segurança!</translation>
     </message>
     <message>
         <source>Backup started!</source>
@@ -578,11 +578,11 @@ A reprodução será ativada depois de atualizar o software do NVR
     </message>
     <message>
         <source>Delete</source>
-        <translation>Excluir</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>No Incidents To Display</source>
-        <translation>Nenhum incidente para exibir</translation>
+        <translation>Nenhum incidente para apresentar</translation>
     </message>
     <message>
         <source>%1 MB</source>
@@ -598,7 +598,7 @@ A reprodução será ativada depois de atualizar o software do NVR
     </message>
     <message>
         <source>End Time: </source>
-        <translation>Hora de término: </translation>
+        <translation>Hora de fim: </translation>
     </message>
     <message>
         <source>Incidents</source>
@@ -609,7 +609,7 @@ A reprodução será ativada depois de atualizar o software do NVR
     <name>EventViewerDialog</name>
     <message>
         <source>Incident Viewer</source>
-        <translation>Lista de incidentes</translation>
+        <translation>Visualizador de incidentes</translation>
     </message>
 </context>
 <context>
@@ -1588,11 +1588,11 @@ Pretende guardar as alterações?</translation>
     </message>
     <message>
         <source>Out of Memory!</source>
-        <translation>Memória insuficiente!</translation>
+        <translation>Memória esgotada!</translation>
     </message>
     <message>
         <source>The operation could not be performed because the system is out of memory. Please try again later.</source>
-        <translation>Não foi possível realizar a operação porque o sistema está sem memória. Tente novamente mais tarde.</translation>
+        <translation>Não foi possível efetuar a operação porque o sistema ficou sem memória. Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>New Incident</source>
@@ -1600,7 +1600,7 @@ Pretende guardar as alterações?</translation>
     </message>
     <message>
         <source>NVR is offline or may not have support for backup feature. Please check and try again later.</source>
-        <translation>O NVR está offline ou não oferece suporte a backup. Verifique e tente novamente mais tarde.</translation>
+        <translation>O NVR está sem ligação ou pode não suportar a cópia de segurança. Verifique e tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>Duplicate Incident</source>
@@ -1608,7 +1608,7 @@ Pretende guardar as alterações?</translation>
     </message>
     <message>
         <source>This incident already exists, not adding to list of incidents.</source>
-        <translation>Este incidente já existe; não será adicionado à lista de incidentes.</translation>
+        <translation>Este incidente já existe; não é adicionado à lista de incidentes.</translation>
     </message>
     <message>
         <source>Duplicate Incident Name</source>
@@ -1624,23 +1624,23 @@ Pretende guardar as alterações?</translation>
     </message>
     <message>
         <source>No camera video files for backup</source>
-        <translation>Nenhum arquivo de vídeo de câmera para backup</translation>
+        <translation>Nenhum ficheiro de vídeo das câmaras para a cópia de segurança</translation>
     </message>
     <message>
         <source>For backup incident: %1 &lt;br&gt; All Camera video files are not available for a given time interval. Not adding this incident to the backup incident list.</source>
-        <translation>Incidente de backup: %1 &lt;br&gt; Nenhum arquivo de vídeo de câmera está disponível para o intervalo indicado. O incidente não será adicionado à lista de backup.</translation>
+        <translation>Incidente de cópia de segurança: %1 &lt;br&gt; Não há ficheiros de vídeo de nenhuma câmara para o intervalo indicado. O incidente não é adicionado à lista de incidentes de cópia de segurança.</translation>
     </message>
     <message>
         <source>Camera %1</source>
-        <translation>Câmera %1</translation>
+        <translation>Câmara %1</translation>
     </message>
     <message>
         <source>Missing some camera video files for backup</source>
-        <translation>Faltam alguns arquivos de vídeo de câmera para o backup</translation>
+        <translation>Faltam alguns ficheiros de vídeo das câmaras para a cópia de segurança</translation>
     </message>
     <message>
         <source>For backup incident: %1 &lt;br&gt; Following camera video files are not available for a given time interval:%2</source>
-        <translation>Incidente de backup: %1 &lt;br&gt; Os arquivos de vídeo das seguintes câmeras não estão disponíveis para o intervalo indicado:%2</translation>
+        <translation>Incidente de cópia de segurança: %1 &lt;br&gt; Os ficheiros de vídeo das seguintes câmaras não estão disponíveis para o intervalo indicado:%2</translation>
     </message>
 </context>
 <context>
@@ -2335,7 +2335,7 @@ Verifique se a porta HTTP do NVR foi reencaminhada.
     </message>
     <message>
         <source>Disable video display if there is no user activity for</source>
-        <translation>Desativar a apresentação de vídeo se não houver atividade do utilizador durante</translation>
+        <translation>Desativar o vídeo após uma inatividade de</translation>
     </message>
     <message>
         <source>30</source>
@@ -2404,7 +2404,7 @@ Verifique se a porta HTTP do NVR foi reencaminhada.
     </message>
     <message>
         <source>Open new layout if selected cameras do not fit in current</source>
-        <translation>Abrir um novo esquema se as câmaras selecionadas não couberem no atual</translation>
+        <translation>Abrir um novo esquema se as câmaras não couberem no atual</translation>
     </message>
     <message>
         <source>Do not warn me when deleting a non-empty layout</source>

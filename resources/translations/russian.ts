@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Backup Location:</source>
-        <translation>Расположение резервной копии:</translation>
+        <translation>Папка резервной копии:</translation>
     </message>
     <message>
         <source>Change</source>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>Quit</source>
-        <translation>Выход</translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Estimated Backup Size: %1 MB</source>
@@ -566,7 +566,7 @@ Playback will be enabled after updating the NVR&apos;s software
     <name>EventViewer</name>
     <message>
         <source>Quit</source>
-        <translation>Выход</translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>New</source>
@@ -582,7 +582,7 @@ Playback will be enabled after updating the NVR&apos;s software
     </message>
     <message>
         <source>No Incidents To Display</source>
-        <translation>Нет инцидентов для отображения</translation>
+        <translation>Нет инцидентов для показа</translation>
     </message>
     <message>
         <source>%1 MB</source>
@@ -594,11 +594,11 @@ Playback will be enabled after updating the NVR&apos;s software
     </message>
     <message>
         <source>Start Time: </source>
-        <translation>Время начала: </translation>
+        <translation>Начало: </translation>
     </message>
     <message>
         <source>End Time: </source>
-        <translation>Время окончания: </translation>
+        <translation>Окончание: </translation>
     </message>
     <message>
         <source>Incidents</source>
@@ -1604,7 +1604,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Duplicate Incident</source>
-        <translation>Повторяющийся инцидент</translation>
+        <translation>Повтор инцидента</translation>
     </message>
     <message>
         <source>This incident already exists, not adding to list of incidents.</source>
@@ -1612,7 +1612,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Duplicate Incident Name</source>
-        <translation>Повторяющееся имя инцидента</translation>
+        <translation>Повтор имени инцидента</translation>
     </message>
     <message>
         <source>This incident name is already exists, select different incidents name.</source>
@@ -1628,7 +1628,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>For backup incident: %1 &lt;br&gt; All Camera video files are not available for a given time interval. Not adding this incident to the backup incident list.</source>
-        <translation>Инцидент резервного копирования: %1 &lt;br&gt; Для заданного интервала времени нет видеофайлов ни одной камеры. Инцидент не будет добавлен в список резервного копирования.</translation>
+        <translation>Инцидент для резервного копирования: %1 &lt;br&gt; За заданный интервал времени нет видеофайлов ни одной камеры. Инцидент не будет добавлен в список резервного копирования.</translation>
     </message>
     <message>
         <source>Camera %1</source>
@@ -1636,11 +1636,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Missing some camera video files for backup</source>
-        <translation>Отсутствуют некоторые видеофайлы камер для резервного копирования</translation>
+        <translation>Для резервного копирования недостаёт некоторых видеофайлов камер</translation>
     </message>
     <message>
         <source>For backup incident: %1 &lt;br&gt; Following camera video files are not available for a given time interval:%2</source>
-        <translation>Инцидент резервного копирования: %1 &lt;br&gt; Для заданного интервала времени нет видеофайлов следующих камер:%2</translation>
+        <translation>Инцидент для резервного копирования: %1 &lt;br&gt; За заданный интервал времени нет видеофайлов следующих камер:%2</translation>
     </message>
 </context>
 <context>
@@ -1685,7 +1685,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Bandwidth</source>
-        <translation>Пропускная способность</translation>
+        <translation>Полоса пропускания</translation>
     </message>
     <message>
         <source>Sessions</source>
@@ -1720,7 +1720,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Exiting Zelo Viewer for bandwidth changes to take effect. Please restart Zelo Viewer manually.</source>
-        <translation>Zelo Viewer завершает работу, чтобы применить изменения пропускной способности. Перезапустите Zelo Viewer вручную.</translation>
+        <translation>Zelo Viewer завершает работу, чтобы применить изменения полосы пропускания. Перезапустите Zelo Viewer вручную.</translation>
     </message>
     <message>
         <source>Exiting Zelo Viewer for language settings to take effect. Please restart Zelo Viewer manually.</source>
@@ -2335,7 +2335,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Disable video display if there is no user activity for</source>
-        <translation>Отключать показ видео при бездействии пользователя в течение</translation>
+        <translation>Отключать видео при бездействии в течение</translation>
     </message>
     <message>
         <source>30</source>
@@ -2404,7 +2404,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Open new layout if selected cameras do not fit in current</source>
-        <translation>Открывать новую раскладку, если выбранные камеры не помещаются в текущую</translation>
+        <translation>Открывать новую раскладку, если камеры не помещаются</translation>
     </message>
     <message>
         <source>Do not warn me when deleting a non-empty layout</source>
@@ -2573,11 +2573,11 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     <name>vpnPageForm</name>
     <message>
         <source>Bandwidth Preferences</source>
-        <translation>Параметры пропускной способности</translation>
+        <translation>Параметры полосы пропускания</translation>
     </message>
     <message>
         <source>This computer is on a VPN, or a slow or congested LAN</source>
-        <translation>Этот компьютер подключён через VPN или медленную/перегруженную ЛВС</translation>
+        <translation>Компьютер в VPN или в медленной/перегруженной ЛВС</translation>
     </message>
 </context>
 <context>

@@ -162,11 +162,11 @@
     </message>
     <message>
         <source>Select New Backup Path</source>
-        <translation>Seleccionar la nueva carpeta de copia de seguridad</translation>
+        <translation>Seleccionar nueva ruta de copia de seguridad</translation>
     </message>
     <message>
         <source>Backup failed!</source>
-        <translation>¡La copia de seguridad ha fallado!</translation>
+        <translation>¡Error en la copia de seguridad!</translation>
     </message>
     <message>
         <source>Backup started!</source>
@@ -609,7 +609,7 @@ La reproducción se habilitará tras actualizar el software del NVR
     <name>EventViewerDialog</name>
     <message>
         <source>Incident Viewer</source>
-        <translation>Lista de incidentes</translation>
+        <translation>Visor de incidentes</translation>
     </message>
 </context>
 <context>
@@ -1588,11 +1588,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Out of Memory!</source>
-        <translation>¡Memoria insuficiente!</translation>
+        <translation>¡Memoria agotada!</translation>
     </message>
     <message>
         <source>The operation could not be performed because the system is out of memory. Please try again later.</source>
-        <translation>No se pudo realizar la operación porque el sistema no tiene memoria suficiente. Inténtelo de nuevo más tarde.</translation>
+        <translation>No se ha podido realizar la operación porque el sistema se ha quedado sin memoria. Inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>New Incident</source>
@@ -1600,7 +1600,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>NVR is offline or may not have support for backup feature. Please check and try again later.</source>
-        <translation>El NVR está desconectado o no admite copias de seguridad. Compruébelo e inténtelo de nuevo más tarde.</translation>
+        <translation>El NVR está sin conexión o no admite la copia de seguridad. Compruébelo e inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>Duplicate Incident</source>
@@ -1624,11 +1624,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>No camera video files for backup</source>
-        <translation>No hay archivos de vídeo de cámara para la copia de seguridad</translation>
+        <translation>No hay archivos de vídeo de las cámaras para la copia de seguridad</translation>
     </message>
     <message>
         <source>For backup incident: %1 &lt;br&gt; All Camera video files are not available for a given time interval. Not adding this incident to the backup incident list.</source>
-        <translation>Incidente de copia de seguridad: %1 &lt;br&gt; No hay archivos de vídeo de ninguna cámara para el intervalo indicado. El incidente no se añade a la lista de copia de seguridad.</translation>
+        <translation>Incidente de copia de seguridad: %1 &lt;br&gt; No hay archivos de vídeo de ninguna cámara para el intervalo indicado. El incidente no se añade a la lista de incidentes de copia de seguridad.</translation>
     </message>
     <message>
         <source>Camera %1</source>
@@ -1636,7 +1636,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Missing some camera video files for backup</source>
-        <translation>Faltan algunos archivos de vídeo de cámara para la copia de seguridad</translation>
+        <translation>Faltan algunos archivos de vídeo de las cámaras para la copia de seguridad</translation>
     </message>
     <message>
         <source>For backup incident: %1 &lt;br&gt; Following camera video files are not available for a given time interval:%2</source>
@@ -2335,7 +2335,7 @@ Compruebe que el puerto HTTP del NVR se ha redirigido.
     </message>
     <message>
         <source>Disable video display if there is no user activity for</source>
-        <translation>Desactivar la visualización de vídeo si no hay actividad del usuario durante</translation>
+        <translation>Desactivar el vídeo tras una inactividad de</translation>
     </message>
     <message>
         <source>30</source>
@@ -2404,7 +2404,7 @@ Compruebe que el puerto HTTP del NVR se ha redirigido.
     </message>
     <message>
         <source>Open new layout if selected cameras do not fit in current</source>
-        <translation>Abrir un diseño nuevo si las cámaras seleccionadas no caben en el actual</translation>
+        <translation>Abrir un diseño nuevo si las cámaras no caben en el actual</translation>
     </message>
     <message>
         <source>Do not warn me when deleting a non-empty layout</source>
