@@ -434,6 +434,9 @@ void TestZeloQueries::backupEstimate_data()
     QTest::newRow("cameras 31 and 40: bit n for camera n")
         << 0 << QList<int>{1, 31, 40} << QByteArray() << true << qint64(7300) << QList<int>{1, 31, 40}
         << QStringList{} << 4;
+    QTest::newRow("camera 31 empty, camera 40 with video")
+        << 1 << QList<int>{31, 40} << QByteArray() << true << qint64(300) << QList<int>{40}
+        << QStringList{QString()} << 3;   // the test recorder names no camera 31
     QTest::newRow("total refused")
         << 0 << QList<int>{0} << QByteArray("ERROR\n") << true << qint64(-1) << QList<int>{} << QStringList{} << 1;
     QTest::newRow("no backup feature")
@@ -452,7 +455,7 @@ void TestZeloQueries::backupEstimate()
     queries->setEstimate(0, 4096);
     queries->setEstimate(1, 2000);
     queries->setEstimate(2, 0);
-    queries->setEstimate(31, 5000);
+    queries->setEstimate(31, minorVersion == 1 ? 0 : 5000);
     queries->setEstimate(40, 300);
     auto proxy = connectProxy();
     QVERIFY(proxy);

@@ -2711,15 +2711,18 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doGetBackupEstimateSize(long long cameraB
     QList<QString> noVideo;
     if (total > 0) {
         // The answer's mask has bit n for camera n (no sign extension, so
-        // camera 31 never stands for cameras 32 and above); a one-camera
-        // query of the first 32 cameras keeps the recorder's signed form.
+        // camera 31 never stands for cameras 32 and above). A one-camera
+        // query keeps the recorder's signed form while no camera above 31 is
+        // asked (camera 31's signed bit also sets bits 32 to 63).
+        const bool wide = (quint64(cameraBitMask) >> 32) != 0;
         for (int camera = 0; camera <= kMaxBackupCamera; ++camera) {
             const qint64 bit = qint64(quint64(1) << camera);
             if ((cameraBitMask & bit) == 0)
                 continue;
             const QString name = cameraName(camera);
             long long size = 0;
-            if (getBackupEstimateSizeApi(camera < 32 ? cameraBit(camera) : bit, time, durationSecs, size) != ERR_NONE)
+            const qint64 query = camera < 32 && !wide ? cameraBit(camera) : bit;
+            if (getBackupEstimateSizeApi(query, time, durationSecs, size) != ERR_NONE)
                 continue;
             if (size <= 0)
                 noVideo.append(name);

@@ -45,6 +45,7 @@ private slots:
     void refreshAfterAnUnknownEstimate();
     void existingFilesAndFreeSpace();
     void noNewBackupWhileDownloadRuns();
+    void estimateDuringQuestion();
 
 private:
     // Adds an incident over `cameras` with the New button of the open
@@ -122,10 +123,18 @@ JXEvent* TestBackupDialog::addIncident(BackupWidget* w, const QList<int>& camera
     pm->setEventDialogHook(nullptr);
     if (pm->getIncidents().size() != before + 1)
         return nullptr;
-    JXEvent* e = pm->getIncidents().last();
-    if (waitForSize && !QTest::qWaitFor([e] { return e->estimatedSize > 0; }, 15000))
+    const quint64 id = pm->getIncidents().last()->id();
+    // Looked up each time: an estimate may drop the incident.
+    auto find = [this, id]() -> JXEvent* {
+        for (JXEvent* e : pm->getIncidents())
+            if (e->id() == id)
+                return e;
         return nullptr;
-    return e;
+    };
+    if (waitForSize && !QTest::qWaitFor([&find] { JXEvent* e = find(); return !e || e->estimatedSize > 0; }, 15000))
+        return nullptr;
+    JXEvent* e = find();
+    return e && (!waitForSize || e->estimatedSize > 0) ? e : nullptr;
 }
 
 void TestBackupDialog::runBackup(std::function<void(BackupWidget*)> inside)
@@ -281,6 +290,45 @@ void TestBackupDialog::existingFilesAndFreeSpace()
     QVERIFY(checked);
     QVERIFY(waitDone());
     QCOMPARE(requestedMasks(), QList<qint64>{2});   // the second camera only
+}
+
+namespace {
+struct HookPrompter : ScriptedPrompter {
+    std::function<void()> hook;
+    QMessageBox::StandardButton message(QWidget* p, QMessageBox::Icon i, const QString& t, const QString& x,
+                                        QMessageBox::StandardButtons b, QMessageBox::StandardButton d) override
+    {
+        if (hook) { auto h = hook; hook = nullptr; h(); }
+        return ScriptedPrompter::message(p, i, t, x, b, d);
+    }
+};
+}
+
+void TestBackupDialog::estimateDuringQuestion()
+{
+    delete prompter;
+    auto* hp = new HookPrompter;
+    prompter = hp;
+    bool checked = false;
+    runBackup([&](BackupWidget* w) {
+        JXEvent* gate = addIncident(w, {0, 1}, QStringLiteral("Gate"));
+        QVERIFY(gate);
+        const QString existing = gate->dvrName + QStringLiteral("-Camera_1-") + BackupWidget::existingFileTag(*gate)
+            + QStringLiteral(".mp4");
+        QFile f(dir->filePath(existing));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        select(w, {0});
+        const int tag = PlaybackManager::estimateTag(gate);
+        // An estimate of 0 arrives while "Backup file already exists" waits.
+        hp->hook = [this, tag] { pm->estimatedBackupSize(0, 0, {}, tag); };
+        prompter->answer(QMessageBox::No);
+        w->backupButtonWidget()->click();
+        QVERIFY(pm->getIncidents().isEmpty());
+        QVERIFY(prompter->titles().contains(QStringLiteral("Backup file already exists")));
+        checked = true;
+    });
+    QVERIFY(checked);
 }
 
 void TestBackupDialog::noNewBackupWhileDownloadRuns()

@@ -43,6 +43,13 @@ QStringList topNames(QTreeWidget* tree)
     return names;
 }
 
+// The estimate of incident `i`; -1 while the list is shorter.
+qint64 sizeAt(PlaybackManager* pm, int i)
+{
+    const JXEvent* e = pm->getIncidents().value(i);
+    return e ? e->estimatedSize : -1;
+}
+
 QStringList incidentNames(PlaybackManager* pm)
 {
     QStringList names;
@@ -240,7 +247,7 @@ void TestIncidents::newIncidentsEstimatesAndDuplicates()
         QCOMPARE(incidentNames(pm), QStringList({expected}));
         QCOMPARE(topNames(viewer->tree()), QStringList({expected}));
         // The recorder's estimate (1500 + 700 KB) shows in the list.
-        QTRY_COMPARE_WITH_TIMEOUT(pm->getIncidents().at(0)->estimatedSize, qint64(2200), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(sizeAt(pm, 0), qint64(2200), 20000);
         QCOMPARE(viewer->tree()->topLevelItem(0)->text(EventViewer::SizeColumn), QStringLiteral("3 MB"));
 
         prompter->clear();
@@ -254,7 +261,7 @@ void TestIncidents::newIncidentsEstimatesAndDuplicates()
         QCOMPARE(prompter->titles(),
                  QStringList({"Duplicate Incident", "Duplicate Incident Name", "Duplicate Incident"}));
         QCOMPARE(pm->getIncidents().size(), 1);
-        QCOMPARE(pm->getIncidents().at(0)->estimatedSize, qint64(2200));
+        QCOMPARE(sizeAt(pm, 0), qint64(2200));
         QCOMPARE(viewer->tree()->topLevelItemCount(), 1);
 
         // Another recorder chosen in the editor offers its own cameras; its
@@ -270,7 +277,7 @@ void TestIncidents::newIncidentsEstimatesAndDuplicates()
         pm->setEventDialogHook(nullptr);
         QCOMPARE(pm->getIncidents().size(), 2);
         QVERIFY(pm->getIncidents().at(1)->name.startsWith(QStringLiteral("NVR2-1-")));
-        QTRY_COMPARE_WITH_TIMEOUT(pm->getIncidents().at(1)->estimatedSize, qint64(50), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(sizeAt(pm, 1), qint64(50), 20000);
         QCOMPARE(viewer->tree()->topLevelItem(1)->text(EventViewer::SizeColumn), QStringLiteral("1 MB"));
     });
     const auto requests = rig.requests(0, QStringLiteral("backup_estimate_size"));

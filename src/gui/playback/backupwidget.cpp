@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include <sys/statvfs.h>
 
@@ -235,15 +237,19 @@ bool BackupWidget::buildRequests(const QList<JXEvent*>& chosen, QList<_backupEve
     }
     const QStringList entries =
         QDir(path).entryList({QStringLiteral("*.mp4")}, QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot);
-    QList<_backupEvent*> built;
-    qint64 total = 0;   // KB
+    // Everything needed is copied before the first question: an estimate
+    // answered while a question waits may delete an incident of `chosen`.
+    struct Pending {
+        std::unique_ptr<_backupEvent> order;
+        QStringList existing;
+        quint64 kept = 0;
+    };
+    std::vector<Pending> pending;
     for (JXEvent* incident : chosen) {
         if (!incident)
             continue;
+        Pending p;
         const QString t = existingFileTag(*incident);
-        QStringList existing;
-        quint64 kept = 0;
-        // Each bit is looked up under its own camera's name.
         for (int n : JXEvent::camerasInMask(incident->cameraBitMask)) {
             const QString camera = incident->cameraNameOf(n).replace(QLatin1Char(' '), QLatin1Char('_'));
             bool found = false;
@@ -254,26 +260,13 @@ bool BackupWidget::buildRequests(const QList<JXEvent*>& chosen, QList<_backupEve
                 }
             }
             if (found)
-                existing << (incident->dvrName + QLatin1Char('-') + camera + QLatin1Char('-') + t
-                             + QStringLiteral(".mp4")).toHtmlEscaped();
+                p.existing << (incident->dvrName + QLatin1Char('-') + camera + QLatin1Char('-') + t
+                               + QStringLiteral(".mp4")).toHtmlEscaped();
             else
-                kept |= quint64(1) << n;
+                p.kept |= quint64(1) << n;
         }
-        quint64 mask = incident->cameraBitMask;
-        if (!existing.isEmpty()) {
-            const QMessageBox::StandardButton answer = Prompter::instance().message(
-                this, QMessageBox::Warning, tr("Backup file already exists"),
-                tr("Following backup files are already exists in the disk: <b>%1</b><br>Press 'Yes' to overwrite "
-                   "<br> Press 'No' to ignore")
-                    .arg(QStringLiteral("<br>") + existing.join(QStringLiteral("<br>"))),
-                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-            if (answer != QMessageBox::Yes) {
-                if (kept == 0)
-                    continue;
-                mask = kept;
-            }
-        }
-        auto* r = new _backupEvent;
+        p.order = std::make_unique<_backupEvent>();
+        _backupEvent* r = p.order.get();
         r->autoName = incident->autoName;
         r->dvrIndex = incident->dvrIndex;
         r->dvrName = incident->dvrName;
@@ -282,9 +275,27 @@ bool BackupWidget::buildRequests(const QList<JXEvent*>& chosen, QList<_backupEve
         r->name = incident->name;
         r->estimatedSize = incident->estimatedSize;
         r->path = path;
-        r->cameraMask = mask;
-        total += incident->estimatedSize;
-        built.append(r);
+        r->cameraMask = incident->cameraBitMask;
+        pending.push_back(std::move(p));
+    }
+    QList<_backupEvent*> built;
+    qint64 total = 0;   // KB
+    for (Pending& p : pending) {
+        if (!p.existing.isEmpty()) {
+            const QMessageBox::StandardButton answer = Prompter::instance().message(
+                this, QMessageBox::Warning, tr("Backup file already exists"),
+                tr("Following backup files are already exists in the disk: <b>%1</b><br>Press 'Yes' to overwrite "
+                   "<br> Press 'No' to ignore")
+                    .arg(QStringLiteral("<br>") + p.existing.join(QStringLiteral("<br>"))),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            if (answer != QMessageBox::Yes) {
+                if (p.kept == 0)
+                    continue;
+                p.order->cameraMask = p.kept;
+            }
+        }
+        total += p.order->estimatedSize;
+        built.append(p.order.release());
     }
     if (built.isEmpty())
         return false;
