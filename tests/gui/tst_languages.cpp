@@ -138,13 +138,15 @@ class TstLanguages : public QObject
     QTranslator everyText;
     QList<Text> englishMenus, englishAddNvr, englishToolBar;
 
-    static void writePrefs()
+    static void writePrefs(const QString& language)
     {
         QSettings store(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
                         Preferences::settingsApplication());
         store.clear();
         store.setValue(QStringLiteral("Sessions/sessionsEnabled"), true);
         store.setValue(QStringLiteral("Sessions/startupConfigType"), 2);
+        if (language != QLatin1String("English"))
+            store.setValue(QStringLiteral("Language/currentLanguage"), language);
         store.sync();
     }
 
@@ -209,7 +211,7 @@ private slots:
         Q_INIT_RESOURCE(catalogues);
         Startup::registerMetaTypes();
         QVERIFY(everyText.load(QStringLiteral(":/pseudo.qm")));
-        writePrefs();
+        writePrefs(QStringLiteral("English"));
         ScriptedPrompter prompter;
         auto w = startWindow();
         englishMenus = menuTexts(*w);
@@ -230,7 +232,7 @@ private slots:
 
     void languageOnScreen_data()
     {
-        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("stored");
         QTest::newRow("english") << QStringLiteral("English");
         for (const QString& name : Startup::catalogueLanguages())
             QTest::newRow(qPrintable(Startup::catalogueBaseName(name))) << name;
@@ -238,8 +240,11 @@ private slots:
 
     void languageOnScreen()
     {
-        QFETCH(QString, language);
-        writePrefs();
+        QFETCH(QString, stored);
+        // Started as main starts: the language comes from the store.
+        writePrefs(stored);
+        const QString language = Startup::storedLanguage();
+        QCOMPARE(language, stored);
         ScriptedPrompter prompter;
 
         QString messages;
