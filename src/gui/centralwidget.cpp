@@ -155,6 +155,9 @@ void CentralWidget::setLeftPaneVisibility(bool visible)
 void CentralWidget::runPlaybackViewer(int camera, const QString& camName, int minutes)
 {
     videoDisplay->suspendTopLayoutStreams();
+    // The main window may go while the viewer runs (it deletes this pane and
+    // the viewer with it): nothing of this pane is touched afterwards.
+    QPointer<CentralWidget> self(this);
     QPointer<PlaybackWidget> viewer(playbackWidget);
     if (viewer) {
         ++modalToolDepth;
@@ -168,6 +171,8 @@ void CentralWidget::runPlaybackViewer(int camera, const QString& camName, int mi
             connect(viewer, &QObject::destroyed, &loop, &QEventLoop::quit);
             loop.exec();
         }
+        if (!self)
+            return;
         --modalToolDepth;
     }
     if (videoDisplay)

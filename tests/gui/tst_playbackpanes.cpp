@@ -11,12 +11,28 @@
 #include <QTimeEdit>
 
 #include "dayselector.h"
+#include "dvrtreewidgetmanager.h"
 #include "layout.h"
 #include "playbackdisplay.h"
 #include "layoutselector.h"
 #include "pbtoolbar.h"
+#include "playbackmanager.h"
 #include "scriptedprompter.h"
 #include "snapshot.h"
+
+// A scripted prompter that runs `during` inside each message box, as a user
+// closing the viewer while a notice is up would.
+struct InterruptingPrompter : ScriptedPrompter {
+    std::function<void(const QString& title)> during;
+    QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                        const QString& text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override
+    {
+        if (during)
+            during(title);
+        return ScriptedPrompter::message(parent, icon, title, text, buttons, defaultButton);
+    }
+};
 
 // The playback viewer's tool bar, layout selector, day calendar and snapshot dialog.
 class TstPlaybackPanes : public QObject
@@ -238,6 +254,41 @@ private slots:
         prompter.clear();
         dialog.saveButton()->click();
         QVERIFY(QFileInfo::exists(dir.path() + "/NVR_Cam_01_01_2020_00_00_00_000.jpg"));
+    }
+
+    // Whatever is deleted while its notice is up is not touched afterwards
+    // (the sanitizer build reports a write into the freed manager; the plain
+    // build sees the snapshot saved by a dialog that no longer exists).
+    void nothingIsTouchedAfterItWentDuringANotice()
+    {
+        InterruptingPrompter prompter;
+        DvrTreeWidgetManager devices;
+        QPointer<PlaybackManager> manager = new PlaybackManager;
+        manager->setDvrTreeWidgetManager(&devices);
+        prompter.during = [&](const QString&) { delete manager.data(); };
+        manager->playbackAll();
+        QVERIFY(!manager);
+        QCOMPARE(prompter.titles(), QStringList({"No Cameras"}));
+
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/taken.jpg";
+        QFile taken(path);
+        QVERIFY(taken.open(QIODevice::WriteOnly));
+        taken.write("old");
+        taken.close();
+        const QPixmap pixmap = testPicture();
+        QPointer<Snapshot> dialog = new Snapshot;
+        dialog->updateImage(&pixmap, "taken");
+        prompter.during = nullptr;
+        prompter.answerFile(dir.path());
+        dialog->changeButton()->click();
+        prompter.clear();
+        prompter.during = [&](const QString&) { delete dialog.data(); };
+        prompter.answer(QMessageBox::Yes);
+        dialog->saveButton()->click();
+        QVERIFY(!dialog);
+        QCOMPARE(prompter.titles(), QStringList({"Snapshot image already exists"}));
+        QCOMPARE(QFileInfo(path).size(), qint64(3));
     }
 
     void displayMenuOffersWhatTheTileAllows_data()

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -433,7 +434,9 @@ QMenu* ActivityCore::createContextMenu(QWidget* parent)
 
 void ActivityCore::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu* menu = createContextMenu(this);
+    // The menu is a child: should the graph go while it is open, the menu
+    // went with it.
+    QPointer<QMenu> menu = createContextMenu(this);
     menu->exec(event->globalPos());
-    delete menu;
+    delete menu.data();
 }

@@ -36,10 +36,16 @@ QString plainText(const QString& text)
     return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }
 
-// Marks the manager busy for the length of a scope.
+// Marks the manager busy for the length of a scope. A notice inside the
+// scope may delete the manager: the flag is then left alone.
 struct BusyScope {
-    explicit BusyScope(bool& flag) : flag(flag) { flag = true; }
-    ~BusyScope() { flag = false; }
+    BusyScope(PlaybackManager* manager, bool& flag) : manager(manager), flag(flag) { flag = true; }
+    ~BusyScope()
+    {
+        if (manager)
+            flag = false;
+    }
+    QPointer<PlaybackManager> manager;
     bool& flag;
 };
 
@@ -291,7 +297,7 @@ void PlaybackManager::setSelectedLayout(int d)
         return;
     QPointer<PlaybackManager> self(this);
     const int gen = generation;
-    BusyScope scope(busy);
+    BusyScope scope(this, busy);
     if (getCamerasInPlayback() >= 1) {
         const bool ok = askLayoutChange();
         if (!self || gen != generation || !ok)
@@ -311,7 +317,7 @@ void PlaybackManager::playbackAll()
         return;
     QPointer<PlaybackManager> self(this);
     const int gen = generation;
-    BusyScope scope(busy);
+    BusyScope scope(this, busy);
     QTreeWidget* tree = treeManager->playbackTreeWidget;
     int n = treeManager->getAllCamerasCount(tree);
     if (n == 0) {
@@ -366,7 +372,7 @@ void PlaybackManager::doPBAll()
         return;
     QPointer<PlaybackManager> self(this);
     const int gen = generation;
-    BusyScope scope(busy);
+    BusyScope scope(this, busy);
     QTreeWidget* tree = treeManager->playbackTreeWidget;
     QList<int> cameras;
     QList<QString> names;
@@ -390,7 +396,7 @@ void PlaybackManager::populateTiles(int, int tile)
         return;
     QPointer<PlaybackManager> self(this);
     const int gen = generation;
-    BusyScope scope(busy);
+    BusyScope scope(this, busy);
     auto gone = [&] { return !self || gen != generation || !display; };
 
     QList<int> cameras;
@@ -460,10 +466,11 @@ int PlaybackManager::assignCameraToTile(int tile, int camera, QString name, QDat
     tileCameras[tile] = camera;
     if (!display || !display->displayCamerasInTile(tile, camera, startTime)) {
         tileCameras[tile] = -1;
-        PlaybackDisplay::showInfo(tr("Error Starting Playback"),
-                                  tr("Error %1 while starting playback of camera on tile %2").arg(0).arg(tile));
+        // Cleared before the notice: the manager may be gone after it.
         if (display)
             display->clearTile(tile);
+        PlaybackDisplay::showInfo(tr("Error Starting Playback"),
+                                  tr("Error %1 while starting playback of camera on tile %2").arg(0).arg(tile));
         return 1;
     }
     if (pbToolbar)

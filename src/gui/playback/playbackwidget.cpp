@@ -104,6 +104,8 @@ bool PlaybackWidget::stopVideoDisplay(bool stop)
 
 void PlaybackWidget::endPlayback()
 {
+    // Teardown may wait in a local loop, in which the window itself may go.
+    QPointer<PlaybackWidget> self(this);
     if (manager) {
         // Teardown may wait in a local loop; the manager is released later,
         // once no queued signal can reach it.
@@ -115,6 +117,8 @@ void PlaybackWidget::endPlayback()
             ending->detachWidgets();
             ending->deleteLater();
         }
+        if (!self)
+            return;
     }
     const bool announce = !viewerClosed;
     viewerClosed = true;
@@ -124,9 +128,11 @@ void PlaybackWidget::endPlayback()
 
 void PlaybackWidget::closeEvent(QCloseEvent* event)
 {
+    QPointer<PlaybackWidget> self(this);
     endPlayback();
     event->accept();
-    QDialog::closeEvent(event);
+    if (self)
+        QDialog::closeEvent(event);
 }
 
 void PlaybackWidget::finished()

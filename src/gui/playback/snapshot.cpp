@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -120,9 +121,12 @@ void Snapshot::nameEdited(const QString& name)
     for (const QChar c : forbiddenCharacters()) {
         if (!name.contains(c))
             continue;
+        QPointer<Snapshot> self(this);
         Prompter::instance().warning(
             this, tr("Snapshot File Name error"),
             tr("Snapshot file name cannot contain any of the following characters: <br> \\ / : * ? \" < > |"));
+        if (!self)
+            return;
         // Reported as a new edit, so the check runs again on the shorter name.
         nameField->backspace();
         return;
@@ -150,20 +154,23 @@ void Snapshot::saveImage()
                                          .arg(path.toHtmlEscaped()));
         return;
     }
+    QPointer<Snapshot> self(this);
     if (QFileInfo::exists(path)) {
         const auto answer = Prompter::instance().warning(
             this, tr("Snapshot image already exists"),
             tr("<b>'%1'</b> file is already exists. <br>Click 'Yes' to overwrite it or 'No' to cancel")
                 .arg(path.toHtmlEscaped()),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
+        // The dialog goes with the viewer, which may have closed meanwhile.
+        if (!self || answer != QMessageBox::Yes)
             return;
     }
     if (shown.save(path, "JPG")) {
         lastSaved = path;
         Prompter::instance().information(
             this, tr("Snapshot Saved"), tr("Snapshot image saved successfully <br><b>%1</b> ").arg(path.toHtmlEscaped()));
-        accept();
+        if (self)
+            accept();
     } else {
         Prompter::instance().warning(this, tr("Snapshot Failed"),
                                      tr("Failed to save snapshot image: <b>%1</b>, Please try again later by "
