@@ -42,10 +42,13 @@ protected:
             return;
         QTcpSocket* s = server.nextPendingConnection();
         for (const Chunk& c : qAsConst(chunks)) {
+            if (done)
+                break;
             if (c.delayMs)
                 msleep(c.delayMs);
             s->write(c.bytes);
             s->waitForBytesWritten(1000);
+            ++written;
         }
         if (closeAtEnd) {
             s->disconnectFromHost();
@@ -64,6 +67,9 @@ private:
     QList<Chunk> chunks;
     bool closeAtEnd;
     std::atomic<bool> done{false};
+
+public:
+    std::atomic<int> written{0};   // chunks handed to the socket so far
 };
 
 } // namespace
@@ -78,6 +84,7 @@ private slots:
     void lines_data();
     void lines();
     void overlongLineKeepsChannelInStep();
+    void endlessLineIsAbandoned();
     void blocks_data();
     void blocks();
     void abortStopsWaiting();
@@ -143,6 +150,25 @@ void TestZeloChannel::overlongLineKeepsChannelInStep()
     QVERIFY(line.isEmpty());
     QCOMPARE(ZeloChannel::readLine(s, 255, line), ZeloChannel::LineOk);
     QCOMPARE(line, QByteArray("next 1\n"));
+}
+
+void TestZeloChannel::endlessLineIsAbandoned()
+{
+    // A peer that streams bytes and never a line feed (no recorder at all on
+    // that port, say) must not hold the reader for as long as it streams.
+    const QByteArray block(64 * 1024, 'x');
+    const int blocks = 256;   // 16 MiB, far beyond any line we accept
+    QList<ScriptedPeer::Chunk> chunks;
+    for (int i = 0; i < blocks; ++i)
+        chunks.append({block, 0});
+    QTcpSocket* s = connectTo(chunks);
+    QVERIFY(s);
+    QByteArray line;
+    QCOMPARE(ZeloChannel::readLine(s, 255, line), ZeloChannel::LineFailed);
+    QVERIFY(line.isEmpty());
+    QVERIFY2(peer->written < blocks, "the reader gave up only when the peer had sent everything");
+    s->abort();
+    peer.reset();
 }
 
 void TestZeloChannel::blocks_data()

@@ -22,6 +22,7 @@
 #include "zeloconnectionmanager.h"
 #include "zelodvrproxy.h"
 #include "zeloerror.h"
+#include "zeloipcdiscovery.h"
 #include "zelostreambase.h"
 #include "zelostreamrtsp.h"
 #include "testsupport.h"
@@ -433,6 +434,7 @@ private slots:
     void refusingCameraIsRetriedWithGrowingWaits();
     void stopAbortsPendingRequest();
     void foreignDatagramsAreDropped();
+    void discoveryEndsItsOpenStreams();
 
 private:
     // A stream of the IP-camera proxy on 127.0.0.1:port.
@@ -951,6 +953,23 @@ void TestZeloStreamRtsp::foreignDatagramsAreDropped()
     const QList<QImage> reference = TestClips::referenceDecode(clip);
     for (int i = 0; i < qMin(sink.frames.size(), 20); ++i)
         QVERIFY(maxDiff(toImage(sink.frames.at(i)), reference.at(i)) <= 2);
+}
+
+void TestZeloStreamRtsp::discoveryEndsItsOpenStreams()
+{
+    // The search window goes while its preview plays: the stream's thread
+    // closes the session (and gives its ports back to the camera proxy)
+    // before that proxy goes.
+    ZeloDvrProxy::setIpCameraRtspPort(camera->port());
+    auto* discovery = new ZeloIPCDiscovery;
+    ZeloStreamBase* s = discovery->setupStream(QStringLiteral("127.0.0.1"), RES_HIGH);
+    QVERIFY(s);
+    QueuedSpy connected(s, SIGNAL(streamConnected()));
+    s->startStream(QUuid::createUuid().toString());
+    QVERIFY(connected.wait(1, 10000));
+    QVERIFY(s->sessionOpen);
+    delete discovery;
+    QVERIFY(camera->waitForMethod(QStringLiteral("TEARDOWN")));
 }
 
 QTEST_GUILESS_MAIN(TestZeloStreamRtsp)

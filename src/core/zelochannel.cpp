@@ -109,6 +109,7 @@ ZeloChannel::LineResult ZeloChannel::readLine(QIODevice* device, int maxBytes, Q
 {
     line.clear();
     bool tooLong = false;
+    qint64 consumed = 0;
     const int ioMs = timeoutMs >= 0 ? timeoutMs : timeouts().ioMs;
     QDeadlineTimer deadline(ioMs);
     for (;;) {
@@ -117,6 +118,7 @@ ZeloChannel::LineResult ZeloChannel::readLine(QIODevice* device, int maxBytes, Q
             const QByteArray peeked = device->peek(qMin<qint64>(avail, 65536));
             const int nl = peeked.indexOf('\n');
             const QByteArray chunk = device->read(nl >= 0 ? nl + 1 : peeked.size());
+            consumed += chunk.size();
             if (!tooLong) {
                 if (line.size() + chunk.size() > maxBytes) {
                     tooLong = true;
@@ -127,6 +129,8 @@ ZeloChannel::LineResult ZeloChannel::readLine(QIODevice* device, int maxBytes, Q
             }
             if (nl >= 0)
                 return tooLong ? LineTooLong : LineOk;
+            if (consumed > qMax<qint64>(maxBytes, kMaxDiscardBytes))
+                break;   // no line end in sight: the channel is lost
             deadline.setRemainingTime(ioMs);   // progress: a new wait begins
             continue;
         }

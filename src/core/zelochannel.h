@@ -40,7 +40,11 @@ public:
     enum LineResult { LineOk, LineFailed, LineTooLong };
     // Reads one line of at most maxBytes bytes including its line feed. A
     // longer line is consumed to its end (so the channel stays in step) and
-    // reported as LineTooLong with `line` empty.
+    // reported as LineTooLong with `line` empty; one that runs on past
+    // kMaxDiscardBytes is a peer out of step (or no recorder at all) and
+    // reported as LineFailed, so that a peer streaming bytes without a line
+    // feed cannot hold the caller for ever.
+    static const int kMaxDiscardBytes = 1 << 20;
     static LineResult readLine(QIODevice* device, int maxBytes, QByteArray& line, const AbortCheck& abort = {},
                                int timeoutMs = -1);
 

@@ -181,15 +181,21 @@ ZeloIPCDiscovery::ZeloIPCDiscovery(QObject* parent)
 
 ZeloIPCDiscovery::~ZeloIPCDiscovery()
 {
-    // The proxy's thread ends first, so nothing of the streams runs there
-    // any more when those still held are deleted here.
+    // Streams still held are deleted on the proxy's thread, which owns
+    // them, while the proxy lives: a stream's own thread uses its proxy
+    // (online state, port pool) until the stream's destructor has joined it.
+    for (ZeloStreamBase* s : qAsConst(streams))
+        disconnect(s, nullptr, this, nullptr);
+    const QSet<ZeloStreamBase*> held = streams;
+    streams.clear();
+    if (cameraProxy && !held.isEmpty()) {
+        QMetaObject::invokeMethod(
+            cameraProxy, [held]() { qDeleteAll(held); }, Qt::BlockingQueuedConnection);
+    } else {
+        qDeleteAll(held);
+    }
     delete cameraProxy;
     cameraProxy = nullptr;
-    for (ZeloStreamBase* s : qAsConst(streams)) {
-        disconnect(s, nullptr, this, nullptr);
-        delete s;
-    }
-    streams.clear();
     stopSearchRequested = true;
     wait();
     clearAllState();
