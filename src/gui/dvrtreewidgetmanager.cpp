@@ -1,10 +1,12 @@
 #include "dvrtreewidgetmanager.h"
 
 #include <QBrush>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QPointer>
 #include <QRegularExpression>
@@ -647,7 +649,15 @@ bool DvrTreeWidgetManager::thumbnailIcon(DvrProxy* proxy, int cameraNumber, QIco
     const int size = proxy->cameraThumbnail(cameraNumber, &data);
     bool ok = false;
     if (data && size > 0) {
-        const QImage picture = QImage::fromData(data, size, "JPG");
+        // The size the recorder's JPEG claims is checked before decoding.
+        QBuffer bytes;
+        bytes.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(data), size));
+        bytes.open(QIODevice::ReadOnly);
+        QImageReader reader(&bytes, "JPG");
+        const QSize claimed = reader.size();
+        QImage picture;
+        if (claimed.width() > 0 && claimed.height() > 0 && claimed.width() <= 8192 && claimed.height() <= 8192)
+            reader.read(&picture);
         if (!picture.isNull()) {
             icon = QIcon(QPixmap::fromImage(
                 picture.scaled(thumbnailWidth(), thumbnailHeight(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));

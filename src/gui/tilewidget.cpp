@@ -9,6 +9,7 @@
 #include <QDragEnterEvent>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QImageReader>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMimeData>
@@ -71,8 +72,18 @@ QImage decodeJpeg(const ZeloFrame& frame)
             return entry.image;
     }
     QImage image;
-    if (frame.d->data && frame.d->length > 0)
-        image.loadFromData(frame.d->data, frame.d->length, "JPG");
+    if (!frame.d->data || frame.d->length <= 0)
+        return image;
+    // The header's picture size is checked before anything is allocated:
+    // a camera's frame may claim any size up to 65535 x 65535.
+    QBuffer bytes;
+    bytes.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(frame.d->data), frame.d->length));
+    bytes.open(QIODevice::ReadOnly);
+    QImageReader reader(&bytes, "JPG");
+    const QSize size = reader.size();
+    if (size.width() <= 0 || size.height() <= 0 || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
+        return image;
+    reader.read(&image);
     if (image.isNull())
         return image;
     cache.push_front({frame, image});
@@ -1852,18 +1863,23 @@ void TileWidget::handlePTZ(int op, int arg, int cntl, bool eptz)
         // stop for the same preset.
         if (control == PTZ_OP_START) {
             homePreset = -1;
-            QInputDialog input(this);
-            input.setWindowTitle(tr("Preset Number Required"));
-            input.setLabelText(tr("Please Enter Preset Number:"));
-            input.setInputMode(QInputDialog::IntInput);
-            input.setIntRange(1, 255);
-            input.setIntStep(1);
-            input.setIntValue(1);
+            // On the heap: the tile may go while the box is open, and takes
+            // its child dialog with it.
+            QPointer<QInputDialog> input = new QInputDialog(this);
+            input->setWindowTitle(tr("Preset Number Required"));
+            input->setLabelText(tr("Please Enter Preset Number:"));
+            input->setInputMode(QInputDialog::IntInput);
+            input->setIntRange(1, 255);
+            input->setIntStep(1);
+            input->setIntValue(1);
             QPointer<TileWidget> self(this);
-            const int result = Prompter::instance().exec(&input);
-            if (!self || result != QDialog::Accepted)
+            const int result = Prompter::instance().exec(input);
+            if (!self || !input)
                 return;
-            const int value = input.intValue();
+            const int value = input->intValue();
+            delete input;
+            if (result != QDialog::Accepted)
+                return;
             if (value < 1 || value > 255 || !ready())
                 return;
             homePreset = value;

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -117,9 +118,12 @@ public:
         if (!dialogs.empty()) {
             auto handler = std::move(dialogs.front());
             dialogs.pop_front();
+            // The handler may delete the dialog (or its owner), as a real
+            // nested loop may.
+            QPointer<QDialog> guard(dialog);
             const int result = handler(dialog);
-            if (dialog)
-                dialog->setResult(result);
+            if (guard)
+                guard->setResult(result);
             return result;
         }
         ++unscripted;

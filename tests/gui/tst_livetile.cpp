@@ -70,6 +70,8 @@ private slots:
     void noAudioDeviceKeepsVideo();
     void ptzKeysAndHomeAskOnce();
     void eptzCropsAndHomeRestores();
+    void tileGoneWhilePresetIsAsked();
+    void jpegClaimingAHugePictureIsRefused();
 };
 
 void TestLiveTile::initTestCase()
@@ -483,6 +485,51 @@ void TestLiveTile::eptzCropsAndHomeRestores()
     QTest::mouseRelease(dialog->ptzTool->ui.HomeButton, Qt::LeftButton);
     QTest::mouseClick(dialog->ptzTool->ui.doneButton, Qt::LeftButton);
     QVERIFY(!tile.openPTZDialog());
+}
+
+// The preset box runs a nested loop: the tile may be deleted before it
+// closes, and nothing of it may be touched afterwards.
+void TestLiveTile::tileGoneWhilePresetIsAsked()
+{
+    ScriptedPrompter prompter;
+    QPointer<TileWidget> tile = new TileWidget;
+    prompter.answerDialog([&tile](QDialog* d) {
+        qobject_cast<QInputDialog*>(d)->setIntValue(7);
+        delete tile.data();
+        return int(QDialog::Accepted);
+    });
+    tile->handlePTZ(PTZDLG_TYPE_PAN_TILT, PTZDLG_KEY_HOME, 1, false);
+    QCOMPARE(prompter.titles(), QStringList{QStringLiteral("Preset Number Required")});
+    QVERIFY(!tile);
+}
+
+// A JPEG frame is bounded by the size its header claims, as an RGB frame is
+// by its width and height, before anything is decoded.
+void TestLiveTile::jpegClaimingAHugePictureIsRefused()
+{
+    LiveRig rig;
+    QVERIFY(rig.start());
+    TileWidget tile;
+    tile.show();
+    tile.displayCamera(LiveRig::key(1), rig.manager.get(), false, false);
+    QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > 0, 10000);
+    rig.video->setFrozen(true);
+    QVERIFY(!rig.pictures.isEmpty());
+
+    auto frameOf = [](const QByteArray& jpeg) {
+        ZeloFrame frame(jpeg.size(), FRAME_JPEG);
+        frame.copyData(reinterpret_cast<const unsigned char*>(jpeg.constData()), jpeg.size());
+        return frame;
+    };
+    QByteArray huge = rig.pictures.first();
+    const int sof = huge.indexOf(QByteArray("\xff\xc0", 2));
+    QVERIFY(sof > 0);
+    huge[sof + 5] = 0x00;   // height 16
+    huge[sof + 6] = 0x10;
+    huge[sof + 7] = char(0x40);   // width 16384
+    huge[sof + 8] = 0x00;
+    QVERIFY(!tile.updateImage(frameOf(huge), "JPG"));
+    QVERIFY(tile.updateImage(frameOf(rig.pictures.first()), "JPG"));
 }
 
 QTEST_MAIN(TestLiveTile)
