@@ -517,6 +517,25 @@ void VideoDisplayWidget::setIPCViewerFactory(IPCViewerFactory factory)
     ipcViewerFactory() = std::move(factory);
 }
 
+namespace {
+// Ends a local loop when the watched window is hidden (closed, accepted or
+// dismissed all hide it).
+class QuitWhenHidden : public QObject
+{
+public:
+    explicit QuitWhenHidden(QEventLoop* loop) : loop(loop) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            loop->quit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop* loop;
+};
+} // namespace
+
 void VideoDisplayWidget::showIPCViewer(QByteArray& geometry)
 {
     if (!ipcViewerFactory())
@@ -531,13 +550,13 @@ void VideoDisplayWidget::showIPCViewer(QByteArray& geometry)
         window->raise();
         window->activateWindow();
         QEventLoop loop;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (!window || !window->isVisible() || window->property("dismissed").toBool())
-                loop.quit();
-        });
-        poll.start(50);
-        loop.exec();
+        QuitWhenHidden watch(&loop);
+        window->installEventFilter(&watch);
+        connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+        if (window->isVisible() && !window->property("dismissed").toBool())
+            loop.exec();
+        if (window)
+            window->removeEventFilter(&watch);
         if (window)
             window->deleteLater();
     }

@@ -56,6 +56,7 @@ private slots:
     void removeVideoAndTabClose();
     void sequenceTitlesDismissAndResume();
     void fullscreenClosesWhileConnecting();
+    void ipCameraToolPausesTheGrid();
 
 private:
     int tourTime = 10;
@@ -347,6 +348,35 @@ void TestLiveView::fullscreenClosesWhileConnecting()
     QVERIFY(wasConnecting);
     QVERIFY(!layout.isFullscreenOpen());
     QVERIFY(layout.getTileWidget(0)->isStreamStarted());
+}
+
+// The grid's streams stop while the IP camera tool is open and start again
+// once its window is hidden (closed, accepted or dismissed).
+void TestLiveView::ipCameraToolPausesTheGrid()
+{
+    ScriptedPrompter prompter;
+    LiveRig rig;
+    QVERIFY(rig.start());
+    VideoDisplayWidget view;
+    view.setDvrWidgetManager(rig.manager.get());
+    view.show();
+    rig.selectCameras({0});
+    view.showSelectedCameras();
+    Layout* layout = view.currentLayout();
+    QTRY_VERIFY_WITH_TIMEOUT(layout->getTileWidget(0)->isStreamStarted(), 10000);
+
+    bool stoppedWhileOpen = false;
+    VideoDisplayWidget::setIPCViewerFactory([&](QWidget*, QByteArray&) -> QWidget* {
+        auto* tool = new QWidget;
+        stoppedWhileOpen = !layout->getTileWidget(0)->isStreamStarted();
+        QMetaObject::invokeMethod(tool, "hide", Qt::QueuedConnection);   // the user closes it
+        return tool;
+    });
+    QByteArray geometry;
+    view.showIPCViewer(geometry);
+    VideoDisplayWidget::setIPCViewerFactory(nullptr);
+    QVERIFY(stoppedWhileOpen);
+    QTRY_VERIFY_WITH_TIMEOUT(layout->getTileWidget(0)->isStreamStarted(), 10000);
 }
 
 QTEST_MAIN(TestLiveView)
