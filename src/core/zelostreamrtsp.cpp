@@ -598,33 +598,36 @@ void ZeloStreamRTSP::readMessageAndProcess()
 {
     const uchar* bytes = reinterpret_cast<const uchar*>(rtpBuffer);
     for (int i = 0; i < kMaxDatagramsPerPass; ++i) {
-        QMutexLocker lock(&sessionLock);
-        if (!rtpSocket || !rtpSocket->hasPendingDatagrams())
-            return;
-        QHostAddress from;
-        quint16 fromPort = 0;
-        const qint64 n = rtpSocket->readDatagram(rtpBuffer, kDatagramBufferBytes, &from, &fromPort);
-        if (n < 0) {
-            qDebug() << rtpSocket->errorString();
-            processNetworkError();
-            return;
+        std::unique_ptr<ZeloFrame> frame;
+        {
+            QMutexLocker lock(&sessionLock);
+            if (!rtpSocket || !rtpSocket->hasPendingDatagrams())
+                return;
+            QHostAddress from;
+            quint16 fromPort = 0;
+            const qint64 n = rtpSocket->readDatagram(rtpBuffer, kDatagramBufferBytes, &from, &fromPort);
+            if (n < 0) {
+                qDebug() << rtpSocket->errorString();
+                processNetworkError();
+                return;
+            }
+            const int length = int(n);
+            // Only the camera's RTP of the video's payload type and source.
+            if (!from.isEqual(cameraAddress, QHostAddress::TolerantConversion)
+                || !ZeloRtcp::acceptDatagram(bytes, length, videoPayloadType, ssrcLocked, serverSsrc)) {
+                ++droppedPublished;
+                continue;
+            }
+            ZeloRtcp::trackSequence(&rtcpSource, sourceStarted, qFromBigEndian<quint16>(bytes + 2));
+            ++packetsReceived;
+            ++acceptedPublished;
+            lastPacket.restart();
+            if (processor)
+                frame.reset(processor->assembleAndProcessVideoFrame(bytes, length));
         }
-        const int length = int(n);
-        // Only the camera's RTP of the video's payload type and source.
-        if (!from.isEqual(cameraAddress, QHostAddress::TolerantConversion)
-            || !ZeloRtcp::acceptDatagram(bytes, length, videoPayloadType, ssrcLocked, serverSsrc)) {
-            ++droppedPublished;
-            continue;
-        }
-        ZeloRtcp::trackSequence(&rtcpSource, sourceStarted, qFromBigEndian<quint16>(bytes + 2));
-        ++packetsReceived;
-        ++acceptedPublished;
-        lastPacket.restart();
-        if (processor) {
-            const std::unique_ptr<ZeloFrame> frame(processor->assembleAndProcessVideoFrame(bytes, length));
-            if (frame)
-                sendFrame(*frame);
-        }
+        // Handed on with no lock held.
+        if (frame)
+            sendFrame(*frame);
     }
 }
 
