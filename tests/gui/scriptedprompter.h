@@ -46,6 +46,8 @@ public:
     void answerText(const QString& text, bool ok = true) { texts.push_back({text, ok}); }
     void answerFile(const QString& path) { files.push_back(path); }
     void answerDialog(std::function<int(QDialog*)> handler) { dialogs.push_back(std::move(handler)); }
+    // Run inside every message box, before it is answered.
+    std::function<void(const QString& title)> duringMessage;
 
     QList<Prompt> asked;
     int unscripted = 0;
@@ -69,6 +71,12 @@ public:
                                         QMessageBox::StandardButton defaultButton) override
     {
         asked.append({Message, icon, title, text, QString()});
+        // What happens elsewhere while a real box would wait (it may delete
+        // the box's owner).
+        if (duringMessage) {
+            const auto hook = duringMessage;   // the hook may clear itself
+            hook(title);
+        }
         if (!buttons.empty()) {
             const QMessageBox::StandardButton b = buttons.front();
             buttons.pop_front();

@@ -292,23 +292,8 @@ void TestBackupDialog::existingFilesAndFreeSpace()
     QCOMPARE(requestedMasks(), QList<qint64>{2});   // the second camera only
 }
 
-namespace {
-struct HookPrompter : ScriptedPrompter {
-    std::function<void()> hook;
-    QMessageBox::StandardButton message(QWidget* p, QMessageBox::Icon i, const QString& t, const QString& x,
-                                        QMessageBox::StandardButtons b, QMessageBox::StandardButton d) override
-    {
-        if (hook) { auto h = hook; hook = nullptr; h(); }
-        return ScriptedPrompter::message(p, i, t, x, b, d);
-    }
-};
-}
-
 void TestBackupDialog::estimateDuringQuestion()
 {
-    delete prompter;
-    auto* hp = new HookPrompter;
-    prompter = hp;
     bool checked = false;
     runBackup([&](BackupWidget* w) {
         JXEvent* gate = addIncident(w, {0, 1}, QStringLiteral("Gate"));
@@ -321,7 +306,10 @@ void TestBackupDialog::estimateDuringQuestion()
         select(w, {0});
         const int tag = PlaybackManager::estimateTag(gate);
         // An estimate of 0 arrives while "Backup file already exists" waits.
-        hp->hook = [this, tag] { pm->estimatedBackupSize(0, 0, {}, tag); };
+        prompter->duringMessage = [this, tag](const QString&) {
+            prompter->duringMessage = nullptr;   // once
+            pm->estimatedBackupSize(0, 0, {}, tag);
+        };
         prompter->answer(QMessageBox::No);
         w->backupButtonWidget()->click();
         QVERIFY(pm->getIncidents().isEmpty());

@@ -20,20 +20,6 @@
 #include "scriptedprompter.h"
 #include "snapshot.h"
 
-// A scripted prompter that runs `during` inside each message box, as a user
-// closing the viewer while a notice is up would.
-struct InterruptingPrompter : ScriptedPrompter {
-    std::function<void(const QString& title)> during;
-    QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                        const QString& text, QMessageBox::StandardButtons buttons,
-                                        QMessageBox::StandardButton defaultButton) override
-    {
-        if (during)
-            during(title);
-        return ScriptedPrompter::message(parent, icon, title, text, buttons, defaultButton);
-    }
-};
-
 // The playback viewer's tool bar, layout selector, day calendar and snapshot dialog.
 class TstPlaybackPanes : public QObject
 {
@@ -261,11 +247,11 @@ private slots:
     // build sees the snapshot saved by a dialog that no longer exists).
     void nothingIsTouchedAfterItWentDuringANotice()
     {
-        InterruptingPrompter prompter;
+        ScriptedPrompter prompter;
         DvrTreeWidgetManager devices;
         QPointer<PlaybackManager> manager = new PlaybackManager;
         manager->setDvrTreeWidgetManager(&devices);
-        prompter.during = [&](const QString&) { delete manager.data(); };
+        prompter.duringMessage = [&](const QString&) { delete manager.data(); };
         manager->playbackAll();
         QVERIFY(!manager);
         QCOMPARE(prompter.titles(), QStringList({"No Cameras"}));
@@ -279,11 +265,11 @@ private slots:
         const QPixmap pixmap = testPicture();
         QPointer<Snapshot> dialog = new Snapshot;
         dialog->updateImage(&pixmap, "taken");
-        prompter.during = nullptr;
+        prompter.duringMessage = nullptr;
         prompter.answerFile(dir.path());
         dialog->changeButton()->click();
         prompter.clear();
-        prompter.during = [&](const QString&) { delete dialog.data(); };
+        prompter.duringMessage = [&](const QString&) { delete dialog.data(); };
         prompter.answer(QMessageBox::Yes);
         dialog->saveButton()->click();
         QVERIFY(!dialog);

@@ -1069,6 +1069,31 @@ bool PlaybackManager::runEventDialog(EventDialog* dialog)
     return self && editor && gen == generation;
 }
 
+std::unique_ptr<JXEvent> PlaybackManager::takeNewRecord(std::unique_ptr<EventDialog> dialog, bool compareNames)
+{
+    if (!runEventDialog(dialog.get()) || !dialog->dialogAccepted)
+        return nullptr;
+    std::unique_ptr<JXEvent> event(dialog->getEvent());
+    if (!event) {
+        OOMM();
+        return nullptr;
+    }
+    dialog.reset();
+    for (const JXEvent* other : incidents) {
+        if (*other == *event) {
+            PlaybackDisplay::showInfo(tr("Duplicate Incident"),
+                                      tr("This incident already exists, not adding to list of incidents."));
+            return nullptr;
+        }
+        if (compareNames && other->name == event->name) {
+            PlaybackDisplay::showInfo(tr("Duplicate Incident Name"),
+                                      tr("This incident name is already exists, select different incidents name."));
+            return nullptr;
+        }
+    }
+    return event;
+}
+
 void PlaybackManager::showEventDialog(int)
 {
     QList<QString> names;
@@ -1098,28 +1123,9 @@ void PlaybackManager::showEventDialog(int)
         OOMM();
         return;
     }
-    if (!runEventDialog(dialog.get()))
+    std::unique_ptr<JXEvent> event = takeNewRecord(std::move(dialog), true);
+    if (!event)
         return;
-    if (!dialog->dialogAccepted)
-        return;
-    std::unique_ptr<JXEvent> event(dialog->getEvent());
-    if (!event) {
-        OOMM();
-        return;
-    }
-    dialog.reset();
-    for (const JXEvent* other : incidents) {
-        if (*other == *event) {
-            PlaybackDisplay::showInfo(tr("Duplicate Incident"),
-                                      tr("This incident already exists, not adding to list of incidents."));
-            return;
-        }
-        if (other->name == event->name) {
-            PlaybackDisplay::showInfo(tr("Duplicate Incident Name"),
-                                      tr("This incident name is already exists, select different incidents name."));
-            return;
-        }
-    }
     JXEvent* added = event.release();
     incidents.append(added);
     getBackupEstimate(added);
@@ -1185,21 +1191,10 @@ void PlaybackManager::editEvent()
     }
     dialog->makeSelectedVisible();
     original = nullptr;   // an estimate or a delete may take it while the editor is open
-    if (!runEventDialog(dialog.get()) || !dialog->dialogAccepted)
+    // Names are not compared when editing.
+    std::unique_ptr<JXEvent> event = takeNewRecord(std::move(dialog), false);
+    if (!event)
         return;
-    std::unique_ptr<JXEvent> event(dialog->getEvent());
-    if (!event) {
-        OOMM();
-        return;
-    }
-    dialog.reset();
-    for (const JXEvent* other : incidents) {
-        if (*other == *event) {
-            PlaybackDisplay::showInfo(tr("Duplicate Incident"),
-                                      tr("This incident already exists, not adding to list of incidents."));
-            return;
-        }
-    }
     JXEvent* edited = event.release();
     int at = -1;
     for (int i = 0; i < incidents.size(); ++i) {

@@ -161,6 +161,9 @@ private:
     // The incident editor on screen until the user closes it; false when the
     // manager or the editor went meanwhile.
     bool runEventDialog(EventDialog* dialog);
+    // Runs the editor; the accepted record unless it was cancelled, failed
+    // or duplicates an incident (each with its notice).
+    std::unique_ptr<JXEvent> takeNewRecord(std::unique_ptr<EventDialog> dialog, bool compareNames);
     void connectIncidentList(EventViewer* viewer);
     void disconnectIncidentList(EventViewer* viewer);
 
