@@ -4,9 +4,11 @@
 // A queued call carries copies of its arguments: Qt makes them on the
 // sending thread with the type's registered copy constructor, after the
 // signal entered Qt (where tsanqt.cpp marks the sending side), and destroys
-// them on the receiving thread. The core's own argument types are
+// them on the receiving thread, after the call ran or, when the receiver
+// goes first, with the undelivered call. The core's own argument types are
 // registered here first, before anything else registers them, with a copy
-// constructor that marks the sending side once more after the copy.
+// constructor that marks the sending side once more after the copy and a
+// destructor that takes the mark first.
 #include <QByteArray>
 #include <QMetaObject>
 #include <QMetaType>
@@ -14,7 +16,9 @@
 #include "zeloenum.h"
 #include "zeloframe.h"
 
-void tsanPublishQueuedArgument();   // tsanqt.cpp
+// tsanqt.cpp
+void tsanPublishQueuedArgument();
+void tsanReceiveQueuedArgument();
 
 namespace {
 
@@ -27,6 +31,13 @@ void* constructPublished(void* where, const void* copy)
     return object;
 }
 
+template <typename T>
+void destructReceived(void* object)
+{
+    tsanReceiveQueuedArgument();
+    QtMetaTypePrivate::QMetaTypeFunctionHelper<T>::Destruct(object);
+}
+
 // The registration qRegisterMetaType<T>() makes for a declared type, with
 // the copy constructor above.
 template <typename T>
@@ -35,8 +46,7 @@ int registerPublished(const char* name)
     QMetaType::TypeFlags flags(QtPrivate::QMetaTypeTypeFlags<T>::Flags);
     flags |= QMetaType::WasDeclaredAsMetaType;
     return QMetaType::registerNormalizedType(QMetaObject::normalizedType(name),
-                                             QtMetaTypePrivate::QMetaTypeFunctionHelper<T>::Destruct,
-                                             constructPublished<T>, int(sizeof(T)), flags,
+                                             destructReceived<T>, constructPublished<T>, int(sizeof(T)), flags,
                                              QtPrivate::MetaObjectForType<T>::value());
 }
 

@@ -335,11 +335,13 @@ bool QWaitCondition::wait(QReadWriteLock* lock, unsigned long time)
 //
 // A queued signal becomes an event inside Qt, out of our sight, so the
 // sending side cannot name it: every signal emitted and every method invoked
-// from our code releases one process-wide mark, and every queued call Qt
-// delivers acquires it. This orders more than Qt does (a delivery also
-// follows emissions queued for other threads), never less. Events our code
-// posts itself, and deleteLater, are ordered exactly: by the event and by
-// the object.
+// from our code releases one process-wide mark (and again every copy of a
+// core type Qt makes for the queue, see tsancore.cpp), and every queued
+// call Qt delivers acquires it. This orders more than Qt does (a delivery
+// also follows emissions queued for other threads), never less. Events our
+// code posts itself, and deleteLater, are ordered exactly: by the event and
+// by the object. A blocking call (BlockingQueuedConnection) publishes what
+// it did before its caller wakes.
 
 namespace {
 
@@ -557,4 +559,10 @@ QMetaObject::Connection QObject::connectImpl(const QObject* sender, void** signa
 void tsanPublishQueuedArgument()
 {
     __tsan_release(&queuedCalls);
+}
+
+// Called before such a copy is destroyed, delivered or not.
+void tsanReceiveQueuedArgument()
+{
+    __tsan_acquire(&queuedCalls);
 }
