@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 
+#include "datetexts.h"
+
 void Ui_playbackUI::setupUi(QWidget* playbackUI)
 {
     if (playbackUI->objectName().isEmpty())
@@ -58,7 +60,7 @@ void Ui_playbackUI::setupUi(QWidget* playbackUI)
     dateEdit = new QDateEdit(playbackUI);
     dateEdit->setObjectName(QStringLiteral("dateEdit"));
     dateEdit->setGeometry(QRect(10, 170, 117, 25));
-    dateEdit->setDisplayFormat(QStringLiteral("MMM d yyyy"));
+    dateEdit->setDisplayFormat(DateTexts::dateFormat(QLocale(), true));
     dateEdit->setCalendarPopup(true);
     dateEdit->setMinimumDateTime(QDateTime(QDate(2011, 1, 1), QTime(0, 0, 0)));
     dateEdit->setMinimumDate(QDate(2011, 1, 1));

@@ -406,9 +406,9 @@ void PlaybackDisplay::HandlePlaybackWarnings(Layout* layout, bool allTiles)
         QPointer<Layout> guard(layout);
         layout->highlightTilesWithNoPlayback(false);
         showWarning(tr("Tiles Do Not Support Playback"),
-                    tr("There are %1 tiles in this layout from NVRs that do not support remote playback using Zelo "
-                       "Viewer. These tiles will continue to display live video.")
-                            .arg(selectedNo + unselectedNo) +
+                    tr("There are %n tiles in this layout from NVRs that do not support remote playback using Zelo "
+                       "Viewer. These tiles will continue to display live video.",
+                       nullptr, selectedNo + unselectedNo) +
                         "\n\n" + upgrade + "\n\n" +
                         tr("To not see this message again, change Edit->Preferences->Playback to play selected tiles "
                            "only and then only select the tiles from NVRs that support remote playback."));
