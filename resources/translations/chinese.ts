@@ -1521,10 +1521,6 @@ Do you want to save your changes?</source>
         <translation>所选窗格不支持回放</translation>
     </message>
     <message>
-        <source>There are %1 tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
-        <translation>所选内容中有%1个窗格来自不支持通过Zelo Viewer远程回放的NVR。</translation>
-    </message>
-    <message>
         <source>The tiles that do not support playback are being automatically unselected for you.</source>
         <translation>不支持回放的窗格将自动取消选择。</translation>
     </message>
@@ -1540,6 +1536,12 @@ Do you want to save your changes?</source>
         <source>There are %n tiles in this layout from NVRs that do not support remote playback using Zelo Viewer. These tiles will continue to display live video.</source>
         <translation>
             <numerusform>此布局中有%n个窗格来自不支持通过Zelo Viewer远程回放的NVR。这些窗格将继续显示实时视频。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
+        <translation>
+            <numerusform>所选内容中有%n个窗格来自不支持通过Zelo Viewer远程回放的NVR。</numerusform>
         </translation>
     </message>
 </context>

@@ -1527,10 +1527,6 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
         <translation>Cellules sélectionnées sans prise en charge de la lecture</translation>
     </message>
     <message>
-        <source>There are %1 tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
-        <translation>Votre sélection contient %1 cellule(s) de NVR qui ne prennent pas en charge la lecture à distance avec Zelo Viewer.</translation>
-    </message>
-    <message>
         <source>The tiles that do not support playback are being automatically unselected for you.</source>
         <translation>Les cellules ne prenant pas en charge la lecture sont automatiquement désélectionnées.</translation>
     </message>
@@ -1547,6 +1543,13 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
         <translation>
             <numerusform>Cette disposition contient %n cellule d&apos;un NVR qui ne prend pas en charge la lecture à distance avec Zelo Viewer. Cette cellule continuera à afficher la vidéo en direct.</numerusform>
             <numerusform>Cette disposition contient %n cellules de NVR qui ne prennent pas en charge la lecture à distance avec Zelo Viewer. Ces cellules continueront à afficher la vidéo en direct.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
+        <translation>
+            <numerusform>Votre sélection contient %n cellule d&apos;un NVR qui ne prend pas en charge la lecture à distance avec Zelo Viewer.</numerusform>
+            <numerusform>Votre sélection contient %n cellules de NVR qui ne prennent pas en charge la lecture à distance avec Zelo Viewer.</numerusform>
         </translation>
     </message>
 </context>

@@ -1527,10 +1527,6 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Ausgewählte Kacheln unterstützen keine Wiedergabe</translation>
     </message>
     <message>
-        <source>There are %1 tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
-        <translation>Ihre Auswahl enthält %1 Kachel(n) von NVRs, die keine Fernwiedergabe mit Zelo Viewer unterstützen.</translation>
-    </message>
-    <message>
         <source>The tiles that do not support playback are being automatically unselected for you.</source>
         <translation>Die Kacheln ohne Wiedergabeunterstützung werden automatisch abgewählt.</translation>
     </message>
@@ -1547,6 +1543,13 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>
             <numerusform>Dieses Layout enthält %n Kachel eines NVR, der keine Fernwiedergabe mit Zelo Viewer unterstützt. Diese Kachel zeigt weiterhin Live-Video.</numerusform>
             <numerusform>Dieses Layout enthält %n Kacheln von NVRs, die keine Fernwiedergabe mit Zelo Viewer unterstützen. Diese Kacheln zeigen weiterhin Live-Video.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
+        <translation>
+            <numerusform>Ihre Auswahl enthält %n Kachel eines NVR, der keine Fernwiedergabe mit Zelo Viewer unterstützt.</numerusform>
+            <numerusform>Ihre Auswahl enthält %n Kacheln von NVRs, die keine Fernwiedergabe mit Zelo Viewer unterstützen.</numerusform>
         </translation>
     </message>
 </context>

@@ -1527,10 +1527,6 @@ Salvare le modifiche?</translation>
         <translation>I riquadri selezionati non supportano la riproduzione</translation>
     </message>
     <message>
-        <source>There are %1 tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
-        <translation>La selezione contiene %1 riquadri di NVR che non supportano la riproduzione remota con Zelo Viewer.</translation>
-    </message>
-    <message>
         <source>The tiles that do not support playback are being automatically unselected for you.</source>
         <translation>I riquadri che non supportano la riproduzione vengono deselezionati automaticamente.</translation>
     </message>
@@ -1547,6 +1543,13 @@ Salvare le modifiche?</translation>
         <translation>
             <numerusform>Questo layout contiene %n riquadro di un NVR che non supporta la riproduzione remota con Zelo Viewer. Questo riquadro continuerà a mostrare il video live.</numerusform>
             <numerusform>Questo layout contiene %n riquadri di NVR che non supportano la riproduzione remota con Zelo Viewer. Questi riquadri continueranno a mostrare il video live.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
+        <translation>
+            <numerusform>La selezione contiene %n riquadro di un NVR che non supporta la riproduzione remota con Zelo Viewer.</numerusform>
+            <numerusform>La selezione contiene %n riquadri di NVR che non supportano la riproduzione remota con Zelo Viewer.</numerusform>
         </translation>
     </message>
 </context>

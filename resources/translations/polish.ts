@@ -1533,10 +1533,6 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Wybrane kafelki nie obsługują odtwarzania</translation>
     </message>
     <message>
-        <source>There are %1 tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
-        <translation>Liczba wybranych kafelków z rejestratorów, które nie obsługują zdalnego odtwarzania za pomocą Zelo Viewer: %1.</translation>
-    </message>
-    <message>
         <source>The tiles that do not support playback are being automatically unselected for you.</source>
         <translation>Kafelki, które nie obsługują odtwarzania, zostaną automatycznie odznaczone.</translation>
     </message>
@@ -1554,6 +1550,14 @@ Czy chcesz zapisać zmiany?</translation>
             <numerusform>W tym układzie jest %n kafelek z rejestratora, który nie obsługuje zdalnego odtwarzania za pomocą Zelo Viewer. Ten kafelek nadal będzie wyświetlać obraz na żywo.</numerusform>
             <numerusform>W tym układzie są %n kafelki z rejestratorów, które nie obsługują zdalnego odtwarzania za pomocą Zelo Viewer. Te kafelki nadal będą wyświetlać obraz na żywo.</numerusform>
             <numerusform>W tym układzie jest %n kafelków z rejestratorów, które nie obsługują zdalnego odtwarzania za pomocą Zelo Viewer. Te kafelki nadal będą wyświetlać obraz na żywo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
+        <translation>
+            <numerusform>Wybrano %n kafelek z rejestratora, który nie obsługuje zdalnego odtwarzania za pomocą Zelo Viewer.</numerusform>
+            <numerusform>Wybrano %n kafelki z rejestratorów, które nie obsługują zdalnego odtwarzania za pomocą Zelo Viewer.</numerusform>
+            <numerusform>Wybrano %n kafelków z rejestratorów, które nie obsługują zdalnego odtwarzania za pomocą Zelo Viewer.</numerusform>
         </translation>
     </message>
 </context>

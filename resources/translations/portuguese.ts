@@ -1527,10 +1527,6 @@ Pretende guardar as alterações?</translation>
         <translation>Os quadros selecionados não suportam reprodução</translation>
     </message>
     <message>
-        <source>There are %1 tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
-        <translation>A sua seleção contém %1 quadro(s) de NVR que não suportam a reprodução remota com o Zelo Viewer.</translation>
-    </message>
-    <message>
         <source>The tiles that do not support playback are being automatically unselected for you.</source>
         <translation>Os quadros que não suportam reprodução vão ser desmarcados automaticamente.</translation>
     </message>
@@ -1547,6 +1543,13 @@ Pretende guardar as alterações?</translation>
         <translation>
             <numerusform>Este esquema contém %n quadro de um NVR que não suporta a reprodução remota com o Zelo Viewer. Este quadro continuará a apresentar vídeo em direto.</numerusform>
             <numerusform>Este esquema contém %n quadros de NVR que não suportam a reprodução remota com o Zelo Viewer. Estes quadros continuarão a apresentar vídeo em direto.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
+        <translation>
+            <numerusform>A sua seleção contém %n quadro de um NVR que não suporta a reprodução remota com o Zelo Viewer.</numerusform>
+            <numerusform>A sua seleção contém %n quadros de NVR que não suportam a reprodução remota com o Zelo Viewer.</numerusform>
         </translation>
     </message>
 </context>

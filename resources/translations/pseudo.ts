@@ -1527,10 +1527,6 @@ Dö ÿöü wàñt tö šàvé ÿöüŕ çhàñgéš?~~~~~~~~~~~~~~~~~~~~~~~~]</t
         <translation>[Šéléçtéd Tîléš Dö Ñöt Šüppöŕt Plàÿbàçk~~~~~~~~~~~~]</translation>
     </message>
     <message>
-        <source>There are %1 tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
-        <translation>[Théŕé àŕé %1 tîlé(š) îñ ÿöüŕ šéléçtîöñ fŕöm ÑVŔš thàt dö ñöt šüppöŕt ŕémöté plàÿbàçk üšîñg Zélö Vîéwéŕ.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>The tiles that do not support playback are being automatically unselected for you.</source>
         <translation>[Thé tîléš thàt dö ñöt šüppöŕt plàÿbàçk àŕé béîñg àütömàtîçàllÿ üñšéléçtéd föŕ ÿöü.~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
@@ -1547,6 +1543,13 @@ Dö ÿöü wàñt tö šàvé ÿöüŕ çhàñgéš?~~~~~~~~~~~~~~~~~~~~~~~~]</t
         <translation>
             <numerusform>[Théŕé àŕé %ñ tîléš îñ thîš làÿöüt fŕöm ÑVŔš thàt dö ñöt šüppöŕt ŕémöté plàÿbàçk üšîñg Zélö Vîéwéŕ. Théšé tîléš wîll çöñtîñüé tö dîšplàÿ lîvé vîdéö.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
             <numerusform>[Théŕé àŕé %ñ tîléš îñ thîš làÿöüt fŕöm ÑVŔš thàt dö ñöt šüppöŕt ŕémöté plàÿbàçk üšîñg Zélö Vîéwéŕ. Théšé tîléš wîll çöñtîñüé tö dîšplàÿ lîvé vîdéö.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
+        <translation>
+            <numerusform>[Théŕé àŕé %ñ tîlé(š) îñ ÿöüŕ šéléçtîöñ fŕöm ÑVŔš thàt dö ñöt šüppöŕt ŕémöté plàÿbàçk üšîñg Zélö Vîéwéŕ.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+            <numerusform>[Théŕé àŕé %ñ tîlé(š) îñ ÿöüŕ šéléçtîöñ fŕöm ÑVŔš thàt dö ñöt šüppöŕt ŕémöté plàÿbàçk üšîñg Zélö Vîéwéŕ.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
         </translation>
     </message>
 </context>

@@ -410,7 +410,7 @@
         <source>NVR &apos;%1&apos; currently supports remote live viewing only.
 Playback will be enabled after updating the NVR&apos;s software
 (use &apos;Settings-&gt;Software Upgrade&apos; when locally logged into the NVR).</source>
-        <translation>NVR «%1» сейчас поддерживает только удалённый просмотр живого видео.
+        <translation>NVR «%1» сейчас поддерживает только удалённый просмотр в реальном времени.
 Воспроизведение станет доступно после обновления ПО NVR
 (выберите «Настройки-&gt;Обновление ПО», войдя в NVR локально).</translation>
     </message>
@@ -1533,10 +1533,6 @@ Do you want to save your changes?</source>
         <translation>Выбранные ячейки не поддерживают воспроизведение</translation>
     </message>
     <message>
-        <source>There are %1 tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
-        <translation>Выбрано ячеек с NVR, которые не поддерживают удалённое воспроизведение через Zelo Viewer: %1.</translation>
-    </message>
-    <message>
         <source>The tiles that do not support playback are being automatically unselected for you.</source>
         <translation>Ячейки без поддержки воспроизведения автоматически исключаются из выбора.</translation>
     </message>
@@ -1554,6 +1550,14 @@ Do you want to save your changes?</source>
             <numerusform>В этой раскладке %n ячейка с NVR, который не поддерживает удалённое воспроизведение через Zelo Viewer. В ней по-прежнему будет показываться видео в реальном времени.</numerusform>
             <numerusform>В этой раскладке %n ячейки с NVR, которые не поддерживают удалённое воспроизведение через Zelo Viewer. В них по-прежнему будет показываться видео в реальном времени.</numerusform>
             <numerusform>В этой раскладке %n ячеек с NVR, которые не поддерживают удалённое воспроизведение через Zelo Viewer. В них по-прежнему будет показываться видео в реальном времени.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
+        <translation>
+            <numerusform>Выбрана %n ячейка с NVR, который не поддерживает удалённое воспроизведение через Zelo Viewer.</numerusform>
+            <numerusform>Выбраны %n ячейки с NVR, которые не поддерживают удалённое воспроизведение через Zelo Viewer.</numerusform>
+            <numerusform>Выбрано %n ячеек с NVR, которые не поддерживают удалённое воспроизведение через Zelo Viewer.</numerusform>
         </translation>
     </message>
 </context>
@@ -2543,7 +2547,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Go Live</source>
-        <translation>К живому видео</translation>
+        <translation>В прямой эфир</translation>
     </message>
     <message>
         <source>Select Playback Start Time</source>

@@ -1527,10 +1527,6 @@ Do you want to save your changes?</source>
         <translation>Los recuadros seleccionados no admiten reproducción</translation>
     </message>
     <message>
-        <source>There are %1 tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
-        <translation>Su selección contiene %1 recuadro(s) de NVR que no admiten la reproducción remota con Zelo Viewer.</translation>
-    </message>
-    <message>
         <source>The tiles that do not support playback are being automatically unselected for you.</source>
         <translation>Los recuadros que no admiten reproducción se deseleccionarán automáticamente.</translation>
     </message>
@@ -1547,6 +1543,13 @@ Do you want to save your changes?</source>
         <translation>
             <numerusform>Este diseño contiene %n recuadro de un NVR que no admite la reproducción remota con Zelo Viewer. Este recuadro seguirá mostrando vídeo en directo.</numerusform>
             <numerusform>Este diseño contiene %n recuadros de NVR que no admiten la reproducción remota con Zelo Viewer. Estos recuadros seguirán mostrando vídeo en directo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
+        <translation>
+            <numerusform>Su selección contiene %n recuadro de un NVR que no admite la reproducción remota con Zelo Viewer.</numerusform>
+            <numerusform>Su selección contiene %n recuadros de NVR que no admiten la reproducción remota con Zelo Viewer.</numerusform>
         </translation>
     </message>
 </context>

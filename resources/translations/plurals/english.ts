@@ -58,6 +58,13 @@
             <numerusform>There are %n tiles in this layout from NVRs that do not support remote playback using Zelo Viewer. These tiles will continue to display live video.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>There are %n tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
+        <translation>
+            <numerusform>There is %n tile in your selection from an NVR that does not support remote playback using Zelo Viewer.</numerusform>
+            <numerusform>There are %n tiles in your selection from NVRs that do not support remote playback using Zelo Viewer.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlaybackManager</name>
