@@ -159,6 +159,21 @@ private slots:
         QTest::mouseClick(child<QRadioButton>(&page, "neverRadioButton"), Qt::LeftButton);
         QVERIFY(!edit->isEnabled());
         QCOMPARE(page.getDisplayDisableTime(), -1);
+
+        // In a language that groups thousands ("1.000" in German) the field
+        // still takes digits only: the value is read back as typed.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        {
+            DisplayPage german;
+            german.setDisplayDisableTime(0);
+            auto* field = child<QLineEdit>(&german, "timeEdit");
+            field->clear();
+            QTest::keyClicks(field, QStringLiteral("1.000"));
+            QCOMPARE(field->text(), QString("1000"));
+            QCOMPARE(german.getDisplayDisableTime(), 1000);
+        }
+        QLocale::setDefault(before);
     }
 
     void sessionsPageEnabling()
