@@ -24,6 +24,12 @@ QString dateFormat(const QLocale& locale, bool shortMonth)
     return format;
 }
 
+QString clockFormat(const QLocale& locale)
+{
+    const bool english = locale.language() == QLocale::English || locale.language() == QLocale::C;
+    return english ? QStringLiteral("h:mm:ss AP") : QStringLiteral("HH:mm:ss");
+}
+
 QString dateTimeFormat(const QLocale& locale)
 {
     return dateFormat(locale) + QStringLiteral(" hh:mm:ss");

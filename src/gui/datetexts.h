@@ -19,6 +19,10 @@ namespace DateTexts {
 // ("MMM").
 QString dateFormat(const QLocale& locale = QLocale(), bool shortMonth = false);
 
+// A clock time with seconds: "h:mm:ss AP" in English, "HH:mm:ss" (24
+// hours) in the other languages.
+QString clockFormat(const QLocale& locale = QLocale());
+
 // The date format followed by the time "hh:mm:ss".
 QString dateTimeFormat(const QLocale& locale = QLocale());
 

@@ -47,7 +47,7 @@ void Ui_playbackUI::setupUi(QWidget* playbackUI)
     timeEdit = new QTimeEdit(gotoBox);
     timeEdit->setObjectName(QStringLiteral("timeEdit"));
     timeEdit->setGeometry(QRect(136, 29, 117, 25));
-    timeEdit->setDisplayFormat(QStringLiteral("h:mm:ss AP"));
+    timeEdit->setDisplayFormat(DateTexts::clockFormat());
     timeEdit->setMaximumTime(QTime(23, 59, 59));
     timeEdit->setCalendarPopup(false);
     gotoButton = button(gotoBox, "gotoButton", QRect(11, 61, 242, 26), nullptr);
