@@ -370,6 +370,8 @@ private:
         auto* slot = static_cast<PublishingSlot*>(self);
         switch (which) {
         case Destroy:
+            // Possibly on the caller's thread, after the call ran.
+            __tsan_acquire(&blockingCalls);
             slot->inner->destroyIfLastRef();
             delete slot;
             break;
