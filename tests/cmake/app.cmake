@@ -18,5 +18,5 @@ if(XVFB_RUN)
 endif()
 
 # Every resource path the GUI names resolves.
-zelo_add_test(tst_resources SOURCES gui/tst_resources.cpp LIBS zelogui)
+zelo_add_test(tst_resources SOURCES gui/tst_resources.cpp LIBS zelogui ENV ${app_lsan})
 target_compile_definitions(tst_resources PRIVATE ZELO_GUI_SOURCE_DIR="${PROJECT_SOURCE_DIR}/src/gui")
