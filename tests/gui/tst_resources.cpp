@@ -11,6 +11,7 @@ static void initResources()
     Q_INIT_RESOURCE(app);
     Q_INIT_RESOURCE(zelogui);
     Q_INIT_RESOURCE(liveview);
+    Q_INIT_RESOURCE(catalogues);
 }
 
 class TestResources : public QObject
@@ -24,8 +25,8 @@ private slots:
 void TestResources::everyNamedResourceExists()
 {
     // "…" literals starting with ":/" in the GUI's sources; a "%1" stands
-    // for the numbers 1 to 6 (the layout pictures), and the catalogues
-    // (":/" + name) are checked by the language suites.
+    // for the numbers 1 to 6 (the layout pictures). Catalogues named as
+    // ":/" + a name are checked by the language suites.
     const QRegularExpression literal(QStringLiteral("\":/([^\"]+)\""));
     QMap<QString, QString> named;   // resource path -> first file naming it
     QDirIterator it(QStringLiteral(ZELO_GUI_SOURCE_DIR), {"*.cpp", "*.h", "*.ui"}, QDir::Files,
