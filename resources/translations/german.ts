@@ -490,6 +490,14 @@ Die Wiedergabe wird nach einem Update der NVR-Software freigeschaltet
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>Die Konfigurationsdatei ist beschädigt; NVRs und Layouts werden möglicherweise nicht vollständig geladen.</translation>
     </message>
+    <message>
+        <source>Too Many NVRs</source>
+        <translation>Zu viele NVRs</translation>
+    </message>
+    <message>
+        <source>The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only the first %1 were loaded.</source>
+        <translation>Die Konfiguration enthält mehr NVRs, als Zelo Viewer gleichzeitig verwenden kann (%1). Nur die ersten %1 wurden geladen.</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>
@@ -1235,6 +1243,18 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>There was an error reading the session data. Either the file is corrupted or the password is wrong. Do you want to try again?</source>
         <translation>Beim Lesen der Sitzungsdaten ist ein Fehler aufgetreten. Entweder ist die Datei beschädigt oder das Passwort ist falsch. Möchten Sie es erneut versuchen?</translation>
+    </message>
+    <message>
+        <source>The configuration file could not be read completely; what could be read was loaded. The original file was kept as %1.</source>
+        <translation>Die Konfigurationsdatei konnte nicht vollständig gelesen werden; alles Lesbare wurde geladen. Die ursprüngliche Datei wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 could not be read and could not be set aside. It is left unchanged, and changes are not saved to it.</source>
+        <translation>Die Konfigurationsdatei %1 konnte weder gelesen noch beiseitegelegt werden. Sie bleibt unverändert, und Änderungen werden nicht in ihr gespeichert.</translation>
+    </message>
+    <message>
+        <source>Configuration File Corruputed</source>
+        <translation>Konfigurationsdatei beschädigt</translation>
     </message>
 </context>
 <context>

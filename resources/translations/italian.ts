@@ -490,6 +490,14 @@ La riproduzione sarà abilitata dopo l&apos;aggiornamento del software dell&apos
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>Il file di configurazione è danneggiato: NVR e layout potrebbero non essere caricati correttamente.</translation>
     </message>
+    <message>
+        <source>Too Many NVRs</source>
+        <translation>Troppi NVR</translation>
+    </message>
+    <message>
+        <source>The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only the first %1 were loaded.</source>
+        <translation>La configurazione contiene più NVR di quanti Zelo Viewer possa usarne contemporaneamente (%1). Sono stati caricati solo i primi %1.</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>
@@ -1235,6 +1243,18 @@ Salvare le modifiche?</translation>
     <message>
         <source>About Zelo Viewer...</source>
         <translation>Informazioni su Zelo Viewer...</translation>
+    </message>
+    <message>
+        <source>The configuration file could not be read completely; what could be read was loaded. The original file was kept as %1.</source>
+        <translation>Non è stato possibile leggere completamente il file di configurazione; è stato caricato tutto ciò che era leggibile. Il file originale è stato conservato come %1.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 could not be read and could not be set aside. It is left unchanged, and changes are not saved to it.</source>
+        <translation>Non è stato possibile leggere né mettere da parte il file di configurazione %1. Resta invariato e le modifiche non vengono salvate in esso.</translation>
+    </message>
+    <message>
+        <source>Configuration File Corruputed</source>
+        <translation>File di configurazione danneggiato</translation>
     </message>
 </context>
 <context>

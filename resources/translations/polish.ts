@@ -490,6 +490,14 @@ Odtwarzanie zostanie włączone po aktualizacji oprogramowania rejestratora
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>Plik konfiguracji jest uszkodzony; rejestratory i układy mogą nie zostać poprawnie wczytane.</translation>
     </message>
+    <message>
+        <source>Too Many NVRs</source>
+        <translation>Zbyt wiele rejestratorów</translation>
+    </message>
+    <message>
+        <source>The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only the first %1 were loaded.</source>
+        <translation>Konfiguracja zawiera więcej rejestratorów, niż Zelo Viewer może używać jednocześnie (%1). Wczytano tylko pierwsze %1.</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>
@@ -1235,6 +1243,18 @@ Czy chcesz zapisać zmiany?</translation>
     <message>
         <source>There was an error reading the session data. Either the file is corrupted or the password is wrong. Do you want to try again?</source>
         <translation>Wystąpił błąd podczas odczytu danych sesji. Plik jest uszkodzony lub hasło jest nieprawidłowe. Czy chcesz spróbować ponownie?</translation>
+    </message>
+    <message>
+        <source>The configuration file could not be read completely; what could be read was loaded. The original file was kept as %1.</source>
+        <translation>Nie udało się odczytać całego pliku konfiguracji; wczytano wszystko, co dało się odczytać. Oryginalny plik zachowano jako %1.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 could not be read and could not be set aside. It is left unchanged, and changes are not saved to it.</source>
+        <translation>Nie udało się odczytać ani odłożyć pliku konfiguracji %1. Pozostaje bez zmian, a zmiany nie są w nim zapisywane.</translation>
+    </message>
+    <message>
+        <source>Configuration File Corruputed</source>
+        <translation>Uszkodzony plik konfiguracji</translation>
     </message>
 </context>
 <context>

@@ -490,6 +490,14 @@ A reprodução será ativada depois de atualizar o software do NVR
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>O ficheiro de configuração está danificado e os NVR e os esquemas podem não ser carregados corretamente.</translation>
     </message>
+    <message>
+        <source>Too Many NVRs</source>
+        <translation>Demasiados NVR</translation>
+    </message>
+    <message>
+        <source>The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only the first %1 were loaded.</source>
+        <translation>A configuração contém mais NVR do que o Zelo Viewer consegue utilizar em simultâneo (%1). Só foram carregados os primeiros %1.</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>
@@ -1235,6 +1243,18 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>There was an error reading the session data. Either the file is corrupted or the password is wrong. Do you want to try again?</source>
         <translation>Ocorreu um erro ao ler os dados da sessão. O ficheiro está danificado ou a palavra-passe está incorreta. Pretende tentar novamente?</translation>
+    </message>
+    <message>
+        <source>The configuration file could not be read completely; what could be read was loaded. The original file was kept as %1.</source>
+        <translation>Não foi possível ler o ficheiro de configuração por completo; foi carregado tudo o que era legível. O ficheiro original foi guardado como %1.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 could not be read and could not be set aside. It is left unchanged, and changes are not saved to it.</source>
+        <translation>Não foi possível ler nem pôr de parte o ficheiro de configuração %1. Fica inalterado e as alterações não são guardadas nele.</translation>
+    </message>
+    <message>
+        <source>Configuration File Corruputed</source>
+        <translation>Ficheiro de configuração danificado</translation>
     </message>
 </context>
 <context>

@@ -490,6 +490,14 @@ Plàÿbàçk wîll bé éñàbléd àftéŕ üpdàtîñg thé ÑVŔ'š šöftwà
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>[Thé çöñfîgüŕàtîöñ fîlé îš çöŕŕüptéd àñd àll ÑVŔš àñd làÿöütš màÿ ñöt löàd pŕöpéŕlÿ.~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
+    <message>
+        <source>Too Many NVRs</source>
+        <translation>[Töö Màñÿ ÑVŔš~~~~]</translation>
+    </message>
+    <message>
+        <source>The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only the first %1 were loaded.</source>
+        <translation>[Thé çöñfîgüŕàtîöñ höldš möŕé ÑVŔš thàñ Zélö Vîéwéŕ çàñ üšé àt öñçé (%1). Öñlÿ thé fîŕšt %1 wéŕé löàdéd.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>
@@ -1235,6 +1243,18 @@ Dö ÿöü wàñt tö šàvé ÿöüŕ çhàñgéš?~~~~~~~~~~~~~~~~~~~~~~~~]</t
     <message>
         <source>About Zelo Viewer...</source>
         <translation>[Àböüt Zélö Vîéwéŕ...~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The configuration file could not be read completely; what could be read was loaded. The original file was kept as %1.</source>
+        <translation>[Thé çöñfîgüŕàtîöñ fîlé çöüld ñöt bé ŕéàd çömplétélÿ; whàt çöüld bé ŕéàd wàš löàdéd. Thé öŕîgîñàl fîlé wàš képt àš %1.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 could not be read and could not be set aside. It is left unchanged, and changes are not saved to it.</source>
+        <translation>[Thé çöñfîgüŕàtîöñ fîlé %1 çöüld ñöt bé ŕéàd àñd çöüld ñöt bé šét àšîdé. Ît îš léft üñçhàñgéd, àñd çhàñgéš àŕé ñöt šàvéd tö ît.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Configuration File Corruputed</source>
+        <translation>[Çöñfîgüŕàtîöñ Fîlé Çöŕŕüpütéd~~~~~~~~~]</translation>
     </message>
 </context>
 <context>

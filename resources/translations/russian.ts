@@ -490,6 +490,14 @@ Playback will be enabled after updating the NVR&apos;s software
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>Файл конфигурации повреждён, NVR и раскладки могут загрузиться неправильно.</translation>
     </message>
+    <message>
+        <source>Too Many NVRs</source>
+        <translation>Слишком много NVR</translation>
+    </message>
+    <message>
+        <source>The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only the first %1 were loaded.</source>
+        <translation>Конфигурация содержит больше NVR, чем Zelo Viewer может использовать одновременно (%1). Загружены только первые %1.</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>
@@ -1235,6 +1243,18 @@ Do you want to save your changes?</source>
     <message>
         <source>There was an error reading the session data. Either the file is corrupted or the password is wrong. Do you want to try again?</source>
         <translation>Ошибка при чтении данных сеанса. Файл повреждён или пароль неверен. Повторить попытку?</translation>
+    </message>
+    <message>
+        <source>The configuration file could not be read completely; what could be read was loaded. The original file was kept as %1.</source>
+        <translation>Файл конфигурации не удалось прочитать полностью; загружено всё, что удалось прочитать. Исходный файл сохранён как %1.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 could not be read and could not be set aside. It is left unchanged, and changes are not saved to it.</source>
+        <translation>Файл конфигурации %1 не удалось ни прочитать, ни отложить. Он оставлен без изменений, и изменения в него не сохраняются.</translation>
+    </message>
+    <message>
+        <source>Configuration File Corruputed</source>
+        <translation>Файл конфигурации повреждён</translation>
     </message>
 </context>
 <context>

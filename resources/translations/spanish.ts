@@ -490,6 +490,14 @@ La reproducción se habilitará tras actualizar el software del NVR
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>El archivo de configuración está dañado y es posible que los NVR y los diseños no se carguen correctamente.</translation>
     </message>
+    <message>
+        <source>Too Many NVRs</source>
+        <translation>Demasiados NVR</translation>
+    </message>
+    <message>
+        <source>The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only the first %1 were loaded.</source>
+        <translation>La configuración contiene más NVR de los que Zelo Viewer puede usar a la vez (%1). Solo se cargaron los primeros %1.</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>
@@ -1235,6 +1243,18 @@ Do you want to save your changes?</source>
     <message>
         <source>There was an error reading the session data. Either the file is corrupted or the password is wrong. Do you want to try again?</source>
         <translation>Se ha producido un error al leer los datos de la sesión. El archivo está dañado o la contraseña es incorrecta. ¿Desea intentarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>The configuration file could not be read completely; what could be read was loaded. The original file was kept as %1.</source>
+        <translation>No se pudo leer el archivo de configuración por completo; se cargó todo lo que se pudo leer. El archivo original se conservó como %1.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 could not be read and could not be set aside. It is left unchanged, and changes are not saved to it.</source>
+        <translation>No se pudo leer ni apartar el archivo de configuración %1. Se deja sin cambios y las modificaciones no se guardan en él.</translation>
+    </message>
+    <message>
+        <source>Configuration File Corruputed</source>
+        <translation>Archivo de configuración dañado</translation>
     </message>
 </context>
 <context>
