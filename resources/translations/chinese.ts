@@ -498,6 +498,10 @@ Playback will be enabled after updating the NVR&apos;s software
         <source>The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only the first %1 were loaded.</source>
         <translation>配置中的NVR数量超过了Zelo Viewer可同时使用的数量（%1）。仅加载了前%1个。</translation>
     </message>
+    <message>
+        <source>This session already holds as many NVRs as Zelo Viewer can use at once (%1).</source>
+        <translation>此会话中的NVR数量已达到Zelo Viewer可同时使用的上限（%1）。</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>

@@ -498,6 +498,10 @@ La lecture sera activée après la mise à jour du logiciel du NVR
         <source>The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only the first %1 were loaded.</source>
         <translation>La configuration contient plus de NVR que Zelo Viewer ne peut en utiliser à la fois (%1). Seuls les %1 premiers ont été chargés.</translation>
     </message>
+    <message>
+        <source>This session already holds as many NVRs as Zelo Viewer can use at once (%1).</source>
+        <translation>Cette session contient déjà autant de NVR que Zelo Viewer peut en utiliser à la fois (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>

@@ -498,6 +498,10 @@ Die Wiedergabe wird nach einem Update der NVR-Software freigeschaltet
         <source>The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only the first %1 were loaded.</source>
         <translation>Die Konfiguration enthält mehr NVRs, als Zelo Viewer gleichzeitig verwenden kann (%1). Nur die ersten %1 wurden geladen.</translation>
     </message>
+    <message>
+        <source>This session already holds as many NVRs as Zelo Viewer can use at once (%1).</source>
+        <translation>Diese Sitzung enthält bereits so viele NVRs, wie Zelo Viewer gleichzeitig verwenden kann (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>

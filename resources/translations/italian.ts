@@ -498,6 +498,10 @@ La riproduzione sarà abilitata dopo l&apos;aggiornamento del software dell&apos
         <source>The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only the first %1 were loaded.</source>
         <translation>La configurazione contiene più NVR di quanti Zelo Viewer possa usarne contemporaneamente (%1). Sono stati caricati solo i primi %1.</translation>
     </message>
+    <message>
+        <source>This session already holds as many NVRs as Zelo Viewer can use at once (%1).</source>
+        <translation>Questa sessione contiene già tutti gli NVR che Zelo Viewer può usare contemporaneamente (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>

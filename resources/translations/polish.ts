@@ -498,6 +498,10 @@ Odtwarzanie zostanie włączone po aktualizacji oprogramowania rejestratora
         <source>The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only the first %1 were loaded.</source>
         <translation>Konfiguracja zawiera więcej rejestratorów, niż Zelo Viewer może używać jednocześnie (%1). Wczytano tylko pierwsze %1.</translation>
     </message>
+    <message>
+        <source>This session already holds as many NVRs as Zelo Viewer can use at once (%1).</source>
+        <translation>Ta sesja zawiera już tyle rejestratorów, ile Zelo Viewer może używać jednocześnie (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>

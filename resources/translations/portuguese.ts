@@ -498,6 +498,10 @@ A reprodução será ativada depois de atualizar o software do NVR
         <source>The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only the first %1 were loaded.</source>
         <translation>A configuração contém mais NVR do que o Zelo Viewer consegue utilizar em simultâneo (%1). Só foram carregados os primeiros %1.</translation>
     </message>
+    <message>
+        <source>This session already holds as many NVRs as Zelo Viewer can use at once (%1).</source>
+        <translation>Esta sessão já contém tantos NVR quantos o Zelo Viewer consegue utilizar em simultâneo (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>

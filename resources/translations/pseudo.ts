@@ -498,6 +498,10 @@ Plàÿbàçk wîll bé éñàbléd àftéŕ üpdàtîñg thé ÑVŔ'š šöftwà
         <source>The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only the first %1 were loaded.</source>
         <translation>[Thé çöñfîgüŕàtîöñ höldš möŕé ÑVŔš thàñ Zélö Vîéwéŕ çàñ üšé àt öñçé (%1). Öñlÿ thé fîŕšt %1 wéŕé löàdéd.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
+    <message>
+        <source>This session already holds as many NVRs as Zelo Viewer can use at once (%1).</source>
+        <translation>[Thîš šéššîöñ àlŕéàdÿ höldš àš màñÿ ÑVŔš àš Zélö Vîéwéŕ çàñ üšé àt öñçé (%1).~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>

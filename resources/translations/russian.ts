@@ -498,6 +498,10 @@ Playback will be enabled after updating the NVR&apos;s software
         <source>The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only the first %1 were loaded.</source>
         <translation>Конфигурация содержит больше NVR, чем Zelo Viewer может использовать одновременно (%1). Загружены только первые %1.</translation>
     </message>
+    <message>
+        <source>This session already holds as many NVRs as Zelo Viewer can use at once (%1).</source>
+        <translation>В этом сеансе уже столько NVR, сколько Zelo Viewer может использовать одновременно (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>

@@ -498,6 +498,10 @@ La reproducción se habilitará tras actualizar el software del NVR
         <source>The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only the first %1 were loaded.</source>
         <translation>La configuración contiene más NVR de los que Zelo Viewer puede usar a la vez (%1). Solo se cargaron los primeros %1.</translation>
     </message>
+    <message>
+        <source>This session already holds as many NVRs as Zelo Viewer can use at once (%1).</source>
+        <translation>Esta sesión ya contiene tantos NVR como Zelo Viewer puede usar a la vez (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>

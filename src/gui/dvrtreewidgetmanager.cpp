@@ -219,6 +219,14 @@ QTreeWidgetItem* DvrTreeWidgetManager::recorderRow(QTreeWidget* tree, int id) co
 
 bool DvrTreeWidgetManager::addDvr()
 {
+    // A session with more would not read back whole.
+    if (numDvrs() >= SessionEntries::MaxRecorders) {
+        Prompter::instance().information(
+            this, tr("Too Many NVRs"),
+            tr("This session already holds as many NVRs as Zelo Viewer can use at once (%1).")
+                .arg(SessionEntries::MaxRecorders));
+        return false;
+    }
     auto* dialog = new AddDvrDialog(this);
     dialog->ui.portNumberEdit->setText(QStringLiteral("50000"));
     dialog->ui.userNameEdit->setText(QStringLiteral("admin"));

@@ -543,6 +543,12 @@ private slots:
         QVERIFY(prompter.titles().contains("Too Many NVRs"));
         QCOMPARE(keptCopies().size(), 1);
         removeKeptCopies();
+
+        // Nor can the user add one past the bound (the dialog does not open).
+        prompter.clear();
+        w->findAction("Add NVR")->trigger();
+        QCOMPARE(prompter.titles(), QStringList{"Too Many NVRs"});
+        QCOMPARE(m->numDvrs(), SessionEntries::MaxRecorders);
     }
 
     // A pipe (or anything but a regular file) where a store should be is
