@@ -1103,7 +1103,7 @@ bool DvrTreeWidgetManager::restoreFromSettings(QSettings& settings, SimpleCrypt*
         if (match.hasMatch())
             rows.insert(match.captured(1).toInt(), key);
     }
-    const bool tooMany = stored > SessionEntries::MaxRecorders || rows.size() > SessionEntries::MaxRecorders;
+    const bool tooMany = rows.size() > SessionEntries::MaxRecorders;
 
     int restored = 0;
     for (const QString& key : qAsConst(rows)) {
