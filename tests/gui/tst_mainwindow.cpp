@@ -449,6 +449,7 @@ private slots:
         QTest::newRow("truncated file") << "truncate" << 3 << QStringList{"+", "Front"};
         QTest::newRow("missing recorder count") << "no recorder count" << 3 << all;
         QTest::newRow("negative layout count") << "negative count" << 3 << all;
+        QTest::newRow("layout count past the bound") << "huge count" << 3 << all;
         QTest::newRow("oversized expansion") << "oversized" << 3 << noBack;
         QTest::newRow("too many fields") << "fields" << 3 << noBack;
         QTest::newRow("not an INI line") << "garbage line" << 3 << all;
@@ -482,6 +483,8 @@ private slots:
             QSettings(store, QSettings::IniFormat).remove("Devices/count");
         } else if (damage == "negative count") {
             replace("Layouts", "count", "Count:-3");
+        } else if (damage == "huge count") {
+            replace("Layouts", "count", QStringLiteral("Count:%1").arg(SessionEntries::MaxStoredTabs + 1));
         } else if (damage == "oversized") {
             // Compresses to a few kilobytes, with a valid hash.
             replace("Layouts", "layout1",
