@@ -981,9 +981,10 @@ void MainWindow::setAsideDefaultConfig(const QString& path)
     for (int n = 2; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
         kept = base + QStringLiteral("-%1").arg(n);
     // A readable file is copied, so that it stays in place until a save
-    // replaces it; anything else (a pipe, a file we may not read) is moved
-    // aside without being opened.
-    bool keptOk = QFileInfo(path).isFile() && QFile::copy(path, kept);
+    // replaces it; anything else (a pipe, a file we may not read, one too
+    // large to have been read) is moved aside without being opened.
+    const QFileInfo info(path);
+    bool keptOk = info.isFile() && info.size() <= SessionEntries::MaxStoreBytes && QFile::copy(path, kept);
     if (!keptOk)
         keptOk = std::rename(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) == 0;
     if (keptOk && QFileInfo(kept).isFile())

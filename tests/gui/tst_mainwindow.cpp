@@ -592,6 +592,31 @@ private slots:
         QFile::remove(pipe);
     }
 
+    // A file larger than any store this program writes is not read (nor
+    // copied): it is moved aside.
+    void oversizedDefaultConfigurationIsNotRead()
+    {
+        writePrefs(0, false);
+        removeKeptCopies();
+        const QString store = MainWindow::defaultConfigPath();
+        writeStore(store);
+        {
+            QFile f(store);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.resize(SessionEntries::MaxStoreBytes + 1));   // sparse
+        }
+        ScriptedPrompter prompter;
+        auto w = makeWindow();
+        started(*w);
+        QCOMPARE(w->centralPane()->manager()->numDvrs(), 0);
+        QVERIFY(prompter.titles().contains("Configuration File Corruputed"));
+        const QStringList kept = keptCopies();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(QFileInfo(kept[0]).size(), SessionEntries::MaxStoreBytes + 1);
+        QVERIFY(!QFileInfo::exists(store));
+        removeKeptCopies();
+    }
+
     void exitAsksAboutUnsavedChanges()
     {
         writePrefs(2);
