@@ -52,8 +52,8 @@ QString encodeTitle(const QString& title);
 QString decodeTitle(const QString& token, bool percentTitles);
 QString fixedTabToken();
 // False for a damaged entry (missing or misplaced markers, words for
-// numbers, too few or too many tokens for its tiles, more than
-// MaxStoredTiles).
+// numbers, too few tokens for its tiles, more than MaxStoredTiles tiles or
+// MaxLayoutTokens tokens).
 constexpr int MaxLayoutTokens = 12 + 2 * MaxStoredTiles;
 bool parseLayoutEntry(const QString& plain, bool percentTitles, Layout& out);
 
