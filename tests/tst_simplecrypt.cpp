@@ -107,6 +107,8 @@ private slots:
     void damagedCompressedData_data();
     void damagedCompressedData();
     void truncatedCipherTexts();
+    void plainSizeBound_data();
+    void plainSizeBound();
     void garbageNeverCrashes_data();
     void garbageNeverCrashes();
 };
@@ -519,5 +521,42 @@ void TestSimpleCrypt::garbageNeverCrashes()
         QVERIFY(plain.isEmpty());
 }
 
+void TestSimpleCrypt::plainSizeBound_data()
+{
+    QTest::addColumn<int>("compression");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("accepted");
+    const int bound = 4096;
+    QTest::newRow("compressed, at the bound") << int(SimpleCrypt::CompressAlways) << bound << true;
+    QTest::newRow("compressed, one over") << int(SimpleCrypt::CompressAlways) << bound + 1 << false;
+    QTest::newRow("compressed, far over") << int(SimpleCrypt::CompressAlways) << 1000 * bound << false;
+    QTest::newRow("plain, at the bound") << int(SimpleCrypt::CompressNever) << bound << true;
+    QTest::newRow("plain, one over") << int(SimpleCrypt::CompressNever) << bound + 1 << false;
+}
+
+// A value that expands past the reader's bound is refused even with a valid
+// hash; the writer's own settings do not matter.
+void TestSimpleCrypt::plainSizeBound()
+{
+    QFETCH(int, compression);
+    QFETCH(int, size);
+    QFETCH(bool, accepted);
+
+    const QByteArray plain(size, ' ');
+    SimpleCrypt writer(TestKey);
+    writer.setCompressionPolicy(compression);
+    writer.setIntegrityCheck(SimpleCrypt::IntegritySha1);
+    const QByteArray cipher = writer.encryptToByteArray(plain);
+
+    SimpleCrypt reader = callerCrypt(TestKey);
+    reader.setMaxPlainSize(4096);
+    const QByteArray back = reader.decryptToByteArray(cipher);
+    QCOMPARE(reader.lastErrorCode(), int(accepted ? SimpleCrypt::CryptNoError : SimpleCrypt::CryptIntegrityFailed));
+    QCOMPARE(back.size(), accepted ? size : 0);
+    // Without a bound of its own the reader takes it.
+    QCOMPARE(callerCrypt(TestKey).decryptToByteArray(cipher), plain);
+}
+
 QTEST_APPLESS_MAIN(TestSimpleCrypt)
 #include "tst_simplecrypt.moc"
+

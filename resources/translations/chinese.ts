@@ -490,6 +490,18 @@ Playback will be enabled after updating the NVR&apos;s software
         <source>Are you sure you want to remove NVR %1?</source>
         <translation>确定要删除NVR %1吗？</translation>
     </message>
+    <message>
+        <source>Too Many NVRs</source>
+        <translation>NVR过多</translation>
+    </message>
+    <message>
+        <source>This session already holds as many NVRs as Zelo Viewer can use at once (%1).</source>
+        <translation>此会话中的NVR数量已达到Zelo Viewer可同时使用的上限（%1）。</translation>
+    </message>
+    <message>
+        <source>The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only the first %1 were loaded.</source>
+        <translation>配置中的NVR数量超过了Zelo Viewer可同时使用的数量（%1）。仅加载了前%1个。</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>
@@ -1304,6 +1316,18 @@ Do you want to save your changes?</source>
         <source>IP Camera Tool</source>
         <comment>tool bar</comment>
         <translation>IP摄像机</translation>
+    </message>
+    <message>
+        <source>The configuration file could not be read completely; what could be read was loaded. The original file was kept as %1.</source>
+        <translation>无法完整读取配置文件；已加载所有可读取的内容。原始文件已保存为%1。</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 could not be read and could not be set aside. It is left unchanged, and changes are not saved to it.</source>
+        <translation>无法读取配置文件%1，也无法将其移到一旁。该文件保持不变，更改不会保存到其中。</translation>
+    </message>
+    <message>
+        <source>Configuration File Corruputed</source>
+        <translation>配置文件已损坏</translation>
     </message>
 </context>
 <context>

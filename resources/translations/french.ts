@@ -492,6 +492,18 @@ La lecture sera activée après la mise à jour du logiciel du NVR
         <source>Are you sure you want to remove NVR %1?</source>
         <translation>Voulez-vous vraiment supprimer le NVR %1&#xa0;?</translation>
     </message>
+    <message>
+        <source>Too Many NVRs</source>
+        <translation>Trop de NVR</translation>
+    </message>
+    <message>
+        <source>This session already holds as many NVRs as Zelo Viewer can use at once (%1).</source>
+        <translation>Cette session contient déjà autant de NVR que Zelo Viewer peut en utiliser à la fois (%1).</translation>
+    </message>
+    <message>
+        <source>The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only the first %1 were loaded.</source>
+        <translation>La configuration contient plus de NVR que Zelo Viewer ne peut en utiliser à la fois (%1). Seuls les %1 premiers ont été chargés.</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>
@@ -1310,6 +1322,18 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
         <source>IP Camera Tool</source>
         <comment>tool bar</comment>
         <translation>Caméras IP</translation>
+    </message>
+    <message>
+        <source>The configuration file could not be read completely; what could be read was loaded. The original file was kept as %1.</source>
+        <translation>Le fichier de configuration n’a pas pu être lu entièrement&#xa0;; tout ce qui était lisible a été chargé. Le fichier d’origine a été conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 could not be read and could not be set aside. It is left unchanged, and changes are not saved to it.</source>
+        <translation>Le fichier de configuration %1 n’a pas pu être lu ni mis de côté. Il reste inchangé et les modifications n’y sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>Configuration File Corruputed</source>
+        <translation>Fichier de configuration endommagé</translation>
     </message>
 </context>
 <context>

@@ -492,6 +492,18 @@ Die Wiedergabe wird nach einem Update der NVR-Software freigeschaltet
         <source>Are you sure you want to remove NVR %1?</source>
         <translation>Möchten Sie den NVR %1 wirklich entfernen?</translation>
     </message>
+    <message>
+        <source>Too Many NVRs</source>
+        <translation>Zu viele NVRs</translation>
+    </message>
+    <message>
+        <source>This session already holds as many NVRs as Zelo Viewer can use at once (%1).</source>
+        <translation>Diese Sitzung enthält bereits so viele NVRs, wie Zelo Viewer gleichzeitig verwenden kann (%1).</translation>
+    </message>
+    <message>
+        <source>The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only the first %1 were loaded.</source>
+        <translation>Die Konfiguration enthält mehr NVRs, als Zelo Viewer gleichzeitig verwenden kann (%1). Nur die ersten %1 wurden geladen.</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>
@@ -1310,6 +1322,18 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>IP Camera Tool</source>
         <comment>tool bar</comment>
         <translation>IP-Kameras</translation>
+    </message>
+    <message>
+        <source>The configuration file could not be read completely; what could be read was loaded. The original file was kept as %1.</source>
+        <translation>Die Konfigurationsdatei konnte nicht vollständig gelesen werden; alles Lesbare wurde geladen. Die ursprüngliche Datei wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 could not be read and could not be set aside. It is left unchanged, and changes are not saved to it.</source>
+        <translation>Die Konfigurationsdatei %1 konnte weder gelesen noch beiseitegelegt werden. Sie bleibt unverändert, und Änderungen werden nicht in ihr gespeichert.</translation>
+    </message>
+    <message>
+        <source>Configuration File Corruputed</source>
+        <translation>Konfigurationsdatei beschädigt</translation>
     </message>
 </context>
 <context>

@@ -492,6 +492,18 @@ La riproduzione sarà abilitata dopo l&apos;aggiornamento del software dell&apos
         <source>Are you sure you want to remove NVR %1?</source>
         <translation>Rimuovere davvero l&apos;NVR %1?</translation>
     </message>
+    <message>
+        <source>Too Many NVRs</source>
+        <translation>Troppi NVR</translation>
+    </message>
+    <message>
+        <source>This session already holds as many NVRs as Zelo Viewer can use at once (%1).</source>
+        <translation>Questa sessione contiene già tutti gli NVR che Zelo Viewer può usare contemporaneamente (%1).</translation>
+    </message>
+    <message>
+        <source>The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only the first %1 were loaded.</source>
+        <translation>La configurazione contiene più NVR di quanti Zelo Viewer possa usarne contemporaneamente (%1). Sono stati caricati solo i primi %1.</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>
@@ -1310,6 +1322,18 @@ Salvare le modifiche?</translation>
         <source>IP Camera Tool</source>
         <comment>tool bar</comment>
         <translation>Telecamere IP</translation>
+    </message>
+    <message>
+        <source>The configuration file could not be read completely; what could be read was loaded. The original file was kept as %1.</source>
+        <translation>Non è stato possibile leggere completamente il file di configurazione; è stato caricato tutto ciò che era leggibile. Il file originale è stato conservato come %1.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 could not be read and could not be set aside. It is left unchanged, and changes are not saved to it.</source>
+        <translation>Non è stato possibile leggere né mettere da parte il file di configurazione %1. Resta invariato e le modifiche non vengono salvate in esso.</translation>
+    </message>
+    <message>
+        <source>Configuration File Corruputed</source>
+        <translation>File di configurazione danneggiato</translation>
     </message>
 </context>
 <context>

@@ -494,6 +494,18 @@ Odtwarzanie zostanie włączone po aktualizacji oprogramowania rejestratora
         <source>Are you sure you want to remove NVR %1?</source>
         <translation>Czy na pewno chcesz usunąć rejestrator %1?</translation>
     </message>
+    <message>
+        <source>Too Many NVRs</source>
+        <translation>Zbyt wiele rejestratorów</translation>
+    </message>
+    <message>
+        <source>This session already holds as many NVRs as Zelo Viewer can use at once (%1).</source>
+        <translation>Ta sesja zawiera już tyle rejestratorów, ile Zelo Viewer może używać jednocześnie (%1).</translation>
+    </message>
+    <message>
+        <source>The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only the first %1 were loaded.</source>
+        <translation>Konfiguracja zawiera więcej rejestratorów, niż Zelo Viewer może używać jednocześnie (%1). Wczytano tylko pierwsze %1.</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>
@@ -1316,6 +1328,18 @@ Czy chcesz zapisać zmiany?</translation>
         <source>IP Camera Tool</source>
         <comment>tool bar</comment>
         <translation>Kamery IP</translation>
+    </message>
+    <message>
+        <source>The configuration file could not be read completely; what could be read was loaded. The original file was kept as %1.</source>
+        <translation>Nie udało się odczytać całego pliku konfiguracji; wczytano wszystko, co dało się odczytać. Oryginalny plik zachowano jako %1.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 could not be read and could not be set aside. It is left unchanged, and changes are not saved to it.</source>
+        <translation>Nie udało się odczytać ani odłożyć pliku konfiguracji %1. Pozostaje bez zmian, a zmiany nie są w nim zapisywane.</translation>
+    </message>
+    <message>
+        <source>Configuration File Corruputed</source>
+        <translation>Uszkodzony plik konfiguracji</translation>
     </message>
 </context>
 <context>

@@ -492,6 +492,18 @@ A reprodução será ativada depois de atualizar o software do NVR
         <source>Are you sure you want to remove NVR %1?</source>
         <translation>Tem a certeza de que pretende remover o NVR %1?</translation>
     </message>
+    <message>
+        <source>Too Many NVRs</source>
+        <translation>Demasiados NVR</translation>
+    </message>
+    <message>
+        <source>This session already holds as many NVRs as Zelo Viewer can use at once (%1).</source>
+        <translation>Esta sessão já contém tantos NVR quantos o Zelo Viewer consegue utilizar em simultâneo (%1).</translation>
+    </message>
+    <message>
+        <source>The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only the first %1 were loaded.</source>
+        <translation>A configuração contém mais NVR do que o Zelo Viewer consegue utilizar em simultâneo (%1). Só foram carregados os primeiros %1.</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>
@@ -1310,6 +1322,18 @@ Pretende guardar as alterações?</translation>
         <source>IP Camera Tool</source>
         <comment>tool bar</comment>
         <translation>Câmaras IP</translation>
+    </message>
+    <message>
+        <source>The configuration file could not be read completely; what could be read was loaded. The original file was kept as %1.</source>
+        <translation>Não foi possível ler o ficheiro de configuração por completo; foi carregado tudo o que era legível. O ficheiro original foi guardado como %1.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 could not be read and could not be set aside. It is left unchanged, and changes are not saved to it.</source>
+        <translation>Não foi possível ler nem pôr de parte o ficheiro de configuração %1. Fica inalterado e as alterações não são guardadas nele.</translation>
+    </message>
+    <message>
+        <source>Configuration File Corruputed</source>
+        <translation>Ficheiro de configuração danificado</translation>
     </message>
 </context>
 <context>

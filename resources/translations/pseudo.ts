@@ -492,6 +492,18 @@ Plàÿbàçk wîll bé éñàbléd àftéŕ üpdàtîñg thé ÑVŔ'š šöftwà
         <source>Are you sure you want to remove NVR %1?</source>
         <translation>[Àŕé ÿöü šüŕé ÿöü wàñt tö ŕémövé ÑVŔ %1?~~~~~~~~~~~~~]</translation>
     </message>
+    <message>
+        <source>Too Many NVRs</source>
+        <translation>[Töö Màñÿ ÑVŔš~~~~]</translation>
+    </message>
+    <message>
+        <source>This session already holds as many NVRs as Zelo Viewer can use at once (%1).</source>
+        <translation>[Thîš šéššîöñ àlŕéàdÿ höldš àš màñÿ ÑVŔš àš Zélö Vîéwéŕ çàñ üšé àt öñçé (%1).~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only the first %1 were loaded.</source>
+        <translation>[Thé çöñfîgüŕàtîöñ höldš möŕé ÑVŔš thàñ Zélö Vîéwéŕ çàñ üšé àt öñçé (%1). Öñlÿ thé fîŕšt %1 wéŕé löàdéd.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>
@@ -1310,6 +1322,18 @@ Dö ÿöü wàñt tö šàvé ÿöüŕ çhàñgéš?~~~~~~~~~~~~~~~~~~~~~~~~]</t
         <source>IP Camera Tool</source>
         <comment>tool bar</comment>
         <translation>[ÎP Çàméŕà Tööl~~~~]</translation>
+    </message>
+    <message>
+        <source>The configuration file could not be read completely; what could be read was loaded. The original file was kept as %1.</source>
+        <translation>[Thé çöñfîgüŕàtîöñ fîlé çöüld ñöt bé ŕéàd çömplétélÿ; whàt çöüld bé ŕéàd wàš löàdéd. Thé öŕîgîñàl fîlé wàš képt àš %1.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 could not be read and could not be set aside. It is left unchanged, and changes are not saved to it.</source>
+        <translation>[Thé çöñfîgüŕàtîöñ fîlé %1 çöüld ñöt bé ŕéàd àñd çöüld ñöt bé šét àšîdé. Ît îš léft üñçhàñgéd, àñd çhàñgéš àŕé ñöt šàvéd tö ît.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Configuration File Corruputed</source>
+        <translation>[Çöñfîgüŕàtîöñ Fîlé Çöŕŕüpütéd~~~~~~~~~]</translation>
     </message>
 </context>
 <context>

@@ -494,6 +494,18 @@ Playback will be enabled after updating the NVR&apos;s software
         <source>Are you sure you want to remove NVR %1?</source>
         <translation>Действительно удалить NVR %1?</translation>
     </message>
+    <message>
+        <source>Too Many NVRs</source>
+        <translation>Слишком много NVR</translation>
+    </message>
+    <message>
+        <source>This session already holds as many NVRs as Zelo Viewer can use at once (%1).</source>
+        <translation>В этом сеансе уже столько NVR, сколько Zelo Viewer может использовать одновременно (%1).</translation>
+    </message>
+    <message>
+        <source>The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only the first %1 were loaded.</source>
+        <translation>Конфигурация содержит больше NVR, чем Zelo Viewer может использовать одновременно (%1). Загружены только первые %1.</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>
@@ -1316,6 +1328,18 @@ Do you want to save your changes?</source>
         <source>IP Camera Tool</source>
         <comment>tool bar</comment>
         <translation>IP-камеры</translation>
+    </message>
+    <message>
+        <source>The configuration file could not be read completely; what could be read was loaded. The original file was kept as %1.</source>
+        <translation>Файл конфигурации не удалось прочитать полностью; загружено всё, что удалось прочитать. Исходный файл сохранён как %1.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 could not be read and could not be set aside. It is left unchanged, and changes are not saved to it.</source>
+        <translation>Файл конфигурации %1 не удалось ни прочитать, ни отложить. Он оставлен без изменений, и изменения в него не сохраняются.</translation>
+    </message>
+    <message>
+        <source>Configuration File Corruputed</source>
+        <translation>Файл конфигурации повреждён</translation>
     </message>
 </context>
 <context>

@@ -492,6 +492,18 @@ La reproducción se habilitará tras actualizar el software del NVR
         <source>Are you sure you want to remove NVR %1?</source>
         <translation>¿Seguro que desea quitar el NVR %1?</translation>
     </message>
+    <message>
+        <source>Too Many NVRs</source>
+        <translation>Demasiados NVR</translation>
+    </message>
+    <message>
+        <source>This session already holds as many NVRs as Zelo Viewer can use at once (%1).</source>
+        <translation>Esta sesión ya contiene tantos NVR como Zelo Viewer puede usar a la vez (%1).</translation>
+    </message>
+    <message>
+        <source>The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only the first %1 were loaded.</source>
+        <translation>La configuración contiene más NVR de los que Zelo Viewer puede usar a la vez (%1). Solo se cargaron los primeros %1.</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>
@@ -1310,6 +1322,18 @@ Do you want to save your changes?</source>
         <source>IP Camera Tool</source>
         <comment>tool bar</comment>
         <translation>Cámaras IP</translation>
+    </message>
+    <message>
+        <source>The configuration file could not be read completely; what could be read was loaded. The original file was kept as %1.</source>
+        <translation>No se pudo leer el archivo de configuración por completo; se cargó todo lo que se pudo leer. El archivo original se conservó como %1.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 could not be read and could not be set aside. It is left unchanged, and changes are not saved to it.</source>
+        <translation>No se pudo leer ni apartar el archivo de configuración %1. Se deja sin cambios y las modificaciones no se guardan en él.</translation>
+    </message>
+    <message>
+        <source>Configuration File Corruputed</source>
+        <translation>Archivo de configuración dañado</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "leftpanewidget.h"
 #include "mainwindow.h"
 #include "playbackwidget.h"
+#include "sessionentries.h"
 #include "simplecrypt.h"
 #include "videodisplaywidget.h"
 
@@ -116,34 +117,33 @@ bool CentralWidget::restoreFromSettings(QSettings& settings, SimpleCrypt* cipher
 {
     if (settings.contains(QStringLiteral("mainSplitter")))
         mainSplitter->restoreState(settings.value(QStringLiteral("mainSplitter")).toByteArray());
-    if (!dvrManager->restoreFromSettings(settings, cipher))
-        return false;
-    return videoDisplay->restoreFromSettings(settings, cipher);
+    const bool recorders = dvrManager->restoreFromSettings(settings, cipher);
+    const bool layouts = videoDisplay->restoreFromSettings(settings, cipher);
+    return recorders && layouts;
 }
 
 bool CentralWidget::checkSettings(QSettings& settings, SimpleCrypt* cipher)
 {
+    // Normally the first value answers; the tries are bounded by what a
+    // reader would decipher anyway.
+    int tries = SessionEntries::MaxRecorders + SessionEntries::MaxStoredTabs + 4;
+    bool seen = false;
     for (const QString& group : {QStringLiteral("Devices"), QStringLiteral("Layouts")}) {
         settings.beginGroup(group);
         const QStringList keys = settings.childKeys();
-        if (!keys.contains(QStringLiteral("count"))) {
-            settings.endGroup();
-            return false;
-        }
         for (const QString& key : keys) {
-            const QString plain = cipher->decryptToString(settings.value(key).toString());
-            if (cipher->lastErrorCode() != SimpleCrypt::CryptNoError) {
+            if (tries-- <= 0)
+                break;
+            seen = true;
+            cipher->decryptToString(settings.value(key).toString());
+            if (cipher->lastErrorCode() == SimpleCrypt::CryptNoError) {
                 settings.endGroup();
-                return false;
-            }
-            if (key == QLatin1String("count") && !plain.startsWith(QLatin1String("Count:"))) {
-                settings.endGroup();
-                return false;
+                return true;
             }
         }
         settings.endGroup();
     }
-    return true;
+    return !seen;
 }
 
 void CentralWidget::setLeftPaneVisibility(bool visible)

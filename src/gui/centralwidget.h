@@ -40,9 +40,12 @@ public:
     // Every recorder and every layout tab gone, without questions.
     void clear();
     bool saveSettings(QSettings& settings, SimpleCrypt* cipher);
+    // The recorders, then the layouts, each entry that reads correctly; false
+    // when entries were skipped (the user was told).
     bool restoreFromSettings(QSettings& settings, SimpleCrypt* cipher);
-    // Decrypts every stored recorder and layout value without applying any:
-    // false when one of them does not decrypt with this cipher.
+    // Whether `cipher` opens the stored recorder and layout values, without
+    // applying any: true when one of them deciphers or there is none. A wrong
+    // key opens none; a damaged value among good ones is left to the reader.
     static bool checkSettings(QSettings& settings, SimpleCrypt* cipher);
     void userInactivityDetected();
 

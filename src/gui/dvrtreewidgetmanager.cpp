@@ -202,7 +202,6 @@ DvrProxy* DvrTreeWidgetManager::getDvrProxyFromDvrID(int row)
 
 int DvrTreeWidgetManager::numDvrs()
 {
-    QMutexLocker lock(&treeMutex);
     return liveTreeWidget->topLevelItemCount();
 }
 
@@ -220,6 +219,14 @@ QTreeWidgetItem* DvrTreeWidgetManager::recorderRow(QTreeWidget* tree, int id) co
 
 bool DvrTreeWidgetManager::addDvr()
 {
+    // A session with more would not read back whole.
+    if (numDvrs() >= SessionEntries::MaxRecorders) {
+        Prompter::instance().information(
+            this, tr("Too Many NVRs"),
+            tr("This session already holds as many NVRs as Zelo Viewer can use at once (%1).")
+                .arg(SessionEntries::MaxRecorders));
+        return false;
+    }
     auto* dialog = new AddDvrDialog(this);
     dialog->ui.portNumberEdit->setText(QStringLiteral("50000"));
     dialog->ui.userNameEdit->setText(QStringLiteral("admin"));
@@ -584,15 +591,13 @@ bool DvrTreeWidgetManager::openSettings()
 
 void DvrTreeWidgetManager::clear()
 {
-    // Rows and entries go under the lock; the proxies are told after it is
-    // released, so a tile reacting to the closing signals may use any
-    // operation of the device list.
+    // Rows and entries go first; the proxies are told afterwards, so a tile
+    // reacting to the closing signals finds the device list consistent.
     // Backup orders name the recorders that go now.
     if (backups)
         cancelAllBackupDownload();
     QList<DvrProxy*> closing;
     {
-        QMutexLocker lock(&treeMutex);
         const int count = liveTreeWidget->topLevelItemCount();
         for (int i = 0; i < count; ++i) {
             QTreeWidgetItem* live = liveTreeWidget->takeTopLevelItem(0);
@@ -616,7 +621,6 @@ void DvrTreeWidgetManager::clear()
 
 void DvrTreeWidgetManager::disableProxies(bool pause)
 {
-    QMutexLocker lock(&treeMutex);
     for (int i = 0; i < liveTreeWidget->topLevelItemCount(); ++i) {
         if (DvrProxy* proxy = proxyFor(liveTreeWidget->topLevelItem(i)->type())) {
             if (pause)
@@ -699,7 +703,6 @@ void DvrTreeWidgetManager::buildCameraRows(QTreeWidgetItem* row, DvrProxy* proxy
 
 void DvrTreeWidgetManager::updateDvrTree(int dvrType, QTreeWidget* tree)
 {
-    QMutexLocker lock(&treeMutex);
     QTreeWidgetItem* row = recorderRow(tree, dvrType);
     if (!row)
         return;
@@ -716,7 +719,6 @@ void DvrTreeWidgetManager::updateDvrTree(int dvrType, QTreeWidget* tree)
 
 void DvrTreeWidgetManager::updateDvrTree(int dvrType, QTreeWidget* tree, UpdateReason reason)
 {
-    QMutexLocker lock(&treeMutex);
     QTreeWidgetItem* row = recorderRow(tree, dvrType);
     if (!row)
         return;
@@ -740,7 +742,6 @@ void DvrTreeWidgetManager::updateDvrTree(int dvrType, QTreeWidget* tree, UpdateR
 
 void DvrTreeWidgetManager::updateCameraNameAndTN(int dvrType, QTreeWidget* tree, int cameraNum, int what)
 {
-    QMutexLocker lock(&treeMutex);
     QTreeWidgetItem* row = recorderRow(tree, dvrType);
     DvrProxy* proxy = proxyFor(dvrType);
     if (!row || !proxy || !proxy->ready)
@@ -813,7 +814,6 @@ void DvrTreeWidgetManager::applyPendingThumbnails()
 {
     QElapsedTimer slice;
     slice.start();
-    QMutexLocker lock(&treeMutex);
     while (!thumbnailQueue.isEmpty() && slice.elapsed() < thumbnailSliceMs()) {
         const QPair<int, int> entry = thumbnailQueue.takeFirst();
         thumbnailQueued.remove(entry);
@@ -849,7 +849,6 @@ void DvrTreeWidgetManager::applyPendingThumbnails()
 void DvrTreeWidgetManager::updateThumbnailInterval()
 {
     const int secs = thumbnailIntervalSecs();
-    QMutexLocker lock(&treeMutex);
     for (int i = 0; i < liveTreeWidget->topLevelItemCount(); ++i) {
         if (DvrProxy* proxy = proxyFor(liveTreeWidget->topLevelItem(i)->type()))
             proxy->setThumbnailUpdateIntervalSecs(secs);
@@ -865,7 +864,6 @@ void DvrTreeWidgetManager::showBackupDownloadWindow()
 
 int DvrTreeWidgetManager::getAllCameras(QTreeWidget* tree, QList<int>& keys)
 {
-    QMutexLocker lock(&treeMutex);
     int added = 0;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = tree->topLevelItem(i);
@@ -882,7 +880,6 @@ int DvrTreeWidgetManager::getAllCameras(QTreeWidget* tree, QList<int>& keys)
 
 int DvrTreeWidgetManager::getAllCameras(QTreeWidget* tree, QList<int>& keys, QList<QString>& names)
 {
-    QMutexLocker lock(&treeMutex);
     int added = 0;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = tree->topLevelItem(i);
@@ -900,7 +897,6 @@ int DvrTreeWidgetManager::getAllCameras(QTreeWidget* tree, QList<int>& keys, QLi
 
 int DvrTreeWidgetManager::getAllCamerasCount(QTreeWidget* tree)
 {
-    QMutexLocker lock(&treeMutex);
     int count = 0;
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
         count += tree->topLevelItem(i)->childCount();
@@ -915,7 +911,6 @@ int DvrTreeWidgetManager::getSelectedCameras(QTreeWidget* tree, QList<int>& keys
 
 int DvrTreeWidgetManager::getSelectedCameras(QTreeWidget* tree, QList<int>& keys, QList<QString>& names)
 {
-    QMutexLocker lock(&treeMutex);
     int added = 0;
     auto take = [&](const QTreeWidgetItem* recorder, const QTreeWidgetItem* cam) {
         const int key = cam->type();
@@ -938,7 +933,6 @@ int DvrTreeWidgetManager::getSelectedCameras(QTreeWidget* tree, QList<int>& keys
 
 int DvrTreeWidgetManager::getSelectedCamerasCount(QTreeWidget* tree)
 {
-    QMutexLocker lock(&treeMutex);
     int count = 0;
     for (const QTreeWidgetItem* item : tree->selectedItems())
         count += item->parent() ? 1 : item->childCount();
@@ -947,7 +941,6 @@ int DvrTreeWidgetManager::getSelectedCamerasCount(QTreeWidget* tree)
 
 int DvrTreeWidgetManager::getSelectedItems(QTreeWidget* tree, QList<int>& types)
 {
-    QMutexLocker lock(&treeMutex);
     const QList<QTreeWidgetItem*> selection = tree->selectedItems();
     for (const QTreeWidgetItem* item : selection)
         types.append(item->type());
@@ -958,7 +951,6 @@ bool DvrTreeWidgetManager::checkForDVRSelection(QTreeWidget* tree)
 {
     QList<int> ids;
     {
-        QMutexLocker lock(&treeMutex);
         for (const QTreeWidgetItem* item : tree->selectedItems()) {
             if (!item->parent())
                 ids.append(item->type());
@@ -984,7 +976,6 @@ bool DvrTreeWidgetManager::checkForDVRSelection(QTreeWidget* tree)
 
 bool DvrTreeWidgetManager::isDVROnline(QTreeWidget* tree, int row)
 {
-    QMutexLocker lock(&treeMutex);
     const QTreeWidgetItem* item = tree->topLevelItem(row);
     DvrProxy* proxy = item ? proxyFor(item->type()) : nullptr;
     return proxy && proxy->isCoreLayerLoggedIn();
@@ -992,7 +983,6 @@ bool DvrTreeWidgetManager::isDVROnline(QTreeWidget* tree, int row)
 
 int DvrTreeWidgetManager::getAllDVRCountForBackup(QTreeWidget* tree, QList<QString>& names, QList<int>& rows)
 {
-    QMutexLocker lock(&treeMutex);
     rows.clear();
     int added = 0;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
@@ -1010,7 +1000,6 @@ int DvrTreeWidgetManager::getAllDVRCountForBackup(QTreeWidget* tree, QList<QStri
 int DvrTreeWidgetManager::getCamerasOfDVRForBackup(QTreeWidget* tree, int row, QList<int>& cameraNumbers,
                                                    QList<QString>& names)
 {
-    QMutexLocker lock(&treeMutex);
     const QTreeWidgetItem* item = tree->topLevelItem(row);
     DvrProxy* proxy = item ? proxyFor(item->type()) : nullptr;
     if (!proxy || !proxy->isCoreLayerLoggedIn() || !(proxy->featuresSupported() & 0x40))
@@ -1082,7 +1071,6 @@ void DvrTreeWidgetManager::garbageCollector()
 
 bool DvrTreeWidgetManager::saveSettings(QSettings& settings, SimpleCrypt* cipher)
 {
-    QMutexLocker lock(&treeMutex);
     EncipheredGroup group(settings, cipher, QStringLiteral("Devices"));
     const int n = liveTreeWidget->topLevelItemCount();
     bool ok = group.storeCount(n);
@@ -1103,11 +1091,11 @@ bool DvrTreeWidgetManager::saveSettings(QSettings& settings, SimpleCrypt* cipher
 bool DvrTreeWidgetManager::restoreFromSettings(QSettings& settings, SimpleCrypt* cipher)
 {
     const EncipheredGroup group(settings, cipher, QStringLiteral("Devices"));
+    // A missing or damaged "count" bounds nothing: the rows are read anyway.
     int stored = 0;
-    if (!group.readCount(stored))
-        return false;
+    bool damaged = !group.readCount(stored) || stored < 0;
 
-    // The rows that were stored, in row order; "count" bounds nothing.
+    // The rows that were stored, in row order.
     QMap<int, QString> rows;
     const QRegularExpression rowKey(QStringLiteral("^dvr(\\d{1,6})$"));
     for (const QString& key : group.childKeys()) {
@@ -1115,20 +1103,16 @@ bool DvrTreeWidgetManager::restoreFromSettings(QSettings& settings, SimpleCrypt*
         if (match.hasMatch())
             rows.insert(match.captured(1).toInt(), key);
     }
+    const bool tooMany = rows.size() > SessionEntries::MaxRecorders;
 
-    bool noticeShown = false;
-    for (const QString& key : rows) {
+    int restored = 0;
+    for (const QString& key : qAsConst(rows)) {
+        if (restored == SessionEntries::MaxRecorders)
+            break;
         QString plain;
-        if (!group.read(key, plain))
-            return false;
         SessionEntries::Recorder entry;
-        if (!SessionEntries::parseRecorderLine(plain, entry)) {
-            if (!noticeShown) {
-                noticeShown = true;
-                Prompter::instance().information(
-                    this, tr("Configuration File Corruputed"),
-                    tr("The configuration file is corrupted and all NVRs and layouts may not load properly."));
-            }
+        if (!group.read(key, plain) || !SessionEntries::parseRecorderLine(plain, entry)) {
+            damaged = true;
             continue;
         }
         int id = entry.id;
@@ -1137,7 +1121,32 @@ bool DvrTreeWidgetManager::restoreFromSettings(QSettings& settings, SimpleCrypt*
                 ++nextDvrIndex;
             id = nextDvrIndex * 1000;
         }
-        populateWidget(entry.ip, entry.port, entry.user, entry.password, entry.name, id);
+        restoreRecorder(entry.ip, entry.port, entry.user, entry.password, entry.name, id);
+        ++restored;
     }
-    return true;
+
+    if (damaged) {
+        Prompter::instance().information(
+            this, tr("Configuration File Corruputed"),
+            tr("The configuration file is corrupted and all NVRs and layouts may not load properly."));
+    }
+    if (tooMany) {
+        Prompter::instance().information(
+            this, tr("Too Many NVRs"),
+            tr("The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only the first %1 were "
+               "loaded.")
+                .arg(SessionEntries::MaxRecorders));
+    }
+    return !damaged && !tooMany;
+}
+
+void DvrTreeWidgetManager::restoreRecorder(const QString& ip, const QString& port, const QString& user,
+                                           const QString& password, const QString& name, int id)
+{
+    if (id / 1000 + 1 > nextDvrIndex)
+        nextDvrIndex = id / 1000 + 1;
+    // Shown unreachable until it reports ready; the connection is made in the
+    // background, so a session of unreachable recorders opens at once.
+    registerRecorder(ip, port, user, password, name, id,
+                     restoredConnect ? int(DvrProxy::CHECK_FAILED) : int(DvrProxy::CHECK_LOGIN_REFUSED));
 }

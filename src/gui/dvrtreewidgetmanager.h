@@ -3,7 +3,6 @@
 
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -38,10 +37,8 @@ class VideoDisplayWidget;
 //
 // Camera key of a camera: recorder id + camera number + 1.
 //
-// GUI thread only. Locks:
-//   treeMutex (non-recursive) - the tree walks (rebuilds, updates, queries),
-//     clear(), numDvrs(), disableProxies(); none of them takes another lock
-//     or calls an operation that takes it.
+// GUI thread only; it takes no locks (the trees, the registry and the
+// queues are touched from the GUI thread alone).
 class DvrTreeWidgetManager : public QWidget
 {
     Q_OBJECT
@@ -79,6 +76,10 @@ public:
     // fresh id.
     static constexpr int MaxRecorderId = 1000 * 100000;
     bool saveSettings(QSettings& settings, SimpleCrypt* cipher);
+    // Restores every entry that reads correctly, at most
+    // SessionEntries::MaxRecorders, without waiting on any recorder (each
+    // connects in the background). False when entries were skipped (damaged
+    // or too many); the user was told.
     bool restoreFromSettings(QSettings& settings, SimpleCrypt* cipher);
 
     // --- trees ------------------------------------------------------------------
@@ -127,6 +128,9 @@ public:
     // unless a test installs another).
     using ConnectionCheck = std::function<int(QString, QString, QString, QString)>;
     void setConnectionCheck(ConnectionCheck check);
+    // Whether recorders restored from a session store connect (on unless a
+    // test that looks only at rows and entries turns it off).
+    void setRestoredRecordersConnect(bool on) { restoredConnect = on; }
     // An additional refusal of removals besides the live view's
     // canRemoveDvr (tests, and callers without a live view).
     void setRemovalGuard(std::function<bool(DvrProxy*)> guard);
@@ -173,7 +177,7 @@ private slots:
 private:
     DvrProxy* proxyFor(int id) const;
     QTreeWidgetItem* recorderRow(QTreeWidget* tree, int id) const;
-    // Builds the camera rows of one recorder row; the caller holds treeMutex.
+    // Builds the camera rows of one recorder row.
     void buildCameraRows(QTreeWidgetItem* row, DvrProxy* proxy, bool playbackTree);
     QTreeWidgetItem* addRecorderRow(QTreeWidget* tree, int id, const QString& name, bool broken);
     // The thumbnail of a camera as its tree icon; false when it has none or
@@ -198,19 +202,23 @@ private:
     bool registerRecorder(const QString& ip, const QString& port, const QString& user, const QString& password,
                           const QString& name, int id, int check);
     void connectProxy(DvrProxy* proxy);
+    // A recorder of a session store: rows and proxy under `id`, connecting
+    // in the background, no connection check.
+    void restoreRecorder(const QString& ip, const QString& port, const QString& user, const QString& password,
+                         const QString& name, int id);
 
     QMap<int, QObject*> proxies;
     int nextDvrIndex = 1;
     bool confirmRemove = true;
     SettingsWindowContainer settingsWindowContainer;
     DvrWidgetThread* widgetThread = nullptr;
-    QMutex treeMutex;
     BackupDownloadManager* backups = nullptr;   // child
     QSet<int> upgradeNoticeShown;
     QList<QPair<int, int>> thumbnailQueue;   // (recorder id, camera number), oldest first
     QSet<QPair<int, int>> thumbnailQueued;
     QTimer thumbnailTimer;
     ConnectionCheck connectionCheck;
+    bool restoredConnect = true;
     std::function<bool(DvrProxy*)> removalGuard;
 };
 

@@ -31,6 +31,7 @@ int main(int argc, char** argv)
         Q_INIT_RESOURCE(app);
         Startup::Translators translators;
         Startup::setApplicationIdentity();
+        const QStringList setAside = Startup::setAsideIrregularStores();
 
         const QString language = Startup::storedLanguage();
         QTextStream out(stdout);
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
         Startup::installTranslators(translators, language,
                                     Startup::qtCatalogueFolder(pluginFolder),
                                     QCoreApplication::applicationDirPath(), err);
+        for (const QString& kept : setAside)
+            err << "ZV Error: a settings store was not a regular file and was moved to " << kept << '\n';
         err.flush();
 
         Startup::setupLogging();

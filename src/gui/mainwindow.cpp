@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,8 +11,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryFile>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 
@@ -25,6 +28,7 @@
 #include "preferences.h"
 #include "prompter.h"
 #include "sessionpassworddialog.h"
+#include "sessionentries.h"
 #include "simplecrypt.h"
 #include "startup.h"
 #include "startupdialog.h"
@@ -730,6 +734,7 @@ static SimpleCrypt* makeCipher(quint64 key)
     auto* cipher = new SimpleCrypt(key);
     cipher->setCompressionPolicy(SimpleCrypt::CompressNever);
     cipher->setIntegrityCheck(SimpleCrypt::IntegritySha1);
+    cipher->setMaxPlainSize(SessionEntries::MaxValueBytes);
     return cipher;
 }
 
@@ -749,9 +754,17 @@ SimpleCrypt* MainWindow::passwordEncryptionEngine(const QString& password)
 
 QString MainWindow::defaultConfigPath()
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Where the native (INI) store of the application name "default" lives,
+    // worked out without a settings object: making one reads the file at
+    // once, before it could be checked to be a regular file.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+           + Preferences::settingsOrganisation() + QStringLiteral("/default.conf");
+#else
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
                      QStringLiteral("default"))
         .fileName();
+#endif
 }
 
 bool MainWindow::saveSettingsToFile(QSettings& settings, SimpleCrypt* cipher)
@@ -852,26 +865,34 @@ bool MainWindow::writeStore(const QString& target, SimpleCrypt* cipher)
     return true;
 }
 
-bool MainWindow::readStore(const QString& fileName, QSettings::Format format, SimpleCrypt* cipher, bool* formatOk)
+MainWindow::StoreRead MainWindow::readStore(const QString& fileName, SimpleCrypt* cipher)
 {
-    *formatOk = false;
-    QSettings settings(fileName, format);
-    if (settings.status() != QSettings::NoError || !settings.contains(QStringLiteral("version"))) {
+    // A pipe or a device would block the read for ever; a huge file is not
+    // one this program wrote.
+    const QFileInfo info(fileName);
+    if (!info.isFile() || info.size() > SessionEntries::MaxStoreBytes) {
         Quiet quiet;
         setDefaultGeometry();
-        return false;
+        return StoreRead::Unusable;
+    }
+    QSettings settings(fileName, QSettings::IniFormat);
+    if (settings.status() == QSettings::AccessError || !settings.contains(QStringLiteral("version"))) {
+        Quiet quiet;
+        setDefaultGeometry();
+        return StoreRead::Unusable;
     }
     if (settings.value(QStringLiteral("version")).toInt() != 1) {
         Prompter::instance().information(
             this, tr("Configuration Version Not Supported"),
             tr("The format version of the configuration file is not supported by this version of Zelo Viewer."));
-        return false;
+        return StoreRead::Unusable;
     }
-    *formatOk = true;
-    // Nothing is applied before every enciphered value was found readable.
+    // Nothing is applied unless the cipher opens the stored values.
     if (!CentralWidget::checkSettings(settings, cipher))
-        return false;
-    return readSettingsFromFile(settings, cipher);
+        return StoreRead::Refused;
+    // Lines the INI reader could not make sense of count as damage too.
+    const bool whole = settings.status() == QSettings::NoError;
+    return readSettingsFromFile(settings, cipher) && whole ? StoreRead::Complete : StoreRead::Damaged;
 }
 
 bool MainWindow::saveConfiguration(const QString& fileName, const QString& password)
@@ -891,17 +912,17 @@ bool MainWindow::loadConfiguration(const QString& fileName)
                                      tr("The session file '%1' does not exist").arg(fileName));
         return false;
     }
-    bool formatOk = false;
     {
         std::unique_ptr<SimpleCrypt> cipher(builtInEncryptionEngine());
-        if (readStore(fileName, QSettings::IniFormat, cipher.get(), &formatOk)) {
+        const StoreRead read = readStore(fileName, cipher.get());
+        if (read == StoreRead::Complete || read == StoreRead::Damaged) {
             sessionPassword.clear();
             setCurrentFile(fileName);
             return true;
         }
+        if (read == StoreRead::Unusable)
+            return false;
     }
-    if (!formatOk)
-        return false;
     for (;;) {
         bool ok = false;
         const QString password = Prompter::instance().getText(
@@ -911,7 +932,8 @@ bool MainWindow::loadConfiguration(const QString& fileName)
         if (!ok || password.isEmpty())
             return false;
         std::unique_ptr<SimpleCrypt> cipher(passwordEncryptionEngine(password));
-        if (readStore(fileName, QSettings::IniFormat, cipher.get(), &formatOk)) {
+        const StoreRead read = readStore(fileName, cipher.get());
+        if (read == StoreRead::Complete || read == StoreRead::Damaged) {
             sessionPassword = password;
             setCurrentFile(fileName);
             return true;
@@ -929,27 +951,61 @@ bool MainWindow::loadConfiguration(const QString& fileName)
 bool MainWindow::saveDefaultConfig()
 {
     sessionPassword.clear();
-    std::unique_ptr<SimpleCrypt> cipher(builtInEncryptionEngine());
-    const bool ok = writeStore(defaultConfigPath(), cipher.get());
     setWindowModified(false);
-    return ok;
+    if (defaultConfigLocked)
+        return false;
+    std::unique_ptr<SimpleCrypt> cipher(builtInEncryptionEngine());
+    return writeStore(defaultConfigPath(), cipher.get());
 }
 
 bool MainWindow::loadDefaultConfig()
 {
     sessionPassword.clear();
+    const QString path = defaultConfigPath();
     bool ok = false;
-    {
+    if (QFileInfo::exists(path)) {
         std::unique_ptr<SimpleCrypt> cipher(builtInEncryptionEngine());
-        bool formatOk = false;
-        ok = QFile::exists(defaultConfigPath())
-            && readStore(defaultConfigPath(), QSettings::IniFormat, cipher.get(), &formatOk);
-        if (!QFile::exists(defaultConfigPath()))
-            setDefaultGeometry();
+        ok = readStore(path, cipher.get()) == StoreRead::Complete;
+        if (!ok)
+            setAsideDefaultConfig(path);
+    } else {
+        setDefaultGeometry();
     }
     if (central->manager()->numDvrs() == 0)
         QTimer::singleShot(300, this, &MainWindow::addDvr);
     isSessionModified = false;
     setWindowModified(false);
     return ok;
+}
+
+QString MainWindow::keptConfigPath(const QString& path, const QDateTime& when)
+{
+    return path + QStringLiteral(".damaged-") + when.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
+void MainWindow::setAsideDefaultConfig(const QString& path)
+{
+    const QString base = keptConfigPath(path, QDateTime::currentDateTimeUtc());
+    QString kept = base;
+    for (int n = 2; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
+        kept = base + QStringLiteral("-%1").arg(n);
+    // A readable file is copied, so that it stays in place until a save
+    // replaces it; anything else (a pipe, a file we may not read, one too
+    // large to have been read) is moved aside without being opened.
+    const QFileInfo info(path);
+    bool keptOk = info.isFile() && info.size() <= SessionEntries::MaxStoreBytes && QFile::copy(path, kept);
+    if (!keptOk)
+        keptOk = std::rename(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) == 0;
+    if (keptOk && QFileInfo(kept).isFile())
+        QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    defaultConfigLocked = !keptOk;
+    const QString text =
+        keptOk ? tr("The configuration file could not be read completely; what could be read was loaded. The "
+                    "original file was kept as %1.")
+                     .arg(QDir::toNativeSeparators(kept))
+               : tr("The configuration file %1 could not be read and could not be set aside. It is left unchanged, "
+                    "and changes are not saved to it.")
+                     .arg(QDir::toNativeSeparators(path));
+    Prompter::instance().information(this, tr("Configuration File Corruputed"),
+                                     Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
 }

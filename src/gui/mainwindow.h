@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class CentralWidget;
+class QDateTime;
 class Preferences;
 class QAction;
 class QMenu;
@@ -70,6 +71,8 @@ public:
     static quint64 sessionKey();
     // Where the default configuration lives.
     static QString defaultConfigPath();
+    // The name a damaged default configuration is kept under at `when`.
+    static QString keptConfigPath(const QString& path, const QDateTime& when);
 
     // For tests and the start-up path.
     CentralWidget* centralPane() const { return central; }
@@ -125,9 +128,20 @@ private:
     // Writes the whole session into a temporary file beside `target`, then
     // replaces `target` with it. False (target untouched) on any failure.
     bool writeStore(const QString& target, SimpleCrypt* cipher);
-    // Reads and checks `fileName` with `cipher`, then applies it. `formatOk`
-    // is set false when the file is not a session of this format.
-    bool readStore(const QString& fileName, QSettings::Format format, SimpleCrypt* cipher, bool* formatOk);
+    enum class StoreRead {
+        Unusable,   // not a regular file, too large, unreadable, or not a session of this format
+        Refused,    // the cipher opens none of its values (wrong key, or all damaged)
+        Damaged,    // applied, with entries skipped (the user was told)
+        Complete    // applied whole
+    };
+    // Reads and checks `fileName` (an INI file) with `cipher`, then applies
+    // it. Only regular files up to SessionEntries::MaxStoreBytes are opened.
+    StoreRead readStore(const QString& fileName, SimpleCrypt* cipher);
+    // The default configuration did not read whole: the original is kept
+    // beside it ("<name>.damaged-<UTC time>") before anything replaces it,
+    // and the user is told where. When it cannot be kept, it is not written
+    // for the rest of the run.
+    void setAsideDefaultConfig(const QString& path);
 
     bool defaultMode = true;
     QString currentFile;
@@ -171,6 +185,7 @@ private:
     CentralWidget* central = nullptr;
     QByteArray storedGeometry;
     bool restartPending = false;
+    bool defaultConfigLocked = false;   // the unreadable original could not be kept
 
     static Preferences* systemPrefs;
     static ZVEventFilter* eventFilter;

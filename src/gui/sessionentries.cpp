@@ -5,6 +5,23 @@
 
 namespace SessionEntries {
 
+QStringList tokens(const QString& text, int maxTokens)
+{
+    QStringList out;
+    const int n = text.size();
+    int i = 0;
+    while (i < n && out.size() <= maxTokens) {
+        while (i < n && text.at(i) == QLatin1Char(' '))
+            ++i;
+        const int start = i;
+        while (i < n && text.at(i) != QLatin1Char(' '))
+            ++i;
+        if (i > start)
+            out.append(text.mid(start, i - start));
+    }
+    return out;
+}
+
 QString recorderLine(const Recorder& r)
 {
     return QStringList{QString::number(r.id), r.ip, r.port, r.user, r.password,
@@ -14,7 +31,7 @@ QString recorderLine(const Recorder& r)
 
 bool parseRecorderLine(const QString& line, Recorder& out)
 {
-    const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList parts = tokens(line, 6);
     if (parts.size() != 6)
         return false;
     bool numeric = false;
@@ -55,7 +72,9 @@ QString decodeTitle(const QString& token, bool percentTitles)
 
 bool parseLayoutEntry(const QString& plain, bool percentTitles, Layout& out)
 {
-    const QStringList t = plain.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList t = tokens(plain, MaxLayoutTokens);
+    if (t.size() > MaxLayoutTokens)
+        return false;
     if (t.size() < 5 || t[1] != QLatin1String(".i") || t[3] != QLatin1String(".c"))
         return false;
     bool okIndex = false, okCurrent = false;

@@ -3,10 +3,25 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The plain text of the recorder and layout entries of a session (before
 // encipherment): writing and checked reading. Pure functions, any thread.
 namespace SessionEntries {
+
+// Bounds of what a session store may hold; anything past them is refused as
+// damaged. A store written by the program stays far below each.
+constexpr qint64 MaxStoreBytes = 16 * 1024 * 1024;   // the whole file
+constexpr int MaxValueBytes = 1024 * 1024;           // one deciphered value
+// Recorders a session may hold: each one keeps a connection and a thread of
+// its own.
+constexpr int MaxRecorders = 1000;
+constexpr int MaxStoredTabs = 1000;
+
+// The blank-separated tokens of `text`, empty ones dropped, at most
+// `maxTokens` + 1 of them: a text with more stops there (`text` is not split
+// further), so the caller can refuse it at the cost of its bound.
+QStringList tokens(const QString& text, int maxTokens);
 
 // "<id> <address> <port> <user> <password> <name with blanks as %20>"
 struct Recorder {
@@ -14,8 +29,8 @@ struct Recorder {
     QString ip, port, user, password, name;
 };
 QString recorderLine(const Recorder& r);
-// False unless the line has exactly six fields; `id` is -1 when the first
-// field is not a number.
+// False unless the line has exactly six fields (a longer line is not split
+// past its seventh); `id` is -1 when the first field is not a number.
 bool parseRecorderLine(const QString& line, Recorder& out);
 
 // "<title> .i <index> .c <0|1> [.d <dim> .ni <tiles> .nb <0|1> .t <tile> <camera> ...]"
@@ -37,7 +52,9 @@ QString encodeTitle(const QString& title);
 QString decodeTitle(const QString& token, bool percentTitles);
 QString fixedTabToken();
 // False for a damaged entry (missing or misplaced markers, words for
-// numbers, too few tiles, more than MaxStoredTiles).
+// numbers, too few tokens for its tiles, more than MaxStoredTiles tiles or
+// MaxLayoutTokens tokens).
+constexpr int MaxLayoutTokens = 12 + 2 * MaxStoredTiles;
 bool parseLayoutEntry(const QString& plain, bool percentTitles, Layout& out);
 
 } // namespace SessionEntries

@@ -183,6 +183,9 @@ QByteArray SimpleCrypt::decryptToByteArray(const QByteArray &cyphertext)
             m_lastErrorCode = CryptIntegrityFailed;
             return QByteArray();
         }
+    } else if (quint32(data.size()) > m_maxPlainSize) {
+        m_lastErrorCode = CryptIntegrityFailed;
+        return QByteArray();
     }
 
     m_lastErrorCode = CryptNoError;
@@ -205,7 +208,7 @@ QByteArray SimpleCrypt::uncompressStored(const QByteArray &stored, bool *ok)
 
     // qUncompress allocates the announced size up front; do not let a damaged
     // or crafted header make us allocate gigabytes.
-    if (announced > MaxUncompressedSize)
+    if (announced > m_maxPlainSize)
         return QByteArray();
 
     // qCompress writes empty data as the bare header of four zero bytes.

@@ -77,6 +77,12 @@ public:
 
     int lastErrorCode() const { return m_lastErrorCode; }
 
+    // The largest value decryption gives back (after decompression); a
+    // longer one fails with CryptIntegrityFailed and nothing larger is ever
+    // allocated for it. MaxUncompressedSize unless set (at most that).
+    void setMaxPlainSize(quint32 bytes) { m_maxPlainSize = qMin(bytes, quint32(MaxUncompressedSize)); }
+    quint32 maxPlainSize() const { return m_maxPlainSize; }
+
     // UTF-8 of the text, enciphered, as Base64 (Latin-1) text.
     QString encryptToString(const QString &plaintext);
     // Base64 text back to the value; an empty string on any failure.
@@ -98,6 +104,7 @@ private:
     int m_compressionPolicy = CompressWhenSmaller;
     int m_integrityCheck = IntegrityChecksum16;
     int m_lastErrorCode = CryptNoError;
+    quint32 m_maxPlainSize = MaxUncompressedSize;
 };
 
 #endif // SIMPLECRYPT_H

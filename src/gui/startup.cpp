@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -8,6 +9,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextStream>
+
+#include <cstdio>
 
 #include "QsLog.h"
 #include "QsLogDest.h"
@@ -90,6 +93,29 @@ void setApplicationIdentity()
     QCoreApplication::setApplicationName(QObject::tr("Zelo Viewer"));
     QCoreApplication::setOrganizationName(QStringLiteral("Zelo Labs"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("zelolabs.example"));
+}
+
+QStringList setAsideIrregularStores()
+{
+    // Where Qt keeps the user's INI stores of this organisation.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString organisation = Preferences::settingsOrganisation();
+    const QStringList stores{folder + QLatin1Char('/') + organisation + QLatin1Char('/')
+                                 + Preferences::settingsApplication() + QStringLiteral(".conf"),
+                             folder + QLatin1Char('/') + organisation + QStringLiteral(".conf")};
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QStringList moved;
+    for (const QString& store : stores) {
+        const QFileInfo info(store);
+        if (!info.exists() || info.isFile())
+            continue;
+        QString kept = store + QStringLiteral(".damaged-") + stamp;
+        for (int n = 2; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
+            kept = store + QStringLiteral(".damaged-") + stamp + QStringLiteral("-%1").arg(n);
+        if (std::rename(QFile::encodeName(store).constData(), QFile::encodeName(kept).constData()) == 0)
+            moved << kept;
+    }
+    return moved;
 }
 
 QString storedLanguage()

@@ -38,6 +38,13 @@ QString applyPluginFolder();
 // needed before the settings are read.
 void setApplicationIdentity();
 
+// The user's settings stores that a settings object reads as soon as it is
+// made (the preferences and the organisation's shared file): one that exists
+// but is not a regular file (a pipe would block the start for ever) is moved
+// aside, unopened, to "<name>.damaged-<UTC time>". Returns the new names.
+// Before anything reads the settings.
+QStringList setAsideIrregularStores();
+
 // The stored interface language ("Language"/"currentLanguage" of the
 // preferences store, whatever its version); "English" when absent.
 QString storedLanguage();

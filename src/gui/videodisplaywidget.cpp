@@ -1,9 +1,11 @@
 #include "videodisplaywidget.h"
 
+#include <QRegularExpression>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTimer>
 #include <QSettings>
@@ -581,8 +583,6 @@ QString layoutText(const Layout* layout)
         text += QStringLiteral("%1 %2 ").arg(i).arg(layout->getRawCameraNumber(i));
     return text;
 }
-
-constexpr int MaxStoredTabs = 1000;
 } // namespace
 
 bool VideoDisplayWidget::saveSettings(QSettings& settings, SimpleCrypt* cipher)
@@ -606,38 +606,44 @@ bool VideoDisplayWidget::restoreFromSettings(QSettings& settings, SimpleCrypt* c
 {
     const EncipheredGroup group(settings, cipher, QStringLiteral("Layouts"));
     int n = -1;
-    if (!group.readCount(n))
-        return false;
-    if (n < 2)
-        return true;
+    bool damaged = false;
+    if (!group.readCount(n) || n < 0) {
+        // The entries are still read, as far as their keys go.
+        damaged = true;
+        n = 0;
+        const QRegularExpression entryKey(QStringLiteral("^layout(\\d{1,6})$"));
+        for (const QString& key : group.childKeys()) {
+            const auto match = entryKey.match(key);
+            if (match.hasMatch())
+                n = std::max(n, match.captured(1).toInt() + 1);
+        }
+    }
+    if (n > SessionEntries::MaxStoredTabs) {
+        damaged = true;
+        n = SessionEntries::MaxStoredTabs;
+    }
 
-    QString marker;
-    if (group.contains(QStringLiteral("titles")) && !group.read(QStringLiteral("titles"), marker))
-        return false;
-    const bool percent = marker == TitlesMarker;
-
-    bool noticeShown = false;
-    auto damaged = [&] {
-        if (noticeShown)
-            return;
-        noticeShown = true;
-        Prompter::instance().information(
-            this, tr("Configuration File Corruputed"),
-            tr("The configuration file is corrupted and all NVRs and layouts may not load properly."));
-    };
+    bool percent = false;
+    if (group.contains(QStringLiteral("titles"))) {
+        QString marker;
+        if (group.read(QStringLiteral("titles"), marker)) {
+            percent = marker == TitlesMarker;
+        } else {
+            damaged = true;
+            percent = true;   // the only marker ever written
+        }
+    }
 
     int insertAt = 1;
     int current = -1;
-    for (int k = std::min(n, MaxStoredTabs) - 1; k >= 0; --k) {
+    for (int k = n - 1; k >= 0; --k) {
         const QString key = QStringLiteral("layout%1").arg(k);
         QString plain;
         if (!group.contains(key))
             continue;
-        if (!group.read(key, plain))
-            return false;
         SessionEntries::Layout entry;
-        if (!SessionEntries::parseLayoutEntry(plain, percent, entry)) {
-            damaged();
+        if (!group.read(key, plain) || !SessionEntries::parseLayoutEntry(plain, percent, entry)) {
+            damaged = true;
             continue;
         }
         if (entry.current)
@@ -661,7 +667,12 @@ bool VideoDisplayWidget::restoreFromSettings(QSettings& settings, SimpleCrypt* c
     }
     if (current >= 0 && current < count())
         setCurrentIndex(current);
-    return true;
+    if (damaged) {
+        Prompter::instance().information(
+            this, tr("Configuration File Corruputed"),
+            tr("The configuration file is corrupted and all NVRs and layouts may not load properly."));
+    }
+    return !damaged;
 }
 
 // --- tile context menu ---------------------------------------------------------------

@@ -54,6 +54,9 @@ public:
     bool isVideoDisplayed();
     void stopVideoDisplay(bool stop);
     bool saveSettings(QSettings& settings, SimpleCrypt* cipher);
+    // Restores every layout entry that reads correctly (at most
+    // SessionEntries::MaxStoredTabs); false when some were skipped, which the
+    // user was told.
     bool restoreFromSettings(QSettings& settings, SimpleCrypt* cipher);
 
     Layout* createNewTabForCountWithTitle(int count, QString title, int index, int showNames);

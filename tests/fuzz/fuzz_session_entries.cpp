@@ -1,8 +1,9 @@
 // Feeds arbitrary text to the readers of a session file's recorder and layout
 // entries (the plain text a damaged or crafted file decrypts to). Besides not
 // crashing, checked: an accepted layout entry never holds more tiles than the
-// bound or cameras other than its count, and every title survives a round
-// trip through its encoding.
+// bound or cameras other than its count, the tokenizer never hands back more
+// than one token past its bound, and every title survives a round trip
+// through its encoding.
 
 #include "sessionentries.h"
 
@@ -18,6 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     SessionEntries::Recorder recorder;
     SessionEntries::parseRecorderLine(text, recorder);
+
+    // The tokenizer stops one past its bound.
+    for (int bound : {0, 6, SessionEntries::MaxLayoutTokens}) {
+        if (SessionEntries::tokens(text, bound).size() > bound + 1)
+            std::abort();
+    }
 
     for (bool percent : {false, true}) {
         SessionEntries::Layout layout;

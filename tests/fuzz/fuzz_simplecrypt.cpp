@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes and text to the value cipher's decryption, as a
 // damaged or crafted session file would. The first input byte picks the
 // object's compression and integrity settings; the rest is the cipher text.
-// Besides not crashing, checked: failures give an empty result, and whatever
-// decrypts successfully survives an encrypt/decrypt round trip.
+// Besides not crashing, checked: failures give an empty result, a reader's
+// bound on the value's size holds, and whatever decrypts successfully
+// survives an encrypt/decrypt round trip.
 
 #include "simplecrypt.h"
 
@@ -58,6 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     checkFailureIsEmpty(crypt, plain.isEmpty());
     if (crypt.lastErrorCode() == SimpleCrypt::CryptNoError)
         checkRoundTrip(crypt, plain);
+
+    // A reader's bound on the value holds whatever the value claims to
+    // expand to.
+    SimpleCrypt bounded(FuzzKey);
+    bounded.setMaxPlainSize(64);
+    const QByteArray small = bounded.decryptToByteArray(input);
+    checkFailureIsEmpty(bounded, small.isEmpty());
+    if (small.size() > 64)
+        std::abort();
 
     // The string form: Base64 text (possibly not Base64 at all) as Latin-1,
     // and the same bytes read as UTF-8 like a text file would be.

@@ -74,6 +74,7 @@ private slots:
     void cleanup();
 
     void addShowsRecorderInBothTrees();
+    void treeSignalsMayQueryTheList();
     void rowsFollowRecorderEvents();
     void addRefusals();
     void newRecorderValues_data();
@@ -206,6 +207,21 @@ void TestDeviceList::addShowsRecorderInBothTrees()
     QVERIFY(!(live->child(2)->flags() & Qt::ItemIsEnabled));
     QVERIFY(pb->child(1)->flags() & Qt::ItemIsEnabled);
     QCOMPARE(manager->numDvrs(), 1);
+}
+
+// A slot run by a tree's own signal in the middle of a tree update (here
+// the expansion of a recorder row) may ask the device list anything.
+void TestDeviceList::treeSignalsMayQueryTheList()
+{
+    int recorders = -1;
+    int cameras = -1;
+    connect(manager->liveTreeWidget, &QTreeWidget::itemExpanded, manager.get(), [&] {
+        recorders = manager->numDvrs();
+        cameras = manager->getAllCamerasCount(manager->liveTreeWidget);
+    });
+    QVERIFY(addAndWait(entry(), 1000));
+    QCOMPARE(recorders, 1);
+    QCOMPARE(cameras, 3);
 }
 
 void TestDeviceList::rowsFollowRecorderEvents()

@@ -3,6 +3,7 @@
 // damaged files, the default configuration, the exit question and the
 // restart exit; recorders never connect (their connection check refuses).
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QSettings>
@@ -14,6 +15,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "centralwidget.h"
 #include "dvrproxy.h"
 #include "dvrtreewidgetmanager.h"
@@ -21,6 +24,7 @@
 #include "mainwindow.h"
 #include "preferences.h"
 #include "scriptedprompter.h"
+#include "sessionentries.h"
 #include "sessionpassworddialog.h"
 #include "simplecrypt.h"
 #include "tilewidget.h"
@@ -99,6 +103,7 @@ private:
         std::unique_ptr<MainWindow> w(new MainWindow);
         w->centralPane()->manager()->setConnectionCheck(
             [](QString, QString, QString, QString) { return int(DvrProxy::CHECK_LOGIN_REFUSED); });
+        w->centralPane()->manager()->setRestoredRecordersConnect(false);
         return w;
     }
 
@@ -130,6 +135,69 @@ private:
         c->getTileWidget(8)->displayCamera(1003, m, false, false);
         v->createNewTabForCountWithTitle(16, "50%20off 100%", 4, 0);
         v->setCurrentIndex(3);
+    }
+
+    // A store as a save writes it, with the built-in key: `recorders`
+    // recorders (ids 1000, 2000, ...) and the layouts "Front" (current) and
+    // "Back" before the fixed tab.
+    static void writeStore(const QString& file, int recorders = 3)
+    {
+        std::unique_ptr<SimpleCrypt> c(MainWindow::builtInEncryptionEngine());
+        QSettings s(file, QSettings::IniFormat);
+        s.clear();
+        s.setValue("version", 1);
+        s.beginGroup("Devices");
+        s.setValue("count", c->encryptToString(QStringLiteral("Count:%1").arg(recorders)));
+        for (int r = 0; r < recorders; ++r) {
+            s.setValue(QStringLiteral("dvr%1").arg(r),
+                       c->encryptToString(QStringLiteral("%1 127.0.0.1 %2 u p NVR%3").arg((r + 1) * 1000).arg(9001 + r).arg(r)));
+        }
+        s.endGroup();
+        s.beginGroup("Layouts");
+        s.setValue("count", c->encryptToString("Count:3"));
+        s.setValue("titles", c->encryptToString("Titles:percent"));
+        s.setValue("layout0", c->encryptToString("Front .i 0 .c 1 .d 2 .ni 4 .nb 0 .t 0 1001 1 -1 2 -1 3 2001 "));
+        s.setValue("layout1", c->encryptToString("Back .i 1 .c 0 .d 1 .ni 1 .nb 0 .t 0 3001 "));
+        s.setValue("layout2", c->encryptToString("Create%20New%20Layout .i 2 .c 0 "));
+        s.endGroup();
+    }
+
+    static QByteArray readAll(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static void writeAll(const QString& file, const QByteArray& bytes)
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+
+    // The copies a damaged default configuration was kept as.
+    static QStringList keptCopies()
+    {
+        const QFileInfo store(MainWindow::defaultConfigPath());
+        QStringList found;
+        for (const QFileInfo& f : store.dir().entryInfoList({store.fileName() + ".damaged-*"}, QDir::AllEntries | QDir::System))
+            found << f.absoluteFilePath();
+        return found;
+    }
+
+    static void removeKeptCopies()
+    {
+        for (const QString& f : keptCopies())
+            QFile::remove(f);
+    }
+
+    static QStringList tabTitles(MainWindow& w)
+    {
+        QStringList titles;
+        VideoDisplayWidget* v = w.centralPane()->liveView();
+        for (int i = 0; i < v->count(); ++i)
+            titles << (qobject_cast<Layout*>(v->widget(i)) ? v->tabText(i) : QStringLiteral("+"));
+        return titles;
     }
 
     static void fillPassword(ScriptedPrompter& prompter, const QString& password)
@@ -363,6 +431,190 @@ private slots:
         // Reading did not write the store.
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), saved);
+    }
+
+    // One damaged value (or a damaged file) costs only what it holds: the
+    // rest is loaded, the user is told, the original is kept as a copy, and
+    // the next save writes what was loaded. Restoring checks no recorder.
+    void damagedDefaultConfigurationKeepsWhatReads_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<int>("recorders");
+        QTest::addColumn<QStringList>("tabs");
+        const QStringList all{"Front", "Back", "+"};
+        const QStringList noBack{"Front", "+"};
+        QTest::newRow("flipped bit in one layout") << "flip layout1" << 3 << noBack;
+        QTest::newRow("flipped bit in one recorder") << "flip dvr1" << 2 << all;
+        // The fixed tab's entry is lost too: it comes first.
+        QTest::newRow("truncated file") << "truncate" << 3 << QStringList{"+", "Front"};
+        QTest::newRow("missing recorder count") << "no recorder count" << 3 << all;
+        QTest::newRow("negative layout count") << "negative count" << 3 << all;
+        QTest::newRow("layout count past the bound") << "huge count" << 3 << all;
+        QTest::newRow("oversized expansion") << "oversized" << 3 << noBack;
+        QTest::newRow("too many fields") << "fields" << 3 << noBack;
+        QTest::newRow("not an INI line") << "garbage line" << 3 << all;
+    }
+
+    void damagedDefaultConfigurationKeepsWhatReads()
+    {
+        QFETCH(QString, damage);
+        QFETCH(int, recorders);
+        QFETCH(QStringList, tabs);
+        writePrefs(0, false);
+        removeKeptCopies();
+        const QString store = MainWindow::defaultConfigPath();
+        writeStore(store);
+        auto replace = [&](const char* group, const char* key, const QString& plain) {
+            std::unique_ptr<SimpleCrypt> c(MainWindow::builtInEncryptionEngine());
+            if (damage == "oversized")
+                c->setCompressionPolicy(SimpleCrypt::CompressAlways);
+            QSettings s(store, QSettings::IniFormat);
+            s.beginGroup(group);
+            s.setValue(key, c->encryptToString(plain));
+        };
+        QByteArray bytes = readAll(store);
+        if (damage.startsWith("flip")) {
+            const int at = bytes.indexOf(damage.mid(5).toLatin1() + "=") + 20;
+            bytes[at] = bytes[at] == 'A' ? 'B' : 'A';
+            writeAll(store, bytes);
+        } else if (damage == "truncate") {
+            writeAll(store, bytes.left(bytes.indexOf("layout1=") + 20));
+        } else if (damage == "no recorder count") {
+            QSettings(store, QSettings::IniFormat).remove("Devices/count");
+        } else if (damage == "negative count") {
+            replace("Layouts", "count", "Count:-3");
+        } else if (damage == "huge count") {
+            replace("Layouts", "count", QStringLiteral("Count:%1").arg(SessionEntries::MaxStoredTabs + 1));
+        } else if (damage == "oversized") {
+            // Compresses to a few kilobytes, with a valid hash.
+            replace("Layouts", "layout1",
+                    "Back .i 1 .c 0 .d 1 .ni 1 .nb 0 .t 0 3001" + QString(" 1").repeated(SessionEntries::MaxValueBytes));
+        } else if (damage == "fields") {
+            replace("Layouts", "layout1", "Back .i 1 .c 0 .d 1 .ni 1 .nb 0 .t 0 3001" + QString(" 1").repeated(300));
+        } else if (damage == "garbage line") {
+            writeAll(store, bytes + "[broken\n");
+        }
+        const QByteArray original = readAll(store);
+
+        ScriptedPrompter prompter;
+        int checks = 0;
+        {
+            auto w = makeWindow();
+            w->centralPane()->manager()->setConnectionCheck([&checks](QString, QString, QString, QString) {
+                ++checks;
+                return int(DvrProxy::CHECK_LOGIN_REFUSED);
+            });
+            started(*w);
+            QCOMPARE(w->centralPane()->manager()->numDvrs(), recorders);
+            QCOMPARE(tabTitles(*w), tabs);
+            QCOMPARE(checks, 0);
+            QVERIFY(prompter.titles().contains("Configuration File Corruputed"));
+            const QStringList kept = keptCopies();
+            QCOMPARE(kept.size(), 1);
+            QCOMPARE(readAll(kept[0]), original);
+            QVERIFY(prompter.asked.last().text.contains(QFileInfo(kept[0]).fileName()));
+            QCOMPARE(QFile::permissions(kept[0]) & 0x6077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            // Until a change is saved the original stays in place.
+            QCOMPARE(readAll(store), original);
+            MainWindow::markSessionModified();
+        }
+        // What was loaded is what the store now holds, read without a notice.
+        prompter.clear();
+        auto w = makeWindow();
+        started(*w);
+        QCOMPARE(w->centralPane()->manager()->numDvrs(), recorders);
+        QCOMPARE(tabTitles(*w), tabs);
+        QVERIFY(!prompter.titles().contains("Configuration File Corruputed"));
+        QCOMPARE(keptCopies().size(), 1);
+        removeKeptCopies();
+    }
+
+    // More recorders than a session may hold: the first ones are loaded and
+    // the user is told; the file is kept.
+    void tooManyRecordersAreCut()
+    {
+        writePrefs(0, false);
+        removeKeptCopies();
+        writeStore(MainWindow::defaultConfigPath(), SessionEntries::MaxRecorders + 1);
+        ScriptedPrompter prompter;
+        auto w = makeWindow();
+        started(*w);
+        DvrTreeWidgetManager* m = w->centralPane()->manager();
+        QCOMPARE(m->numDvrs(), SessionEntries::MaxRecorders);
+        QCOMPARE(m->liveTreeWidget->topLevelItem(SessionEntries::MaxRecorders - 1)->type(),
+                 SessionEntries::MaxRecorders * 1000);
+        QVERIFY(prompter.titles().contains("Too Many NVRs"));
+        QCOMPARE(keptCopies().size(), 1);
+        removeKeptCopies();
+
+        // Nor can the user add one past the bound (the dialog does not open).
+        prompter.clear();
+        w->findAction("Add NVR")->trigger();
+        QCOMPARE(prompter.titles(), QStringList{"Too Many NVRs"});
+        QCOMPARE(m->numDvrs(), SessionEntries::MaxRecorders);
+    }
+
+    // A pipe (or anything but a regular file) where a store should be is
+    // never opened: reading it would wait for ever.
+    void storesThatAreNoRegularFilesAreNotRead()
+    {
+        writePrefs(0, false);
+        removeKeptCopies();
+        const QString store = MainWindow::defaultConfigPath();
+        // The path is the native store's, found without opening it.
+        QCOMPARE(store, QSettings(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
+                                  QStringLiteral("default"))
+                            .fileName());
+        QDir().mkpath(QFileInfo(store).absolutePath());
+        QCOMPARE(::mkfifo(QFile::encodeName(store).constData(), 0600), 0);
+        const QString pipe = dir.filePath("pipe.zelo");
+        QFile::remove(pipe);
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+        ScriptedPrompter prompter;
+        auto w = makeWindow();
+        started(*w);
+        QVERIFY(prompter.titles().contains("Configuration File Corruputed"));
+        // Moved aside unopened; the next save writes a regular file.
+        const QStringList kept = keptCopies();
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(QFileInfo(kept[0]).exists() && !QFileInfo(kept[0]).isFile());
+        w->centralPane()->manager()->populateWidget("127.0.0.1", "9001", "a", "b", "Kept", 1000);
+        MainWindow::markSessionModified();
+        QVERIFY(QFileInfo(store).isFile());
+        removeKeptCopies();
+
+        prompter.clear();
+        prompter.answerFile(pipe);
+        w->openSession();
+        QVERIFY(prompter.titles().contains("Zelo Viewer"));
+        QVERIFY(!prompter.titles().contains("Session Password"));
+        QFile::remove(pipe);
+    }
+
+    // A file larger than any store this program writes is not read (nor
+    // copied): it is moved aside.
+    void oversizedDefaultConfigurationIsNotRead()
+    {
+        writePrefs(0, false);
+        removeKeptCopies();
+        const QString store = MainWindow::defaultConfigPath();
+        writeStore(store);
+        {
+            QFile f(store);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.resize(SessionEntries::MaxStoreBytes + 1));   // sparse
+        }
+        ScriptedPrompter prompter;
+        auto w = makeWindow();
+        started(*w);
+        QCOMPARE(w->centralPane()->manager()->numDvrs(), 0);
+        QVERIFY(prompter.titles().contains("Configuration File Corruputed"));
+        const QStringList kept = keptCopies();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(QFileInfo(kept[0]).size(), SessionEntries::MaxStoreBytes + 1);
+        QVERIFY(!QFileInfo::exists(store));
+        removeKeptCopies();
     }
 
     void exitAsksAboutUnsavedChanges()

@@ -1,12 +1,15 @@
 #include <QtTest>
 
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include "QsLog.h"
 #include "preferences.h"
 #include "startup.h"
+
+#include <sys/stat.h>
 
 // Start-up steps: plug-in folder, language and catalogues, log file, exit code.
 class TstStartup : public QObject
@@ -49,6 +52,36 @@ private slots:
         store.sync();
         QCOMPARE(Startup::storedLanguage(), QString("Italiano"));
         store.clear();
+    }
+
+    // A pipe where a store should be is moved aside unopened (reading it
+    // would block the start for ever); regular files stay.
+    void irregularStoresAreSetAside()
+    {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        const QString prefs = QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                        Preferences::settingsOrganisation(), Preferences::settingsApplication())
+                                  .fileName();
+        const QString shared = folder + "/" + Preferences::settingsOrganisation() + ".conf";
+        QFile::remove(prefs);
+        QFile::remove(shared);
+        QVERIFY(QDir().mkpath(QFileInfo(prefs).absolutePath()));
+        QCOMPARE(::mkfifo(QFile::encodeName(prefs).constData(), 0600), 0);
+        QCOMPARE(::mkfifo(QFile::encodeName(shared).constData(), 0600), 0);
+        const QStringList moved = Startup::setAsideIrregularStores();
+        QCOMPARE(moved.size(), 2);
+        QVERIFY(moved[0].startsWith(prefs + ".damaged-"));
+        QVERIFY(moved[1].startsWith(shared + ".damaged-"));
+        QVERIFY(!QFileInfo::exists(prefs) && !QFileInfo::exists(shared));
+        // Reading the settings now returns.
+        QCOMPARE(Startup::storedLanguage(), QString("English"));
+        for (const QString& m : moved)
+            QFile::remove(m);
+
+        touch(prefs);
+        QVERIFY(Startup::setAsideIrregularStores().isEmpty());
+        QVERIFY(QFileInfo(prefs).isFile());
+        QFile::remove(prefs);
     }
 
     void translators_data()
