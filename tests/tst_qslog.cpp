@@ -404,18 +404,18 @@ void TestQsLog::concurrentInstancesRotate()
     QVERIFY(!newLines.isEmpty());
 
     const QRegularExpression pattern(QStringLiteral("^(\\d+) (parent|child\\d) (\\d{5}) x{60}$"));
-    QSharedMemory probe(QString::fromLatin1(kLockKey));
-    QVERIFY(!probe.create(1));
-    const QString lockError = QLatin1Char(' ') + probe.errorString();
 
     // Each writer's lines must appear once each, in the order written,
-    // across .old followed by the new file; each child logs the lock error
-    // once.
+    // across .old followed by the new file; each child logs why it could
+    // not create the shared segment once (usually that it exists already;
+    // with instances coming and going Qt may give another reason).
     QVector<int> next(tags.size(), 0);
     QVector<int> lockErrors(tags.size(), 0);
     for (const QString& line : oldLines + newLines) {
-        if (line.endsWith(lockError) && pids.contains(line.left(line.size() - lockError.size()))) {
-            ++lockErrors[pids.indexOf(line.left(line.size() - lockError.size()))];
+        const int writerOfLine = pids.indexOf(line.section(QLatin1Char(' '), 0, 0));
+        if (writerOfLine > 0 && !pattern.match(line).hasMatch()
+            && line.section(QLatin1Char(' '), 1).startsWith(QLatin1String("QSharedMemory"))) {
+            ++lockErrors[writerOfLine];
             continue;
         }
         const QRegularExpressionMatch m = pattern.match(line);
