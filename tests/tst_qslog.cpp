@@ -141,6 +141,7 @@ private slots:
     void rotation();
     void unopenableFile();
     void secondInstanceLogsLockError();
+    void concurrentInstancesRotate_data();
     void concurrentInstancesRotate();
     // Last: the logger keeps its destinations (and their lock segment) to the end.
     void loggerEndToEnd();
@@ -340,8 +341,17 @@ void TestQsLog::secondInstanceLogsLockError()
                                            pidPrefix() + QStringLiteral("from first")}));
 }
 
+void TestQsLog::concurrentInstancesRotate_data()
+{
+    QTest::addColumn<int>("children");
+    QTest::newRow("two instances") << 1;
+    // Later instances start, and the first ones end, while others write.
+    QTest::newRow("instances come and go") << 3;
+}
+
 void TestQsLog::concurrentInstancesRotate()
 {
+    QFETCH(int, children);
     const int count = 3000;
     const QString folder = freshFolder();
     FileDestination parent(folder);
@@ -351,58 +361,75 @@ void TestQsLog::concurrentInstancesRotate()
     // One rotation at about 55 % of everything written: the rest stays below
     // the limit, so nothing is legitimately dropped.
     const qint64 lineBytes = pidPrefix().size() + writerMessage(QStringLiteral("parent"), 0).size() + 1;
-    const qint64 limit = 2 * count * lineBytes * 55 / 100;
+    const qint64 limit = (children + 1) * count * lineBytes * 55 / 100;
     parent.setMaxSizeBytes(limit);
 
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QString::fromLatin1(kWriterFlag), folder, QString::number(limit), QString::number(count),
-                 QStringLiteral("child")});
-    QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
-    const QString childPid = QString::number(child.processId());
-    while (!child.canReadLine())
-        QVERIFY2(child.waitForReadyRead(120000), "writer process did not report ready");
-    QCOMPARE(child.readLine(), QByteArray("ready\n"));
-
-    child.write("go\n");
-    QVERIFY(child.waitForBytesWritten());
-    for (int i = 0; i < count; ++i)
-        parent.write(writerMessage(QStringLiteral("parent"), i));
-    QVERIFY2(child.waitForFinished(120000), "writer process did not finish");
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
+    // Child k starts when the parent has written k / children of its lines,
+    // opens the log as a further instance while the others write, and ends
+    // when its own lines are written.
+    std::vector<std::unique_ptr<QProcess>> writers;
+    QStringList tags{QStringLiteral("parent")};
+    QStringList pids{QString::number(QCoreApplication::applicationPid())};
+    for (int i = 0; i <= count; ++i) {
+        const int k = int(writers.size());
+        if (k < children && i == k * count / children) {
+            writers.emplace_back(new QProcess);
+            QProcess& child = *writers.back();
+            const QString tag = QStringLiteral("child%1").arg(k);
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QString::fromLatin1(kWriterFlag), folder, QString::number(limit), QString::number(count), tag});
+            QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+            tags << tag;
+            pids << QString::number(child.processId());
+            while (!child.canReadLine())
+                QVERIFY2(child.waitForReadyRead(120000), "writer process did not report ready");
+            QCOMPARE(child.readLine(), QByteArray("ready\n"));
+            child.write("go\n");
+            QVERIFY(child.waitForBytesWritten());
+        }
+        if (i < count)
+            parent.write(writerMessage(QStringLiteral("parent"), i));
+    }
+    QCOMPARE(int(writers.size()), children);
+    for (const auto& child : writers) {
+        QVERIFY2(child->waitForFinished(120000), "writer process did not finish");
+        QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child->exitCode(), 0);
+    }
 
     const QStringList oldLines = readLines(oldPath);
     const QStringList newLines = readLines(path);
     QVERIFY(!oldLines.isEmpty());
     QVERIFY(!newLines.isEmpty());
 
-    const QString parentPid = QString::number(QCoreApplication::applicationPid());
-    const QRegularExpression pattern(QStringLiteral("^(\\d+) (parent|child) (\\d{5}) x{60}$"));
-    QSharedMemory probe(QString::fromLatin1(kLockKey));
-    QVERIFY(!probe.create(1));
-    const QString lockErrorLine = childPid + QLatin1Char(' ') + probe.errorString();
+    const QRegularExpression pattern(QStringLiteral("^(\\d+) (parent|child\\d) (\\d{5}) x{60}$"));
 
     // Each writer's lines must appear once each, in the order written,
-    // across .old followed by the new file.
-    int next[2] = {0, 0};
-    int lockErrors = 0;
+    // across .old followed by the new file; each child logs why it could
+    // not create the shared segment once (usually that it exists already;
+    // with instances coming and going Qt may give another reason).
+    QVector<int> next(tags.size(), 0);
+    QVector<int> lockErrors(tags.size(), 0);
     for (const QString& line : oldLines + newLines) {
-        if (line == lockErrorLine) {
-            ++lockErrors;
+        const int writerOfLine = pids.indexOf(line.section(QLatin1Char(' '), 0, 0));
+        if (writerOfLine > 0 && !pattern.match(line).hasMatch()
+            && line.section(QLatin1Char(' '), 1).startsWith(QLatin1String("QSharedMemory"))) {
+            ++lockErrors[writerOfLine];
             continue;
         }
         const QRegularExpressionMatch m = pattern.match(line);
         QVERIFY2(m.hasMatch(), qPrintable(QStringLiteral("corrupt line: ") + line));
-        const int writer = m.captured(2) == QLatin1String("parent") ? 0 : 1;
-        QCOMPARE(m.captured(1), writer == 0 ? parentPid : childPid);
+        const int writer = tags.indexOf(m.captured(2));
+        QVERIFY2(writer >= 0, qPrintable(QStringLiteral("unknown writer: ") + line));
+        QCOMPARE(m.captured(1), pids.at(writer));
         QVERIFY2(m.captured(3).toInt() == next[writer], qPrintable(QStringLiteral("missing, repeated or out of order: ") + line));
         ++next[writer];
     }
-    QCOMPARE(lockErrors, 1);
-    QCOMPARE(next[0], count);
-    QCOMPARE(next[1], count);
+    for (int w = 0; w < tags.size(); ++w) {
+        QCOMPARE(lockErrors[w], w == 0 ? 0 : 1);
+        QCOMPARE(next[w], count);
+    }
 }
 
 void TestQsLog::loggerEndToEnd()

@@ -5,7 +5,7 @@
 #include "devicelistsettings.h"
 
 DvrWidgetThread::DvrWidgetThread(QObject* parent)
-    : QThread(parent), updateTime(&DeviceListSettings::thumbnailUpdateMinutes)
+    : QThread(parent), updateTime(&DeviceListSettings::thumbnailUpdateMinutes), lastUpdateTime(updateTime())
 {
 }
 
@@ -26,11 +26,12 @@ void DvrWidgetThread::setTickMs(int ms)
 void DvrWidgetThread::setUpdateTimeSource(std::function<int()> source)
 {
     updateTime = source ? std::move(source) : std::function<int()>(&DeviceListSettings::thumbnailUpdateMinutes);
+    lastUpdateTime = updateTime();
 }
 
 void DvrWidgetThread::run()
 {
-    int last = updateTime();
+    int last = lastUpdateTime;
     for (;;) {
         {
             QMutexLocker lock(&mutex);

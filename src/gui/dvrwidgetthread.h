@@ -24,7 +24,9 @@ public:
 
     void stop();
     // Before start(): the thumbnail refresh preference in minutes (-1:
-    // never), read on the ticker's thread.
+    // never), read on the ticker's thread after this first reading, which
+    // the first tick compares with (a change made before the ticker's thread
+    // runs is not missed).
     void setUpdateTimeSource(std::function<int()> source);
     // The tick length (1000 ms; tests shorten it); takes effect at once.
     void setTickMs(int ms);
@@ -42,6 +44,7 @@ private:
     bool stopRequested = false;
     int tickMs = 1000;
     std::function<int()> updateTime;
+    int lastUpdateTime = 0;   // the preference when the source was set
 };
 
 #endif // DVRWIDGETTHREAD_H

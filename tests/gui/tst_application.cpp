@@ -196,14 +196,18 @@ private slots:
         QCOMPARE(w->centralPane()->manager()->numDvrs(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(tilesWithVideo(*w), 4, 60000);
         // Idle: the video stops, the box offers "Resume Video", and the
-        // video comes back after it.
+        // video comes back after it. An idle time that ran out before the
+        // video showed suspended nothing and stopped the timer until the
+        // next input: the idle time starts again now that video shows.
+        MainWindow::getEventFilter()->enableTimer(true);
         QTRY_VERIFY_WITH_TIMEOUT(prompter.titles().contains(QCoreApplication::translate(
                                      "CentralWidget", "Zelo Viewer Video Display Suspended")),
-                                 30000);
+                                 60000);
         QCOMPARE(videoWhileSuspended, 0);
+        // No further idle times: each would stop the video again.
+        MainWindow::getEventFilter()->enableTimer(false);
         QTRY_VERIFY_WITH_TIMEOUT(w->centralPane()->liveView()->isVideoDisplayed(), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(tilesWithVideo(*w), 4, 60000);
-        MainWindow::getEventFilter()->enableTimer(false);
         const QString shot = qEnvironmentVariable("ZELO_SCREENSHOT");
         if (!shot.isEmpty())
             QVERIFY(w->grab().save(shot));

@@ -4,6 +4,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 #include "adddvrdialog.h"
@@ -86,6 +87,7 @@ private slots:
     void upgradeNoticeOncePerRecorder();
     void queries();
     void tickerDrivesIntervalAndCollector();
+    void tickerSeesChangeBeforeItsThreadRuns();
     void treesAndForm();
 
 private:
@@ -100,6 +102,7 @@ private:
     QTreeWidgetItem* playbackRow(int id) const;
     void select(QTreeWidget* tree, const QList<QTreeWidgetItem*>& items);
 
+    QTemporaryDir config;
     std::unique_ptr<TestRecorder> recorder;
     std::unique_ptr<DvrTreeWidgetManager> manager;
     std::unique_ptr<ScriptedPrompter> prompter;
@@ -107,6 +110,10 @@ private:
 
 void TestDeviceList::initTestCase()
 {
+    // Settings of this run only: copies of the suite running at the same
+    // time must not see each other's stored values.
+    QVERIFY(config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     DvrProxy::registerMetaTypes();
     ZeloConnectionManager::setTickIntervalMs(200);
     ZeloChannel::Timeouts t;
@@ -662,6 +669,23 @@ void TestDeviceList::tickerDrivesIntervalAndCollector()
     QPointer<DvrStream> handle = new DvrStream(nullptr, proxy, 0, DvrProxy::STREAM_RES_LOW);
     handle->close();
     QVERIFY(ProxyEventLog::waitFor([&] { return !handle; }, 10000));
+}
+
+void TestDeviceList::tickerSeesChangeBeforeItsThreadRuns()
+{
+    // A busy machine may run the ticker's thread only after the preference
+    // changed: the change still counts.
+    std::atomic<int> minutes{30};
+    DvrWidgetThread ticker;
+    ticker.setUpdateTimeSource([&minutes] { return minutes.load(); });
+    ticker.setTickMs(10);
+    QueuedSpy reload(&ticker, SIGNAL(reload()));
+    minutes = -1;
+    ticker.start();
+    const bool reloaded = reload.wait(1, 20000);
+    ticker.stop();
+    QVERIFY(ticker.wait(20000));
+    QVERIFY(reloaded);
 }
 
 void TestDeviceList::treesAndForm()

@@ -23,7 +23,6 @@
 #include "ipctilewidget.h"
 #include "ipcwindow.h"
 #include "ptzdialog.h"
-#include "queuedspy.h"
 #include "scriptedprompter.h"
 #include "srwidget.h"
 #include "zelodvrproxy.h"
@@ -48,8 +47,11 @@ private slots:
     void pictureFromTheRtspServer();
 
 private:
-    // Runs a search from the panel and waits for its end.
-    bool search(bool all, int rounds = 20);
+    // Runs a search from the panel and waits for its end. A search that is
+    // to find `cameras` listens for up to 30 s and is stopped once their rows
+    // are listed, however long a busy machine takes to answer; one that is
+    // to find none listens for its usual second.
+    bool search(bool all, int cameras = 0);
     QStringList rowTexts(int top);
     static QString cmd(const QString& mac, const QString& a, const QString& m, const QString& g)
     {
@@ -103,21 +105,23 @@ void TestIPCWindow::cleanup()
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
-bool TestIPCWindow::search(bool all, int rounds)
+bool TestIPCWindow::search(bool all, int cameras)
 {
     ZeloIPCDiscovery::Endpoints e = ZeloIPCDiscovery::getInstance()->endpoints();
-    e.rounds = rounds;
+    e.rounds = cameras > 0 ? 600 : 20;
     ZeloIPCDiscovery::getInstance()->setEndpoints(e);
     IPCPanel* panel = window->ipcPanel;
     if (all)
         panel->searchAll();
     else
         panel->searchParticular();
-    QElapsedTimer t;
-    t.start();
-    while (panel->isSearching() && t.elapsed() < 30000)
-        QTest::qWait(20);
-    return !panel->isSearching();
+    if (cameras > 0) {
+        QTest::qWaitFor([&] { return panel->resultTree->topLevelItemCount() >= cameras || !panel->isSearching(); },
+                        60000);
+        if (panel->isSearching())
+            panel->stopSearch();
+    }
+    return QTest::qWaitFor([&] { return !panel->isSearching(); }, 60000);
 }
 
 QStringList TestIPCWindow::rowTexts(int top)
@@ -137,6 +141,9 @@ void TestIPCWindow::searchAllListsTheCameras()
     camera->answers << FakeCamera::answer("192.168.1.64", "1", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:55", "V1.2")
                     << FakeCamera::answer("192.168.1.65", "0", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:66");
     IPCPanel* panel = window->ipcPanel;
+    ZeloIPCDiscovery::Endpoints e = ZeloIPCDiscovery::getInstance()->endpoints();
+    e.rounds = 600;   // stopped below once both answers are in
+    ZeloIPCDiscovery::getInstance()->setEndpoints(e);
     panel->searchAll();
     // While it runs: the wait cursor, the search and Dismiss disabled.
     QVERIFY(panel->isSearching());
@@ -144,6 +151,9 @@ void TestIPCWindow::searchAllListsTheCameras()
     QVERIFY(!window->dismissButton->isEnabled());
     QVERIFY(!panel->searchAllButton->isEnabled() && !panel->configureButton->isEnabled());
     QVERIFY(panel->stopSearchButton->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(panel->resultTree->topLevelItemCount(), 2, 60000);
+    QVERIFY(panel->isSearching());
+    panel->stopSearch();
     QTRY_VERIFY_WITH_TIMEOUT(!panel->isSearching(), 30000);
     QCOMPARE(panel->resultTree->topLevelItemCount(), 2);
     QCOMPARE(rowTexts(0), (QStringList{"192.168.1.64", "Dynamic IP (DHCP)", "Subnet Mask: 255.255.255.0",
@@ -171,7 +181,7 @@ void TestIPCWindow::particularSearch()
                     << FakeCamera::answer("192.168.1.20", "1", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:20");
     IPCPanel* panel = window->ipcPanel;
     panel->addressEdit->setText("  127.0.0.1 ");
-    QVERIFY(search(false));
+    QVERIFY(search(false, 1));
     QCOMPARE(panel->resultTree->topLevelItemCount(), 1);
     QCOMPARE(rowTexts(0).value(0), QString("127.0.0.1"));
     QCOMPARE(panel->resultTree->headerItem()->text(0), QString("1 Camera Found"));
@@ -253,8 +263,9 @@ void TestIPCWindow::configure()
     QFETCH(QStringList, titles);
     QFETCH(QString, sent);
     camera->answers << FakeCamera::answer("192.168.1.64", "1", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:55");
-    QVERIFY(search(true));
+    QVERIFY(search(true, 1));
     IPCPanel* panel = window->ipcPanel;
+    QCOMPARE(panel->resultTree->topLevelItemCount(), 1);
     // A row text that says otherwise does not change the MAC sent.
     panel->resultTree->topLevelItem(0)->child(3)->setText(0, "MAC: ff:ff:ff:ff:ff:ff");
     net.pingAnswers = inUse;
@@ -303,8 +314,9 @@ void TestIPCWindow::configureDhcpAndSelection()
 {
     camera->answers << FakeCamera::answer("192.168.1.64", "0", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:55")
                     << FakeCamera::answer("192.168.1.65", "0", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:66");
-    QVERIFY(search(true));
+    QVERIFY(search(true, 2));
     IPCPanel* panel = window->ipcPanel;
+    QCOMPARE(panel->resultTree->topLevelItemCount(), 2);
 
     // Two cameras and no selection: the notice, no dialog.
     panel->resultTree->clearSelection();
@@ -359,15 +371,17 @@ void TestIPCWindow::videoOfACamera()
     ZeloStreamRTSP::setTimingForTesting(timing);
 
     camera->answers << FakeCamera::answer("127.0.0.1", "0", "255.0.0.0", "127.0.0.254", "00:11:22:33:44:01");
-    QVERIFY(search(true));
+    QVERIFY(search(true, 1));
     IPCPanel* panel = window->ipcPanel;
+    QCOMPARE(panel->resultTree->topLevelItemCount(), 1);
     panel->displayIPC();
     ZeloStreamBase* stream = panel->shownStream();
     QVERIFY(stream);
     QCOMPARE(window->ipcTile->stream(), stream);
     QCOMPARE(window->ipcTile->nameText(), QString("HD Video for camera at 127.0.0.1"));
-    QueuedSpy interrupted(stream, SIGNAL(streamInterrupted()));
-    QVERIFY(interrupted.wait(1, 30000));
+    // The refusal may come before any spy could be connected: its notice
+    // is what counts.
+    QTRY_COMPARE_WITH_TIMEOUT(prompter->titles(), QStringList{"Could Not Connect To Camera"}, 30000);
     QTest::qWait(1500);   // the stream keeps retrying meanwhile
     QCOMPARE(prompter->titles(), QStringList{"Could Not Connect To Camera"});
 
@@ -446,7 +460,8 @@ void TestIPCWindow::pictureFromTheRtspServer()
         QSKIP(qPrintable(why));
     ZeloDvrProxy::setIpCameraRtspPort(server.port);
     camera->answers << FakeCamera::answer("127.0.0.1", "0", "255.0.0.0", "127.0.0.254", "00:11:22:33:44:01");
-    QVERIFY(search(true));
+    QVERIFY(search(true, 1));
+    QCOMPARE(window->ipcPanel->resultTree->topLevelItemCount(), 1);
     window->ipcPanel->displayIPC();
     IPCTileWidget* tile = window->ipcTile;
     QVERIFY(tile->stream());

@@ -195,6 +195,11 @@ class TstLanguages : public QObject
         viewer->setGeometry(0, 30, desktopWidth, desktopHeight - 30);
         viewer->show();
         viewer->setInitialState();
+        // The clock reads one blank until its first tick a second later and
+        // the time after that: it reads the time from now on, whenever the
+        // tick comes, so its text and width do not depend on how long the
+        // test took to get here.
+        toolBar(viewer)->updateClock();
         return viewer;
     }
 
@@ -354,6 +359,7 @@ private slots:
                  qPrintable(QStringLiteral("only %1 of %2 texts differ from English").arg(differing).arg(translatable)));
 
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         faults << overflowing(w.get()) << overflowing(&add) << overflowing(viewer);
         // The main tool bar shows every button of the default preferences
         // (no session buttons, no backup running) at the window's width,
@@ -391,6 +397,7 @@ private slots:
         }
         // At the viewer's narrowest the tool bar takes a second row rather
         // than cutting its texts.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         viewer->resize(viewer->minimumSizeHint().expandedTo(viewer->minimumSize()).width(), viewer->height());
         QTRY_VERIFY(toolBar(viewer)->isTwoRows());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

@@ -8,7 +8,11 @@
 #include <cstdio>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace QsLogging {
@@ -23,28 +27,48 @@ const qint64 kDefaultSizeInMiB = 15;
 // wrapping around or falling back to the default.
 const qint64 kMaxSizeInMiB = 2047;
 
-// Holds the inter-process lock for one scope. If the lock cannot be taken
-// (the system refused the semaphore) the line is still written: losing the
-// log is worse than a rare interleaved line.
+// Holds the inter-process lock for one scope: the log folder's flock where
+// the folder is open (Unix), else the shared-memory segment's lock. If the
+// lock cannot be taken the line is still written: losing the log is worse
+// than a rare interleaved line.
 class SharedLock
 {
 public:
-    explicit SharedLock(QSharedMemory& memory)
+    SharedLock(QSharedMemory& memory, int folderHandle)
         : memory(memory)
-        , locked(memory.lock())
+        , folderHandle(folderHandle)
     {
+#ifdef Q_OS_UNIX
+        if (folderHandle >= 0) {
+            int rc;
+            do {
+                rc = ::flock(folderHandle, LOCK_EX);
+            } while (rc != 0 && errno == EINTR);
+            locked = rc == 0;
+            return;
+        }
+#endif
+        locked = memory.lock();
     }
     ~SharedLock()
     {
-        if (locked)
-            memory.unlock();
+        if (!locked)
+            return;
+#ifdef Q_OS_UNIX
+        if (folderHandle >= 0) {
+            ::flock(folderHandle, LOCK_UN);
+            return;
+        }
+#endif
+        memory.unlock();
     }
     SharedLock(const SharedLock&) = delete;
     SharedLock& operator=(const SharedLock&) = delete;
 
 private:
     QSharedMemory& memory;
-    const bool locked;
+    const int folderHandle;
+    bool locked = false;
 };
 
 } // namespace
@@ -69,11 +93,14 @@ FileDestination::FileDestination(const QString& folder)
         QDir().mkpath(logFolder);
 
     logPath = logFolder + QStringLiteral("/zv-log.txt");
+#ifdef Q_OS_UNIX
+    folderHandle = ::open(QFile::encodeName(logFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+#endif
     openLogFile();
 
     // The first instance creates the segment. Any later one (or the first
-    // after a crash left the segment behind) attaches to it instead; the lock
-    // works either way. The reason creation failed goes into the log once.
+    // after a crash left the segment behind) attaches to it instead. The
+    // reason creation failed goes into the log once.
     fileLock.setKey(QString::fromLatin1(kLockKey));
     if (!fileLock.create(1, QSharedMemory::ReadWrite)) {
         const QString reason = fileLock.errorString();
@@ -83,12 +110,18 @@ FileDestination::FileDestination(const QString& folder)
     }
 }
 
-FileDestination::~FileDestination() = default;
+FileDestination::~FileDestination()
+{
+#ifdef Q_OS_UNIX
+    if (folderHandle >= 0)
+        ::close(folderHandle);
+#endif
+}
 
 void FileDestination::write(const QString& message)
 {
     {
-        SharedLock lock(fileLock);
+        SharedLock lock(fileLock, folderHandle);
         followLogPath();
         if (file.isOpen()) {
             stream << QCoreApplication::applicationPid() << ' ' << message << '\n';
@@ -108,7 +141,7 @@ void FileDestination::limitFileSize()
     if (!file.isOpen() || file.size() <= maxSizeBytes)
         return;
 
-    SharedLock lock(fileLock);
+    SharedLock lock(fileLock, folderHandle);
     followLogPath();
     if (!file.isOpen() || file.size() <= maxSizeBytes)
         return;

@@ -1,6 +1,14 @@
 #ifndef QSLOGDESTFILE_H
 #define QSLOGDESTFILE_H
 
+// Locks of FileDestination (no signals; the logger's mutex is held around
+// every call within one process):
+//
+// | lock                        | guards                                  | nesting                  |
+// |-----------------------------|-----------------------------------------|--------------------------|
+// | folder lock (flock, Unix)   | each line's write and each rotation     | innermost; only one at a |
+// | or fileLock (elsewhere)     | across the running instances            | time, never nested       |
+
 #include "QsLogDest.h"
 
 #include <QFile>
@@ -12,10 +20,19 @@ namespace QsLogging {
 
 // The log file "zv-log.txt" in the log folder, rotated to "zv-log.txt.old"
 // once it grows past the size limit. Several running instances of the viewer
-// share the file: each line and each rotation happens under the lock of a
-// one-byte shared-memory segment, and every instance checks under that lock
-// that its open file is still the one at the log path, so lines written after
-// another instance rotated land in the new file and never in the ".old" one.
+// share the file: each line and each rotation happens under an inter-process
+// lock, and every instance checks under that lock that its open file is still
+// the one at the log path, so lines written after another instance rotated
+// land in the new file and never in the ".old" one.
+//
+// Every instance creates (or, when another one already has, fails to create
+// and then attaches to) the one-byte shared-memory segment
+// "ZeloViewerLogFileLock"; the reason creation failed is logged once. On Unix
+// the lock itself is an advisory lock (flock) on the log folder: Qt's
+// semaphore behind the segment is removed and made anew by whichever instance
+// attaches or ends, after which running instances may hold different
+// semaphores and rotate at the same time, losing lines. Elsewhere the
+// segment's lock is used.
 class FileDestination : public Destination
 {
 public:
@@ -46,6 +63,7 @@ private:
     qint64 maxSizeBytes;
     QSharedMemory fileLock;
     QString logPath;
+    int folderHandle = -1; // Unix: the log folder, opened for its lock
 };
 
 } // namespace QsLogging

@@ -110,12 +110,13 @@ PBToolbar::PBToolbar(QWidget* parent)
 
 QSize PBToolbar::minimumSizeHint() const
 {
-    // Narrow enough for two rows: the tool bar never widens the viewer.
+    // Narrow enough for two rows: the tool bar never widens the viewer. The
+    // frame takes its width on both sides, as in oneRowWidth().
     const QMargins m = rows->contentsMargins();
     int width = 0;
     for (int i = 0; i < rows->count(); ++i)
         width = qMax(width, rows->itemAt(i)->minimumSize().width());
-    return QSize(width + m.left() + m.right(), QFrame::minimumSizeHint().height());
+    return QSize(width + m.left() + m.right() + 2 * frameWidth(), QFrame::minimumSizeHint().height());
 }
 
 int PBToolbar::oneRowWidth() const
