@@ -39,6 +39,13 @@ public:
     // The pause between steps, 100 ms unless a test shortens it.
     static void setStepIntervalMs(int ms);
 
+    // A press: holds `command` for tile `name` and starts stepping. The
+    // command moves (or resets) the crop at least once, however soon the
+    // release follows. GUI thread.
+    void press(const QString& name, int command);
+    // The release: no further steps.
+    void release();
+
 signals:
     void ePTZSettingsChanged();
 
@@ -46,7 +53,11 @@ protected:
     void run() override;
 
 private:
+    // Locks: settingsLock guards `settings`, `owedCommand` and `finishing`
+    // (alone: nothing is taken inside, no signal is emitted under it).
     ePTZSettings settings;
+    int owedCommand = -1;      // a press not yet stepped once
+    bool finishing = false;    // the thread has decided to end
     mutable QReadWriteLock settingsLock;
 };
 

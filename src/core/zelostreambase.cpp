@@ -848,18 +848,10 @@ void ZeloStreamBase::eptzResolutionChangeFailed(int requested, int previous)
 
 void ZeloStreamBase::executeEPTZCommand(QString tileID, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op)
 {
-    ePTZSettings es = eptzSettings.getEPTZSettings();
-    if (op == PTZ_OP_START && int(dir) != -1) {
-        es.name = tileID;
-        es.active = true;
-        es.command = int(dir);
-        eptzSettings.setEPTZSettings(es);
-        eptzSettings.start(QThread::InheritPriority);
-    } else {
-        es.active = false;
-        es.command = -1;
-        eptzSettings.setEPTZSettings(es);
-    }
+    if (op == PTZ_OP_START && int(dir) != -1)
+        eptzSettings.press(tileID, int(dir));
+    else
+        eptzSettings.release();
 }
 
 void ZeloStreamBase::eptzIssueRenderFrame()
