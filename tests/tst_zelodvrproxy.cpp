@@ -36,6 +36,7 @@ private slots:
 
     void connectSequence();
     void cameraChangesAtNextPoll();
+    void longCameraListStaysConnected();
     void recorderGoesAwayAndComesBack();
     void versionChangeIsReported();
     void fragmentedRepliesStillConnect();
@@ -317,6 +318,32 @@ void TestZeloDvrProxy::cameraChangesAtNextPoll()
     recorder->setCamera(zoomOnly);
     QTRY_COMPARE_WITH_TIMEOUT(permission.count(), 1, 5000);
     QCOMPARE(permission.first().at(1).toInt(), 0x4 | 0x8 | 0x100);
+}
+
+void TestZeloDvrProxy::longCameraListStaysConnected()
+{
+    // 64 cameras with long names: a list line of about 40 KB.
+    QList<TestRecorder::Camera> cams = TestRecorder::makeCameras(64);
+    for (TestRecorder::Camera& cam : cams)
+        cam.nameToken = QStringLiteral("Camera%20") + QString::number(cam.number) + QString(600, QLatin1Char('x'));
+    recorder->setCameras(cams);
+
+    auto proxy = makeProxy();
+    QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
+    QueuedSpy closed(proxy.get(), SIGNAL(connectionClosed()));
+    proxy->connectToDvr();
+    QVERIFY(waitReady(proxy.get(), ready));
+    QCOMPARE(proxy->numCameras(), 64);
+    QCOMPARE(proxy->cameraName(63), QStringLiteral("Camera 63") + QString(600, QLatin1Char('x')));
+
+    // Several housekeeping polls later it is still the first connection.
+    for (int i = 0; i < 3; ++i) {
+        recorder->clearRequests();
+        QVERIFY(recorder->waitForRequest(QStringLiteral("get_camera_info"), 5000));
+    }
+    QCOMPARE(closed.count(), 0);
+    QCOMPARE(recorder->connectionCount(), 1);
+    QVERIFY(proxy->loggedIn);
 }
 
 void TestZeloDvrProxy::recorderGoesAwayAndComesBack()

@@ -104,7 +104,10 @@ public:
     static const int kClientMinor = 0;
     static const int kClientBuild = 11440;
     static const int kTextReplySize = 256;
-    static const int kCameraListReplySize = 32768;
+    // The camera list is one line that grows with the names (long names on
+    // a large recorder pass 32 KiB); it is read into a growing buffer up to
+    // the channel's 1 MiB line bound.
+    static const int kCameraListReplySize = 1 << 20;
     static const int kMaxThumbnailBytes = 200000;
     static const int kMaxBinaryBytes = 990000;
 
