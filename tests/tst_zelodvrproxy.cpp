@@ -38,6 +38,7 @@ private slots:
     void cameraChangesAtNextPoll();
     void longCameraListStaysConnected();
     void recorderGoesAwayAndComesBack();
+    void lostConnectionBackBeforeTheTick();
     void versionChangeIsReported();
     void fragmentedRepliesStillConnect();
     void malformedRepliesKeepState();
@@ -89,6 +90,7 @@ void TestZeloDvrProxy::init()
 
 void TestZeloDvrProxy::cleanup()
 {
+    ZeloConnectionManager::setTickIntervalMs(200);
     recorder.reset();
 }
 
@@ -380,6 +382,33 @@ void TestZeloDvrProxy::recorderGoesAwayAndComesBack()
     QCOMPARE(proxy->numCameras(), 4);
     QVERIFY(proxy->loggedIn);
     QCOMPARE(closed.count(), 1);
+}
+
+void TestZeloDvrProxy::lostConnectionBackBeforeTheTick()
+{
+    // The tick is far beyond every wait below: only the reconnect that
+    // follows a lost connection can bring the proxy back.
+    ZeloConnectionManager::setTickIntervalMs(120000);
+    auto proxy = makeProxy();
+    QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
+    QueuedSpy closed(proxy.get(), SIGNAL(connectionClosed()));
+    proxy->connectToDvr();
+    QVERIFY(waitReady(proxy.get(), ready));
+
+    // Every connection dropped, the recorder still listening.
+    recorder->dropConnections();
+    QVERIFY(waitReady(proxy.get(), ready, 2));
+    QCOMPARE(closed.count(), 1);
+
+    // Reset again at once, then away for a moment: the retries go on
+    // while it is away.
+    const quint16 port = recorder->port();
+    recorder->close();
+    QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 2, 10000);
+    QVERIFY(recorder->listen(port));
+    QVERIFY(ready.wait(3, 30000));
+    QVERIFY(proxy->loggedIn);
+    ZeloConnectionManager::setTickIntervalMs(200);
 }
 
 void TestZeloDvrProxy::versionChangeIsReported()
