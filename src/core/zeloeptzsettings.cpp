@@ -18,7 +18,7 @@ ZeloEPTZSettings::ZeloEPTZSettings(QObject* parent)
 ZeloEPTZSettings::~ZeloEPTZSettings()
 {
     {
-        QWriteLocker lock(&settingsLock);
+        QMutexLocker lock(&settingsLock);
         settings.active = false;
     }
     wait();
@@ -31,13 +31,13 @@ void ZeloEPTZSettings::setStepIntervalMs(int ms)
 
 ePTZSettings ZeloEPTZSettings::getEPTZSettings() const
 {
-    QReadLocker lock(&settingsLock);
+    QMutexLocker lock(&settingsLock);
     return settings;
 }
 
 void ZeloEPTZSettings::setEPTZSettings(const ePTZSettings& s)
 {
-    QWriteLocker lock(&settingsLock);
+    QMutexLocker lock(&settingsLock);
     settings = s;
 }
 
@@ -110,7 +110,7 @@ void ZeloEPTZSettings::press(const QString& name, int command)
 {
     bool restart = false;
     {
-        QWriteLocker lock(&settingsLock);
+        QMutexLocker lock(&settingsLock);
         settings.name = name;
         settings.active = true;
         settings.command = command;
@@ -125,7 +125,7 @@ void ZeloEPTZSettings::press(const QString& name, int command)
 
 void ZeloEPTZSettings::release()
 {
-    QWriteLocker lock(&settingsLock);
+    QMutexLocker lock(&settingsLock);
     settings.active = false;
     settings.command = -1;
 }
@@ -137,7 +137,7 @@ void ZeloEPTZSettings::run()
         int command = -1;
         {
             // The held command, or a press released before its first step.
-            QWriteLocker lock(&settingsLock);
+            QMutexLocker lock(&settingsLock);
             s = settings;
             command = s.active ? s.command : owedCommand;
             owedCommand = -1;
@@ -150,7 +150,7 @@ void ZeloEPTZSettings::run()
         if (n.x2 - n.x1 > 0 && n.y2 - n.y1 > 0 && changed) {
             {
                 // Store only the rectangle: a release meanwhile must stand.
-                QWriteLocker lock(&settingsLock);
+                QMutexLocker lock(&settingsLock);
                 settings.x1 = n.x1;
                 settings.y1 = n.y1;
                 settings.x2 = n.x2;

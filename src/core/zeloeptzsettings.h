@@ -1,7 +1,13 @@
 #ifndef ZELOEPTZSETTINGS_H
 #define ZELOEPTZSETTINGS_H
 
-#include <QReadWriteLock>
+// Locks of ZeloEPTZSettings (no signal is emitted under it):
+//
+// | lock          | guards                                        | nesting                |
+// |---------------|-----------------------------------------------|------------------------|
+// | settingsLock  | `settings`, `owedCommand`, `finishing`        | alone: nothing inside  |
+
+#include <QMutex>
 #include <QString>
 #include <QThread>
 
@@ -53,12 +59,10 @@ protected:
     void run() override;
 
 private:
-    // Locks: settingsLock guards `settings`, `owedCommand` and `finishing`
-    // (alone: nothing is taken inside, no signal is emitted under it).
     ePTZSettings settings;
     int owedCommand = -1;      // a press not yet stepped once
     bool finishing = false;    // the thread has decided to end
-    mutable QReadWriteLock settingsLock;
+    mutable QMutex settingsLock;
 };
 
 #endif // ZELOEPTZSETTINGS_H
