@@ -10,7 +10,8 @@
 // |                | (proxy thread only)                                      | sessionMutex may be taken inside |
 // | camerasMutex   | `cameras` (records, thumbnails) and `dvrName`            | only a camera's thumbnailMutex   |
 // |                |                                                          | is taken inside                  |
-// | streamsMutex   | `streams` itself (the registry)                          | innermost                        |
+// | streamsMutex   | `streams` itself (the registry)                          | only a stream's wakeLock (its    |
+// |                |                                                          | wake-ups) is taken inside        |
 // | requestMutex   | `requests` (the queue)                                   | alone: nothing taken inside      |
 // | sessionMutex   | `loginSessionId` against readers on other threads        | innermost                        |
 // | audioMutex     | `audio`                                                  | before sessionMutex              |
