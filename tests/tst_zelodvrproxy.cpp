@@ -36,7 +36,9 @@ private slots:
 
     void connectSequence();
     void cameraChangesAtNextPoll();
+    void longCameraListStaysConnected();
     void recorderGoesAwayAndComesBack();
+    void lostConnectionBackBeforeTheTick();
     void versionChangeIsReported();
     void fragmentedRepliesStillConnect();
     void malformedRepliesKeepState();
@@ -88,6 +90,7 @@ void TestZeloDvrProxy::init()
 
 void TestZeloDvrProxy::cleanup()
 {
+    ZeloConnectionManager::setTickIntervalMs(200);
     recorder.reset();
 }
 
@@ -319,6 +322,32 @@ void TestZeloDvrProxy::cameraChangesAtNextPoll()
     QCOMPARE(permission.first().at(1).toInt(), 0x4 | 0x8 | 0x100);
 }
 
+void TestZeloDvrProxy::longCameraListStaysConnected()
+{
+    // 64 cameras with long names: a list line of about 40 KB.
+    QList<TestRecorder::Camera> cams = TestRecorder::makeCameras(64);
+    for (TestRecorder::Camera& cam : cams)
+        cam.nameToken = QStringLiteral("Camera%20") + QString::number(cam.number) + QString(600, QLatin1Char('x'));
+    recorder->setCameras(cams);
+
+    auto proxy = makeProxy();
+    QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
+    QueuedSpy closed(proxy.get(), SIGNAL(connectionClosed()));
+    proxy->connectToDvr();
+    QVERIFY(waitReady(proxy.get(), ready));
+    QCOMPARE(proxy->numCameras(), 64);
+    QCOMPARE(proxy->cameraName(63), QStringLiteral("Camera 63") + QString(600, QLatin1Char('x')));
+
+    // Several housekeeping polls later it is still the first connection.
+    for (int i = 0; i < 3; ++i) {
+        recorder->clearRequests();
+        QVERIFY(recorder->waitForRequest(QStringLiteral("get_camera_info"), 5000));
+    }
+    QCOMPARE(closed.count(), 0);
+    QCOMPARE(recorder->connectionCount(), 1);
+    QVERIFY(proxy->loggedIn);
+}
+
 void TestZeloDvrProxy::recorderGoesAwayAndComesBack()
 {
     auto proxy = makeProxy();
@@ -353,6 +382,33 @@ void TestZeloDvrProxy::recorderGoesAwayAndComesBack()
     QCOMPARE(proxy->numCameras(), 4);
     QVERIFY(proxy->loggedIn);
     QCOMPARE(closed.count(), 1);
+}
+
+void TestZeloDvrProxy::lostConnectionBackBeforeTheTick()
+{
+    // The tick is far beyond every wait below: only the reconnect that
+    // follows a lost connection can bring the proxy back.
+    ZeloConnectionManager::setTickIntervalMs(120000);
+    auto proxy = makeProxy();
+    QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
+    QueuedSpy closed(proxy.get(), SIGNAL(connectionClosed()));
+    proxy->connectToDvr();
+    QVERIFY(waitReady(proxy.get(), ready));
+
+    // Every connection dropped, the recorder still listening.
+    recorder->dropConnections();
+    QVERIFY(waitReady(proxy.get(), ready, 2));
+    QCOMPARE(closed.count(), 1);
+
+    // Reset again at once, then away for a moment: the retries go on
+    // while it is away.
+    const quint16 port = recorder->port();
+    recorder->close();
+    QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 2, 10000);
+    QVERIFY(recorder->listen(port));
+    QVERIFY(ready.wait(3, 30000));
+    QVERIFY(proxy->loggedIn);
+    ZeloConnectionManager::setTickIntervalMs(200);
 }
 
 void TestZeloDvrProxy::versionChangeIsReported()

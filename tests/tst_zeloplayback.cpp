@@ -70,6 +70,8 @@ private slots:
     void versionGates();
     void eptzSteps_data();
     void eptzSteps();
+    void eptzTapStepsOnce_data();
+    void eptzTapStepsOnce();
     void eptzCropAndResolution();
 
 private:
@@ -467,6 +469,38 @@ void TestZeloPlayback::eptzSteps()
     if (n.x2 - n.x1 <= 0 || n.y2 - n.y1 <= 0)
         n = s;   // the stepping thread keeps the old rectangle then
     QCOMPARE((QList<int>{n.x1, n.y1, n.x2, n.y2}), to);
+}
+
+void TestZeloPlayback::eptzTapStepsOnce_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QList<int>>("to");
+    QTest::newRow("home") << 0 << QList<int>{0, 0, 100, 100};
+    QTest::newRow("zoom in") << 64 << QList<int>{12, 12, 88, 88};
+}
+
+void TestZeloPlayback::eptzTapStepsOnce()
+{
+    // A press released at once (before the stepping thread has looked at
+    // it) still moves the crop; taps in a row each count.
+    QFETCH(int, command);
+    QFETCH(QList<int>, to);
+    ZeloEPTZSettings eptz;
+    for (int round = 0; round < 25; ++round) {
+        ePTZSettings zoomed;
+        zoomed.x1 = 10;
+        zoomed.y1 = 10;
+        zoomed.x2 = 90;
+        zoomed.y2 = 90;
+        eptz.wait();
+        eptz.setEPTZSettings(zoomed);
+        eptz.press(QStringLiteral("t"), command);
+        eptz.release();
+        QTRY_VERIFY_WITH_TIMEOUT(eptz.getEPTZSettings().x1 != 10, 5000);
+        const ePTZSettings s = eptz.getEPTZSettings();
+        QCOMPARE((QList<int>{s.x1, s.y1, s.x2, s.y2}), to);
+        QVERIFY(!s.active);
+    }
 }
 
 void TestZeloPlayback::eptzCropAndResolution()

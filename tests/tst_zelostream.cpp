@@ -34,11 +34,13 @@ private slots:
     void asksOncePerFrame();
     void frozenStreamRecovers();
     void reconnectRestartsLiveStreams();
+    void videoBackSoonAfterDrop();
     void resolutionChangeKeepsDecoding();
     void malformedFramesAreDropped_data();
     void malformedFramesAreDropped();
     void brokenFrameReplyGap_data();
     void brokenFrameReplyGap();
+    void brokenRepliesKeepThePace();
     void contextsAndNames();
 
 private:
@@ -90,6 +92,11 @@ void TestZeloStream::cleanup()
     recorder.reset();
     ZeloStreamCustom::setFreezePassesForTesting(6000);
     ZeloConnectionManager::setTickIntervalMs(300);
+    ZeloStreamBase::setRetryBackoff(ZeloStreamBase::RetryBackoff());
+    ZeloChannel::Timeouts t;
+    t.connectMs = 3000;
+    t.ioMs = 2000;
+    ZeloChannel::setTimeouts(t);
 }
 
 ZeloStreamBase* TestZeloStream::openStream(int camera, ZeloEnum::eResolutionType res, QString* idOut)
@@ -264,6 +271,30 @@ void TestZeloStream::reconnectRestartsLiveStreams()
     QVERIFY(stream->streamEnabled);
 }
 
+void TestZeloStream::videoBackSoonAfterDrop()
+{
+    // Neither the housekeeping tick nor the streams' retry back-off may
+    // stand between a recorder that accepts again and its video: both are
+    // set far beyond the wait below.
+    ZeloConnectionManager::setTickIntervalMs(120000);
+    ZeloStreamBase::RetryBackoff slow;
+    slow.baseMs = 60000;
+    slow.capMs = 120000;
+    ZeloStreamBase::setRetryBackoff(slow);
+    ZeloStreamBase* stream = openStream(0, RES_LOW);
+    QVERIFY(stream);
+    FrameSink sink(stream);
+    stream->startStream(QUuid::createUuid().toString());
+    QVERIFY(sink.wait(3));
+    for (int round = 0; round < 2; ++round) {
+        const int connections = recorder->connectionCount();
+        recorder->dropConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder->connectionCount() > connections, 20000);
+        const int before = sink.frames.size();
+        QVERIFY2(sink.wait(before + 5, 20000), qPrintable(QStringLiteral("round %1").arg(round)));
+    }
+}
+
 void TestZeloStream::resolutionChangeKeepsDecoding()
 {
     const QByteArray clip = TestClips::readData(QStringLiteral("switch.h264"));
@@ -323,14 +354,22 @@ void TestZeloStream::brokenFrameReplyGap_data()
     QTest::newRow("refusal line") << QByteArray("ERROR\n") << false;
     // Framing lost: the connection is replaced at once.
     QTest::newRow("broken framing") << QByteArray("xyz garbage") << true;
+    // The payload stops part way on an open connection: the read gives up
+    // after the frame stall time, not the long I/O time-out.
+    QTest::newRow("payload stops part way") << QByteArray("500 \x00\x00\x00\x01\x65", 9) << true;
 }
 
 void TestZeloStream::brokenFrameReplyGap()
 {
     QFETCH(QByteArray, reply);
     QFETCH(bool, reconnects);
-    // The real housekeeping tick: video must not wait for it.
+    // The real housekeeping tick: video must not wait for it, nor for the
+    // I/O time-out.
     ZeloConnectionManager::setTickIntervalMs(15000);
+    ZeloChannel::Timeouts t = ZeloChannel::timeouts();
+    t.ioMs = 60000;
+    t.frameStallMs = 300;
+    ZeloChannel::setTimeouts(t);
     ZeloStreamBase* stream = openStream(0, RES_LOW);
     QVERIFY(stream);
     FrameSink sink(stream);
@@ -344,6 +383,25 @@ void TestZeloStream::brokenFrameReplyGap()
     QVERIFY(sink.wait(before + 5, 20000));
     QVERIFY2(gap.elapsed() < 10000, qPrintable(QStringLiteral("video came back after %1 ms").arg(gap.elapsed())));
     QCOMPARE(recorder->connectionCount() > connections, reconnects);
+}
+
+void TestZeloStream::brokenRepliesKeepThePace()
+{
+    // A pull that failed says nothing about the camera's frame rate: after
+    // a burst of broken replies the stream asks at the pace it had.
+    ZeloConnectionManager::setTickIntervalMs(120000);
+    auto* stream = qobject_cast<ZeloStreamCustom*>(openStream(0, RES_LOW));
+    QVERIFY(stream);
+    FrameSink sink(stream);
+    stream->startStream(QUuid::createUuid().toString());
+    QVERIFY(sink.wait(10));
+    const double period = stream->learntPeriodMs();
+    const int connections = recorder->connectionCount();
+    recorder->setReplyOverride(QStringLiteral("get_frame"), QByteArray("xyz garbage"), 4);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->connectionCount() >= connections + 4, 30000);
+    QVERIFY(sink.wait(sink.frames.size() + 3, 20000));
+    QVERIFY2(stream->learntPeriodMs() <= period * 1.1,
+             qPrintable(QStringLiteral("%1 ms before, %2 ms after").arg(period).arg(stream->learntPeriodMs())));
 }
 
 void TestZeloStream::contextsAndNames()

@@ -152,13 +152,16 @@ void ZeloChannel::drain(QIODevice* device)
 }
 
 ZeloEnum::eErrorType ZeloChannel::readBlock(QIODevice* device, qint64 maxLength, unsigned char** data, int& length,
-                                           BlockInfo& info, const AbortCheck& abort, bool moreFollow)
+                                           BlockInfo& info, const AbortCheck& abort, bool moreFollow, int stallMs)
 {
     *data = nullptr;
     length = 0;
     info = BlockInfo();
-    const int ioMs = timeouts().ioMs;
-    QDeadlineTimer deadline(ioMs);
+    // The first byte may take the full I/O time-out; after it, a pause may
+    // last at most stallMs.
+    const int firstMs = timeouts().ioMs;
+    const int ioMs = stallMs >= 0 ? qMin(stallMs, firstMs) : firstMs;
+    QDeadlineTimer deadline(firstMs);
 
     auto waitForData = [&]() -> bool {
         while (device->bytesAvailable() <= 0) {
@@ -187,10 +190,15 @@ ZeloEnum::eErrorType ZeloChannel::readBlock(QIODevice* device, qint64 maxLength,
             break;
         }
         // Wait for the rest of the header; anything at all counts as progress.
+        deadline.setRemainingTime(ioMs);
         const qint64 before = device->bytesAvailable();
         while (device->bytesAvailable() == before) {
-            if (aborted(abort) || deadline.hasExpired())
+            if (aborted(abort))
                 return ZeloEnum::ERR_RECEIVE_FAILED;
+            if (deadline.hasExpired()) {
+                info.stalled = true;
+                return ZeloEnum::ERR_RECEIVE_FAILED;
+            }
             if (!waitMore(device, sliceOf(deadline)) && device->bytesAvailable() == before)
                 return ZeloEnum::ERR_RECEIVE_FAILED;
         }

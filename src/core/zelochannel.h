@@ -20,6 +20,10 @@ public:
     struct Timeouts {
         int connectMs = 15000;   // TCP connect
         int ioMs = 20000;        // a write, or a read that makes no progress
+        // A frame reply that stops part way: the wait for its next byte.
+        // The frame is lost either way; the other streams of the recorder
+        // wait behind it.
+        int frameStallMs = 3000;
     };
     // Process-wide values; tests shorten them.
     static Timeouts timeouts();
@@ -81,8 +85,12 @@ public:
     // buffer cannot be had. On failure *data is null. With `moreFollow`
     // (requests sent back to back) the bytes after the block are the next
     // reply's: they are left alone, and a refusal line is taken alone.
+    // Once the first byte of the reply is in, the rest must keep coming:
+    // a pause longer than `stallMs` (-1: the I/O time-out) ends the read as
+    // stalled.
     static ZeloEnum::eErrorType readBlock(QIODevice* device, qint64 maxLength, unsigned char** data, int& length,
-                                          BlockInfo& info, const AbortCheck& abort = {}, bool moreFollow = false);
+                                          BlockInfo& info, const AbortCheck& abort = {}, bool moreFollow = false,
+                                          int stallMs = -1);
 
     // Drops whatever has already arrived (after a malformed reply).
     static void drain(QIODevice* device);

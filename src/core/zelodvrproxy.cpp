@@ -714,6 +714,10 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doConnect()
         if (failedStep)
             QLOG_ERROR() << objectName() << failedStep << int(err);
         abandonConnect(loggedInThisAttempt);
+        // Only a recorder out of reach is tried again early; a refused
+        // login or a wrong reply waits for the tick.
+        if (err == ERR_CONNECTION_FAILED || err == ERR_SEND_FAILED || err == ERR_RECEIVE_FAILED)
+            reconnectSoon(true);
     }
     if (versionChanged) {
         emit serverVersionChanged(host, eErrorType(compatibilityCode));
@@ -807,6 +811,13 @@ void ZeloDvrProxy::announceConnected()
     }
     reconnecting = false;
     rejectedCameraListCount = 0;
+    {
+        // Streams waiting for the login open now rather than at their next
+        // timed retry.
+        QMutexLocker streamsLock(&streamsMutex);
+        for (ZeloStreamBase* stream : qAsConst(streams))
+            stream->resumeNow();
+    }
     emit dvrReady(host);
     armBackupRestore();
     if (!firstConnect) {
@@ -855,7 +866,8 @@ void ZeloDvrProxy::update()
     if (!state || state->getState() != ZeloDvrState::STATE_CONNECTED)
         return;
     if (!paused) {
-        getDvrCamerasApi();
+        if (getDvrCamerasApi() == ERR_NONE)
+            reconnectAttempts = 0;   // the connection has served a whole tick
         updateMissingThumbnails();
         sendCameraChangeSignals(false);
         emit notify();
@@ -869,11 +881,13 @@ void ZeloDvrProxy::update()
 
 void ZeloDvrProxy::processNetworkError()
 {
-    // One line per outage: a failed read is often followed by the socket's
-    // own disconnect.
-    if (!networkErrorPending)
-        QLOG_ERROR() << objectName() << " network error - closing connection...";
+    // One line and one reconnect per outage: a failed read is often
+    // followed by the socket's own disconnect.
+    if (networkErrorPending)
+        return;
+    QLOG_ERROR() << objectName() << " network error - closing connection...";
     networkErrorPending = true;
+    reconnectSoon();
 }
 
 void ZeloDvrProxy::disconnectFromHost()
@@ -2137,8 +2151,10 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doEnableStream(ZeloStreamBase* stream, bo
     QString address;
     const eErrorType err = startStreamApi(stream->cameraNumber, eResolutionType(stream->resolution.load()),
                                           ZeloEnum::eStreamApiType(stream->streamApiType.load()), address);
-    if (err == ERR_NONE)
+    if (err == ERR_NONE) {
         stream->streamEnabled = true;
+        stream->resumeNow();   // its first frame is asked for at once
+    }
     return err;
 }
 
@@ -2269,11 +2285,15 @@ void ZeloDvrProxy::logFrameRequest(const QString& request)
 }
 
 ZeloDvrProxy::eErrorType ZeloDvrProxy::readFrameReply(const QString& command, int cameraNumber, unsigned char** data,
-                                                     int& length, bool moreFollow, bool& channelBroken)
+                                                     int& length, bool moreFollow, bool& channelBroken,
+                                                     bool* nothingToSend)
 {
     ZeloChannel::BlockInfo info;
-    const eErrorType err = ZeloChannel::readBlock(socket, kMaxBinaryBytes, data, length, info, abortCheck(), moreFollow);
+    const eErrorType err = ZeloChannel::readBlock(socket, kMaxBinaryBytes, data, length, info, abortCheck(), moreFollow,
+                                                  ZeloChannel::timeouts().frameStallMs);
     channelBroken = false;
+    if (nothingToSend)
+        *nothingToSend = err == ERR_INVALID_RESPONSE && info.noFrame;
     if (err == ERR_RECEIVE_FAILED) {
         if (info.stalled)
             QLOG_ERROR() << objectName() << command << " - 0 byte response recived even after several retry";
@@ -2282,6 +2302,8 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::readFrameReply(const QString& command, in
             errorLogged = true;
             lastLoggedError = ERR_SOCKET;
         }
+        // The rest of a stalled reply may still come: the channel is out of
+        // step either way and is replaced at once (processNetworkError).
         processNetworkError();
         channelBroken = true;
     } else if (err == ERR_INVALID_RESPONSE && !info.noFrame) {
@@ -2296,11 +2318,10 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::readFrameReply(const QString& command, in
         // reconnect now rather than at the next housekeeping tick.
         if (!info.inStep) {
             processNetworkError();
-            reconnectSoon();
             channelBroken = true;
         }
     } else if (err == ERR_NONE) {
-        brokenReplyReconnects = 0;
+        reconnectAttempts = 0;
     } else if (err != ERR_INVALID_RESPONSE) {
         channelBroken = true;   // out of memory: the payload is still on its way
         processNetworkError();
@@ -2400,26 +2421,42 @@ void ZeloDvrProxy::serveFrameRequests()
     for (const Pull& pull : qAsConst(todo)) {
         unsigned char* data = nullptr;
         int length = 0;
+        // A frame, or the recorder's "nothing to send", is FRAME_VIDEO (the
+        // stream learns the camera's pace from both); a pull that failed is
+        // FRAME_NONE and teaches the stream nothing.
+        eFrameType type = FRAME_NONE;
         if (channelOk && !pull.request.isEmpty()) {
             bool broken = false;
+            bool nothing = false;
             --toRead;
-            if (readFrameReply(pull.command, pull.cameraNumber, &data, length, toRead > 0, broken) != ERR_NONE) {
+            if (readFrameReply(pull.command, pull.cameraNumber, &data, length, toRead > 0, broken, &nothing)
+                == ERR_NONE) {
+                type = FRAME_VIDEO;
+            } else {
                 data = nullptr;
                 length = 0;
+                if (nothing)
+                    type = FRAME_VIDEO;
             }
             channelOk = !broken;
         }
-        pull.stream->sendFrame(ZeloFrame(data, length, FRAME_VIDEO));
+        pull.stream->sendFrame(ZeloFrame(data, length, type));
     }
 }
 
-void ZeloDvrProxy::reconnectSoon()
+void ZeloDvrProxy::reconnectSoon(bool afterFailedConnect)
 {
-    // The first reconnect goes at once; while replies keep breaking the
-    // channel the wait doubles, up to the housekeeping tick.
-    const int n = brokenReplyReconnects++;
-    const int delayMs = n == 0 ? 0 : qMin(250 << qMin(n - 1, 8), ZeloConnectionManager::tickIntervalMs());
-    QTimer::singleShot(delayMs, this, [this]() {
+    if (reconnectScheduled || destroyPending || !recorderKind)
+        return;
+    const int tick = ZeloConnectionManager::tickIntervalMs();
+    const int n = reconnectAttempts;
+    const qint64 delayMs = n == 0 ? 0 : qMin<qint64>(qint64(kFirstReconnectPauseMs) << qMin(n - 1, 20), tick);
+    if (afterFailedConnect && n > 0 && delayMs >= tick)
+        return;
+    ++reconnectAttempts;
+    reconnectScheduled = true;
+    QTimer::singleShot(int(delayMs), this, [this]() {
+        reconnectScheduled = false;
         if (destroyPending)
             return;
         update();          // closes the broken connection

@@ -10,7 +10,8 @@
 // |                | (proxy thread only)                                      | sessionMutex may be taken inside |
 // | camerasMutex   | `cameras` (records, thumbnails) and `dvrName`            | only a camera's thumbnailMutex   |
 // |                |                                                          | is taken inside                  |
-// | streamsMutex   | `streams` itself (the registry)                          | innermost                        |
+// | streamsMutex   | `streams` itself (the registry)                          | only a stream's wakeLock (its    |
+// |                |                                                          | wake-ups) is taken inside        |
 // | requestMutex   | `requests` (the queue)                                   | alone: nothing taken inside      |
 // | sessionMutex   | `loginSessionId` against readers on other threads        | innermost                        |
 // | audioMutex     | `audio`                                                  | before sessionMutex              |
@@ -104,7 +105,10 @@ public:
     static const int kClientMinor = 0;
     static const int kClientBuild = 11440;
     static const int kTextReplySize = 256;
-    static const int kCameraListReplySize = 32768;
+    // The camera list is one line that grows with the names (long names on
+    // a large recorder pass 32 KiB); it is read into a growing buffer up to
+    // the channel's 1 MiB line bound.
+    static const int kCameraListReplySize = 1 << 20;
     static const int kMaxThumbnailBytes = 200000;
     static const int kMaxBinaryBytes = 990000;
 
@@ -362,10 +366,15 @@ private:
     friend class TestZeloAudio;
     friend class TestZeloBackup;
     friend class TestZeloStreamRtsp;
-    // A frame reply broke the command channel's framing: reconnect at once,
-    // backing off while it keeps happening (proxy thread).
-    void reconnectSoon();
-    int brokenReplyReconnects = 0;   // proxy thread; reset by a good frame
+    // The connection was lost (closed, reset, or a reply broke the
+    // framing), or a connect failed on the network: reconnect at once, then
+    // after 0.5 s, doubling while it keeps failing, up to the housekeeping
+    // tick (proxy thread). A failed connect stops scheduling once the wait
+    // reaches the tick: the tick itself retries from then on.
+    void reconnectSoon(bool afterFailedConnect = false);
+    static const int kFirstReconnectPauseMs = 500;
+    int reconnectAttempts = 0;       // proxy thread; reset by a good frame or poll
+    bool reconnectScheduled = false; // proxy thread
 
     // Frame pulls waiting for the proxy thread.
     struct FramePull {
@@ -381,9 +390,10 @@ private:
                                 QString& command, QString& request);
     void logFrameRequest(const QString& request);
     // Reads one frame reply (the caller holds commandMutex); `channelBroken`
-    // tells that no further reply can be read on this connection.
+    // tells that no further reply can be read on this connection, and
+    // `nothingToSend` that the recorder had no frame.
     eErrorType readFrameReply(const QString& command, int cameraNumber, unsigned char** data, int& length,
-                              bool moreFollow, bool& channelBroken);
+                              bool moreFollow, bool& channelBroken, bool* nothingToSend = nullptr);
 
 
     // --- request queue (any thread posts, the proxy thread runs) -------------------

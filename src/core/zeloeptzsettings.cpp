@@ -18,7 +18,7 @@ ZeloEPTZSettings::ZeloEPTZSettings(QObject* parent)
 ZeloEPTZSettings::~ZeloEPTZSettings()
 {
     {
-        QWriteLocker lock(&settingsLock);
+        QMutexLocker lock(&settingsLock);
         settings.active = false;
     }
     wait();
@@ -31,13 +31,13 @@ void ZeloEPTZSettings::setStepIntervalMs(int ms)
 
 ePTZSettings ZeloEPTZSettings::getEPTZSettings() const
 {
-    QReadLocker lock(&settingsLock);
+    QMutexLocker lock(&settingsLock);
     return settings;
 }
 
 void ZeloEPTZSettings::setEPTZSettings(const ePTZSettings& s)
 {
-    QWriteLocker lock(&settingsLock);
+    QMutexLocker lock(&settingsLock);
     settings = s;
 }
 
@@ -106,16 +106,51 @@ ePTZSettings ZeloEPTZSettings::step(const ePTZSettings& s, int command)
     }
 }
 
+void ZeloEPTZSettings::press(const QString& name, int command)
+{
+    bool restart = false;
+    {
+        QMutexLocker lock(&settingsLock);
+        settings.name = name;
+        settings.active = true;
+        settings.command = command;
+        owedCommand = command;
+        restart = finishing;   // a thread on its way out would not see the press
+        finishing = false;
+    }
+    if (restart)
+        wait();   // it is past its last step: ends at once
+    start(QThread::InheritPriority);
+}
+
+void ZeloEPTZSettings::release()
+{
+    QMutexLocker lock(&settingsLock);
+    settings.active = false;
+    settings.command = -1;
+}
+
 void ZeloEPTZSettings::run()
 {
-    ePTZSettings s = getEPTZSettings();
-    while (s.active) {
-        const ePTZSettings n = step(s, s.command);
+    for (;;) {
+        ePTZSettings s;
+        int command = -1;
+        {
+            // The held command, or a press released before its first step.
+            QMutexLocker lock(&settingsLock);
+            s = settings;
+            command = s.active ? s.command : owedCommand;
+            owedCommand = -1;
+            finishing = command == -1;
+            if (finishing)
+                break;
+        }
+        const ePTZSettings n = step(s, command);
         const bool changed = n.x1 != s.x1 || n.y1 != s.y1 || n.x2 != s.x2 || n.y2 != s.y2;
         if (n.x2 - n.x1 > 0 && n.y2 - n.y1 > 0 && changed) {
             {
                 // Store only the rectangle: a release meanwhile must stand.
-                QWriteLocker lock(&settingsLock);
+                QMutexLocker lock(&settingsLock);
                 settings.x1 = n.x1;
                 settings.y1 = n.y1;
                 settings.x2 = n.x2;
@@ -124,8 +159,7 @@ void ZeloEPTZSettings::run()
             emit ePTZSettingsChanged();
         }
         if (!getEPTZSettings().active)
-            break;
+            continue;   // released: ends at the top unless pressed again
         msleep(gStepMs.load());
-        s = getEPTZSettings();
     }
 }

@@ -1,7 +1,13 @@
 #ifndef ZELOEPTZSETTINGS_H
 #define ZELOEPTZSETTINGS_H
 
-#include <QReadWriteLock>
+// Locks of ZeloEPTZSettings (no signal is emitted under it):
+//
+// | lock          | guards                                        | nesting                |
+// |---------------|-----------------------------------------------|------------------------|
+// | settingsLock  | `settings`, `owedCommand`, `finishing`        | alone: nothing inside  |
+
+#include <QMutex>
 #include <QString>
 #include <QThread>
 
@@ -39,6 +45,13 @@ public:
     // The pause between steps, 100 ms unless a test shortens it.
     static void setStepIntervalMs(int ms);
 
+    // A press: holds `command` for tile `name` and starts stepping. The
+    // command moves (or resets) the crop at least once, however soon the
+    // release follows. GUI thread.
+    void press(const QString& name, int command);
+    // The release: no further steps.
+    void release();
+
 signals:
     void ePTZSettingsChanged();
 
@@ -47,7 +60,9 @@ protected:
 
 private:
     ePTZSettings settings;
-    mutable QReadWriteLock settingsLock;
+    int owedCommand = -1;      // a press not yet stepped once
+    bool finishing = false;    // the thread has decided to end
+    mutable QMutex settingsLock;
 };
 
 #endif // ZELOEPTZSETTINGS_H

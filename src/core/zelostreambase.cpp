@@ -268,6 +268,25 @@ bool ZeloStreamBase::sleepWhileActive(int ms)
     return active;
 }
 
+bool ZeloStreamBase::sleepUntilResumed(int ms, bool& resumed)
+{
+    const QDeadlineTimer deadline(ms);
+    QMutexLocker lock(&wakeLock);
+    while (active && !resumePending && !deadline.hasExpired())
+        wakeCondition.wait(&wakeLock, deadline);
+    resumed = resumePending;
+    resumePending = false;
+    return active;
+}
+
+void ZeloStreamBase::resumeNow()
+{
+    QMutexLocker lock(&wakeLock);
+    resumePending = true;
+    wakePending = true;
+    wakeCondition.wakeAll();
+}
+
 void ZeloStreamBase::waitForWork(QDeadlineTimer deadline)
 {
     QMutexLocker lock(&wakeLock);
@@ -337,7 +356,12 @@ void ZeloStreamBase::run()
             continue;
         }
         if (!proxyOnline()) {
-            sleepWhileActive(1000);
+            // The owner's login wakes the loop (resumeNow); the timed
+            // wait only covers a pause ending.
+            bool resumed = false;
+            sleepUntilResumed(1000, resumed);
+            if (resumed)
+                failures = 0;
             continue;
         }
 
@@ -366,8 +390,11 @@ void ZeloStreamBase::run()
             emit streamInterrupted();
         }
         ++failures;
-        if (!sleepWhileActive(retryBackoff().waitMs(failures)))
+        bool resumed = false;
+        if (!sleepUntilResumed(retryBackoff().waitMs(failures), resumed))
             break;
+        if (resumed)
+            failures = 0;   // the recorder is back or started the stream
     }
     finishRun();
 }
@@ -848,18 +875,10 @@ void ZeloStreamBase::eptzResolutionChangeFailed(int requested, int previous)
 
 void ZeloStreamBase::executeEPTZCommand(QString tileID, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op)
 {
-    ePTZSettings es = eptzSettings.getEPTZSettings();
-    if (op == PTZ_OP_START && int(dir) != -1) {
-        es.name = tileID;
-        es.active = true;
-        es.command = int(dir);
-        eptzSettings.setEPTZSettings(es);
-        eptzSettings.start(QThread::InheritPriority);
-    } else {
-        es.active = false;
-        es.command = -1;
-        eptzSettings.setEPTZSettings(es);
-    }
+    if (op == PTZ_OP_START && int(dir) != -1)
+        eptzSettings.press(tileID, int(dir));
+    else
+        eptzSettings.release();
 }
 
 void ZeloStreamBase::eptzIssueRenderFrame()

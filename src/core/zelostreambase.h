@@ -54,7 +54,7 @@ class ZeloStreamOwner;
 //   contextLock    currentContext switching, playbackContexts, and every
 //                  field of the contexts except the frame count
 //   frameLock      lastFrame, eptzLastFrame, ePTZ re-rendering
-//   wakeLock       wakePending (innermost)
+//   wakeLock       wakePending, resumePending (innermost)
 class ZeloStreamBase : public QThread
 {
     Q_OBJECT
@@ -216,6 +216,10 @@ public:
     // Any thread: the run loop has something to do (a frame arrived, the GUI
     // took a frame, a state changed, a stop); it stops waiting at once.
     void wakeRunLoop();
+    // Any thread: the owner logged in, or the recorder started this
+    // stream. A run loop waiting for either (offline, or backing off after
+    // a failed open) opens at once, and its back-off starts over.
+    void resumeNow();
 
 private slots:
     void executeRequest();
@@ -248,6 +252,9 @@ protected:
     // Waits up to `ms`; returns early (false) once the stream is no longer
     // active.
     bool sleepWhileActive(int ms);
+    // The same, and returns early when resumeNow() was called (since the
+    // last such return); `resumed` tells which.
+    bool sleepUntilResumed(int ms, bool& resumed);
     // Waits until wakeRunLoop is called (or was called since the last wait)
     // or the deadline passes.
     void waitForWork(QDeadlineTimer deadline);
@@ -280,6 +287,7 @@ protected:
     QMutex wakeLock;                 // guards wakePending; innermost lock
     QWaitCondition wakeCondition;
     bool wakePending = false;
+    bool resumePending = false;      // guarded by wakeLock
 };
 
 #endif // ZELOSTREAMBASE_H

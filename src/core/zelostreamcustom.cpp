@@ -202,13 +202,20 @@ void ZeloStreamCustom::takeReply(Reply reply)
     if (reply == Reply::Empty) {
         if (++emptyStreak == 1)
             periodMs = qMin(kLongestPeriodMs, periodMs * kGrowPerEmpty);
+        publishedPeriodMs = periodMs;
         const qint64 first = qMax<qint64>(2, qint64(periodMs / 4));
         nextRequestMs = onGrid(now + qMin(kLongestEmptyBackoffMs, first << qMin(emptyStreak - 1, 8)));
+        return;
+    }
+    if (reply == Reply::Failed) {
+        // The next pull at the camera's pace; the learnt period stays.
+        nextRequestMs = onGrid(qMax(now, sentAtMs + qint64(periodMs)));
         return;
     }
     emptyStreak = 0;
     if (reply == Reply::Picture) {
         periodMs = qMax(kShortestPeriodMs, periodMs * kShrinkPerFrame);
+        publishedPeriodMs = periodMs;
         nextRequestMs = onGrid(sentAtMs + qint64(periodMs));
     } else {
         nextRequestMs = now;   // parameter sets or a dropped frame: the picture is still due
@@ -315,7 +322,7 @@ ZeloStreamCustom::Reply ZeloStreamCustom::processVideoFrame(ZeloFrame frame)
             QLOG_ERROR() << logPrefix() << objectName() << " internal error - no process stream object";
             networkError = true;
         }
-        return Reply::Empty;
+        return frame.d->type == FRAME_NONE ? Reply::Failed : Reply::Empty;
     }
     ++receivedFrameCount;
     if (frame.d->length < 4 || !chooseProcessor(frame))

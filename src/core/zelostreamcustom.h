@@ -44,6 +44,8 @@ public:
     // (for benchmarks).
     qint64 requestsSent() const { return requestCount.load(); }
     qint64 framesReceived() const { return frameCount.load(); }
+    // The frame period learnt from the replies, in milliseconds.
+    double learntPeriodMs() const { return publishedPeriodMs.load(); }
 
 signals:
     void needFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey);
@@ -55,7 +57,9 @@ protected:
 
 private:
     // What a reply turned out to be.
-    enum class Reply { Picture, Empty, Dropped };
+    // Failed: the pull got no answer (connection lost, reply broken or
+    // cut short); it says nothing about the camera's pace.
+    enum class Reply { Picture, Empty, Dropped, Failed };
     Reply processVideoFrame(ZeloFrame frame);
     bool chooseProcessor(const ZeloFrame& frame);
     void takeReply(Reply reply);
@@ -82,6 +86,7 @@ private:
 
     std::atomic<qint64> requestCount{0};
     std::atomic<qint64> frameCount{0};
+    std::atomic<double> publishedPeriodMs{40};
 };
 
 #endif // ZELOSTREAMCUSTOM_H

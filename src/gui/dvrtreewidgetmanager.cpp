@@ -1052,6 +1052,14 @@ void DvrTreeWidgetManager::sweepStreamDeletionList()
     }
 }
 
+void DvrTreeWidgetManager::flushStreamDeletionList()
+{
+    // Taken off the list first: a handle's destructor looks itself up there.
+    QList<DvrStream*> left;
+    left.swap(streamDeletionList);
+    qDeleteAll(left);
+}
+
 void DvrTreeWidgetManager::dropFromDeletionList(DvrStream* stream)
 {
     streamDeletionList.removeAll(stream);

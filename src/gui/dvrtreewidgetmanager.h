@@ -120,6 +120,9 @@ public:
     // second; tests call it directly).
     static void sweepStreamDeletionList();
     static int streamDeletionListSize();
+    // At exit: deletes every handle still listed, stopped or not (their
+    // streams are gone with their recorders by then).
+    static void flushStreamDeletionList();
     // A handle deleted by other means leaves the list.
     static void dropFromDeletionList(DvrStream* stream);
 

@@ -78,10 +78,12 @@ int main(int argc, char** argv)
             Startup::writeExitLine();
             app.removeEventFilter(MainWindow::getEventFilter());
         }
-        // The recorders closed with the window are deleted now.
+        // The recorders closed with the window are deleted now, and with
+        // them every stream handle still waiting for its stream to stop.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DvrTreeWidgetManager::sweepStreamDeletionList();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DvrTreeWidgetManager::flushStreamDeletionList();
     }
     return Startup::exitStatus(rc);
 }

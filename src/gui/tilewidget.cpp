@@ -642,7 +642,14 @@ void TileWidget::connectProxy()
                      << connect(p, &DvrProxy::dvrNameChanged, this, &TileWidget::updateDvrName)
                      << connect(p, &DvrProxy::streamReady, this, &TileWidget::streamReady)
                      << connect(p, &DvrProxy::streamSetupFailed, this, &TileWidget::streamSetupFailed)
-                     << connect(p, &DvrProxy::cameraPermissionChanged, this, &TileWidget::cameraPermissionChanged);
+                     << connect(p, &DvrProxy::cameraPermissionChanged, this, &TileWidget::cameraPermissionChanged)
+                     // A tile waiting for the login starts at once rather than at its next poll.
+                     << connect(p, &DvrProxy::dvrReady, this, [this] {
+                            if (waitingForLogin && tileVisible && ready()) {
+                                loginTimer->stop();
+                                proxyFixed();
+                            }
+                        });
 }
 
 void TileWidget::disconnectProxy()

@@ -95,7 +95,9 @@ void readBlocks(QIODevice* device, qint64 bound)
         unsigned char* payload = nullptr;
         int length = 0;
         ZeloChannel::BlockInfo info;
-        const auto err = ZeloChannel::readBlock(device, bound, &payload, length, info);
+        // Frames are read with the frame stall time, as the proxy reads them.
+        const int stallMs = bound == 990000 ? ZeloChannel::timeouts().frameStallMs : -1;
+        const auto err = ZeloChannel::readBlock(device, bound, &payload, length, info, {}, false, stallMs);
         if (err == ZeloEnum::ERR_NONE) {
             if (!payload || length < 1 || length > bound || info.announced != length)
                 __builtin_trap();

@@ -503,6 +503,19 @@ void TestDvrProxy::deletionListSweeps()
     DvrTreeWidgetManager::sweepStreamDeletionList();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!first);
+
+    // At exit every listed handle goes, whether its stream stopped or not.
+    QPointer<DvrStream> running = new DvrStream(nullptr, &proxy, 0, DvrProxy::STREAM_RES_LOW);
+    QPointer<DvrStream> stopped = new DvrStream(nullptr, &proxy, 1, DvrProxy::STREAM_RES_LOW);
+    running->close();
+    stopped->close();
+    QMetaObject::invokeMethod(stopped, "slotSS");
+    DvrTreeWidgetManager::sweepStreamDeletionList();   // the last sweep takes only the stopped one
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(running && !stopped);
+    DvrTreeWidgetManager::flushStreamDeletionList();
+    QVERIFY(!running);
+    QCOMPARE(DvrTreeWidgetManager::streamDeletionListSize(), 0);
 }
 
 void TestDvrProxy::audioPassesAsBytes()

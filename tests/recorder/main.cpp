@@ -6,16 +6,31 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSocketNotifier>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "testrecorder.h"
 #include "testrecorderqueries.h"
 #include "testrecordervideo.h"
 
 namespace {
+// SIGUSR1 drops every client connection (the recorder keeps listening), to
+// try a viewer's reconnect by hand: kill -USR1 <pid>. The handler only
+// writes a byte into a pipe that the event loop watches.
+int gSignalPipe[2] = {-1, -1};
+
+void onUsr1(int)
+{
+    const char byte = 1;
+    (void)!::write(gSignalPipe[1], &byte, 1);
+}
 // A picture of camera `camera` at step `step` of `steps`: a coloured field
 // with a white bar sweeping across and the camera number, so that a viewer
 // shows it move.
@@ -46,7 +61,8 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("zelo-test-recorder"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Fake recorder serving the command channel on 127.0.0.1."));
+    parser.setApplicationDescription(QStringLiteral("Fake recorder serving the command channel on 127.0.0.1. "
+                                                    "SIGUSR1 drops every client connection."));
     parser.addHelpOption();
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Command port (0 = any free port)."),
                                         QStringLiteral("N"), QStringLiteral("50000"));
@@ -99,5 +115,19 @@ int main(int argc, char* argv[])
         << " cameras, user \"" << parser.value(userOption) << "\")" << Qt::endl;
     QObject::connect(&recorder, &TestRecorder::requestReceived, &app,
                      [&out](const QString& line) { out << "< " << line << Qt::endl; });
+    std::unique_ptr<QSocketNotifier> dropControl;
+    if (::pipe(gSignalPipe) == 0) {
+        ::fcntl(gSignalPipe[0], F_SETFL, O_NONBLOCK);
+        ::fcntl(gSignalPipe[1], F_SETFL, O_NONBLOCK);
+        dropControl.reset(new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read));
+        QObject::connect(dropControl.get(), &QSocketNotifier::activated, &app, [&recorder, &out] {
+            char bytes[16];
+            while (::read(gSignalPipe[0], bytes, sizeof bytes) > 0) {
+            }
+            out << "dropping every connection" << Qt::endl;
+            recorder.dropConnections();
+        });
+        std::signal(SIGUSR1, onUsr1);
+    }
     return app.exec();
 }
