@@ -271,8 +271,10 @@ bool ZeloStreamBase::sleepWhileActive(int ms)
 void ZeloStreamBase::waitForWork(QDeadlineTimer deadline)
 {
     QMutexLocker lock(&wakeLock);
-    if (!wakePending && active)
+    if (!wakePending && active) {
+        ++waitCount;
         wakeCondition.wait(&wakeLock, deadline);
+    }
     wakePending = false;
 }
 
@@ -819,14 +821,13 @@ void ZeloStreamBase::enableEPTZ(bool enable)
         }
         return;
     }
+    ZeloFrame source;
     {
         QMutexLocker lock(&frameLock);
-        if (eptzLastFrame.d->data) {
-            ZeloFrame whole = applyEPTZToFrame(eptzLastFrame);
-            if (whole.d->data)
-                emit nextFrame(whole);
-        }
+        source = eptzLastFrame;
     }
+    if (source.d->data)
+        emitRenderedFrame(applyEPTZToFrame(source));
     const int before = resolutionBeforeEPTZ;
     if (before >= 0 && before != eptzResolution) {
         const int inForce = eptzResolution;
@@ -864,9 +865,25 @@ void ZeloStreamBase::executeEPTZCommand(QString tileID, ZeloEnum::ePTZDirType di
 
 void ZeloStreamBase::eptzIssueRenderFrame()
 {
-    QMutexLocker lock(&frameLock);
-    ZeloFrame out = applyEPTZToFrame(eptzLastFrame);
-    emit nextFrame(out);
+    ZeloFrame source;
+    {
+        QMutexLocker lock(&frameLock);
+        source = eptzLastFrame;
+    }
+    if (source.d->data)
+        emitRenderedFrame(applyEPTZToFrame(source));
+}
+
+void ZeloStreamBase::emitRenderedFrame(const ZeloFrame& frame)
+{
+    // Outside every lock: a receiver on the emitting thread may ask for the
+    // last frame. The frame is counted like any other, since its consumer
+    // takes it off the count.
+    if (!frame.d->data)
+        return;
+    if (ZeloStreamContextBase* ctx = currentContext.load())
+        ctx->incrementFrameQueueCount();
+    emit nextFrame(frame);
 }
 
 void ZeloStreamBase::setEPTZLastFrame(const ZeloFrame& frame)

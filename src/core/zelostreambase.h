@@ -47,13 +47,13 @@ class ZeloStreamOwner;
 // stops the pulling; decrementFrameQueueCount() wakes the stream.
 //
 // Locks (nesting order: top before bottom; none is held while a signal is
-// emitted, except frameLock around the ePTZ re-rendering):
+// emitted):
 //   requestLock    requests (start and stop requests)
 //   startStopLock  doStartStream, doStopStream, update
 //   sessionLock    the concrete stream's session (open, close, receiving)
 //   contextLock    currentContext switching, playbackContexts, and every
 //                  field of the contexts except the frame count
-//   frameLock      lastFrame, eptzLastFrame, ePTZ re-rendering
+//   frameLock      lastFrame, eptzLastFrame
 //   wakeLock       wakePending (innermost)
 class ZeloStreamBase : public QThread
 {
@@ -251,9 +251,16 @@ protected:
     // Waits until wakeRunLoop is called (or was called since the last wait)
     // or the deadline passes.
     void waitForWork(QDeadlineTimer deadline);
+public:
+    // Times the run loop went to sleep in waitForWork since construction
+    // (for tests and benchmarks: a stream that spins shows it here).
+    qint64 waitsForWork() const { return waitCount.load(); }
+protected:
     // The loop's end: stopping, session closed, stopped, streamStopped.
     void finishRun();
     QString logPrefix() const;
+    // Hands on an ePTZ re-rendering of the last picture (null: nothing).
+    void emitRenderedFrame(const ZeloFrame& frame);
 
     QMutex startStopLock;
     QMutex sessionLock;
@@ -280,6 +287,7 @@ protected:
     QMutex wakeLock;                 // guards wakePending; innermost lock
     QWaitCondition wakeCondition;
     bool wakePending = false;
+    std::atomic<qint64> waitCount{0};
 };
 
 #endif // ZELOSTREAMBASE_H
