@@ -21,6 +21,7 @@
 class QImage;
 
 class ZeloDvrProxy;
+class ZeloJpegDecoder;
 class ZeloProcessStreamBase;
 class ZeloRequest;
 class ZeloStreamContextBase;
@@ -54,7 +55,15 @@ class ZeloStreamOwner;
 //   contextLock    currentContext switching, playbackContexts, and every
 //                  field of the contexts except the frame count
 //   frameLock      lastFrame, eptzLastFrame
+//   displayLock    displaySizes (innermost, alone)
 //   wakeLock       wakePending (innermost)
+//
+// Pictures ready to paint: while at least one display has told its size
+// (setDisplaySize), live pictures are delivered as LAYOUT_RGB32 frames of
+// the largest size asked for, made on the stream thread in one scaling and
+// conversion pass (H.264 by the decoder, JPEG here); playback pictures keep
+// their own size (snapshots save them whole). With ePTZ on, or with no
+// display size known, frames stay as the stream's format has them.
 class ZeloStreamBase : public QThread
 {
     Q_OBJECT
@@ -88,6 +97,14 @@ public:
     virtual void closeSession() = 0;
 
     eErrorType getLastFrame(ZeloFrame& out) const;
+
+    // Any thread: the size at which `consumer` shows this stream's pictures
+    // (an empty size: it shows them no more).
+    void setDisplaySize(const void* consumer, QSize size);
+    // The size a decoded picture is to be delivered at: invalid for frames
+    // as the stream's format has them, empty for the picture's own size.
+    // Any thread.
+    QSize displayTarget() const;
     void decrementFrameQueueCount();
     int getFrameQueuedCount();
     void clearFrameQueueCount();
@@ -288,6 +305,14 @@ protected:
     QWaitCondition wakeCondition;
     bool wakePending = false;
     std::atomic<qint64> waitCount{0};
+
+    mutable QMutex displayLock;
+    QHash<const void*, QSize> displaySizes;
+    std::atomic<quint32> displayPacked{0};   // largest display size, width << 16 | height; 0: none
+    std::atomic<bool> eptzEnabled{false};
+    // A JPEG picture decoded to one ready to paint (stream thread).
+    ZeloFrame readyToPaint(const ZeloFrame& frame);
+    std::unique_ptr<ZeloJpegDecoder> jpegDecoder;   // stream thread only
 };
 
 #endif // ZELOSTREAMBASE_H
