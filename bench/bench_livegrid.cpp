@@ -30,6 +30,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QTimer>
 
@@ -165,7 +166,16 @@ struct Window {
     double cpuNs[GroupCount] = {};
     double switches[GroupCount] = {};
     double guiNs = 0;
+    // The program's CPU and switches by kind of thread (names without numbers).
+    std::map<QString, std::pair<double, double>> byKind;
 };
+
+QString kindOf(const QString& name)
+{
+    QString k = name;
+    k.remove(QRegularExpression(QStringLiteral("[0-9]+")));
+    return k;
+}
 
 Window difference(const std::map<int, ThreadFigures>& a, const std::map<int, ThreadFigures>& b)
 {
@@ -178,6 +188,11 @@ Window difference(const std::map<int, ThreadFigures>& a, const std::map<int, Thr
         const Group g = groupOf(end.name);
         w.cpuNs[g] += cpu;
         w.switches[g] += sw;
+        if (g == Program) {
+            auto& kind = w.byKind[tid == gui ? QStringLiteral("GUI thread") : kindOf(end.name)];
+            kind.first += cpu;
+            kind.second += sw;
+        }
         if (tid == gui)
             w.guiNs = cpu;
     }
@@ -462,7 +477,14 @@ int main(int argc, char** argv)
         << "  GUI thread: " << fmt(paintedTotal ? w.guiNs / 1e6 / paintedTotal : 0, 3)
         << " ms CPU per painted frame (target <= 0.15), " << fmt(100.0 * w.guiNs / 1e9 / elapsed, 0)
         << "% of a core\n"
-        << "  recorder thread (not counted): " << fmt(w.cpuNs[Recorder] / 1e9 / elapsed, 3) << " cores\n";
+        << "  recorder thread (not counted): " << fmt(w.cpuNs[Recorder] / 1e9 / elapsed, 3) << " cores\n"
+        << "  program per delivered frame, by thread:";
+    for (const auto& [kind, figures] : w.byKind) {
+        if (deliveredTotal && figures.first / deliveredTotal >= 1000)
+            out << " " << kind << " " << fmt(figures.first / deliveredTotal / 1e3, 0) << " us/"
+                << fmt(figures.second / deliveredTotal, 2) << " sw;";
+    }
+    out << "\n";
     out.flush();
 
     layout.reset();
