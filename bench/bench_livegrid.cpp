@@ -52,6 +52,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/frame.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/log.h>
 #include <libswscale/swscale.h>
 }
 
@@ -241,7 +242,8 @@ private:
         for (int i = 0; !stopping; ++i) {
             const timespec ts{time_t(due / 1000000000), long(due % 1000000000)};
             clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr);
-            due += period;
+            // Like a camera: a picture missed is not made up for later.
+            due = std::max(due + period, monoNs());
             const QByteArray& unit = frames[i % frames.size()];
             input.assign(unit.begin(), unit.end());
             input.resize(input.size() + AV_INPUT_BUFFER_PADDING_SIZE, 0);
@@ -250,9 +252,27 @@ private:
             if (avcodec_send_packet(ctx, packet) < 0)
                 continue;
             while (avcodec_receive_frame(ctx, picture) == 0) {
-                sws = sws_getCachedContext(sws, picture->width, picture->height, AVPixelFormat(picture->format),
-                                           target.width(), target.height(), AV_PIX_FMT_BGRA, SWS_BILINEAR,
-                                           nullptr, nullptr, nullptr);
+                if (!sws) {
+                    // Full-range JPEG pictures as libswscale takes them.
+                    AVPixelFormat format = AVPixelFormat(picture->format);
+                    const bool full = format == AV_PIX_FMT_YUVJ420P || format == AV_PIX_FMT_YUVJ422P
+                        || format == AV_PIX_FMT_YUVJ444P;
+                    if (format == AV_PIX_FMT_YUVJ420P)
+                        format = AV_PIX_FMT_YUV420P;
+                    else if (format == AV_PIX_FMT_YUVJ422P)
+                        format = AV_PIX_FMT_YUV422P;
+                    else if (format == AV_PIX_FMT_YUVJ444P)
+                        format = AV_PIX_FMT_YUV444P;
+                    sws = sws_getContext(picture->width, picture->height, format, target.width(), target.height(),
+                                         AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+                    int* inTable = nullptr;
+                    int* table = nullptr;
+                    int srcRange = 0, dstRange = 0, brightness = 0, contrast = 0, saturation = 0;
+                    if (sws && full
+                        && sws_getColorspaceDetails(sws, &inTable, &srcRange, &table, &dstRange, &brightness,
+                                                    &contrast, &saturation) >= 0)
+                        sws_setColorspaceDetails(sws, inTable, 1, table, dstRange, brightness, contrast, saturation);
+                }
                 uint8_t* dst[4] = {out.data(), nullptr, nullptr, nullptr};
                 int dstStride[4] = {stride, 0, 0, 0};
                 if (sws && sws_scale(sws, picture->data, picture->linesize, 0, picture->height, dst, dstStride) > 0)
@@ -331,6 +351,7 @@ int main(int argc, char** argv)
             clip = args[++i];
     }
     QTextStream out(stdout);
+    av_log_set_level(AV_LOG_QUIET);
 
     ZeloEnum::registerMetaTypes();
     DvrProxy::registerMetaTypes();
@@ -369,8 +390,10 @@ int main(int argc, char** argv)
     recorder.setCameras(TestRecorder::makeCameras(cameras));
     auto video = std::make_unique<TestRecorderVideo>(&recorder);
     const TestRecorderVideo::Source source = jpeg ? TestRecorderVideo::jpeg(pictures) : TestRecorderVideo::h264(annexB);
-    for (int c = 0; c < cameras; ++c)
+    for (int c = 0; c < cameras; ++c) {
         video->setSource(c, ZeloEnum::RES_LOW, source);
+        video->setSource(c, ZeloEnum::RES_HIGH, source);   // layouts below 3x3 show the high stream
+    }
     video->setFrameRate(25);
     if (!recorder.listen()) {
         out << "cannot listen\n";

@@ -5,6 +5,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/frame.h>
+#include <libavutil/log.h>
 }
 
 ZeloJpegDecoder::ZeloJpegDecoder() = default;
@@ -20,6 +21,7 @@ bool ZeloJpegDecoder::open()
 {
     if (context)
         return true;
+    av_log_set_level(AV_LOG_QUIET);   // a broken picture is dropped, not reported by the library
     const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_MJPEG);
     if (!codec)
         return false;

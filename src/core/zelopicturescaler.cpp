@@ -12,6 +12,21 @@ namespace {
 // write this far past the last row.
 constexpr int kRowAlign = 64;
 constexpr int kSlack = 64;
+
+// JPEG pictures come in the full-range ("J") variants of the YUV formats,
+// which libswscale takes only as the plain format with full range set.
+AVPixelFormat plainFormat(AVPixelFormat format, bool* fullRange)
+{
+    *fullRange = true;
+    switch (format) {
+    case AV_PIX_FMT_YUVJ420P: return AV_PIX_FMT_YUV420P;
+    case AV_PIX_FMT_YUVJ422P: return AV_PIX_FMT_YUV422P;
+    case AV_PIX_FMT_YUVJ444P: return AV_PIX_FMT_YUV444P;
+    case AV_PIX_FMT_YUVJ440P: return AV_PIX_FMT_YUV440P;
+    case AV_PIX_FMT_YUVJ411P: return AV_PIX_FMT_YUV411P;
+    default: *fullRange = false; return format;
+    }
+}
 } // namespace
 
 ZeloPictureScaler::ZeloPictureScaler() = default;
@@ -60,11 +75,34 @@ ZeloFrame ZeloPictureScaler::scale(const AVFrame* pic, QSize target)
         target = QSize(pic->width, pic->height);
     if (target.width() > kMaxEdge || target.height() > kMaxEdge)
         return ZeloFrame();
-    context = sws_getCachedContext(context, pic->width, pic->height, static_cast<AVPixelFormat>(pic->format),
-                                   target.width(), target.height(), AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr,
-                                   nullptr, nullptr);
-    if (!context)
-        return ZeloFrame();   // a pixel format the converter does not take
+    if (!context || pic->width != sourceWidth || pic->height != sourceHeight || pic->format != sourceFormat
+        || target != contextTarget) {
+        sws_freeContext(context);
+        bool fullRange = false;
+        const AVPixelFormat format = plainFormat(static_cast<AVPixelFormat>(pic->format), &fullRange);
+        context = sws_getContext(pic->width, pic->height, format, target.width(), target.height(), AV_PIX_FMT_RGB32,
+                                 SWS_BILINEAR, nullptr, nullptr, nullptr);
+        if (!context) {
+            sourceFormat = -1;
+            return ZeloFrame();   // a pixel format the converter does not take
+        }
+        if (fullRange) {
+            int* inTable = nullptr;
+            int* table = nullptr;
+            int srcRange = 0;
+            int dstRange = 0;
+            int brightness = 0;
+            int contrast = 0;
+            int saturation = 0;
+            if (sws_getColorspaceDetails(context, &inTable, &srcRange, &table, &dstRange, &brightness, &contrast,
+                                         &saturation) >= 0)
+                sws_setColorspaceDetails(context, inTable, 1, table, dstRange, brightness, contrast, saturation);
+        }
+        sourceWidth = pic->width;
+        sourceHeight = pic->height;
+        sourceFormat = pic->format;
+        contextTarget = target;
+    }
     ZeloFrame out = takeFrame(target.width(), target.height());
     if (!out.d->data)
         return out;

@@ -43,6 +43,11 @@ private:
     ZeloFrame takeFrame(int width, int height);
 
     SwsContext* context = nullptr;
+    // What `context` was made for (source size and format, target size).
+    int sourceWidth = 0;
+    int sourceHeight = 0;
+    int sourceFormat = -1;
+    QSize contextTarget;
     std::vector<ZeloFrame> pool;
     int allocated = 0;
 
