@@ -239,6 +239,13 @@ class TilePicture : public QLabel
 public:
     explicit TilePicture(TileWidget* tile) : QLabel(tile), tile(tile) {}
     bool videoShown = false;
+    // While video is shown the frame and the picture cover the whole area:
+    // nothing beneath needs painting first.
+    void setVideoShown(bool shown)
+    {
+        videoShown = shown;
+        setAttribute(Qt::WA_OpaquePaintEvent, shown);
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -560,7 +567,7 @@ void TileWidget::temporaryHighlight(bool on, int colour)
 
 void TileWidget::setBlankBackground()
 {
-    static_cast<TilePicture*>(imageLabel)->videoShown = false;
+    static_cast<TilePicture*>(imageLabel)->setVideoShown(false);
     shownImage = QImage();
     paintImage = QImage();
     shownFrame = ZeloFrame();
@@ -572,7 +579,7 @@ void TileWidget::setBlankBackground()
 
 void TileWidget::showBrokenPicture()
 {
-    static_cast<TilePicture*>(imageLabel)->videoShown = false;
+    static_cast<TilePicture*>(imageLabel)->setVideoShown(false);
     shownImage = QImage();
     paintImage = QImage();
     shownFrame = ZeloFrame();
@@ -582,7 +589,7 @@ void TileWidget::showBrokenPicture()
 
 void TileWidget::showLoading()
 {
-    static_cast<TilePicture*>(imageLabel)->videoShown = false;
+    static_cast<TilePicture*>(imageLabel)->setVideoShown(false);
     shownImage = QImage();
     paintImage = QImage();
     shownFrame = ZeloFrame();
@@ -593,7 +600,7 @@ void TileWidget::showLoading()
 
 void TileWidget::receiveFrame(ZeloFrame frame)
 {
-    if (dvrStream)
+    if (dvrStream && frame.d->layout != ZeloFrameData::LAYOUT_RGB32)
         frameFormat = dvrStream->streamFormat();
     updateImage(frame, frameFormat);
 }
@@ -621,7 +628,7 @@ bool TileWidget::updateImage(ZeloFrame frame, const QString& format)
     ++shownCount;
     TilePicture* picture = static_cast<TilePicture*>(imageLabel);
     if (!picture->videoShown) {
-        picture->videoShown = true;
+        picture->setVideoShown(true);
         imageLabel->clear();   // drops the broken-stream picture or the animation
     }
     imageLabel->update();
