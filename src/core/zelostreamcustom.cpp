@@ -103,9 +103,8 @@ ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
         if (!frameRequests) {
             ZeloStreamOwner* o = owner;
             frameRequests = connect(this, &ZeloStreamCustom::needFrame, this,
-                                    [o](int camera, eResolutionType res, bool spspps, const QString& key) {
-                                        o->requestFrame(camera, res, spspps, key);
-                                    },
+                                    [o](int camera, eResolutionType res, bool spspps, const QString& key,
+                                        qint64 dueMs) { o->requestFrame(camera, res, spspps, key, dueMs); },
                                     Qt::DirectConnection);
         }
         {
@@ -241,29 +240,29 @@ void ZeloStreamCustom::requestIfDue()
                 ctx->frameAdvance = false;   // this request takes the step
         }
     }
-    const bool due = nowMs() >= nextRequestMs;
+    const qint64 now = nowMs();
+    const bool due = now >= nextRequestMs;
     if (paused && frameAdvance) {
         extraRequests = 0;
-        sendRequest();
+        sendRequest(now);
     } else if (!paused) {
-        if (!due)
-            return;
+        // Handed over now, sent by the proxy when due.
         extraRequests = 0;
-        sendRequest();
+        sendRequest(qMax(now, nextRequestMs));
     } else if (extraRequests <= 2 && due) {
         // Paused: a few more requests after the last regular one collect
         // the pictures the recorder still had on its way.
         ++extraRequests;
-        sendRequest();
+        sendRequest(now);
     }
 }
 
-void ZeloStreamCustom::sendRequest()
+void ZeloStreamCustom::sendRequest(qint64 dueMs)
 {
     outstanding = true;
-    sentAtMs = nowMs();
+    sentAtMs = dueMs;
     ++requestCount;
-    emit needFrame(cameraNumber, eResolutionType(resolution.load()), needSpsPps, hashKey);
+    emit needFrame(cameraNumber, eResolutionType(resolution.load()), needSpsPps, hashKey, dueMs);
 }
 
 void ZeloStreamCustom::checkFreeze()
