@@ -107,6 +107,9 @@ public:
     QSize displayTarget() const;
     void decrementFrameQueueCount();
     int getFrameQueuedCount();
+    // Times the run loop went to sleep in waitForWork since construction
+    // (for tests and benchmarks: a stream that spins shows it here).
+    qint64 waitsForWork() const { return waitCount.load(); }
     void clearFrameQueueCount();
 
     int getMode();
@@ -268,11 +271,6 @@ protected:
     // Waits until wakeRunLoop is called (or was called since the last wait)
     // or the deadline passes.
     void waitForWork(QDeadlineTimer deadline);
-public:
-    // Times the run loop went to sleep in waitForWork since construction
-    // (for tests and benchmarks: a stream that spins shows it here).
-    qint64 waitsForWork() const { return waitCount.load(); }
-protected:
     // The loop's end: stopping, session closed, stopped, streamStopped.
     void finishRun();
     QString logPrefix() const;
