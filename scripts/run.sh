@@ -32,6 +32,7 @@ INFO
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: starting Zelo Viewer on a virtual X display (xvfb-run)." >&2
-  exec xvfb-run -a build/src/gui/zeloviewer
+  xvfb-run -a build/src/gui/zeloviewer
+  exit
 fi
 build/src/gui/zeloviewer
