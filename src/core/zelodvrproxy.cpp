@@ -217,10 +217,6 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doDestroy()
         discarded.swap(requests);
     }
     discarded.clear();   // deleted unexecuted, outside the lock
-    // Requests waiting for their time go unsent; the timer goes on this thread.
-    delete pullTimer;
-    pullTimer = nullptr;
-    scheduledPulls.clear();
     if (connected && socket) {
         const QSignalBlocker blocker(socket);   // closing on purpose is no network error
         socket->close();
