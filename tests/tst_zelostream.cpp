@@ -232,15 +232,9 @@ void TestZeloStream::asksOncePerFrame()
     QVERIFY(sink.wait(10));
     const int requestsBefore = video->frameRequests();
     const int framesBefore = sink.frames.size();
-    const qint64 waitsBefore = stream->waitsForWork();
     QVERIFY(sink.wait(framesBefore + 50, 20000));
-    const int frames = sink.frames.size() - framesBefore;
-    const double perFrame = double(video->frameRequests() - requestsBefore) / frames;
+    const double perFrame = double(video->frameRequests() - requestsBefore) / (sink.frames.size() - framesBefore);
     QVERIFY2(perFrame <= 1.3, qPrintable(QStringLiteral("%1 requests per frame").arg(perFrame)));
-    // The thread sleeps once per frame, until its answer: the request goes
-    // out when due without waking it.
-    const double waits = double(stream->waitsForWork() - waitsBefore) / frames;
-    QVERIFY2(waits <= 1.5, qPrintable(QStringLiteral("%1 waits per frame").arg(waits)));
 }
 
 void TestZeloStream::frozenStreamRecovers()

@@ -10,8 +10,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <chrono>
-#include <limits>
 #include <memory>
 
 #include "QsLog.h"
@@ -2332,13 +2330,13 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::getFrameApi(int cameraNumber, eResolution
     return readFrameReply(command, cameraNumber, data, length, false, broken);
 }
 
-void ZeloDvrProxy::queueFrameRequest(int cameraNumber, eResolutionType res, bool spspps, QString hKey, qint64 dueMs)
+void ZeloDvrProxy::queueFrameRequest(int cameraNumber, eResolutionType res, bool spspps, QString hKey)
 {
     bool post = false;
     {
         QMutexLocker lock(&frameQueueMutex);
         post = frameQueue.isEmpty();
-        frameQueue.append(FramePull{cameraNumber, res, spspps, std::move(hKey), dueMs});
+        frameQueue.append(FramePull{cameraNumber, res, spspps, std::move(hKey)});
     }
     if (post)
         QMetaObject::invokeMethod(this, &ZeloDvrProxy::serveFrameRequests, Qt::QueuedConnection);
@@ -2351,35 +2349,7 @@ void ZeloDvrProxy::serveFrameRequests()
         QMutexLocker lock(&frameQueueMutex);
         pulls.swap(frameQueue);
     }
-    if (destroyPending) {
-        scheduledPulls.clear();
-        return;
-    }
-    // Requests not due yet wait here; the timer brings them back, together
-    // with any others due by then, in one write.
-    const qint64 now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::steady_clock::now().time_since_epoch()).count();
-    pulls.append(scheduledPulls);
-    scheduledPulls.clear();
-    qint64 earliest = std::numeric_limits<qint64>::max();
-    for (int i = pulls.size() - 1; i >= 0; --i) {
-        if (pulls.at(i).dueMs > now) {
-            earliest = qMin(earliest, pulls.at(i).dueMs);
-            scheduledPulls.prepend(pulls.takeAt(i));
-        }
-    }
-    if (!scheduledPulls.isEmpty()) {
-        if (!pullTimer) {
-            pullTimer = new QTimer(this);
-            pullTimer->setSingleShot(true);
-            pullTimer->setTimerType(Qt::PreciseTimer);
-            connect(pullTimer, &QTimer::timeout, this, &ZeloDvrProxy::serveFrameRequests);
-        }
-        pullTimer->start(int(qBound<qint64>(0, earliest - now, 1000)));
-    } else if (pullTimer) {
-        pullTimer->stop();
-    }
-    if (pulls.isEmpty())
+    if (destroyPending || pulls.isEmpty())
         return;
 
     // Each registered stream gets exactly one answer: a frame, or a frame

@@ -310,9 +310,7 @@ public:
     // needFrame): queues a frame request. The requests queued when the
     // proxy thread gets to them go out in one write and their replies are
     // read back to back; each stream's sendFrame gets its answer.
-    // A request with a due time (steady clock, ms) waits on the proxy thread
-    // until then, so that the stream's thread sleeps only until its answer.
-    void queueFrameRequest(int cameraNumber, eResolutionType res, bool spspps, QString hKey, qint64 dueMs = 0);
+    void queueFrameRequest(int cameraNumber, eResolutionType res, bool spspps, QString hKey);
 
     // The face a stream's run loop sees (any thread).
     bool ownerOnline() const override { return loggedIn; }
@@ -322,10 +320,9 @@ public:
     quint16 takeStreamPort() override { return getFreePort(); }
     void returnStreamPort(quint16 port) override { releasePort(port); }
     void askToEnableStream(ZeloStreamBase* stream) override { enableStreamAsync(stream, true); }
-    void requestFrame(int cameraNumber, eResolutionType res, bool spspps, const QString& hashKey,
-                      qint64 dueMs) override
+    void requestFrame(int cameraNumber, eResolutionType res, bool spspps, const QString& hashKey) override
     {
-        queueFrameRequest(cameraNumber, res, spspps, hashKey, dueMs);
+        queueFrameRequest(cameraNumber, res, spspps, hashKey);
     }
 
 private slots:
@@ -376,12 +373,9 @@ private:
         eResolutionType res;
         bool spspps;
         QString hKey;
-        qint64 dueMs = 0;
     };
     QMutex frameQueueMutex;          // guards frameQueue; innermost
     QList<FramePull> frameQueue;
-    QList<FramePull> scheduledPulls; // proxy thread only: requests not yet due
-    QTimer* pullTimer = nullptr;     // proxy thread only: fires at the earliest due request
     void serveFrameRequests();
     eErrorType frameRequestLine(int cameraNumber, eResolutionType res, bool spspps, const QString& playbackSessionId,
                                 QString& command, QString& request);

@@ -103,8 +103,9 @@ ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
         if (!frameRequests) {
             ZeloStreamOwner* o = owner;
             frameRequests = connect(this, &ZeloStreamCustom::needFrame, this,
-                                    [o](int camera, eResolutionType res, bool spspps, const QString& key,
-                                        qint64 dueMs) { o->requestFrame(camera, res, spspps, key, dueMs); },
+                                    [o](int camera, eResolutionType res, bool spspps, const QString& key) {
+                                        o->requestFrame(camera, res, spspps, key);
+                                    },
                                     Qt::DirectConnection);
         }
         {
@@ -240,29 +241,29 @@ void ZeloStreamCustom::requestIfDue()
                 ctx->frameAdvance = false;   // this request takes the step
         }
     }
-    const qint64 now = nowMs();
-    const bool due = now >= nextRequestMs;
+    const bool due = nowMs() >= nextRequestMs;
     if (paused && frameAdvance) {
         extraRequests = 0;
-        sendRequest(now);
+        sendRequest();
     } else if (!paused) {
-        // Handed over now, sent by the proxy when due.
+        if (!due)
+            return;
         extraRequests = 0;
-        sendRequest(qMax(now, nextRequestMs));
+        sendRequest();
     } else if (extraRequests <= 2 && due) {
         // Paused: a few more requests after the last regular one collect
         // the pictures the recorder still had on its way.
         ++extraRequests;
-        sendRequest(now);
+        sendRequest();
     }
 }
 
-void ZeloStreamCustom::sendRequest(qint64 dueMs)
+void ZeloStreamCustom::sendRequest()
 {
     outstanding = true;
-    sentAtMs = dueMs;
+    sentAtMs = nowMs();
     ++requestCount;
-    emit needFrame(cameraNumber, eResolutionType(resolution.load()), needSpsPps, hashKey, dueMs);
+    emit needFrame(cameraNumber, eResolutionType(resolution.load()), needSpsPps, hashKey);
 }
 
 void ZeloStreamCustom::checkFreeze()

@@ -13,9 +13,8 @@
 // playback and frame stepping, and reconnects when the stream freezes.
 //
 // Asking once per frame: a request goes out when the next frame is due,
-// reckoned from the camera's frame period (the proxy holds it until then,
-// so the thread sleeps once per frame, until the answer), which the stream
-// learns from the replies (a "nothing to send" reply lengthens it and backs the next try
+// reckoned from the camera's frame period, which the stream learns from the
+// replies (a "nothing to send" reply lengthens it and backs the next try
 // off; a frame shortens it a little). At most one request is outstanding;
 // its reply wakes the thread, which decodes at once.
 //
@@ -47,8 +46,7 @@ public:
     qint64 framesReceived() const { return frameCount.load(); }
 
 signals:
-    // `dueMs`: when the request is to go out (steady clock, milliseconds).
-    void needFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey, qint64 dueMs);
+    void needFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey);
 
 protected:
     void sessionPass() override;
@@ -64,7 +62,7 @@ private:
     void requestIfDue();
     void checkFreeze();
     QDeadlineTimer nextWake() const;
-    void sendRequest(qint64 dueMs);
+    void sendRequest();
 
     QList<ZeloFrame> pendingFrames;
     QMutex pendingFramesLock;

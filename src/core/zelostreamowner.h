@@ -29,11 +29,9 @@ public:
     virtual void returnStreamPort(quint16 port) = 0;
     // Asks the recorder to start the stream's camera stream (queued).
     virtual void askToEnableStream(ZeloStreamBase* stream) = 0;
-    // Queues one frame request of a frame-pull stream, to go out at
-    // `dueMs` (steady clock, milliseconds; at once when it has passed); the
-    // answer comes back through the stream's sendFrame.
-    virtual void requestFrame(int cameraNumber, ZeloEnum::eResolutionType res, bool spspps, const QString& hashKey,
-                              qint64 dueMs) = 0;
+    // Queues one frame request of a frame-pull stream; the answer comes
+    // back through the stream's sendFrame.
+    virtual void requestFrame(int cameraNumber, ZeloEnum::eResolutionType res, bool spspps, const QString& hashKey) = 0;
 };
 
 #endif // ZELOSTREAMOWNER_H
