@@ -114,10 +114,15 @@ void TestLiveTile::pictureFromTheStream()
     for (const QSize size : {QSize(400, 300), QSize(260, 170)}) {
         tile.resize(size);
         QSignalSpy frames(tile.stream(), &DvrStream::nextFrame);
-        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 5, 10000);
-        const ZeloFrame last = frames.last().at(0).value<ZeloFrame>();
-        QCOMPARE(last.d->layout, int(ZeloFrameData::LAYOUT_RGB32));
-        QCOMPARE(QSize(last.d->width, last.d->height), tile.pictureArea().size());
+        // Frames already on their way keep the old size; the next ones fit.
+        const auto fits = [&] {
+            if (frames.isEmpty())
+                return false;
+            const ZeloFrame last = frames.last().at(0).value<ZeloFrame>();
+            return last.d->layout == ZeloFrameData::LAYOUT_RGB32
+                && QSize(last.d->width, last.d->height) == tile.pictureArea().size();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(fits(), 10000);
     }
     rig.video->setFrozen(true);
     QTest::qWait(200);   // the frames in flight land
