@@ -218,10 +218,10 @@ void IPCPanel::displayCameraInfo(QString camInfo)
         row->setText(0, text);
     };
     add(ROW_DHCP, f[F_DHCP] == QLatin1String("1") ? tr("Dynamic IP (DHCP)") : tr("Static IP"));
-    add(ROW_SUBNET, tr("Subnet Mask:: %1").arg(f[F_SUBNET]));
-    add(ROW_GATEWAY, tr("Gateway:: %1").arg(f[F_GATEWAY]));
-    add(ROW_MAC, tr("MAC:: %1").arg(f[F_MAC]));
-    add(ROW_FIRMWARE, tr("Firmware:: %1").arg(f[F_FIRMWARE]));
+    add(ROW_SUBNET, tr("Subnet Mask: %1").arg(f[F_SUBNET]));
+    add(ROW_GATEWAY, tr("Gateway: %1").arg(f[F_GATEWAY]));
+    add(ROW_MAC, tr("MAC: %1").arg(f[F_MAC]));
+    add(ROW_FIRMWARE, tr("Firmware: %1").arg(f[F_FIRMWARE]));
 }
 
 void IPCPanel::searchFailed(int)
@@ -343,9 +343,9 @@ void IPCPanel::markReconfigured(QTreeWidgetItem* camera, const QString& address,
     camera->setDisabled(true);
     camera->setText(0, address);
     if (QTreeWidgetItem* r = detailRow(camera, ROW_SUBNET))
-        r->setText(0, tr("Subnet Mask:: %1").arg(mask));
+        r->setText(0, tr("Subnet Mask: %1").arg(mask));
     if (QTreeWidgetItem* r = detailRow(camera, ROW_GATEWAY))
-        r->setText(0, tr("Gateway:: %1").arg(gateway));
+        r->setText(0, tr("Gateway: %1").arg(gateway));
     QStringList f = camera->data(0, RecordRole).toStringList();
     if (f.size() == F_COUNT) {
         f[F_IP] = address;
@@ -372,9 +372,12 @@ void IPCPanel::configureIPC()
     auto* dialog = new ConfigIPCDialog(this);
     dialog->setHeaders(f[F_DHCP] == QLatin1String("1"));
     dialog->setCurrentConfig(address, f[F_SUBNET], f[F_GATEWAY]);
+    dialog->setChecker(discovery, mac);
     Prompter::instance().exec(dialog);
     const bool set = dialog->newConfigSet();
     const bool dhcp = dialog->newConfigDHCP();
+    const QString checkedCommand = dialog->checkedCommand();
+    const int checkedCode = dialog->checkCode();
     // Blanks typed around the numbers go no further.
     const QString newAddress = dialog->newConfigIP().remove(QLatin1Char(' '));
     const QString newMask = dialog->newConfigSubnetMask().remove(QLatin1Char(' '));
@@ -414,9 +417,9 @@ void IPCPanel::configureIPC()
 
     if (dhcpRow)
         dhcpRow->setText(0, tr("Static IP"));
-    const QString command =
-        QStringLiteral("%1;dhcp=0;ip_address=%2;subnet=%3;gateway=%4").arg(mac, newAddress, newMask, newGateway);
-    const int code = discovery->validateCameraParameters(command);
+    const QString command = ConfigIPCDialog::staticCommand(mac, newAddress, newMask, newGateway);
+    // The dialog had the settings checked while it was open, off this thread.
+    const int code = checkedCommand == command ? checkedCode : discovery->validateCameraParameters(command);
     if (code == ZeloEnum::ERR_IP_ADDRESS_IN_USE) {
         Prompter::instance().information(
             nullptr, tr("Camera Reconfiguration Failed"),

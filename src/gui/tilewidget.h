@@ -326,6 +326,9 @@ protected:
     QMetaObject::Connection playbackTimerConnection;
 
 private:
+    // Sets the status tip; when the window's status bar shows the old one
+    // (the pointer is on the tile), it shows the new one at once.
+    void setTileStatusTip(const QString& tip);
     friend class TilePicture;
     // Tells the stream the size the picture area shows its pictures at.
     void reportDisplaySize();

@@ -14,11 +14,13 @@
 #include "eventdialog.h"
 #include "jxevent.h"
 #include "scriptedprompter.h"
+#include "startup.h"
 
 class TestEventDialog : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void autoNameAndOkRule();
@@ -33,7 +35,18 @@ private:
     std::unique_ptr<EventDialog> make(QList<int> numbers);
     ScriptedPrompter* prompter = nullptr;
     const QDateTime start{QDate(2014, 6, 5), QTime(8, 0)};
+    Startup::Translators translators;
 };
+
+// English as start-up installs it: its catalogue holds the plural forms.
+void TestEventDialog::initTestCase()
+{
+    Q_INIT_RESOURCE(catalogues);
+    QString err;
+    QTextStream errStream(&err);
+    Startup::installTranslators(translators, QStringLiteral("English"), QString(), QString(), errStream);
+    QVERIFY2(err.isEmpty(), qPrintable(err));
+}
 
 void TestEventDialog::init()
 {
@@ -93,8 +106,10 @@ void TestEventDialog::durations_data()
 {
     QTest::addColumn<int>("secs");
     QTest::addColumn<QString>("text");
-    QTest::newRow("day") << 90061 << "Incident Duration: 1 days 1 hours 1 minutes 1 seconds";
-    QTest::newRow("hour") << 3600 << "Incident Duration: 1 hours 0 minutes 0 seconds";
+    QTest::newRow("day") << 90061 << "Incident Duration: 1 day 1 hour 1 minute 1 second";
+    QTest::newRow("days") << 2 * 90061 << "Incident Duration: 2 days 2 hours 2 minutes 2 seconds";
+    QTest::newRow("hour") << 3600 << "Incident Duration: 1 hour 0 minutes 0 seconds";
+    QTest::newRow("minute") << 61 << "Incident Duration: 1 minute 1 second";
     QTest::newRow("seconds") << 59 << "Incident Duration: 59 seconds";
     QTest::newRow("negative") << -5 << "Incident Duration: negative - start time earlier than end time";
 }
@@ -119,12 +134,38 @@ void TestEventDialog::typedNameChecks()
     QTest::keyClicks(d->nameField(), QStringLiteral("/"));
     QCOMPARE(prompter->titles(), QStringList{QStringLiteral("Incident Name error")});
     QCOMPARE(d->nameField()->text(), QStringLiteral("a"));
-    QVERIFY(!d->okButtonWidget()->isEnabled());
+    // The refused character is gone and the name is valid again: OK follows
+    // the other conditions at once, without another key.
+    QVERIFY(d->okButtonWidget()->isEnabled());
     QTest::keyClicks(d->nameField(), QStringLiteral("b"));
     QVERIFY(d->okButtonWidget()->isEnabled());
     QTest::keyClick(d->nameField(), Qt::Key_Backspace);
     QTest::keyClick(d->nameField(), Qt::Key_Backspace);
     QVERIFY(!d->okButtonWidget()->isEnabled());
+
+    // After the clean-up OK still needs the rest: a name left empty, or no
+    // camera chosen, keeps it off.
+    struct Case {
+        const char* typed;
+        bool camera;
+        const char* left;
+        bool ok;
+    };
+    const Case cases[] = {{"Gate/", true, "Gate", true},  {"Gate<", true, "Gate", true},
+                          {"Gate>", false, "Gate", false}, {"|", true, "", false},
+                          {" ?", true, " ", false}};
+    for (const Case& c : cases) {
+        auto e = make({0, 1});
+        e->cameraBox(0)->setChecked(false);
+        e->cameraBox(1)->setChecked(c.camera);
+        e->nameField()->clear();
+        prompter->clear();
+        prompter->answer(QMessageBox::Ok);
+        QTest::keyClicks(e->nameField(), QString::fromUtf8(c.typed));
+        QCOMPARE(prompter->titles(), QStringList{QStringLiteral("Incident Name error")});
+        QCOMPARE(e->nameField()->text(), QString::fromUtf8(c.left));
+        QVERIFY2(e->okButtonWidget()->isEnabled() == c.ok, c.typed);
+    }
 }
 
 void TestEventDialog::cameraBeyondMaskRefused()
