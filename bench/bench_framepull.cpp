@@ -3,8 +3,8 @@
 // main thread) from the test recorder on loopback, for several numbers of
 // concurrent streams; against the CPU time per picture of decoding alone at
 // the same pace (as many threads, each decoding one picture per frame
-// period), and for reference back to back in a tight loop, measured in the
-// same run.
+// period), running side by side with the pull in the same measuring window,
+// and for reference back to back in a tight loop, measured in the same run.
 //
 // The test recorder serves one clip (tests/data/cif.h264, 352x240, unless
 // --clip names another) on every camera from a thread of this process,
@@ -71,7 +71,7 @@ QString us(double ns, int decimals = 1) { return QString::number(ns / 1e3, 'f', 
 class ThreadClocks
 {
 public:
-    enum Role { Recorder, Proxy, Stream, RoleCount };
+    enum Role { Recorder, Proxy, Stream, Paced, RoleCount };
 
     void note(Role role)
     {
@@ -189,51 +189,58 @@ double decodeBaselineNs(const TestRecorderVideo::Source& source, qint64 minNs)
 
 // Decoding alone at the grid's pace: `count` threads, each decoding the
 // clip's access units at `fps` pictures per second (sleeping in between, so
-// caches go cold as they do for a stream), for `seconds`. CPU per picture of
-// all of them. This is the baseline of the ratios: what the pictures cost
-// with no pulling at all.
-double pacedDecodeNs(const TestRecorderVideo::Source& source, int count, int fps, int seconds)
+// caches go cold as they do for a stream), until finished. They run beside
+// the pull streams, in the same window: the baseline of the ratios, what
+// the pictures cost with no pulling at all.
+class PacedDecode
 {
-    std::atomic<qint64> spent{0};
-    std::atomic<qint64> pictures{0};
-    std::vector<std::unique_ptr<QThread>> threads;
-    for (int t = 0; t < count; ++t) {
-        threads.emplace_back(QThread::create([&, t]() {
-            ZeloProcessStreamH264 processor(QStringLiteral("paced"));
-            processor.setDecoder(new ZeloVdec264(nullptr, &processor, nullptr));
-            processor.setSpsPps(source.spsPps);
-            processor.openDecoder();
-            std::vector<ZeloFrame> units;
-            for (const QByteArray& au : source.frames) {
-                ZeloFrame frame(au.size(), FRAME_VIDEO);
-                frame.copyData(reinterpret_cast<const unsigned char*>(au.constData()), au.size());
-                units.push_back(frame);
-            }
-            const qint64 periodNs = 1000000000LL / std::max(1, fps);
-            const qint64 startNs = clockNs(CLOCK_MONOTONIC) + periodNs * t / std::max(1, count);   // spread phases
-            const qint64 cpu0 = clockNs(CLOCK_THREAD_CPUTIME_ID);
-            qint64 mine = 0;
-            for (qint64 i = 0; clockNs(CLOCK_MONOTONIC) - startNs < qint64(seconds) * 1000000000LL; ++i) {
-                const qint64 due = startNs + i * periodNs;
-                const qint64 now = clockNs(CLOCK_MONOTONIC);
-                if (due > now) {
-                    timespec ts{time_t((due - now) / 1000000000), long((due - now) % 1000000000)};
-                    nanosleep(&ts, nullptr);
+public:
+    void start(const TestRecorderVideo::Source& source, int count, int fps, ThreadClocks& clocks)
+    {
+        for (int t = 0; t < count; ++t) {
+            threads.emplace_back(QThread::create([this, &source, &clocks, t, count, fps]() {
+                clocks.note(ThreadClocks::Paced);
+                ZeloProcessStreamH264 processor(QStringLiteral("paced"));
+                processor.setDecoder(new ZeloVdec264(nullptr, &processor, nullptr));
+                processor.setSpsPps(source.spsPps);
+                processor.openDecoder();
+                std::vector<ZeloFrame> units;
+                for (const QByteArray& au : source.frames) {
+                    ZeloFrame frame(au.size(), FRAME_VIDEO);
+                    frame.copyData(reinterpret_cast<const unsigned char*>(au.constData()), au.size());
+                    units.push_back(frame);
                 }
-                ZeloFrame input(units[size_t(i) % units.size()]);
-                std::unique_ptr<ZeloFrame> picture(processor.processVideoFrame(&input));
-                mine += picture ? 1 : 0;
-            }
-            spent += clockNs(CLOCK_THREAD_CPUTIME_ID) - cpu0;
-            pictures += mine;
-        }));
+                const qint64 periodNs = 1000000000LL / std::max(1, fps);
+                const qint64 startNs = clockNs(CLOCK_MONOTONIC) + periodNs * t / std::max(1, count);   // spread phases
+                for (qint64 i = 0; !stopping; ++i) {
+                    const qint64 due = startNs + i * periodNs;
+                    const timespec ts{time_t(due / 1000000000), long(due % 1000000000)};
+                    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr);
+                    ZeloFrame input(units[size_t(i) % units.size()]);
+                    std::unique_ptr<ZeloFrame> picture(processor.processVideoFrame(&input));
+                    if (picture)
+                        ++pictures;
+                }
+            }));
+        }
+        for (auto& thread : threads)
+            thread->start();
     }
-    for (auto& thread : threads)
-        thread->start();
-    for (auto& thread : threads)
-        thread->wait();
-    return pictures > 0 ? double(spent) / double(pictures) : 0.0;
-}
+    void finish()
+    {
+        stopping = true;
+        for (auto& thread : threads)
+            thread->wait();
+        threads.clear();
+    }
+    ~PacedDecode() { finish(); }
+
+    std::atomic<qint64> pictures{0};
+
+private:
+    std::atomic<bool> stopping{false};
+    std::vector<std::unique_ptr<QThread>> threads;
+};
 
 struct PullResult {
     bool ok = false;
@@ -247,7 +254,8 @@ struct PullResult {
     double proxyNs = 0;
     double streamNs = 0;
     double otherNs = 0;
-    double pacedDecodeNs = 0;   // decoding alone at the same pace
+    double pacedDecodeNs = 0;   // decoding alone at the same pace, per picture
+    double pacedCpuNs = 0;      // all of it, in the window (not in the viewer's figures)
     long pageFaults = 0;
     qint64 slowestStream = 0;
     qint64 fastestStream = 0;
@@ -330,11 +338,15 @@ PullResult runPull(int count, int seconds, int fps, const TestRecorderVideo::Sou
         sinks.clear();
         return result;
     }
+    // The baseline joins now and runs through the whole window.
+    PacedDecode paced;
+    paced.start(source, count, fps > 0 ? fps : 25, clocks);
     QEventLoop loop;
     QTimer::singleShot(500, &loop, &QEventLoop::quit);
     loop.exec();
 
     std::vector<qint64> before;
+    const qint64 pacedBefore = paced.pictures.load();
     for (const auto& sink : sinks)
         before.push_back(sink->frames);
     const int requestsBefore = video->frameRequests();
@@ -342,6 +354,8 @@ PullResult runPull(int count, int seconds, int fps, const TestRecorderVideo::Sou
     QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
     loop.exec();
     const Snapshot b = Snapshot::take(clocks, sinks, wall);
+    const qint64 pacedPictures = paced.pictures.load() - pacedBefore;
+    paced.finish();
     result.requests = video->frameRequests() - requestsBefore;
 
     result.slowestStream = std::numeric_limits<qint64>::max();
@@ -358,10 +372,13 @@ PullResult runPull(int count, int seconds, int fps, const TestRecorderVideo::Sou
     result.proxyNs = b.threadNs[ThreadClocks::Proxy] - a.threadNs[ThreadClocks::Proxy];
     result.streamNs = b.threadNs[ThreadClocks::Stream] - a.threadNs[ThreadClocks::Stream];
     result.mainNs = b.mainNs - a.mainNs;
-    result.viewerNs = result.processNs - result.recorderNs;
+    result.pacedCpuNs = b.threadNs[ThreadClocks::Paced] - a.threadNs[ThreadClocks::Paced];
+    result.pacedDecodeNs = pacedPictures > 0 ? result.pacedCpuNs / pacedPictures : 0;
+    result.viewerNs = result.processNs - result.recorderNs - result.pacedCpuNs;
     result.otherNs = result.viewerNs - result.proxyNs - result.streamNs - result.mainNs;
     result.ok = result.frames > 0 && clocks.count(ThreadClocks::Recorder) == 1
-        && clocks.count(ThreadClocks::Proxy) == 1 && clocks.count(ThreadClocks::Stream) == count;
+        && clocks.count(ThreadClocks::Proxy) == 1 && clocks.count(ThreadClocks::Stream) == count
+        && clocks.count(ThreadClocks::Paced) == count && pacedPictures > 0;
     if (!result.ok)
         err << "bench_framepull: " << count << " streams: no frames or threads not all found (recorder "
             << clocks.count(ThreadClocks::Recorder) << ", proxy " << clocks.count(ThreadClocks::Proxy)
@@ -428,7 +445,6 @@ int main(int argc, char** argv)
         results.append(runPull(count, seconds, fps, source, err));
         if (!results.last().ok)
             return 1;
-        results.last().pacedDecodeNs = pacedDecodeNs(source, count, fps > 0 ? fps : 25, std::min(seconds, 3));
     }
     const double baseAfter = decodeBaselineNs(source, 1000000000);
     const double base = (baseBefore + baseAfter) / 2;
@@ -458,7 +474,8 @@ int main(int argc, char** argv)
             << " us; recorder (not counted) " << us(r.recorderNs / r.frames) << " us; "
             << QString::number(double(r.pageFaults) / r.frames, 'f', 1) << " page faults\n";
         out << "  viewer CPU " << QString::number(r.viewerNs / 1e9 / r.seconds * 100, 'f', 0)
-            << " % of one core; with the recorder " << QString::number(r.processNs / 1e9 / r.seconds * 100, 'f', 0)
+            << " % of one core (decoding alone beside it: "
+            << QString::number(r.pacedCpuNs / 1e9 / r.seconds * 100, 'f', 0) << " %); with the recorder " << QString::number(r.processNs / 1e9 / r.seconds * 100, 'f', 0)
             << " %\n";
     }
     return 0;

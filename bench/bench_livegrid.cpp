@@ -1,34 +1,60 @@
-// A 6x6 live layout of low-resolution streams from the test recorder under
-// the offscreen platform: frames delivered to and painted by each tile per
-// second, and the GUI thread's CPU time per painted frame.
+// A live layout of real tiles fed by the test recorder, against the lean
+// baseline running at the same time in the same process.
 //
-// The test recorder serves tests/data/low.h264 (176x144) on 36 cameras from
-// threads of this process and answers every frame request at once, so the
-// streams run as fast as the tiles take their frames (a stream holds back
-// while more than two frames wait for the GUI). The GUI thread is therefore
-// the limit; the figure that matters is its CPU time per painted frame,
-// from which the load at the recorders' 25 frames per second follows
-// (target: under half a core for 36 tiles).
+// The program: a grid of tile widgets (6x6 unless --grid says otherwise)
+// showing one camera each from the test recorder on loopback, which paces
+// every camera at 25 frames per second like a recorder. Each stream pulls,
+// decodes and hands its pictures to its tile, which paints them.
 //
-// Baseline, measured in the same run: painting one decoded frame into a
-// tile-sized picture by copying it into a pixmap first (a label showing a
-// pixmap per frame) against wrapping the frame's bytes and drawing them
-// scaled (the tile's way).
+// The lean baseline, side by side in the same run: one thread per stream,
+// each decoding the same pictures with libavcodec (one thread), scaling
+// them with libswscale to the tile's picture size in 32-bit BGRA, paced at
+// 25 frames per second. It is what showing the video cannot do without.
 //
-// Usage: bench_livegrid [--seconds S] [--jpeg]
+// Both run in the same measuring window; CPU time and context switches are
+// read per thread from /proc (threads named "lean" are the baseline's, the
+// thread "TestRecorder" stands for the recorder and is counted apart, every
+// other thread is the program's). Printed: CPU of each and their ratio,
+// delivered and painted frames per second per tile, context switches per
+// delivered frame, and the GUI thread's CPU per painted frame.
+//
+// --stress N keeps N more cores busy with spinning child processes while
+// measuring (the figures that matter are those of a busy machine).
+//
+// Usage: bench_livegrid [--seconds S] [--jpeg] [--grid N] [--clip cif|hd] [--stress N]
+//   --clip cif: 352x240 H.264, or its pictures as 352x240 JPEG (default)
+//   --clip hd:  1280x720 H.264, or its pictures as 704x480 JPEG
 #include <QApplication>
+#include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QPainter>
-#include <QPixmap>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QTimer>
 
+#include <pthread.h>
+#include <signal.h>
+#include <sys/types.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <map>
 #include <memory>
+#include <thread>
 #include <vector>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/frame.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/log.h>
+#include <libswscale/swscale.h>
+}
 
 #include "clips.h"
 #include "dvrproxy.h"
@@ -43,10 +69,10 @@
 
 namespace {
 
-qint64 threadCpuNs()
+qint64 monoNs()
 {
     timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    clock_gettime(CLOCK_MONOTONIC, &ts);
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
@@ -87,51 +113,216 @@ Stats stats(std::vector<double> v)
     return s;
 }
 
-// Microseconds per frame of the two ways of putting a frame on screen.
-void baseline(QTextStream& out)
+QString fmt(double v, int decimals = 1) { return QString::number(v, 'f', decimals); }
+
+QString statsText(const Stats& s)
 {
-    const QList<QImage> frames = TestClips::referenceDecode(TestClips::readData(QStringLiteral("low.h264")));
-    if (frames.isEmpty())
-        return;
-    std::vector<QByteArray> bytes;
-    for (const QImage& f : frames) {
-        const QImage rgb = f.convertToFormat(QImage::Format_RGB888);
-        QByteArray b;
-        for (int y = 0; y < rgb.height(); ++y)
-            b.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 3);
-        bytes.push_back(b);
+    return QStringLiteral("min %1, median %2, max %3").arg(fmt(s.min), fmt(s.median), fmt(s.max));
+}
+
+// --- per-thread figures from /proc --------------------------------------------
+
+struct ThreadFigures {
+    QString name;
+    qint64 cpuNs = 0;
+    qint64 switches = 0;   // voluntary and involuntary
+};
+
+QByteArray readProc(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+std::map<int, ThreadFigures> readThreads()
+{
+    std::map<int, ThreadFigures> out;
+    const QStringList tids = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& tid : tids) {
+        const QString base = QStringLiteral("/proc/self/task/") + tid;
+        ThreadFigures t;
+        t.name = QString::fromUtf8(readProc(base + QStringLiteral("/comm"))).trimmed();
+        t.cpuNs = readProc(base + QStringLiteral("/schedstat")).split(' ').value(0).toLongLong();
+        for (const QByteArray& line : readProc(base + QStringLiteral("/status")).split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+                t.switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
+        out[tid.toInt()] = t;
     }
-    const int w = frames.first().width();
-    const int h = frames.first().height();
-    QImage target(200, 112, QImage::Format_RGB32);
-    const int rounds = 2000;
-    auto run = [&](int way) {
-        const qint64 start = threadCpuNs();
-        for (int i = 0; i < rounds; ++i) {
-            const QByteArray& b = bytes[size_t(i) % bytes.size()];
-            const QImage wrapped(reinterpret_cast<const uchar*>(b.constData()), w, h, w * 3, QImage::Format_RGB888);
-            QPainter p(&target);
-            if (way == 0) {
-                const QPixmap pixmap = QPixmap::fromImage(wrapped.copy());
-                p.drawPixmap(target.rect(), pixmap);
-            } else if (way == 1) {
-                p.drawImage(target.rect(), wrapped);
-            } else {
-                p.drawImage(target.rect(), wrapped.convertToFormat(QImage::Format_RGB32));
+    return out;
+}
+
+enum Group { Program, Baseline, Recorder, GroupCount };
+
+Group groupOf(const QString& name)
+{
+    if (name.startsWith(QLatin1String("lean")))
+        return Baseline;
+    if (name == QLatin1String("TestRecorder"))
+        return Recorder;
+    return Program;
+}
+
+struct Window {
+    double cpuNs[GroupCount] = {};
+    double switches[GroupCount] = {};
+    double guiNs = 0;
+    // The program's CPU and switches by kind of thread (names without numbers).
+    std::map<QString, std::pair<double, double>> byKind;
+};
+
+QString kindOf(const QString& name)
+{
+    QString k = name;
+    k.remove(QRegularExpression(QStringLiteral("[0-9]+")));
+    return k;
+}
+
+Window difference(const std::map<int, ThreadFigures>& a, const std::map<int, ThreadFigures>& b)
+{
+    Window w;
+    const int gui = int(getpid());
+    for (const auto& [tid, end] : b) {
+        const auto start = a.find(tid);
+        const qint64 cpu = end.cpuNs - (start == a.end() ? 0 : start->second.cpuNs);
+        const qint64 sw = end.switches - (start == a.end() ? 0 : start->second.switches);
+        const Group g = groupOf(end.name);
+        w.cpuNs[g] += cpu;
+        w.switches[g] += sw;
+        if (g == Program) {
+            auto& kind = w.byKind[tid == gui ? QStringLiteral("GUI thread") : kindOf(end.name)];
+            kind.first += cpu;
+            kind.second += sw;
+        }
+        if (tid == gui)
+            w.guiNs = cpu;
+    }
+    return w;
+}
+
+// --- the lean baseline --------------------------------------------------------
+
+// One stream of the baseline: decode, scale to the tile's size in BGRA,
+// one picture every 40 ms (absolute deadlines), until told to stop.
+class LeanStream
+{
+public:
+    LeanStream(const QList<QByteArray>& frames, bool jpeg, QSize target, qint64 phaseNs)
+        : frames(frames), jpeg(jpeg), target(target), phaseNs(phaseNs)
+    {
+    }
+    void start(int index)
+    {
+        thread = std::thread([this, index] { run(index); });
+    }
+    void stop()
+    {
+        stopping = true;
+        if (thread.joinable())
+            thread.join();
+    }
+    std::atomic<qint64> pictures{0};
+
+private:
+    void run(int index)
+    {
+        pthread_setname_np(pthread_self(), QByteArray("lean-" + QByteArray::number(index)).constData());
+        const AVCodec* codec = avcodec_find_decoder(jpeg ? AV_CODEC_ID_MJPEG : AV_CODEC_ID_H264);
+        AVCodecContext* ctx = avcodec_alloc_context3(codec);
+        ctx->thread_count = 1;
+        avcodec_open2(ctx, codec, nullptr);
+        AVPacket* packet = av_packet_alloc();
+        AVFrame* picture = av_frame_alloc();
+        SwsContext* sws = nullptr;
+        const int stride = FFALIGN(target.width() * 4, 64);
+        std::vector<uint8_t> out(size_t(stride) * target.height() + 64);
+        std::vector<uint8_t> input;
+        const qint64 period = 40000000;
+        qint64 due = monoNs() + phaseNs;
+        for (int i = 0; !stopping; ++i) {
+            const timespec ts{time_t(due / 1000000000), long(due % 1000000000)};
+            clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr);
+            // Like a camera: a picture missed is not made up for later.
+            due = std::max(due + period, monoNs());
+            const QByteArray& unit = frames[i % frames.size()];
+            input.assign(unit.begin(), unit.end());
+            input.resize(input.size() + AV_INPUT_BUFFER_PADDING_SIZE, 0);
+            packet->data = input.data();
+            packet->size = unit.size();
+            if (avcodec_send_packet(ctx, packet) < 0)
+                continue;
+            while (avcodec_receive_frame(ctx, picture) == 0) {
+                if (!sws) {
+                    // Full-range JPEG pictures as libswscale takes them.
+                    AVPixelFormat format = AVPixelFormat(picture->format);
+                    const bool full = format == AV_PIX_FMT_YUVJ420P || format == AV_PIX_FMT_YUVJ422P
+                        || format == AV_PIX_FMT_YUVJ444P;
+                    if (format == AV_PIX_FMT_YUVJ420P)
+                        format = AV_PIX_FMT_YUV420P;
+                    else if (format == AV_PIX_FMT_YUVJ422P)
+                        format = AV_PIX_FMT_YUV422P;
+                    else if (format == AV_PIX_FMT_YUVJ444P)
+                        format = AV_PIX_FMT_YUV444P;
+                    sws = sws_getContext(picture->width, picture->height, format, target.width(), target.height(),
+                                         AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+                    int* inTable = nullptr;
+                    int* table = nullptr;
+                    int srcRange = 0, dstRange = 0, brightness = 0, contrast = 0, saturation = 0;
+                    if (sws && full
+                        && sws_getColorspaceDetails(sws, &inTable, &srcRange, &table, &dstRange, &brightness,
+                                                    &contrast, &saturation) >= 0)
+                        sws_setColorspaceDetails(sws, inTable, 1, table, dstRange, brightness, contrast, saturation);
+                }
+                uint8_t* dst[4] = {out.data(), nullptr, nullptr, nullptr};
+                int dstStride[4] = {stride, 0, 0, 0};
+                if (sws && sws_scale(sws, picture->data, picture->linesize, 0, picture->height, dst, dstStride) > 0)
+                    ++pictures;
+                av_frame_unref(picture);
             }
         }
-        return double(threadCpuNs() - start) / rounds / 1000.0;
-    };
-    run(2);
-    const double copyUs = run(0);
-    const double wrapUs = run(1);
-    const double tileUs = run(2);
-    out << "baseline (one 176x144 frame onto a 200x112 tile, GUI thread CPU):\n"
-        << "  copy into a pixmap, then draw:                 " << QString::number(copyUs, 'f', 1) << " us/frame\n"
-        << "  draw the wrapped 24-bit bytes scaled:          " << QString::number(wrapUs, 'f', 1) << " us/frame ("
-        << QString::number(wrapUs / copyUs, 'f', 2) << "x)\n"
-        << "  the tile's way (32-bit from the bytes, scaled): " << QString::number(tileUs, 'f', 1) << " us/frame ("
-        << QString::number(tileUs / copyUs, 'f', 2) << "x)\n";
+        sws_freeContext(sws);
+        av_frame_free(&picture);
+        av_packet_free(&packet);
+        avcodec_free_context(&ctx);
+    }
+
+    QList<QByteArray> frames;
+    bool jpeg;
+    QSize target;
+    qint64 phaseNs;
+    std::atomic<bool> stopping{false};
+    std::thread thread;
+};
+
+// --- load ---------------------------------------------------------------------
+
+std::vector<pid_t> startStress(int cores)
+{
+    std::vector<pid_t> children;
+    for (int i = 0; i < cores; ++i) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            volatile unsigned long spin = 0;
+            for (;;)
+                spin = spin + 1;
+        }
+        if (pid > 0)
+            children.push_back(pid);
+    }
+    return children;
+}
+
+void stopStress(const std::vector<pid_t>& children)
+{
+    for (pid_t pid : children)
+        kill(pid, SIGKILL);
+    for (pid_t pid : children)
+        waitpid(pid, nullptr, 0);
+}
+
+QString loadAverage()
+{
+    return QString::fromLatin1(readProc(QStringLiteral("/proc/loadavg"))).section(' ', 0, 2);
 }
 
 } // namespace
@@ -143,31 +334,67 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     int seconds = 10;
     bool jpeg = false;
+    int grid = 6;
+    int stress = 0;
+    QString clip = QStringLiteral("cif");
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--seconds") && i + 1 < args.size())
             seconds = std::max(1, args[++i].toInt());
         else if (args[i] == QLatin1String("--jpeg"))
             jpeg = true;
+        else if (args[i] == QLatin1String("--grid") && i + 1 < args.size())
+            grid = std::clamp(args[++i].toInt(), 1, 8);
+        else if (args[i] == QLatin1String("--stress") && i + 1 < args.size())
+            stress = std::max(0, args[++i].toInt());
+        else if (args[i] == QLatin1String("--clip") && i + 1 < args.size())
+            clip = args[++i];
     }
     QTextStream out(stdout);
+    av_log_set_level(AV_LOG_QUIET);
 
     ZeloEnum::registerMetaTypes();
     DvrProxy::registerMetaTypes();
     qRegisterMetaType<ZeloFrame>("ZeloFrame");
     ZeloConnectionManager::setTickIntervalMs(1000);
 
-    const int cameras = 36;
+    // The pictures: the clip's access units, or its pictures as JPEG.
+    const QByteArray annexB = TestClips::readData(clip + QStringLiteral(".h264"));
+    if (annexB.isEmpty()) {
+        out << "no clip " << clip << "\n";
+        return 1;
+    }
+    QList<QByteArray> units = TestClips::accessUnits(annexB);
+    QList<QByteArray> pictures;
+    QSize streamSize;
+    if (jpeg) {
+        const QList<QImage> decoded = TestClips::referenceDecode(annexB);
+        for (int i = 0; i < decoded.size() && i < 25; ++i) {
+            QImage img = decoded[i];
+            if (img.width() > 704)
+                img = img.scaled(704, 480, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            img.save(&buffer, "JPG", 75);
+            pictures << bytes;
+            streamSize = img.size();
+        }
+    } else if (!units.isEmpty()) {
+        const QList<QImage> first = TestClips::referenceDecode(annexB);
+        streamSize = first.isEmpty() ? QSize() : first.first().size();
+    }
+
+    const int cameras = grid * grid;
     TestRecorder recorder;
     recorder.setCameras(TestRecorder::makeCameras(cameras));
-    TestRecorderVideo video(&recorder);
-    QList<QByteArray> pictures;
-    for (int i = 0; i < 4; ++i)
-        pictures << TestClips::readData(QStringLiteral("pic-%1.jpg").arg(i));
-    const TestRecorderVideo::Source source = jpeg ? TestRecorderVideo::jpeg(pictures)
-                                                  : TestRecorderVideo::h264(TestClips::readData(QStringLiteral("low.h264")));
-    for (int c = 0; c < cameras; ++c)
-        video.setSource(c, ZeloEnum::RES_LOW, source);
+    auto video = std::make_unique<TestRecorderVideo>(&recorder);
+    const TestRecorderVideo::Source source = jpeg ? TestRecorderVideo::jpeg(pictures) : TestRecorderVideo::h264(annexB);
+    for (int c = 0; c < cameras; ++c) {
+        video->setSource(c, ZeloEnum::RES_LOW, source);
+        video->setSource(c, ZeloEnum::RES_HIGH, source);   // layouts below 3x3 show the high stream
+    }
+    video->setFrameRate(25);
     if (!recorder.listen()) {
         out << "cannot listen\n";
         return 1;
@@ -183,9 +410,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::unique_ptr<Layout> layout(new Layout(nullptr, 6, false));
+    std::unique_ptr<Layout> layout(new Layout(nullptr, grid, false));
     layout->setTreeManager(manager.get());
-    layout->resize(1280, 720);
+    layout->resize(1280, 800);
     layout->show();
     QList<int> keys;
     for (int c = 0; c < cameras; ++c)
@@ -202,55 +429,91 @@ int main(int argc, char** argv)
         out << "not every tile shows video\n";
         return 1;
     }
+    const QSize tileSize = layout->getTileWidget(0)->pictureArea().size();
+
+    // The baseline starts now and runs through warm-up and the window.
+    std::vector<std::unique_ptr<LeanStream>> lean;
+    for (int c = 0; c < cameras; ++c)
+        lean.push_back(std::make_unique<LeanStream>(jpeg ? pictures : units, jpeg, tileSize,
+                                                    40000000LL * c / cameras));
+    for (int c = 0; c < cameras; ++c)
+        lean[size_t(c)]->start(c);
+    const QString loadBefore = loadAverage();
+    const std::vector<pid_t> stressors = startStress(stress);
     waitMs(2000);   // warm-up
 
     std::vector<int> shown0;
     std::vector<int> painted0;
+    std::vector<qint64> lean0;
     for (int i = 0; i < cameras; ++i) {
         shown0.push_back(layout->getTileWidget(i)->framesShown());
         painted0.push_back(layout->getTileWidget(i)->framesPainted());
+        lean0.push_back(lean[size_t(i)]->pictures.load());
     }
-    const qint64 cpu0 = threadCpuNs();
+    const auto threads0 = readThreads();
     QElapsedTimer wall;
     wall.start();
     waitMs(seconds * 1000);
+    const auto threads1 = readThreads();
     const double elapsed = wall.nsecsElapsed() / 1e9;
-    const double guiCpu = (threadCpuNs() - cpu0) / 1e9;
-
     std::vector<double> delivered;
     std::vector<double> painted;
+    std::vector<double> leanFps;
     qint64 paintedTotal = 0;
     qint64 deliveredTotal = 0;
+    qint64 leanTotal = 0;
     for (int i = 0; i < cameras; ++i) {
         const int s = layout->getTileWidget(i)->framesShown() - shown0[size_t(i)];
         const int p = layout->getTileWidget(i)->framesPainted() - painted0[size_t(i)];
+        const qint64 l = lean[size_t(i)]->pictures.load() - lean0[size_t(i)];
         delivered.push_back(s / elapsed);
         painted.push_back(p / elapsed);
+        leanFps.push_back(l / elapsed);
         paintedTotal += p;
         deliveredTotal += s;
+        leanTotal += l;
     }
-    const Stats d = stats(delivered);
-    const Stats p = stats(painted);
-    const double perFrameMs = paintedTotal ? guiCpu * 1000.0 / paintedTotal : 0;
-    const double at25 = perFrameMs * 25 * cameras / 1000.0;
-    out << "6x6 layout, " << (jpeg ? "JPEG 320x240" : "H.264 176x144") << ", " << QString::number(elapsed, 'f', 1)
-        << " s, offscreen\n"
-        << "  delivered fps per tile: min " << QString::number(d.min, 'f', 1) << ", median "
-        << QString::number(d.median, 'f', 1) << ", max " << QString::number(d.max, 'f', 1) << "\n"
-        << "  painted fps per tile:   min " << QString::number(p.min, 'f', 1) << ", median "
-        << QString::number(p.median, 'f', 1) << ", max " << QString::number(p.max, 'f', 1) << "\n"
-        << "  GUI thread: " << QString::number(100.0 * guiCpu / elapsed, 'f', 0) << "% of a core, "
-        << QString::number(perFrameMs, 'f', 3) << " ms CPU per painted frame ("
-        << QString::number(deliveredTotal ? guiCpu * 1000.0 / deliveredTotal : 0, 'f', 3)
-        << " ms per delivered frame)\n"
-        << "  GUI thread at 25 fps on every tile (projected from the cost per painted frame, which also\n"
-        << "  carries the frames delivered but replaced before a paint): " << QString::number(at25, 'f', 2)
-        << " of a core (target < 0.5)\n";
-    baseline(out);
+    const QString loadAfter = loadAverage();
+    stopStress(stressors);
+    for (auto& l : lean)
+        l->stop();
+
+    const Window w = difference(threads0, threads1);
+    const double programCores = w.cpuNs[Program] / 1e9 / elapsed;
+    const double leanCores = w.cpuNs[Baseline] / 1e9 / elapsed;
+    const double programPerFrame = deliveredTotal ? w.cpuNs[Program] / deliveredTotal : 0;
+    const double leanPerFrame = leanTotal ? w.cpuNs[Baseline] / leanTotal : 0;
+    out << grid << "x" << grid << " layout, " << (jpeg ? "JPEG " : "H.264 ") << streamSize.width() << "x"
+        << streamSize.height() << " at 25 fps, tiles of " << tileSize.width() << "x" << tileSize.height() << ", "
+        << fmt(elapsed) << " s, " << QString::fromLatin1(qgetenv("QT_QPA_PLATFORM")) << ", " << stress
+        << " cores stressed, load average before " << loadBefore << ", after " << loadAfter << "\n"
+        << "  program:  delivered fps per tile " << statsText(stats(delivered)) << "\n"
+        << "            painted fps per tile   " << statsText(stats(painted)) << "\n"
+        << "  baseline: fps per stream         " << statsText(stats(leanFps)) << "\n"
+        << "  CPU: program " << fmt(programCores, 3) << " cores, baseline " << fmt(leanCores, 3)
+        << " cores: ratio " << fmt(leanCores > 0 ? programCores / leanCores : 0, 2)
+        << " (per frame: " << fmt(programPerFrame / 1e6, 3) << " ms against " << fmt(leanPerFrame / 1e6, 3)
+        << " ms, ratio " << fmt(leanPerFrame > 0 ? programPerFrame / leanPerFrame : 0, 2) << "; target <= 1.15)\n"
+        << "  context switches per frame: program "
+        << fmt(deliveredTotal ? w.switches[Program] / deliveredTotal : 0, 2) << ", baseline "
+        << fmt(leanTotal ? w.switches[Baseline] / leanTotal : 0, 2) << " (target <= 2)\n"
+        << "  GUI thread: " << fmt(paintedTotal ? w.guiNs / 1e6 / paintedTotal : 0, 3)
+        << " ms CPU per painted frame (target <= 0.15), " << fmt(100.0 * w.guiNs / 1e9 / elapsed, 0)
+        << "% of a core\n"
+        << "  recorder thread (not counted): " << fmt(w.cpuNs[Recorder] / 1e9 / elapsed, 3) << " cores\n"
+        << "  program per delivered frame, by thread:";
+    for (const auto& [kind, figures] : w.byKind) {
+        if (deliveredTotal && figures.first / deliveredTotal >= 1000)
+            out << " " << kind << " " << fmt(figures.first / deliveredTotal / 1e3, 0) << " us/"
+                << fmt(figures.second / deliveredTotal, 2) << " sw;";
+    }
+    out << "\n";
     out.flush();
 
     layout.reset();
     manager.reset();
     DvrProxy::waitForCoreTeardown();
+    video.reset();
+    recorder.close();
     return 0;
 }

@@ -8,11 +8,17 @@
 // The viewer runs on this program's event loop (offscreen platform unless
 // QT_QPA_PLATFORM says otherwise).
 //
+// CPU: the process's CPU time over the same window (the recorder's thread
+// included, it serves from this process), in cores and per served frame;
+// the GUI thread's apart.
+//
 // Usage: bench_playbackgrid [--seconds S]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
 #include <QTreeWidget>
+
+#include <time.h>
 
 #include <algorithm>
 #include <vector>
@@ -21,7 +27,17 @@
 
 namespace {
 
+qint64 cpuNs(clockid_t clock)
+{
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
 struct Figures {
+    double processCores = 0;   // CPU of the whole process, in cores
+    double guiCores = 0;       // the GUI thread's
+    double frames = 0;         // frames served in the window, all tiles
     int tiles = 0;
     double min = 0;
     double median = 0;
@@ -39,13 +55,21 @@ Figures measure(PlaybackRig& rig, double warmup, double seconds)
         before.push_back(playback->session(id).next);
     QElapsedTimer clock;
     clock.start();
+    const qint64 process0 = cpuNs(CLOCK_PROCESS_CPUTIME_ID);
+    const qint64 gui0 = cpuNs(CLOCK_THREAD_CPUTIME_ID);
     QTest::qWait(int(seconds * 1000));
     const double elapsed = clock.elapsed() / 1000.0;
+    const double processCores = (cpuNs(CLOCK_PROCESS_CPUTIME_ID) - process0) / 1e9 / elapsed;
+    const double guiCores = (cpuNs(CLOCK_THREAD_CPUTIME_ID) - gui0) / 1e9 / elapsed;
     std::vector<double> fps;
     for (int i = 0; i < ids.size(); ++i)
         fps.push_back((playback->session(ids.at(i)).next - before.at(size_t(i))) / elapsed);
-    std::sort(fps.begin(), fps.end());
     Figures f;
+    f.processCores = processCores;
+    f.guiCores = guiCores;
+    for (double v : fps)
+        f.frames += v * elapsed;
+    std::sort(fps.begin(), fps.end());
     f.tiles = int(fps.size());
     if (!fps.empty()) {
         f.min = fps.front();
@@ -110,5 +134,14 @@ int main(int argc, char** argv)
                .arg(grid.max, 0, 'f', 1);
     if (one.median > 0)
         out << QString("  6x6 median / 1x1: %1\n").arg(grid.median / one.median, 0, 'f', 2);
+    auto cpu = [&](const char* name, const Figures& f) {
+        out << QString("  CPU %1: process %2 cores, GUI thread %3 cores, %4 ms per served frame\n")
+                   .arg(QLatin1String(name))
+                   .arg(f.processCores, 0, 'f', 3)
+                   .arg(f.guiCores, 0, 'f', 3)
+                   .arg(f.frames > 0 ? f.processCores * seconds * 1000 / f.frames : 0, 0, 'f', 3);
+    };
+    cpu("1x1", one);
+    cpu("6x6", grid);
     return 0;
 }

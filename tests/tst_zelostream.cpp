@@ -2,7 +2,9 @@
 // recorder, the stream threads pull, decode and deliver pictures.
 #include <QtTest>
 
+#include <future>
 #include <memory>
+#include <thread>
 
 #include "QsLog.h"
 #include "clips.h"
@@ -42,6 +44,7 @@ private slots:
     void brokenFrameReplyGap();
     void brokenRepliesKeepThePace();
     void contextsAndNames();
+    void eptzRenderLeavesFrameLockAndCounts();
 
 private:
     ZeloStreamBase* openStream(int camera, ZeloEnum::eResolutionType res, QString* id = nullptr);
@@ -195,8 +198,14 @@ void TestZeloStream::pacingHoldsRequestsForSlowDisplay()
     FrameSink sink(stream, false);   // a display that never catches up
     stream->startStream(QUuid::createUuid().toString());
     QVERIFY(sink.wait(3));
+    QTRY_COMPARE_WITH_TIMEOUT(stream->getFrameQueuedCount(), 3, 5000);
+    const qint64 waitsBefore = stream->waitsForWork();
     QTest::qWait(800);
     QCOMPARE(sink.frames.size(), 3);
+    // Held back, the thread sleeps until the display takes a frame (or the
+    // longest wait of a second passes): it does not spin on the overdue request.
+    const qint64 waits = stream->waitsForWork() - waitsBefore;
+    QVERIFY2(waits <= 4, qPrintable(QStringLiteral("%1 waits while held back").arg(waits)));
     // One more may have been pulled before the hold; none after it.
     QVERIFY(video->framesServed(1, RES_LOW) <= 4);
     QCOMPARE(stream->getFrameQueuedCount(), 3);
@@ -444,3 +453,45 @@ void TestZeloStream::contextsAndNames()
 
 QTEST_GUILESS_MAIN(TestZeloStream)
 #include "tst_zelostream.moc"
+
+void TestZeloStream::eptzRenderLeavesFrameLockAndCounts()
+{
+    // A stream of its own, no thread: frames go in through the base's
+    // delivery as a decoder hands them on.
+    ZeloStreamCustom stream(nullptr, 0, RES_LOW, QUuid::createUuid());
+    stream.active = true;
+    const int w = 16;
+    const int h = 8;
+    for (int i = 0; i < 3; ++i) {
+        ZeloFrame f(w * h * 3, FRAME_VIDEO);
+        memset(f.d->data, 40 * i, size_t(w * h * 3));
+        f.d->width = w;
+        f.d->height = h;
+        stream.ZeloStreamBase::sendFrame(f);
+    }
+    QCOMPARE(stream.getFrameQueuedCount(), 3);   // a display three frames behind
+
+    // The whole picture comes back when ePTZ goes off, on this (the
+    // calling) thread; the receiver asks for the last frame from another
+    // thread, as a tile showing the same stream may at any time.
+    int received = 0;
+    bool lastFrameAnswered = false;
+    std::future<ZeloStreamBase::eErrorType> answer;   // outlives the emission
+    connect(&stream, &ZeloStreamBase::nextFrame, this, [&](ZeloFrame frame) {
+        ++received;
+        QCOMPARE(frame.d->width, w);
+        answer = std::async(std::launch::async, [&stream] {
+            ZeloFrame last;
+            return stream.getLastFrame(last);
+        });
+        lastFrameAnswered = answer.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+        stream.decrementFrameQueueCount();   // the consumer's duty for every frame it takes
+    }, Qt::DirectConnection);
+    stream.enableEPTZ(true);
+    stream.enableEPTZ(false);
+    QCOMPARE(received, 1);
+    QVERIFY2(lastFrameAnswered, "the frame was handed on under the frame lock");
+    // The re-rendered frame was counted before its consumer took it off.
+    QCOMPARE(stream.getFrameQueuedCount(), 3);
+    stream.active = false;
+}

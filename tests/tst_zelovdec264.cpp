@@ -4,9 +4,16 @@
 #include <cstring>
 #include <memory>
 
+extern "C" {
+#include <libavutil/frame.h>
+}
+
 #include "QsLog.h"
 #include "QsLogDest.h"
 #include "clips.h"
+#include "zelojpegdecoder.h"
+#include "zelopicturescaler.h"
+#include "zelostreamcustom.h"
 #include "zelovdec264.h"
 #include "testsupport.h"
 
@@ -191,6 +198,30 @@ QByteArray spsWithSize(const QByteArray& spsUnit, unsigned mbWidth, unsigned mbH
     return out;
 }
 
+// A LAYOUT_RGB32 frame as an RGB888 image of its own.
+QImage paintable(const ZeloFrame& f)
+{
+    if (f.d->layout != ZeloFrameData::LAYOUT_RGB32 || !f.d->data)
+        return QImage();
+    return QImage(f.d->data, f.d->width, f.d->height, f.d->stride, QImage::Format_RGB32)
+        .convertToFormat(QImage::Format_RGB888);
+}
+
+// Mean difference of one colour channel over two pictures of the same size.
+int meanDiff(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB888);
+    const QImage y = b.convertToFormat(QImage::Format_RGB888);
+    if (x.size() != y.size() || x.isNull())
+        return 256;
+    qint64 sum = 0;
+    for (int r = 0; r < x.height(); ++r) {
+        for (int c = 0; c < x.width() * 3; ++c)
+            sum += qAbs(int(x.constScanLine(r)[c]) - int(y.constScanLine(r)[c]));
+    }
+    return int(sum / (qint64(x.width()) * x.height() * 3));
+}
+
 } // namespace
 
 class TestZeloVdec264 : public QObject
@@ -208,6 +239,10 @@ private slots:
     void damageMidStream();
     void openAndClose();
     void flushStartsOver();
+    void picturesReadyToPaint();
+    void heldPictureIsNeverRewritten();
+    void jpegPictures_data();
+    void jpegPictures();
 
 private:
     QByteArray low;
@@ -534,6 +569,131 @@ void TestZeloVdec264::flushStartsOver()
         QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("picture %1: %2").arg(i).arg(why)));
     }
     QCOMPARE(logLines()->count(QLatin1String(kSizeChangeLine)), 0);
+}
+
+// While the stream's display has told its size, the decoder delivers
+// pictures ready to paint at that size, straight from the decoded picture.
+void TestZeloVdec264::picturesReadyToPaint()
+{
+    ZeloStreamCustom stream(nullptr, 0, ZeloEnum::RES_LOW, QUuid::createUuid());
+    ZeloVdec264 decoder(&stream, nullptr, nullptr);
+    const Runs units = TestClips::accessUnits(low);
+    int display = 0;
+    stream.setDisplaySize(&display, QSize(100, 60));
+    stream.setDisplaySize(&units, QSize(90, 70));   // a second display: the larger of each
+    QCOMPARE(stream.displayTarget(), QSize(100, 70));
+    int checked = 0;
+    for (int n = 0; n < 12; ++n) {
+        FramePtr picture = feed(decoder, units[n]);
+        if (!picture)
+            continue;
+        QCOMPARE(picture->d->layout, int(ZeloFrameData::LAYOUT_RGB32));
+        QCOMPARE(QSize(picture->d->width, picture->d->height), QSize(100, 70));
+        QVERIFY(picture->d->stride >= 400);
+        // Picture n comes out with run n + 1 (see the class comment).
+        const QImage expected = lowReference[n - 1].scaled(100, 70, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const int diff = meanDiff(paintable(*picture), expected);
+        QVERIFY2(diff <= 6, qPrintable(QStringLiteral("picture %1 differs by %2").arg(n - 1).arg(diff)));
+        ++checked;
+    }
+    QVERIFY(checked >= 10);
+
+    // No display left: whole pictures in the stream's own format again.
+    stream.setDisplaySize(&display, QSize());
+    stream.setDisplaySize(&units, QSize());
+    QVERIFY(!stream.displayTarget().isValid());
+    FramePtr whole = feed(decoder, units[12]);
+    QVERIFY(whole);
+    QCOMPARE(whole->d->layout, int(ZeloFrameData::LAYOUT_STREAM));
+    QCOMPARE(whole->d->length, whole->d->width * whole->d->height * 3);
+}
+
+// Pictures are written into recycled frames, but never into one that a
+// display still holds.
+void TestZeloVdec264::heldPictureIsNeverRewritten()
+{
+    AVFrame* pic = av_frame_alloc();
+    QVERIFY(pic);
+    pic->width = 64;
+    pic->height = 48;
+    pic->format = AV_PIX_FMT_YUV420P;
+    QCOMPARE(av_frame_get_buffer(pic, 0), 0);
+    auto fill = [pic](int luma) {
+        for (int y = 0; y < pic->height; ++y)
+            std::memset(pic->data[0] + y * pic->linesize[0], luma, size_t(pic->width));
+        for (int p = 1; p < 3; ++p) {
+            for (int y = 0; y < pic->height / 2; ++y)
+                std::memset(pic->data[p] + y * pic->linesize[p], 128, size_t(pic->width / 2));
+        }
+    };
+    ZeloPictureScaler scaler;
+    const auto grey = [](const ZeloFrame& f) { return qGray(QImage(f.d->data, f.d->width, f.d->height, f.d->stride, QImage::Format_RGB32).pixel(5, 5)); };
+    fill(60);
+    ZeloFrame held = scaler.scale(pic, QSize(32, 24));
+    QVERIFY(held.d->data);
+    const int heldGrey = grey(held);
+    for (int i = 0; i < 20; ++i) {
+        fill(200);
+        ZeloFrame next = scaler.scale(pic, QSize(32, 24));
+        QVERIFY(next.d->data);
+        QVERIFY(next.d != held.d);
+        QVERIFY(grey(next) > heldGrey + 50);
+    }
+    QCOMPARE(grey(held), heldGrey);
+    QCOMPARE(scaler.framesAllocated(), 2);   // the free one went round again
+    held = ZeloFrame();
+    fill(60);
+    QVERIFY(scaler.scale(pic, QSize(32, 24)).d->data);
+    QCOMPARE(scaler.framesAllocated(), 2);
+    // Refused sizes.
+    QVERIFY(!scaler.scale(pic, QSize(ZeloPictureScaler::kMaxEdge + 1, 10)).d->data);
+    QVERIFY(!scaler.scale(nullptr, QSize(10, 10)).d->data);
+    av_frame_free(&pic);
+}
+
+void TestZeloVdec264::jpegPictures_data()
+{
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<QSize>("expected");   // invalid: no picture
+    const QByteArray pic = TestClips::readData(QStringLiteral("pic-0.jpg"));
+    QByteArray huge = pic;
+    const int sof = huge.indexOf(QByteArray("\xff\xc0", 2));
+    huge[sof + 5] = 0x00;   // height 16, width 16384
+    huge[sof + 6] = 0x10;
+    huge[sof + 7] = char(0x40);
+    huge[sof + 8] = 0x00;
+    QTest::newRow("own size") << pic << QSize(0, 0) << QSize(320, 240);
+    QTest::newRow("shown smaller") << pic << QSize(150, 100) << QSize(150, 100);
+    QTest::newRow("shown larger") << pic << QSize(500, 400) << QSize(500, 400);
+    QTest::newRow("header claims 16384 wide") << huge << QSize(150, 100) << QSize();
+    QTest::newRow("no JPEG") << QByteArray(3000, 'x') << QSize(150, 100) << QSize();
+    QTest::newRow("only the header") << pic.left(sof + 20) << QSize(150, 100) << QSize();
+}
+
+void TestZeloVdec264::jpegPictures()
+{
+    QFETCH(QByteArray, jpeg);
+    QFETCH(QSize, target);
+    QFETCH(QSize, expected);
+    ZeloJpegDecoder decoder;
+    ZeloFrame in(jpeg.size(), ZeloEnum::FRAME_JPEG);
+    in.copyData(reinterpret_cast<const unsigned char*>(jpeg.constData()), jpeg.size());
+    const ZeloFrame out = decoder.decode(in, target);
+    if (!expected.isValid()) {
+        QVERIFY(!out.d->data);
+    } else {
+        QCOMPARE(QSize(out.d->width, out.d->height), expected);
+        const QImage reference = QImage::fromData(jpeg, "JPG").scaled(expected, Qt::IgnoreAspectRatio,
+                                                                      Qt::SmoothTransformation);
+        const int diff = meanDiff(paintable(out), reference);
+        QVERIFY2(diff <= 6, qPrintable(QStringLiteral("differs by %1").arg(diff)));
+    }
+    // The decoder goes on with the next good picture.
+    const QByteArray good = TestClips::readData(QStringLiteral("pic-1.jpg"));
+    ZeloFrame next(good.size(), ZeloEnum::FRAME_JPEG);
+    next.copyData(reinterpret_cast<const unsigned char*>(good.constData()), good.size());
+    QVERIFY(decoder.decode(next, QSize(80, 60)).d->data);
 }
 
 QTEST_GUILESS_MAIN(TestZeloVdec264)

@@ -6,12 +6,12 @@
 #include "QsLog.h"
 
 ZeloFrameData::ZeloFrameData()
-    : ref(0), data(nullptr), length(0), type(ZeloEnum::FRAME_NONE), width(0), height(0)
+    : ref(0), data(nullptr), length(0), type(ZeloEnum::FRAME_NONE), width(0), height(0), layout(LAYOUT_STREAM), stride(0)
 {
 }
 
 ZeloFrameData::ZeloFrameData(int len, ZeloEnum::eFrameType t)
-    : ref(0), data(nullptr), length(0), type(t), width(0), height(0)
+    : ref(0), data(nullptr), length(0), type(t), width(0), height(0), layout(LAYOUT_STREAM), stride(0)
 {
     if (len >= 0)
         data = new (std::nothrow) unsigned char[static_cast<size_t>(len)];
@@ -24,7 +24,7 @@ ZeloFrameData::ZeloFrameData(int len, ZeloEnum::eFrameType t)
 }
 
 ZeloFrameData::ZeloFrameData(unsigned char* buffer, int len, ZeloEnum::eFrameType t)
-    : ref(0), data(buffer), length(buffer ? len : 0), type(t), width(0), height(0)
+    : ref(0), data(buffer), length(buffer ? len : 0), type(t), width(0), height(0), layout(LAYOUT_STREAM), stride(0)
 {
 }
 

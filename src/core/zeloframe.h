@@ -11,6 +11,16 @@
 class ZeloFrameData
 {
 public:
+    // What the bytes of a video frame are.
+    enum Layout {
+        // Encoded (JPEG, H.264) or tight 24-bit RGB rows, as the stream's
+        // format says.
+        LAYOUT_STREAM = 0,
+        // A picture ready to paint: width x height pixels of 32-bit RGB in
+        // QImage::Format_RGB32 order (0xffRRGGBB), rows `stride` bytes apart.
+        LAYOUT_RGB32 = 1,
+    };
+
     ZeloFrameData();
     // Allocates an uninitialised buffer of `length` bytes. On failure (or a
     // negative length) the block has no buffer and length 0; one error line
@@ -26,6 +36,8 @@ public:
     ZeloEnum::eFrameType type;
     int width;
     int height;
+    int layout;   // Layout
+    int stride;   // bytes per row of a LAYOUT_RGB32 picture
 
 private:
     Q_DISABLE_COPY(ZeloFrameData)

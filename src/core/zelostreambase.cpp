@@ -8,6 +8,7 @@
 
 #include "QsLog.h"
 #include "zelodvrproxy.h"
+#include "zelojpegdecoder.h"
 #include "zeloerror.h"
 #include "zeloprocessstreamh264.h"
 #include "zeloprocessstreammjpeg.h"
@@ -290,8 +291,10 @@ void ZeloStreamBase::resumeNow()
 void ZeloStreamBase::waitForWork(QDeadlineTimer deadline)
 {
     QMutexLocker lock(&wakeLock);
-    if (!wakePending && active)
+    if (!wakePending && active) {
+        ++waitCount;
         wakeCondition.wait(&wakeLock, deadline);
+    }
     wakePending = false;
 }
 
@@ -448,6 +451,8 @@ void ZeloStreamBase::sendFrame(ZeloFrame frame)
     if (!stopPending && active) {
         const ePTZSettings es = eptzSettings.getEPTZSettings();
         ZeloFrame out = es.isWholePicture() ? frame : applyEPTZToFrame(frame);
+        if (out.d->data)
+            out = readyToPaint(out);
         if (out.d->data) {
             if (ZeloStreamContextBase* ctx = currentContext.load())
                 ctx->incrementFrameQueueCount();
@@ -457,6 +462,43 @@ void ZeloStreamBase::sendFrame(ZeloFrame frame)
     QMutexLocker lock(&frameLock);
     setEPTZLastFrame(frame);
     lastFrame = frame;
+}
+
+ZeloFrame ZeloStreamBase::readyToPaint(const ZeloFrame& frame)
+{
+    if (frame.d->layout != ZeloFrameData::LAYOUT_STREAM || getStreamFormat() != STREAM_FORMAT_JPEG)
+        return frame;
+    const QSize target = displayTarget();
+    if (!target.isValid())
+        return frame;
+    if (!jpegDecoder)
+        jpegDecoder = std::make_unique<ZeloJpegDecoder>();
+    return jpegDecoder->decode(frame, target);   // a broken picture is not shown
+}
+
+void ZeloStreamBase::setDisplaySize(const void* consumer, QSize size)
+{
+    QMutexLocker lock(&displayLock);
+    if (size.isEmpty())
+        displaySizes.remove(consumer);
+    else
+        displaySizes.insert(consumer, size.boundedTo(QSize(ZeloPictureScaler::kMaxEdge, ZeloPictureScaler::kMaxEdge)));
+    QSize largest(0, 0);
+    for (const QSize& s : qAsConst(displaySizes))
+        largest = largest.expandedTo(s);
+    displayPacked = largest.isEmpty() ? 0u : (quint32(largest.width()) << 16) | quint32(largest.height());
+}
+
+QSize ZeloStreamBase::displayTarget() const
+{
+    const quint32 packed = displayPacked.load();
+    if (!packed || eptzEnabled)
+        return QSize();
+    // Contexts live as long as the stream: the pointer stays good.
+    const ZeloStreamContextBase* ctx = currentContext.load();
+    if (ctx && ctx->getType() == CTX_PLAYBACK)
+        return QSize(0, 0);
+    return QSize(int(packed >> 16), int(packed & 0xffff));
 }
 
 void ZeloStreamBase::sendAudioFrame(const qint16* sample, int sampleSize)
@@ -823,6 +865,7 @@ ZeloStreamBase::PlaybackState ZeloStreamBase::playbackState(ZeloStreamContextBas
 
 void ZeloStreamBase::enableEPTZ(bool enable)
 {
+    eptzEnabled = enable;   // ePTZ crops from whole pictures as decoded
     ePTZSettings defaults;
     defaults.active = enable;
     eptzSettings.setEPTZSettings(defaults);
@@ -846,14 +889,13 @@ void ZeloStreamBase::enableEPTZ(bool enable)
         }
         return;
     }
+    ZeloFrame source;
     {
         QMutexLocker lock(&frameLock);
-        if (eptzLastFrame.d->data) {
-            ZeloFrame whole = applyEPTZToFrame(eptzLastFrame);
-            if (whole.d->data)
-                emit nextFrame(whole);
-        }
+        source = eptzLastFrame;
     }
+    if (source.d->data)
+        emitRenderedFrame(applyEPTZToFrame(source));
     const int before = resolutionBeforeEPTZ;
     if (before >= 0 && before != eptzResolution) {
         const int inForce = eptzResolution;
@@ -883,9 +925,25 @@ void ZeloStreamBase::executeEPTZCommand(QString tileID, ZeloEnum::ePTZDirType di
 
 void ZeloStreamBase::eptzIssueRenderFrame()
 {
-    QMutexLocker lock(&frameLock);
-    ZeloFrame out = applyEPTZToFrame(eptzLastFrame);
-    emit nextFrame(out);
+    ZeloFrame source;
+    {
+        QMutexLocker lock(&frameLock);
+        source = eptzLastFrame;
+    }
+    if (source.d->data)
+        emitRenderedFrame(applyEPTZToFrame(source));
+}
+
+void ZeloStreamBase::emitRenderedFrame(const ZeloFrame& frame)
+{
+    // Outside every lock: a receiver on the emitting thread may ask for the
+    // last frame. The frame is counted like any other, since its consumer
+    // takes it off the count.
+    if (!frame.d->data)
+        return;
+    if (ZeloStreamContextBase* ctx = currentContext.load())
+        ctx->incrementFrameQueueCount();
+    emit nextFrame(frame);
 }
 
 void ZeloStreamBase::setEPTZLastFrame(const ZeloFrame& frame)
@@ -901,6 +959,15 @@ QImage ZeloStreamBase::getRGBImageFromFrame(const ZeloFrame& frame)
         QLOG_ERROR() << logPrefix() << objectName() << "empty video frame stroed in last frame! failed to generate ePTZ.";
         return QImage();
     }
+    const qint64 w = frame.d->width;
+    const qint64 h = frame.d->height;
+    if (frame.d->layout == ZeloFrameData::LAYOUT_RGB32) {
+        if (w > 0 && h > 0 && frame.d->stride >= w * 4 && frame.d->stride * h <= frame.d->length)
+            return QImage(frame.d->data, int(w), int(h), frame.d->stride, QImage::Format_RGB32)
+                .convertToFormat(QImage::Format_RGB888);
+        QLOG_ERROR() << logPrefix() << objectName() << "ePTZ: picture of a wrong size";
+        return QImage();
+    }
     // A picture from a recorder is decoded as JPEG only; anything else must
     // be raw RGB of exactly width x height x 3 bytes.
     if (getStreamFormat() == STREAM_FORMAT_JPEG) {
@@ -908,8 +975,6 @@ QImage ZeloStreamBase::getRGBImageFromFrame(const ZeloFrame& frame)
         if (img.loadFromData(frame.d->data, frame.d->length, "JPEG"))
             return img.convertToFormat(QImage::Format_RGB888);
     }
-    const qint64 w = frame.d->width;
-    const qint64 h = frame.d->height;
     if (w > 0 && h > 0 && w * h * 3 == frame.d->length)
         return QImage(frame.d->data, int(w), int(h), int(w * 3), QImage::Format_RGB888);
     QLOG_ERROR() << logPrefix() << objectName() << "ePTZ: unknown input video frame format to convert it to RGB88";

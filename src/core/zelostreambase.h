@@ -21,6 +21,7 @@
 class QImage;
 
 class ZeloDvrProxy;
+class ZeloJpegDecoder;
 class ZeloProcessStreamBase;
 class ZeloRequest;
 class ZeloStreamContextBase;
@@ -47,14 +48,22 @@ class ZeloStreamOwner;
 // stops the pulling; decrementFrameQueueCount() wakes the stream.
 //
 // Locks (nesting order: top before bottom; none is held while a signal is
-// emitted, except frameLock around the ePTZ re-rendering):
+// emitted):
 //   requestLock    requests (start and stop requests)
 //   startStopLock  doStartStream, doStopStream, update
 //   sessionLock    the concrete stream's session (open, close, receiving)
 //   contextLock    currentContext switching, playbackContexts, and every
 //                  field of the contexts except the frame count
 //   frameLock      lastFrame, eptzLastFrame, ePTZ re-rendering
+//   displayLock    displaySizes (innermost, alone)
 //   wakeLock       wakePending, resumePending (innermost)
+//
+// Pictures ready to paint: while at least one display has told its size
+// (setDisplaySize), live pictures are delivered as LAYOUT_RGB32 frames of
+// the largest size asked for, made on the stream thread in one scaling and
+// conversion pass (H.264 by the decoder, JPEG here); playback pictures keep
+// their own size (snapshots save them whole). With ePTZ on, or with no
+// display size known, frames stay as the stream's format has them.
 class ZeloStreamBase : public QThread
 {
     Q_OBJECT
@@ -88,8 +97,19 @@ public:
     virtual void closeSession() = 0;
 
     eErrorType getLastFrame(ZeloFrame& out) const;
+
+    // Any thread: the size at which `consumer` shows this stream's pictures
+    // (an empty size: it shows them no more).
+    void setDisplaySize(const void* consumer, QSize size);
+    // The size a decoded picture is to be delivered at: invalid for frames
+    // as the stream's format has them, empty for the picture's own size.
+    // Any thread.
+    QSize displayTarget() const;
     void decrementFrameQueueCount();
     int getFrameQueuedCount();
+    // Times the run loop went to sleep in waitForWork since construction
+    // (for tests and benchmarks: a stream that spins shows it here).
+    qint64 waitsForWork() const { return waitCount.load(); }
     void clearFrameQueueCount();
 
     int getMode();
@@ -261,6 +281,8 @@ protected:
     // The loop's end: stopping, session closed, stopped, streamStopped.
     void finishRun();
     QString logPrefix() const;
+    // Hands on an ePTZ re-rendering of the last picture (null: nothing).
+    void emitRenderedFrame(const ZeloFrame& frame);
 
     QMutex startStopLock;
     QMutex sessionLock;
@@ -288,6 +310,15 @@ protected:
     QWaitCondition wakeCondition;
     bool wakePending = false;
     bool resumePending = false;      // guarded by wakeLock
+    std::atomic<qint64> waitCount{0};
+
+    mutable QMutex displayLock;
+    QHash<const void*, QSize> displaySizes;
+    std::atomic<quint32> displayPacked{0};   // largest display size, width << 16 | height; 0: none
+    std::atomic<bool> eptzEnabled{false};
+    // A JPEG picture decoded to one ready to paint (stream thread).
+    ZeloFrame readyToPaint(const ZeloFrame& frame);
+    std::unique_ptr<ZeloJpegDecoder> jpegDecoder;   // stream thread only
 };
 
 #endif // ZELOSTREAMBASE_H

@@ -224,11 +224,14 @@ void ZeloStreamCustom::takeReply(Reply reply)
 
 void ZeloStreamCustom::requestIfDue()
 {
+    heldBack = false;
     if (outstanding)
         return;
     // Pacing: hold back while the GUI is more than two frames behind; it
-    // wakes the thread when it takes one.
+    // wakes the thread when it takes one, so the thread sleeps until then
+    // (however overdue the next request is).
     if (getFrameQueuedCount() > 2) {
+        heldBack = true;
         QLOG_DEBUG() << objectName() << " Delayed issuing get_frame() due to slow GUI rendering, trying later..";
         countAtLastCheck = receivedFrameCount;   // no freeze while held back
         lastFreezeCheckMs = nowMs();
@@ -291,7 +294,7 @@ void ZeloStreamCustom::checkFreeze()
 QDeadlineTimer ZeloStreamCustom::nextWake() const
 {
     qint64 wait = kLongestWaitMs;
-    if (!outstanding)
+    if (!outstanding && !heldBack)
         wait = qBound<qint64>(0, nextRequestMs - nowMs(), kLongestWaitMs);
     wait = qMin<qint64>(wait, qMax<qint64>(0, lastFreezeCheckMs + gFreezeMs.load() - nowMs()));
     return QDeadlineTimer(wait);

@@ -75,6 +75,7 @@ private:
     // Stream thread only.
     bool needSpsPps = false;
     bool outstanding = false;       // a request waits for its reply
+    bool heldBack = false;          // the consumer is behind: sleep until it takes a frame
     int extraRequests = 0;          // requests after the last regular one while paused
     int receivedFrameCount = 0;     // frames with data since the session opened
     int countAtLastCheck = 0;

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "QsLog.h"
+#include "zelostreambase.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -355,6 +356,13 @@ ZeloFrame* ZeloVdec264::convertPicture()
         QLOG_DEBUG() << "Decoder stream change detected. Resetting the decoder";
     h->lastWidth = width;
     h->lastHeight = height;
+
+    const QSize target = stream ? stream->displayTarget() : QSize();
+    if (target.isValid()) {
+        ZeloFrame shown = displayPictures.scale(pic, target);
+        av_frame_unref(pic);
+        return shown.d->data ? new ZeloFrame(shown) : nullptr;
+    }
 
     if (!h->scaler || width != h->scalerWidth || height != h->scalerHeight
         || pic->format != h->scalerFormat) {

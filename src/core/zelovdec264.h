@@ -7,6 +7,7 @@
 #include <atomic>
 
 #include "zeloframe.h"
+#include "zelopicturescaler.h"
 
 class ZeloStreamBase;
 class ZeloProcessStreamH264;
@@ -58,7 +59,10 @@ struct ZeloVdec264Handles;
 //
 // Output: a new ZeloFrame of type FRAME_VIDEO holding width * height * 3
 // bytes (R, G, B per pixel, rows top to bottom, no padding), with width and
-// height set. Pictures above 8192 x 8192 are refused.
+// height set. Pictures above 8192 x 8192 are refused. While the stream's
+// displays ask for pictures ready to paint (ZeloStreamBase::displayTarget),
+// the output is instead a LAYOUT_RGB32 frame of that size, converted and
+// scaled in one pass straight from the decoder's picture.
 //
 // One decoder is driven by one thread at a time; open() and close() may
 // be called from the owner's thread while no decodeFrame() runs.
@@ -98,6 +102,9 @@ private:
 
     ZeloVdec264Handles* handles;
     QMutex handleLock;
+    // Pictures at the size the stream's displays show them (see
+    // ZeloStreamBase::displayTarget); decoding thread only.
+    ZeloPictureScaler displayPictures;
 
     static std::atomic<bool> initialized;
 

@@ -74,6 +74,7 @@ void DvrStream::release()
         return;
     ZeloStreamBase* s = stream;
     stream = nullptr;
+    s->setDisplaySize(this, QSize());
     if (proxy)
         proxy->closeLater(s, this);
 }
@@ -141,6 +142,12 @@ QString DvrStream::streamFormat()
     case STREAM_FORMAT_RGB: return QStringLiteral("RGB32");
     default: return QString();
     }
+}
+
+void DvrStream::setDisplaySize(QSize size)
+{
+    if (stream)
+        stream->setDisplaySize(this, size);
 }
 
 int DvrStream::getLastFrame(ZeloFrame& frame) const

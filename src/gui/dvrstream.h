@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include "dvrproxy.h"
@@ -40,6 +41,9 @@ public:
 
     QString streamFormat();
     int getLastFrame(ZeloFrame& frame) const;
+    // The size the holder shows the pictures at (empty: not shown); the
+    // stream delivers live pictures ready to paint at that size.
+    void setDisplaySize(QSize size);
 
     int goLive();
     int goPlayback(ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec, ZeloEnum::eTimeSeekType seekType,

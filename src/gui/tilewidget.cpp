@@ -107,6 +107,20 @@ QImage wrapRgb(const ZeloFrame& frame)
     return QImage(frame.d->data, w, h, w * 3, QImage::Format_RGB888);
 }
 
+// A picture ready to paint (32-bit RGB, rows `stride` apart) over the
+// frame's own bytes, read-only (no copy).
+QImage wrapRgb32(const ZeloFrame& frame)
+{
+    const int w = frame.d->width;
+    const int h = frame.d->height;
+    const int stride = frame.d->stride;
+    if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide || !frame.d->data)
+        return QImage();
+    if (stride < w * 4 || qint64(stride) * h > frame.d->length)
+        return QImage();
+    return QImage(static_cast<const uchar*>(frame.d->data), w, h, stride, QImage::Format_RGB32);
+}
+
 // Message texts that name recorder values: escaped when Qt would read the
 // box's text as rich text.
 QString boxText(const QString& pattern, const QStringList& values)
@@ -228,6 +242,13 @@ class TilePicture : public QLabel
 public:
     explicit TilePicture(TileWidget* tile) : QLabel(tile), tile(tile) {}
     bool videoShown = false;
+    // While video is shown the frame and the picture cover the whole area:
+    // nothing beneath needs painting first.
+    void setVideoShown(bool shown)
+    {
+        videoShown = shown;
+        setAttribute(Qt::WA_OpaquePaintEvent, shown);
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -238,15 +259,22 @@ protected:
         QPainter painter(this);
         const QRect target = contentsRect();
         painter.setRenderHint(QPainter::SmoothPixmapTransform, target.width() >= kSmoothScalingMinWidth);
-        // The raster engine scales only 32-bit pictures directly; a 24-bit
-        // frame is converted once here, per painted frame (frames that are
-        // replaced before a paint cost nothing), straight from its bytes.
+        // Live pictures come ready to paint at this size (the painter only
+        // copies them). The raster engine scales only 32-bit pictures
+        // directly; a 24-bit frame (ePTZ, no size told yet) is converted once
+        // here, per painted frame, straight from its bytes.
         if (tile->paintImage.isNull())
             tile->paintImage = tile->shownImage.format() == QImage::Format_RGB888
                                    ? tile->shownImage.convertToFormat(QImage::Format_RGB32)
                                    : tile->shownImage;
         painter.drawImage(target, tile->paintImage);
         ++tile->paintedCount;
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        tile->reportDisplaySize();
     }
 
 private:
@@ -558,7 +586,7 @@ void TileWidget::temporaryHighlight(bool on, int colour)
 
 void TileWidget::setBlankBackground()
 {
-    static_cast<TilePicture*>(imageLabel)->videoShown = false;
+    static_cast<TilePicture*>(imageLabel)->setVideoShown(false);
     shownImage = QImage();
     paintImage = QImage();
     shownFrame = ZeloFrame();
@@ -570,7 +598,7 @@ void TileWidget::setBlankBackground()
 
 void TileWidget::showBrokenPicture()
 {
-    static_cast<TilePicture*>(imageLabel)->videoShown = false;
+    static_cast<TilePicture*>(imageLabel)->setVideoShown(false);
     shownImage = QImage();
     paintImage = QImage();
     shownFrame = ZeloFrame();
@@ -580,7 +608,7 @@ void TileWidget::showBrokenPicture()
 
 void TileWidget::showLoading()
 {
-    static_cast<TilePicture*>(imageLabel)->videoShown = false;
+    static_cast<TilePicture*>(imageLabel)->setVideoShown(false);
     shownImage = QImage();
     paintImage = QImage();
     shownFrame = ZeloFrame();
@@ -591,7 +619,7 @@ void TileWidget::showLoading()
 
 void TileWidget::receiveFrame(ZeloFrame frame)
 {
-    if (dvrStream)
+    if (dvrStream && frame.d->layout != ZeloFrameData::LAYOUT_RGB32)
         frameFormat = dvrStream->streamFormat();
     updateImage(frame, frameFormat);
 }
@@ -605,7 +633,9 @@ bool TileWidget::updateImage(ZeloFrame frame, const QString& format)
     if (!isOccupied() || isRemoved || isOffline)
         return false;
     QImage image;
-    if (format == QLatin1String("JPG"))
+    if (frame.d->layout == ZeloFrameData::LAYOUT_RGB32)
+        image = wrapRgb32(frame);   // made by the stream at this tile's size
+    else if (format == QLatin1String("JPG"))
         image = decodeJpeg(frame);
     else if (format == QLatin1String("RGB32"))
         image = wrapRgb(frame);
@@ -617,7 +647,7 @@ bool TileWidget::updateImage(ZeloFrame frame, const QString& format)
     ++shownCount;
     TilePicture* picture = static_cast<TilePicture*>(imageLabel);
     if (!picture->videoShown) {
-        picture->videoShown = true;
+        picture->setVideoShown(true);
         imageLabel->clear();   // drops the broken-stream picture or the animation
     }
     imageLabel->update();
@@ -673,6 +703,13 @@ void TileWidget::connectStream()
                       << connect(s, &DvrStream::playbackTimeUpdate, this,
                                  qOverload<qlonglong>(&TileWidget::playbackTimeUpdated))
                       << connect(s, &DvrStream::receivedActivityData, this, &TileWidget::activityDataReceived);
+    reportDisplaySize();
+}
+
+void TileWidget::reportDisplaySize()
+{
+    if (dvrStream)
+        dvrStream->setDisplaySize(imageLabel->contentsRect().size());
 }
 
 void TileWidget::disconnectStream()

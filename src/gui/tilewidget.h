@@ -330,6 +330,8 @@ private:
     // (the pointer is on the tile), it shows the new one at once.
     void setTileStatusTip(const QString& tip);
     friend class TilePicture;
+    // Tells the stream the size the picture area shows its pictures at.
+    void reportDisplaySize();
     // The picture shown: the last frame's bytes wrapped without a copy
     // (RGB) or its decoded JPEG, kept with the frame that owns the bytes.
     ZeloFrame shownFrame;

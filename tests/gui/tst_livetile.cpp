@@ -114,6 +114,22 @@ void TestLiveTile::pictureFromTheStream()
     QTRY_VERIFY_WITH_TIMEOUT(endsWith(tile, " (LIVE)"), 10000);
     QCOMPARE(tile.nameText(), QStringLiteral("Rec: Camera %1 (LIVE)").arg(camera + 1));
     QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() >= 3, 10000);
+    // The stream decodes, converts and scales for the tile: what arrives is
+    // ready to paint at the picture area's size (nothing left for the GUI
+    // thread to decode or convert), also after the tile changes size.
+    for (const QSize size : {QSize(400, 300), QSize(260, 170)}) {
+        tile.resize(size);
+        QSignalSpy frames(tile.stream(), &DvrStream::nextFrame);
+        // Frames already on their way keep the old size; the next ones fit.
+        const auto fits = [&] {
+            if (frames.isEmpty())
+                return false;
+            const ZeloFrame last = frames.last().at(0).value<ZeloFrame>();
+            return last.d->layout == ZeloFrameData::LAYOUT_RGB32
+                && QSize(last.d->width, last.d->height) == tile.pictureArea().size();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(fits(), 10000);
+    }
     rig.video->setFrozen(true);
     QTest::qWait(200);   // the frames in flight land
 

@@ -13,8 +13,16 @@ const qint64 kFrameStepMsec = 40;
 TestRecorderPlayback::TestRecorderPlayback(TestRecorder* r)
     : recorder(r)
 {
+    // Every handler runs only while this object lives (see the destructor).
+    const auto install = [this](const QString& command, TestRecorder::Handler handler) {
+        commands << command;
+        recorder->setHandler(command, [g = guard, handler](const QStringList& t) {
+            QMutexLocker alive(&g->lock);
+            return g->alive ? handler(t) : kError;
+        });
+    };
     // open_play_streaming <sid> <res> <cam> <name> <framePull>
-    recorder->setHandler(QStringLiteral("open_play_streaming"), [this](const QStringList& t) {
+    install(QStringLiteral("open_play_streaming"), [this](const QStringList& t) {
         if (t.size() < 6)
             return kError;
         QMutexLocker lock(&mutex);
@@ -28,7 +36,7 @@ TestRecorderPlayback::TestRecorderPlayback(TestRecorder* r)
         return QStringLiteral("open_play_streaming :554/playback/%1 %1\n").arg(id).toUtf8();
     });
     // start_play_streaming <sid> <pbsid> <speed> <time> <seektype>
-    recorder->setHandler(QStringLiteral("start_play_streaming"), [this](const QStringList& t) {
+    install(QStringLiteral("start_play_streaming"), [this](const QStringList& t) {
         if (t.size() < 6)
             return kError;
         QMutexLocker lock(&mutex);
@@ -46,7 +54,7 @@ TestRecorderPlayback::TestRecorderPlayback(TestRecorder* r)
             it->positionMsec += time;
         return QByteArray("start_play_streaming\n");
     });
-    recorder->setHandler(QStringLiteral("frame_advance_play_streaming"), [this](const QStringList& t) {
+    install(QStringLiteral("frame_advance_play_streaming"), [this](const QStringList& t) {
         if (t.size() < 4)
             return kError;
         QMutexLocker lock(&mutex);
@@ -56,7 +64,7 @@ TestRecorderPlayback::TestRecorderPlayback(TestRecorder* r)
         it->pendingSteps += t.at(3).toInt();
         return QByteArray("frame_advance_play_streaming\n");
     });
-    recorder->setHandler(QStringLiteral("get_play_streaming_params"), [this](const QStringList& t) {
+    install(QStringLiteral("get_play_streaming_params"), [this](const QStringList& t) {
         if (t.size() < 3)
             return kError;
         QMutexLocker lock(&mutex);
@@ -70,7 +78,7 @@ TestRecorderPlayback::TestRecorderPlayback(TestRecorder* r)
             .arg(codecs.value(it->camera, 1))
             .toUtf8();
     });
-    recorder->setHandler(QStringLiteral("close_play_streaming"), [this](const QStringList& t) {
+    install(QStringLiteral("close_play_streaming"), [this](const QStringList& t) {
         if (t.size() < 3)
             return kError;
         QMutexLocker lock(&mutex);
@@ -78,7 +86,7 @@ TestRecorderPlayback::TestRecorderPlayback(TestRecorder* r)
             return kError;
         return QByteArray("close_play_streaming\n");
     });
-    recorder->setHandler(QStringLiteral("get_play_frame"), [this](const QStringList& t) {
+    install(QStringLiteral("get_play_frame"), [this](const QStringList& t) {
         if (t.size() < 3)
             return kError;
         QMutexLocker lock(&mutex);
@@ -99,20 +107,30 @@ TestRecorderPlayback::TestRecorderPlayback(TestRecorder* r)
         ++served;
         return QByteArray::number(frame.size()) + ' ' + frame;
     });
-    recorder->setHandler(QStringLiteral("get_play_spspps"), [](const QStringList&) { return QByteArray("0 "); });
+    install(QStringLiteral("get_play_spspps"), [](const QStringList&) { return QByteArray("0 "); });
     const QStringList ptz = {QStringLiteral("ptz_pan_tilt_start"), QStringLiteral("ptz_pan_tilt_stop"),
                              QStringLiteral("ptz_focus_start"),    QStringLiteral("ptz_focus_stop"),
                              QStringLiteral("ptz_zoom_start"),     QStringLiteral("ptz_zoom_stop"),
                              QStringLiteral("ptz_iris_start"),     QStringLiteral("ptz_iris_stop"),
                              QStringLiteral("ptz_goto_preset_position")};
     for (const QString& cmd : ptz)
-        recorder->setHandler(cmd, [cmd](const QStringList&) { return cmd.toUtf8() + '\n'; });
-    recorder->setHandler(QStringLiteral("change_resolution"), [this](const QStringList& t) {
+        install(cmd, [cmd](const QStringList&) { return cmd.toUtf8() + '\n'; });
+    install(QStringLiteral("change_resolution"), [this](const QStringList& t) {
         if (t.size() != 5)   // sid, resolution, camera, one name token
             return kError;
         QMutexLocker lock(&mutex);
         return changeResolutionReply.isEmpty() ? QByteArray("change_resolution\n") : changeResolutionReply;
     });
+}
+
+TestRecorderPlayback::~TestRecorderPlayback()
+{
+    {
+        QMutexLocker alive(&guard->lock);   // waits for a handler in progress
+        guard->alive = false;
+    }
+    for (const QString& command : qAsConst(commands))
+        recorder->setHandler(command, {});
 }
 
 void TestRecorderPlayback::setFrames(int camera, const QList<QByteArray>& f, int codecWire)

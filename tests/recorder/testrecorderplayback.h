@@ -5,6 +5,9 @@
 #include <QHash>
 #include <QList>
 #include <QMutex>
+#include <QStringList>
+
+#include <memory>
 #include <QString>
 
 class TestRecorder;
@@ -24,6 +27,8 @@ public:
     };
 
     explicit TestRecorderPlayback(TestRecorder* recorder);
+    // Takes its handlers off the recorder once none of them runs any more.
+    ~TestRecorderPlayback();
 
     // Pictures served by get_play_frame for a camera (complete JPEGs or
     // H.264 access units), and the codec reported for its sessions.
@@ -37,6 +42,13 @@ public:
     int framesServed() const;
 
 private:
+    struct Guard {
+        QMutex lock;
+        bool alive = true;
+    };
+    std::shared_ptr<Guard> guard = std::make_shared<Guard>();
+    QStringList commands;
+
     TestRecorder* recorder;
     mutable QMutex mutex;
     QHash<int, QList<QByteArray>> frames;

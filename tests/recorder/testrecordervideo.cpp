@@ -29,7 +29,11 @@ TestRecorderVideo::TestRecorderVideo(TestRecorder* r)
     // under the lock and answer `missing` when the camera has no source.
     const auto onStream = [this](const QString& command, QByteArray missing,
                                  std::function<QByteArray(State&)> answer) {
-        recorder->setHandler(command, [this, missing, answer](const QStringList& t) {
+        commands << command;
+        recorder->setHandler(command, [this, g = guard, missing, answer](const QStringList& t) {
+            QMutexLocker alive(&g->lock);
+            if (!g->alive)
+                return kError;
             Key key;
             if (!parseKey(t, key))
                 return kError;
@@ -62,6 +66,16 @@ TestRecorderVideo::TestRecorderVideo(TestRecorder* r)
         ++st.served;
         return block(frame);
     });
+}
+
+TestRecorderVideo::~TestRecorderVideo()
+{
+    {
+        QMutexLocker alive(&guard->lock);   // waits for a handler in progress
+        guard->alive = false;
+    }
+    for (const QString& command : qAsConst(commands))
+        recorder->setHandler(command, {});
 }
 
 bool TestRecorderVideo::frameDue(State& st) const

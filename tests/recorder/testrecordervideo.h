@@ -6,6 +6,9 @@
 #include <QHash>
 #include <QList>
 #include <QMutex>
+#include <QStringList>
+
+#include <memory>
 #include <QPair>
 
 class TestRecorder;
@@ -24,6 +27,10 @@ public:
     };
 
     explicit TestRecorderVideo(TestRecorder* recorder);
+    // Takes its handlers off the recorder, after any of them still running
+    // on the recorder's thread has returned: the recorder may outlive the
+    // video and keep answering (unknown commands, then).
+    ~TestRecorderVideo();
 
     // Frames of an Annex-B clip, one access unit per frame.
     static Source h264(const QByteArray& annexB);
@@ -60,6 +67,14 @@ private:
     // Under the mutex: whether a paced stream has a frame due.
     bool frameDue(State& st) const;
     static bool parseKey(const QStringList& tokens, Key& key);
+
+    // Shared with the handlers: they run only while `alive`, holding `lock`.
+    struct Guard {
+        QMutex lock;
+        bool alive = true;
+    };
+    std::shared_ptr<Guard> guard = std::make_shared<Guard>();
+    QStringList commands;   // the handlers this video installed
 
     TestRecorder* recorder;
     mutable QMutex mutex;

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "testrecorder.h"
+#include "testrecordervideo.h"
 
 namespace {
 
@@ -106,6 +107,7 @@ private slots:
     void customHandler();
     void oversizedInputDropsClient();
     void destroyWhileBusy();
+    void videoGoneRecorderStillAnswers();
 };
 
 void TestTestRecorder::textReplies_data()
@@ -518,6 +520,25 @@ void TestTestRecorder::destroyWhileBusy()
     rec.reset();   // chunks still queued, a request left unanswered
     QVERIFY(client.socket.waitForDisconnected(3000));
     QVERIFY(client.socket.readAll().size() < 20);
+}
+
+// The video's handlers go with it: a recorder that outlives it (as at the
+// end of a run, with requests still arriving) answers without them.
+void TestTestRecorder::videoGoneRecorderStillAnswers()
+{
+    TestRecorder rec;
+    rec.setCameras(TestRecorder::makeCameras(1));
+    auto video = std::make_unique<TestRecorderVideo>(&rec);
+    video->setSource(0, 1, TestRecorderVideo::jpeg({QByteArray(100, 'j')}));
+    QVERIFY(rec.listen());
+    RawClient client;
+    QVERIFY(client.open(rec.port()));
+    const QByteArray start("start_stream S3ss10n 1 0 Camera%201\n");
+    QCOMPARE(client.ask(start), QByteArray("start_stream\n"));
+    QVERIFY(client.ask("get_frame S3ss10n 1 0 Camera%201\n").startsWith("100 "));
+    video.reset();
+    QCOMPARE(client.ask(start), QByteArray("ERROR\n"));
+    QCOMPARE(client.ask("get_frame S3ss10n 1 0 Camera%201\n"), QByteArray("ERROR\n"));
 }
 
 QTEST_GUILESS_MAIN(TestTestRecorder)
