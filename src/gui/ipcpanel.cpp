@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -372,7 +373,10 @@ void IPCPanel::configureIPC()
     auto* dialog = new ConfigIPCDialog(this);
     dialog->setHeaders(f[F_DHCP] == QLatin1String("1"));
     dialog->setCurrentConfig(address, f[F_SUBNET], f[F_GATEWAY]);
+    QPointer<ConfigIPCDialog> guard(dialog);
     Prompter::instance().exec(dialog);
+    if (!guard)
+        return;   // gone with the panel meanwhile
     const bool set = dialog->newConfigSet();
     const bool dhcp = dialog->newConfigDHCP();
     // Blanks typed around the numbers go no further.
