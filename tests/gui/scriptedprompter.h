@@ -83,8 +83,11 @@ public:
     }
     void answerDrag(std::function<Qt::DropAction(QDrag*)> handler) { drags.push_back(std::move(handler)); }
 
-    // How long each prompt stays up (see above).
-    int upMs = 20;
+    // How long each prompt stays up (see above); ZELO_PROMPT_UP_MS in the
+    // environment changes the default, to look for what a longer wait shows.
+    int upMs = qEnvironmentVariableIsSet("ZELO_PROMPT_UP_MS")
+                   ? qEnvironmentVariableIntValue("ZELO_PROMPT_UP_MS")
+                   : 20;
     std::function<bool()> upUntil;
     int upLimitMs = 30000;
     // Runs inside the nested loop of every prompt, before it is answered.
