@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs everything needed to build, run and test Zelo Viewer on Debian 12.
 # Safe to run again: apt-get skips what is already there.
+#   bash scripts/install-deps.sh              update the package lists, install
+#   bash scripts/install-deps.sh --if-missing do nothing when every package is
+#                                             already installed
 set -euo pipefail
 
 SUDO=""
@@ -24,6 +27,15 @@ PACKAGES=(
   python3-gi gir1.2-gst-rtsp-server-1.0 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly gstreamer1.0-tools
 )
+
+if [ "${1:-}" = "--if-missing" ]; then
+  missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && exit 0
+  echo "installing missing packages: ${missing[*]}"
+fi
 
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -q

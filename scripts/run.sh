@@ -3,10 +3,15 @@
 #   bash scripts/run.sh          the application
 #   bash scripts/run.sh demo     also a test recorder on 127.0.0.1 with four
 #                                cameras of moving pictures to add with Add NVR
-# Without a display, run it under a virtual one:
-#   xvfb-run -a bash scripts/run.sh demo
+# Without a display it runs the application on a virtual X display
+# (xvfb-run, installed with the other packages).
+# On a fresh machine it first installs the packages it needs (the same list
+# as the tests, scripts/install-deps.sh); set ZELO_SKIP_INSTALL=1 to skip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${ZELO_SKIP_INSTALL:-0}" != 1 ]; then
+  bash scripts/install-deps.sh --if-missing
+fi
 cmake -S . -B build -G Ninja >/dev/null
 cmake --build build -j4 --target zeloviewer zelo-test-recorder
 
@@ -24,5 +29,10 @@ Test recorder running. In Zelo Viewer choose Add NVR and enter:
   User:       admin
   Password:   1234
 INFO
+fi
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display: starting Zelo Viewer on a virtual X display (xvfb-run)." >&2
+  xvfb-run -a build/src/gui/zeloviewer
+  exit
 fi
 build/src/gui/zeloviewer

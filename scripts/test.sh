@@ -21,6 +21,9 @@ fi
 
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/zelo-ccache}
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+# Paths relative to the checkout, so that another clone of the same sources
+# reuses the cache.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$ROOT} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
 configure() {  # dir, extra cmake args...
   local dir=$1; shift

@@ -1,10 +1,13 @@
 // The application's catalogues against the sources: lupdate runs over
 // src/gui into copies of every catalogue, and then every entry must be
 // finished and keep the place markers, accelerators, HTML tags and line
-// breaks of its source text. A new or changed text fails here until every
-// catalogue translates it.
+// breaks of its source text, differ from the source unless there is nothing
+// to translate, and write full-width punctuation after Chinese text. A new or
+// changed text fails here until every catalogue translates it; the English
+// catalogue holds only the plural forms.
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -16,6 +19,10 @@ namespace {
 // Every language of the start-up table has its catalogue.
 const QStringList catalogueNames{"french", "italian", "polish", "portuguese", "spanish",
                                  "german", "russian", "chinese", "pseudo"};
+
+// English needs a catalogue only for its plural forms ("1 hour", "2 hours"):
+// it holds only the texts with a count (lupdate -pluralonly).
+const char* const englishPlurals = "plurals/english.ts";
 
 // What a translation must keep of its source: the texts captured by group 1
 // of each expression, as a multiset (order is free: a language may move a
@@ -73,6 +80,72 @@ QStringList entryFaults(const QString& source, const QString& translation)
             faults << QStringLiteral("%1 differ: source %2, translation %3")
                           .arg(QLatin1String(kept(i).what), shown(s), shown(t));
     }
+    return faults;
+}
+
+// Texts a language may write as the source does: no word to translate
+// (numbers, grid sizes, place markers), the product's and maker's names and
+// the acronyms every language uses. Only these words are removed before
+// looking for letters.
+const QStringList& namesAndAcronyms()
+{
+    static const QStringList names{"Zelo Viewer", "Zelo Labs", "E-PTZ", "PTZ", "DHCP", "NVR", "MAC", "MB"};
+    return names;
+}
+
+// Words that are the same in a language as in English: loanwords its
+// interfaces use, and words spelt alike ("Audio" in German, "Actions" in
+// French).
+QStringList sameWordsIn(const QString& language)
+{
+    static const QHash<QString, QStringList> words{
+        {"french", {"Actions", "Audio", "Incident", "Incidents", "Iris", "Minutes", "Sessions", "Zoom"}},
+        {"italian", {"Audio", "File", "Firmware", "Gateway", "Password", "Zoom"}},
+        {"polish", {"Zoom"}},
+        {"portuguese", {"Firmware", "Gateway", "Zoom"}},
+        {"spanish", {"Audio", "Firmware", "Iris", "Zoom"}},
+        {"german", {"Audio", "Firmware", "Gateway", "Layouts", "Status", "Zoom"}},
+    };
+    return words.value(language);
+}
+
+// A translation identical to its source leaves the text in English unless
+// nothing in it needs translating.
+bool untranslated(const QString& language, const QString& source, const QString& translation)
+{
+    if (translation != source)
+        return false;
+    QString rest = source;
+    rest.remove(QRegularExpression(QStringLiteral("%L?[0-9]+|%n")));
+    for (const QString& w : namesAndAcronyms() + sameWordsIn(language))
+        rest.remove(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(w)),
+                                       QRegularExpression::CaseInsensitiveOption));
+    rest.remove(QRegularExpression(QStringLiteral("\\b[0-9]+x[0-9]+\\b")));
+    return rest.contains(QRegularExpression(QStringLiteral("\\p{L}")));
+}
+
+// Half-width punctuation right after Chinese text (':' ',' ';' '?' '!' and
+// brackets), or brackets around it; file dialog filters ("(*.zelo)") keep
+// theirs.
+QString halfWidthAfterChinese(const QString& translation)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "[\\x{3400}-\\x{9fff}\\x{f900}-\\x{faff}]\\s*(?:[:;,?!)]|\\((?!\\*))"
+        "|\\((?!\\*)[^()]*[\\x{3400}-\\x{9fff}][^()]*\\)"));
+    const QRegularExpressionMatch m = pattern.match(translation);
+    return m.hasMatch() ? m.captured(0) : QString();
+}
+
+// The faults of one finished entry of `language` that only a language
+// shows, one line each; empty when it is sound.
+QStringList languageFaults(const QString& language, const QString& source, const QString& translation)
+{
+    QStringList faults;
+    if (untranslated(language, source, translation))
+        faults << QStringLiteral("same as the source");
+    const QString c = halfWidthAfterChinese(translation);
+    if (!c.isEmpty())
+        faults << QStringLiteral("half-width punctuation after Chinese text: \"%1\"").arg(c);
     return faults;
 }
 
@@ -169,6 +242,20 @@ private slots:
         QVERIFY2(lupdate.waitForFinished(240000), "lupdate did not finish");
         QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
                  lupdate.readAll().constData());
+
+        const QString english = work.filePath(QStringLiteral("english.ts"));
+        if (QFile::copy(sources.filePath(QLatin1String(englishPlurals)), english)) {
+            QFile::setPermissions(english, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            QProcess plurals;
+            plurals.setProcessChannelMode(QProcess::MergedChannels);
+            plurals.start(QStringLiteral(ZELO_LUPDATE),
+                          QStringList{QStringLiteral("-pluralonly"), QStringLiteral("-no-obsolete"),
+                                      QStringLiteral("-locations"), QStringLiteral("none"),
+                                      QStringLiteral(ZELO_GUI_SOURCE_DIR), QStringLiteral("-ts"), english});
+            QVERIFY2(plurals.waitForFinished(240000), "lupdate did not finish");
+            QVERIFY2(plurals.exitStatus() == QProcess::NormalExit && plurals.exitCode() == 0,
+                     plurals.readAll().constData());
+        }
         updated = true;
     }
 
@@ -208,6 +295,47 @@ private slots:
         }
     }
 
+    void languageChecks_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QString>("fault");   // empty: sound
+        QTest::newRow("translated") << "german" << "Go" << "Springen" << "";
+        QTest::newRow("left in English") << "german" << "Go" << "Go" << "same as the source";
+        QTest::newRow("suffix left in English") << "polish" << " (LIVE)" << " (LIVE)" << "same as the source";
+        QTest::newRow("grid size") << "french" << "4x4" << "4x4" << "";
+        QTest::newRow("numbers only") << "russian" << " (1/16)" << " (1/16)" << "";
+        QTest::newRow("place marker only") << "spanish" << "%1" << "%1" << "";
+        QTest::newRow("product name") << "italian" << "Zelo Viewer" << "Zelo Viewer" << "";
+        QTest::newRow("acronyms") << "chinese" << "MAC: %1" << "MAC: %1" << "";
+        QTest::newRow("word alike in the language") << "german" << "Status" << "Status" << "";
+        QTest::newRow("word alike elsewhere only") << "polish" << "Status" << "Status" << "same as the source";
+        QTest::newRow("word inside a longer text") << "italian" << "File Name:" << "File Name:" << "same as the source";
+        QTest::newRow("full-width colon") << "chinese" << "Note:" << "\u6ce8\u610f\uff1a" << "";
+        QTest::newRow("half-width colon") << "chinese" << "Note:" << "\u6ce8\u610f:" << "half-width";
+        QTest::newRow("half-width colon, blank") << "chinese" << "Done : " << "\u5b8c\u6210 : " << "half-width";
+        QTest::newRow("half-width brackets") << "chinese" << " (LIVE)" << " (\u5b9e\u65f6)" << "half-width";
+        QTest::newRow("half-width question mark") << "chinese" << "Sure?" << "\u786e\u5b9a?" << "half-width";
+        QTest::newRow("colon after Latin text") << "chinese" << "NVR: " << "NVR: " << "";
+        QTest::newRow("file filter") << "chinese" << "All Files(*)" << "\u6240\u6709\u6587\u4ef6(*)" << "";
+    }
+
+    void languageChecks()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, source);
+        QFETCH(QString, translation);
+        QFETCH(QString, fault);
+        const QStringList faults = languageFaults(language, source, translation);
+        if (fault.isEmpty()) {
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+        } else {
+            QCOMPARE(faults.size(), 1);
+            QVERIFY2(faults.first().startsWith(fault), qPrintable(faults.first()));
+        }
+    }
+
     void everyLanguageHasACatalogue()
     {
         QStringList missing;
@@ -215,6 +343,8 @@ private slots:
             if (!QFile::exists(QStringLiteral(ZELO_TS_DIR "/%1.ts").arg(name)))
                 missing << name + QStringLiteral(".ts");
         }
+        if (!QFile::exists(QStringLiteral(ZELO_TS_DIR "/") + QLatin1String(englishPlurals)))
+            missing << QLatin1String(englishPlurals);
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("missing in resources/translations: ") + missing.join(QLatin1String(", "))));
     }
 
@@ -223,6 +353,7 @@ private slots:
         QTest::addColumn<QString>("name");
         for (const QString& name : catalogueNames)
             QTest::newRow(qPrintable(name)) << name;
+        QTest::newRow("english") << QStringLiteral("english");
     }
 
     void catalogueIsComplete()
@@ -235,7 +366,7 @@ private slots:
         QString error;
         const QList<Entry> entries = readCatalogue(path, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        QVERIFY(entries.size() > 100);
+        QVERIFY(entries.size() > (name == QLatin1String("english") ? 5 : 100));
         QStringList faults;
         for (const Entry& e : entries) {
             const QString where = QStringLiteral("%1: context '%2', source '%3'").arg(name, e.context, e.source);
@@ -248,7 +379,11 @@ private slots:
                 continue;
             }
             for (const QString& t : e.translations) {
-                for (const QString& f : entryFaults(e.source, t))
+                QStringList found = entryFaults(e.source, t);
+                // The pseudo catalogue is made by a script, not written.
+                if (name != QLatin1String("pseudo") && name != QLatin1String("english"))
+                    found << languageFaults(name, e.source, t);
+                for (const QString& f : found)
                     faults << QStringLiteral("%1, translation '%2': %3").arg(where, t, f);
             }
         }

@@ -4,14 +4,6 @@
 <context>
     <name>ActivityCore</name>
     <message>
-        <source>Back %1 hours</source>
-        <translation>后退%1小时</translation>
-    </message>
-    <message>
-        <source>Forward %1 hours</source>
-        <translation>前进%1小时</translation>
-    </message>
-    <message>
         <source>Internal Error</source>
         <translation>内部错误</translation>
     </message>
@@ -30,6 +22,18 @@
     <message>
         <source>Actions</source>
         <translation>操作</translation>
+    </message>
+    <message numerus="yes">
+        <source>Back %n hours</source>
+        <translation>
+            <numerusform>后退%n小时</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forward %n hours</source>
+        <translation>
+            <numerusform>前进%n小时</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -126,7 +130,7 @@
     </message>
     <message>
         <source>Estimated Backup Size: No incident selected</source>
-        <translation>估计备份大小: 未选择事件</translation>
+        <translation>估计备份大小：未选择事件</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -134,7 +138,7 @@
     </message>
     <message>
         <source>Backup Location:</source>
-        <translation>备份位置:</translation>
+        <translation>备份位置：</translation>
     </message>
     <message>
         <source>Change</source>
@@ -154,7 +158,7 @@
     </message>
     <message>
         <source>Estimated Backup Size: %1 MB</source>
-        <translation>估计备份大小: %1 MB</translation>
+        <translation>估计备份大小：%1 MB</translation>
     </message>
     <message>
         <source>Ready for backup</source>
@@ -258,7 +262,7 @@
     </message>
     <message>
         <source>Note:</source>
-        <translation>注意:</translation>
+        <translation>注意：</translation>
     </message>
     <message>
         <source>It is recommended to keep blank layout or empty tile in the background to improve the downloading speed.</source>
@@ -278,7 +282,7 @@
     </message>
     <message>
         <source>Downloading : </source>
-        <translation>正在下载 : </translation>
+        <translation>正在下载：</translation>
     </message>
     <message>
         <source>Pause download</source>
@@ -290,11 +294,11 @@
     </message>
     <message>
         <source>Downloaded : </source>
-        <translation>已下载 : </translation>
+        <translation>已下载：</translation>
     </message>
     <message>
         <source>Cancelled : </source>
-        <translation>已取消 : </translation>
+        <translation>已取消：</translation>
     </message>
     <message>
         <source>Downloading....   </source>
@@ -427,14 +431,6 @@ Playback will be enabled after updating the NVR&apos;s software
         <translation>请选择要删除的NVR。</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove NVR </source>
-        <translation>确定要删除NVR </translation>
-    </message>
-    <message>
-        <source>?</source>
-        <translation>？</translation>
-    </message>
-    <message>
         <source>Edit NVR</source>
         <translation>编辑NVR</translation>
     </message>
@@ -490,16 +486,20 @@ Playback will be enabled after updating the NVR&apos;s software
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>配置文件已损坏，NVR和布局可能无法正确加载。</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove NVR %1?</source>
+        <translation>确定要删除NVR %1吗？</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>
     <message>
         <source>Incident Start Time:</source>
-        <translation>事件开始时间:</translation>
+        <translation>事件开始时间：</translation>
     </message>
     <message>
         <source>Incident End Time:</source>
-        <translation>事件结束时间:</translation>
+        <translation>事件结束时间：</translation>
     </message>
     <message>
         <source>Cameras are offline or doesn&apos;t have backup permission. Please check and try again later.</source>
@@ -507,7 +507,7 @@ Playback will be enabled after updating the NVR&apos;s software
     </message>
     <message>
         <source>Incident Name:</source>
-        <translation>事件名称:</translation>
+        <translation>事件名称：</translation>
     </message>
     <message>
         <source>Generate Incident Name Automatically</source>
@@ -515,11 +515,11 @@ Playback will be enabled after updating the NVR&apos;s software
     </message>
     <message>
         <source>Cameras Selected: 0</source>
-        <translation>已选摄像机: 0</translation>
+        <translation>已选摄像机：0</translation>
     </message>
     <message>
         <source>Incident duration: 0 seconds</source>
-        <translation>事件时长: 0秒</translation>
+        <translation>事件时长：0秒</translation>
     </message>
     <message>
         <source>Incident Editor</source>
@@ -527,27 +527,11 @@ Playback will be enabled after updating the NVR&apos;s software
     </message>
     <message>
         <source>Cameras Selected: %1</source>
-        <translation>已选摄像机: %1</translation>
+        <translation>已选摄像机：%1</translation>
     </message>
     <message>
         <source>Incident Duration: negative - start time earlier than end time</source>
-        <translation>事件时长: 负值 - 开始时间晚于结束时间</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 days %2 hours %3 minutes %4 seconds</source>
-        <translation>事件时长: %1天%2小时%3分%4秒</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 hours %2 minutes %3 seconds</source>
-        <translation>事件时长: %1小时%2分%3秒</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 minutes %2 seconds</source>
-        <translation>事件时长: %1分%2秒</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 seconds</source>
-        <translation>事件时长: %1秒</translation>
+        <translation>事件时长：负值 - 开始时间晚于结束时间</translation>
     </message>
     <message>
         <source>Incident Name error</source>
@@ -555,11 +539,51 @@ Playback will be enabled after updating the NVR&apos;s software
     </message>
     <message>
         <source>A incident name cannot contain any of the following characters: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</source>
-        <translation>事件名称不能包含以下任何字符: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</translation>
+        <translation>事件名称不能包含以下任何字符：&lt;br&gt; \ / : * ? &quot; &lt; &gt; |</translation>
     </message>
     <message>
         <source>Camera %1 cannot be part of a backup incident: its number is beyond what the NVR&apos;s backup request can carry. Please uncheck it.</source>
         <translation>摄像机%1不能加入备份事件：其编号超出了NVR备份请求所能容纳的范围。请取消勾选该摄像机。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n小时</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n分</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 %2 %3 %4</source>
+        <translation>事件时长：%1%2%3%4</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 %2 %3</source>
+        <translation>事件时长：%1%2%3</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 %2</source>
+        <translation>事件时长：%1%2</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1</source>
+        <translation>事件时长：%1</translation>
     </message>
 </context>
 <context>
@@ -594,11 +618,11 @@ Playback will be enabled after updating the NVR&apos;s software
     </message>
     <message>
         <source>Start Time: </source>
-        <translation>开始时间: </translation>
+        <translation>开始时间：</translation>
     </message>
     <message>
         <source>End Time: </source>
-        <translation>结束时间: </translation>
+        <translation>结束时间：</translation>
     </message>
     <message>
         <source>Incidents</source>
@@ -698,22 +722,6 @@ Playback will be enabled after updating the NVR&apos;s software
         <translation>静态IP</translation>
     </message>
     <message>
-        <source>Subnet Mask:: %1</source>
-        <translation>子网掩码:: %1</translation>
-    </message>
-    <message>
-        <source>Gateway:: %1</source>
-        <translation>网关:: %1</translation>
-    </message>
-    <message>
-        <source>MAC:: %1</source>
-        <translation>MAC:: %1</translation>
-    </message>
-    <message>
-        <source>Firmware:: %1</source>
-        <translation>固件:: %1</translation>
-    </message>
-    <message>
         <source>Search Failed</source>
         <translation>搜索失败</translation>
     </message>
@@ -784,6 +792,22 @@ Playback will be enabled after updating the NVR&apos;s software
     <message>
         <source>Invalid IP address, subnet mask or gateway. The camera will not be configured.</source>
         <translation>IP地址、子网掩码或网关无效。将不会配置摄像机。</translation>
+    </message>
+    <message>
+        <source>Subnet Mask: %1</source>
+        <translation>子网掩码：%1</translation>
+    </message>
+    <message>
+        <source>Gateway: %1</source>
+        <translation>网关：%1</translation>
+    </message>
+    <message>
+        <source>MAC: %1</source>
+        <translation>MAC地址：%1</translation>
+    </message>
+    <message>
+        <source>Firmware: %1</source>
+        <translation>固件：%1</translation>
     </message>
 </context>
 <context>
@@ -882,11 +906,11 @@ Edit-&gt;Preferences-&gt;Sequence to enable Sequence for all cameras</source>
     </message>
     <message>
         <source>Sequence: 1 of 1</source>
-        <translation>轮巡: 1/1</translation>
+        <translation>轮巡：1/1</translation>
     </message>
     <message>
         <source>Sequence: %1 of %2</source>
-        <translation>轮巡: %1/%2</translation>
+        <translation>轮巡：%1/%2</translation>
     </message>
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
@@ -1119,10 +1143,6 @@ Edit-&gt;Preferences-&gt;Sequence to enable Sequence for all cameras</source>
         <translation>文件</translation>
     </message>
     <message>
-        <source> Edit</source>
-        <translation> 编辑</translation>
-    </message>
-    <message>
         <source>View</source>
         <translation>视图</translation>
     </message>
@@ -1235,6 +1255,55 @@ Do you want to save your changes?</source>
     <message>
         <source>There was an error reading the session data. Either the file is corrupted or the password is wrong. Do you want to try again?</source>
         <translation>读取会话数据时出错。文件已损坏或密码错误。是否重试？</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Add NVR</source>
+        <comment>tool bar</comment>
+        <translation>添加NVR</translation>
+    </message>
+    <message>
+        <source>Remove NVR</source>
+        <comment>tool bar</comment>
+        <translation>删除NVR</translation>
+    </message>
+    <message>
+        <source>NVR Settings</source>
+        <comment>tool bar</comment>
+        <translation>NVR设置</translation>
+    </message>
+    <message>
+        <source>Show Selected</source>
+        <comment>tool bar</comment>
+        <translation>显示所选</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <comment>tool bar</comment>
+        <translation>全部显示</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <comment>tool bar</comment>
+        <translation>轮巡</translation>
+    </message>
+    <message>
+        <source>Sequence All</source>
+        <comment>tool bar</comment>
+        <translation>全部轮巡</translation>
+    </message>
+    <message>
+        <source>Playback Tool</source>
+        <comment>tool bar</comment>
+        <translation>回放</translation>
+    </message>
+    <message>
+        <source>IP Camera Tool</source>
+        <comment>tool bar</comment>
+        <translation>IP摄像机</translation>
     </message>
 </context>
 <context>
@@ -1358,11 +1427,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Password:</source>
-        <translation>密码:</translation>
+        <translation>密码：</translation>
     </message>
     <message>
         <source>Re-type Password:</source>
-        <translation>确认密码:</translation>
+        <translation>确认密码：</translation>
     </message>
 </context>
 <context>
@@ -1452,10 +1521,6 @@ Do you want to save your changes?</source>
         <translation>所选窗格不支持回放</translation>
     </message>
     <message>
-        <source>There are %1 tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
-        <translation>所选内容中有%1个窗格来自不支持通过Zelo Viewer远程回放的NVR。</translation>
-    </message>
-    <message>
         <source>The tiles that do not support playback are being automatically unselected for you.</source>
         <translation>不支持回放的窗格将自动取消选择。</translation>
     </message>
@@ -1464,12 +1529,20 @@ Do you want to save your changes?</source>
         <translation>窗格不支持回放</translation>
     </message>
     <message>
-        <source>There are %1 tiles in this layout from NVRs that do not support remote playback using Zelo Viewer. These tiles will continue to display live video.</source>
-        <translation>此布局中有%1个窗格来自不支持通过Zelo Viewer远程回放的NVR。这些窗格将继续显示实时视频。</translation>
-    </message>
-    <message>
         <source>To not see this message again, change Edit-&gt;Preferences-&gt;Playback to play selected tiles only and then only select the tiles from NVRs that support remote playback.</source>
         <translation>若不想再看到此消息，请在“编辑-&gt;首选项-&gt;回放”中设置为仅回放所选窗格，并且只选择支持远程回放的NVR的窗格。</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n tiles in this layout from NVRs that do not support remote playback using Zelo Viewer. These tiles will continue to display live video.</source>
+        <translation>
+            <numerusform>此布局中有%n个窗格来自不支持通过Zelo Viewer远程回放的NVR。这些窗格将继续显示实时视频。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
+        <translation>
+            <numerusform>所选内容中有%n个窗格来自不支持通过Zelo Viewer远程回放的NVR。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1541,10 +1614,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Not Enough Tiles Available</source>
         <translation>可用窗格不足</translation>
-    </message>
-    <message>
-        <source>There are not enough empty tiles available to display selected cameras. %1 cameras will not be displayed.</source>
-        <translation>空闲窗格不足以显示所选摄像机。将有%1台摄像机不显示。</translation>
     </message>
     <message>
         <source>Duplicate Camera</source>
@@ -1628,7 +1697,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>For backup incident: %1 &lt;br&gt; All Camera video files are not available for a given time interval. Not adding this incident to the backup incident list.</source>
-        <translation>备份事件: %1 &lt;br&gt; 在指定的时间段内没有任何摄像机的视频文件。该事件不会添加到备份事件列表中。</translation>
+        <translation>备份事件：%1 &lt;br&gt; 在指定的时间段内没有任何摄像机的视频文件。该事件不会添加到备份事件列表中。</translation>
     </message>
     <message>
         <source>Camera %1</source>
@@ -1640,7 +1709,13 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>For backup incident: %1 &lt;br&gt; Following camera video files are not available for a given time interval:%2</source>
-        <translation>备份事件: %1 &lt;br&gt; 在指定的时间段内，以下摄像机的视频文件不可用:%2</translation>
+        <translation>备份事件：%1 &lt;br&gt; 在指定的时间段内，以下摄像机的视频文件不可用：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are not enough empty tiles available to display selected cameras. %n cameras will not be displayed.</source>
+        <translation>
+            <numerusform>空闲窗格不足以显示所选摄像机。将有%n台摄像机不显示。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1786,11 +1861,11 @@ Please change the NVR&apos;s HTTP port to be 80
 or change the router to forward port &apos;%3&apos; to the NVR.
 (Port configuration is in Settings-&gt;Network-&gt;WAN Access...)
 </source>
-        <translation>警告: 无法通过端口“%2”访问NVR“%1”。
+        <translation>警告：无法通过端口“%2”访问NVR“%1”。
 
 请将NVR的HTTP端口改为80 
 或在路由器上将端口“%3”转发到NVR。
-(端口配置位于 设置-&gt;网络-&gt;WAN访问...)
+（端口配置位于 设置-&gt;网络-&gt;WAN访问...）
 </translation>
     </message>
     <message>
@@ -1799,10 +1874,10 @@ or change the router to forward port &apos;%3&apos; to the NVR.
 Please verify that the NVR&apos;s HTTP port was forwarded.
 (Port configuration is in Settings-&gt;Network-&gt;WAN Access...)
 </source>
-        <translation>错误: 无法通过端口“%2”访问NVR“%1”。
+        <translation>错误：无法通过端口“%2”访问NVR“%1”。
 
 请确认NVR的HTTP端口已转发。
-(端口配置位于 设置-&gt;网络-&gt;WAN访问...)
+（端口配置位于 设置-&gt;网络-&gt;WAN访问...）
 </translation>
     </message>
     <message>
@@ -1846,11 +1921,11 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Save Snapshot To:</source>
-        <translation>抓图保存到:</translation>
+        <translation>抓图保存到：</translation>
     </message>
     <message>
         <source>Directory Location:</source>
-        <translation>目录位置:</translation>
+        <translation>目录位置：</translation>
     </message>
     <message>
         <source>Change</source>
@@ -1858,7 +1933,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>File Name:</source>
-        <translation>文件名:</translation>
+        <translation>文件名：</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1878,7 +1953,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Snapshot file name cannot contain any of the following characters: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</source>
-        <translation>抓图文件名不能包含以下任何字符: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</translation>
+        <translation>抓图文件名不能包含以下任何字符：&lt;br&gt; \ / : * ? &quot; &lt; &gt; |</translation>
     </message>
     <message>
         <source>Snapshot Error</source>
@@ -1920,12 +1995,14 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
         <translation>每分钟更新缩略图</translation>
     </message>
     <message>
-        <source>Update thumbnails every %1 minutes</source>
-        <translation>每%1分钟更新缩略图</translation>
-    </message>
-    <message>
         <source>Never update thumbnails</source>
         <translation>从不更新缩略图</translation>
+    </message>
+    <message numerus="yes">
+        <source>Update thumbnails every %n minutes</source>
+        <translation>
+            <numerusform>每%n分钟更新缩略图</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1940,15 +2017,15 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source> (LIVE)</source>
-        <translation> (实时)</translation>
+        <translation>（实时）</translation>
     </message>
     <message>
         <source> (STOP)</source>
-        <translation> (停止)</translation>
+        <translation>（停止）</translation>
     </message>
     <message>
         <source> (PLAY)</source>
-        <translation> (播放)</translation>
+        <translation>（播放）</translation>
     </message>
     <message>
         <source> (1/2)</source>
@@ -2032,14 +2109,16 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Please Enter Preset Number:</source>
-        <translation>请输入预置点编号:</translation>
+        <translation>请输入预置点编号：</translation>
     </message>
 </context>
 <context>
     <name>TourPage</name>
-    <message>
-        <source>Sequence interval (%1 seconds)</source>
-        <translation>轮巡间隔 (%1秒)</translation>
+    <message numerus="yes">
+        <source>Sequence interval (%n seconds)</source>
+        <translation>
+            <numerusform>轮巡间隔（%n秒）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2162,7 +2241,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Please enter title of tab:</source>
-        <translation>请输入标签页标题:</translation>
+        <translation>请输入标签页标题：</translation>
     </message>
     <message>
         <source>Show Selected Cameras</source>
@@ -2210,11 +2289,11 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Sequence: 1 of 1</source>
-        <translation>轮巡: 1/1</translation>
+        <translation>轮巡：1/1</translation>
     </message>
     <message>
         <source>Sequence: %1 of %2</source>
-        <translation>轮巡: %1/%2</translation>
+        <translation>轮巡：%1/%2</translation>
     </message>
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
@@ -2253,19 +2332,19 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>IP Address:</source>
-        <translation>IP地址:</translation>
+        <translation>IP地址：</translation>
     </message>
     <message>
         <source>Port Number:</source>
-        <translation>端口号:</translation>
+        <translation>端口号：</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>用户名:</translation>
+        <translation>用户名：</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>密码:</translation>
+        <translation>密码：</translation>
     </message>
     <message>
         <source>Leave empty to use the NVR&apos;s default password.</source>
@@ -2277,7 +2356,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Device Name:</source>
-        <translation>设备名称:</translation>
+        <translation>设备名称：</translation>
     </message>
     <message>
         <source>Enter name of device </source>
@@ -2300,7 +2379,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>New Network Settings:</source>
-        <translation>新网络设置:</translation>
+        <translation>新网络设置：</translation>
     </message>
     <message>
         <source>DHCP</source>
@@ -2312,15 +2391,15 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>IP Address:</source>
-        <translation>IP地址:</translation>
+        <translation>IP地址：</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation>子网掩码:</translation>
+        <translation>子网掩码：</translation>
     </message>
     <message>
         <source>Gateway:</source>
-        <translation>网关:</translation>
+        <translation>网关：</translation>
     </message>
 </context>
 <context>
@@ -2362,7 +2441,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>IP Address:</source>
-        <translation>IP地址:</translation>
+        <translation>IP地址：</translation>
     </message>
     <message>
         <source>Stop Search</source>
@@ -2520,11 +2599,11 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Startup session:</source>
-        <translation>启动会话:</translation>
+        <translation>启动会话：</translation>
     </message>
     <message>
         <source>Session File:</source>
-        <translation>会话文件:</translation>
+        <translation>会话文件：</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -2566,7 +2645,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Sequence interval (10 seconds)</source>
-        <translation>轮巡间隔 (10秒)</translation>
+        <translation>轮巡间隔（10秒）</translation>
     </message>
 </context>
 <context>

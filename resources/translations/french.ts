@@ -4,20 +4,12 @@
 <context>
     <name>ActivityCore</name>
     <message>
-        <source>Back %1 hours</source>
-        <translation>Reculer de %1 heures</translation>
-    </message>
-    <message>
-        <source>Forward %1 hours</source>
-        <translation>Avancer de %1 heures</translation>
-    </message>
-    <message>
         <source>Internal Error</source>
         <translation>Erreur interne</translation>
     </message>
     <message>
         <source>Please contact Zelo Labs about Internal Error &apos;PW=-1&apos;</source>
-        <translation>Veuillez contacter Zelo Labs au sujet de l&apos;erreur interne &apos;PW=-1&apos;</translation>
+        <translation>Veuillez contacter Zelo Labs au sujet de l&apos;erreur interne «&#xa0;PW=-1&#xa0;»</translation>
     </message>
     <message>
         <source>Memory Allocation Failure</source>
@@ -30,6 +22,20 @@
     <message>
         <source>Actions</source>
         <translation>Actions</translation>
+    </message>
+    <message numerus="yes">
+        <source>Back %n hours</source>
+        <translation>
+            <numerusform>Reculer de %n heure</numerusform>
+            <numerusform>Reculer de %n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forward %n hours</source>
+        <translation>
+            <numerusform>Avancer de %n heure</numerusform>
+            <numerusform>Avancer de %n heures</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -186,7 +192,7 @@
     </message>
     <message>
         <source>Following backup files are already exists in the disk: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Press &apos;Yes&apos; to overwrite &lt;br&gt; Press &apos;No&apos; to ignore</source>
-        <translation>Les fichiers de sauvegarde suivants existent déjà sur le disque&#xa0;: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Cliquez sur &apos;Oui&apos; pour les écraser &lt;br&gt; Cliquez sur &apos;Non&apos; pour les ignorer</translation>
+        <translation>Les fichiers de sauvegarde suivants existent déjà sur le disque&#xa0;: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Cliquez sur «&#xa0;Oui&#xa0;» pour les écraser &lt;br&gt; Cliquez sur «&#xa0;Non&#xa0;» pour les ignorer</translation>
     </message>
     <message>
         <source>Insufficient Disk Space</source>
@@ -194,7 +200,7 @@
     </message>
     <message>
         <source>The location &lt;b&gt;%1&lt;/b&gt; doesn&apos;t have sufficient estimated free disk space to download all camera files&lt;br&gt;Press &apos;OK&apos; to contiune download camera files upto space available&lt;br&gt;Press &apos;Cancel&apos; to cancel this backup job</source>
-        <translation>L&apos;emplacement &lt;b&gt;%1&lt;/b&gt; ne dispose pas de l&apos;espace disque libre estimé pour télécharger tous les fichiers des caméras&lt;br&gt;Cliquez sur &apos;OK&apos; pour télécharger les fichiers des caméras dans la limite de l&apos;espace disponible&lt;br&gt;Cliquez sur &apos;Annuler&apos; pour annuler cette sauvegarde</translation>
+        <translation>L&apos;emplacement &lt;b&gt;%1&lt;/b&gt; ne dispose pas de l&apos;espace disque libre estimé pour télécharger tous les fichiers des caméras&lt;br&gt;Cliquez sur «&#xa0;OK&#xa0;» pour télécharger les fichiers des caméras dans la limite de l&apos;espace disponible&lt;br&gt;Cliquez sur «&#xa0;Annuler&#xa0;» pour annuler cette sauvegarde</translation>
     </message>
 </context>
 <context>
@@ -325,7 +331,7 @@
     </message>
     <message>
         <source>Login to NVR &apos;%1&apos; failed. Please edit NVR user account and password information.</source>
-        <translation>La connexion au NVR &apos;%1&apos; a échoué. Veuillez modifier le nom d&apos;utilisateur et le mot de passe du NVR.</translation>
+        <translation>La connexion au NVR «&#xa0;%1&#xa0;» a échoué. Veuillez modifier le nom d&apos;utilisateur et le mot de passe du NVR.</translation>
     </message>
     <message>
         <source>NVR Software Upgrade Required</source>
@@ -333,7 +339,7 @@
     </message>
     <message>
         <source>NVR &apos;%1&apos; cannot support all features available on this version of Zelo Viewer. We recommend you to update the NVR software.</source>
-        <translation>Le NVR &apos;%1&apos; ne prend pas en charge toutes les fonctions de cette version de Zelo Viewer. Nous vous recommandons de mettre à jour le logiciel du NVR.</translation>
+        <translation>Le NVR «&#xa0;%1&#xa0;» ne prend pas en charge toutes les fonctions de cette version de Zelo Viewer. Nous vous recommandons de mettre à jour le logiciel du NVR.</translation>
     </message>
     <message>
         <source>Zelo Viewer Upgrade Recommended</source>
@@ -341,7 +347,7 @@
     </message>
     <message>
         <source>This version of Zelo Viewer cannot support all features of NVR &apos;%1&apos;. We recommend you update Zelo Viewer.</source>
-        <translation>Cette version de Zelo Viewer ne prend pas en charge toutes les fonctions du NVR &apos;%1&apos;. Nous vous recommandons de mettre à jour Zelo Viewer.</translation>
+        <translation>Cette version de Zelo Viewer ne prend pas en charge toutes les fonctions du NVR «&#xa0;%1&#xa0;». Nous vous recommandons de mettre à jour Zelo Viewer.</translation>
     </message>
     <message>
         <source>Stream setup failed</source>
@@ -349,7 +355,7 @@
     </message>
     <message>
         <source>This version of Zelo Viewer cannot support NVR &apos;%1&apos;. Please update the NVR software.</source>
-        <translation>Cette version de Zelo Viewer ne prend pas en charge le NVR &apos;%1&apos;. Veuillez mettre à jour le logiciel du NVR.</translation>
+        <translation>Cette version de Zelo Viewer ne prend pas en charge le NVR «&#xa0;%1&#xa0;». Veuillez mettre à jour le logiciel du NVR.</translation>
     </message>
     <message>
         <source>Some Features Not Available</source>
@@ -357,7 +363,7 @@
     </message>
     <message>
         <source>Some features of Zelo Viewer may not be available with NVR &apos;%1&apos;.</source>
-        <translation>Certaines fonctions de Zelo Viewer peuvent ne pas être disponibles avec le NVR &apos;%1&apos;.</translation>
+        <translation>Certaines fonctions de Zelo Viewer peuvent ne pas être disponibles avec le NVR «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Zelo Viewer Upgrade Advised</source>
@@ -365,7 +371,7 @@
     </message>
     <message>
         <source>Please upgrade Zelo Viewer for a better experience with NVR &apos;%1&apos;.</source>
-        <translation>Veuillez mettre à jour Zelo Viewer pour une meilleure utilisation du NVR &apos;%1&apos;.</translation>
+        <translation>Veuillez mettre à jour Zelo Viewer pour une meilleure utilisation du NVR «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -402,9 +408,9 @@
         <source>NVR &apos;%1&apos; currently supports remote live viewing only.
 Playback will be enabled after updating the NVR&apos;s software
 (use &apos;Settings-&gt;Software Upgrade&apos; when locally logged into the NVR).</source>
-        <translation>Le NVR &apos;%1&apos; ne prend actuellement en charge que la visualisation en direct à distance.
+        <translation>Le NVR «&#xa0;%1&#xa0;» ne prend actuellement en charge que la visualisation en direct à distance.
 La lecture sera activée après la mise à jour du logiciel du NVR
-(utilisez &apos;Paramètres-&gt;Mise à jour du logiciel&apos; en session locale sur le NVR).</translation>
+(utilisez «&#xa0;Paramètres-&gt;Mise à jour du logiciel&#xa0;» en session locale sur le NVR).</translation>
     </message>
     <message>
         <source>Unable to remove NVR</source>
@@ -425,14 +431,6 @@ La lecture sera activée après la mise à jour du logiciel du NVR
     <message>
         <source>Please select a NVR to remove.</source>
         <translation>Veuillez sélectionner un NVR à supprimer.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove NVR </source>
-        <translation>Voulez-vous vraiment supprimer le NVR </translation>
-    </message>
-    <message>
-        <source>?</source>
-        <translation>&#xa0;?</translation>
     </message>
     <message>
         <source>Edit NVR</source>
@@ -468,7 +466,7 @@ La lecture sera activée après la mise à jour du logiciel du NVR
     </message>
     <message>
         <source>A %1 window for NVR &apos;%2&apos; is open. Please close it before opening %3 for NVR &apos;%4&apos;.</source>
-        <translation>Une fenêtre %1 est ouverte pour le NVR &apos;%2&apos;. Veuillez la fermer avant d&apos;ouvrir %3 pour le NVR &apos;%4&apos;.</translation>
+        <translation>Une fenêtre %1 est ouverte pour le NVR «&#xa0;%2&#xa0;». Veuillez la fermer avant d&apos;ouvrir %3 pour le NVR «&#xa0;%4&#xa0;».</translation>
     </message>
     <message>
         <source>There was an error in opening the %1 window.</source>
@@ -489,6 +487,10 @@ La lecture sera activée après la mise à jour du logiciel du NVR
     <message>
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>Le fichier de configuration est endommagé&#xa0;: les NVR et les dispositions risquent de ne pas se charger correctement.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove NVR %1?</source>
+        <translation>Voulez-vous vraiment supprimer le NVR %1&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -534,22 +536,6 @@ La lecture sera activée après la mise à jour du logiciel du NVR
         <translation>Durée de l&apos;incident&#xa0;: négative - l&apos;heure de début est postérieure à l&apos;heure de fin</translation>
     </message>
     <message>
-        <source>Incident Duration: %1 days %2 hours %3 minutes %4 seconds</source>
-        <translation>Durée de l&apos;incident&#xa0;: %1 jours %2 heures %3 minutes %4 secondes</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 hours %2 minutes %3 seconds</source>
-        <translation>Durée de l&apos;incident&#xa0;: %1 heures %2 minutes %3 secondes</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 minutes %2 seconds</source>
-        <translation>Durée de l&apos;incident&#xa0;: %1 minutes %2 secondes</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 seconds</source>
-        <translation>Durée de l&apos;incident&#xa0;: %1 secondes</translation>
-    </message>
-    <message>
         <source>Incident Name error</source>
         <translation>Erreur de nom d&apos;incident</translation>
     </message>
@@ -560,6 +546,50 @@ La lecture sera activée après la mise à jour du logiciel du NVR
     <message>
         <source>Camera %1 cannot be part of a backup incident: its number is beyond what the NVR&apos;s backup request can carry. Please uncheck it.</source>
         <translation>La caméra %1 ne peut pas faire partie d&apos;un incident de sauvegarde&#xa0;: son numéro dépasse ce que la demande de sauvegarde du NVR peut transmettre. Veuillez la décocher.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 %2 %3 %4</source>
+        <translation>Durée de l&apos;incident&#xa0;: %1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 %2 %3</source>
+        <translation>Durée de l&apos;incident&#xa0;: %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 %2</source>
+        <translation>Durée de l&apos;incident&#xa0;: %1 %2</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1</source>
+        <translation>Durée de l&apos;incident&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -698,22 +728,6 @@ La lecture sera activée après la mise à jour du logiciel du NVR
         <translation>IP statique</translation>
     </message>
     <message>
-        <source>Subnet Mask:: %1</source>
-        <translation>Masque de sous-réseau:: %1</translation>
-    </message>
-    <message>
-        <source>Gateway:: %1</source>
-        <translation>Passerelle:: %1</translation>
-    </message>
-    <message>
-        <source>MAC:: %1</source>
-        <translation>MAC:: %1</translation>
-    </message>
-    <message>
-        <source>Firmware:: %1</source>
-        <translation>Micrologiciel:: %1</translation>
-    </message>
-    <message>
         <source>Search Failed</source>
         <translation>Échec de la recherche</translation>
     </message>
@@ -784,6 +798,22 @@ La lecture sera activée après la mise à jour du logiciel du NVR
     <message>
         <source>Invalid IP address, subnet mask or gateway. The camera will not be configured.</source>
         <translation>Adresse IP, masque de sous-réseau ou passerelle non valide. La caméra ne sera pas configurée.</translation>
+    </message>
+    <message>
+        <source>Subnet Mask: %1</source>
+        <translation>Masque de sous-réseau&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Gateway: %1</source>
+        <translation>Passerelle&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>MAC: %1</source>
+        <translation>Adresse MAC&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Firmware: %1</source>
+        <translation>Micrologiciel&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1119,10 +1149,6 @@ Edit-&gt;Preferences-&gt;Sequence to enable Sequence for all cameras</source>
         <translation>Fichier</translation>
     </message>
     <message>
-        <source> Edit</source>
-        <translation> Édition</translation>
-    </message>
-    <message>
         <source>View</source>
         <translation>Affichage</translation>
     </message>
@@ -1218,7 +1244,7 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
         <source>The session file &apos;%1&apos; does not exist</source>
-        <translation>Le fichier de session &apos;%1&apos; n&apos;existe pas</translation>
+        <translation>Le fichier de session «&#xa0;%1&#xa0;» n&apos;existe pas</translation>
     </message>
     <message>
         <source>Session Password</source>
@@ -1235,6 +1261,55 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     <message>
         <source>There was an error reading the session data. Either the file is corrupted or the password is wrong. Do you want to try again?</source>
         <translation>Erreur lors de la lecture des données de session. Le fichier est endommagé ou le mot de passe est incorrect. Voulez-vous réessayer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Add NVR</source>
+        <comment>tool bar</comment>
+        <translation>Ajouter NVR</translation>
+    </message>
+    <message>
+        <source>Remove NVR</source>
+        <comment>tool bar</comment>
+        <translation>Supprimer NVR</translation>
+    </message>
+    <message>
+        <source>NVR Settings</source>
+        <comment>tool bar</comment>
+        <translation>Paramètres NVR</translation>
+    </message>
+    <message>
+        <source>Show Selected</source>
+        <comment>tool bar</comment>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <comment>tool bar</comment>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <comment>tool bar</comment>
+        <translation>Séquence</translation>
+    </message>
+    <message>
+        <source>Sequence All</source>
+        <comment>tool bar</comment>
+        <translation>Tout en séquence</translation>
+    </message>
+    <message>
+        <source>Playback Tool</source>
+        <comment>tool bar</comment>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>IP Camera Tool</source>
+        <comment>tool bar</comment>
+        <translation>Caméras IP</translation>
     </message>
 </context>
 <context>
@@ -1332,7 +1407,7 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Use &apos;1x1&apos; for Snapshots</source>
-        <translation>Utilisez &apos;1x1&apos; pour les instantanés</translation>
+        <translation>Utilisez «&#xa0;1x1&#xa0;» pour les instantanés</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -1429,7 +1504,7 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Please upgrade the software of the NVR using &apos;Settings-&gt;Update Software&apos; on the NVR.</source>
-        <translation>Veuillez mettre à jour le logiciel du NVR avec &apos;Paramètres-&gt;Mise à jour du logiciel&apos; sur le NVR.</translation>
+        <translation>Veuillez mettre à jour le logiciel du NVR avec «&#xa0;Paramètres-&gt;Mise à jour du logiciel&#xa0;» sur le NVR.</translation>
     </message>
     <message>
         <source>Tile Does Not Support Playback</source>
@@ -1452,10 +1527,6 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
         <translation>Cellules sélectionnées sans prise en charge de la lecture</translation>
     </message>
     <message>
-        <source>There are %1 tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
-        <translation>Votre sélection contient %1 cellule(s) de NVR qui ne prennent pas en charge la lecture à distance avec Zelo Viewer.</translation>
-    </message>
-    <message>
         <source>The tiles that do not support playback are being automatically unselected for you.</source>
         <translation>Les cellules ne prenant pas en charge la lecture sont automatiquement désélectionnées.</translation>
     </message>
@@ -1464,12 +1535,22 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
         <translation>Cellules sans prise en charge de la lecture</translation>
     </message>
     <message>
-        <source>There are %1 tiles in this layout from NVRs that do not support remote playback using Zelo Viewer. These tiles will continue to display live video.</source>
-        <translation>Cette disposition contient %1 cellules de NVR qui ne prennent pas en charge la lecture à distance avec Zelo Viewer. Ces cellules continueront à afficher la vidéo en direct.</translation>
-    </message>
-    <message>
         <source>To not see this message again, change Edit-&gt;Preferences-&gt;Playback to play selected tiles only and then only select the tiles from NVRs that support remote playback.</source>
         <translation>Pour ne plus voir ce message, réglez Édition-&gt;Préférences-&gt;Lecture pour ne lire que les cellules sélectionnées, puis sélectionnez uniquement les cellules de NVR qui prennent en charge la lecture à distance.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n tiles in this layout from NVRs that do not support remote playback using Zelo Viewer. These tiles will continue to display live video.</source>
+        <translation>
+            <numerusform>Cette disposition contient %n cellule d&apos;un NVR qui ne prend pas en charge la lecture à distance avec Zelo Viewer. Cette cellule continuera à afficher la vidéo en direct.</numerusform>
+            <numerusform>Cette disposition contient %n cellules de NVR qui ne prennent pas en charge la lecture à distance avec Zelo Viewer. Ces cellules continueront à afficher la vidéo en direct.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
+        <translation>
+            <numerusform>Votre sélection contient %n cellule d&apos;un NVR qui ne prend pas en charge la lecture à distance avec Zelo Viewer.</numerusform>
+            <numerusform>Votre sélection contient %n cellules de NVR qui ne prennent pas en charge la lecture à distance avec Zelo Viewer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1543,16 +1624,12 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
         <translation>Pas assez de cellules disponibles</translation>
     </message>
     <message>
-        <source>There are not enough empty tiles available to display selected cameras. %1 cameras will not be displayed.</source>
-        <translation>Il n&apos;y a pas assez de cellules vides pour afficher les caméras sélectionnées. %1 caméras ne seront pas affichées.</translation>
-    </message>
-    <message>
         <source>Duplicate Camera</source>
         <translation>Caméra en double</translation>
     </message>
     <message>
         <source>Camera &apos;%1&apos; is already displayed.</source>
-        <translation>La caméra &apos;%1&apos; est déjà affichée.</translation>
+        <translation>La caméra «&#xa0;%1&#xa0;» est déjà affichée.</translation>
     </message>
     <message>
         <source>Error Starting Playback</source>
@@ -1641,6 +1718,13 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     <message>
         <source>For backup incident: %1 &lt;br&gt; Following camera video files are not available for a given time interval:%2</source>
         <translation>Incident à sauvegarder&#xa0;: %1 &lt;br&gt; Les fichiers vidéo des caméras suivantes ne sont pas disponibles pour cet intervalle de temps&#xa0;:%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are not enough empty tiles available to display selected cameras. %n cameras will not be displayed.</source>
+        <translation>
+            <numerusform>Il n&apos;y a pas assez de cellules vides pour afficher les caméras sélectionnées. %n caméra ne sera pas affichée.</numerusform>
+            <numerusform>Il n&apos;y a pas assez de cellules vides pour afficher les caméras sélectionnées. %n caméras ne seront pas affichées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1786,10 +1870,10 @@ Please change the NVR&apos;s HTTP port to be 80
 or change the router to forward port &apos;%3&apos; to the NVR.
 (Port configuration is in Settings-&gt;Network-&gt;WAN Access...)
 </source>
-        <translation>AVERTISSEMENT&#xa0;: impossible de joindre le NVR &apos;%1&apos; sur le port &apos;%2&apos;.
+        <translation>AVERTISSEMENT&#xa0;: impossible de joindre le NVR «&#xa0;%1&#xa0;» sur le port «&#xa0;%2&#xa0;».
 
 Veuillez régler le port HTTP du NVR sur 80 
-ou configurer le routeur pour rediriger le port &apos;%3&apos; vers le NVR.
+ou configurer le routeur pour rediriger le port «&#xa0;%3&#xa0;» vers le NVR.
 (La configuration des ports se trouve dans Paramètres-&gt;Réseau-&gt;Accès WAN...)
 </translation>
     </message>
@@ -1799,7 +1883,7 @@ ou configurer le routeur pour rediriger le port &apos;%3&apos; vers le NVR.
 Please verify that the NVR&apos;s HTTP port was forwarded.
 (Port configuration is in Settings-&gt;Network-&gt;WAN Access...)
 </source>
-        <translation>ERREUR&#xa0;: impossible de joindre le NVR &apos;%1&apos; sur le port &apos;%2&apos;.
+        <translation>ERREUR&#xa0;: impossible de joindre le NVR «&#xa0;%1&#xa0;» sur le port «&#xa0;%2&#xa0;».
 
 Veuillez vérifier que le port HTTP du NVR a bien été redirigé.
 (La configuration des ports se trouve dans Paramètres-&gt;Réseau-&gt;Accès WAN...)
@@ -1902,7 +1986,7 @@ Veuillez vérifier que le port HTTP du NVR a bien été redirigé.
     </message>
     <message>
         <source>&lt;b&gt;&apos;%1&apos;&lt;/b&gt; file is already exists. &lt;br&gt;Click &apos;Yes&apos; to overwrite it or &apos;No&apos; to cancel</source>
-        <translation>Le fichier &lt;b&gt;&apos;%1&apos;&lt;/b&gt; existe déjà. &lt;br&gt;Cliquez sur &apos;Oui&apos; pour l&apos;écraser ou sur &apos;Non&apos; pour annuler</translation>
+        <translation>Le fichier &lt;b&gt;«&#xa0;%1&#xa0;»&lt;/b&gt; existe déjà. &lt;br&gt;Cliquez sur «&#xa0;Oui&#xa0;» pour l&apos;écraser ou sur «&#xa0;Non&#xa0;» pour annuler</translation>
     </message>
     <message>
         <source>Snapshot Saved</source>
@@ -1920,12 +2004,15 @@ Veuillez vérifier que le port HTTP du NVR a bien été redirigé.
         <translation>Mettre à jour les miniatures toutes les minutes</translation>
     </message>
     <message>
-        <source>Update thumbnails every %1 minutes</source>
-        <translation>Mettre à jour les miniatures toutes les %1 minutes</translation>
-    </message>
-    <message>
         <source>Never update thumbnails</source>
         <translation>Ne jamais mettre à jour les miniatures</translation>
+    </message>
+    <message numerus="yes">
+        <source>Update thumbnails every %n minutes</source>
+        <translation>
+            <numerusform>Mettre à jour les miniatures toutes les %n minute</numerusform>
+            <numerusform>Mettre à jour les miniatures toutes les %n minutes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2004,7 +2091,7 @@ Veuillez vérifier que le port HTTP du NVR a bien été redirigé.
     </message>
     <message>
         <source>NVR &apos;%1&apos; has reached the limit of the number of playback streams it can support. Cannot playback video for &apos;%2&apos;.</source>
-        <translation>Le NVR &apos;%1&apos; a atteint le nombre maximal de flux de lecture pris en charge. Impossible de lire la vidéo de &apos;%2&apos;.</translation>
+        <translation>Le NVR «&#xa0;%1&#xa0;» a atteint le nombre maximal de flux de lecture pris en charge. Impossible de lire la vidéo de «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Playback Error.</source>
@@ -2012,7 +2099,7 @@ Veuillez vérifier que le port HTTP du NVR a bien été redirigé.
     </message>
     <message>
         <source>Cannot show stored video for &apos;%1&apos; because an error occured during playback.</source>
-        <translation>Impossible d&apos;afficher la vidéo enregistrée de &apos;%1&apos;&#xa0;: une erreur s&apos;est produite pendant la lecture.</translation>
+        <translation>Impossible d&apos;afficher la vidéo enregistrée de «&#xa0;%1&#xa0;»&#xa0;: une erreur s&apos;est produite pendant la lecture.</translation>
     </message>
     <message>
         <source>No audio output device: the video goes on without sound.</source>
@@ -2037,9 +2124,12 @@ Veuillez vérifier que le port HTTP du NVR a bien été redirigé.
 </context>
 <context>
     <name>TourPage</name>
-    <message>
-        <source>Sequence interval (%1 seconds)</source>
-        <translation>Intervalle de séquence (%1 secondes)</translation>
+    <message numerus="yes">
+        <source>Sequence interval (%n seconds)</source>
+        <translation>
+            <numerusform>Intervalle de séquence (%n seconde)</numerusform>
+            <numerusform>Intervalle de séquence (%n secondes)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2473,7 +2563,7 @@ Veuillez vérifier que le port HTTP du NVR a bien été redirigé.
     </message>
     <message>
         <source>Focus</source>
-        <translation>Focus</translation>
+        <translation>Mise au point</translation>
     </message>
     <message>
         <source>Far</source>

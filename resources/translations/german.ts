@@ -4,20 +4,12 @@
 <context>
     <name>ActivityCore</name>
     <message>
-        <source>Back %1 hours</source>
-        <translation>%1 Stunden zurück</translation>
-    </message>
-    <message>
-        <source>Forward %1 hours</source>
-        <translation>%1 Stunden vor</translation>
-    </message>
-    <message>
         <source>Internal Error</source>
         <translation>Interner Fehler</translation>
     </message>
     <message>
         <source>Please contact Zelo Labs about Internal Error &apos;PW=-1&apos;</source>
-        <translation>Bitte wenden Sie sich wegen des internen Fehlers &apos;PW=-1&apos; an Zelo Labs</translation>
+        <translation>Bitte wenden Sie sich wegen des internen Fehlers „PW=-1“ an Zelo Labs</translation>
     </message>
     <message>
         <source>Memory Allocation Failure</source>
@@ -30,6 +22,20 @@
     <message>
         <source>Actions</source>
         <translation>Aktionen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Back %n hours</source>
+        <translation>
+            <numerusform>%n Stunde zurück</numerusform>
+            <numerusform>%n Stunden zurück</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forward %n hours</source>
+        <translation>
+            <numerusform>%n Stunde vor</numerusform>
+            <numerusform>%n Stunden vor</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -325,7 +331,7 @@
     </message>
     <message>
         <source>Login to NVR &apos;%1&apos; failed. Please edit NVR user account and password information.</source>
-        <translation>Die Anmeldung am NVR &apos;%1&apos; ist fehlgeschlagen. Bitte prüfen Sie Benutzername und Passwort des NVR.</translation>
+        <translation>Die Anmeldung am NVR „%1“ ist fehlgeschlagen. Bitte prüfen Sie Benutzername und Passwort des NVR.</translation>
     </message>
     <message>
         <source>NVR Software Upgrade Required</source>
@@ -333,7 +339,7 @@
     </message>
     <message>
         <source>NVR &apos;%1&apos; cannot support all features available on this version of Zelo Viewer. We recommend you to update the NVR software.</source>
-        <translation>Der NVR &apos;%1&apos; unterstützt nicht alle Funktionen dieser Version von Zelo Viewer. Wir empfehlen, die NVR-Software zu aktualisieren.</translation>
+        <translation>Der NVR „%1“ unterstützt nicht alle Funktionen dieser Version von Zelo Viewer. Wir empfehlen, die NVR-Software zu aktualisieren.</translation>
     </message>
     <message>
         <source>Zelo Viewer Upgrade Recommended</source>
@@ -341,7 +347,7 @@
     </message>
     <message>
         <source>This version of Zelo Viewer cannot support all features of NVR &apos;%1&apos;. We recommend you update Zelo Viewer.</source>
-        <translation>Diese Version von Zelo Viewer unterstützt nicht alle Funktionen des NVR &apos;%1&apos;. Wir empfehlen, Zelo Viewer zu aktualisieren.</translation>
+        <translation>Diese Version von Zelo Viewer unterstützt nicht alle Funktionen des NVR „%1“. Wir empfehlen, Zelo Viewer zu aktualisieren.</translation>
     </message>
     <message>
         <source>Stream setup failed</source>
@@ -349,7 +355,7 @@
     </message>
     <message>
         <source>This version of Zelo Viewer cannot support NVR &apos;%1&apos;. Please update the NVR software.</source>
-        <translation>Diese Version von Zelo Viewer unterstützt den NVR &apos;%1&apos; nicht. Bitte aktualisieren Sie die NVR-Software.</translation>
+        <translation>Diese Version von Zelo Viewer unterstützt den NVR „%1“ nicht. Bitte aktualisieren Sie die NVR-Software.</translation>
     </message>
     <message>
         <source>Some Features Not Available</source>
@@ -357,7 +363,7 @@
     </message>
     <message>
         <source>Some features of Zelo Viewer may not be available with NVR &apos;%1&apos;.</source>
-        <translation>Einige Funktionen von Zelo Viewer sind mit dem NVR &apos;%1&apos; möglicherweise nicht verfügbar.</translation>
+        <translation>Einige Funktionen von Zelo Viewer sind mit dem NVR „%1“ möglicherweise nicht verfügbar.</translation>
     </message>
     <message>
         <source>Zelo Viewer Upgrade Advised</source>
@@ -365,7 +371,7 @@
     </message>
     <message>
         <source>Please upgrade Zelo Viewer for a better experience with NVR &apos;%1&apos;.</source>
-        <translation>Bitte aktualisieren Sie Zelo Viewer für eine bessere Nutzung des NVR &apos;%1&apos;.</translation>
+        <translation>Bitte aktualisieren Sie Zelo Viewer für eine bessere Nutzung des NVR „%1“.</translation>
     </message>
 </context>
 <context>
@@ -402,9 +408,9 @@
         <source>NVR &apos;%1&apos; currently supports remote live viewing only.
 Playback will be enabled after updating the NVR&apos;s software
 (use &apos;Settings-&gt;Software Upgrade&apos; when locally logged into the NVR).</source>
-        <translation>Der NVR &apos;%1&apos; unterstützt derzeit nur die Live-Ansicht aus der Ferne.
+        <translation>Der NVR „%1“ unterstützt derzeit nur die Live-Ansicht aus der Ferne.
 Die Wiedergabe wird nach einem Update der NVR-Software freigeschaltet
-(lokal am NVR angemeldet: &apos;Einstellungen-&gt;Software-Update&apos;).</translation>
+(lokal am NVR angemeldet: „Einstellungen-&gt;Software-Update“).</translation>
     </message>
     <message>
         <source>Unable to remove NVR</source>
@@ -425,14 +431,6 @@ Die Wiedergabe wird nach einem Update der NVR-Software freigeschaltet
     <message>
         <source>Please select a NVR to remove.</source>
         <translation>Bitte wählen Sie einen NVR zum Entfernen aus.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove NVR </source>
-        <translation>Möchten Sie wirklich Folgendes entfernen: NVR </translation>
-    </message>
-    <message>
-        <source>?</source>
-        <translation>?</translation>
     </message>
     <message>
         <source>Edit NVR</source>
@@ -468,7 +466,7 @@ Die Wiedergabe wird nach einem Update der NVR-Software freigeschaltet
     </message>
     <message>
         <source>A %1 window for NVR &apos;%2&apos; is open. Please close it before opening %3 for NVR &apos;%4&apos;.</source>
-        <translation>Ein Fenster „%1“ für den NVR &apos;%2&apos; ist geöffnet. Bitte schließen Sie es, bevor Sie „%3“ für den NVR &apos;%4&apos; öffnen.</translation>
+        <translation>Ein Fenster „%1“ für den NVR „%2“ ist geöffnet. Bitte schließen Sie es, bevor Sie „%3“ für den NVR „%4“ öffnen.</translation>
     </message>
     <message>
         <source>There was an error in opening the %1 window.</source>
@@ -489,6 +487,10 @@ Die Wiedergabe wird nach einem Update der NVR-Software freigeschaltet
     <message>
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>Die Konfigurationsdatei ist beschädigt; NVRs und Layouts werden möglicherweise nicht vollständig geladen.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove NVR %1?</source>
+        <translation>Möchten Sie den NVR %1 wirklich entfernen?</translation>
     </message>
 </context>
 <context>
@@ -534,22 +536,6 @@ Die Wiedergabe wird nach einem Update der NVR-Software freigeschaltet
         <translation>Ereignisdauer: negativ - Ende liegt vor dem Beginn</translation>
     </message>
     <message>
-        <source>Incident Duration: %1 days %2 hours %3 minutes %4 seconds</source>
-        <translation>Ereignisdauer: %1 Tage %2 Stunden %3 Minuten %4 Sekunden</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 hours %2 minutes %3 seconds</source>
-        <translation>Ereignisdauer: %1 Stunden %2 Minuten %3 Sekunden</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 minutes %2 seconds</source>
-        <translation>Ereignisdauer: %1 Minuten %2 Sekunden</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 seconds</source>
-        <translation>Ereignisdauer: %1 Sekunden</translation>
-    </message>
-    <message>
         <source>Incident Name error</source>
         <translation>Fehler im Ereignisnamen</translation>
     </message>
@@ -560,6 +546,50 @@ Die Wiedergabe wird nach einem Update der NVR-Software freigeschaltet
     <message>
         <source>Camera %1 cannot be part of a backup incident: its number is beyond what the NVR&apos;s backup request can carry. Please uncheck it.</source>
         <translation>Kamera %1 kann nicht Teil eines Backup-Ereignisses sein: Ihre Nummer übersteigt, was die Backup-Anfrage des NVR übertragen kann. Bitte wählen Sie sie ab.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 %2 %3 %4</source>
+        <translation>Ereignisdauer: %1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 %2 %3</source>
+        <translation>Ereignisdauer: %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 %2</source>
+        <translation>Ereignisdauer: %1 %2</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1</source>
+        <translation>Ereignisdauer: %1</translation>
     </message>
 </context>
 <context>
@@ -698,22 +728,6 @@ Die Wiedergabe wird nach einem Update der NVR-Software freigeschaltet
         <translation>Statische IP</translation>
     </message>
     <message>
-        <source>Subnet Mask:: %1</source>
-        <translation>Subnetzmaske:: %1</translation>
-    </message>
-    <message>
-        <source>Gateway:: %1</source>
-        <translation>Gateway:: %1</translation>
-    </message>
-    <message>
-        <source>MAC:: %1</source>
-        <translation>MAC:: %1</translation>
-    </message>
-    <message>
-        <source>Firmware:: %1</source>
-        <translation>Firmware:: %1</translation>
-    </message>
-    <message>
         <source>Search Failed</source>
         <translation>Suche fehlgeschlagen</translation>
     </message>
@@ -779,11 +793,27 @@ Die Wiedergabe wird nach einem Update der NVR-Software freigeschaltet
     </message>
     <message>
         <source>Inconsistent set of IP address, subnet mask and gateway parameters or an incorrect non-local IP address. Are you sure you want to reconfigure the camera?</source>
-        <translation>IP-Adresse, Subnetzmaske und Gateway passen nicht zusammen, oder die IP-Adresse ist nicht lokal. Möchten Sie die Kamera wirklich neu konfigurieren?</translation>
+        <translation>IP-Adresse, Subnetzmaske und Gateway passen nicht zusammen, oder die nicht lokale IP-Adresse ist falsch. Möchten Sie die Kamera wirklich neu konfigurieren?</translation>
     </message>
     <message>
         <source>Invalid IP address, subnet mask or gateway. The camera will not be configured.</source>
         <translation>Ungültige IP-Adresse, Subnetzmaske oder ungültiges Gateway. Die Kamera wird nicht konfiguriert.</translation>
+    </message>
+    <message>
+        <source>Subnet Mask: %1</source>
+        <translation>Subnetzmaske: %1</translation>
+    </message>
+    <message>
+        <source>Gateway: %1</source>
+        <translation>Gateway: %1</translation>
+    </message>
+    <message>
+        <source>MAC: %1</source>
+        <translation>MAC-Adresse: %1</translation>
+    </message>
+    <message>
+        <source>Firmware: %1</source>
+        <translation>Firmware: %1</translation>
     </message>
 </context>
 <context>
@@ -1119,10 +1149,6 @@ Bearbeiten-&gt;Einstellungen-&gt;Sequenz aktivieren die Sequenz für alle Kamera
         <translation>Datei</translation>
     </message>
     <message>
-        <source> Edit</source>
-        <translation> Bearbeiten</translation>
-    </message>
-    <message>
         <source>View</source>
         <translation>Ansicht</translation>
     </message>
@@ -1218,7 +1244,7 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>The session file &apos;%1&apos; does not exist</source>
-        <translation>Die Sitzungsdatei &apos;%1&apos; existiert nicht</translation>
+        <translation>Die Sitzungsdatei „%1“ existiert nicht</translation>
     </message>
     <message>
         <source>Session Password</source>
@@ -1235,6 +1261,55 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>There was an error reading the session data. Either the file is corrupted or the password is wrong. Do you want to try again?</source>
         <translation>Beim Lesen der Sitzungsdaten ist ein Fehler aufgetreten. Entweder ist die Datei beschädigt oder das Passwort ist falsch. Möchten Sie es erneut versuchen?</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add NVR</source>
+        <comment>tool bar</comment>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove NVR</source>
+        <comment>tool bar</comment>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>NVR Settings</source>
+        <comment>tool bar</comment>
+        <translation>NVR-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Show Selected</source>
+        <comment>tool bar</comment>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <comment>tool bar</comment>
+        <translation>Alle zeigen</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <comment>tool bar</comment>
+        <translation>Sequenz</translation>
+    </message>
+    <message>
+        <source>Sequence All</source>
+        <comment>tool bar</comment>
+        <translation>Sequenz (alle)</translation>
+    </message>
+    <message>
+        <source>Playback Tool</source>
+        <comment>tool bar</comment>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>IP Camera Tool</source>
+        <comment>tool bar</comment>
+        <translation>IP-Kameras</translation>
     </message>
 </context>
 <context>
@@ -1296,15 +1371,15 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Set date and time and click Go to jump to a specific date</source>
-        <translation>Datum und Uhrzeit einstellen und auf „Los“ klicken, um zu einem bestimmten Datum zu springen</translation>
+        <translation>Datum und Uhrzeit einstellen und auf „Springen“ klicken, um zu einem bestimmten Datum zu springen</translation>
     </message>
     <message>
         <source>Set time here and click Go to jump to a specific time</source>
-        <translation>Uhrzeit hier einstellen und auf „Los“ klicken, um zu einer bestimmten Zeit zu springen</translation>
+        <translation>Uhrzeit hier einstellen und auf „Springen“ klicken, um zu einer bestimmten Zeit zu springen</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation>Los</translation>
+        <translation>Springen</translation>
     </message>
     <message>
         <source>Play video from time selected</source>
@@ -1332,7 +1407,7 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Use &apos;1x1&apos; for Snapshots</source>
-        <translation>Für Schnappschüsse &apos;1x1&apos; verwenden</translation>
+        <translation>Für Schnappschüsse „1x1“ verwenden</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -1429,7 +1504,7 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Please upgrade the software of the NVR using &apos;Settings-&gt;Update Software&apos; on the NVR.</source>
-        <translation>Bitte aktualisieren Sie die Software des NVR am NVR über &apos;Einstellungen-&gt;Software aktualisieren&apos;.</translation>
+        <translation>Bitte aktualisieren Sie die Software des NVR am NVR über „Einstellungen-&gt;Software aktualisieren“.</translation>
     </message>
     <message>
         <source>Tile Does Not Support Playback</source>
@@ -1452,10 +1527,6 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Ausgewählte Kacheln unterstützen keine Wiedergabe</translation>
     </message>
     <message>
-        <source>There are %1 tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
-        <translation>Ihre Auswahl enthält %1 Kachel(n) von NVRs, die keine Fernwiedergabe mit Zelo Viewer unterstützen.</translation>
-    </message>
-    <message>
         <source>The tiles that do not support playback are being automatically unselected for you.</source>
         <translation>Die Kacheln ohne Wiedergabeunterstützung werden automatisch abgewählt.</translation>
     </message>
@@ -1464,12 +1535,22 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Kacheln unterstützen keine Wiedergabe</translation>
     </message>
     <message>
-        <source>There are %1 tiles in this layout from NVRs that do not support remote playback using Zelo Viewer. These tiles will continue to display live video.</source>
-        <translation>Dieses Layout enthält %1 Kacheln von NVRs, die keine Fernwiedergabe mit Zelo Viewer unterstützen. Diese Kacheln zeigen weiterhin Live-Video.</translation>
-    </message>
-    <message>
         <source>To not see this message again, change Edit-&gt;Preferences-&gt;Playback to play selected tiles only and then only select the tiles from NVRs that support remote playback.</source>
         <translation>Um diese Meldung nicht mehr zu sehen, stellen Sie unter Bearbeiten-&gt;Einstellungen-&gt;Wiedergabe die Wiedergabe nur ausgewählter Kacheln ein und wählen Sie nur Kacheln von NVRs mit Fernwiedergabe aus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n tiles in this layout from NVRs that do not support remote playback using Zelo Viewer. These tiles will continue to display live video.</source>
+        <translation>
+            <numerusform>Dieses Layout enthält %n Kachel eines NVR, der keine Fernwiedergabe mit Zelo Viewer unterstützt. Diese Kachel zeigt weiterhin Live-Video.</numerusform>
+            <numerusform>Dieses Layout enthält %n Kacheln von NVRs, die keine Fernwiedergabe mit Zelo Viewer unterstützen. Diese Kacheln zeigen weiterhin Live-Video.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
+        <translation>
+            <numerusform>Ihre Auswahl enthält %n Kachel eines NVR, der keine Fernwiedergabe mit Zelo Viewer unterstützt.</numerusform>
+            <numerusform>Ihre Auswahl enthält %n Kacheln von NVRs, die keine Fernwiedergabe mit Zelo Viewer unterstützen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1543,16 +1624,12 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Nicht genügend Kacheln verfügbar</translation>
     </message>
     <message>
-        <source>There are not enough empty tiles available to display selected cameras. %1 cameras will not be displayed.</source>
-        <translation>Es sind nicht genügend freie Kacheln für die ausgewählten Kameras vorhanden. %1 Kameras werden nicht angezeigt.</translation>
-    </message>
-    <message>
         <source>Duplicate Camera</source>
         <translation>Kamera doppelt</translation>
     </message>
     <message>
         <source>Camera &apos;%1&apos; is already displayed.</source>
-        <translation>Kamera &apos;%1&apos; wird bereits angezeigt.</translation>
+        <translation>Kamera „%1“ wird bereits angezeigt.</translation>
     </message>
     <message>
         <source>Error Starting Playback</source>
@@ -1641,6 +1718,13 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>For backup incident: %1 &lt;br&gt; Following camera video files are not available for a given time interval:%2</source>
         <translation>Backup-Ereignis %1: &lt;br&gt; Folgende Kameravideodateien sind für den angegebenen Zeitraum nicht verfügbar:%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are not enough empty tiles available to display selected cameras. %n cameras will not be displayed.</source>
+        <translation>
+            <numerusform>Es sind nicht genügend freie Kacheln für die ausgewählten Kameras vorhanden. %n Kamera wird nicht angezeigt.</numerusform>
+            <numerusform>Es sind nicht genügend freie Kacheln für die ausgewählten Kameras vorhanden. %n Kameras werden nicht angezeigt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1786,10 +1870,10 @@ Please change the NVR&apos;s HTTP port to be 80
 or change the router to forward port &apos;%3&apos; to the NVR.
 (Port configuration is in Settings-&gt;Network-&gt;WAN Access...)
 </source>
-        <translation>WARNUNG: NVR &apos;%1&apos; ist an Port &apos;%2&apos; nicht erreichbar.
+        <translation>WARNUNG: NVR „%1“ ist an Port „%2“ nicht erreichbar.
 
 Bitte stellen Sie den HTTP-Port des NVR auf 80 
-oder leiten Sie am Router den Port &apos;%3&apos; an den NVR weiter.
+oder leiten Sie am Router den Port „%3“ an den NVR weiter.
 (Die Port-Konfiguration finden Sie unter Einstellungen-&gt;Netzwerk-&gt;WAN-Zugriff...)
 </translation>
     </message>
@@ -1799,7 +1883,7 @@ oder leiten Sie am Router den Port &apos;%3&apos; an den NVR weiter.
 Please verify that the NVR&apos;s HTTP port was forwarded.
 (Port configuration is in Settings-&gt;Network-&gt;WAN Access...)
 </source>
-        <translation>FEHLER: NVR &apos;%1&apos; ist an Port &apos;%2&apos; nicht erreichbar.
+        <translation>FEHLER: NVR „%1“ ist an Port „%2“ nicht erreichbar.
 
 Bitte prüfen Sie, ob der HTTP-Port des NVR weitergeleitet wird.
 (Die Port-Konfiguration finden Sie unter Einstellungen-&gt;Netzwerk-&gt;WAN-Zugriff...)
@@ -1902,7 +1986,7 @@ Bitte prüfen Sie, ob der HTTP-Port des NVR weitergeleitet wird.
     </message>
     <message>
         <source>&lt;b&gt;&apos;%1&apos;&lt;/b&gt; file is already exists. &lt;br&gt;Click &apos;Yes&apos; to overwrite it or &apos;No&apos; to cancel</source>
-        <translation>&lt;b&gt;&apos;%1&apos;&lt;/b&gt;: Die Datei existiert bereits. &lt;br&gt;Klicken Sie auf „Ja“, um sie zu überschreiben, oder auf „Nein“, um abzubrechen</translation>
+        <translation>&lt;b&gt;„%1“&lt;/b&gt;: Die Datei existiert bereits. &lt;br&gt;Klicken Sie auf „Ja“, um sie zu überschreiben, oder auf „Nein“, um abzubrechen</translation>
     </message>
     <message>
         <source>Snapshot Saved</source>
@@ -1920,12 +2004,15 @@ Bitte prüfen Sie, ob der HTTP-Port des NVR weitergeleitet wird.
         <translation>Vorschaubilder jede Minute aktualisieren</translation>
     </message>
     <message>
-        <source>Update thumbnails every %1 minutes</source>
-        <translation>Vorschaubilder alle %1 Minuten aktualisieren</translation>
-    </message>
-    <message>
         <source>Never update thumbnails</source>
         <translation>Vorschaubilder nie aktualisieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>Update thumbnails every %n minutes</source>
+        <translation>
+            <numerusform>Vorschaubilder jede %n Minute aktualisieren</numerusform>
+            <numerusform>Vorschaubilder alle %n Minuten aktualisieren</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1940,15 +2027,15 @@ Bitte prüfen Sie, ob der HTTP-Port des NVR weitergeleitet wird.
     </message>
     <message>
         <source> (LIVE)</source>
-        <translation> (LIVE)</translation>
+        <translation> (LIVEBILD)</translation>
     </message>
     <message>
         <source> (STOP)</source>
-        <translation> (STOP)</translation>
+        <translation> (GESTOPPT)</translation>
     </message>
     <message>
         <source> (PLAY)</source>
-        <translation> (PLAY)</translation>
+        <translation> (WIEDERGABE)</translation>
     </message>
     <message>
         <source> (1/2)</source>
@@ -2004,7 +2091,7 @@ Bitte prüfen Sie, ob der HTTP-Port des NVR weitergeleitet wird.
     </message>
     <message>
         <source>NVR &apos;%1&apos; has reached the limit of the number of playback streams it can support. Cannot playback video for &apos;%2&apos;.</source>
-        <translation>Der NVR &apos;%1&apos; hat die maximale Anzahl an Wiedergabe-Streams erreicht. Video für &apos;%2&apos; kann nicht wiedergegeben werden.</translation>
+        <translation>Der NVR „%1“ hat die maximale Anzahl an Wiedergabe-Streams erreicht. Video für „%2“ kann nicht wiedergegeben werden.</translation>
     </message>
     <message>
         <source>Playback Error.</source>
@@ -2012,7 +2099,7 @@ Bitte prüfen Sie, ob der HTTP-Port des NVR weitergeleitet wird.
     </message>
     <message>
         <source>Cannot show stored video for &apos;%1&apos; because an error occured during playback.</source>
-        <translation>Aufgezeichnetes Video für &apos;%1&apos; kann nicht angezeigt werden, da bei der Wiedergabe ein Fehler aufgetreten ist.</translation>
+        <translation>Aufgezeichnetes Video für „%1“ kann nicht angezeigt werden, da bei der Wiedergabe ein Fehler aufgetreten ist.</translation>
     </message>
     <message>
         <source>No audio output device: the video goes on without sound.</source>
@@ -2037,9 +2124,12 @@ Bitte prüfen Sie, ob der HTTP-Port des NVR weitergeleitet wird.
 </context>
 <context>
     <name>TourPage</name>
-    <message>
-        <source>Sequence interval (%1 seconds)</source>
-        <translation>Sequenzintervall (%1 Sekunden)</translation>
+    <message numerus="yes">
+        <source>Sequence interval (%n seconds)</source>
+        <translation>
+            <numerusform>Sequenzintervall (%n Sekunde)</numerusform>
+            <numerusform>Sequenzintervall (%n Sekunden)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2442,7 +2532,7 @@ Bitte prüfen Sie, ob der HTTP-Port des NVR weitergeleitet wird.
     </message>
     <message>
         <source>Go</source>
-        <translation>Los</translation>
+        <translation>Springen</translation>
     </message>
     <message>
         <source>Go Live</source>

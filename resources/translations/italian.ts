@@ -4,14 +4,6 @@
 <context>
     <name>ActivityCore</name>
     <message>
-        <source>Back %1 hours</source>
-        <translation>Indietro di %1 ore</translation>
-    </message>
-    <message>
-        <source>Forward %1 hours</source>
-        <translation>Avanti di %1 ore</translation>
-    </message>
-    <message>
         <source>Internal Error</source>
         <translation>Errore interno</translation>
     </message>
@@ -30,6 +22,20 @@
     <message>
         <source>Actions</source>
         <translation>Azioni</translation>
+    </message>
+    <message numerus="yes">
+        <source>Back %n hours</source>
+        <translation>
+            <numerusform>Indietro di %n ora</numerusform>
+            <numerusform>Indietro di %n ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forward %n hours</source>
+        <translation>
+            <numerusform>Avanti di %n ora</numerusform>
+            <numerusform>Avanti di %n ore</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -427,14 +433,6 @@ La riproduzione sarà abilitata dopo l&apos;aggiornamento del software dell&apos
         <translation>Selezionare un NVR da rimuovere.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove NVR </source>
-        <translation>Rimuovere davvero l&apos;NVR </translation>
-    </message>
-    <message>
-        <source>?</source>
-        <translation>?</translation>
-    </message>
-    <message>
         <source>Edit NVR</source>
         <translation>Modifica NVR</translation>
     </message>
@@ -490,6 +488,10 @@ La riproduzione sarà abilitata dopo l&apos;aggiornamento del software dell&apos
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>Il file di configurazione è danneggiato: NVR e layout potrebbero non essere caricati correttamente.</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove NVR %1?</source>
+        <translation>Rimuovere davvero l&apos;NVR %1?</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>
@@ -534,22 +536,6 @@ La riproduzione sarà abilitata dopo l&apos;aggiornamento del software dell&apos
         <translation>Durata dell&apos;incidente: negativa - l&apos;ora di inizio è successiva all&apos;ora di fine</translation>
     </message>
     <message>
-        <source>Incident Duration: %1 days %2 hours %3 minutes %4 seconds</source>
-        <translation>Durata dell&apos;incidente: %1 giorni %2 ore %3 minuti %4 secondi</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 hours %2 minutes %3 seconds</source>
-        <translation>Durata dell&apos;incidente: %1 ore %2 minuti %3 secondi</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 minutes %2 seconds</source>
-        <translation>Durata dell&apos;incidente: %1 minuti %2 secondi</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 seconds</source>
-        <translation>Durata dell&apos;incidente: %1 secondi</translation>
-    </message>
-    <message>
         <source>Incident Name error</source>
         <translation>Errore nel nome dell&apos;incidente</translation>
     </message>
@@ -560,6 +546,50 @@ La riproduzione sarà abilitata dopo l&apos;aggiornamento del software dell&apos
     <message>
         <source>Camera %1 cannot be part of a backup incident: its number is beyond what the NVR&apos;s backup request can carry. Please uncheck it.</source>
         <translation>La telecamera %1 non può far parte di un incidente di backup: il suo numero supera quanto può contenere la richiesta di backup dell&apos;NVR. Deselezionarla.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 %2 %3 %4</source>
+        <translation>Durata dell&apos;incidente: %1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 %2 %3</source>
+        <translation>Durata dell&apos;incidente: %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 %2</source>
+        <translation>Durata dell&apos;incidente: %1 %2</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1</source>
+        <translation>Durata dell&apos;incidente: %1</translation>
     </message>
 </context>
 <context>
@@ -620,7 +650,7 @@ La riproduzione sarà abilitata dopo l&apos;aggiornamento del software dell&apos
     </message>
     <message>
         <source>Dismiss</source>
-        <translation>Ignora</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Show PTZ Controls</source>
@@ -698,22 +728,6 @@ La riproduzione sarà abilitata dopo l&apos;aggiornamento del software dell&apos
         <translation>IP statico</translation>
     </message>
     <message>
-        <source>Subnet Mask:: %1</source>
-        <translation>Subnet mask:: %1</translation>
-    </message>
-    <message>
-        <source>Gateway:: %1</source>
-        <translation>Gateway:: %1</translation>
-    </message>
-    <message>
-        <source>MAC:: %1</source>
-        <translation>MAC:: %1</translation>
-    </message>
-    <message>
-        <source>Firmware:: %1</source>
-        <translation>Firmware:: %1</translation>
-    </message>
-    <message>
         <source>Search Failed</source>
         <translation>Ricerca non riuscita</translation>
     </message>
@@ -785,6 +799,22 @@ La riproduzione sarà abilitata dopo l&apos;aggiornamento del software dell&apos
         <source>Invalid IP address, subnet mask or gateway. The camera will not be configured.</source>
         <translation>Indirizzo IP, subnet mask o gateway non validi. La telecamera non sarà configurata.</translation>
     </message>
+    <message>
+        <source>Subnet Mask: %1</source>
+        <translation>Maschera di sottorete: %1</translation>
+    </message>
+    <message>
+        <source>Gateway: %1</source>
+        <translation>Gateway: %1</translation>
+    </message>
+    <message>
+        <source>MAC: %1</source>
+        <translation>Indirizzo MAC: %1</translation>
+    </message>
+    <message>
+        <source>Firmware: %1</source>
+        <translation>Firmware: %1</translation>
+    </message>
 </context>
 <context>
     <name>IPCTileWidget</name>
@@ -805,7 +835,7 @@ La riproduzione sarà abilitata dopo l&apos;aggiornamento del software dell&apos
     </message>
     <message>
         <source>Dismiss</source>
-        <translation>Ignora</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Show EPTZ Controls</source>
@@ -957,10 +987,6 @@ Modifica-&gt;Preferenze-&gt;Sequenza per abilitare la sequenza di tutte le telec
     <message>
         <source>File</source>
         <translation>File</translation>
-    </message>
-    <message>
-        <source> Edit</source>
-        <translation> Modifica</translation>
     </message>
     <message>
         <source>View</source>
@@ -1126,7 +1152,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Edit NVR information</source>
-        <translation>Modifica le informazioni del NVR</translation>
+        <translation>Modifica le informazioni dell&apos;NVR</translation>
     </message>
     <message>
         <source>Remove a NVR from the current session</source>
@@ -1146,7 +1172,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Open NVR settings window</source>
-        <translation>Apri la finestra delle impostazioni NVR</translation>
+        <translation>Apri la finestra delle impostazioni dell&apos;NVR</translation>
     </message>
     <message>
         <source>Show Tool Bar</source>
@@ -1235,6 +1261,55 @@ Salvare le modifiche?</translation>
     <message>
         <source>About Zelo Viewer...</source>
         <translation>Informazioni su Zelo Viewer...</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Add NVR</source>
+        <comment>tool bar</comment>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Remove NVR</source>
+        <comment>tool bar</comment>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>NVR Settings</source>
+        <comment>tool bar</comment>
+        <translation>Impostazioni NVR</translation>
+    </message>
+    <message>
+        <source>Show Selected</source>
+        <comment>tool bar</comment>
+        <translation>Selezionate</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <comment>tool bar</comment>
+        <translation>Mostra tutte</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <comment>tool bar</comment>
+        <translation>Sequenza</translation>
+    </message>
+    <message>
+        <source>Sequence All</source>
+        <comment>tool bar</comment>
+        <translation>Sequenza (tutte)</translation>
+    </message>
+    <message>
+        <source>Playback Tool</source>
+        <comment>tool bar</comment>
+        <translation>Riproduzione</translation>
+    </message>
+    <message>
+        <source>IP Camera Tool</source>
+        <comment>tool bar</comment>
+        <translation>Telecamere IP</translation>
     </message>
 </context>
 <context>
@@ -1328,7 +1403,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Backup video</source>
-        <translation>Backup video</translation>
+        <translation>Backup dei video</translation>
     </message>
     <message>
         <source>Use &apos;1x1&apos; for Snapshots</source>
@@ -1343,7 +1418,7 @@ Salvare le modifiche?</translation>
     <name>PTZDialog</name>
     <message>
         <source>Pan-Tilt-Zoom</source>
-        <translation>Pan-Tilt-Zoom</translation>
+        <translation>Brandeggio e zoom</translation>
     </message>
 </context>
 <context>
@@ -1452,10 +1527,6 @@ Salvare le modifiche?</translation>
         <translation>I riquadri selezionati non supportano la riproduzione</translation>
     </message>
     <message>
-        <source>There are %1 tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
-        <translation>La selezione contiene %1 riquadri di NVR che non supportano la riproduzione remota con Zelo Viewer.</translation>
-    </message>
-    <message>
         <source>The tiles that do not support playback are being automatically unselected for you.</source>
         <translation>I riquadri che non supportano la riproduzione vengono deselezionati automaticamente.</translation>
     </message>
@@ -1464,12 +1535,22 @@ Salvare le modifiche?</translation>
         <translation>Riquadri senza supporto alla riproduzione</translation>
     </message>
     <message>
-        <source>There are %1 tiles in this layout from NVRs that do not support remote playback using Zelo Viewer. These tiles will continue to display live video.</source>
-        <translation>Questo layout contiene %1 riquadri di NVR che non supportano la riproduzione remota con Zelo Viewer. Questi riquadri continueranno a mostrare il video live.</translation>
-    </message>
-    <message>
         <source>To not see this message again, change Edit-&gt;Preferences-&gt;Playback to play selected tiles only and then only select the tiles from NVRs that support remote playback.</source>
         <translation>Per non vedere più questo messaggio, impostare in Modifica-&gt;Preferenze-&gt;Riproduzione la riproduzione dei soli riquadri selezionati e selezionare solo i riquadri degli NVR che supportano la riproduzione remota.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n tiles in this layout from NVRs that do not support remote playback using Zelo Viewer. These tiles will continue to display live video.</source>
+        <translation>
+            <numerusform>Questo layout contiene %n riquadro di un NVR che non supporta la riproduzione remota con Zelo Viewer. Questo riquadro continuerà a mostrare il video live.</numerusform>
+            <numerusform>Questo layout contiene %n riquadri di NVR che non supportano la riproduzione remota con Zelo Viewer. Questi riquadri continueranno a mostrare il video live.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
+        <translation>
+            <numerusform>La selezione contiene %n riquadro di un NVR che non supporta la riproduzione remota con Zelo Viewer.</numerusform>
+            <numerusform>La selezione contiene %n riquadri di NVR che non supportano la riproduzione remota con Zelo Viewer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1541,10 +1622,6 @@ Salvare le modifiche?</translation>
     <message>
         <source>Not Enough Tiles Available</source>
         <translation>Riquadri disponibili insufficienti</translation>
-    </message>
-    <message>
-        <source>There are not enough empty tiles available to display selected cameras. %1 cameras will not be displayed.</source>
-        <translation>Non ci sono abbastanza riquadri vuoti per visualizzare le telecamere selezionate. %1 telecamere non saranno visualizzate.</translation>
     </message>
     <message>
         <source>Duplicate Camera</source>
@@ -1641,6 +1718,13 @@ Salvare le modifiche?</translation>
     <message>
         <source>For backup incident: %1 &lt;br&gt; Following camera video files are not available for a given time interval:%2</source>
         <translation>Incidente di backup: %1 &lt;br&gt; I file video delle seguenti telecamere non sono disponibili per l&apos;intervallo di tempo indicato:%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are not enough empty tiles available to display selected cameras. %n cameras will not be displayed.</source>
+        <translation>
+            <numerusform>Non ci sono abbastanza riquadri vuoti per visualizzare le telecamere selezionate. %n telecamera non sarà visualizzata.</numerusform>
+            <numerusform>Non ci sono abbastanza riquadri vuoti per visualizzare le telecamere selezionate. %n telecamere non saranno visualizzate.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1920,12 +2004,15 @@ Verificare che la porta HTTP dell&apos;NVR sia stata inoltrata.
         <translation>Aggiorna le miniature ogni minuto</translation>
     </message>
     <message>
-        <source>Update thumbnails every %1 minutes</source>
-        <translation>Aggiorna le miniature ogni %1 minuti</translation>
-    </message>
-    <message>
         <source>Never update thumbnails</source>
         <translation>Non aggiornare mai le miniature</translation>
+    </message>
+    <message numerus="yes">
+        <source>Update thumbnails every %n minutes</source>
+        <translation>
+            <numerusform>Aggiorna le miniature ogni %n minuto</numerusform>
+            <numerusform>Aggiorna le miniature ogni %n minuti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1940,15 +2027,15 @@ Verificare che la porta HTTP dell&apos;NVR sia stata inoltrata.
     </message>
     <message>
         <source> (LIVE)</source>
-        <translation> (LIVE)</translation>
+        <translation> (IN DIRETTA)</translation>
     </message>
     <message>
         <source> (STOP)</source>
-        <translation> (STOP)</translation>
+        <translation> (FERMO)</translation>
     </message>
     <message>
         <source> (PLAY)</source>
-        <translation> (PLAY)</translation>
+        <translation> (RIPRODUZIONE)</translation>
     </message>
     <message>
         <source> (1/2)</source>
@@ -2037,9 +2124,12 @@ Verificare che la porta HTTP dell&apos;NVR sia stata inoltrata.
 </context>
 <context>
     <name>TourPage</name>
-    <message>
-        <source>Sequence interval (%1 seconds)</source>
-        <translation>Intervallo della sequenza (%1 secondi)</translation>
+    <message numerus="yes">
+        <source>Sequence interval (%n seconds)</source>
+        <translation>
+            <numerusform>Intervallo della sequenza (%n secondo)</numerusform>
+            <numerusform>Intervallo della sequenza (%n secondi)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

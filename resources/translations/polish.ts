@@ -4,20 +4,12 @@
 <context>
     <name>ActivityCore</name>
     <message>
-        <source>Back %1 hours</source>
-        <translation>Wstecz o %1 h</translation>
-    </message>
-    <message>
-        <source>Forward %1 hours</source>
-        <translation>Naprzód o %1 h</translation>
-    </message>
-    <message>
         <source>Internal Error</source>
         <translation>Błąd wewnętrzny</translation>
     </message>
     <message>
         <source>Please contact Zelo Labs about Internal Error &apos;PW=-1&apos;</source>
-        <translation>Skontaktuj się z Zelo Labs w sprawie błędu wewnętrznego &apos;PW=-1&apos;</translation>
+        <translation>Skontaktuj się z Zelo Labs w sprawie błędu wewnętrznego „PW=-1”</translation>
     </message>
     <message>
         <source>Memory Allocation Failure</source>
@@ -30,6 +22,22 @@
     <message>
         <source>Actions</source>
         <translation>Akcje</translation>
+    </message>
+    <message numerus="yes">
+        <source>Back %n hours</source>
+        <translation>
+            <numerusform>Wstecz o %n godzinę</numerusform>
+            <numerusform>Wstecz o %n godziny</numerusform>
+            <numerusform>Wstecz o %n godzin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forward %n hours</source>
+        <translation>
+            <numerusform>Naprzód o %n godzinę</numerusform>
+            <numerusform>Naprzód o %n godziny</numerusform>
+            <numerusform>Naprzód o %n godzin</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -325,15 +333,15 @@
     </message>
     <message>
         <source>Login to NVR &apos;%1&apos; failed. Please edit NVR user account and password information.</source>
-        <translation>Logowanie do rejestratora &apos;%1&apos; nie powiodło się. Popraw nazwę użytkownika i hasło rejestratora.</translation>
+        <translation>Logowanie do rejestratora „%1” nie powiodło się. Popraw nazwę użytkownika i hasło rejestratora.</translation>
     </message>
     <message>
         <source>NVR Software Upgrade Required</source>
-        <translation>Wymagana aktualizacja oprogramowania NVR</translation>
+        <translation>Wymagana aktualizacja oprogramowania rejestratora</translation>
     </message>
     <message>
         <source>NVR &apos;%1&apos; cannot support all features available on this version of Zelo Viewer. We recommend you to update the NVR software.</source>
-        <translation>Rejestrator &apos;%1&apos; nie obsługuje wszystkich funkcji dostępnych w tej wersji Zelo Viewer. Zalecamy aktualizację oprogramowania rejestratora.</translation>
+        <translation>Rejestrator „%1” nie obsługuje wszystkich funkcji dostępnych w tej wersji Zelo Viewer. Zalecamy aktualizację oprogramowania rejestratora.</translation>
     </message>
     <message>
         <source>Zelo Viewer Upgrade Recommended</source>
@@ -341,7 +349,7 @@
     </message>
     <message>
         <source>This version of Zelo Viewer cannot support all features of NVR &apos;%1&apos;. We recommend you update Zelo Viewer.</source>
-        <translation>Ta wersja Zelo Viewer nie obsługuje wszystkich funkcji rejestratora &apos;%1&apos;. Zalecamy aktualizację Zelo Viewer.</translation>
+        <translation>Ta wersja Zelo Viewer nie obsługuje wszystkich funkcji rejestratora „%1”. Zalecamy aktualizację Zelo Viewer.</translation>
     </message>
     <message>
         <source>Stream setup failed</source>
@@ -349,7 +357,7 @@
     </message>
     <message>
         <source>This version of Zelo Viewer cannot support NVR &apos;%1&apos;. Please update the NVR software.</source>
-        <translation>Ta wersja Zelo Viewer nie obsługuje rejestratora &apos;%1&apos;. Zaktualizuj oprogramowanie rejestratora.</translation>
+        <translation>Ta wersja Zelo Viewer nie obsługuje rejestratora „%1”. Zaktualizuj oprogramowanie rejestratora.</translation>
     </message>
     <message>
         <source>Some Features Not Available</source>
@@ -357,7 +365,7 @@
     </message>
     <message>
         <source>Some features of Zelo Viewer may not be available with NVR &apos;%1&apos;.</source>
-        <translation>Niektóre funkcje Zelo Viewer mogą być niedostępne z rejestratorem &apos;%1&apos;.</translation>
+        <translation>Niektóre funkcje Zelo Viewer mogą być niedostępne z rejestratorem „%1”.</translation>
     </message>
     <message>
         <source>Zelo Viewer Upgrade Advised</source>
@@ -365,7 +373,7 @@
     </message>
     <message>
         <source>Please upgrade Zelo Viewer for a better experience with NVR &apos;%1&apos;.</source>
-        <translation>Zaktualizuj Zelo Viewer, aby lepiej współpracował z rejestratorem &apos;%1&apos;.</translation>
+        <translation>Zaktualizuj Zelo Viewer, aby lepiej współpracował z rejestratorem „%1”.</translation>
     </message>
 </context>
 <context>
@@ -396,27 +404,27 @@
     </message>
     <message>
         <source>NVR Software Upgrade Required</source>
-        <translation>Wymagana aktualizacja oprogramowania NVR</translation>
+        <translation>Wymagana aktualizacja oprogramowania rejestratora</translation>
     </message>
     <message>
         <source>NVR &apos;%1&apos; currently supports remote live viewing only.
 Playback will be enabled after updating the NVR&apos;s software
 (use &apos;Settings-&gt;Software Upgrade&apos; when locally logged into the NVR).</source>
-        <translation>Rejestrator &apos;%1&apos; obsługuje obecnie tylko zdalny podgląd na żywo.
+        <translation>Rejestrator „%1” obsługuje obecnie tylko zdalny podgląd na żywo.
 Odtwarzanie zostanie włączone po aktualizacji oprogramowania rejestratora
-(użyj &apos;Ustawienia-&gt;Aktualizacja oprogramowania&apos; po lokalnym zalogowaniu do rejestratora).</translation>
+(użyj „Ustawienia-&gt;Aktualizacja oprogramowania” po lokalnym zalogowaniu do rejestratora).</translation>
     </message>
     <message>
         <source>Unable to remove NVR</source>
-        <translation>Nie można usunąć NVR</translation>
+        <translation>Nie można usunąć rejestratora</translation>
     </message>
     <message>
         <source>NVR: %1 is listed for backup download. Please wait or cancel backup to remove</source>
-        <translation>NVR: %1 jest na liście pobierania kopii zapasowych. Poczekaj lub anuluj kopię zapasową, aby go usunąć</translation>
+        <translation>Rejestrator %1 jest na liście pobierania kopii zapasowych. Poczekaj lub anuluj kopię zapasową, aby go usunąć</translation>
     </message>
     <message>
         <source>Remove NVR</source>
-        <translation>Usuń NVR</translation>
+        <translation>Usuń rejestrator</translation>
     </message>
     <message>
         <source>NVR %1 cannot be removed at the moment. Please try again later.</source>
@@ -427,16 +435,8 @@ Odtwarzanie zostanie włączone po aktualizacji oprogramowania rejestratora
         <translation>Wybierz rejestrator do usunięcia.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove NVR </source>
-        <translation>Czy na pewno chcesz usunąć rejestrator </translation>
-    </message>
-    <message>
-        <source>?</source>
-        <translation>?</translation>
-    </message>
-    <message>
         <source>Edit NVR</source>
-        <translation>Edytuj NVR</translation>
+        <translation>Edytuj rejestrator</translation>
     </message>
     <message>
         <source>Please select a NVR to edit.</source>
@@ -452,7 +452,7 @@ Odtwarzanie zostanie włączone po aktualizacji oprogramowania rejestratora
     </message>
     <message>
         <source>NVR Settings</source>
-        <translation>Ustawienia NVR</translation>
+        <translation>Ustawienia rejestratora</translation>
     </message>
     <message>
         <source>Please select a NVR before attempting this operation.</source>
@@ -468,7 +468,7 @@ Odtwarzanie zostanie włączone po aktualizacji oprogramowania rejestratora
     </message>
     <message>
         <source>A %1 window for NVR &apos;%2&apos; is open. Please close it before opening %3 for NVR &apos;%4&apos;.</source>
-        <translation>Okno „%1” dla rejestratora &apos;%2&apos; jest otwarte. Zamknij je przed otwarciem okna „%3” dla rejestratora &apos;%4&apos;.</translation>
+        <translation>Okno „%1” dla rejestratora „%2” jest otwarte. Zamknij je przed otwarciem okna „%3” dla rejestratora „%4”.</translation>
     </message>
     <message>
         <source>There was an error in opening the %1 window.</source>
@@ -489,6 +489,10 @@ Odtwarzanie zostanie włączone po aktualizacji oprogramowania rejestratora
     <message>
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>Plik konfiguracji jest uszkodzony; rejestratory i układy mogą nie zostać poprawnie wczytane.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove NVR %1?</source>
+        <translation>Czy na pewno chcesz usunąć rejestrator %1?</translation>
     </message>
 </context>
 <context>
@@ -534,22 +538,6 @@ Odtwarzanie zostanie włączone po aktualizacji oprogramowania rejestratora
         <translation>Czas trwania zdarzenia: ujemny - koniec przed początkiem</translation>
     </message>
     <message>
-        <source>Incident Duration: %1 days %2 hours %3 minutes %4 seconds</source>
-        <translation>Czas trwania zdarzenia: %1 d %2 h %3 min %4 s</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 hours %2 minutes %3 seconds</source>
-        <translation>Czas trwania zdarzenia: %1 h %2 min %3 s</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 minutes %2 seconds</source>
-        <translation>Czas trwania zdarzenia: %1 min %2 s</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 seconds</source>
-        <translation>Czas trwania zdarzenia: %1 s</translation>
-    </message>
-    <message>
         <source>Incident Name error</source>
         <translation>Błąd nazwy zdarzenia</translation>
     </message>
@@ -560,6 +548,54 @@ Odtwarzanie zostanie włączone po aktualizacji oprogramowania rejestratora
     <message>
         <source>Camera %1 cannot be part of a backup incident: its number is beyond what the NVR&apos;s backup request can carry. Please uncheck it.</source>
         <translation>Kamera %1 nie może należeć do zdarzenia kopii zapasowej: jej numer wykracza poza zakres żądania kopii zapasowej rejestratora. Odznacz ją.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dni</numerusform>
+            <numerusform>%n dni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n godzina</numerusform>
+            <numerusform>%n godziny</numerusform>
+            <numerusform>%n godzin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 %2 %3 %4</source>
+        <translation>Czas trwania zdarzenia: %1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 %2 %3</source>
+        <translation>Czas trwania zdarzenia: %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 %2</source>
+        <translation>Czas trwania zdarzenia: %1 %2</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1</source>
+        <translation>Czas trwania zdarzenia: %1</translation>
     </message>
 </context>
 <context>
@@ -590,7 +626,7 @@ Odtwarzanie zostanie włączone po aktualizacji oprogramowania rejestratora
     </message>
     <message>
         <source>NVR: </source>
-        <translation>NVR: </translation>
+        <translation>Rejestrator: </translation>
     </message>
     <message>
         <source>Start Time: </source>
@@ -698,22 +734,6 @@ Odtwarzanie zostanie włączone po aktualizacji oprogramowania rejestratora
         <translation>Statyczny IP</translation>
     </message>
     <message>
-        <source>Subnet Mask:: %1</source>
-        <translation>Maska podsieci:: %1</translation>
-    </message>
-    <message>
-        <source>Gateway:: %1</source>
-        <translation>Brama:: %1</translation>
-    </message>
-    <message>
-        <source>MAC:: %1</source>
-        <translation>MAC:: %1</translation>
-    </message>
-    <message>
-        <source>Firmware:: %1</source>
-        <translation>Firmware:: %1</translation>
-    </message>
-    <message>
         <source>Search Failed</source>
         <translation>Wyszukiwanie nie powiodło się</translation>
     </message>
@@ -784,6 +804,22 @@ Odtwarzanie zostanie włączone po aktualizacji oprogramowania rejestratora
     <message>
         <source>Invalid IP address, subnet mask or gateway. The camera will not be configured.</source>
         <translation>Nieprawidłowy adres IP, maska podsieci lub brama. Kamera nie zostanie skonfigurowana.</translation>
+    </message>
+    <message>
+        <source>Subnet Mask: %1</source>
+        <translation>Maska podsieci: %1</translation>
+    </message>
+    <message>
+        <source>Gateway: %1</source>
+        <translation>Brama: %1</translation>
+    </message>
+    <message>
+        <source>MAC: %1</source>
+        <translation>Adres MAC: %1</translation>
+    </message>
+    <message>
+        <source>Firmware: %1</source>
+        <translation>Oprogramowanie układowe: %1</translation>
     </message>
 </context>
 <context>
@@ -988,7 +1024,7 @@ Edycja-&gt;Preferencje-&gt;Sekwencja, aby włączyć sekwencję dla wszystkich k
     </message>
     <message>
         <source>Add NVR</source>
-        <translation>Dodaj NVR</translation>
+        <translation>Dodaj rejestrator</translation>
     </message>
     <message>
         <source>Add a NVR to the current session</source>
@@ -996,7 +1032,7 @@ Edycja-&gt;Preferencje-&gt;Sekwencja, aby włączyć sekwencję dla wszystkich k
     </message>
     <message>
         <source>Edit NVR</source>
-        <translation>Edytuj NVR</translation>
+        <translation>Edytuj rejestrator</translation>
     </message>
     <message>
         <source>Edit NVR information</source>
@@ -1004,7 +1040,7 @@ Edycja-&gt;Preferencje-&gt;Sekwencja, aby włączyć sekwencję dla wszystkich k
     </message>
     <message>
         <source>Remove NVR</source>
-        <translation>Usuń NVR</translation>
+        <translation>Usuń rejestrator</translation>
     </message>
     <message>
         <source>Remove a NVR from the current session</source>
@@ -1020,7 +1056,7 @@ Edycja-&gt;Preferencje-&gt;Sekwencja, aby włączyć sekwencję dla wszystkich k
     </message>
     <message>
         <source>NVR Settings</source>
-        <translation>Ustawienia NVR</translation>
+        <translation>Ustawienia rejestratora</translation>
     </message>
     <message>
         <source>Open NVR settings window</source>
@@ -1119,10 +1155,6 @@ Edycja-&gt;Preferencje-&gt;Sekwencja, aby włączyć sekwencję dla wszystkich k
         <translation>Plik</translation>
     </message>
     <message>
-        <source> Edit</source>
-        <translation> Edycja</translation>
-    </message>
-    <message>
         <source>View</source>
         <translation>Widok</translation>
     </message>
@@ -1218,7 +1250,7 @@ Czy chcesz zapisać zmiany?</translation>
     </message>
     <message>
         <source>The session file &apos;%1&apos; does not exist</source>
-        <translation>Plik sesji &apos;%1&apos; nie istnieje</translation>
+        <translation>Plik sesji „%1” nie istnieje</translation>
     </message>
     <message>
         <source>Session Password</source>
@@ -1235,6 +1267,55 @@ Czy chcesz zapisać zmiany?</translation>
     <message>
         <source>There was an error reading the session data. Either the file is corrupted or the password is wrong. Do you want to try again?</source>
         <translation>Wystąpił błąd podczas odczytu danych sesji. Plik jest uszkodzony lub hasło jest nieprawidłowe. Czy chcesz spróbować ponownie?</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edycja</translation>
+    </message>
+    <message>
+        <source>Add NVR</source>
+        <comment>tool bar</comment>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Remove NVR</source>
+        <comment>tool bar</comment>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>NVR Settings</source>
+        <comment>tool bar</comment>
+        <translation>Ustawienia rejestratora</translation>
+    </message>
+    <message>
+        <source>Show Selected</source>
+        <comment>tool bar</comment>
+        <translation>Wybrane</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <comment>tool bar</comment>
+        <translation>Wszystkie</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <comment>tool bar</comment>
+        <translation>Sekwencja</translation>
+    </message>
+    <message>
+        <source>Sequence All</source>
+        <comment>tool bar</comment>
+        <translation>Sekwencja wszystkich</translation>
+    </message>
+    <message>
+        <source>Playback Tool</source>
+        <comment>tool bar</comment>
+        <translation>Odtwarzanie</translation>
+    </message>
+    <message>
+        <source>IP Camera Tool</source>
+        <comment>tool bar</comment>
+        <translation>Kamery IP</translation>
     </message>
 </context>
 <context>
@@ -1332,7 +1413,7 @@ Czy chcesz zapisać zmiany?</translation>
     </message>
     <message>
         <source>Use &apos;1x1&apos; for Snapshots</source>
-        <translation>Do zrzutów obrazu użyj &apos;1x1&apos;</translation>
+        <translation>Do zrzutów obrazu użyj „1x1”</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -1429,7 +1510,7 @@ Czy chcesz zapisać zmiany?</translation>
     </message>
     <message>
         <source>Please upgrade the software of the NVR using &apos;Settings-&gt;Update Software&apos; on the NVR.</source>
-        <translation>Zaktualizuj oprogramowanie rejestratora za pomocą &apos;Ustawienia-&gt;Aktualizuj oprogramowanie&apos; na rejestratorze.</translation>
+        <translation>Zaktualizuj oprogramowanie rejestratora za pomocą „Ustawienia-&gt;Aktualizuj oprogramowanie” na rejestratorze.</translation>
     </message>
     <message>
         <source>Tile Does Not Support Playback</source>
@@ -1452,10 +1533,6 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Wybrane kafelki nie obsługują odtwarzania</translation>
     </message>
     <message>
-        <source>There are %1 tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
-        <translation>Liczba wybranych kafelków z rejestratorów, które nie obsługują zdalnego odtwarzania za pomocą Zelo Viewer: %1.</translation>
-    </message>
-    <message>
         <source>The tiles that do not support playback are being automatically unselected for you.</source>
         <translation>Kafelki, które nie obsługują odtwarzania, zostaną automatycznie odznaczone.</translation>
     </message>
@@ -1464,12 +1541,24 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Kafelki nie obsługują odtwarzania</translation>
     </message>
     <message>
-        <source>There are %1 tiles in this layout from NVRs that do not support remote playback using Zelo Viewer. These tiles will continue to display live video.</source>
-        <translation>Liczba kafelków w tym układzie z rejestratorów, które nie obsługują zdalnego odtwarzania za pomocą Zelo Viewer: %1. Te kafelki nadal będą wyświetlać obraz na żywo.</translation>
-    </message>
-    <message>
         <source>To not see this message again, change Edit-&gt;Preferences-&gt;Playback to play selected tiles only and then only select the tiles from NVRs that support remote playback.</source>
         <translation>Aby nie widzieć więcej tego komunikatu, ustaw w Edycja-&gt;Preferencje-&gt;Odtwarzanie odtwarzanie tylko wybranych kafelków i wybieraj tylko kafelki z rejestratorów obsługujących zdalne odtwarzanie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n tiles in this layout from NVRs that do not support remote playback using Zelo Viewer. These tiles will continue to display live video.</source>
+        <translation>
+            <numerusform>W tym układzie jest %n kafelek z rejestratora, który nie obsługuje zdalnego odtwarzania za pomocą Zelo Viewer. Ten kafelek nadal będzie wyświetlać obraz na żywo.</numerusform>
+            <numerusform>W tym układzie są %n kafelki z rejestratorów, które nie obsługują zdalnego odtwarzania za pomocą Zelo Viewer. Te kafelki nadal będą wyświetlać obraz na żywo.</numerusform>
+            <numerusform>W tym układzie jest %n kafelków z rejestratorów, które nie obsługują zdalnego odtwarzania za pomocą Zelo Viewer. Te kafelki nadal będą wyświetlać obraz na żywo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
+        <translation>
+            <numerusform>Wybrano %n kafelek z rejestratora, który nie obsługuje zdalnego odtwarzania za pomocą Zelo Viewer.</numerusform>
+            <numerusform>Wybrano %n kafelki z rejestratorów, które nie obsługują zdalnego odtwarzania za pomocą Zelo Viewer.</numerusform>
+            <numerusform>Wybrano %n kafelków z rejestratorów, które nie obsługują zdalnego odtwarzania za pomocą Zelo Viewer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1543,16 +1632,12 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Za mało dostępnych kafelków</translation>
     </message>
     <message>
-        <source>There are not enough empty tiles available to display selected cameras. %1 cameras will not be displayed.</source>
-        <translation>Za mało wolnych kafelków do wyświetlenia wybranych kamer. Liczba kamer, które nie zostaną wyświetlone: %1.</translation>
-    </message>
-    <message>
         <source>Duplicate Camera</source>
         <translation>Zduplikowana kamera</translation>
     </message>
     <message>
         <source>Camera &apos;%1&apos; is already displayed.</source>
-        <translation>Kamera &apos;%1&apos; jest już wyświetlana.</translation>
+        <translation>Kamera „%1” jest już wyświetlana.</translation>
     </message>
     <message>
         <source>Error Starting Playback</source>
@@ -1641,6 +1726,14 @@ Czy chcesz zapisać zmiany?</translation>
     <message>
         <source>For backup incident: %1 &lt;br&gt; Following camera video files are not available for a given time interval:%2</source>
         <translation>Zdarzenie kopii zapasowej %1: &lt;br&gt; W podanym przedziale czasu niedostępne są pliki wideo następujących kamer:%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are not enough empty tiles available to display selected cameras. %n cameras will not be displayed.</source>
+        <translation>
+            <numerusform>Za mało wolnych kafelków do wyświetlenia wybranych kamer. %n kamera nie zostanie wyświetlona.</numerusform>
+            <numerusform>Za mało wolnych kafelków do wyświetlenia wybranych kamer. %n kamery nie zostaną wyświetlone.</numerusform>
+            <numerusform>Za mało wolnych kafelków do wyświetlenia wybranych kamer. %n kamer nie zostanie wyświetlonych.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1786,10 +1879,10 @@ Please change the NVR&apos;s HTTP port to be 80
 or change the router to forward port &apos;%3&apos; to the NVR.
 (Port configuration is in Settings-&gt;Network-&gt;WAN Access...)
 </source>
-        <translation>OSTRZEŻENIE: Rejestrator &apos;%1&apos; jest nieosiągalny na porcie &apos;%2&apos;.
+        <translation>OSTRZEŻENIE: Rejestrator „%1” jest nieosiągalny na porcie „%2”.
 
 Zmień port HTTP rejestratora na 80 
-lub skonfiguruj router, aby przekierowywał port &apos;%3&apos; do rejestratora.
+lub skonfiguruj router, aby przekierowywał port „%3” do rejestratora.
 (Konfiguracja portów: Ustawienia-&gt;Sieć-&gt;Dostęp WAN...)
 </translation>
     </message>
@@ -1799,7 +1892,7 @@ lub skonfiguruj router, aby przekierowywał port &apos;%3&apos; do rejestratora.
 Please verify that the NVR&apos;s HTTP port was forwarded.
 (Port configuration is in Settings-&gt;Network-&gt;WAN Access...)
 </source>
-        <translation>BŁĄD: Rejestrator &apos;%1&apos; jest nieosiągalny na porcie &apos;%2&apos;.
+        <translation>BŁĄD: Rejestrator „%1” jest nieosiągalny na porcie „%2”.
 
 Sprawdź, czy port HTTP rejestratora jest przekierowany.
 (Konfiguracja portów: Ustawienia-&gt;Sieć-&gt;Dostęp WAN...)
@@ -1902,7 +1995,7 @@ Sprawdź, czy port HTTP rejestratora jest przekierowany.
     </message>
     <message>
         <source>&lt;b&gt;&apos;%1&apos;&lt;/b&gt; file is already exists. &lt;br&gt;Click &apos;Yes&apos; to overwrite it or &apos;No&apos; to cancel</source>
-        <translation>&lt;b&gt;&apos;%1&apos;&lt;/b&gt;: plik już istnieje. &lt;br&gt;Kliknij „Tak”, aby go zastąpić, lub „Nie”, aby anulować</translation>
+        <translation>&lt;b&gt;„%1”&lt;/b&gt;: plik już istnieje. &lt;br&gt;Kliknij „Tak”, aby go zastąpić, lub „Nie”, aby anulować</translation>
     </message>
     <message>
         <source>Snapshot Saved</source>
@@ -1920,12 +2013,16 @@ Sprawdź, czy port HTTP rejestratora jest przekierowany.
         <translation>Aktualizuj miniatury co minutę</translation>
     </message>
     <message>
-        <source>Update thumbnails every %1 minutes</source>
-        <translation>Aktualizuj miniatury co %1 min</translation>
-    </message>
-    <message>
         <source>Never update thumbnails</source>
         <translation>Nigdy nie aktualizuj miniatur</translation>
+    </message>
+    <message numerus="yes">
+        <source>Update thumbnails every %n minutes</source>
+        <translation>
+            <numerusform>Aktualizuj miniatury co %n minutę</numerusform>
+            <numerusform>Aktualizuj miniatury co %n minuty</numerusform>
+            <numerusform>Aktualizuj miniatury co %n minut</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1940,15 +2037,15 @@ Sprawdź, czy port HTTP rejestratora jest przekierowany.
     </message>
     <message>
         <source> (LIVE)</source>
-        <translation> (LIVE)</translation>
+        <translation> (NA ŻYWO)</translation>
     </message>
     <message>
         <source> (STOP)</source>
-        <translation> (STOP)</translation>
+        <translation> (ZATRZYMANO)</translation>
     </message>
     <message>
         <source> (PLAY)</source>
-        <translation> (PLAY)</translation>
+        <translation> (ODTWARZANIE)</translation>
     </message>
     <message>
         <source> (1/2)</source>
@@ -2004,7 +2101,7 @@ Sprawdź, czy port HTTP rejestratora jest przekierowany.
     </message>
     <message>
         <source>NVR &apos;%1&apos; has reached the limit of the number of playback streams it can support. Cannot playback video for &apos;%2&apos;.</source>
-        <translation>Rejestrator &apos;%1&apos; osiągnął maksymalną liczbę obsługiwanych strumieni odtwarzania. Nie można odtworzyć wideo dla &apos;%2&apos;.</translation>
+        <translation>Rejestrator „%1” osiągnął maksymalną liczbę obsługiwanych strumieni odtwarzania. Nie można odtworzyć wideo dla „%2”.</translation>
     </message>
     <message>
         <source>Playback Error.</source>
@@ -2012,7 +2109,7 @@ Sprawdź, czy port HTTP rejestratora jest przekierowany.
     </message>
     <message>
         <source>Cannot show stored video for &apos;%1&apos; because an error occured during playback.</source>
-        <translation>Nie można wyświetlić nagranego wideo dla &apos;%1&apos;, ponieważ podczas odtwarzania wystąpił błąd.</translation>
+        <translation>Nie można wyświetlić nagranego wideo dla „%1”, ponieważ podczas odtwarzania wystąpił błąd.</translation>
     </message>
     <message>
         <source>No audio output device: the video goes on without sound.</source>
@@ -2037,9 +2134,13 @@ Sprawdź, czy port HTTP rejestratora jest przekierowany.
 </context>
 <context>
     <name>TourPage</name>
-    <message>
-        <source>Sequence interval (%1 seconds)</source>
-        <translation>Interwał sekwencji (%1 s)</translation>
+    <message numerus="yes">
+        <source>Sequence interval (%n seconds)</source>
+        <translation>
+            <numerusform>Interwał sekwencji (%n sekunda)</numerusform>
+            <numerusform>Interwał sekwencji (%n sekundy)</numerusform>
+            <numerusform>Interwał sekwencji (%n sekund)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2249,7 +2350,7 @@ Sprawdź, czy port HTTP rejestratora jest przekierowany.
     <name>addDvrDialog</name>
     <message>
         <source>Add NVR - Enter Device Information</source>
-        <translation>Dodaj NVR - dane urządzenia</translation>
+        <translation>Dodaj rejestrator – dane urządzenia</translation>
     </message>
     <message>
         <source>IP Address:</source>
@@ -2273,7 +2374,7 @@ Sprawdź, czy port HTTP rejestratora jest przekierowany.
     </message>
     <message>
         <source>Empty: NVR&apos;s default password</source>
-        <translation>Puste: domyślne hasło NVR</translation>
+        <translation>Puste: domyślne hasło rejestratora</translation>
     </message>
     <message>
         <source>Device Name:</source>

@@ -4,14 +4,6 @@
 <context>
     <name>ActivityCore</name>
     <message>
-        <source>Back %1 hours</source>
-        <translation>Recuar %1 horas</translation>
-    </message>
-    <message>
-        <source>Forward %1 hours</source>
-        <translation>Avançar %1 horas</translation>
-    </message>
-    <message>
         <source>Internal Error</source>
         <translation>Erro interno</translation>
     </message>
@@ -30,6 +22,20 @@
     <message>
         <source>Actions</source>
         <translation>Ações</translation>
+    </message>
+    <message numerus="yes">
+        <source>Back %n hours</source>
+        <translation>
+            <numerusform>Recuar %n hora</numerusform>
+            <numerusform>Recuar %n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forward %n hours</source>
+        <translation>
+            <numerusform>Avançar %n hora</numerusform>
+            <numerusform>Avançar %n horas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -427,14 +433,6 @@ A reprodução será ativada depois de atualizar o software do NVR
         <translation>Selecione um NVR para remover.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove NVR </source>
-        <translation>Tem a certeza de que pretende remover o NVR </translation>
-    </message>
-    <message>
-        <source>?</source>
-        <translation>?</translation>
-    </message>
-    <message>
         <source>Edit NVR</source>
         <translation>Editar NVR</translation>
     </message>
@@ -490,6 +488,10 @@ A reprodução será ativada depois de atualizar o software do NVR
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>O ficheiro de configuração está danificado e os NVR e os esquemas podem não ser carregados corretamente.</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove NVR %1?</source>
+        <translation>Tem a certeza de que pretende remover o NVR %1?</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>
@@ -531,23 +533,7 @@ A reprodução será ativada depois de atualizar o software do NVR
     </message>
     <message>
         <source>Incident Duration: negative - start time earlier than end time</source>
-        <translation>Duração do incidente: negativa - hora de início anterior à hora de fim</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 days %2 hours %3 minutes %4 seconds</source>
-        <translation>Duração do incidente: %1 dias %2 horas %3 minutos %4 segundos</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 hours %2 minutes %3 seconds</source>
-        <translation>Duração do incidente: %1 horas %2 minutos %3 segundos</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 minutes %2 seconds</source>
-        <translation>Duração do incidente: %1 minutos %2 segundos</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 seconds</source>
-        <translation>Duração do incidente: %1 segundos</translation>
+        <translation>Duração do incidente: negativa - hora de início posterior à hora de fim</translation>
     </message>
     <message>
         <source>Incident Name error</source>
@@ -560,6 +546,50 @@ A reprodução será ativada depois de atualizar o software do NVR
     <message>
         <source>Camera %1 cannot be part of a backup incident: its number is beyond what the NVR&apos;s backup request can carry. Please uncheck it.</source>
         <translation>A câmara %1 não pode fazer parte de um incidente de cópia de segurança: o seu número excede o que o pedido de cópia de segurança do NVR suporta. Desmarque-a.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 %2 %3 %4</source>
+        <translation>Duração do incidente: %1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 %2 %3</source>
+        <translation>Duração do incidente: %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 %2</source>
+        <translation>Duração do incidente: %1 %2</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1</source>
+        <translation>Duração do incidente: %1</translation>
     </message>
 </context>
 <context>
@@ -698,22 +728,6 @@ A reprodução será ativada depois de atualizar o software do NVR
         <translation>IP estático</translation>
     </message>
     <message>
-        <source>Subnet Mask:: %1</source>
-        <translation>Máscara de sub-rede:: %1</translation>
-    </message>
-    <message>
-        <source>Gateway:: %1</source>
-        <translation>Gateway:: %1</translation>
-    </message>
-    <message>
-        <source>MAC:: %1</source>
-        <translation>MAC:: %1</translation>
-    </message>
-    <message>
-        <source>Firmware:: %1</source>
-        <translation>Firmware:: %1</translation>
-    </message>
-    <message>
         <source>Search Failed</source>
         <translation>Falha na pesquisa</translation>
     </message>
@@ -784,6 +798,22 @@ A reprodução será ativada depois de atualizar o software do NVR
     <message>
         <source>Invalid IP address, subnet mask or gateway. The camera will not be configured.</source>
         <translation>Endereço IP, máscara de sub-rede ou gateway inválidos. A câmara não será configurada.</translation>
+    </message>
+    <message>
+        <source>Subnet Mask: %1</source>
+        <translation>Máscara de sub-rede: %1</translation>
+    </message>
+    <message>
+        <source>Gateway: %1</source>
+        <translation>Gateway: %1</translation>
+    </message>
+    <message>
+        <source>MAC: %1</source>
+        <translation>Endereço MAC: %1</translation>
+    </message>
+    <message>
+        <source>Firmware: %1</source>
+        <translation>Firmware: %1</translation>
     </message>
 </context>
 <context>
@@ -1119,10 +1149,6 @@ Editar-&gt;Preferências-&gt;Sequência para ativar a sequência de todas as câ
         <translation>Ficheiro</translation>
     </message>
     <message>
-        <source> Edit</source>
-        <translation> Editar</translation>
-    </message>
-    <message>
         <source>View</source>
         <translation>Ver</translation>
     </message>
@@ -1235,6 +1261,55 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>There was an error reading the session data. Either the file is corrupted or the password is wrong. Do you want to try again?</source>
         <translation>Ocorreu um erro ao ler os dados da sessão. O ficheiro está danificado ou a palavra-passe está incorreta. Pretende tentar novamente?</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Add NVR</source>
+        <comment>tool bar</comment>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Remove NVR</source>
+        <comment>tool bar</comment>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>NVR Settings</source>
+        <comment>tool bar</comment>
+        <translation>Definições NVR</translation>
+    </message>
+    <message>
+        <source>Show Selected</source>
+        <comment>tool bar</comment>
+        <translation>Selecionadas</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <comment>tool bar</comment>
+        <translation>Ver todas</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <comment>tool bar</comment>
+        <translation>Sequência</translation>
+    </message>
+    <message>
+        <source>Sequence All</source>
+        <comment>tool bar</comment>
+        <translation>Sequência (todas)</translation>
+    </message>
+    <message>
+        <source>Playback Tool</source>
+        <comment>tool bar</comment>
+        <translation>Reprodução</translation>
+    </message>
+    <message>
+        <source>IP Camera Tool</source>
+        <comment>tool bar</comment>
+        <translation>Câmaras IP</translation>
     </message>
 </context>
 <context>
@@ -1452,10 +1527,6 @@ Pretende guardar as alterações?</translation>
         <translation>Os quadros selecionados não suportam reprodução</translation>
     </message>
     <message>
-        <source>There are %1 tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
-        <translation>A sua seleção contém %1 quadro(s) de NVR que não suportam a reprodução remota com o Zelo Viewer.</translation>
-    </message>
-    <message>
         <source>The tiles that do not support playback are being automatically unselected for you.</source>
         <translation>Os quadros que não suportam reprodução vão ser desmarcados automaticamente.</translation>
     </message>
@@ -1464,12 +1535,22 @@ Pretende guardar as alterações?</translation>
         <translation>Há quadros que não suportam reprodução</translation>
     </message>
     <message>
-        <source>There are %1 tiles in this layout from NVRs that do not support remote playback using Zelo Viewer. These tiles will continue to display live video.</source>
-        <translation>Este esquema contém %1 quadros de NVR que não suportam a reprodução remota com o Zelo Viewer. Estes quadros continuarão a apresentar vídeo em direto.</translation>
-    </message>
-    <message>
         <source>To not see this message again, change Edit-&gt;Preferences-&gt;Playback to play selected tiles only and then only select the tiles from NVRs that support remote playback.</source>
         <translation>Para não voltar a ver esta mensagem, altere Editar-&gt;Preferências-&gt;Reprodução para reproduzir apenas os quadros selecionados e selecione apenas quadros de NVR que suportem a reprodução remota.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n tiles in this layout from NVRs that do not support remote playback using Zelo Viewer. These tiles will continue to display live video.</source>
+        <translation>
+            <numerusform>Este esquema contém %n quadro de um NVR que não suporta a reprodução remota com o Zelo Viewer. Este quadro continuará a apresentar vídeo em direto.</numerusform>
+            <numerusform>Este esquema contém %n quadros de NVR que não suportam a reprodução remota com o Zelo Viewer. Estes quadros continuarão a apresentar vídeo em direto.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
+        <translation>
+            <numerusform>A sua seleção contém %n quadro de um NVR que não suporta a reprodução remota com o Zelo Viewer.</numerusform>
+            <numerusform>A sua seleção contém %n quadros de NVR que não suportam a reprodução remota com o Zelo Viewer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1541,10 +1622,6 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Not Enough Tiles Available</source>
         <translation>Quadros disponíveis insuficientes</translation>
-    </message>
-    <message>
-        <source>There are not enough empty tiles available to display selected cameras. %1 cameras will not be displayed.</source>
-        <translation>Não há quadros vazios suficientes para apresentar as câmaras selecionadas. %1 câmaras não serão apresentadas.</translation>
     </message>
     <message>
         <source>Duplicate Camera</source>
@@ -1641,6 +1718,13 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>For backup incident: %1 &lt;br&gt; Following camera video files are not available for a given time interval:%2</source>
         <translation>Incidente de cópia de segurança: %1 &lt;br&gt; Os ficheiros de vídeo das seguintes câmaras não estão disponíveis para o intervalo indicado:%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are not enough empty tiles available to display selected cameras. %n cameras will not be displayed.</source>
+        <translation>
+            <numerusform>Não há quadros vazios suficientes para apresentar as câmaras selecionadas. %n câmara não será apresentada.</numerusform>
+            <numerusform>Não há quadros vazios suficientes para apresentar as câmaras selecionadas. %n câmaras não serão apresentadas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1920,12 +2004,15 @@ Verifique se a porta HTTP do NVR foi reencaminhada.
         <translation>Atualizar as miniaturas a cada minuto</translation>
     </message>
     <message>
-        <source>Update thumbnails every %1 minutes</source>
-        <translation>Atualizar as miniaturas a cada %1 minutos</translation>
-    </message>
-    <message>
         <source>Never update thumbnails</source>
         <translation>Nunca atualizar as miniaturas</translation>
+    </message>
+    <message numerus="yes">
+        <source>Update thumbnails every %n minutes</source>
+        <translation>
+            <numerusform>Atualizar as miniaturas a cada %n minuto</numerusform>
+            <numerusform>Atualizar as miniaturas a cada %n minutos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2037,9 +2124,12 @@ Verifique se a porta HTTP do NVR foi reencaminhada.
 </context>
 <context>
     <name>TourPage</name>
-    <message>
-        <source>Sequence interval (%1 seconds)</source>
-        <translation>Intervalo da sequência (%1 segundos)</translation>
+    <message numerus="yes">
+        <source>Sequence interval (%n seconds)</source>
+        <translation>
+            <numerusform>Intervalo da sequência (%n segundo)</numerusform>
+            <numerusform>Intervalo da sequência (%n segundos)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -4,14 +4,6 @@
 <context>
     <name>ActivityCore</name>
     <message>
-        <source>Back %1 hours</source>
-        <translation>[Bàçk %1 höüŕš~~~~]</translation>
-    </message>
-    <message>
-        <source>Forward %1 hours</source>
-        <translation>[Föŕwàŕd %1 höüŕš~~~~~]</translation>
-    </message>
-    <message>
         <source>Internal Error</source>
         <translation>[Îñtéŕñàl Éŕŕöŕ~~~~]</translation>
     </message>
@@ -30,6 +22,20 @@
     <message>
         <source>Actions</source>
         <translation>[Àçtîöñš~~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Back %n hours</source>
+        <translation>
+            <numerusform>[Bàçk %ñ höüŕš~~~~]</numerusform>
+            <numerusform>[Bàçk %ñ höüŕš~~~~]</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forward %n hours</source>
+        <translation>
+            <numerusform>[Föŕwàŕd %ñ höüŕš~~~~~]</numerusform>
+            <numerusform>[Föŕwàŕd %ñ höüŕš~~~~~]</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -427,14 +433,6 @@ Plàÿbàçk wîll bé éñàbléd àftéŕ üpdàtîñg thé ÑVŔ'š šöftwà
         <translation>[Pléàšé šéléçt à ÑVŔ tö ŕémövé.~~~~~~~~~~]</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove NVR </source>
-        <translation>[Àŕé ÿöü šüŕé ÿöü wàñt tö ŕémövé ÑVŔ ~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>?</source>
-        <translation>[?~]</translation>
-    </message>
-    <message>
         <source>Edit NVR</source>
         <translation>[Édît ÑVŔ~~]</translation>
     </message>
@@ -490,6 +488,10 @@ Plàÿbàçk wîll bé éñàbléd àftéŕ üpdàtîñg thé ÑVŔ'š šöftwà
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>[Thé çöñfîgüŕàtîöñ fîlé îš çöŕŕüptéd àñd àll ÑVŔš àñd làÿöütš màÿ ñöt löàd pŕöpéŕlÿ.~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove NVR %1?</source>
+        <translation>[Àŕé ÿöü šüŕé ÿöü wàñt tö ŕémövé ÑVŔ %1?~~~~~~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>
@@ -534,22 +536,6 @@ Plàÿbàçk wîll bé éñàbléd àftéŕ üpdàtîñg thé ÑVŔ'š šöftwà
         <translation>[Îñçîdéñt Düŕàtîöñ: ñégàtîvé - štàŕt tîmé éàŕlîéŕ thàñ éñd tîmé~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
     <message>
-        <source>Incident Duration: %1 days %2 hours %3 minutes %4 seconds</source>
-        <translation>[Îñçîdéñt Düŕàtîöñ: %1 dàÿš %2 höüŕš %3 mîñütéš %4 šéçöñdš~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 hours %2 minutes %3 seconds</source>
-        <translation>[Îñçîdéñt Düŕàtîöñ: %1 höüŕš %2 mîñütéš %3 šéçöñdš~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 minutes %2 seconds</source>
-        <translation>[Îñçîdéñt Düŕàtîöñ: %1 mîñütéš %2 šéçöñdš~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 seconds</source>
-        <translation>[Îñçîdéñt Düŕàtîöñ: %1 šéçöñdš~~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>Incident Name error</source>
         <translation>[Îñçîdéñt Ñàmé éŕŕöŕ~~~~~~]</translation>
     </message>
@@ -560,6 +546,50 @@ Plàÿbàçk wîll bé éñàbléd àftéŕ üpdàtîñg thé ÑVŔ'š šöftwà
     <message>
         <source>Camera %1 cannot be part of a backup incident: its number is beyond what the NVR&apos;s backup request can carry. Please uncheck it.</source>
         <translation>[Çàméŕà %1 çàññöt bé pàŕt öf à bàçküp îñçîdéñt: îtš ñümbéŕ îš béÿöñd whàt thé ÑVŔ'š bàçküp ŕéqüéšt çàñ çàŕŕÿ. Pléàšé üñçhéçk ît.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>[%ñ dàÿš~~]</numerusform>
+            <numerusform>[%ñ dàÿš~~]</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>[%ñ höüŕš~~]</numerusform>
+            <numerusform>[%ñ höüŕš~~]</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>[%ñ mîñütéš~~~]</numerusform>
+            <numerusform>[%ñ mîñütéš~~~]</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>[%ñ šéçöñdš~~~]</numerusform>
+            <numerusform>[%ñ šéçöñdš~~~]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 %2 %3 %4</source>
+        <translation>[Îñçîdéñt Düŕàtîöñ: %1 %2 %3 %4~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 %2 %3</source>
+        <translation>[Îñçîdéñt Düŕàtîöñ: %1 %2 %3~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 %2</source>
+        <translation>[Îñçîdéñt Düŕàtîöñ: %1 %2~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1</source>
+        <translation>[Îñçîdéñt Düŕàtîöñ: %1~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -698,22 +728,6 @@ Plàÿbàçk wîll bé éñàbléd àftéŕ üpdàtîñg thé ÑVŔ'š šöftwà
         <translation>[Štàtîç ÎP~~~]</translation>
     </message>
     <message>
-        <source>Subnet Mask:: %1</source>
-        <translation>[Šübñét Màšk:: %1~~~~~]</translation>
-    </message>
-    <message>
-        <source>Gateway:: %1</source>
-        <translation>[Gàtéwàÿ:: %1~~~~]</translation>
-    </message>
-    <message>
-        <source>MAC:: %1</source>
-        <translation>[MÀÇ:: %1~~]</translation>
-    </message>
-    <message>
-        <source>Firmware:: %1</source>
-        <translation>[Fîŕmwàŕé:: %1~~~~]</translation>
-    </message>
-    <message>
         <source>Search Failed</source>
         <translation>[Šéàŕçh Fàîléd~~~~]</translation>
     </message>
@@ -784,6 +798,22 @@ Plàÿbàçk wîll bé éñàbléd àftéŕ üpdàtîñg thé ÑVŔ'š šöftwà
     <message>
         <source>Invalid IP address, subnet mask or gateway. The camera will not be configured.</source>
         <translation>[Îñvàlîd ÎP àddŕéšš, šübñét màšk öŕ gàtéwàÿ. Thé çàméŕà wîll ñöt bé çöñfîgüŕéd.~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Subnet Mask: %1</source>
+        <translation>[Šübñét Màšk: %1~~~~~]</translation>
+    </message>
+    <message>
+        <source>Gateway: %1</source>
+        <translation>[Gàtéwàÿ: %1~~~]</translation>
+    </message>
+    <message>
+        <source>MAC: %1</source>
+        <translation>[MÀÇ: %1~~]</translation>
+    </message>
+    <message>
+        <source>Firmware: %1</source>
+        <translation>[Fîŕmwàŕé: %1~~~~]</translation>
     </message>
 </context>
 <context>
@@ -957,10 +987,6 @@ Edit-&gt;Preferences-&gt;Sequence to enable Sequence for all cameras</source>
     <message>
         <source>File</source>
         <translation>[Fîlé~]</translation>
-    </message>
-    <message>
-        <source> Edit</source>
-        <translation>[ Édît~]</translation>
     </message>
     <message>
         <source>View</source>
@@ -1236,6 +1262,55 @@ Dö ÿöü wàñt tö šàvé ÿöüŕ çhàñgéš?~~~~~~~~~~~~~~~~~~~~~~~~]</t
         <source>About Zelo Viewer...</source>
         <translation>[Àböüt Zélö Vîéwéŕ...~~~~~~]</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <translation>[Édît~]</translation>
+    </message>
+    <message>
+        <source>Add NVR</source>
+        <comment>tool bar</comment>
+        <translation>[Àdd ÑVŔ~~]</translation>
+    </message>
+    <message>
+        <source>Remove NVR</source>
+        <comment>tool bar</comment>
+        <translation>[Ŕémövé ÑVŔ~~~]</translation>
+    </message>
+    <message>
+        <source>NVR Settings</source>
+        <comment>tool bar</comment>
+        <translation>[ÑVŔ Šéttîñgš~~~~]</translation>
+    </message>
+    <message>
+        <source>Show Selected</source>
+        <comment>tool bar</comment>
+        <translation>[Šhöw Šéléçtéd~~~~]</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <comment>tool bar</comment>
+        <translation>[Šhöw Àll~~]</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <comment>tool bar</comment>
+        <translation>[Šéqüéñçé~~]</translation>
+    </message>
+    <message>
+        <source>Sequence All</source>
+        <comment>tool bar</comment>
+        <translation>[Šéqüéñçé Àll~~~~]</translation>
+    </message>
+    <message>
+        <source>Playback Tool</source>
+        <comment>tool bar</comment>
+        <translation>[Plàÿbàçk Tööl~~~~]</translation>
+    </message>
+    <message>
+        <source>IP Camera Tool</source>
+        <comment>tool bar</comment>
+        <translation>[ÎP Çàméŕà Tööl~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>NewTab</name>
@@ -1452,10 +1527,6 @@ Dö ÿöü wàñt tö šàvé ÿöüŕ çhàñgéš?~~~~~~~~~~~~~~~~~~~~~~~~]</t
         <translation>[Šéléçtéd Tîléš Dö Ñöt Šüppöŕt Plàÿbàçk~~~~~~~~~~~~]</translation>
     </message>
     <message>
-        <source>There are %1 tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
-        <translation>[Théŕé àŕé %1 tîlé(š) îñ ÿöüŕ šéléçtîöñ fŕöm ÑVŔš thàt dö ñöt šüppöŕt ŕémöté plàÿbàçk üšîñg Zélö Vîéwéŕ.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>The tiles that do not support playback are being automatically unselected for you.</source>
         <translation>[Thé tîléš thàt dö ñöt šüppöŕt plàÿbàçk àŕé béîñg àütömàtîçàllÿ üñšéléçtéd föŕ ÿöü.~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
@@ -1464,12 +1535,22 @@ Dö ÿöü wàñt tö šàvé ÿöüŕ çhàñgéš?~~~~~~~~~~~~~~~~~~~~~~~~]</t
         <translation>[Tîléš Dö Ñöt Šüppöŕt Plàÿbàçk~~~~~~~~~]</translation>
     </message>
     <message>
-        <source>There are %1 tiles in this layout from NVRs that do not support remote playback using Zelo Viewer. These tiles will continue to display live video.</source>
-        <translation>[Théŕé àŕé %1 tîléš îñ thîš làÿöüt fŕöm ÑVŔš thàt dö ñöt šüppöŕt ŕémöté plàÿbàçk üšîñg Zélö Vîéwéŕ. Théšé tîléš wîll çöñtîñüé tö dîšplàÿ lîvé vîdéö.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>To not see this message again, change Edit-&gt;Preferences-&gt;Playback to play selected tiles only and then only select the tiles from NVRs that support remote playback.</source>
         <translation>[Tö ñöt šéé thîš méššàgé àgàîñ, çhàñgé Édît-&gt;Pŕéféŕéñçéš-&gt;Plàÿbàçk tö plàÿ šéléçtéd tîléš öñlÿ àñd théñ öñlÿ šéléçt thé tîléš fŕöm ÑVŔš thàt šüppöŕt ŕémöté plàÿbàçk.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n tiles in this layout from NVRs that do not support remote playback using Zelo Viewer. These tiles will continue to display live video.</source>
+        <translation>
+            <numerusform>[Théŕé àŕé %ñ tîléš îñ thîš làÿöüt fŕöm ÑVŔš thàt dö ñöt šüppöŕt ŕémöté plàÿbàçk üšîñg Zélö Vîéwéŕ. Théšé tîléš wîll çöñtîñüé tö dîšplàÿ lîvé vîdéö.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+            <numerusform>[Théŕé àŕé %ñ tîléš îñ thîš làÿöüt fŕöm ÑVŔš thàt dö ñöt šüppöŕt ŕémöté plàÿbàçk üšîñg Zélö Vîéwéŕ. Théšé tîléš wîll çöñtîñüé tö dîšplàÿ lîvé vîdéö.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
+        <translation>
+            <numerusform>[Théŕé àŕé %ñ tîlé(š) îñ ÿöüŕ šéléçtîöñ fŕöm ÑVŔš thàt dö ñöt šüppöŕt ŕémöté plàÿbàçk üšîñg Zélö Vîéwéŕ.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+            <numerusform>[Théŕé àŕé %ñ tîlé(š) îñ ÿöüŕ šéléçtîöñ fŕöm ÑVŔš thàt dö ñöt šüppöŕt ŕémöté plàÿbàçk üšîñg Zélö Vîéwéŕ.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1541,10 +1622,6 @@ Dö ÿöü wàñt tö šàvé ÿöüŕ çhàñgéš?~~~~~~~~~~~~~~~~~~~~~~~~]</t
     <message>
         <source>Not Enough Tiles Available</source>
         <translation>[Ñöt Éñöügh Tîléš Àvàîlàblé~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>There are not enough empty tiles available to display selected cameras. %1 cameras will not be displayed.</source>
-        <translation>[Théŕé àŕé ñöt éñöügh émptÿ tîléš àvàîlàblé tö dîšplàÿ šéléçtéd çàméŕàš. %1 çàméŕàš wîll ñöt bé dîšplàÿéd.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
     <message>
         <source>Duplicate Camera</source>
@@ -1641,6 +1718,13 @@ Dö ÿöü wàñt tö šàvé ÿöüŕ çhàñgéš?~~~~~~~~~~~~~~~~~~~~~~~~]</t
     <message>
         <source>For backup incident: %1 &lt;br&gt; Following camera video files are not available for a given time interval:%2</source>
         <translation>[Föŕ bàçküp îñçîdéñt: %1 &lt;br&gt; Föllöwîñg çàméŕà vîdéö fîléš àŕé ñöt àvàîlàblé föŕ à gîvéñ tîmé îñtéŕvàl:%2~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are not enough empty tiles available to display selected cameras. %n cameras will not be displayed.</source>
+        <translation>
+            <numerusform>[Théŕé àŕé ñöt éñöügh émptÿ tîléš àvàîlàblé tö dîšplàÿ šéléçtéd çàméŕàš. %ñ çàméŕàš wîll ñöt bé dîšplàÿéd.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+            <numerusform>[Théŕé àŕé ñöt éñöügh émptÿ tîléš àvàîlàblé tö dîšplàÿ šéléçtéd çàméŕàš. %ñ çàméŕàš wîll ñöt bé dîšplàÿéd.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1920,12 +2004,15 @@ Pléàšé véŕîfÿ thàt thé ÑVŔ'š HTTP pöŕt wàš föŕwàŕdéd.
         <translation>[Üpdàté thümbñàîlš évéŕÿ mîñüté~~~~~~~~~~]</translation>
     </message>
     <message>
-        <source>Update thumbnails every %1 minutes</source>
-        <translation>[Üpdàté thümbñàîlš évéŕÿ %1 mîñütéš~~~~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>Never update thumbnails</source>
         <translation>[Ñévéŕ üpdàté thümbñàîlš~~~~~~~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Update thumbnails every %n minutes</source>
+        <translation>
+            <numerusform>[Üpdàté thümbñàîlš évéŕÿ %ñ mîñütéš~~~~~~~~~~~]</numerusform>
+            <numerusform>[Üpdàté thümbñàîlš évéŕÿ %ñ mîñütéš~~~~~~~~~~~]</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2037,9 +2124,12 @@ Pléàšé véŕîfÿ thàt thé ÑVŔ'š HTTP pöŕt wàš föŕwàŕdéd.
 </context>
 <context>
     <name>TourPage</name>
-    <message>
-        <source>Sequence interval (%1 seconds)</source>
-        <translation>[Šéqüéñçé îñtéŕvàl (%1 šéçöñdš)~~~~~~~~~~]</translation>
+    <message numerus="yes">
+        <source>Sequence interval (%n seconds)</source>
+        <translation>
+            <numerusform>[Šéqüéñçé îñtéŕvàl (%ñ šéçöñdš)~~~~~~~~~~]</numerusform>
+            <numerusform>[Šéqüéñçé îñtéŕvàl (%ñ šéçöñdš)~~~~~~~~~~]</numerusform>
+        </translation>
     </message>
 </context>
 <context>

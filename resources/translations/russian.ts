@@ -4,14 +4,6 @@
 <context>
     <name>ActivityCore</name>
     <message>
-        <source>Back %1 hours</source>
-        <translation>Назад на %1 ч</translation>
-    </message>
-    <message>
-        <source>Forward %1 hours</source>
-        <translation>Вперёд на %1 ч</translation>
-    </message>
-    <message>
         <source>Internal Error</source>
         <translation>Внутренняя ошибка</translation>
     </message>
@@ -30,6 +22,22 @@
     <message>
         <source>Actions</source>
         <translation>Действия</translation>
+    </message>
+    <message numerus="yes">
+        <source>Back %n hours</source>
+        <translation>
+            <numerusform>Назад на %n час</numerusform>
+            <numerusform>Назад на %n часа</numerusform>
+            <numerusform>Назад на %n часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forward %n hours</source>
+        <translation>
+            <numerusform>Вперёд на %n час</numerusform>
+            <numerusform>Вперёд на %n часа</numerusform>
+            <numerusform>Вперёд на %n часов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -402,7 +410,7 @@
         <source>NVR &apos;%1&apos; currently supports remote live viewing only.
 Playback will be enabled after updating the NVR&apos;s software
 (use &apos;Settings-&gt;Software Upgrade&apos; when locally logged into the NVR).</source>
-        <translation>NVR «%1» сейчас поддерживает только удалённый просмотр живого видео.
+        <translation>NVR «%1» сейчас поддерживает только удалённый просмотр в реальном времени.
 Воспроизведение станет доступно после обновления ПО NVR
 (выберите «Настройки-&gt;Обновление ПО», войдя в NVR локально).</translation>
     </message>
@@ -425,14 +433,6 @@ Playback will be enabled after updating the NVR&apos;s software
     <message>
         <source>Please select a NVR to remove.</source>
         <translation>Выберите NVR для удаления.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove NVR </source>
-        <translation>Действительно удалить NVR </translation>
-    </message>
-    <message>
-        <source>?</source>
-        <translation>?</translation>
     </message>
     <message>
         <source>Edit NVR</source>
@@ -490,6 +490,10 @@ Playback will be enabled after updating the NVR&apos;s software
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>Файл конфигурации повреждён, NVR и раскладки могут загрузиться неправильно.</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove NVR %1?</source>
+        <translation>Действительно удалить NVR %1?</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>
@@ -534,22 +538,6 @@ Playback will be enabled after updating the NVR&apos;s software
         <translation>Длительность инцидента: отрицательная - начало позже окончания</translation>
     </message>
     <message>
-        <source>Incident Duration: %1 days %2 hours %3 minutes %4 seconds</source>
-        <translation>Длительность инцидента: %1 дн. %2 ч %3 мин %4 с</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 hours %2 minutes %3 seconds</source>
-        <translation>Длительность инцидента: %1 ч %2 мин %3 с</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 minutes %2 seconds</source>
-        <translation>Длительность инцидента: %1 мин %2 с</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 seconds</source>
-        <translation>Длительность инцидента: %1 с</translation>
-    </message>
-    <message>
         <source>Incident Name error</source>
         <translation>Ошибка имени инцидента</translation>
     </message>
@@ -560,6 +548,54 @@ Playback will be enabled after updating the NVR&apos;s software
     <message>
         <source>Camera %1 cannot be part of a backup incident: its number is beyond what the NVR&apos;s backup request can carry. Please uncheck it.</source>
         <translation>Камера %1 не может входить в инцидент для резервного копирования: её номер больше, чем допускает запрос резервного копирования NVR. Снимите с неё отметку.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n час</numerusform>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n минута</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n секунда</numerusform>
+            <numerusform>%n секунды</numerusform>
+            <numerusform>%n секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 %2 %3 %4</source>
+        <translation>Длительность инцидента: %1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 %2 %3</source>
+        <translation>Длительность инцидента: %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 %2</source>
+        <translation>Длительность инцидента: %1 %2</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1</source>
+        <translation>Длительность инцидента: %1</translation>
     </message>
 </context>
 <context>
@@ -698,22 +734,6 @@ Playback will be enabled after updating the NVR&apos;s software
         <translation>Статический IP</translation>
     </message>
     <message>
-        <source>Subnet Mask:: %1</source>
-        <translation>Маска подсети:: %1</translation>
-    </message>
-    <message>
-        <source>Gateway:: %1</source>
-        <translation>Шлюз:: %1</translation>
-    </message>
-    <message>
-        <source>MAC:: %1</source>
-        <translation>MAC:: %1</translation>
-    </message>
-    <message>
-        <source>Firmware:: %1</source>
-        <translation>Прошивка:: %1</translation>
-    </message>
-    <message>
         <source>Search Failed</source>
         <translation>Ошибка поиска</translation>
     </message>
@@ -784,6 +804,22 @@ Playback will be enabled after updating the NVR&apos;s software
     <message>
         <source>Invalid IP address, subnet mask or gateway. The camera will not be configured.</source>
         <translation>Недопустимый IP-адрес, маска подсети или шлюз. Камера не будет настроена.</translation>
+    </message>
+    <message>
+        <source>Subnet Mask: %1</source>
+        <translation>Маска подсети: %1</translation>
+    </message>
+    <message>
+        <source>Gateway: %1</source>
+        <translation>Шлюз: %1</translation>
+    </message>
+    <message>
+        <source>MAC: %1</source>
+        <translation>MAC-адрес: %1</translation>
+    </message>
+    <message>
+        <source>Firmware: %1</source>
+        <translation>Прошивка: %1</translation>
     </message>
 </context>
 <context>
@@ -1119,10 +1155,6 @@ Edit-&gt;Preferences-&gt;Sequence to enable Sequence for all cameras</source>
         <translation>Файл</translation>
     </message>
     <message>
-        <source> Edit</source>
-        <translation> Правка</translation>
-    </message>
-    <message>
         <source>View</source>
         <translation>Вид</translation>
     </message>
@@ -1235,6 +1267,55 @@ Do you want to save your changes?</source>
     <message>
         <source>There was an error reading the session data. Either the file is corrupted or the password is wrong. Do you want to try again?</source>
         <translation>Ошибка при чтении данных сеанса. Файл повреждён или пароль неверен. Повторить попытку?</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Add NVR</source>
+        <comment>tool bar</comment>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Remove NVR</source>
+        <comment>tool bar</comment>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>NVR Settings</source>
+        <comment>tool bar</comment>
+        <translation>Настройки NVR</translation>
+    </message>
+    <message>
+        <source>Show Selected</source>
+        <comment>tool bar</comment>
+        <translation>Выбранные</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <comment>tool bar</comment>
+        <translation>Все камеры</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <comment>tool bar</comment>
+        <translation>Карусель</translation>
+    </message>
+    <message>
+        <source>Sequence All</source>
+        <comment>tool bar</comment>
+        <translation>Карусель всех</translation>
+    </message>
+    <message>
+        <source>Playback Tool</source>
+        <comment>tool bar</comment>
+        <translation>Архив</translation>
+    </message>
+    <message>
+        <source>IP Camera Tool</source>
+        <comment>tool bar</comment>
+        <translation>IP-камеры</translation>
     </message>
 </context>
 <context>
@@ -1452,10 +1533,6 @@ Do you want to save your changes?</source>
         <translation>Выбранные ячейки не поддерживают воспроизведение</translation>
     </message>
     <message>
-        <source>There are %1 tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
-        <translation>Выбрано ячеек с NVR, которые не поддерживают удалённое воспроизведение через Zelo Viewer: %1.</translation>
-    </message>
-    <message>
         <source>The tiles that do not support playback are being automatically unselected for you.</source>
         <translation>Ячейки без поддержки воспроизведения автоматически исключаются из выбора.</translation>
     </message>
@@ -1464,12 +1541,24 @@ Do you want to save your changes?</source>
         <translation>Ячейки не поддерживают воспроизведение</translation>
     </message>
     <message>
-        <source>There are %1 tiles in this layout from NVRs that do not support remote playback using Zelo Viewer. These tiles will continue to display live video.</source>
-        <translation>Ячеек этой раскладки с NVR, которые не поддерживают удалённое воспроизведение через Zelo Viewer: %1. В этих ячейках по-прежнему будет показываться живое видео.</translation>
-    </message>
-    <message>
         <source>To not see this message again, change Edit-&gt;Preferences-&gt;Playback to play selected tiles only and then only select the tiles from NVRs that support remote playback.</source>
         <translation>Чтобы больше не видеть это сообщение, в меню Правка-&gt;Параметры-&gt;Воспроизведение включите воспроизведение только выбранных ячеек и выбирайте только ячейки с NVR, поддерживающих удалённое воспроизведение.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n tiles in this layout from NVRs that do not support remote playback using Zelo Viewer. These tiles will continue to display live video.</source>
+        <translation>
+            <numerusform>В этой раскладке %n ячейка с NVR, который не поддерживает удалённое воспроизведение через Zelo Viewer. В ней по-прежнему будет показываться видео в реальном времени.</numerusform>
+            <numerusform>В этой раскладке %n ячейки с NVR, которые не поддерживают удалённое воспроизведение через Zelo Viewer. В них по-прежнему будет показываться видео в реальном времени.</numerusform>
+            <numerusform>В этой раскладке %n ячеек с NVR, которые не поддерживают удалённое воспроизведение через Zelo Viewer. В них по-прежнему будет показываться видео в реальном времени.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
+        <translation>
+            <numerusform>Выбрана %n ячейка с NVR, который не поддерживает удалённое воспроизведение через Zelo Viewer.</numerusform>
+            <numerusform>Выбраны %n ячейки с NVR, которые не поддерживают удалённое воспроизведение через Zelo Viewer.</numerusform>
+            <numerusform>Выбрано %n ячеек с NVR, которые не поддерживают удалённое воспроизведение через Zelo Viewer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1541,10 +1630,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Not Enough Tiles Available</source>
         <translation>Недостаточно свободных ячеек</translation>
-    </message>
-    <message>
-        <source>There are not enough empty tiles available to display selected cameras. %1 cameras will not be displayed.</source>
-        <translation>Недостаточно свободных ячеек для показа выбранных камер. Не будет показано камер: %1.</translation>
     </message>
     <message>
         <source>Duplicate Camera</source>
@@ -1641,6 +1726,14 @@ Do you want to save your changes?</source>
     <message>
         <source>For backup incident: %1 &lt;br&gt; Following camera video files are not available for a given time interval:%2</source>
         <translation>Инцидент для резервного копирования: %1 &lt;br&gt; За заданный интервал времени нет видеофайлов следующих камер:%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are not enough empty tiles available to display selected cameras. %n cameras will not be displayed.</source>
+        <translation>
+            <numerusform>Недостаточно свободных ячеек для показа выбранных камер. Не будет показана %n камера.</numerusform>
+            <numerusform>Недостаточно свободных ячеек для показа выбранных камер. Не будут показаны %n камеры.</numerusform>
+            <numerusform>Недостаточно свободных ячеек для показа выбранных камер. Не будет показано %n камер.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1920,12 +2013,16 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
         <translation>Обновлять миниатюры каждую минуту</translation>
     </message>
     <message>
-        <source>Update thumbnails every %1 minutes</source>
-        <translation>Обновлять миниатюры каждые %1 мин</translation>
-    </message>
-    <message>
         <source>Never update thumbnails</source>
         <translation>Не обновлять миниатюры</translation>
+    </message>
+    <message numerus="yes">
+        <source>Update thumbnails every %n minutes</source>
+        <translation>
+            <numerusform>Обновлять миниатюры каждую %n минуту</numerusform>
+            <numerusform>Обновлять миниатюры каждые %n минуты</numerusform>
+            <numerusform>Обновлять миниатюры каждые %n минут</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1940,7 +2037,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source> (LIVE)</source>
-        <translation> (ЖИВОЕ)</translation>
+        <translation> (ПРЯМОЙ ЭФИР)</translation>
     </message>
     <message>
         <source> (STOP)</source>
@@ -2037,9 +2134,13 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
 </context>
 <context>
     <name>TourPage</name>
-    <message>
-        <source>Sequence interval (%1 seconds)</source>
-        <translation>Интервал карусели (%1 с)</translation>
+    <message numerus="yes">
+        <source>Sequence interval (%n seconds)</source>
+        <translation>
+            <numerusform>Интервал карусели (%n секунда)</numerusform>
+            <numerusform>Интервал карусели (%n секунды)</numerusform>
+            <numerusform>Интервал карусели (%n секунд)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2446,7 +2547,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Go Live</source>
-        <translation>К живому видео</translation>
+        <translation>В прямой эфир</translation>
     </message>
     <message>
         <source>Select Playback Start Time</source>

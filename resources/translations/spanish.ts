@@ -4,14 +4,6 @@
 <context>
     <name>ActivityCore</name>
     <message>
-        <source>Back %1 hours</source>
-        <translation>Retroceder %1 horas</translation>
-    </message>
-    <message>
-        <source>Forward %1 hours</source>
-        <translation>Avanzar %1 horas</translation>
-    </message>
-    <message>
         <source>Internal Error</source>
         <translation>Error interno</translation>
     </message>
@@ -30,6 +22,20 @@
     <message>
         <source>Actions</source>
         <translation>Acciones</translation>
+    </message>
+    <message numerus="yes">
+        <source>Back %n hours</source>
+        <translation>
+            <numerusform>Retroceder %n hora</numerusform>
+            <numerusform>Retroceder %n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forward %n hours</source>
+        <translation>
+            <numerusform>Avanzar %n hora</numerusform>
+            <numerusform>Avanzar %n horas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -427,14 +433,6 @@ La reproducción se habilitará tras actualizar el software del NVR
         <translation>Seleccione un NVR para quitarlo.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove NVR </source>
-        <translation>¿Seguro que desea quitar el NVR </translation>
-    </message>
-    <message>
-        <source>?</source>
-        <translation>?</translation>
-    </message>
-    <message>
         <source>Edit NVR</source>
         <translation>Editar NVR</translation>
     </message>
@@ -490,6 +488,10 @@ La reproducción se habilitará tras actualizar el software del NVR
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>El archivo de configuración está dañado y es posible que los NVR y los diseños no se carguen correctamente.</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove NVR %1?</source>
+        <translation>¿Seguro que desea quitar el NVR %1?</translation>
+    </message>
 </context>
 <context>
     <name>EventDialog</name>
@@ -531,23 +533,7 @@ La reproducción se habilitará tras actualizar el software del NVR
     </message>
     <message>
         <source>Incident Duration: negative - start time earlier than end time</source>
-        <translation>Duración del incidente: negativa - la hora de inicio es anterior a la de fin</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 days %2 hours %3 minutes %4 seconds</source>
-        <translation>Duración del incidente: %1 días %2 horas %3 minutos %4 segundos</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 hours %2 minutes %3 seconds</source>
-        <translation>Duración del incidente: %1 horas %2 minutos %3 segundos</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 minutes %2 seconds</source>
-        <translation>Duración del incidente: %1 minutos %2 segundos</translation>
-    </message>
-    <message>
-        <source>Incident Duration: %1 seconds</source>
-        <translation>Duración del incidente: %1 segundos</translation>
+        <translation>Duración del incidente: negativa - la hora de inicio es posterior a la de fin</translation>
     </message>
     <message>
         <source>Incident Name error</source>
@@ -560,6 +546,50 @@ La reproducción se habilitará tras actualizar el software del NVR
     <message>
         <source>Camera %1 cannot be part of a backup incident: its number is beyond what the NVR&apos;s backup request can carry. Please uncheck it.</source>
         <translation>La cámara %1 no puede formar parte de un incidente de copia de seguridad: su número supera el que admite la petición de copia de seguridad del NVR. Desmárquela.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 %2 %3 %4</source>
+        <translation>Duración del incidente: %1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 %2 %3</source>
+        <translation>Duración del incidente: %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1 %2</source>
+        <translation>Duración del incidente: %1 %2</translation>
+    </message>
+    <message>
+        <source>Incident Duration: %1</source>
+        <translation>Duración del incidente: %1</translation>
     </message>
 </context>
 <context>
@@ -698,22 +728,6 @@ La reproducción se habilitará tras actualizar el software del NVR
         <translation>IP estática</translation>
     </message>
     <message>
-        <source>Subnet Mask:: %1</source>
-        <translation>Máscara de subred:: %1</translation>
-    </message>
-    <message>
-        <source>Gateway:: %1</source>
-        <translation>Puerta de enlace:: %1</translation>
-    </message>
-    <message>
-        <source>MAC:: %1</source>
-        <translation>MAC:: %1</translation>
-    </message>
-    <message>
-        <source>Firmware:: %1</source>
-        <translation>Firmware:: %1</translation>
-    </message>
-    <message>
         <source>Search Failed</source>
         <translation>Error en la búsqueda</translation>
     </message>
@@ -784,6 +798,22 @@ La reproducción se habilitará tras actualizar el software del NVR
     <message>
         <source>Invalid IP address, subnet mask or gateway. The camera will not be configured.</source>
         <translation>Dirección IP, máscara de subred o puerta de enlace no válidas. La cámara no se configurará.</translation>
+    </message>
+    <message>
+        <source>Subnet Mask: %1</source>
+        <translation>Máscara de subred: %1</translation>
+    </message>
+    <message>
+        <source>Gateway: %1</source>
+        <translation>Puerta de enlace: %1</translation>
+    </message>
+    <message>
+        <source>MAC: %1</source>
+        <translation>Dirección MAC: %1</translation>
+    </message>
+    <message>
+        <source>Firmware: %1</source>
+        <translation>Firmware: %1</translation>
     </message>
 </context>
 <context>
@@ -1119,10 +1149,6 @@ Editar-&gt;Preferencias-&gt;Secuencia para activar la secuencia de todas las cá
         <translation>Archivo</translation>
     </message>
     <message>
-        <source> Edit</source>
-        <translation> Editar</translation>
-    </message>
-    <message>
         <source>View</source>
         <translation>Ver</translation>
     </message>
@@ -1235,6 +1261,55 @@ Do you want to save your changes?</source>
     <message>
         <source>There was an error reading the session data. Either the file is corrupted or the password is wrong. Do you want to try again?</source>
         <translation>Se ha producido un error al leer los datos de la sesión. El archivo está dañado o la contraseña es incorrecta. ¿Desea intentarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Add NVR</source>
+        <comment>tool bar</comment>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Remove NVR</source>
+        <comment>tool bar</comment>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>NVR Settings</source>
+        <comment>tool bar</comment>
+        <translation>Configuración NVR</translation>
+    </message>
+    <message>
+        <source>Show Selected</source>
+        <comment>tool bar</comment>
+        <translation>Seleccionadas</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <comment>tool bar</comment>
+        <translation>Ver todas</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <comment>tool bar</comment>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Sequence All</source>
+        <comment>tool bar</comment>
+        <translation>Secuencia (todas)</translation>
+    </message>
+    <message>
+        <source>Playback Tool</source>
+        <comment>tool bar</comment>
+        <translation>Reproducción</translation>
+    </message>
+    <message>
+        <source>IP Camera Tool</source>
+        <comment>tool bar</comment>
+        <translation>Cámaras IP</translation>
     </message>
 </context>
 <context>
@@ -1452,10 +1527,6 @@ Do you want to save your changes?</source>
         <translation>Los recuadros seleccionados no admiten reproducción</translation>
     </message>
     <message>
-        <source>There are %1 tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
-        <translation>Su selección contiene %1 recuadro(s) de NVR que no admiten la reproducción remota con Zelo Viewer.</translation>
-    </message>
-    <message>
         <source>The tiles that do not support playback are being automatically unselected for you.</source>
         <translation>Los recuadros que no admiten reproducción se deseleccionarán automáticamente.</translation>
     </message>
@@ -1464,12 +1535,22 @@ Do you want to save your changes?</source>
         <translation>Hay recuadros que no admiten reproducción</translation>
     </message>
     <message>
-        <source>There are %1 tiles in this layout from NVRs that do not support remote playback using Zelo Viewer. These tiles will continue to display live video.</source>
-        <translation>Este diseño contiene %1 recuadros de NVR que no admiten la reproducción remota con Zelo Viewer. Estos recuadros seguirán mostrando vídeo en directo.</translation>
-    </message>
-    <message>
         <source>To not see this message again, change Edit-&gt;Preferences-&gt;Playback to play selected tiles only and then only select the tiles from NVRs that support remote playback.</source>
         <translation>Para no volver a ver este mensaje, cambie Editar-&gt;Preferencias-&gt;Reproducción para reproducir solo los recuadros seleccionados y seleccione únicamente recuadros de NVR que admitan la reproducción remota.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n tiles in this layout from NVRs that do not support remote playback using Zelo Viewer. These tiles will continue to display live video.</source>
+        <translation>
+            <numerusform>Este diseño contiene %n recuadro de un NVR que no admite la reproducción remota con Zelo Viewer. Este recuadro seguirá mostrando vídeo en directo.</numerusform>
+            <numerusform>Este diseño contiene %n recuadros de NVR que no admiten la reproducción remota con Zelo Viewer. Estos recuadros seguirán mostrando vídeo en directo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
+        <translation>
+            <numerusform>Su selección contiene %n recuadro de un NVR que no admite la reproducción remota con Zelo Viewer.</numerusform>
+            <numerusform>Su selección contiene %n recuadros de NVR que no admiten la reproducción remota con Zelo Viewer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1543,10 +1624,6 @@ Do you want to save your changes?</source>
         <translation>No hay suficientes recuadros disponibles</translation>
     </message>
     <message>
-        <source>There are not enough empty tiles available to display selected cameras. %1 cameras will not be displayed.</source>
-        <translation>No hay suficientes recuadros vacíos para mostrar las cámaras seleccionadas. No se mostrarán %1 cámaras.</translation>
-    </message>
-    <message>
         <source>Duplicate Camera</source>
         <translation>Cámara duplicada</translation>
     </message>
@@ -1600,7 +1677,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>NVR is offline or may not have support for backup feature. Please check and try again later.</source>
-        <translation>El NVR está sin conexión o no admite la copia de seguridad. Compruébelo e inténtelo de nuevo más tarde.</translation>
+        <translation>El NVR está sin conexión o es posible que no admita la copia de seguridad. Compruébelo e inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>Duplicate Incident</source>
@@ -1641,6 +1718,13 @@ Do you want to save your changes?</source>
     <message>
         <source>For backup incident: %1 &lt;br&gt; Following camera video files are not available for a given time interval:%2</source>
         <translation>Incidente de copia de seguridad: %1 &lt;br&gt; Los archivos de vídeo de las siguientes cámaras no están disponibles para el intervalo indicado:%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are not enough empty tiles available to display selected cameras. %n cameras will not be displayed.</source>
+        <translation>
+            <numerusform>No hay suficientes recuadros vacíos para mostrar las cámaras seleccionadas. No se mostrará %n cámara.</numerusform>
+            <numerusform>No hay suficientes recuadros vacíos para mostrar las cámaras seleccionadas. No se mostrarán %n cámaras.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1920,12 +2004,15 @@ Compruebe que el puerto HTTP del NVR se ha redirigido.
         <translation>Actualizar las miniaturas cada minuto</translation>
     </message>
     <message>
-        <source>Update thumbnails every %1 minutes</source>
-        <translation>Actualizar las miniaturas cada %1 minutos</translation>
-    </message>
-    <message>
         <source>Never update thumbnails</source>
         <translation>No actualizar nunca las miniaturas</translation>
+    </message>
+    <message numerus="yes">
+        <source>Update thumbnails every %n minutes</source>
+        <translation>
+            <numerusform>Actualizar las miniaturas cada %n minuto</numerusform>
+            <numerusform>Actualizar las miniaturas cada %n minutos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2037,9 +2124,12 @@ Compruebe que el puerto HTTP del NVR se ha redirigido.
 </context>
 <context>
     <name>TourPage</name>
-    <message>
-        <source>Sequence interval (%1 seconds)</source>
-        <translation>Intervalo de secuencia (%1 segundos)</translation>
+    <message numerus="yes">
+        <source>Sequence interval (%n seconds)</source>
+        <translation>
+            <numerusform>Intervalo de secuencia (%n segundo)</numerusform>
+            <numerusform>Intervalo de secuencia (%n segundos)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,23 @@
 #include "adddvrdialog.h"
 
+#include <QFontMetrics>
+
 AddDvrDialog::AddDvrDialog(QWidget* parent)
     : QDialog(parent)
 {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     ui.setupUi(this);
+
+    // The password field's hint is longer than the field in some languages:
+    // the field grows to show it whole, and the form and the dialog with it.
+    QLineEdit* password = ui.passwordEdit;
+    const QFontMetrics metrics(password->font());
+    // A line edit's size hint holds 17 'x' of text; the rest is frame and margins.
+    const int frame = password->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+    password->setMinimumWidth(frame + metrics.horizontalAdvance(password->placeholderText()) + 1);
+    const int grow = ui.layoutWidget->minimumSizeHint().width() - ui.layoutWidget->width();
+    if (grow > 0) {
+        ui.layoutWidget->resize(ui.layoutWidget->width() + grow, ui.layoutWidget->height());
+        resize(width() + grow, height());
+    }
 }

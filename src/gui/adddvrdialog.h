@@ -6,7 +6,8 @@
 #include "ui_adddvrdialog.h"
 
 // The form in which the user enters a recorder's address, command port,
-// user name, password and display name. It checks nothing: the device list
+// user name, password and display name (wide enough for the password hint
+// in every language). It checks nothing: the device list
 // prefills it, runs it and reads the five fields of `ui` after OK.
 class AddDvrDialog : public QDialog
 {

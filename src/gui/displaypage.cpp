@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QIntValidator>
+#include <QLocale>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -19,6 +20,11 @@ public:
     IdleMinutesValidator(int bottom, int top, QObject* parent)
         : QIntValidator(bottom, top, parent)
     {
+        // Digits only, whatever the language: the text is read back with
+        // QString::toInt, which knows no group separators ("1.000").
+        QLocale digits = QLocale::c();
+        digits.setNumberOptions(QLocale::RejectGroupSeparator);
+        setLocale(digits);
     }
     State validate(QString& input, int& pos) const override
     {

@@ -454,7 +454,7 @@ bool DvrTreeWidgetManager::removeDvr()
             continue;
         ++handled;
         if (confirmRemove) {
-            const QString question = tr("Are you sure you want to remove NVR ") + row->text(0) + tr("?");
+            const QString question = tr("Are you sure you want to remove NVR %1?").arg(row->text(0));
             if (Prompter::instance().warning(this, tr("Remove NVR"), rich(question),
                                              QMessageBox::Yes | QMessageBox::No)
                 != QMessageBox::Yes)

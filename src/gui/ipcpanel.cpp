@@ -219,10 +219,10 @@ void IPCPanel::displayCameraInfo(QString camInfo)
         row->setText(0, text);
     };
     add(ROW_DHCP, f[F_DHCP] == QLatin1String("1") ? tr("Dynamic IP (DHCP)") : tr("Static IP"));
-    add(ROW_SUBNET, tr("Subnet Mask:: %1").arg(f[F_SUBNET]));
-    add(ROW_GATEWAY, tr("Gateway:: %1").arg(f[F_GATEWAY]));
-    add(ROW_MAC, tr("MAC:: %1").arg(f[F_MAC]));
-    add(ROW_FIRMWARE, tr("Firmware:: %1").arg(f[F_FIRMWARE]));
+    add(ROW_SUBNET, tr("Subnet Mask: %1").arg(f[F_SUBNET]));
+    add(ROW_GATEWAY, tr("Gateway: %1").arg(f[F_GATEWAY]));
+    add(ROW_MAC, tr("MAC: %1").arg(f[F_MAC]));
+    add(ROW_FIRMWARE, tr("Firmware: %1").arg(f[F_FIRMWARE]));
 }
 
 void IPCPanel::searchFailed(int)
@@ -344,9 +344,9 @@ void IPCPanel::markReconfigured(QTreeWidgetItem* camera, const QString& address,
     camera->setDisabled(true);
     camera->setText(0, address);
     if (QTreeWidgetItem* r = detailRow(camera, ROW_SUBNET))
-        r->setText(0, tr("Subnet Mask:: %1").arg(mask));
+        r->setText(0, tr("Subnet Mask: %1").arg(mask));
     if (QTreeWidgetItem* r = detailRow(camera, ROW_GATEWAY))
-        r->setText(0, tr("Gateway:: %1").arg(gateway));
+        r->setText(0, tr("Gateway: %1").arg(gateway));
     QStringList f = camera->data(0, RecordRole).toStringList();
     if (f.size() == F_COUNT) {
         f[F_IP] = address;

@@ -57,8 +57,9 @@ LanguagePage::LanguagePage(QWidget* parent)
     }
     if (QFile::exists(QStringLiteral("pseudo.test")) && languageCount < maxLanguages)
         languages[languageCount++] = pseudo;
+    // Shown by their own names; the entries keep the stored names.
     for (int i = 0; i < languageCount; ++i)
-        ui.comboBox->addItem(languages[i]);
+        ui.comboBox->addItem(Startup::languageDisplayName(languages[i]), languages[i]);
     ui.comboBox->setCurrentIndex(0);
     currentLanguage = languages[0];
     connect(ui.comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

@@ -24,7 +24,10 @@ public:
 // Language page: the interface language used from the next start. Offers
 // "English" and every language of the start-up table (Startup::
 // catalogueLanguages), and "pseudo" only when a file "pseudo.test" is in the
-// working folder at construction. The names are shown as stored, untranslated.
+// working folder at construction. Each language is shown by its own name
+// (Startup::languageDisplayName, "Polski", "Русский", "简体中文"); the page
+// takes and gives the stored names ("Język Polski", "русский", "中國"), which
+// existing preference files hold.
 class LanguagePage : public QWidget
 {
     Q_OBJECT

@@ -185,19 +185,20 @@ void MainWindow::createActions()
     connect(unselectAllAction, &QAction::triggered, central, &CentralWidget::unselectAll);
 
     addDvrAction = make(QT_TR_NOOP("Add NVR"), ":/addDvr.png", QT_TR_NOOP("Add a NVR to the current session"));
-    addDvrAction->setIconText(tr("Add NVR"));
+    addDvrAction->setIconText(tr("Add NVR", "tool bar"));
     connect(addDvrAction, &QAction::triggered, this, &MainWindow::addDvr);
     editDvrAction = make(QT_TR_NOOP("Edit NVR"), ":/removeDvr.png", QT_TR_NOOP("Edit NVR information"));
     editDvrAction->setIconText(tr("Edit NVR"));
     connect(editDvrAction, &QAction::triggered, this, &MainWindow::editDvr);
     removeDvrAction = make(QT_TR_NOOP("Remove NVR"), ":/removeDvr.png", QT_TR_NOOP("Remove a NVR from the current session"));
-    removeDvrAction->setIconText(tr("Remove NVR"));
+    removeDvrAction->setIconText(tr("Remove NVR", "tool bar"));
     connect(removeDvrAction, &QAction::triggered, this, &MainWindow::removeDvr);
 
     preferencesAction = make(QT_TR_NOOP("Preferences..."), ":/logo.png", QT_TR_NOOP("Examine and set preferences"));
     preferencesAction->setMenuRole(QAction::PreferencesRole);
     connect(preferencesAction, &QAction::triggered, this, &MainWindow::setPreferences);
     settingsAction = make(QT_TR_NOOP("NVR Settings"), ":/settings.png", QT_TR_NOOP("Open NVR settings window"));
+    settingsAction->setIconText(tr("NVR Settings", "tool bar"));
     connect(settingsAction, &QAction::triggered, this, &MainWindow::openSettings);
 
     showToolbarAction = make(QT_TR_NOOP("Show Tool Bar"), nullptr, QT_TR_NOOP("Show or hide the tool bar"));
@@ -213,23 +214,31 @@ void MainWindow::createActions()
     showDvrsAction->setChecked(true);
     connect(showDvrsAction, &QAction::triggered, central, &CentralWidget::setLeftPaneVisibility);
 
-    auto withTip = [](QAction* action) {
-        action->setIconText(action->text());
+    // The tool bar's labels are translated on their own ("tool bar"), shorter
+    // where a language needs it to keep every button in view.
+    auto withTip = [](QAction* action, const QString& label) {
+        action->setIconText(label);
         action->setToolTip(action->text());
         return action;
     };
-    showSelectedAction = withTip(make(QT_TR_NOOP("Show Selected"), ":/showSelected.png", QT_TR_NOOP("Show selected cameras in a layout")));
+    showSelectedAction = withTip(make(QT_TR_NOOP("Show Selected"), ":/showSelected.png", QT_TR_NOOP("Show selected cameras in a layout")),
+                                 tr("Show Selected", "tool bar"));
     connect(showSelectedAction, &QAction::triggered, central, &CentralWidget::showSelectedCameras);
-    showAllAction = withTip(make(QT_TR_NOOP("Show All"), ":/showAll.png", QT_TR_NOOP("Show all cameras in a new layout")));
+    showAllAction = withTip(make(QT_TR_NOOP("Show All"), ":/showAll.png", QT_TR_NOOP("Show all cameras in a new layout")),
+                            tr("Show All", "tool bar"));
     connect(showAllAction, &QAction::triggered, central, &CentralWidget::showAllCameras);
     sequenceAction = withTip(
-        make(QT_TR_NOOP("Sequence"), ":/sequenceLayout.png", QT_TR_NOOP("Show a sequence of all selected cameras in fullscreen")));
+        make(QT_TR_NOOP("Sequence"), ":/sequenceLayout.png", QT_TR_NOOP("Show a sequence of all selected cameras in fullscreen")),
+        tr("Sequence", "tool bar"));
     connect(sequenceAction, &QAction::triggered, central, &CentralWidget::fullscreen);
-    sequenceAllAction = withTip(make(QT_TR_NOOP("Sequence All"), ":/sequenceAll.png", QT_TR_NOOP("Show a sequence of all cameras in fullscreen")));
+    sequenceAllAction = withTip(make(QT_TR_NOOP("Sequence All"), ":/sequenceAll.png", QT_TR_NOOP("Show a sequence of all cameras in fullscreen")),
+                                tr("Sequence All", "tool bar"));
     connect(sequenceAllAction, &QAction::triggered, central, &CentralWidget::tourAll);
-    playbackToolAction = withTip(make(QT_TR_NOOP("Playback Tool"), ":/pbtool.png", QT_TR_NOOP("Show the Playback Controls")));
+    playbackToolAction = withTip(make(QT_TR_NOOP("Playback Tool"), ":/pbtool.png", QT_TR_NOOP("Show the Playback Controls")),
+                                 tr("Playback Tool", "tool bar"));
     connect(playbackToolAction, &QAction::triggered, this, &MainWindow::showPlaybackTool);
-    ipcToolAction = withTip(make(QT_TR_NOOP("IP Camera Tool"), ":/highResCam.png", QT_TR_NOOP("Open IP Camera Viewer Tool")));
+    ipcToolAction = withTip(make(QT_TR_NOOP("IP Camera Tool"), ":/highResCam.png", QT_TR_NOOP("Open IP Camera Viewer Tool")),
+                            tr("IP Camera Tool", "tool bar"));
     connect(ipcToolAction, &QAction::triggered, this, &MainWindow::showIPCViewer);
     backupDownloadAction = make(QT_TR_NOOP("Backup Download Progress"), ":/backup.png", QT_TR_NOOP("Backup download progress window"));
     backupDownloadAction->setVisible(false);
@@ -253,7 +262,7 @@ void MainWindow::createMenus()
     fileMenu->addSeparator();
     fileMenu->addAction(quitAction);
 
-    editMenu = menuBar()->addMenu(tr(" Edit"));
+    editMenu = menuBar()->addMenu(tr("Edit"));
     editMenu->addAction(selectAllAction);
     editMenu->addAction(unselectAllAction);
     editMenu->addSeparator();

@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 
+#include "datetexts.h"
+
 void Ui_playbackUI::setupUi(QWidget* playbackUI)
 {
     if (playbackUI->objectName().isEmpty())
@@ -45,7 +47,7 @@ void Ui_playbackUI::setupUi(QWidget* playbackUI)
     timeEdit = new QTimeEdit(gotoBox);
     timeEdit->setObjectName(QStringLiteral("timeEdit"));
     timeEdit->setGeometry(QRect(136, 29, 117, 25));
-    timeEdit->setDisplayFormat(QStringLiteral("h:mm:ss AP"));
+    timeEdit->setDisplayFormat(DateTexts::clockFormat());
     timeEdit->setMaximumTime(QTime(23, 59, 59));
     timeEdit->setCalendarPopup(false);
     gotoButton = button(gotoBox, "gotoButton", QRect(11, 61, 242, 26), nullptr);
@@ -58,7 +60,7 @@ void Ui_playbackUI::setupUi(QWidget* playbackUI)
     dateEdit = new QDateEdit(playbackUI);
     dateEdit->setObjectName(QStringLiteral("dateEdit"));
     dateEdit->setGeometry(QRect(10, 170, 117, 25));
-    dateEdit->setDisplayFormat(QStringLiteral("MMM d yyyy"));
+    dateEdit->setDisplayFormat(DateTexts::dateFormat(QLocale(), true));
     dateEdit->setCalendarPopup(true);
     dateEdit->setMinimumDateTime(QDateTime(QDate(2011, 1, 1), QTime(0, 0, 0)));
     dateEdit->setMinimumDate(QDate(2011, 1, 1));

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -19,23 +20,38 @@ namespace Startup {
 
 namespace {
 struct LanguageRow {
-    const char* stored;      // UTF-8, compared exactly
-    const char* qtCatalogue; // nullptr: none
+    const char* stored;      // UTF-8, compared exactly; what preference files hold
+    const char* display;     // UTF-8, the language's own name for itself
+    const char* locale;      // dates, month and weekday names
+    const char* qtCatalogue; // base name of Qt's own catalogue; nullptr: none
     const char* baseName;
     const char* word;
 };
 
 const LanguageRow languageTable[] = {
-    {"Fran\xc3\xa7" "ais", "qt_fr.qm", "french", "French"},
-    {"Italiano", "qt_it.qm", "italian", "Italian"},
-    {"J\xc4\x99zyk Polski", "qt_pl.qm", "polish", "Polish"},
-    {"Portugu\xc3\xaas", "qt_pt.qm", "portuguese", "Portuguese"},
-    {"Espa\xc3\xb1ol", "qt_es.qm", "spanish", "Spanish"},
-    {"Deutsch", "qt_de.qm", "german", "German"},
-    {"\xd1\x80\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9", "qt_ru.qm", "russian", "Russian"},
-    {"\xe4\xb8\xad\xe5\x9c\x8b", "qt_zh_CN.qm", "chinese", "Chinese"},
-    {"pseudo", nullptr, "pseudo", "pseudo"},
+    {"Fran\xc3\xa7" "ais", "Fran\xc3\xa7" "ais", "fr_FR", "qt_fr", "french", "French"},
+    {"Italiano", "Italiano", "it_IT", "qt_it", "italian", "Italian"},
+    {"J\xc4\x99zyk Polski", "Polski", "pl_PL", "qt_pl", "polish", "Polish"},
+    // Qt may ship only the regional Portuguese catalogues (qt_pt_PT, qt_pt_BR).
+    {"Portugu\xc3\xaas", "Portugu\xc3\xaas", "pt_PT", "qt_pt", "portuguese", "Portuguese"},
+    {"Espa\xc3\xb1ol", "Espa\xc3\xb1ol", "es_ES", "qt_es", "spanish", "Spanish"},
+    {"Deutsch", "Deutsch", "de_DE", "qt_de", "german", "German"},
+    {"\xd1\x80\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9",
+     "\xd0\xa0\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9", "ru_RU", "qt_ru", "russian", "Russian"},
+    // Stored as "中國", shown as "简体中文": the catalogue is Simplified Chinese.
+    {"\xe4\xb8\xad\xe5\x9c\x8b", "\xe7\xae\x80\xe4\xbd\x93\xe4\xb8\xad\xe6\x96\x87", "zh_CN", "qt_zh_CN",
+     "chinese", "Chinese"},
+    {"pseudo", "pseudo", "en_US", nullptr, "pseudo", "pseudo"},
 };
+
+const LanguageRow* rowFor(const QString& language)
+{
+    for (const LanguageRow& r : languageTable) {
+        if (language == QString::fromUtf8(r.stored))
+            return &r;
+    }
+    return nullptr;
+}
 
 // The log file, kept for the rest of the process (the logger only borrows it).
 QsLogging::Destination* logFile = nullptr;
@@ -105,33 +121,79 @@ QStringList catalogueLanguages()
 
 QString catalogueBaseName(const QString& language)
 {
-    for (const LanguageRow& r : languageTable) {
-        if (language == QString::fromUtf8(r.stored))
-            return QString::fromLatin1(r.baseName);
-    }
-    return QString();
+    const LanguageRow* row = rowFor(language);
+    return row ? QString::fromLatin1(row->baseName) : QString();
+}
+
+QString languageDisplayName(const QString& language)
+{
+    const LanguageRow* row = rowFor(language);
+    return row ? QString::fromUtf8(row->display) : language;
+}
+
+QLocale languageLocale(const QString& language)
+{
+    const LanguageRow* row = rowFor(language);
+    return QLocale(QString::fromLatin1(row ? row->locale : "en_US"));
+}
+
+QStringList qtCatalogueCandidates(const QString& language)
+{
+    const LanguageRow* row = rowFor(language);
+    if (!row || !row->qtCatalogue)
+        return {};
+    const QString base = QString::fromLatin1(row->qtCatalogue);
+    QStringList names{base + QStringLiteral(".qm")};
+    if (base == QLatin1String("qt_pt"))
+        names << QStringLiteral("qt_pt_PT.qm") << QStringLiteral("qt_pt_BR.qm");
+    return names;
 }
 
 void installTranslators(Translators& translators, const QString& language, const QString& qtFolder,
                         const QString& incrementalFolder, QTextStream& err)
 {
-    const LanguageRow* row = nullptr;
-    for (const LanguageRow& r : languageTable) {
-        if (language == QString::fromUtf8(r.stored)) {
-            row = &r;
-            break;
-        }
-    }
-    if (!row)
+    // Dates, calendars, month and weekday names follow the chosen language,
+    // not the system's (English for "English" and every unknown name).
+    QLocale::setDefault(languageLocale(language));
+    const LanguageRow* row = rowFor(language);
+    if (!row) {
+        // English texts: only their plural forms ("1 hour", "2 hours") come
+        // from a catalogue.
+        if (translators.compiledIn.load(QStringLiteral(":/english.qm")))
+            QCoreApplication::installTranslator(&translators.compiledIn);
         return;
+    }
 
     const QString word = QString::fromUtf8(row->word);
     const QString catalogue = QString::fromLatin1(row->baseName) + QStringLiteral(".qm");
-    if (row->qtCatalogue) {
-        if (translators.qtLibrary.load(QString::fromLatin1(row->qtCatalogue), qtFolder))
+    const QStringList qtCatalogues = qtCatalogueCandidates(language);
+    if (!qtCatalogues.isEmpty()) {
+        int loaded = -1;
+        // QTranslator::load(name, folder) also takes "qt_pt.qm" for
+        // "qt_pt_PT.qm": the regional ones are taken only as they are named.
+        auto regional = [&qtFolder](QTranslator& t, const QString& name) {
+            const QString path = QDir(qtFolder).filePath(name);
+            return QFileInfo::exists(path) && t.load(path);
+        };
+        for (int i = 0; i < qtCatalogues.size() && loaded < 0; ++i) {
+            if (i == 0 ? translators.qtLibrary.load(qtCatalogues.at(i), qtFolder)
+                       : regional(translators.qtLibrary, qtCatalogues.at(i)))
+                loaded = i;
+        }
+        if (loaded >= 0) {
+            // A regional catalogue may lack texts another region's has (the
+            // older qt_pt_PT has none of the standard buttons of Qt 5): the
+            // next one found fills them in, searched after the first.
+            for (int i = loaded + 1; i < qtCatalogues.size(); ++i) {
+                if (regional(translators.qtFallback, qtCatalogues.at(i))) {
+                    QCoreApplication::installTranslator(&translators.qtFallback);
+                    break;
+                }
+            }
             QCoreApplication::installTranslator(&translators.qtLibrary);
-        else
+        } else {
             err << "ZV Error: Loading of Qt-Library " << word << " translator failed\n";
+        }
     }
     if (translators.compiledIn.load(QStringLiteral(":/") + catalogue))
         QCoreApplication::installTranslator(&translators.compiledIn);

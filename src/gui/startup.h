@@ -1,6 +1,7 @@
 #ifndef STARTUP_H
 #define STARTUP_H
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -52,8 +53,25 @@ QString qtCatalogueFolder(const QString& pluginFolder);
 QStringList catalogueLanguages();
 QString catalogueBaseName(const QString& language);
 
-// The three translators main() owns, in the order they are installed.
+// The name a language is shown by, in that language ("Polski" for the
+// stored "Język Polski", "简体中文" for "中國"); other names as they are.
+QString languageDisplayName(const QString& language);
+
+// The locale of a language's dates and calendars; en_US for "English" and
+// every unknown name.
+QLocale languageLocale(const QString& language);
+
+// Qt's own catalogues for a language, in the order they are tried: the
+// bare one first, then regional ones where Qt may ship only those
+// ("qt_pt.qm", "qt_pt_PT.qm", "qt_pt_BR.qm"). The first found is Qt's
+// catalogue; the next found after it fills in the texts it lacks. Empty
+// without one.
+QStringList qtCatalogueCandidates(const QString& language);
+
+// The translators main() owns, in the order they are installed (qtFallback
+// only for a language whose Qt catalogues come per region).
 struct Translators {
+    QTranslator qtFallback;
     QTranslator qtLibrary;
     QTranslator compiledIn;
     QTranslator incremental;
@@ -65,7 +83,8 @@ struct Translators {
 // folder, never the current working folder), each overriding the one before.
 // A catalogue that does not load is reported on `err`, one line each.
 // Languages without a catalogue ("English" and every unknown name) install
-// nothing.
+// only the English plural forms (":/english.qm"), silently. Also makes the language's locale the default one (dates,
+// calendars).
 void installTranslators(Translators& translators, const QString& language, const QString& qtFolder,
                         const QString& incrementalFolder, QTextStream& err);
 

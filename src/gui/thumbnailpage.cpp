@@ -62,7 +62,7 @@ void ThumbnailPage::timeChanged(int time)
     if (time <= 1)
         ui.label->setText(tr("Update thumbnails every minute"));
     else if (time < neverStep)
-        ui.label->setText(tr("Update thumbnails every %1 minutes").arg(time));
+        ui.label->setText(tr("Update thumbnails every %n minutes", nullptr, time));
     else
         ui.label->setText(tr("Never update thumbnails"));
 }

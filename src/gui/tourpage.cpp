@@ -83,5 +83,5 @@ void TourPage::setTourTime(int seconds)
 
 void TourPage::timeChanged(int time)
 {
-    ui.label->setText(tr("Sequence interval (%1 seconds)").arg(time));
+    ui.label->setText(tr("Sequence interval (%n seconds)", nullptr, time));
 }

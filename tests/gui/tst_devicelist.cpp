@@ -1,6 +1,7 @@
 // The recorder registry and the device trees against the test recorder:
 // Add, Edit, Remove NVR with their notices, the rows following the
 // recorder's events, the queries and the one-second ticker.
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -429,6 +430,24 @@ void TestDeviceList::removeResults()
     QCOMPARE(prompter->asked.size(), 2);
     QVERIFY(prompter->asked.first().text.contains(QStringLiteral("&lt;b&gt;Lab&lt;/b&gt;")));
     QCOMPARE(manager->numDvrs(), 2);
+
+    // The question is one sentence for translators: the name goes where the
+    // language puts it.
+    {
+        Q_INIT_RESOURCE(catalogues);
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/german.qm")));
+        QCoreApplication::installTranslator(&german);
+        prompter->clear();
+        select(manager->liveTreeWidget, {liveRow(1000)});
+        prompter->answer(QMessageBox::No);
+        QVERIFY(!manager->removeDvr());
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(prompter->asked.size(), 1);
+        QVERIFY2(prompter->asked.first().text.contains(
+                     QString::fromUtf8("M\u00f6chten Sie den NVR &lt;b&gt;Lab&lt;/b&gt; wirklich entfernen?")),
+                 qPrintable(prompter->asked.first().text));
+    }
 
     // Refused by the live view.
     prompter->clear();

@@ -14,11 +14,13 @@
 #include "eventdialog.h"
 #include "jxevent.h"
 #include "scriptedprompter.h"
+#include "startup.h"
 
 class TestEventDialog : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void autoNameAndOkRule();
@@ -33,7 +35,18 @@ private:
     std::unique_ptr<EventDialog> make(QList<int> numbers);
     ScriptedPrompter* prompter = nullptr;
     const QDateTime start{QDate(2014, 6, 5), QTime(8, 0)};
+    Startup::Translators translators;
 };
+
+// English as start-up installs it: its catalogue holds the plural forms.
+void TestEventDialog::initTestCase()
+{
+    Q_INIT_RESOURCE(catalogues);
+    QString err;
+    QTextStream errStream(&err);
+    Startup::installTranslators(translators, QStringLiteral("English"), QString(), QString(), errStream);
+    QVERIFY2(err.isEmpty(), qPrintable(err));
+}
 
 void TestEventDialog::init()
 {
@@ -93,8 +106,10 @@ void TestEventDialog::durations_data()
 {
     QTest::addColumn<int>("secs");
     QTest::addColumn<QString>("text");
-    QTest::newRow("day") << 90061 << "Incident Duration: 1 days 1 hours 1 minutes 1 seconds";
-    QTest::newRow("hour") << 3600 << "Incident Duration: 1 hours 0 minutes 0 seconds";
+    QTest::newRow("day") << 90061 << "Incident Duration: 1 day 1 hour 1 minute 1 second";
+    QTest::newRow("days") << 2 * 90061 << "Incident Duration: 2 days 2 hours 2 minutes 2 seconds";
+    QTest::newRow("hour") << 3600 << "Incident Duration: 1 hour 0 minutes 0 seconds";
+    QTest::newRow("minute") << 61 << "Incident Duration: 1 minute 1 second";
     QTest::newRow("seconds") << 59 << "Incident Duration: 59 seconds";
     QTest::newRow("negative") << -5 << "Incident Duration: negative - start time earlier than end time";
 }

@@ -145,10 +145,10 @@ void TestIPCWindow::searchAllListsTheCameras()
     QVERIFY(panel->stopSearchButton->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(!panel->isSearching(), 30000);
     QCOMPARE(panel->resultTree->topLevelItemCount(), 2);
-    QCOMPARE(rowTexts(0), (QStringList{"192.168.1.64", "Dynamic IP (DHCP)", "Subnet Mask:: 255.255.255.0",
-                                       "Gateway:: 192.168.1.1", "MAC:: 00:11:22:33:44:55", "Firmware:: V1.2"}));
+    QCOMPARE(rowTexts(0), (QStringList{"192.168.1.64", "Dynamic IP (DHCP)", "Subnet Mask: 255.255.255.0",
+                                       "Gateway: 192.168.1.1", "MAC: 00:11:22:33:44:55", "Firmware: V1.2"}));
     QCOMPARE(rowTexts(1).value(1), QString("Static IP"));
-    QCOMPARE(rowTexts(1).value(5), QString("Firmware:: "));
+    QCOMPARE(rowTexts(1).value(5), QString("Firmware: "));
     QCOMPARE(panel->resultTree->topLevelItem(0)->type(), 0);
     QCOMPARE(panel->resultTree->topLevelItem(0)->child(3)->type(), 4);
     QCOMPARE(panel->resultTree->headerItem()->text(0), QString("2 Cameras Found"));
@@ -255,7 +255,7 @@ void TestIPCWindow::configure()
     QVERIFY(search(true));
     IPCPanel* panel = window->ipcPanel;
     // A row text that says otherwise does not change the MAC sent.
-    panel->resultTree->topLevelItem(0)->child(3)->setText(0, "MAC:: ff:ff:ff:ff:ff:ff");
+    panel->resultTree->topLevelItem(0)->child(3)->setText(0, "MAC: ff:ff:ff:ff:ff:ff");
     net.pingAnswers = inUse;
 
     prompter->answerDialog([&](QDialog* d) {
@@ -287,7 +287,7 @@ void TestIPCWindow::configure()
         QTreeWidgetItem* row = panel->resultTree->topLevelItem(0);
         QVERIFY(row->isDisabled());
         QCOMPARE(row->text(0), address.trimmed());
-        QCOMPARE(row->child(1)->text(0), QString("Subnet Mask:: ") + mask.trimmed());
+        QCOMPARE(row->child(1)->text(0), QString("Subnet Mask: ") + mask.trimmed());
     }
     // Static settings were chosen: the row says so whatever followed.
     QCOMPARE(panel->resultTree->topLevelItem(0)->child(0)->text(0), QString("Static IP"));

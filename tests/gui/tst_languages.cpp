@@ -5,6 +5,8 @@
 // text.
 #include <QAbstractButton>
 #include <QAction>
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +17,9 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QStyleOptionFrame>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
 
@@ -115,6 +120,20 @@ QStringList overflowing(QWidget* root)
             text = b->text();
             if (text.isEmpty())
                 continue;   // an icon button: no text to cut
+        } else if (auto* e = qobject_cast<QLineEdit*>(c)) {
+            // The hint of an empty field is cut when it is wider than the
+            // text area (QLineEdit keeps 2 pixels each side of it).
+            QStyleOptionFrame frame;
+            frame.initFrom(e);
+            frame.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, e) : 0;
+            const QMargins m = e->textMargins();
+            const int room = e->style()->subElementRect(QStyle::SE_LineEditContents, &frame, e).width() - m.left()
+                             - m.right() - 4;
+            const int needs = e->fontMetrics().horizontalAdvance(e->placeholderText());
+            if (!e->placeholderText().isEmpty() && needs > room)
+                out << QStringLiteral("%1 hint \"%2\": %3 wide, needs %4")
+                           .arg(nameOf(c), e->placeholderText()).arg(room).arg(needs);
+            continue;
         } else {
             continue;
         }
@@ -219,6 +238,10 @@ private slots:
         AddDvrDialog add;
         englishAddNvr = widgetTexts(&add, QStringLiteral("addDvrDialog"));
         QVERIFY(englishMenus.size() > 40);
+        QStringList titles;
+        for (QAction* entry : w->menuBar()->actions())
+            titles << entry->text();
+        QCOMPARE(titles, (QStringList{"File", "Edit", "View", "Tools", "Help"}));
         QVERIFY(englishAddNvr.size() >= 6);
         QVERIFY(englishToolBar.size() >= 10);
     }
@@ -233,14 +256,33 @@ private slots:
     void languageOnScreen_data()
     {
         QTest::addColumn<QString>("stored");
-        QTest::newRow("english") << QStringLiteral("English");
-        for (const QString& name : Startup::catalogueLanguages())
-            QTest::newRow(qPrintable(Startup::catalogueBaseName(name))) << name;
+        QTest::addColumn<QString>("december");   // the calendar's month, as a native speaker writes it
+        QTest::addColumn<QString>("dateShown");  // December 13 2026 in the tool bar's date field
+        const QHash<QString, QStringList> dates{
+            {"english", {"December", "December 13 2026"}},
+            {"french", {"d\u00e9cembre", "13 d\u00e9cembre 2026"}},
+            {"italian", {"dicembre", "13 dicembre 2026"}},
+            {"polish", {"grudzie\u0144", "13 grudnia 2026"}},
+            {"portuguese", {"dezembro", "13 de dezembro de 2026"}},
+            {"spanish", {"diciembre", "13 de diciembre de 2026"}},
+            {"german", {"Dezember", "13. Dezember 2026"}},
+            {"russian", {"\u0434\u0435\u043a\u0430\u0431\u0440\u044c", "13 \u0434\u0435\u043a\u0430\u0431\u0440\u044f 2026 \u0433."}},
+            {"chinese", {"\u5341\u4e8c\u6708", "2026\u5e7412\u670813\u65e5"}},
+            {"pseudo", {"December", "December 13 2026"}},
+        };
+        QTest::newRow("english") << QStringLiteral("English") << dates["english"].at(0) << dates["english"].at(1);
+        for (const QString& name : Startup::catalogueLanguages()) {
+            const QString base = Startup::catalogueBaseName(name);
+            QVERIFY2(dates.contains(base), qPrintable(base));
+            QTest::newRow(qPrintable(base)) << name << dates[base].at(0) << dates[base].at(1);
+        }
     }
 
     void languageOnScreen()
     {
         QFETCH(QString, stored);
+        QFETCH(QString, december);
+        QFETCH(QString, dateShown);
         // Started as main starts: the language comes from the store.
         writePrefs(stored);
         const QString language = Startup::storedLanguage();
@@ -261,27 +303,47 @@ private slots:
                 QCoreApplication::removeTranslator(&t.incremental);
                 QCoreApplication::removeTranslator(&t.compiledIn);
                 QCoreApplication::removeTranslator(&t.qtLibrary);
+                QCoreApplication::removeTranslator(&t.qtFallback);
             }
         } uninstall{translators};
         const bool english = language == QLatin1String("English");
         QVERIFY2(!messages.contains(QLatin1String("pre-compiled")), qPrintable(messages));
-        QCOMPARE(translators.compiledIn.isEmpty(), english);
+        // English installs its plural forms only.
+        QVERIFY(!translators.compiledIn.isEmpty());
+        QTranslator none;
+        const QTranslator& catalogue = english ? none : translators.compiledIn;
+        // Qt's own buttons speak the language too (Debian has Portuguese
+        // only per region).
+        if (!english && language != QLatin1String("pseudo"))
+            QVERIFY2(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"),
+                     qPrintable(messages));
 
         QStringList faults;
         int translatable = 0, differing = 0;
         auto w = startWindow();
-        faults << compare(englishMenus, menuTexts(*w), translators.compiledIn, &translatable, &differing);
+        faults << compare(englishMenus, menuTexts(*w), catalogue, &translatable, &differing);
 
         AddDvrDialog add;
         add.show();
         QVERIFY(QTest::qWaitForWindowExposed(&add));
-        faults << compare(englishAddNvr, widgetTexts(&add, QStringLiteral("addDvrDialog")), translators.compiledIn,
+        faults << compare(englishAddNvr, widgetTexts(&add, QStringLiteral("addDvrDialog")), catalogue,
                           &translatable, &differing);
 
         PlaybackWidget* viewer = openViewer(*w);
         QVERIFY(QTest::qWaitForWindowExposed(viewer));
         faults << compare(englishToolBar, widgetTexts(toolBar(viewer), QStringLiteral("PBToolbar")),
-                          translators.compiledIn, &translatable, &differing);
+                          catalogue, &translatable, &differing);
+
+        // Dates in the chosen language, whatever the system's: the day
+        // calendar's month and the tool bar's date field.
+        auto* calendar = viewer->findChild<QCalendarWidget*>();
+        QVERIFY(calendar);
+        calendar->setCurrentPage(2026, 12);
+        auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+        QVERIFY(month);
+        QCOMPARE(month->text(), december);
+        toolBar(viewer)->dateEdit()->setDate(QDate(2026, 12, 13));
+        QCOMPARE(toolBar(viewer)->dateEdit()->text(), dateShown);
 
         // Nearly every text reads differently from English (a few words,
         // such as "NVR", may stay).
@@ -293,6 +355,40 @@ private slots:
 
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         faults << overflowing(w.get()) << overflowing(&add) << overflowing(viewer);
+        // The main tool bar shows every button of the default preferences
+        // (no session buttons, no backup running) at the window's width,
+        // none hidden behind its arrow.
+        {
+            QToolBar* bar = w->getToolBar();
+            const QList<QAction*> actions = bar->actions();
+            QList<QAction*> sessionGroup;
+            for (int i = actions.size() - 1; i >= 0 && sessionGroup.isEmpty(); --i) {
+                if (actions.at(i)->isSeparator())
+                    sessionGroup = actions.mid(i);
+            }
+            QList<QAction*> hidden;
+            for (QAction* a : sessionGroup) {
+                if (a->isVisible()) {
+                    a->setVisible(false);
+                    hidden << a;
+                }
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+            QVERIFY(more);
+            // The pseudo catalogue widens every text by a third on purpose.
+            if (more->isVisible() && language != QLatin1String("pseudo")) {
+                QStringList cut;
+                for (QAction* a : actions) {
+                    QWidget* b = bar->widgetForAction(a);
+                    if (a->isVisible() && !a->isSeparator() && b && !b->isVisible())
+                        cut << a->iconText();
+                }
+                faults << QStringLiteral("main tool bar at %1 wide hides %2").arg(bar->width()).arg(cut.join(", "));
+            }
+            for (QAction* a : hidden)
+                a->setVisible(true);
+        }
         // At the viewer's narrowest the tool bar takes a second row rather
         // than cutting its texts.
         viewer->resize(viewer->minimumSizeHint().expandedTo(viewer->minimumSize()).width(), viewer->height());

@@ -159,6 +159,21 @@ private slots:
         QTest::mouseClick(child<QRadioButton>(&page, "neverRadioButton"), Qt::LeftButton);
         QVERIFY(!edit->isEnabled());
         QCOMPARE(page.getDisplayDisableTime(), -1);
+
+        // In a language that groups thousands ("1.000" in German) the field
+        // still takes digits only: the value is read back as typed.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        {
+            DisplayPage german;
+            german.setDisplayDisableTime(0);
+            auto* field = child<QLineEdit>(&german, "timeEdit");
+            field->clear();
+            QTest::keyClicks(field, QStringLiteral("1.000"));
+            QCOMPARE(field->text(), QString("1000"));
+            QCOMPARE(german.getDisplayDisableTime(), 1000);
+        }
+        QLocale::setDefault(before);
     }
 
     void sessionsPageEnabling()
@@ -234,10 +249,11 @@ private slots:
             QStringList offered;
             for (int i = 0; i < combo->count(); ++i)
                 offered << combo->itemText(i);
-            // English and every language with a catalogue, names as stored.
-            QCOMPARE(offered, QStringList({"English", "Fran\u00e7ais", "Italiano", "J\u0119zyk Polski",
-                                           "Portugu\u00eas", "Espa\u00f1ol", "Deutsch",
-                                           "\u0440\u0443\u0441\u0441\u043a\u0438\u0439", "\u4e2d\u570b"}));
+            // English and every language with a catalogue, each by its own
+            // name; the page still takes and gives the names preference files hold.
+            QCOMPARE(offered, QStringList({"English", "Fran\u00e7ais", "Italiano", "Polski", "Portugu\u00eas",
+                                           "Espa\u00f1ol", "Deutsch", "\u0420\u0443\u0441\u0441\u043a\u0438\u0439",
+                                           "\u7b80\u4f53\u4e2d\u6587"}));
             QCOMPARE(page.currentLanguage, QString("English"));
             page.setCurrentLanguage("Deutsch");
             QCOMPARE(combo->currentText(), QString("Deutsch"));
@@ -245,8 +261,20 @@ private slots:
             page.setCurrentLanguage("deutsch");
             QCOMPARE(combo->currentText(), QString("Deutsch"));
             QCOMPARE(page.currentLanguage, QString("Deutsch"));
-            combo->setCurrentIndex(combo->findText(QString::fromUtf8("\u4e2d\u570b")));
-            QCOMPARE(page.currentLanguage, QString::fromUtf8("\u4e2d\u570b"));
+            const struct {
+                const char* stored;
+                const char* shown;
+            } renamed[] = {{"J\u0119zyk Polski", "Polski"},
+                           {"\u0440\u0443\u0441\u0441\u043a\u0438\u0439", "\u0420\u0443\u0441\u0441\u043a\u0438\u0439"},
+                           {"\u4e2d\u570b", "\u7b80\u4f53\u4e2d\u6587"}};
+            for (const auto& r : renamed) {
+                page.setCurrentLanguage(QString::fromUtf8(r.stored));
+                QCOMPARE(combo->currentText(), QString::fromUtf8(r.shown));
+                QCOMPARE(page.currentLanguage, QString::fromUtf8(r.stored));
+                combo->setCurrentIndex(0);
+                combo->setCurrentIndex(combo->findText(QString::fromUtf8(r.shown)));
+                QCOMPARE(page.currentLanguage, QString::fromUtf8(r.stored));
+            }
             combo->setCurrentIndex(0);
             QCOMPARE(page.currentLanguage, QString("English"));
         }

@@ -109,6 +109,40 @@ private slots:
         QCOMPARE(QCoreApplication::translate("TstStartup", "Hello"), QString("Hello"));
     }
 
+    // Qt may ship only regional Portuguese catalogues (Debian: qt_pt_PT.qm,
+    // qt_pt_BR.qm); the bare one is preferred, then Portugal's, then Brazil's.
+    void regionalQtCatalogue_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<bool>("fallback");
+        QTest::newRow("bare") << QStringList{"qt_pt.qm"} << true << false;
+        QTest::newRow("bare and Portugal") << QStringList{"qt_pt.qm", "qt_pt_PT.qm"} << true << true;
+        QTest::newRow("Portugal only") << QStringList{"qt_pt_PT.qm"} << true << false;
+        QTest::newRow("Portugal and Brazil") << QStringList{"qt_pt_PT.qm", "qt_pt_BR.qm"} << true << true;
+        QTest::newRow("Brazil only") << QStringList{"qt_pt_BR.qm"} << true << false;
+        QTest::newRow("other language only") << QStringList{"qt_it.qm"} << false << false;
+        QTest::newRow("none") << QStringList{} << false << false;
+    }
+    void regionalQtCatalogue()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(bool, loaded);
+        QFETCH(bool, fallback);
+        QTemporaryDir qtDir, appDir;
+        for (const QString& name : present)
+            QVERIFY(QFile::copy(QStringLiteral(ZELO_TEST_QM_DIR "/italian.qm"), qtDir.filePath(name)));
+        QString err;
+        QTextStream errStream(&err);
+        Startup::Translators translators;
+        Startup::installTranslators(translators, QString::fromUtf8("Portugu\u00eas"), qtDir.path(), appDir.path(),
+                                    errStream);
+        QCOMPARE(!translators.qtLibrary.isEmpty(), loaded);
+        QCOMPARE(!translators.qtFallback.isEmpty(), fallback);
+        QCOMPARE(err.contains("ZV Error: Loading of Qt-Library Portuguese translator failed"), !loaded);
+        QCOMPARE(QCoreApplication::translate("TstStartup", "Hello"), loaded ? QString("Ciao") : QString("Hello"));
+    }
+
     // A catalogue in the current working folder is not loaded.
     void workingFolderIsNotSearched()
     {

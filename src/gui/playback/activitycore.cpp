@@ -47,9 +47,9 @@ ActivityCore::ActivityCore(QWidget* parent)
     const int hours[6] = {24, 18, 12, 6, 4, 2};
     for (int i = 0; i < 6; ++i) {
         const int h = hours[i];
-        shiftActions[i] = new QAction(tr("Back %1 hours").arg(h), this);
+        shiftActions[i] = new QAction(tr("Back %n hours", nullptr, h), this);
         connect(shiftActions[i], &QAction::triggered, this, [this, h] { emit shiftActivity(-h); });
-        shiftActions[6 + i] = new QAction(tr("Forward %1 hours").arg(h), this);
+        shiftActions[6 + i] = new QAction(tr("Forward %n hours", nullptr, h), this);
         connect(shiftActions[6 + i], &QAction::triggered, this, [this, h] { emit shiftActivity(h); });
     }
     activityWindowStart = localDateTime(2000, 1, 1, 0, 0, 0);

@@ -16,6 +16,9 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include <climits>
+
+#include "datetexts.h"
 #include "jxevent.h"
 #include "prompter.h"
 
@@ -38,7 +41,7 @@ bool EventDialog::init()
     startTimeEdit->setDisplayFormat(QStringLiteral("hh:mm:ss"));
     connect(startTimeEdit, &QTimeEdit::timeChanged, this, &EventDialog::startTimeChanged);
     startDateEdit = new QDateEdit(this);
-    startDateEdit->setDisplayFormat(QStringLiteral("MMMM d yyyy"));
+    startDateEdit->setDisplayFormat(DateTexts::dateFormat());
     startDateEdit->setCalendarPopup(true);
     connect(startDateEdit, &QDateEdit::dateChanged, this, &EventDialog::startDateChanged);
     endTimeLabel = new QLabel(tr("Incident End Time:"), this);
@@ -49,7 +52,7 @@ bool EventDialog::init()
     endTimeEdit->setDisplayFormat(QStringLiteral("hh:mm:ss"));
     connect(endTimeEdit, &QTimeEdit::timeChanged, this, &EventDialog::endTimeChanged);
     endDateEdit = new QDateEdit(this);
-    endDateEdit->setDisplayFormat(QStringLiteral("MMMM d yyyy"));
+    endDateEdit->setDisplayFormat(DateTexts::dateFormat());
     endDateEdit->setCalendarPopup(true);
     connect(endDateEdit, &QDateEdit::dateChanged, this, &EventDialog::endDateChanged);
     nameLabel = new QLabel(tr("Incident Name:"), this);
@@ -297,16 +300,19 @@ void EventDialog::setDuration()
         durationLabel->setText(tr("Incident Duration: negative - start time earlier than end time"));
         return;
     }
-    const qint64 days = s / 86400, hours = (s / 3600) % 24, minutes = (s / 60) % 60, seconds = s % 60;
+    const int days = int(qMin<qint64>(s / 86400, INT_MAX)), hours = int((s / 3600) % 24),
+              minutes = int((s / 60) % 60), seconds = int(s % 60);
+    // Each count in its own plural form; the sentence orders them.
+    const QString d = tr("%n days", nullptr, days), h = tr("%n hours", nullptr, hours),
+                  m = tr("%n minutes", nullptr, minutes), sec = tr("%n seconds", nullptr, seconds);
     if (s >= 86400)
-        durationLabel->setText(tr("Incident Duration: %1 days %2 hours %3 minutes %4 seconds")
-                                   .arg(days).arg(hours).arg(minutes).arg(seconds));
+        durationLabel->setText(tr("Incident Duration: %1 %2 %3 %4").arg(d, h, m, sec));
     else if (hours > 0)
-        durationLabel->setText(tr("Incident Duration: %1 hours %2 minutes %3 seconds").arg(hours).arg(minutes).arg(seconds));
+        durationLabel->setText(tr("Incident Duration: %1 %2 %3").arg(h, m, sec));
     else if (minutes > 0)
-        durationLabel->setText(tr("Incident Duration: %1 minutes %2 seconds").arg(minutes).arg(seconds));
+        durationLabel->setText(tr("Incident Duration: %1 %2").arg(m, sec));
     else
-        durationLabel->setText(tr("Incident Duration: %1 seconds").arg(seconds));
+        durationLabel->setText(tr("Incident Duration: %1").arg(sec));
 }
 
 void EventDialog::applyOkRule()

@@ -9,13 +9,8 @@
 
 #include <algorithm>
 
+#include "datetexts.h"
 #include "jxevent.h"
-
-namespace {
-
-const char* const kTimeFormat = "MMMM d yyyy hh:mm:ss";
-
-} // namespace
 
 EventViewer::EventViewer(QWidget* parent)
     : QWidget(parent)
@@ -103,8 +98,8 @@ bool EventViewer::showEvents(QList<JXEvent*> events)
         addDetail(RecorderRow, tr("NVR: ") + event->dvrName);
         for (int c = 0; c < event->cameraCount; ++c)
             addDetail(CameraRow, event->cameraNames.value(c));
-        addDetail(StartRow, tr("Start Time: ") + event->start.toString(QLatin1String(kTimeFormat)));
-        addDetail(EndRow, tr("End Time: ") + event->end.toString(QLatin1String(kTimeFormat)));
+        addDetail(StartRow, tr("Start Time: ") + DateTexts::dateTime(event->start));
+        addDetail(EndRow, tr("End Time: ") + DateTexts::dateTime(event->end));
         incidentTree->addTopLevelItem(row);
         row->setExpanded(true);
     }

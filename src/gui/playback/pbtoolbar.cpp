@@ -10,6 +10,8 @@
 #include <QTimeEdit>
 #include <QTimer>
 
+#include "datetexts.h"
+
 namespace {
 QPushButton* iconButton(const QString& icon, const QString& tip)
 {
@@ -39,7 +41,7 @@ PBToolbar::PBToolbar(QWidget* parent)
     stepForwardBtn = iconButton(":/ffss.png", tr("Single-step fast-forward"));
 
     dateField = new QDateEdit;
-    dateField->setDisplayFormat("MMMM d yyyy");
+    dateField->setDisplayFormat(DateTexts::dateFormat());
     dateField->setCalendarPopup(true);
     dateField->setToolTip(tr("Set date and time and click Go to jump to a specific date"));
     timeField = new QTimeEdit;
@@ -194,7 +196,7 @@ void PBToolbar::go()
 
 void PBToolbar::updateClock()
 {
-    clock->setText(QDateTime::currentDateTime().toString("MMMM d yyyy hh:mm:ss"));
+    clock->setText(DateTexts::dateTime(QDateTime::currentDateTime()));
 }
 
 void PBToolbar::setBeginDateTime(const QDateTime& dateTime)

@@ -392,9 +392,9 @@ void PlaybackDisplay::HandlePlaybackWarnings(Layout* layout, bool allTiles)
             QPointer<Layout> guard(layout);
             layout->highlightTilesWithNoPlayback(true);
             showWarning(tr("Selected Tiles Do Not Support Playback"),
-                        tr("There are %1 tile(s) in your selection from NVRs that do not support remote playback "
-                           "using Zelo Viewer.")
-                                .arg(selectedNo) +
+                        tr("There are %n tile(s) in your selection from NVRs that do not support remote playback "
+                           "using Zelo Viewer.",
+                           nullptr, selectedNo) +
                             "\n\n" + upgrade + "\n\n" +
                             tr("The tiles that do not support playback are being automatically unselected for you."));
             if (guard)
@@ -406,9 +406,9 @@ void PlaybackDisplay::HandlePlaybackWarnings(Layout* layout, bool allTiles)
         QPointer<Layout> guard(layout);
         layout->highlightTilesWithNoPlayback(false);
         showWarning(tr("Tiles Do Not Support Playback"),
-                    tr("There are %1 tiles in this layout from NVRs that do not support remote playback using Zelo "
-                       "Viewer. These tiles will continue to display live video.")
-                            .arg(selectedNo + unselectedNo) +
+                    tr("There are %n tiles in this layout from NVRs that do not support remote playback using Zelo "
+                       "Viewer. These tiles will continue to display live video.",
+                       nullptr, selectedNo + unselectedNo) +
                         "\n\n" + upgrade + "\n\n" +
                         tr("To not see this message again, change Edit->Preferences->Playback to play selected tiles "
                            "only and then only select the tiles from NVRs that support remote playback."));

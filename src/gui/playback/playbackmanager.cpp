@@ -427,9 +427,9 @@ void PlaybackManager::populateTiles(int, int tile)
             return;
         }
         PlaybackDisplay::showInfo(tr("Not Enough Tiles Available"),
-                                  tr("There are not enough empty tiles available to display selected cameras. %1 "
-                                     "cameras will not be displayed.")
-                                      .arg(n - m));
+                                  tr("There are not enough empty tiles available to display selected cameras. %n "
+                                     "cameras will not be displayed.",
+                                     nullptr, n - m));
         if (gone())
             return;
     }
