@@ -17,10 +17,28 @@ T = (0, 0, 0, 0)
 def shape(colour, inside):
     return lambda x, y: colour + (255,) if inside(x, y) else T
 
+# New Session: a white sheet with a dark outline and a folded corner, and a
+# gold sparkle on it; clear on a light or a dark tool bar.
+def new_session(x, y):
+    dx, dy = abs(x - 21), abs(y - 23)
+    star = 2 * min(dx, dy) + max(dx, dy)
+    if star <= 8:
+        return (120, 70, 0, 255) if star >= 7 else (255, 190, 20, 255)
+    inside = 5 <= x <= 24 and 2 <= y <= 29 and (x - 17) <= (y - 2)
+    if not inside:
+        return T
+    fold = x > 17 and y < 9 and (x - 17) < (y - 2) - 1
+    edge = x in (5, 24) or y in (2, 29) or (x - 17) == (y - 2) or (x - 17) == (y - 2) - 1
+    if edge or (x == 17 and y <= 9) or (y == 9 and x >= 17):
+        return (50, 60, 80, 255)
+    if fold:
+        return (200, 205, 215, 255)
+    return (250, 250, 250, 255)
+
 S = 32
 icons = {
     'logo': shape((30, 110, 200), lambda x, y: (x - 16) ** 2 + (y - 16) ** 2 < 196 and not (10 < x < 22 and 10 < y < 22 and abs((x - 10) - (22 - y)) > 2)),
-    'new': shape((240, 240, 240), lambda x, y: 6 <= x <= 25 and 3 <= y <= 28 and not (x > 19 and y < 9)),
+    'new': lambda x, y: new_session(x, y),
     'open': shape((220, 170, 40), lambda x, y: 3 <= x <= 28 and 9 <= y <= 26 and not (x > 14 and y < 12)),
     'save': shape((60, 90, 160), lambda x, y: 4 <= x <= 27 and 4 <= y <= 27 and not (9 <= x <= 22 and 6 <= y <= 13)),
     'addDvr': shape((40, 160, 60), lambda x, y: (13 <= x <= 18 and 4 <= y <= 27) or (4 <= x <= 27 and 13 <= y <= 18)),
@@ -57,6 +75,24 @@ row_icons = {
     'reloadDownload': shape((30, 130, 200), ring_arrow),
 }
 for name, pix in row_icons.items():
+    png(os.path.join(out, name + '.png'), R, R, pix)
+
+# The playback tool bar's single steps and snapshot (24x24, black like its
+# other transport pictures).
+K = (0, 0, 0)
+def camera(x, y):
+    d = (x - 12) ** 2 + (y - 13) ** 2
+    body = 2 <= x <= 21 and 7 <= y <= 19
+    top = 8 <= x <= 15 and 4 <= y <= 6
+    return (top or body) and not (9 <= d <= 20)
+bar_icons = {
+    # a bar, then a triangle pointing back
+    'rewss': shape(K, lambda x, y: (4 <= x <= 6 and 5 <= y <= 19) or (8 <= x <= 19 and abs(y - 12) <= (x - 8) * 7 // 11)),
+    # a triangle pointing forward, then a bar
+    'ffss': shape(K, lambda x, y: (17 <= x <= 19 and 5 <= y <= 19) or (4 <= x <= 15 and abs(y - 12) <= (15 - x) * 7 // 11)),
+    'snapshot': shape(K, camera),
+}
+for name, pix in bar_icons.items():
     png(os.path.join(out, name + '.png'), R, R, pix)
 
 png(os.path.join(out, 'splash.png'), 480, 270, splash)

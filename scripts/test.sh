@@ -2,8 +2,8 @@
 # Installs the dependencies, builds everything and runs all tests:
 #   1. the normal build and every test suite (CTest);
 #   2. the same suites built with AddressSanitizer + UndefinedBehaviorSanitizer;
-#   3. the core and its suites built with ThreadSanitizer (no GUI), the
-#      suites of the recorder connection run under it;
+#   3. the core and its suites built with ThreadSanitizer (no GUI), every
+#      one of those suites run under it;
 #   4. when clang is present, the libFuzzer targets, each run for a short time
 #      (ZELO_FUZZ_SECONDS, 15 by default) from its seed corpus
 #      (tests/fuzz/corpus/<target>) with its dictionary (tests/fuzz/dict).
@@ -54,20 +54,19 @@ if [ "${ZELO_SKIP_SANITIZE:-0}" != 1 ]; then
 fi
 
 if [ "${ZELO_SKIP_TSAN:-0}" != 1 ]; then
-  # The threads of the core: proxy, streams, channels. Qt and FFmpeg are not
-  # instrumented; tests/tsan.supp lists what of theirs is suppressed and why.
-  # The stream and query suites (tst_zelostream, tst_zeloplayback,
-  # tst_zeloqueries) hand frames to the test thread through queued signals;
-  # Qt queues them under its own lock, which the sanitizer cannot see, so it
-  # reports the frame's bytes as unordered. They run under ASan only until
-  # that hand-over is annotated.
-  tsan_suites=(tst_zelochannel tst_zeloproxyreply tst_zelodvrproxy tst_zelobackup tst_zeloaudio)
+  # The threads of the core: proxy, streams, channels. Every suite this
+  # configuration registers (the GUI and its suites are left out of it) runs,
+  # so a new core suite joins by being registered. Qt and FFmpeg are not
+  # instrumented: tests/tsanqt.cpp tells the sanitizer what Qt's locks, waits,
+  # queued signals and posted events order, tests/tsan.supp lists what of the
+  # libraries themselves is suppressed and why.
   echo "== ThreadSanitizer build (core)"
   configure build-tsan -DZELO_TSAN=ON -DZELO_BUILD_GUI=OFF -DZELO_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  mapfile -t tsan_suites < <(cd build-tsan && ctest -N | sed -n 's/^ *Test *#[0-9]*: *//p')
+  [ "${#tsan_suites[@]}" -gt 0 ]
   cmake --build build-tsan -j "$JOBS" --target "${tsan_suites[@]}"
-  echo "== core suites under TSan"
-  (cd build-tsan && ctest --output-on-failure -j "$JOBS" --timeout 900 \
-     -R "^($(IFS='|'; echo "${tsan_suites[*]}"))\$")
+  echo "== core suites under TSan (${#tsan_suites[@]})"
+  (cd build-tsan && ctest --output-on-failure -j "$JOBS" --timeout 900)
 fi
 
 if [ "${ZELO_SKIP_FUZZ:-0}" != 1 ] && command -v clang++ >/dev/null; then

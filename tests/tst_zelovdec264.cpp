@@ -207,6 +207,7 @@ private slots:
     void damageMidStream_data();
     void damageMidStream();
     void openAndClose();
+    void flushStartsOver();
 
 private:
     QByteArray low;
@@ -489,6 +490,50 @@ void TestZeloVdec264::openAndClose()
         QVERIFY(picture);
         QVERIFY(differs(*picture, lowReference[i - 1]).isEmpty());
     }
+}
+
+// A flushed decoder drops what it held of the old stream (a unit half fed
+// to the parser, its reference pictures) and decodes the next stream exactly
+// as a fresh decoder does, size change included.
+void TestZeloVdec264::flushStartsOver()
+{
+    const QByteArray odd = TestClips::readData(QStringLiteral("odd.h264"));
+    QVERIFY(!odd.isEmpty());
+    const QList<QImage> oddReference = TestClips::referenceDecode(odd);
+    QVERIFY(oddReference.size() >= 25);
+    const Runs units = TestClips::accessUnits(low);
+
+    ZeloVdec264 decoder(nullptr, nullptr, nullptr);
+    decoder.close();
+    decoder.flush();   // closed: nothing to forget, nothing breaks
+    QCOMPARE(decoder.open(), 0);
+
+    for (int i = 0; i < 6; ++i)
+        feed(decoder, units[i]);
+    decoder.flush();
+    // Without its references a P picture of the old stream shows nothing.
+    QVERIFY(!feed(decoder, withoutParameterSets(units[7])));
+    QVERIFY(!feed(decoder, delimiter()));
+
+    // Half an access unit waits in the parser when the next stream starts.
+    for (int i = 8; i < 12; ++i)
+        feed(decoder, units[i]);
+    feed(decoder, units[12].left(units[12].size() / 2));
+    decoder.flush();
+
+    QList<std::shared_ptr<ZeloFrame>> pictures;
+    for (const QByteArray& run : TestClips::accessUnits(odd)) {
+        if (FramePtr picture = feed(decoder, run))
+            pictures.append(std::move(picture));
+    }
+    if (FramePtr last = feed(decoder, delimiter()))
+        pictures.append(std::move(last));
+    QCOMPARE(pictures.size(), oddReference.size());
+    for (int i = 0; i < pictures.size(); ++i) {
+        const QString why = differs(*pictures[i], oddReference[i]);
+        QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("picture %1: %2").arg(i).arg(why)));
+    }
+    QCOMPARE(logLines()->count(QLatin1String(kSizeChangeLine)), 0);
 }
 
 QTEST_GUILESS_MAIN(TestZeloVdec264)

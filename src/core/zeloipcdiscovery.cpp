@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QUdpSocket>
 
+#include <memory>
+
 #include "QsLog.h"
 #include "zelodvrproxy.h"
 #include "zelostreambase.h"
@@ -421,15 +423,40 @@ QString ZeloIPCDiscovery::fieldValue(const QStringList& fields, const QString& k
 
 ZeloIPCDiscovery::eErrorType ZeloIPCDiscovery::validateCameraParameters(QString command)
 {
+    return checkCommand(command, networkProbe());
+}
+
+int ZeloIPCDiscovery::checkInBackground(const QString& command)
+{
+    const int ticket = ++lastTicket;
+    const NetworkProbe probe = networkProbe();
+    auto code = std::make_shared<std::atomic<int>>(ERR_UNKNOWN);
+    QThread* worker = QThread::create([command, probe, code]() { code->store(checkCommand(command, probe)); });
+    worker->setObjectName(QStringLiteral("IPC settings check"));
+    // Queued to this object: dropped when it is gone by then. The thread
+    // object deletes itself once its thread has ended.
+    connect(worker, &QThread::finished, this, [this, ticket, code]() { emit checkFinished(ticket, code->load()); });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
+    return ticket;
+}
+
+ZeloIPCDiscovery::eErrorType ZeloIPCDiscovery::checkCommand(const QString& command, const NetworkProbe& probe)
+{
     qDebug() << "Config command from GUI: " << command;
     const QStringList fields = command.split(QLatin1Char(';'));
-    eErrorType code = publicNetworkValidation(fields);
+    eErrorType code = checkPublic(fields, probe);
     if (code == ERR_NONE)
         code = privateNetworkValidation(fields);
     return code;
 }
 
 ZeloIPCDiscovery::eErrorType ZeloIPCDiscovery::publicNetworkValidation(QStringList fields)
+{
+    return checkPublic(fields, networkProbe());
+}
+
+ZeloIPCDiscovery::eErrorType ZeloIPCDiscovery::checkPublic(const QStringList& fields, const NetworkProbe& probe)
 {
     if (fieldValue(fields, QStringLiteral("dhcp")) == QLatin1String("1")) {
         qDebug() << "DHCP=1. Network parameter validation not required";
@@ -442,7 +469,7 @@ ZeloIPCDiscovery::eErrorType ZeloIPCDiscovery::publicNetworkValidation(QStringLi
     if (!isDottedIPv4(address) || !isDottedIPv4(mask) || !isDottedIPv4(gateway))
         return ERR_INVALID_IP_OR_MASK;
 
-    if (networkProbe().addressAnswers(address)) {
+    if (probe.addressAnswers(address)) {
         qDebug() << " Ping successful. IP address is in use. Not available for IPC";
         return ERR_IP_ADDRESS_IN_USE;
     }
@@ -454,7 +481,7 @@ ZeloIPCDiscovery::eErrorType ZeloIPCDiscovery::publicNetworkValidation(QStringLi
     if (code == ERR_NONE)
         code = publicGatewayValidation(gateway);
     if (code == ERR_NONE)
-        code = systemGatewayValidation(gateway);
+        code = checkSystemGateway(gateway, probe);
     return code;
 }
 
@@ -540,9 +567,14 @@ ZeloIPCDiscovery::eErrorType ZeloIPCDiscovery::publicGatewayValidation(QString g
 
 ZeloIPCDiscovery::eErrorType ZeloIPCDiscovery::systemGatewayValidation(QString gateway)
 {
+    return checkSystemGateway(gateway, networkProbe());
+}
+
+ZeloIPCDiscovery::eErrorType ZeloIPCDiscovery::checkSystemGateway(QString gateway, const NetworkProbe& probe)
+{
     // Any of the machine's IPv4 default routes may be the camera's; with
     // none known the settings count as not matching (a warning only).
-    const QStringList gateways = networkProbe().defaultGateways();
+    const QStringList gateways = probe.defaultGateways();
     return gateways.contains(gateway.remove(QLatin1Char(' '))) ? ERR_NONE : ERR_CHECK_SYSTEM_GATEWAY;
 }
 

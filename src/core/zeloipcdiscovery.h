@@ -31,7 +31,10 @@ class ZeloStreamBase;
 //
 // Threads. The object lives on the GUI thread; only run() (the search) runs
 // on its own thread, and it emits discoveredNewCamera and discoveryEnded
-// there. Everything else is GUI thread only. No locks:
+// there. A background check of new network settings (checkInBackground)
+// runs on a short-lived thread of its own with a copy of the command and of
+// the network probe, touches no member, and hands its result back to the
+// GUI thread as checkFinished. Everything else is GUI thread only. No locks:
 //   - particularAddress, reportedMacs, reportedSenders and the endpoints are
 //     written by the GUI thread only while no search runs (before start(),
 //     and in clearAllState() after stopDiscovery() has waited for the end);
@@ -132,8 +135,12 @@ public:
 
     // --- checks of new network settings (GUI thread) -------------------------
     eErrorType validateCameraParameters(QString command);
+    // The same check off the GUI thread (it pings, which takes seconds when
+    // nobody answers). Returns a ticket; checkFinished brings it back with
+    // the code, on the GUI thread, unless this object went first.
+    int checkInBackground(const QString& command);
     eErrorType publicNetworkValidation(QStringList fields);
-    eErrorType privateNetworkValidation(QStringList fields);
+    static eErrorType privateNetworkValidation(QStringList fields);
     static eErrorType publicSubnetValidation(QString mask);
     static eErrorType publicIPValidation(QString address);
     static eErrorType publicIPSubnetValidation(QString address, QString mask);
@@ -160,6 +167,8 @@ public:
     void closeStream(ZeloStreamBase* stream);
 
 signals:
+    // GUI thread: the result of checkInBackground(`ticket`).
+    void checkFinished(int ticket, int code);
     // Search thread.
     void discoveredNewCamera(QString camInfo);
     // Search thread; exactly once per started search.
@@ -179,6 +188,10 @@ private:
     void handleAnswer(const QByteArray& datagram, const QHostAddress& sender);
     void releaseStream(ZeloStreamBase* stream);
     static QString fieldValue(const QStringList& fields, const QString& key, bool* present = nullptr);
+    // The whole check of a command string with the given probe (any thread).
+    static eErrorType checkCommand(const QString& command, const NetworkProbe& probe);
+    static eErrorType checkPublic(const QStringList& fields, const NetworkProbe& probe);
+    static eErrorType checkSystemGateway(QString gateway, const NetworkProbe& probe);
 
     static ZeloIPCDiscovery* theInstance;
 
@@ -189,6 +202,7 @@ private:
     QList<QHostAddress> reportedSenders;
     std::atomic<bool> stopSearchRequested{false};
     QSet<ZeloStreamBase*> streams;   // made by setupStream, not yet released
+    int lastTicket = 0;
 };
 
 #endif // ZELOIPCDISCOVERY_H

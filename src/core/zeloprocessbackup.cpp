@@ -353,8 +353,10 @@ bool ZeloProcessBackup::getBackupFileContent(QString name)
     for (;;) {
         int code = 0;
         const eErrorType err = getBackupFileContentApi(name, offset, code);
-        if (isCancelled())
+        if (isCancelled()) {
+            discardPartialFile();
             return false;
+        }
         if (err == ERR_BACKUP_FILE_WRITE_FAILED) {
             // Failure code 8 has gone out already.
             QLOG_ERROR() << "Getting backup file content API has failed in writing backup content:"
@@ -377,9 +379,27 @@ bool ZeloProcessBackup::getBackupFileContent(QString name)
             flushProgress();
             return true;
         }
-        if (!prepareRetry())
+        if (!prepareRetry()) {
+            // Cancelled while the broken transfer waited for its retry or
+            // for the resumed reply: the part already written goes too.
+            if (isCancelled())
+                discardPartialFile();
             return false;
+        }
     }
+}
+
+void ZeloProcessBackup::discardPartialFile()
+{
+    if (!localFileCreated)
+        return;
+    const qint64 have = QFileInfo(localFilePath).size();
+    if (fileSize > 0 && have >= fileSize)
+        return;   // complete: kept, as a cancel after the last byte keeps it
+    deleteBackupDownloadFile(localFilePath);
+    localFileCreated = false;
+    count = 0;
+    downloadSize = 0;
 }
 
 bool ZeloProcessBackup::setBackupDownloadComplete(QString name)
@@ -736,11 +756,8 @@ ZeloEnum::eErrorType ZeloProcessBackup::getBackupFileContentApi(QString name, qi
     }
     file.close();
     paused = false;
-    if (remaining > 0 && isCancelled()) {
-        deleteBackupDownloadFile(localFilePath);
-        count = 0;
-        downloadSize = 0;
-    }
+    if (remaining > 0 && isCancelled())
+        discardPartialFile();
     return result;
 }
 

@@ -172,6 +172,9 @@ private:
     // and not yet existing; empty when there is none.
     QString chooseLocalFile(const QString& reportedName) const;
     bool deleteBackupDownloadFile(QString path);
+    // After a cancel: deletes the current file when this job made it and it
+    // is not complete.
+    void discardPartialFile();
 
     bool isCancelled() const;
     bool shouldStop() const;   // cancelled, failed or being destroyed

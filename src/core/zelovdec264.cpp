@@ -183,6 +183,25 @@ void ZeloVdec264::close()
     closeHandles();
 }
 
+void ZeloVdec264::flush()
+{
+    QMutexLocker locker(&handleLock);
+    ZeloVdec264Handles* h = handles;
+    if (!h || !h->opened)
+        return;
+    avcodec_flush_buffers(h->context);
+    // The parser keeps the start of an unfinished unit; a new one starts
+    // clean (decode() makes it again should this fail).
+    if (h->parser)
+        av_parser_close(h->parser);
+    h->parser = av_parser_init(AV_CODEC_ID_H264);
+    h->pending = 0;
+    av_frame_unref(h->picture);
+    av_frame_unref(h->received);
+    h->lastWidth = 0;
+    h->lastHeight = 0;
+}
+
 void ZeloVdec264::closeHandles()
 {
     QMutexLocker locker(&handleLock);

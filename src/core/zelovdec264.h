@@ -77,6 +77,13 @@ public:
 
     int open() override;
     void close() override;
+    // Forgets the stream decoded so far without closing: bytes held by the
+    // parser, pictures inside the decoder and its reference pictures. The
+    // next run is decoded as by a freshly opened decoder, from an IDR on;
+    // only parameter sets already seen stay known (a new stream sends its
+    // own before its first picture). Cheaper than close() and open().
+    // Nothing happens on a closed decoder. Same thread rules as open().
+    void flush();
     ZeloFrame* decodeFrame(ZeloFrame* frame) override;
 
 private:

@@ -94,8 +94,13 @@ DvrProxy* BackupDownloadManager::senderProxy() const
 
 void BackupDownloadManager::showWindow()
 {
-    if (progressWindow)
-        progressWindow->show();
+    if (!progressWindow)
+        return;
+    // Over whatever window the user is in (the playback viewer, say), and
+    // the one that takes the keys.
+    progressWindow->show();
+    progressWindow->raise();
+    progressWindow->activateWindow();
 }
 
 // --- requests ----------------------------------------------------------------------------
@@ -152,6 +157,7 @@ bool BackupDownloadManager::newBackupVideoRequest(QList<_backupEvent*>& events, 
     }
     if (!anyStarted)
         return false;
+    showWindow();
     emit showBackupDownloadWindowsIcon();
     return true;
 }

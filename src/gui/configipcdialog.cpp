@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "ipcpanel.h"
+#include "zeloipcdiscovery.h"
 
 ConfigIPCDialog::ConfigIPCDialog(QWidget* parent)
     : QDialog(parent)
@@ -61,8 +62,26 @@ QString ConfigIPCDialog::newConfigGateway() const
     return ui.gtEdit->text();
 }
 
+void ConfigIPCDialog::setChecker(ZeloIPCDiscovery* d, const QString& cameraMac)
+{
+    if (discovery)
+        disconnect(discovery, nullptr, this, nullptr);
+    discovery = d;
+    mac = cameraMac;
+    if (discovery)
+        connect(discovery, &ZeloIPCDiscovery::checkFinished, this, &ConfigIPCDialog::checkFinished);
+}
+
+QString ConfigIPCDialog::staticCommand(const QString& mac, QString address, QString mask, QString gateway)
+{
+    return QStringLiteral("%1;dhcp=0;ip_address=%2;subnet=%3;gateway=%4")
+        .arg(mac, address.remove(QLatin1Char(' ')), mask.remove(QLatin1Char(' ')), gateway.remove(QLatin1Char(' ')));
+}
+
 void ConfigIPCDialog::checkData(const QString&)
 {
+    if (ticket)
+        return;   // busy: Apply stays off until the check is back
     // DHCP needs none of the static fields.
     const bool ok = ui.dRadioButton->isChecked()
                     || (IPCPanel::ipValid(ui.ipEdit->text()) && IPCPanel::ipValid(ui.snEdit->text())
@@ -83,8 +102,53 @@ void ConfigIPCDialog::radioButtonToggled(bool)
 
 void ConfigIPCDialog::accepted()
 {
+    if (ticket)
+        return;
+    if (discovery && !newConfigDHCP()) {
+        command = staticCommand(mac, newConfigIP(), newConfigSubnetMask(), newConfigGateway());
+        ticket = discovery->checkInBackground(command);
+        setBusy(true);
+        return;
+    }
     configSet = true;
     QDialog::accept();
+}
+
+void ConfigIPCDialog::checkFinished(int finished, int result)
+{
+    if (!ticket || finished != ticket)
+        return;
+    ticket = 0;
+    code = result;
+    setBusy(false);
+    configSet = true;
+    QDialog::accept();
+}
+
+void ConfigIPCDialog::setBusy(bool busy)
+{
+    if (busy)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+    for (QWidget* w : {static_cast<QWidget*>(ui.ipEdit), static_cast<QWidget*>(ui.snEdit),
+                       static_cast<QWidget*>(ui.gtEdit), static_cast<QWidget*>(ui.sRadioButton),
+                       static_cast<QWidget*>(ui.dRadioButton)})
+        w->setEnabled(!busy);
+    applyButton->setEnabled(false);
+    if (!busy)
+        checkData();
+}
+
+void ConfigIPCDialog::done(int r)
+{
+    // Closed while a check runs (Cancel, Escape): its answer is not wanted.
+    if (ticket) {
+        ticket = 0;
+        command.clear();
+        setBusy(false);
+    }
+    QDialog::done(r);
 }
 
 void ConfigIPCDialog::rejected()

@@ -373,12 +373,15 @@ void IPCPanel::configureIPC()
     auto* dialog = new ConfigIPCDialog(this);
     dialog->setHeaders(f[F_DHCP] == QLatin1String("1"));
     dialog->setCurrentConfig(address, f[F_SUBNET], f[F_GATEWAY]);
+    dialog->setChecker(discovery, mac);
     QPointer<ConfigIPCDialog> guard(dialog);
     Prompter::instance().exec(dialog);
     if (!guard)
         return;   // gone with the panel meanwhile
     const bool set = dialog->newConfigSet();
     const bool dhcp = dialog->newConfigDHCP();
+    const QString checkedCommand = dialog->checkedCommand();
+    const int checkedCode = dialog->checkCode();
     // Blanks typed around the numbers go no further.
     const QString newAddress = dialog->newConfigIP().remove(QLatin1Char(' '));
     const QString newMask = dialog->newConfigSubnetMask().remove(QLatin1Char(' '));
@@ -418,9 +421,9 @@ void IPCPanel::configureIPC()
 
     if (dhcpRow)
         dhcpRow->setText(0, tr("Static IP"));
-    const QString command =
-        QStringLiteral("%1;dhcp=0;ip_address=%2;subnet=%3;gateway=%4").arg(mac, newAddress, newMask, newGateway);
-    const int code = discovery->validateCameraParameters(command);
+    const QString command = ConfigIPCDialog::staticCommand(mac, newAddress, newMask, newGateway);
+    // The dialog had the settings checked while it was open, off this thread.
+    const int code = checkedCommand == command ? checkedCode : discovery->validateCameraParameters(command);
     if (code == ZeloEnum::ERR_IP_ADDRESS_IN_USE) {
         Prompter::instance().information(
             nullptr, tr("Camera Reconfiguration Failed"),

@@ -12,11 +12,14 @@
 #include <QImageReader>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QMovie>
 #include <QPainter>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -438,10 +441,26 @@ DvrProxy::StreamResolution TileWidget::resolution() const
 
 // --- presentation --------------------------------------------------------------
 
+void TileWidget::setTileStatusTip(const QString& tip)
+{
+    const QString before = statusTip();
+    setStatusTip(tip);
+    if (tip == before || before.isEmpty())
+        return;
+    // Qt shows a widget's tip when the pointer enters it and leaves it up
+    // until the pointer moves on.
+    auto* main = qobject_cast<QMainWindow*>(window());
+    QStatusBar* bar = main ? main->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (bar && bar->currentMessage() == before) {
+        QStatusTipEvent event(tip);
+        QCoreApplication::sendEvent(main, &event);
+    }
+}
+
 void TileWidget::setLabel(QString text)
 {
     nameLabel->setText(text);
-    setStatusTip(text);
+    setTileStatusTip(text);
     labelHasText = !text.isEmpty();
     nameLabel->setVisible(nameBarShown && labelHasText);
 }
@@ -1073,7 +1092,7 @@ void TileWidget::streamInterrupted()
     if (isInterrupted)
         return;
     isInterrupted = true;
-    setStatusTip(tr("Stream interrupted.... attempting to repair"));
+    setTileStatusTip(tr("Stream interrupted.... attempting to repair"));
 }
 
 void TileWidget::streamReconnected()
@@ -1083,7 +1102,7 @@ void TileWidget::streamReconnected()
     tileState &= ~TILE_STATE_PLAYBACK_ERROR;
     isInterrupted = false;
     frameFormat = dvrStream->streamFormat();
-    setStatusTip(nameLabel->text());
+    setTileStatusTip(nameLabel->text());
     updateName();
 }
 
@@ -1572,6 +1591,16 @@ void TileWidget::startAtPlaybackTime()
     } else {
         const QDate date = playbackStartTime.date();
         handlePlaybackOperation(64, 0, date, playbackStartTime.time(), true);
+        if (!contextPending && !playbackContext) {
+            // Refused at once (no playback permission, or the stream said
+            // no; the notice is on its way): the tile shows live video and
+            // its name bar says so.
+            tileState = TILE_STATE_LIVE | (tileState & TILE_STATE_CAMERA_OFFLINE);
+            displayedSpeed = DSPEED_NORMAL;
+            updateName();
+            startStream();
+            return;
+        }
         const QDateTime dayStart(date, QTime(0, 0));
         if (dvrStream)
             dvrStream->getActivityGraphData(cameraNumber,
@@ -1736,7 +1765,7 @@ void TileWidget::startAudioStream(int tn, int cn, bool highRes, int)
     if (audioPlaying)
         return;
     if (!ensureAudioOutput()) {
-        setStatusTip(tr("No audio output device: the video goes on without sound."));
+        setTileStatusTip(tr("No audio output device: the video goes on without sound."));
         notifyOnce(QStringLiteral("no-audio-device"), tr("Audio"),
                    tr("No audio output device is available. The video goes on without sound."), QString(), false);
         return;

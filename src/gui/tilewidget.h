@@ -326,6 +326,9 @@ protected:
     QMetaObject::Connection playbackTimerConnection;
 
 private:
+    // Sets the status tip; when the window's status bar shows the old one
+    // (the pointer is on the tile), it shows the new one at once.
+    void setTileStatusTip(const QString& tip);
     friend class TilePicture;
     // The picture shown: the last frame's bytes wrapped without a copy
     // (RGB) or its decoded JPEG, kept with the frame that owns the bytes.

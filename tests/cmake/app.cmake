@@ -16,3 +16,7 @@ if(XVFB_RUN)
   set_tests_properties(tst_application PROPERTIES TIMEOUT 300 ENVIRONMENT
     "QT_QPA_PLATFORM=xcb;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/gui/lsan-xcb.supp;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/xdg-config/tst_application;HOME=${CMAKE_CURRENT_BINARY_DIR}/xdg-config/tst_application")
 endif()
+
+# Every resource path the GUI names resolves.
+zelo_add_test(tst_resources SOURCES gui/tst_resources.cpp LIBS zelogui ENV ${app_lsan})
+target_compile_definitions(tst_resources PRIVATE ZELO_GUI_SOURCE_DIR="${PROJECT_SOURCE_DIR}/src/gui")

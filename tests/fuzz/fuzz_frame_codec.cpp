@@ -39,14 +39,19 @@ static void checkPicture(const ZeloFrame* picture)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // One processor of each kind for the whole run, reset for every input,
-    // as a stream keeps its processor across frames.
+    // as a stream keeps its processor across frames. The decoder is flushed
+    // rather than closed and opened again: opening costs far more than
+    // decoding a small input. openDecoder() then restarts the processor's
+    // gates (and opens the decoder again, should it have failed).
+    static ZeloVdec264* decoder = nullptr;
     static ZeloProcessStreamH264* h264 = []() {
         auto* p = new ZeloProcessStreamH264(QStringLiteral("fuzz"));
-        p->setDecoder(new ZeloVdec264(nullptr, p, nullptr));
+        decoder = new ZeloVdec264(nullptr, p, nullptr);
+        p->setDecoder(decoder);
         return p;
     }();
     static ZeloProcessStreamMjpeg mjpeg(QStringLiteral("fuzz"));
-    h264->closeDecoder();
+    decoder->flush();
     h264->openDecoder();
     mjpeg.openDecoder();
 

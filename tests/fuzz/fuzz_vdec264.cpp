@@ -4,8 +4,13 @@
 //
 // Input: a mode byte (1: built-in parameter sets first; 2: runs of a fixed
 // length instead of one run per NAL unit; 4: then the whole input as one
-// run, around a close and reopen), a byte for that length (times 16, plus
-// 1), then the H.264 bytes. The seeds are pictures of the test clips.
+// run, after a flush), a byte for that length (times 16, plus 1), then the
+// H.264 bytes. The seeds are pictures of the test clips.
+//
+// One decoder serves the whole run and is flushed between inputs, so each
+// input starts as a new stream (only parameter sets of earlier inputs may
+// stay known; inputs with mode 1 replace them). Opening a decoder costs far
+// more than decoding a small input, so it is reopened only when it fails.
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -75,10 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     data += 2;
     size -= 2;
 
-    // One decoder for the whole run, as a stream keeps one; closing and
-    // opening it between inputs makes each input start from a fresh state.
     static ZeloVdec264 decoder(nullptr, nullptr, nullptr);
-    decoder.close();
+    decoder.flush();
     if (decoder.open() != 0)
         __builtin_trap();
     if (mode & 1)
@@ -105,11 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     if (mode & 4) {
         // The whole input as one run, as a pulled frame or an access unit
-        // rebuilt from RTP arrives, after a close and reopen.
-        decoder.close();
-        feed(decoder, data, size);
-        if (decoder.open() != 0)
-            __builtin_trap();
+        // rebuilt from RTP arrives, on a flushed decoder.
+        decoder.flush();
         feed(decoder, data, size);
         feed(decoder, kDelimiter, sizeof kDelimiter);
     }

@@ -42,6 +42,7 @@ private slots:
     void cleanup();
 
     void tinyIncidentIsReadyAndDownloads();
+    void downloadWindowComesToTheFront();
     void refreshAfterAnUnknownEstimate();
     void existingFilesAndFreeSpace();
     void noNewBackupWhileDownloadRuns();
@@ -224,6 +225,29 @@ void TestBackupDialog::tinyIncidentIsReadyAndDownloads()
     QCOMPARE(readFile(dir->filePath(QStringLiteral("chosen/Gate-NVR1-cam1.mp4"))), first);
     QCOMPARE(readFile(dir->filePath(QStringLiteral("chosen/Gate-NVR1-cam2.mp4"))), second);
     QCOMPARE(requestedMasks(), QList<qint64>{3});
+}
+
+// After Backup Now the download window is over the playback viewer and
+// active, although the viewer became active again as New Backup closed.
+void TestBackupDialog::downloadWindowComesToTheFront()
+{
+    QWidget* viewer = rig->viewer.get();
+    QVERIFY(QTest::qWaitForWindowActive(viewer, 10000));
+    runBackup([&](BackupWidget* w) {
+        QVERIFY(addIncident(w, {0}, QStringLiteral("Gate")));
+        QTRY_VERIFY_WITH_TIMEOUT(w->backupButtonWidget()->isEnabled(), 15000);
+        w->backupButtonWidget()->click();
+        // What the closing of the modal dialog does.
+        viewer->raise();
+        viewer->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), viewer);
+    });
+    DownloadProgressWidget* downloads = rig->manager->backupDownloads()->window();
+    QVERIFY(downloads);
+    QVERIFY(downloads->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget*>(downloads), 10000);
+    QVERIFY(waitDone());
+    QVERIFY(downloads->isVisible());
 }
 
 void TestBackupDialog::refreshAfterAnUnknownEstimate()

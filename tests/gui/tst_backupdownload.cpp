@@ -51,6 +51,7 @@ private slots:
     void pauseAndResume();
     void cancelOneThenAllLeaveNoFiles();
     void droppedConnectionResumes();
+    void cancelWhileResumingLeavesNoFile();
     void failureShowsTextAndReloadRestarts();
     void quittingAsksAndYesCancels();
 
@@ -227,6 +228,30 @@ void TestBackupDownload::droppedConnectionResumes()
     QVERIFY(readFile(file(QStringLiteral("Gate"), QStringLiteral("cam1.mp4"))) == first);
     QVERIFY(readFile(file(QStringLiteral("Gate"), QStringLiteral("cam2.mp4"))) == second);
     QCOMPARE(backup->contentOffsets(0), (QList<qint64>{0, 120000}));
+}
+
+// The connection drops after 100,000 bytes and the resumed request gets no
+// answer: a cancel now (waiting for the reply's header, or between two
+// attempts) deletes the part written, as a cancel in the middle of the
+// transfer does.
+void TestBackupDownload::cancelWhileResumingLeavesNoFile()
+{
+    backup->dropContentAfter(0, 100000);
+    backup->setResumeUnanswered(true);
+    QList<_backupEvent*> events{record(QStringLiteral("Gate"))};
+    QVERIFY(manager->newBackupVideoRequest(events, nullptr));
+    DownloadProgressWidget* w = manager->window();
+    const QString path = file(QStringLiteral("Gate"), QStringLiteral("cam1.mp4"));
+    QTRY_COMPARE_WITH_TIMEOUT(backup->contentOffsets(0).value(1, -1), qint64(100000), 20000);
+    QCOMPARE(fileSize(path), qint64(100000));
+    QTRY_VERIFY_WITH_TIMEOUT(w->cancelButton(QStringLiteral("Gate")), 10000);
+
+    prompter->answer(QMessageBox::Yes);
+    w->cancelButton(QStringLiteral("Gate"))->click();
+    QVERIFY(waitIdle());
+    QTRY_COMPARE_WITH_TIMEOUT(w->incidentStatusText(proxy.get()), QStringLiteral("Cancelled.   "), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(path), 10000);
+    QVERIFY(QDir(dir->path()).entryList(QDir::Files).isEmpty());
 }
 
 void TestBackupDownload::failureShowsTextAndReloadRestarts()

@@ -134,12 +134,38 @@ void TestEventDialog::typedNameChecks()
     QTest::keyClicks(d->nameField(), QStringLiteral("/"));
     QCOMPARE(prompter->titles(), QStringList{QStringLiteral("Incident Name error")});
     QCOMPARE(d->nameField()->text(), QStringLiteral("a"));
-    QVERIFY(!d->okButtonWidget()->isEnabled());
+    // The refused character is gone and the name is valid again: OK follows
+    // the other conditions at once, without another key.
+    QVERIFY(d->okButtonWidget()->isEnabled());
     QTest::keyClicks(d->nameField(), QStringLiteral("b"));
     QVERIFY(d->okButtonWidget()->isEnabled());
     QTest::keyClick(d->nameField(), Qt::Key_Backspace);
     QTest::keyClick(d->nameField(), Qt::Key_Backspace);
     QVERIFY(!d->okButtonWidget()->isEnabled());
+
+    // After the clean-up OK still needs the rest: a name left empty, or no
+    // camera chosen, keeps it off.
+    struct Case {
+        const char* typed;
+        bool camera;
+        const char* left;
+        bool ok;
+    };
+    const Case cases[] = {{"Gate/", true, "Gate", true},  {"Gate<", true, "Gate", true},
+                          {"Gate>", false, "Gate", false}, {"|", true, "", false},
+                          {" ?", true, " ", false}};
+    for (const Case& c : cases) {
+        auto e = make({0, 1});
+        e->cameraBox(0)->setChecked(false);
+        e->cameraBox(1)->setChecked(c.camera);
+        e->nameField()->clear();
+        prompter->clear();
+        prompter->answer(QMessageBox::Ok);
+        QTest::keyClicks(e->nameField(), QString::fromUtf8(c.typed));
+        QCOMPARE(prompter->titles(), QStringList{QStringLiteral("Incident Name error")});
+        QCOMPARE(e->nameField()->text(), QString::fromUtf8(c.left));
+        QVERIFY2(e->okButtonWidget()->isEnabled() == c.ok, c.typed);
+    }
 }
 
 void TestEventDialog::cameraBeyondMaskRefused()

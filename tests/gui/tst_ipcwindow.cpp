@@ -268,8 +268,13 @@ void TestIPCWindow::configure()
         c->ui.ipEdit->setText(address);
         c->ui.snEdit->setText(mask);
         c->ui.gtEdit->setText(gateway);
+        // Apply has the settings checked in the background; the dialog
+        // closes when the check is back.
+        QSignalSpy closed(c, &QDialog::finished);
         c->ui.buttonBox->button(QDialogButtonBox::Apply)->click();
-        return int(QDialog::Accepted);
+        if (closed.isEmpty() && !closed.wait(30000))
+            return int(QDialog::Rejected);
+        return c->result();
     });
     if (warningAnswer)
         prompter->answer(QMessageBox::StandardButton(warningAnswer));

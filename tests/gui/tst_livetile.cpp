@@ -1,6 +1,9 @@
 // Video tiles against the test recorder: picture, shared streams and their
 // release, the login wait, failed setups, remote playback, audio and PTZ.
 #include <QtTest>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QAudioDeviceInfo>
 #include <QInputDialog>
 #include <QPushButton>
@@ -60,10 +63,13 @@ private slots:
     void streamReleasedOnEveryPath();
     void hiddenTilePullsNothing();
     void waitsForTheLoginThenConnects();
+    void statusBarFollowsTheTile_data();
+    void statusBarFollowsTheTile();
     void failedSetupRetriesOnStatus();
     void playbackCommandsReachTheRecorder();
     void playbackLimitGivesOneNotice();
     void refusedContextKeepsTileUsable();
+    void playbackRefusedAtPlacementShowsLive();
     void camerasAlreadyShownAreNotPlacedAgain_data();
     void camerasAlreadyShownAreNotPlacedAgain();
     void audioOneTileAtATimeAndBounded();
@@ -216,6 +222,41 @@ void TestLiveTile::waitsForTheLoginThenConnects()
     QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > 0, 10000);
 }
 
+// While the pointer rests on a tile the status bar shows the tile's state as
+// it changes, not the "connecting" it showed when the pointer came.
+void TestLiveTile::statusBarFollowsTheTile_data()
+{
+    QTest::addColumn<bool>("loggedIn");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("dropped on a tile") << true << " ... connecting";
+    QTest::newRow("restored before the login") << false << ": connecting to NVR....";
+}
+
+void TestLiveTile::statusBarFollowsTheTile()
+{
+    QFETCH(bool, loggedIn);
+    QFETCH(QString, first);
+    LiveRig rig;
+    QVERIFY(rig.start(loggedIn));
+    QMainWindow window;
+    auto* tile = new TileWidget;
+    window.setCentralWidget(tile);
+    QStatusBar* bar = window.statusBar();
+    window.show();
+    tile->displayCamera(LiveRig::key(1), rig.manager.get(), false, false);
+    // What Qt does when the pointer enters the tile.
+    QStatusTipEvent enter(tile->statusTip());
+    QApplication::sendEvent(tile, &enter);
+    QCOMPARE(bar->currentMessage(), tile->nameText());
+    QVERIFY2(bar->currentMessage().endsWith(first), qPrintable(bar->currentMessage()));
+    QTRY_VERIFY_WITH_TIMEOUT(endsWith(*tile, " (LIVE)"), 15000);
+    QCOMPARE(bar->currentMessage(), tile->nameText());
+    // A status bar showing something else is left alone.
+    bar->showMessage(QStringLiteral("Session opened"));
+    tile->setLabel(QStringLiteral("Rec: CAMERA OFFLINE"));
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Session opened"));
+}
+
 void TestLiveTile::failedSetupRetriesOnStatus()
 {
     LiveRig rig;
@@ -322,6 +363,29 @@ void TestLiveTile::refusedContextKeepsTileUsable()
     QVERIFY(!tile->streamUnderConstruction());
     QTRY_COMPARE_WITH_TIMEOUT(prompter.titles(), QStringList{QStringLiteral("Playback Permission Denied")}, 5000);
     QVERIFY(endsWith(*tile, " (LIVE)"));
+}
+
+// A camera placed for playback that may not be played back gets the notice
+// and shows live video; its name bar says so, not " (PLAY)".
+void TestLiveTile::playbackRefusedAtPlacementShowsLive()
+{
+    ScriptedPrompter prompter;
+    LiveRig rig;
+    QList<TestRecorder::Camera> cams = TestRecorder::makeCameras(2);
+    cams[0].ext1 = 0x1;   // playback denied
+    rig.recorder->setCameras(cams);
+    QVERIFY(rig.start());
+    Layout layout(nullptr, 1, false);
+    layout.setTreeManager(rig.manager.get());
+    layout.show();
+    TileWidget* tile = layout.getTileWidget(0);
+    QVERIFY(layout.displayPlaybackCameraInTile(0, LiveRig::key(0), QDateTime::currentDateTime().addSecs(-600)));
+    QTRY_VERIFY_WITH_TIMEOUT(tile->framesShown() > 0, 10000);
+    QVERIFY2(endsWith(*tile, " (LIVE)"), qPrintable(tile->nameText()));
+    // The box (unless one for the same cause closed moments ago).
+    QVERIFY(prompter.titles().size() <= 1);
+    QVERIFY(prompter.titles().value(0, QStringLiteral("Playback Permission Denied"))
+            == QStringLiteral("Playback Permission Denied"));
 }
 
 // Live and playback placement share the check for cameras a tile already

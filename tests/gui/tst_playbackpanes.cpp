@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QTextDocument>
 
 #include <QApplication>
 #include <QDateEdit>
@@ -233,7 +234,14 @@ private slots:
         QTest::keyClicks(dialog.nameEdit(), "a/b");
         QCOMPARE(dialog.nameEdit()->text(), QString("ab"));
         QCOMPARE(prompter.titles(), QStringList({"Snapshot File Name error"}));
-        QVERIFY(prompter.asked.at(0).text.contains("\\ / : * ? \" < > |"));
+        // As the box shows it (rich text, for its line break): every refused
+        // character is listed, "<" and ">" included.
+        const QString shown = prompter.asked.at(0).text;
+        QVERIFY(Qt::mightBeRichText(shown));
+        QTextDocument page;
+        page.setHtml(shown);
+        QCOMPARE(page.toPlainText().simplified(),
+                 QString("Snapshot file name cannot contain any of the following characters: \\ / : * ? \" < > |"));
 
         // An emptied name is saved under the name last proposed.
         const QPixmap pixmap = testPicture();

@@ -124,6 +124,12 @@ void TestRecorderBackup::dropHeld()
         recorder->closeConnection(connection);
 }
 
+void TestRecorderBackup::setResumeUnanswered(bool unanswered)
+{
+    QMutexLocker lock(&mutex);
+    resumeUnanswered = unanswered;
+}
+
 QList<qint64> TestRecorderBackup::contentOffsets(int index) const
 {
     QMutexLocker lock(&mutex);
@@ -219,6 +225,8 @@ QByteArray TestRecorderBackup::content(const QStringList& t)
     if (f.name != t.at(3) || offset < 0 || offset >= f.content.size())
         return line({t.first(), QStringLiteral("5"), QStringLiteral("0")});
     offsets[index].append(offset);
+    if (resumeUnanswered && offset > 0)
+        return QByteArray();   // sends nothing
     const QByteArray rest = f.content.mid(int(offset));
     const QByteArray header = t.first().toUtf8() + ' ' + QByteArray::number(contentError) + ' '
         + QByteArray::number(rest.size()) + ' ';

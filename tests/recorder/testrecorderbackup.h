@@ -52,6 +52,9 @@ public:
     void releaseHold();
     // Closes the connection of a held reply instead of releasing it.
     void dropHeld();
+    // Content requests from an offset above 0 (a resumed download) get no
+    // answer at all; the connection stays open.
+    void setResumeUnanswered(bool unanswered);
 
     // The offsets of the content requests of file `index`, in order.
     QList<qint64> contentOffsets(int index) const;
@@ -90,6 +93,7 @@ private:
     qint64 dropBytes = 0;
     int holdIndex = -1;
     qint64 holdOffset = 0;
+    bool resumeUnanswered = false;
     TestRecorder::ConnectionId heldConnection = 0;
     QByteArray heldBytes;
     QHash<QString, Job> jobs;

@@ -506,6 +506,7 @@ void DownloadProgressWidget::reloadIncidentPressed(QString incidentName, QObject
 void DownloadProgressWidget::done()
 {
     show();
+    raise();   // not left under another window once all is done
     downloadsActive = false;
     cancelAllButton->setEnabled(false);
 }

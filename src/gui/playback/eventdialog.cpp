@@ -350,6 +350,24 @@ void EventDialog::endTimeChanged(QTime et)
     timesChanged(startDateEdit->date(), startTimeEdit->time(), endDateEdit->date(), et);
 }
 
+const QString& EventDialog::forbiddenNameCharacters()
+{
+    static const QString forbidden = QStringLiteral("\\/:*?<>|\"");
+    return forbidden;
+}
+
+bool EventDialog::nameAllowed(const QString& name)
+{
+    QString copy = name;
+    copy.remove(QLatin1Char(' '));
+    if (copy.isEmpty())
+        return false;
+    for (QChar c : forbiddenNameCharacters())
+        if (copy.contains(c))
+            return false;
+    return true;
+}
+
 void EventDialog::nameEdited(QString name)
 {
     if (autoNameCheckBox->isChecked())
@@ -361,8 +379,7 @@ void EventDialog::nameEdited(QString name)
         okButton->setEnabled(false);
         return;
     }
-    static const QString forbidden = QStringLiteral("\\/:*?<>|\"");
-    for (QChar c : forbidden) {
+    for (QChar c : forbiddenNameCharacters()) {
         if (copy.contains(c)) {
             Prompter::instance().message(this, QMessageBox::Warning, tr("Incident Name error"),
                                          tr("A incident name cannot contain any of the following characters: <br> "
@@ -370,9 +387,10 @@ void EventDialog::nameEdited(QString name)
                                              .toHtmlEscaped()
                                              .replace(QStringLiteral("&lt;br&gt;"), QStringLiteral("<br>")),
                                          QMessageBox::Ok);
-            nameValid = false;
             nameEdit->backspace();
-            okButton->setEnabled(false);
+            // The character just typed is gone: OK follows what is left.
+            nameValid = nameAllowed(nameEdit->text());
+            applyOkRule();
             return;
         }
     }

@@ -98,6 +98,10 @@ private:
     void timesChanged(QDate sd, QTime st, QDate ed, QTime et);
     void applyOkRule();
     QList<int> checkedCameras() const;
+    // \ / : * ? < > | and the double quote; refused in a typed name.
+    static const QString& forbiddenNameCharacters();
+    // Not blank and free of the forbidden characters.
+    static bool nameAllowed(const QString& name);
 
     QLabel* startTimeLabel = nullptr;
     QDateEdit* startDateEdit = nullptr;

@@ -1036,11 +1036,16 @@ void PlaybackManager::showEvents()
     connectIncidentList(viewer);
     dialog->setModal(true);
     QPointer<PlaybackManager> self(this);
+    backupStarted = false;
     Prompter::instance().exec(dialog.get());
     if (!self)
         return;
     disconnectIncidentList(eventViewer);
     eventViewer = nullptr;
+    // The viewer became the active window again when New Backup closed: the
+    // download window comes to the front only now.
+    if (backupStarted && treeManager)
+        treeManager->showBackupDownloadWindow();
 }
 
 void PlaybackManager::newEvent()
@@ -1334,11 +1339,16 @@ void PlaybackManager::backup()
     }
     dialog->setModal(true);
     QPointer<PlaybackManager> self(this);
+    backupStarted = false;
     Prompter::instance().exec(dialog.get());
     if (!self)
         return;
     disconnectIncidentList(eventViewer);
     eventViewer = nullptr;
+    // The viewer became the active window again when New Backup closed: the
+    // download window comes to the front only now.
+    if (backupStarted && treeManager)
+        treeManager->showBackupDownloadWindow();
 }
 
 bool PlaybackManager::doBackup(QList<_backupEvent*>& events)
@@ -1348,7 +1358,9 @@ bool PlaybackManager::doBackup(QList<_backupEvent*>& events)
         events.clear();
         return false;
     }
-    return treeManager->newBackupVideoRequest(events, display);
+    const bool started = treeManager->newBackupVideoRequest(events, display);
+    backupStarted = backupStarted || started;
+    return started;
 }
 
 void PlaybackManager::getBackupEstimateRefresh()

@@ -169,6 +169,7 @@ private:
 
     QList<JXEvent*> incidents;
     QPointer<EventViewer> eventViewer;
+    bool backupStarted = false;   // New Backup, while open, started a download
     std::function<void(EventDialog*)> eventDialogHook;
     // --- end of incidents -----------------------------------------------------------
 

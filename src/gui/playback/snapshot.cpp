@@ -124,7 +124,11 @@ void Snapshot::nameEdited(const QString& name)
         QPointer<Snapshot> self(this);
         Prompter::instance().warning(
             this, tr("Snapshot File Name error"),
-            tr("Snapshot file name cannot contain any of the following characters: <br> \\ / : * ? \" < > |"));
+            // Rich text for the line break: the list itself is escaped, or
+            // "<" and ">" would vanish as a tag.
+            tr("Snapshot file name cannot contain any of the following characters: <br> \\ / : * ? \" < > |")
+                .toHtmlEscaped()
+                .replace(QStringLiteral("&lt;br&gt;"), QStringLiteral("<br>")));
         if (!self)
             return;
         // Reported as a new edit, so the check runs again on the shorter name.
