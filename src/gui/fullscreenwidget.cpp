@@ -18,6 +18,7 @@
 #include "dvrstream.h"
 #include "liveoptions.h"
 #include "playbacktool.h"
+#include "prompter.h"
 #include "tilewidget.h"
 
 namespace {
@@ -190,12 +191,14 @@ void FullscreenWidget::PlayorStopAudio()
 void FullscreenWidget::contextMenuEvent(QContextMenuEvent* event)
 {
     if (!sequenceMode && rightClickedCamera >= 0) {
-        QMenu menu(tr("Actions"), this);
+        // On the heap: should this widget go while the menu is up, the menu
+        // goes with it.
+        QPointer<QMenu> menu = new QMenu(tr("Actions"), this);
         if (rightClickedPtz > 0)
-            menu.addAction(ptzAction);
-        menu.addAction(eptzAction);
+            menu->addAction(ptzAction);
+        menu->addAction(eptzAction);
         if (rightClickedAudio) {
-            menu.addSeparator();
+            menu->addSeparator();
             if (windowTile->isAudioPlaying()) {
                 audioAction->setText(tr("Stop Audio"));
                 audioAction->setStatusTip(tr("Stop Audio for this camera"));
@@ -203,13 +206,14 @@ void FullscreenWidget::contextMenuEvent(QContextMenuEvent* event)
                 audioAction->setText(tr("Play Audio"));
                 audioAction->setStatusTip(tr("Play Audio for this camera"));
             }
-            menu.addAction(audioAction);
+            menu->addAction(audioAction);
         }
-        menu.addSeparator();
+        menu->addSeparator();
         QPointer<FullscreenWidget> self(this);
-        menu.exec(event->globalPos());
+        Prompter::instance().menu(menu, event->globalPos());
         if (!self)
             return;
+        delete menu.data();
     }
     rightClickedCamera = -1;
     rightClickedPtz = -1;

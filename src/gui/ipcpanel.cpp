@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -373,7 +374,10 @@ void IPCPanel::configureIPC()
     dialog->setHeaders(f[F_DHCP] == QLatin1String("1"));
     dialog->setCurrentConfig(address, f[F_SUBNET], f[F_GATEWAY]);
     dialog->setChecker(discovery, mac);
+    QPointer<ConfigIPCDialog> guard(dialog);
     Prompter::instance().exec(dialog);
+    if (!guard)
+        return;   // gone with the panel meanwhile
     const bool set = dialog->newConfigSet();
     const bool dhcp = dialog->newConfigDHCP();
     const QString checkedCommand = dialog->checkedCommand();

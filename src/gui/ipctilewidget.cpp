@@ -7,23 +7,11 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include "prompter.h"
 #include "ptzdialog.h"
 #include "zelostreambase.h"
-
-namespace {
-std::function<Qt::DropAction(QDrag*)>& dragRunner()
-{
-    static std::function<Qt::DropAction(QDrag*)> runner;
-    return runner;
-}
-} // namespace
-
-void IPCTileWidget::setDragRunner(std::function<Qt::DropAction(QDrag*)> runner)
-{
-    dragRunner() = std::move(runner);
-}
 
 IPCTileWidget::IPCTileWidget(QWidget* parent)
     : TileWidget(parent)
@@ -219,13 +207,10 @@ void IPCTileWidget::performTileDrag()
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
     drag->setPixmap(QIcon(QStringLiteral(":/highResCam.png")).pixmap(30, 30));
-    Qt::DropAction result;
-    if (dragRunner()) {
-        result = dragRunner()(drag);
-        drag->deleteLater();
-    } else {
-        result = drag->exec(Qt::MoveAction);   // Qt releases the drag
-    }
+    QPointer<IPCTileWidget> self(this);
+    const Qt::DropAction result = Prompter::instance().drag(drag, Qt::MoveAction);   // Qt releases the drag
+    if (!self)
+        return;
     if (result == Qt::IgnoreAction) {
         emit clearTile();
         if (cameraNumber != -1 && !streamUnderConstruction())

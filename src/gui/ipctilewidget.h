@@ -4,8 +4,6 @@
 #include <QList>
 #include <QMetaObject>
 
-#include <functional>
-
 #include "tilewidget.h"
 #include "zeloframe.h"
 
@@ -30,10 +28,6 @@ public:
     // when the tile is visible.
     bool displayCamera(int camnum, ZeloStreamBase* stream);
     ZeloStreamBase* stream() const { return ipcStream; }
-
-    // Runs a tile drag and answers its result; tests replace it (a real drag
-    // runs a modal loop). Empty restores QDrag::exec.
-    static void setDragRunner(std::function<Qt::DropAction(QDrag*)> runner);
 
 signals:
     // Dragged away and dropped nowhere.

@@ -5,26 +5,15 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include "ipcpanel.h"
 #include "ipctilewidget.h"
+#include "prompter.h"
 #include "videodisplaywidget.h"
-
-namespace {
-std::function<QAction*(QMenu*, const QPoint&)>& menuRunner()
-{
-    static std::function<QAction*(QMenu*, const QPoint&)> runner;
-    return runner;
-}
-} // namespace
-
-void IPCWindow::setMenuRunner(std::function<QAction*(QMenu*, const QPoint&)> runner)
-{
-    menuRunner() = std::move(runner);
-}
 
 void IPCWindow::installAsViewer()
 {
@@ -107,11 +96,15 @@ void IPCWindow::rightClickSlot(int tilenum, int camnum, int cntl, bool)
 void IPCWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     if (clickedCamera >= 0 && clickedControl == 0) {
-        QMenu menu(tr("Actions"), this);
-        menu.addAction(eptzControlsAction);
-        QAction* chosen = menuRunner() ? menuRunner()(&menu, event->globalPos()) : menu.exec(event->globalPos());
-        if (chosen && menuRunner())
-            chosen->trigger();   // QMenu::exec has triggered it already
+        // On the heap: should the window go while the menu is up, the menu
+        // goes with it.
+        QPointer<QMenu> menu = new QMenu(tr("Actions"), this);
+        menu->addAction(eptzControlsAction);
+        QPointer<IPCWindow> self(this);
+        Prompter::instance().menu(menu, event->globalPos());
+        if (!self)
+            return;
+        delete menu.data();
     }
     clickedCamera = -1;
     clickedControl = -1;

@@ -4,8 +4,6 @@
 #include <QByteArray>
 #include <QDialog>
 
-#include <functional>
-
 class IPCPanel;
 class IPCTileWidget;
 class QAction;
@@ -28,11 +26,6 @@ public:
     static void installAsViewer();
 
     void enableDismissButton(bool enable);
-
-    // Runs a context menu at a global position and answers the chosen
-    // action; tests replace it (a real menu runs a modal loop). Empty
-    // restores QMenu::exec.
-    static void setMenuRunner(std::function<QAction*(QMenu*, const QPoint&)> runner);
 
     IPCTileWidget* ipcTile = nullptr;
     IPCPanel* ipcPanel = nullptr;

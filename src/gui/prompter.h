@@ -6,13 +6,24 @@
 #include <QString>
 #include <QStringList>
 
+class QAction;
 class QDialog;
+class QDrag;
+class QMenu;
+class QPoint;
 class QWidget;
 
 // Every modal interaction of the application goes through the current
 // prompter: message boxes, input dialogs, file choosers and the exec() of
-// dialogs. The default one shows the real Qt dialogs; tests install one that
-// answers from a script and records what was asked (tests/gui/scriptedprompter.h).
+// dialogs, context menus and drags. The default one shows the real Qt
+// dialogs; tests install one that answers from a script and records what was
+// asked (tests/gui/scriptedprompter.h).
+//
+// Every prompt runs a nested event loop: anything may happen meanwhile,
+// including the deletion of the parent widget or of the caller. The real
+// prompter builds its boxes on the heap behind guarded pointers, so a parent
+// going away ends the prompt instead of freeing the box twice; the caller
+// keeps a QPointer to itself and returns when it is gone after the prompt.
 //
 // GUI thread only.
 class Prompter
@@ -26,7 +37,8 @@ public:
     static void install(Prompter* prompter);
 
     // A message box; the button the user chose (or `defaultButton` when the
-    // box was closed without a choice, as QMessageBox does).
+    // box was closed without a choice, as QMessageBox does; NoButton when the
+    // box went away with its parent).
     virtual QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                                 const QString& text,
                                                 QMessageBox::StandardButtons buttons = QMessageBox::Ok,
@@ -48,7 +60,19 @@ public:
 
     // Runs a dialog modally (QDialog::exec); a message box built by hand with
     // custom buttons goes through here too. Returns the dialog's result.
+    // Rejected when the dialog was deleted meanwhile.
     virtual int exec(QDialog* dialog);
+
+    // Pops `menu` up at the global position `pos` (QMenu::exec): the chosen
+    // action, already triggered, or nullptr when the menu was closed or
+    // deleted without a choice.
+    virtual QAction* menu(QMenu* menu, const QPoint& pos);
+
+    // Runs a drag (QDrag::exec): the action taken by the drop target,
+    // IgnoreAction when nothing took the drop. The drag is released by Qt
+    // afterwards (deleteLater), whatever the answer.
+    virtual Qt::DropAction drag(QDrag* drag, Qt::DropActions supported = Qt::MoveAction,
+                                Qt::DropAction defaultAction = Qt::IgnoreAction);
 
     // Shorthands for message().
     QMessageBox::StandardButton information(QWidget* parent, const QString& title, const QString& text,

@@ -104,12 +104,11 @@ SettingsWindow::SettingsWindow(QWidget* parent, QString name)
 SettingsWindow::~SettingsWindow()
 {
     closing = true;
-    if (downloadReply) {
-        disconnect(downloadReply, nullptr, this, nullptr);
-        downloadReply->abort();
-        downloadReply->deleteLater();
-    }
-    downloadFile.reset();   // an unfinished download leaves no file
+    // The page goes with the view's base class and reports its unfinished
+    // load as it goes: no slot of this half-destroyed window may run then.
+    disconnect(webPage, nullptr, this, nullptr);
+    disconnect(this, nullptr, this, nullptr);
+    endDownload();   // an unfinished download leaves no file
     setCursorHeld(portCursor, false);
     setCursorHeld(loadCursor, false);
     setCursorHeld(downloadCursor, false);
@@ -306,6 +305,20 @@ void SettingsWindow::downloadRequested(QNetworkRequest request)
     connect(reply, &QNetworkReply::finished, this, &SettingsWindow::downloadFinished);
 }
 
+void SettingsWindow::endDownload()
+{
+    QNetworkReply* reply = downloadReply;
+    downloadReply = nullptr;
+    if (reply) {
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+        reply->deleteLater();
+    }
+    downloadFile.reset();   // an uncommitted file is dropped
+    noDownloadRunning = true;
+    setCursorHeld(downloadCursor, false);
+}
+
 void SettingsWindow::readDownloadData()
 {
     QNetworkReply* reply = downloadReply;
@@ -316,11 +329,14 @@ void SettingsWindow::readDownloadData()
         return;
     if (downloadFile->write(data) != data.size()) {
         downloadFailed = true;
+        const QString name = downloadFile->fileName();
         const QString why = downloadFile->errorString();
-        QLOG_ERROR() << "Download Manager: write error" << downloadFile->fileName() << why;
+        QLOG_ERROR() << "Download Manager: write error" << name << why;
+        // Stopped before the user is told: the box's loop would deliver the
+        // rest of the transfer meanwhile.
+        endDownload();
         Prompter::instance().warning(this, tr("Download Manager Error"),
-                                     tr("The file %1 could not be written: %2").arg(downloadFile->fileName(), why));
-        reply->abort();
+                                     tr("The file %1 could not be written: %2").arg(name, why));
     }
 }
 
@@ -329,28 +345,24 @@ void SettingsWindow::downloadFinished()
     QNetworkReply* reply = downloadReply;
     if (!reply)
         return;
-    readDownloadData();
-    setCursorHeld(downloadCursor, false);
+    QPointer<SettingsWindow> self(this);
+    readDownloadData();   // may end the download and ask
+    if (!self || downloadReply != reply)
+        return;
+    QString problem;
     if (!downloadFailed && reply->error() != QNetworkReply::NoError) {
         QLOG_ERROR() << "Network error: QtWebKit(Backup Download Manager) Network error: "
                      << QStringLiteral("\"%1\"").arg(reply->errorString()) << " Error code: " << int(reply->error());
         downloadFailed = true;
-        Prompter::instance().warning(
-            this, tr("Download Manager Error"),
-            tr("Failed to download selected backup video due to network error. Please re-try again..."));
+        problem = tr("Failed to download selected backup video due to network error. Please re-try again...");
     }
-    if (downloadFile) {
-        if (downloadFailed) {
-            downloadFile->cancelWriting();
-        } else if (!downloadFile->commit()) {
-            const QString why = downloadFile->errorString();
-            QLOG_ERROR() << "Download Manager: cannot complete" << downloadFile->fileName() << why;
-            Prompter::instance().warning(this, tr("Download Manager Error"),
-                                         tr("The file %1 could not be written: %2").arg(downloadFile->fileName(), why));
-        }
+    if (downloadFile && !downloadFailed && !downloadFile->commit()) {
+        const QString why = downloadFile->errorString();
+        QLOG_ERROR() << "Download Manager: cannot complete" << downloadFile->fileName() << why;
+        problem = tr("The file %1 could not be written: %2").arg(downloadFile->fileName(), why);
     }
-    downloadFile.reset();
-    downloadReply = nullptr;
-    noDownloadRunning = true;
-    reply->deleteLater();
+    // Everything settled before the user is told.
+    endDownload();
+    if (!problem.isEmpty())
+        Prompter::instance().warning(this, tr("Download Manager Error"), problem);
 }

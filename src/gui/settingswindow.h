@@ -75,7 +75,8 @@ protected:
 private:
     void setCursorHeld(bool& held, bool on);
     void showDownloadInProgress();
-    void failDownload(const QString& logText);
+    // Stops the running download, if any (an unfinished file is dropped).
+    void endDownload();
 
     bool noDownloadRunning = true;
     QString dvrName;

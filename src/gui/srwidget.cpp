@@ -5,22 +5,11 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
-namespace {
-std::function<Qt::DropAction(QDrag*)>& dragRunner()
-{
-    static std::function<Qt::DropAction(QDrag*)> runner;
-    return runner;
-}
-} // namespace
+#include "prompter.h"
 
 SRWidget::SRWidget(QWidget* parent)
     : QTreeWidget(parent)
 {
-}
-
-void SRWidget::setDragRunner(std::function<Qt::DropAction(QDrag*)> runner)
-{
-    dragRunner() = std::move(runner);
 }
 
 void SRWidget::mousePressEvent(QMouseEvent* event)
@@ -48,10 +37,5 @@ void SRWidget::performDrag()
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
     drag->setPixmap(rows.first()->icon(0).pixmap(30, 30));
-    if (dragRunner()) {
-        dragRunner()(drag);
-        drag->deleteLater();
-    } else {
-        drag->exec(Qt::MoveAction);
-    }
+    Prompter::instance().drag(drag, Qt::MoveAction);
 }

@@ -4,8 +4,6 @@
 #include <QPoint>
 #include <QTreeWidget>
 
-#include <functional>
-
 class QDrag;
 
 // The search results of the IP camera panel: one camera row per camera
@@ -15,10 +13,6 @@ class SRWidget : public QTreeWidget
     Q_OBJECT
 public:
     explicit SRWidget(QWidget* parent = nullptr);
-
-    // Runs a drag and answers its result; tests replace it (a real drag runs
-    // a modal loop). Empty restores QDrag::exec.
-    static void setDragRunner(std::function<Qt::DropAction(QDrag*)> runner);
 
     void performDrag();
 

@@ -2055,7 +2055,7 @@ void TileWidget::performDrag()
     drag->setMimeData(mime);
     drag->setPixmap(QPixmap(QStringLiteral(":/lowResCam.png")).scaled(30, 30));
     QPointer<TileWidget> self(this);
-    const Qt::DropAction action = drag->exec(Qt::MoveAction);
+    const Qt::DropAction action = Prompter::instance().drag(drag, Qt::MoveAction);
     if (!self || action != Qt::IgnoreAction)
         return;
     if (!isOccupied() || setupPending || contextPending)

@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QMenu>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTimer>
@@ -221,9 +222,10 @@ void VideoDisplayWidget::changeTitle()
     if (index < 0)
         return;
     bool ok = false;
+    QPointer<VideoDisplayWidget> self(this);
     const QString text = Prompter::instance().getText(this, tr("Enter Tab Title"), tr("Please enter title of tab:"),
                                                       QLineEdit::Normal, tabText(index), &ok);
-    if (!ok || text.isEmpty())
+    if (!self || !ok || text.isEmpty())
         return;
     const int now = currentIndex();
     if (now < 0)
@@ -694,12 +696,14 @@ void VideoDisplayWidget::contextMenuEvent(QContextMenuEvent* event)
         rightClickedAudio = false;
         return;
     }
-    QMenu menu(tr("Actions"), this);
+    // On the heap: should this widget go while the menu is up, the menu
+    // goes with it.
+    QPointer<QMenu> menu = new QMenu(tr("Actions"), this);
     if (rightClickedCamera >= 0) {
         if (rightClickedPtz > 0)
-            menu.addAction(ptzAction);
-        menu.addAction(eptzAction);
-        menu.addSeparator();
+            menu->addAction(ptzAction);
+        menu->addAction(eptzAction);
+        menu->addSeparator();
         if (rightClickedAudio) {
             if (layout->isTilePlayingAudio(rightClickedTile)) {
                 audioAction->setText(tr("Stop Audio"));
@@ -708,26 +712,27 @@ void VideoDisplayWidget::contextMenuEvent(QContextMenuEvent* event)
                 audioAction->setText(tr("Play Audio"));
                 audioAction->setStatusTip(tr("Play Audio for this camera"));
             }
-            menu.addAction(audioAction);
-            menu.addSeparator();
+            menu->addAction(audioAction);
+            menu->addSeparator();
         }
-        QMenu* instant = menu.addMenu(tr("Instant Playback"));
+        QMenu* instant = menu->addMenu(tr("Instant Playback"));
         for (QAction* a : iPlaybackActions)
             instant->addAction(a);
-        menu.addSeparator();
+        menu->addSeparator();
     }
-    menu.addAction(changeTitleAction);
-    menu.addAction(showNamesAction);
-    menu.addSeparator();
-    menu.addAction(selectAllAction);
-    menu.addAction(unselectAllAction);
-    menu.addSeparator();
-    menu.addAction(swapAction);
-    menu.addAction(removeAction);
+    menu->addAction(changeTitleAction);
+    menu->addAction(showNamesAction);
+    menu->addSeparator();
+    menu->addAction(selectAllAction);
+    menu->addAction(unselectAllAction);
+    menu->addSeparator();
+    menu->addAction(swapAction);
+    menu->addAction(removeAction);
     QPointer<VideoDisplayWidget> self(this);
-    menu.exec(event->globalPos());
+    Prompter::instance().menu(menu, event->globalPos());
     if (!self)
         return;
+    delete menu.data();
     rightClickedCamera = -1;
     rightClickedPtz = -1;
     rightClickedAudio = false;

@@ -1,9 +1,15 @@
 #ifndef SCRIPTEDPROMPTER_H
 #define SCRIPTEDPROMPTER_H
 
+#include <QAction>
 #include <QDialog>
+#include <QDrag>
+#include <QEventLoop>
 #include <QList>
+#include <QMenu>
+#include <QMimeData>
 #include <QPointer>
+#include <QTimer>
 #include <QString>
 #include <QStringList>
 
@@ -13,30 +19,43 @@
 #include "prompter.h"
 
 // A prompter for widget tests: every modal interaction is recorded and
-// answered from a script, so no test waits on a real modal loop.
+// answered from a script, so no test waits on a person.
+//
+// While a prompt is "up" the prompter runs a nested event loop, as the real
+// boxes do: timers, network replies and deferred deletes arrive meanwhile.
+// By default it spins for `upMs` milliseconds; `upUntil` (when set) keeps the
+// box up until it returns true, checked on every pass, for at most
+// `upLimitMs`. `whileUp` runs inside that loop, once per prompt, before the
+// answer: it may delete the caller, the parent or the dialog, and the answer
+// is then what the real prompter gives (NoButton, Rejected, no action).
+// A suite that needs the instant answer sets `upMs = 0` and says why.
 //
 //   ScriptedPrompter prompter;            // installs itself, uninstalls on destruction
 //   prompter.answer(QMessageBox::Yes);    // the next message box answers Yes
 //   prompter.answerText("secret");        // the next getText/getItem accepts this text
 //   prompter.answerFile("/tmp/x.zelo");   // the next file chooser returns this path
 //   prompter.answerDialog([](QDialog* d) { ...fill it...; return QDialog::Accepted; });
+//   prompter.answerMenu("Delete");        // the next context menu chooses (and triggers) "Delete"
+//   prompter.answerDrag(Qt::MoveAction);  // the next drag is taken with this action
 //   ... run the code ...
 //   QCOMPARE(prompter.asked.size(), 1);
 //   QCOMPARE(prompter.asked[0].title, QString("Repeated IP Address"));
 //
 // Without a scripted answer, a message box gets its default button (or the
 // first of its buttons), an input dialog and a file chooser are cancelled and
-// a dialog is rejected; `unscripted` counts those.
+// a dialog is rejected, a menu is closed and a drag is ignored; `unscripted`
+// counts those.
 class ScriptedPrompter : public Prompter
 {
 public:
-    enum Kind { Message, Text, Item, OpenFile, SaveFile, Directory, Dialog };
+    enum Kind { Message, Text, Item, OpenFile, SaveFile, Directory, Dialog, Menu, Drag };
     struct Prompt {
         Kind kind;
         QMessageBox::Icon icon;   // Message only
         QString title;
         QString text;             // message text, input label or file caption
         QString dialogClass;      // Dialog only: the dialog's class name
+        QStringList actions;      // Menu only: the texts of the menu's actions
     };
 
     ScriptedPrompter() { Prompter::install(this); }
@@ -46,7 +65,34 @@ public:
     void answerText(const QString& text, bool ok = true) { texts.push_back({text, ok}); }
     void answerFile(const QString& path) { files.push_back(path); }
     void answerDialog(std::function<int(QDialog*)> handler) { dialogs.push_back(std::move(handler)); }
-    // Run inside every message box, before it is answered.
+    // The menu's action with this text (none when it has no such action).
+    void answerMenu(const QString& actionText)
+    {
+        menus.push_back([actionText](QMenu* m) -> QAction* {
+            for (QAction* a : m->actions()) {
+                if (a->text() == actionText)
+                    return a;
+            }
+            return nullptr;
+        });
+    }
+    void answerMenu(std::function<QAction*(QMenu*)> chooser) { menus.push_back(std::move(chooser)); }
+    void answerDrag(Qt::DropAction action)
+    {
+        drags.push_back([action](QDrag*) { return action; });
+    }
+    void answerDrag(std::function<Qt::DropAction(QDrag*)> handler) { drags.push_back(std::move(handler)); }
+
+    // How long each prompt stays up (see above); ZELO_PROMPT_UP_MS in the
+    // environment changes the default, to look for what a longer wait shows.
+    int upMs = qEnvironmentVariableIsSet("ZELO_PROMPT_UP_MS")
+                   ? qEnvironmentVariableIntValue("ZELO_PROMPT_UP_MS")
+                   : 20;
+    std::function<bool()> upUntil;
+    int upLimitMs = 30000;
+    // Runs inside the nested loop of every prompt, before it is answered.
+    std::function<void(const Prompt& prompt)> whileUp;
+    // Runs inside every message box, before it is answered (after whileUp).
     std::function<void(const QString& title)> duringMessage;
 
     QList<Prompt> asked;
@@ -66,16 +112,25 @@ public:
         unscripted = 0;
     }
 
-    QMessageBox::StandardButton message(QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text,
+    QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
                                         QMessageBox::StandardButtons buttonSet,
                                         QMessageBox::StandardButton defaultButton) override
     {
-        asked.append({Message, icon, title, text, QString()});
-        // What happens elsewhere while a real box would wait (it may delete
-        // the box's owner).
+        asked.append({Message, icon, title, text, QString(), {}});
+        std::function<void()> messageHook;
         if (duringMessage) {
-            const auto hook = duringMessage;   // the hook may clear itself
-            hook(title);
+            messageHook = [this, title] {
+                if (duringMessage) {
+                    const auto hook = duringMessage;   // the hook may clear itself
+                    hook(title);
+                }
+            };
+        }
+        if (!stayUp(parent, messageHook)) {
+            // The box went with its parent: no answer reached the caller.
+            if (!buttons.empty())
+                buttons.pop_front();
+            return QMessageBox::NoButton;
         }
         if (!buttons.empty()) {
             const QMessageBox::StandardButton b = buttons.front();
@@ -92,37 +147,42 @@ public:
         return QMessageBox::NoButton;
     }
 
-    QString getText(QWidget*, const QString& title, const QString& label, QLineEdit::EchoMode, const QString&,
-                    bool* ok) override
+    QString getText(QWidget* parent, const QString& title, const QString& label, QLineEdit::EchoMode,
+                    const QString&, bool* ok) override
     {
-        asked.append({Text, QMessageBox::NoIcon, title, label, QString()});
-        return nextText(ok);
+        asked.append({Text, QMessageBox::NoIcon, title, label, QString(), {}});
+        return nextText(parent, ok);
     }
 
-    QString getItem(QWidget*, const QString& title, const QString& label, const QStringList&, int, bool,
+    QString getItem(QWidget* parent, const QString& title, const QString& label, const QStringList&, int, bool,
                     bool* ok) override
     {
-        asked.append({Item, QMessageBox::NoIcon, title, label, QString()});
-        return nextText(ok);
+        asked.append({Item, QMessageBox::NoIcon, title, label, QString(), {}});
+        return nextText(parent, ok);
     }
 
-    QString getOpenFileName(QWidget*, const QString& caption, const QString&, const QString&) override
+    QString getOpenFileName(QWidget* parent, const QString& caption, const QString&, const QString&) override
     {
-        return nextFile(OpenFile, caption);
+        return nextFile(parent, OpenFile, caption);
     }
-    QString getSaveFileName(QWidget*, const QString& caption, const QString&, const QString&) override
+    QString getSaveFileName(QWidget* parent, const QString& caption, const QString&, const QString&) override
     {
-        return nextFile(SaveFile, caption);
+        return nextFile(parent, SaveFile, caption);
     }
-    QString getExistingDirectory(QWidget*, const QString& caption, const QString&) override
+    QString getExistingDirectory(QWidget* parent, const QString& caption, const QString&) override
     {
-        return nextFile(Directory, caption);
+        return nextFile(parent, Directory, caption);
     }
 
     int exec(QDialog* dialog) override
     {
         asked.append({Dialog, QMessageBox::NoIcon, dialog ? dialog->windowTitle() : QString(), QString(),
-                      dialog ? QString::fromLatin1(dialog->metaObject()->className()) : QString()});
+                      dialog ? QString::fromLatin1(dialog->metaObject()->className()) : QString(), {}});
+        if (!dialog || !stayUp(dialog)) {
+            if (!dialogs.empty())
+                dialogs.pop_front();
+            return QDialog::Rejected;
+        }
         if (!dialogs.empty()) {
             auto handler = std::move(dialogs.front());
             dialogs.pop_front();
@@ -138,9 +198,102 @@ public:
         return QDialog::Rejected;
     }
 
-private:
-    QString nextText(bool* ok)
+    QAction* menu(QMenu* menu, const QPoint&) override
     {
+        QStringList texts;
+        if (menu) {
+            for (QAction* a : menu->actions())
+                texts << a->text();
+        }
+        asked.append({Menu, QMessageBox::NoIcon, menu ? menu->title() : QString(), QString(), QString(), texts});
+        QPointer<QMenu> guard(menu);
+        if (!menu || !stayUp(menu)) {
+            if (!menus.empty())
+                menus.pop_front();
+            return nullptr;
+        }
+        if (menus.empty()) {
+            ++unscripted;
+            return nullptr;
+        }
+        auto chooser = std::move(menus.front());
+        menus.pop_front();
+        QPointer<QAction> chosen = chooser(menu);
+        // QMenu::exec triggers the chosen action before it returns.
+        if (chosen && guard && chosen->isEnabled())
+            chosen->trigger();
+        else
+            return nullptr;
+        return guard ? chosen.data() : nullptr;
+    }
+
+    Qt::DropAction drag(QDrag* drag, Qt::DropActions, Qt::DropAction) override
+    {
+        asked.append({Drag, QMessageBox::NoIcon, QString(), drag && drag->mimeData() ? drag->mimeData()->text() : QString(),
+                      QString(), {}});
+        if (!drag)
+            return Qt::IgnoreAction;
+        QPointer<QDrag> guard(drag);
+        Qt::DropAction action = Qt::IgnoreAction;
+        if (stayUp(drag) && !drags.empty()) {
+            auto handler = std::move(drags.front());
+            drags.pop_front();
+            action = handler(drag);
+        } else {
+            ++unscripted;
+        }
+        // Qt releases the drag once it is over.
+        if (guard)
+            guard->deleteLater();
+        return action;
+    }
+
+private:
+    // Keeps the current prompt up: a nested event loop that runs the hooks
+    // first, then spins for upMs or until upUntil holds. False when `owner`
+    // (when given) was deleted meanwhile.
+    bool stayUp(QObject* owner, const std::function<void()>& messageHook = {})
+    {
+        const bool guarded = owner != nullptr;
+        QPointer<QObject> guard(owner);
+        if (upMs <= 0 && !upUntil && !whileUp && !messageHook)
+            return !guarded || guard;
+        const Prompt prompt = asked.constLast();
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            if (whileUp) {
+                const auto hook = whileUp;   // the hook may clear itself
+                hook(prompt);
+            }
+            if (messageHook)
+                messageHook();
+            if (upUntil) {
+                auto* poll = new QTimer(&loop);
+                QObject::connect(poll, &QTimer::timeout, &loop, [&loop, this] {
+                    if (!upUntil || upUntil())
+                        loop.quit();
+                });
+                poll->start(5);
+                QTimer::singleShot(upLimitMs, &loop, &QEventLoop::quit);
+                if (upUntil())
+                    loop.quit();
+            } else {
+                QTimer::singleShot(upMs, &loop, &QEventLoop::quit);
+            }
+        });
+        loop.exec();
+        return !guarded || guard;
+    }
+
+    QString nextText(QWidget* parent, bool* ok)
+    {
+        if (!stayUp(parent)) {
+            if (!texts.empty())
+                texts.pop_front();
+            if (ok)
+                *ok = false;
+            return QString();
+        }
         if (!texts.empty()) {
             const auto t = texts.front();
             texts.pop_front();
@@ -153,9 +306,14 @@ private:
             *ok = false;
         return QString();
     }
-    QString nextFile(Kind kind, const QString& caption)
+    QString nextFile(QWidget* parent, Kind kind, const QString& caption)
     {
-        asked.append({kind, QMessageBox::NoIcon, caption, caption, QString()});
+        asked.append({kind, QMessageBox::NoIcon, caption, caption, QString(), {}});
+        if (!stayUp(parent)) {
+            if (!files.empty())
+                files.pop_front();
+            return QString();
+        }
         if (!files.empty()) {
             const QString f = files.front();
             files.pop_front();
@@ -169,6 +327,8 @@ private:
     std::deque<std::pair<QString, bool>> texts;
     std::deque<QString> files;
     std::deque<std::function<int(QDialog*)>> dialogs;
+    std::deque<std::function<QAction*(QMenu*)>> menus;
+    std::deque<std::function<Qt::DropAction(QDrag*)>> drags;
 };
 
 #endif // SCRIPTEDPROMPTER_H

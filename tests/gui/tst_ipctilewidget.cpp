@@ -67,7 +67,6 @@ private slots:
 
 void TestIPCTileWidget::cleanup()
 {
-    IPCTileWidget::setDragRunner({});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -179,12 +178,13 @@ void TestIPCTileWidget::dragsAndDrops()
     QSignalSpy dropped(&tile, &TileWidget::dropReceived);
     QSignalSpy rightClicks(&tile, &TileWidget::rightClickSignal);
 
+    ScriptedPrompter prompter;
     QString dragText;
-    Qt::DropAction outcome = Qt::MoveAction;
-    IPCTileWidget::setDragRunner([&](QDrag* d) {
+    prompter.answerDrag([&](QDrag* d) {
         dragText = d->mimeData()->text();
-        return outcome;
+        return Qt::MoveAction;
     });
+    prompter.answerDrag(Qt::IgnoreAction);
     QTest::mousePress(&tile, Qt::RightButton, {}, QPoint(5, 5));
     QCOMPARE(rightClicks.size(), 1);
     QCOMPARE(rightClicks[0][1].toInt(), 1);
@@ -198,7 +198,6 @@ void TestIPCTileWidget::dragsAndDrops()
     QCOMPARE(tile.getCameraNumber(), 1);
 
     // Dropped nowhere: clearTile once and the tile empties.
-    outcome = Qt::IgnoreAction;
     QApplication::sendEvent(&tile, &move);
     QCOMPARE(cleared.size(), 1);
     QCOMPARE(tile.getCameraNumber(), -1);

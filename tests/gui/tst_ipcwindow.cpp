@@ -100,7 +100,6 @@ void TestIPCWindow::cleanup()
     prompter = nullptr;
     delete camera;
     camera = nullptr;
-    IPCWindow::setMenuRunner({});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -390,27 +389,23 @@ void TestIPCWindow::videoOfACamera()
     QCOMPARE(panel->shownStream(), stream);
 
     // Right click on the tile, then the context menu: "Show EPTZ Controls".
-    QStringList offered;
-    IPCWindow::setMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
-        for (QAction* a : menu->actions())
-            offered << a->text();
-        return menu->actions().value(0);
-    });
+    prompter->answerMenu("Show EPTZ Controls");
     QTest::mousePress(window->ipcTile, Qt::RightButton, {}, QPoint(5, 5));
     QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(window, &menuEvent);
-    QCOMPARE(offered, QStringList{"Show EPTZ Controls"});
+    QCOMPARE(prompter->asked.constLast().kind, ScriptedPrompter::Menu);
+    QCOMPARE(prompter->asked.constLast().actions, QStringList{"Show EPTZ Controls"});
     QVERIFY(window->ipcTile->openPTZDialog());
     window->ipcTile->openPTZDialog()->reject();
     QVERIFY(!window->ipcTile->openPTZDialog());
 
     // The tile dragged out and dropped nowhere: the video closes.
-    IPCTileWidget::setDragRunner([](QDrag*) { return Qt::IgnoreAction; });
+    prompter->answerDrag(Qt::IgnoreAction);
     QPointer<ZeloStreamBase> watched(stream);
     QTest::mousePress(window->ipcTile, Qt::LeftButton, {}, QPoint(5, 5));
     QMouseEvent move(QEvent::MouseMove, QPointF(60, 60), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window->ipcTile, &move);
-    IPCTileWidget::setDragRunner({});
+    QCOMPARE(prompter->asked.constLast().kind, ScriptedPrompter::Drag);
     QVERIFY(!panel->shownStream());
     QCOMPARE(window->ipcTile->getCameraNumber(), -1);
     QTRY_VERIFY_WITH_TIMEOUT(!watched, 20000);   // stopped and released
@@ -418,14 +413,13 @@ void TestIPCWindow::videoOfACamera()
     // A camera dragged from the result list onto the tile is shown again.
     QString dragText;
     QPixmap dragPixmap;
-    SRWidget::setDragRunner([&](QDrag* d) {
+    prompter->answerDrag([&](QDrag* d) {
         dragText = d->mimeData()->text();
         dragPixmap = d->pixmap();
         return Qt::MoveAction;
     });
     panel->resultTree->topLevelItem(0)->setSelected(true);
     panel->resultTree->performDrag();
-    SRWidget::setDragRunner({});
     QCOMPARE(dragText, QString("IPCDrop: "));
     QCOMPARE(dragPixmap.size(), QSize(30, 30));
     QMimeData mime;
@@ -439,10 +433,10 @@ void TestIPCWindow::videoOfACamera()
     panel->closeStreams();
 
     // An empty tile offers no menu.
-    offered.clear();
+    prompter->clear();
     QTest::mousePress(window->ipcTile, Qt::RightButton, {}, QPoint(5, 5));
     QApplication::sendEvent(window, &menuEvent);
-    QVERIFY(offered.isEmpty());
+    QVERIFY(prompter->asked.isEmpty());
 
     // Dismiss.
     window->dismissButton->click();
@@ -469,7 +463,7 @@ void TestIPCWindow::pictureFromTheRtspServer()
     QVERIFY(prompter->asked.isEmpty());
 
     // Electronic PTZ through the context menu: zooming in moves the crop.
-    IPCWindow::setMenuRunner([](QMenu* menu, const QPoint&) { return menu->actions().value(0); });
+    prompter->answerMenu([](QMenu* menu) { return menu->actions().value(0); });
     QTest::mousePress(tile, Qt::RightButton, {}, QPoint(5, 5));
     QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(window, &menuEvent);

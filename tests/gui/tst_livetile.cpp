@@ -437,7 +437,8 @@ void TestLiveTile::camerasAlreadyShownAreNotPlacedAgain()
     QVERIFY(!layout.getTileWidget(2)->isOccupied());
 
     QVERIFY(place({LiveRig::key(1)}));   // nothing left to place
-    QCOMPARE(prompter.titles().size(), 2);
+    // (A playback error of the test recorder may come while a box is up.)
+    QCOMPARE(prompter.titles().count(QStringLiteral("Show Selected Cameras")), 2);
     QVERIFY(!layout.getTileWidget(2)->isOccupied());
 }
 

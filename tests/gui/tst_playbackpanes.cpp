@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <QTextDocument>
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QImageReader>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimeEdit>
+#include <QTimer>
 
 #include "dayselector.h"
 #include "dvrtreewidgetmanager.h"
@@ -282,6 +284,42 @@ private slots:
         dialog->saveButton()->click();
         QVERIFY(!dialog);
         QCOMPARE(prompter.titles(), QStringList({"Snapshot image already exists"}));
+        QCOMPARE(QFileInfo(path).size(), qint64(3));
+    }
+
+    // The same with the real prompter: the snapshot deleted while its real
+    // "already exists" box is up takes the box with it, and nothing is freed
+    // twice or saved.
+    void snapshotGoneDuringTheRealQuestion()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/taken.jpg";
+        QFile taken(path);
+        QVERIFY(taken.open(QIODevice::WriteOnly));
+        taken.write("old");
+        taken.close();
+        const QPixmap pixmap = testPicture();
+        QPointer<Snapshot> dialog = new Snapshot;
+        dialog->updateImage(&pixmap, "taken");
+        {
+            ScriptedPrompter prompter;
+            prompter.answerFile(dir.path());
+            dialog->changeButton()->click();
+        }
+        dialog->show();
+        bool sawQuestion = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && dialog) {
+                sawQuestion = box->windowTitle() == "Snapshot image already exists";
+                delete dialog.data();
+            }
+        });
+        poll.start(10);
+        dialog->saveButton()->click();
+        QVERIFY(sawQuestion);
+        QVERIFY(!dialog);
         QCOMPARE(QFileInfo(path).size(), qint64(3));
     }
 

@@ -13,6 +13,9 @@
 #include <QWebSettings>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include "QsLog.h"
 #include "dvrproxy.h"
 #include "scriptedprompter.h"
@@ -118,6 +121,8 @@ private slots:
     void fallbackPortWithWarningThenPopups();
     void downloads();
     void downloadFailuresLeaveNoFile();
+    void failedWriteStopsTheDownloadBeforeAsking();
+    void destroyedWhileLoading();
     void failedLoadShowsErrorPageAndHidesCredentials();
 
 private:
@@ -162,6 +167,12 @@ void TestSettingsWindow::initTestCase()
     slow.held = true;
     web.heldRest = QByteArray(500, 't');
     web.answers["/files/slow.mp4"] = slow;
+    WebServer::Answer big = file;
+    big.body = QByteArray(4 * 1024 * 1024, 'b');
+    web.answers["/files/big.mp4"] = big;
+    WebServer::Answer heldPage = page;
+    heldPage.held = true;
+    web.answers["/held.html"] = heldPage;
 }
 
 void TestSettingsWindow::init()
@@ -465,6 +476,78 @@ void TestSettingsWindow::downloadFailuresLeaveNoFile()
     QCOMPARE(prompter.titles(), (QStringList{"Select a file name to Download", "Download Manager Error"}));
     QCOMPARE(web.paths.size(), count);
     QVERIFY(!w->isDownloadRunning());
+}
+
+// Files of this process may not grow beyond `bytes` while it lives (writes
+// beyond fail with EFBIG instead of raising SIGXFSZ).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limit = previous;
+        limit.rlim_cur = bytes;
+        active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    bool active = false;
+
+private:
+    rlimit previous{};
+    void (*previousHandler)(int) = nullptr;
+};
+
+void TestSettingsWindow::failedWriteStopsTheDownloadBeforeAsking()
+{
+    ScriptedPrompter prompter;
+    std::unique_ptr<SettingsWindow> w(openPage());
+    const QString target = dir.filePath("big.mp4");
+    {
+        FileSizeLimit limit(256 * 1024);
+        QVERIFY(limit.active);
+        prompter.answerFile(target);
+        // The warning stays up until the transfer is over, so the rest of
+        // the reply and its end arrive while it is up.
+        prompter.upUntil = [&] { return !w->isDownloadRunning(); };
+        emit w->page()->downloadRequested(QNetworkRequest(web.url("/files/big.mp4")));
+        QTRY_VERIFY_WITH_TIMEOUT(prompter.asked.size() == 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->isDownloadRunning(), 30000);
+    }
+    QCOMPARE(prompter.titles(), (QStringList{"Select a file name to Download", "Download Manager Error"}));
+    QVERIFY(prompter.asked[1].text.startsWith("The file " + target + " could not be written"));
+    QCOMPARE(QDir(dir.path()).entryList({"big*"}, QDir::Files), QStringList());
+    QCOMPARE(w->heldCursors(), 0);
+
+    // The window still downloads afterwards.
+    prompter.clear();
+    prompter.upUntil = nullptr;
+    prompter.answerFile(dir.filePath("after.mp4"));
+    emit w->page()->downloadRequested(QNetworkRequest(web.url("/files/clip.mp4")));
+    QTRY_VERIFY_WITH_TIMEOUT(!w->isDownloadRunning(), 15000);
+    QCOMPARE(QFileInfo(dir.filePath("after.mp4")).size(), qint64(web.answers["/files/clip.mp4"].body.size()));
+    QCOMPARE(prompter.titles(), QStringList{"Select a file name to Download"});
+}
+
+void TestSettingsWindow::destroyedWhileLoading()
+{
+    // The page reports its unfinished load as it is destroyed with the
+    // window; the window's slots must not run then.
+    auto* w = new SettingsWindow(nullptr, "Office");
+    w->settingsPage()->setOrigin(web.url());
+    QSignalSpy started(w, &QWebView::loadStarted);
+    w->load(web.url("/held.html"));
+    QTRY_VERIFY_WITH_TIMEOUT(web.paths.contains("/held.html"), 15000);
+    QVERIFY(started.size() > 0);
+    QVERIFY(w->heldCursors() > 0);
+    delete w;
+    web.release();
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
 void TestSettingsWindow::failedLoadShowsErrorPageAndHidesCredentials()

@@ -437,6 +437,6 @@ void ActivityCore::contextMenuEvent(QContextMenuEvent* event)
     // The menu is a child: should the graph go while it is open, the menu
     // went with it.
     QPointer<QMenu> menu = createContextMenu(this);
-    menu->exec(event->globalPos());
+    Prompter::instance().menu(menu, event->globalPos());
     delete menu.data();
 }

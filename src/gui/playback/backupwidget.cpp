@@ -280,6 +280,7 @@ bool BackupWidget::buildRequests(const QList<JXEvent*>& chosen, QList<_backupEve
     }
     QList<_backupEvent*> built;
     qint64 total = 0;   // KB
+    QPointer<BackupWidget> self(this);
     for (Pending& p : pending) {
         if (!p.existing.isEmpty()) {
             const QMessageBox::StandardButton answer = Prompter::instance().message(
@@ -288,6 +289,10 @@ bool BackupWidget::buildRequests(const QList<JXEvent*>& chosen, QList<_backupEve
                    "<br> Press 'No' to ignore")
                     .arg(QStringLiteral("<br>") + p.existing.join(QStringLiteral("<br>"))),
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            if (!self) {
+                qDeleteAll(built);
+                return false;
+            }
             if (answer != QMessageBox::Yes) {
                 if (p.kept == 0)
                     continue;
@@ -308,7 +313,7 @@ bool BackupWidget::buildRequests(const QList<JXEvent*>& chosen, QList<_backupEve
                "cancel this backup job")
                 .arg(path.toHtmlEscaped()),
             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
-        if (answer != QMessageBox::Ok) {
+        if (!self || answer != QMessageBox::Ok) {
             qDeleteAll(built);
             return false;
         }

@@ -449,10 +449,13 @@ void DownloadProgressWidget::cancelCameraDownloadPressed(QString name, QObject* 
         button->setEnabled(false);
     if (!userPaused)
         emit pauseDownloadBackup(objID, true);
+    QPointer<DownloadProgressWidget> self(this);
     const QMessageBox::StandardButton answer =
         Prompter::instance().message(this, QMessageBox::Warning, tr("Cancel download"),
                                      tr("Do you really want to Cancel backup for this Incident?"),
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (!self)
+        return;   // the window went with its recorder meanwhile
     if (answer == QMessageBox::Yes) {
         emit cancelBackupDownloadProgress(objID);
     } else {
@@ -468,10 +471,13 @@ void DownloadProgressWidget::cancelBackupDownloadPressed()
 {
     cancelAllButton->setEnabled(false);
     emit pauseAllDownloadBackup(true);
+    QPointer<DownloadProgressWidget> self(this);
     const QMessageBox::StandardButton answer =
         Prompter::instance().message(this, QMessageBox::Warning, tr("Cancel download"),
                                      tr("Do you really want to Cancel backup and any pending download(s)?"),
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (!self)
+        return;   // the window went with its recorder meanwhile
     if (answer == QMessageBox::Yes) {
         if (downloadsActive)
             emit cancelAllBackupDownloadProgress();

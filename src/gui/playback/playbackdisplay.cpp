@@ -210,7 +210,7 @@ void PlaybackDisplay::contextMenuEvent(QContextMenuEvent* event)
 {
     QPointer<PlaybackDisplay> self(this);
     QMenu* menu = createContextMenu();
-    menu->exec(event->globalPos());
+    Prompter::instance().menu(menu, event->globalPos());
     if (!self)
         return;
     delete menu;
