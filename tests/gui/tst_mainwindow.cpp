@@ -4,6 +4,7 @@
 // restart exit; recorders never connect (their connection check refuses).
 #include <QAction>
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
 #include <QLineEdit>
 #include <QSettings>
@@ -173,6 +174,12 @@ private:
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
+        QVERIFY(f.flush());
+        // QSettings keeps what it read of a file while the file's size and
+        // time stamp stay the same; a byte changed in place within the same
+        // millisecond would go unseen. Give every rewrite a time of its own.
+        static qint64 stamp = 1000000000;
+        QVERIFY(f.setFileTime(QDateTime::fromSecsSinceEpoch(++stamp), QFileDevice::FileModificationTime));
     }
 
     // The copies a damaged default configuration was kept as.
