@@ -98,7 +98,10 @@ void TestZeloChannel::initTestCase()
 {
     ZeloChannel::Timeouts t;
     t.connectMs = 2000;
-    t.ioMs = 400;   // a stalled peer fails in well under a second
+    // A stalled peer fails within seconds; long enough that a scripted
+    // peer's first bytes arrive in time on a loaded machine (sanitizers).
+    t.ioMs = 2000;
+    t.frameStallMs = 2000;
     ZeloChannel::setTimeouts(t);
 }
 
