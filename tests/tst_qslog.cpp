@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,7 @@ using namespace QsLogging;
 namespace {
 
 const char kWriterFlag[] = "--qslog-writer";
+const char kExitFlag[] = "--qslog-exit";
 const char kLockKey[] = "ZeloViewerLogFileLock";
 
 void setTestIdentity()
@@ -89,6 +91,32 @@ int runWriter(int argc, char** argv)
     return 0;
 }
 
+// Second process of the exit test: logs one line in main() and one from a
+// handler that runs after every static object created later is destroyed,
+// as a thread that outlives main() or a static destructor would. The lines
+// go to standard output.
+class StdoutDestination : public Destination
+{
+public:
+    void write(const QString& message) override
+    {
+        std::fputs(message.toUtf8().constData(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    }
+};
+
+int runExitLogger()
+{
+    // Registered before the logger exists, so it runs after the logger
+    // would have been destroyed.
+    std::atexit([] { QLOG_WARN() << "after main"; });
+    Logger::instance().setLoggingLevel(LOG_INFO);
+    Logger::instance().addDestination(new StdoutDestination);   // for the rest of the process
+    QLOG_WARN() << "in main";
+    return 0;
+}
+
 class RecordingDestination : public Destination
 {
 public:
@@ -143,6 +171,7 @@ private slots:
     void secondInstanceLogsLockError();
     void concurrentInstancesRotate_data();
     void concurrentInstancesRotate();
+    void lineLoggedWhileExiting();
     // Last: the logger keeps its destinations (and their lock segment) to the end.
     void loggerEndToEnd();
 
@@ -524,10 +553,27 @@ void TestQsLog::loggerEndToEnd()
     QCOMPARE(readLines(folder + QStringLiteral("/zv-log.txt")), expected);
 }
 
+void TestQsLog::lineLoggedWhileExiting()
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kExitFlag)});
+    QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+    QVERIFY(child.waitForFinished(120000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.at(0).endsWith(QStringLiteral(" in main ")), qPrintable(lines.at(0)));
+    QVERIFY2(lines.at(1).endsWith(QStringLiteral(" after main ")), qPrintable(lines.at(1)));
+}
+
 int main(int argc, char** argv)
 {
     if (argc > 1 && qstrcmp(argv[1], kWriterFlag) == 0)
         return runWriter(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], kExitFlag) == 0)
+        return runExitLogger();
     QCoreApplication app(argc, argv);
     setTestIdentity();
     TestQsLog test;

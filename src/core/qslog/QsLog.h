@@ -43,11 +43,13 @@ class Logger
 {
 public:
     // The one logger; created on first use (thread-safe static initialisation)
-    // and destroyed at process exit.
+    // and never destroyed: threads that outlive main() and destructors of
+    // static objects may still log while the process exits, and must not
+    // find its mutex and its list of destinations gone.
     static Logger& instance()
     {
-        static Logger logger;
-        return logger;
+        static Logger* const logger = new Logger;
+        return *logger;
     }
 
     // Read at every logging site without the mutex: the level is set once at
