@@ -157,6 +157,22 @@ DvrTreeWidgetManager::~DvrTreeWidgetManager()
     widgetThread->wait();
     delete widgetThread;
     widgetThread = nullptr;
+    // Recorders nobody cleared go with us: left alone, their proxy threads
+    // would keep talking to the recorder (and logging) past the end of the
+    // program. Deleted at once, as no event loop may run after us; their
+    // cores end on the teardown pool (DvrProxy::waitForCoreTeardown()).
+    const QList<QObject*> left = proxies.values();
+    proxies.clear();
+    for (QObject* object : left) {
+        auto* proxy = qobject_cast<DvrProxy*>(object);
+        if (!proxy)
+            continue;
+        disconnect(proxy, nullptr, this, nullptr);
+        proxy->markProxyForDeletion();
+        proxy->signalClose();
+        proxy->signalClosePhaseTwo();
+        delete proxy;
+    }
     // Trees nobody took over are ours.
     if (liveTreeWidget && !liveTreeWidget->parent())
         delete liveTreeWidget;

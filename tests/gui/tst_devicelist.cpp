@@ -1,6 +1,7 @@
 // The recorder registry and the device trees against the test recorder:
 // Add, Edit, Remove NVR with their notices, the rows following the
 // recorder's events, the queries and the one-second ticker.
+#include <QPointer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -89,6 +90,7 @@ private slots:
     void tickerDrivesIntervalAndCollector();
     void tickerSeesChangeBeforeItsThreadRuns();
     void treesAndForm();
+    void goingClosesItsRecorders();
 
 private:
     Entry entry(const QString& name = QStringLiteral("Lab")) const
@@ -139,7 +141,8 @@ void TestDeviceList::init()
 
 void TestDeviceList::cleanup()
 {
-    manager->clear();
+    if (manager)
+        manager->clear();
     manager.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(DvrProxy::waitForCoreTeardown());
@@ -725,4 +728,22 @@ void TestDeviceList::treesAndForm()
 }
 
 QTEST_MAIN(TestDeviceList)
+// A registry deleted without clear() (a program ending) takes its recorders
+// with it: no proxy thread may go on talking to the recorder afterwards.
+void TestDeviceList::goingClosesItsRecorders()
+{
+    manager->setConnectionCheck([](QString, QString, QString, QString) { return int(DvrProxy::CHECK_USABLE); });
+    QVERIFY(manager->populateWidget(QStringLiteral("127.0.0.1"), QString::number(recorder->port()),
+                                    QStringLiteral("admin"), QStringLiteral("1234"), QStringLiteral("Lab"), -1));
+    QPointer<DvrProxy> proxy(qobject_cast<DvrProxy*>(manager->getDvrProxy(1000)));
+    QVERIFY(proxy);
+    QTRY_VERIFY_WITH_TIMEOUT(proxy && proxy->ready, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->openConnectionCount() > 0, 30000);
+
+    manager.reset();
+    QVERIFY(proxy.isNull());
+    QVERIFY(DvrProxy::waitForCoreTeardown());
+    QTRY_COMPARE_WITH_TIMEOUT(recorder->openConnectionCount(), 0, 30000);
+}
+
 #include "tst_devicelist.moc"
