@@ -220,13 +220,10 @@ private slots:
         QCOMPARE(graph(rig)->tileOf(c0), 0);
         QCOMPARE(graph(rig)->tileOf(c1), 2);
 
-        // Activity requested for every camera; the recorder answers late (an
-        // error after 1.5 s), so the requests are still out below.
-        rig.recorder(0)->setHandler("get_camera_activity", [](const QStringList&) {
-            QThread::msleep(1500);
-            return QByteArray("ERROR\n");
-        });
-        m->setActivityTimeoutMs(100);
+        // Activity requested for every camera; the recorder never answers, and
+        // the requests stay out below however long the boxes stay up.
+        rig.recorder(0)->setStall("get_camera_activity");
+        m->setActivityTimeoutMs(60000);
         m->daySelected(QDate::currentDate());
         QCOMPARE(m->getPendingActivity().size(), 3);
 
@@ -252,9 +249,12 @@ private slots:
         QVERIFY(!m->getPendingActivity().contains(c2));
         QCOMPARE(mapProblem(m, rig.display()), QString());
 
-        // The request left is not answered in time: it expires.
+        // The request left is not answered in time: it expires (a shorter
+        // limit applies to the request already out).
         QCOMPARE(m->getPendingActivity(), QList<int>({c0}));
-        QTRY_VERIFY_WITH_TIMEOUT(m->getPendingActivity().isEmpty(), 1200);
+        m->setActivityTimeoutMs(1);
+        QTRY_VERIFY_WITH_TIMEOUT(m->getPendingActivity().isEmpty(), 10000);
+        QCOMPARE(mapProblem(m, rig.display()), QString());
         prompter.clear();
         prompter.answer(QMessageBox::Ok);
         m->setSelectedLayout(3);
