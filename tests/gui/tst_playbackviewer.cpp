@@ -7,6 +7,7 @@
 #include <QDateEdit>
 #include <QImageReader>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimeEdit>
 
@@ -221,7 +222,13 @@ private slots:
         QCOMPARE(graph(rig)->tileOf(c1), 2);
 
         // Activity requested for every camera; the recorder never answers, and
-        // the requests stay out below however long the boxes stay up.
+        // the requests stay out below however long the boxes stay up (the
+        // channel gives up on the reply only after a minute).
+        const ZeloChannel::Timeouts saved = ZeloChannel::timeouts();
+        const auto restore = qScopeGuard([saved] { ZeloChannel::setTimeouts(saved); });
+        ZeloChannel::Timeouts patient = saved;
+        patient.ioMs = 60000;
+        ZeloChannel::setTimeouts(patient);
         rig.recorder(0)->setStall("get_camera_activity");
         m->setActivityTimeoutMs(60000);
         m->daySelected(QDate::currentDate());
