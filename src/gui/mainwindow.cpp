@@ -688,8 +688,15 @@ void MainWindow::loadPreviousSession()
         central->show();
     } else {
         setDefaultGeometry();
-        QTimer::singleShot(300, this, &MainWindow::startupDialog);
+        promptLater(&MainWindow::startupDialog);
     }
+}
+
+void MainWindow::promptLater(void (MainWindow::*prompt)())
+{
+    // A short pause lets the window settle; a box still up then (the user
+    // opened one meanwhile) is closed first.
+    QTimer::singleShot(300, this, [this, prompt] { Prompter::whenIdle(this, [this, prompt] { (this->*prompt)(); }); });
 }
 
 void MainWindow::startupDialog()
@@ -705,12 +712,12 @@ void MainWindow::startupDialog()
 
 void MainWindow::delayedNewSession()
 {
-    QTimer::singleShot(300, this, &MainWindow::newSession);
+    promptLater(&MainWindow::newSession);
 }
 
 void MainWindow::delayedOpenSession()
 {
-    QTimer::singleShot(300, this, &MainWindow::openSession);
+    promptLater(&MainWindow::openSession);
 }
 
 void MainWindow::storeGeometry()
@@ -972,7 +979,7 @@ bool MainWindow::loadDefaultConfig()
         setDefaultGeometry();
     }
     if (central->manager()->numDvrs() == 0)
-        QTimer::singleShot(300, this, &MainWindow::addDvr);
+        promptLater(&MainWindow::addDvr);
     isSessionModified = false;
     setWindowModified(false);
     return ok;

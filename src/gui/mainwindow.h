@@ -116,6 +116,8 @@ private slots:
     void about();
 
 private:
+    // Calls `prompt` a little later, once no other box is up.
+    void promptLater(void (MainWindow::*prompt)());
     void createActions();
     void createMenus();
     void createToolBars();

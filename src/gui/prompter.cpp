@@ -9,9 +9,17 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
+
+#include <utility>
+#include <vector>
 
 namespace {
 Prompter* installed = nullptr;
+// Prompts up now (nested ones included).
+int promptsUp = 0;
+// Actions waiting for the last prompt to close.
+std::vector<std::pair<QPointer<QObject>, std::function<void()>>> waitingForIdle;
 }
 
 Prompter::~Prompter() = default;
@@ -25,6 +33,42 @@ Prompter& Prompter::instance()
 void Prompter::install(Prompter* prompter)
 {
     installed = prompter;
+}
+
+bool Prompter::isUp()
+{
+    return promptsUp > 0;
+}
+
+void Prompter::whenIdle(QObject* context, std::function<void()> action)
+{
+    if (!context || !action)
+        return;
+    // Checked when the event loop gets to it: a prompt may come up before.
+    QPointer<QObject> guard(context);
+    QTimer::singleShot(0, context, [guard, action = std::move(action)] {
+        if (isUp())
+            waitingForIdle.emplace_back(guard, action);
+        else
+            action();
+    });
+}
+
+Prompter::Showing::Showing()
+{
+    ++promptsUp;
+}
+
+Prompter::Showing::~Showing()
+{
+    if (--promptsUp > 0)
+        return;
+    auto waiting = std::move(waitingForIdle);
+    waitingForIdle.clear();
+    for (auto& entry : waiting) {
+        if (entry.first)
+            whenIdle(entry.first, std::move(entry.second));
+    }
 }
 
 // Each box lives on the heap: a parent deleted while the box is up deletes
@@ -75,6 +119,7 @@ QMessageBox::StandardButton Prompter::message(QWidget* parent, QMessageBox::Icon
                                               const QString& text, QMessageBox::StandardButtons buttons,
                                               QMessageBox::StandardButton defaultButton)
 {
+    const Showing showing;
     QPointer<QMessageBox> box = new QMessageBox(icon, title, text, buttons, parent);
     box->setDefaultButton(defaultButton);
     const int result = box->exec();
@@ -87,6 +132,7 @@ QMessageBox::StandardButton Prompter::message(QWidget* parent, QMessageBox::Icon
 QString Prompter::getText(QWidget* parent, const QString& title, const QString& label, QLineEdit::EchoMode mode,
                           const QString& text, bool* ok)
 {
+    const Showing showing;
     return runInputDialog(parent, title, label, ok, [&](QInputDialog* dialog) {
         dialog->setInputMode(QInputDialog::TextInput);
         dialog->setTextEchoMode(mode);
@@ -97,6 +143,7 @@ QString Prompter::getText(QWidget* parent, const QString& title, const QString& 
 QString Prompter::getItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
                           int current, bool editable, bool* ok)
 {
+    const Showing showing;
     return runInputDialog(parent, title, label, ok, [&](QInputDialog* dialog) {
         dialog->setComboBoxItems(items);
         dialog->setComboBoxEditable(editable);
@@ -108,22 +155,26 @@ QString Prompter::getItem(QWidget* parent, const QString& title, const QString& 
 QString Prompter::getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
                                   const QString& filter)
 {
+    const Showing showing;
     return runFileDialog(parent, caption, dir, filter, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
 }
 
 QString Prompter::getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
                                   const QString& filter)
 {
+    const Showing showing;
     return runFileDialog(parent, caption, dir, filter, QFileDialog::AcceptSave, QFileDialog::AnyFile);
 }
 
 QString Prompter::getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir)
 {
+    const Showing showing;
     return runFileDialog(parent, caption, dir, QString(), QFileDialog::AcceptOpen, QFileDialog::Directory);
 }
 
 int Prompter::exec(QDialog* dialog)
 {
+    const Showing showing;
     QPointer<QDialog> guard(dialog);
     if (!guard)
         return QDialog::Rejected;
@@ -133,6 +184,7 @@ int Prompter::exec(QDialog* dialog)
 
 QAction* Prompter::menu(QMenu* menu, const QPoint& pos)
 {
+    const Showing showing;
     QPointer<QMenu> guard(menu);
     if (!guard)
         return nullptr;
@@ -142,6 +194,7 @@ QAction* Prompter::menu(QMenu* menu, const QPoint& pos)
 
 Qt::DropAction Prompter::drag(QDrag* drag, Qt::DropActions supported, Qt::DropAction defaultAction)
 {
+    const Showing showing;
     return drag ? drag->exec(supported, defaultAction) : Qt::IgnoreAction;
 }
 

@@ -1,6 +1,8 @@
 #ifndef PROMPTER_H
 #define PROMPTER_H
 
+#include <functional>
+
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
@@ -10,6 +12,7 @@ class QAction;
 class QDialog;
 class QDrag;
 class QMenu;
+class QObject;
 class QPoint;
 class QWidget;
 
@@ -25,6 +28,10 @@ class QWidget;
 // going away ends the prompt instead of freeing the box twice; the caller
 // keeps a QPointer to itself and returns when it is gone after the prompt.
 //
+// Code that prompts on its own (from a timer, at start-up) asks for
+// whenIdle(): a box must not pop up on top of another one that is still up,
+// nor take the answers meant for it.
+//
 // GUI thread only.
 class Prompter
 {
@@ -35,6 +42,13 @@ public:
     static Prompter& instance();
     // Installs `prompter` (not owned); nullptr restores the real one.
     static void install(Prompter* prompter);
+
+    // Whether a prompt of any prompter is up.
+    static bool isUp();
+    // Runs `action` from the event loop once no prompt is up: at the next
+    // pass when none is, else after the last one closes (and none came up
+    // again meanwhile). Dropped when `context` is deleted first.
+    static void whenIdle(QObject* context, std::function<void()> action);
 
     // A message box; the button the user chose (or `defaultButton` when the
     // box was closed without a choice, as QMessageBox does; NoButton when the
@@ -87,6 +101,18 @@ public:
     QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
                                          QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
                                          QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+protected:
+    // Held by every prompt for as long as it is up (each implementation
+    // holds one in each of the virtual functions above).
+    class Showing
+    {
+    public:
+        Showing();
+        ~Showing();
+        Showing(const Showing&) = delete;
+        Showing& operator=(const Showing&) = delete;
+    };
 };
 
 #endif // PROMPTER_H

@@ -116,6 +116,7 @@ public:
                                         QMessageBox::StandardButtons buttonSet,
                                         QMessageBox::StandardButton defaultButton) override
     {
+        const Showing showing;
         asked.append({Message, icon, title, text, QString(), {}});
         std::function<void()> messageHook;
         if (duringMessage) {
@@ -150,6 +151,7 @@ public:
     QString getText(QWidget* parent, const QString& title, const QString& label, QLineEdit::EchoMode,
                     const QString&, bool* ok) override
     {
+        const Showing showing;
         asked.append({Text, QMessageBox::NoIcon, title, label, QString(), {}});
         return nextText(parent, ok);
     }
@@ -157,25 +159,30 @@ public:
     QString getItem(QWidget* parent, const QString& title, const QString& label, const QStringList&, int, bool,
                     bool* ok) override
     {
+        const Showing showing;
         asked.append({Item, QMessageBox::NoIcon, title, label, QString(), {}});
         return nextText(parent, ok);
     }
 
     QString getOpenFileName(QWidget* parent, const QString& caption, const QString&, const QString&) override
     {
+        const Showing showing;
         return nextFile(parent, OpenFile, caption);
     }
     QString getSaveFileName(QWidget* parent, const QString& caption, const QString&, const QString&) override
     {
+        const Showing showing;
         return nextFile(parent, SaveFile, caption);
     }
     QString getExistingDirectory(QWidget* parent, const QString& caption, const QString&) override
     {
+        const Showing showing;
         return nextFile(parent, Directory, caption);
     }
 
     int exec(QDialog* dialog) override
     {
+        const Showing showing;
         asked.append({Dialog, QMessageBox::NoIcon, dialog ? dialog->windowTitle() : QString(), QString(),
                       dialog ? QString::fromLatin1(dialog->metaObject()->className()) : QString(), {}});
         if (!dialog || !stayUp(dialog)) {
@@ -200,6 +207,7 @@ public:
 
     QAction* menu(QMenu* menu, const QPoint&) override
     {
+        const Showing showing;
         QStringList texts;
         if (menu) {
             for (QAction* a : menu->actions())
@@ -229,6 +237,7 @@ public:
 
     Qt::DropAction drag(QDrag* drag, Qt::DropActions, Qt::DropAction) override
     {
+        const Showing showing;
         asked.append({Drag, QMessageBox::NoIcon, QString(), drag && drag->mimeData() ? drag->mimeData()->text() : QString(),
                       QString(), {}});
         if (!drag)

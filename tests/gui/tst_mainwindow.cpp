@@ -108,13 +108,25 @@ private:
         return w;
     }
 
-    void started(MainWindow& w)
+    // Starts `w` as the application does. With the "ask at start-up" choice
+    // the welcome box comes a little later; `welcome` closes it (as the user
+    // would) before the test goes on, so that it takes no answer meant for
+    // another box.
+    void started(MainWindow& w, bool welcome = true)
     {
         w.show();
         MainWindow::isSessionModified = false;
         w.loadPreviousSession();
         MainWindow::underConstruction = false;
         w.storeGeometry();
+        auto* prompter = dynamic_cast<ScriptedPrompter*>(&Prompter::instance());
+        if (!welcome || !prompter || MainWindow::getPreferences()->getStartupConfigType() != 2)
+            return;
+        const int before = prompter->asked.size();
+        prompter->answerDialog([](QDialog*) { return int(QDialog::Rejected); });
+        QTRY_VERIFY_WITH_TIMEOUT(prompter->asked.size() > before
+                                     && prompter->asked.constLast().dialogClass == "StartupDialog",
+                                 30000);
     }
 
     // Recorders are made as a session read makes them (with their ids): a new
@@ -702,6 +714,27 @@ private slots:
         w->findAction("About")->trigger();
         QCOMPARE(prompter.titles(), QStringList({"About Zelo Viewer"}));
         QVERIFY(prompter.asked[0].text.startsWith("<H2>Zelo Viewer 3.0.11440 </H2>"));
+    }
+
+    // The welcome box is due while another box is still up: it waits until
+    // that one has closed instead of coming up on top of it.
+    void welcomeWaitsForTheBoxUp()
+    {
+        writePrefs(2);
+        ScriptedPrompter prompter;
+        auto w = makeWindow();
+        started(*w, false);
+        // Armed after the welcome's timer, so due after it: the About box
+        // stays up until the welcome was due.
+        bool due = false;
+        QTimer::singleShot(400, this, [&] { QTimer::singleShot(0, this, [&] { due = true; }); });
+        prompter.upUntil = [&] { return due; };
+        w->findAction("About")->trigger();
+        QVERIFY(due);
+        QCOMPARE(prompter.titles(), QStringList({"About Zelo Viewer"}));
+        prompter.upUntil = nullptr;
+        QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 2, 30000);
+        QCOMPARE(prompter.asked[1].dialogClass, QString("StartupDialog"));
     }
 };
 

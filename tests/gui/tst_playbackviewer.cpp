@@ -7,6 +7,7 @@
 #include <QDateEdit>
 #include <QImageReader>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimeEdit>
 
@@ -220,13 +221,16 @@ private slots:
         QCOMPARE(graph(rig)->tileOf(c0), 0);
         QCOMPARE(graph(rig)->tileOf(c1), 2);
 
-        // Activity requested for every camera; the recorder answers late (an
-        // error after 1.5 s), so the requests are still out below.
-        rig.recorder(0)->setHandler("get_camera_activity", [](const QStringList&) {
-            QThread::msleep(1500);
-            return QByteArray("ERROR\n");
-        });
-        m->setActivityTimeoutMs(100);
+        // Activity requested for every camera; the recorder never answers, and
+        // the requests stay out below however long the boxes stay up (the
+        // channel gives up on the reply only after a minute).
+        const ZeloChannel::Timeouts saved = ZeloChannel::timeouts();
+        const auto restore = qScopeGuard([saved] { ZeloChannel::setTimeouts(saved); });
+        ZeloChannel::Timeouts patient = saved;
+        patient.ioMs = 60000;
+        ZeloChannel::setTimeouts(patient);
+        rig.recorder(0)->setStall("get_camera_activity");
+        m->setActivityTimeoutMs(60000);
         m->daySelected(QDate::currentDate());
         QCOMPARE(m->getPendingActivity().size(), 3);
 
@@ -252,9 +256,12 @@ private slots:
         QVERIFY(!m->getPendingActivity().contains(c2));
         QCOMPARE(mapProblem(m, rig.display()), QString());
 
-        // The request left is not answered in time: it expires.
+        // The request left is not answered in time: it expires (a shorter
+        // limit applies to the request already out).
         QCOMPARE(m->getPendingActivity(), QList<int>({c0}));
-        QTRY_VERIFY_WITH_TIMEOUT(m->getPendingActivity().isEmpty(), 1200);
+        m->setActivityTimeoutMs(1);
+        QTRY_VERIFY_WITH_TIMEOUT(m->getPendingActivity().isEmpty(), 10000);
+        QCOMPARE(mapProblem(m, rig.display()), QString());
         prompter.clear();
         prompter.answer(QMessageBox::Ok);
         m->setSelectedLayout(3);

@@ -82,10 +82,12 @@ private slots:
         parent->show();
         QObject context;
         bool deleted = false;
+        bool upSeen = false;
         // Polled: the prompt's own loop delivers it once the box is up.
         QTimer poll;
         connect(&poll, &QTimer::timeout, &context, [&] {
             if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+                upSeen = Prompter::isUp();
                 deleted = true;
                 delete parent.data();
             }
@@ -94,6 +96,9 @@ private slots:
         QCOMPARE(ask(kind, parent), gone);
         QVERIFY(deleted);
         QVERIFY(!parent);
+        // The prompt counted as up while it was, and no longer.
+        QVERIFY(upSeen);
+        QVERIFY(!Prompter::isUp());
     }
 
     // The real message box answers the button pressed.
@@ -107,6 +112,34 @@ private slots:
         });
         poll.start(10);
         QCOMPARE(ask(Ask::Message, &parent), int(QMessageBox::No));
+    }
+
+    // An action asked for while a box is up runs once the last box has
+    // closed: not inside a box opened right after the first one, and not at
+    // all when its context went first.
+    void idleActionWaitsForTheLastPrompt()
+    {
+        ScriptedPrompter prompter;
+        QObject context;
+        QStringList log;
+        prompter.whileUp = [&](const ScriptedPrompter::Prompt& prompt) {
+            if (prompt.title != "First")
+                return;
+            Prompter::whenIdle(&context, [&] { log << QStringLiteral("idle, up %1").arg(Prompter::isUp()); });
+            auto* gone = new QObject;
+            Prompter::whenIdle(gone, [&] { log << "gone"; });
+            delete gone;
+        };
+        Prompter::instance().information(nullptr, "First", "One");
+        log << "first closed";
+        Prompter::instance().information(nullptr, "Second", "Two");
+        log << "second closed";
+        QTRY_COMPARE(log, QStringList({"first closed", "second closed", "idle, up 0"}));
+        // With no box up it runs at the next pass of the event loop.
+        log.clear();
+        Prompter::whenIdle(&context, [&] { log << "at once"; });
+        QVERIFY(log.isEmpty());
+        QTRY_COMPARE(log, QStringList({"at once"}));
     }
 
     // While a scripted prompt is up, timers fire and deferred deletes are

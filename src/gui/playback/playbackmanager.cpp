@@ -80,6 +80,9 @@ void PlaybackManager::setPlaybackAllDelayMs(int ms)
 void PlaybackManager::setActivityTimeoutMs(int ms)
 {
     activityTimeoutMs = std::max(1, ms);
+    // Requests already out are measured against the new limit.
+    if (activityTimer->isActive())
+        activityTimer->start(0);
 }
 
 void PlaybackManager::setClock(std::function<QDateTime()> now)
