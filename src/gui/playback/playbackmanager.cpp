@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "playback/activity/activitywidget.h"
-#include "backup/backupwidget.h"
+#include "playback/incidents/backupwidget.h"
 #include "playback/dayselector.h"
 #include "recorders/dvrtreewidgetmanager.h"
 #include "playback/incidents/eventdialog.h"
@@ -69,6 +69,7 @@ PlaybackManager::PlaybackManager(QObject* parent)
 
 PlaybackManager::~PlaybackManager()
 {
+    closeEventEditor();
     forgetEvents();
 }
 
@@ -656,6 +657,7 @@ void PlaybackManager::exitPlayback()
         return;
     tearingDown = true;
     ++generation;
+    closeEventEditor();
     playbackAllRunning = false;
     playbackAllTimer->stop();
     QPointer<PlaybackManager> self(this);
@@ -1053,40 +1055,86 @@ void PlaybackManager::showEvents()
 
 void PlaybackManager::newEvent()
 {
-    // Refreshed whatever the count says: an estimate may have dropped an
-    // incident while the editor was open.
-    QPointer<PlaybackManager> self(this);
     showEventDialog(-1);
-    if (self && eventViewer)
+}
+
+void PlaybackManager::openEventEditor(std::unique_ptr<EventDialog> dialog, bool compareNames, quint64 originalId)
+{
+    // Shown, not waited for: the incident is taken when the editor closes
+    // (eventEditorClosed). The editor is modal, so a second one cannot be
+    // asked for meanwhile; should one be, the open editor stays.
+    if (eventEditor)
+        return;
+    EventDialog* editor = dialog.release();
+    eventEditor = editor;
+    editorComparesNames = compareNames;
+    editedIncidentId = originalId;
+    connect(editor, &EventDialog::DvrIndexChanged, this, &PlaybackManager::handleDvrChangedIndex);
+    connect(editor, &EventDialog::closed, this, &PlaybackManager::eventEditorClosed);
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
+    if (eventDialogHook)
+        eventDialogHook(editor);
+}
+
+void PlaybackManager::closeEventEditor()
+{
+    if (EventDialog* editor = eventEditor.data()) {
+        eventEditor = nullptr;
+        disconnect(editor, nullptr, this, nullptr);
+        editor->hide();
+        editor->deleteLater();
+    }
+}
+
+void PlaybackManager::eventEditorClosed()
+{
+    auto* editor = qobject_cast<EventDialog*>(sender());
+    if (!editor || editor != eventEditor)
+        return;
+    eventEditor = nullptr;
+    disconnect(editor, nullptr, this, nullptr);
+    editor->deleteLater();
+    const bool compareNames = editorComparesNames;
+    const quint64 originalId = editedIncidentId;
+    // The notices below are nested loops: the manager may go meanwhile.
+    QPointer<PlaybackManager> self(this);
+    std::unique_ptr<JXEvent> event = takeNewRecord(editor, compareNames);
+    if (!self)
+        return;
+    if (event) {
+        JXEvent* taken = event.release();
+        int at = -1;
+        for (int i = 0; originalId && i < incidents.size(); ++i) {
+            if (incidents.at(i)->id() == originalId)
+                at = i;
+        }
+        if (at >= 0) {
+            delete incidents.at(at);
+            incidents[at] = taken;
+        } else {
+            // A new incident, or one that left the list while it was being
+            // edited: the edit stands as an incident of its own.
+            incidents.append(taken);
+        }
+        getBackupEstimate(taken);
+    }
+    // Refreshed whatever the outcome: an estimate may have dropped an
+    // incident while the editor was open.
+    if (eventViewer)
         eventViewer->showEvents(incidents);
 }
 
-bool PlaybackManager::runEventDialog(EventDialog* dialog)
+std::unique_ptr<JXEvent> PlaybackManager::takeNewRecord(EventDialog* dialog, bool compareNames)
 {
-    QPointer<PlaybackManager> self(this);
-    QPointer<EventDialog> editor(dialog);
-    const int gen = generation;
-    connect(dialog, &EventDialog::DvrIndexChanged, this, &PlaybackManager::handleDvrChangedIndex);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
-    if (eventDialogHook)
-        eventDialogHook(dialog);
-    if (editor)
-        editor->waitUntilClosed();
-    return self && editor && gen == generation;
-}
-
-std::unique_ptr<JXEvent> PlaybackManager::takeNewRecord(std::unique_ptr<EventDialog> dialog, bool compareNames)
-{
-    if (!runEventDialog(dialog.get()) || !dialog->dialogAccepted)
+    if (!dialog->dialogAccepted)
         return nullptr;
     std::unique_ptr<JXEvent> event(dialog->getEvent());
     if (!event) {
         OOMM();
         return nullptr;
     }
-    dialog.reset();
     for (const JXEvent* other : incidents) {
         if (*other == *event) {
             PlaybackDisplay::showInfo(tr("Duplicate Incident"),
@@ -1131,12 +1179,7 @@ void PlaybackManager::showEventDialog(int)
         OOMM();
         return;
     }
-    std::unique_ptr<JXEvent> event = takeNewRecord(std::move(dialog), true);
-    if (!event)
-        return;
-    JXEvent* added = event.release();
-    incidents.append(added);
-    getBackupEstimate(added);
+    openEventEditor(std::move(dialog), true, 0);
 }
 
 void PlaybackManager::handleDvrChangedIndex(int index)
@@ -1198,28 +1241,8 @@ void PlaybackManager::editEvent()
         return;
     }
     dialog->makeSelectedVisible();
-    original = nullptr;   // an estimate or a delete may take it while the editor is open
     // Names are not compared when editing.
-    std::unique_ptr<JXEvent> event = takeNewRecord(std::move(dialog), false);
-    if (!event)
-        return;
-    JXEvent* edited = event.release();
-    int at = -1;
-    for (int i = 0; i < incidents.size(); ++i) {
-        if (incidents.at(i)->id() == originalId)
-            at = i;
-    }
-    if (at >= 0) {
-        delete incidents.at(at);
-        incidents[at] = edited;
-    } else {
-        // The incident left the list while it was being edited: the edit
-        // stands as an incident of its own.
-        incidents.append(edited);
-    }
-    getBackupEstimate(edited);
-    if (eventViewer)
-        eventViewer->showEvents(incidents);
+    openEventEditor(std::move(dialog), false, originalId);
 }
 
 void PlaybackManager::deleteEvent()
@@ -1330,7 +1353,8 @@ void PlaybackManager::backup()
         OOMM();
         return;
     }
-    dialog->playbackManager = this;
+    dialog->setSubmit([this](QList<BackupOrder*>& orders) { return doBackup(orders); });
+    connect(dialog.get(), &BackupWidget::refreshRequested, this, &PlaybackManager::getBackupEstimateRefresh);
     eventViewer = viewer;
     connectIncidentList(viewer);
     viewer->setComputeBackupSize(true);
@@ -1354,7 +1378,7 @@ void PlaybackManager::backup()
         treeManager->showBackupDownloadWindow();
 }
 
-bool PlaybackManager::doBackup(QList<_backupEvent*>& events)
+bool PlaybackManager::doBackup(QList<BackupOrder*>& events)
 {
     if (!treeManager) {
         qDeleteAll(events);

@@ -16,7 +16,7 @@
 #include "streams/zeloframe.h"
 
 class ActivityWidget;
-struct _backupEvent;
+struct BackupOrder;
 class EventDialog;
 class JXEvent;
 class DaySelector;
@@ -142,8 +142,8 @@ public:
     // Deletes every incident.
     void forgetEvents();
     void OOMM();
-    // Seam: called with each incident editor once it is on screen, before
-    // the manager waits for it to close (tests fill it in here).
+    // Seam: called with each incident editor once it is on screen (tests
+    // fill it in here).
     void setEventDialogHook(std::function<void(EventDialog*)> hook) { eventDialogHook = std::move(hook); }
 
 public slots:
@@ -158,12 +158,15 @@ public slots:
 
 private:
     int incidentPosition(int tag) const;
-    // The incident editor on screen until the user closes it; false when the
-    // manager or the editor went meanwhile.
-    bool runEventDialog(EventDialog* dialog);
-    // Runs the editor; the accepted record unless it was cancelled, failed
-    // or duplicates an incident (each with its notice).
-    std::unique_ptr<JXEvent> takeNewRecord(std::unique_ptr<EventDialog> dialog, bool compareNames);
+    // Shows the incident editor and returns; the incident is taken when it
+    // closes. `originalId` is the edited incident's, 0 for a new one.
+    void openEventEditor(std::unique_ptr<EventDialog> dialog, bool compareNames, quint64 originalId);
+    void eventEditorClosed();
+    // The editor goes without taking anything (the viewer is closing).
+    void closeEventEditor();
+    // The closed editor's record unless it was cancelled, failed or
+    // duplicates an incident (each with its notice).
+    std::unique_ptr<JXEvent> takeNewRecord(EventDialog* dialog, bool compareNames);
     void connectIncidentList(EventViewer* viewer);
     void disconnectIncidentList(EventViewer* viewer);
 
@@ -171,13 +174,16 @@ private:
     QPointer<EventViewer> eventViewer;
     bool backupStarted = false;   // New Backup, while open, started a download
     std::function<void(EventDialog*)> eventDialogHook;
+    QPointer<EventDialog> eventEditor;
+    bool editorComparesNames = false;
+    quint64 editedIncidentId = 0;
     // --- end of incidents -----------------------------------------------------------
 
     // --- New Backup --------------------------------------------------------------------
 public:
     // Hands the New Backup dialog's orders to the device list, which owns
     // them from here on (whatever the result); true when a download started.
-    bool doBackup(QList<_backupEvent*>& events);
+    bool doBackup(QList<BackupOrder*>& events);
     // Asks again for the estimates of the incidents selected in the open
     // list (the dialog's Refresh).
     void getBackupEstimateRefresh();

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +28,7 @@
 #include "scriptedprompter.h"
 #include "app/sessionentries.h"
 #include "app/sessionpassworddialog.h"
+#include "playback/playbackwidget.h"
 #include "common/simplecrypt.h"
 #include "live/tilewidget.h"
 #include "live/videodisplaywidget.h"
@@ -714,6 +716,45 @@ private slots:
         w->findAction("About")->trigger();
         QCOMPARE(prompter.titles(), QStringList({"About Zelo Viewer"}));
         QVERIFY(prompter.asked[0].text.startsWith("<H2>Zelo Viewer 3.0.11440 </H2>"));
+    }
+
+    // The playback viewer is shown and not waited for: the action returns
+    // with the viewer up and the session locked; a second request while it
+    // is up starts no second run; closing it unlocks the session.
+    void playbackViewerDoesNotBlock()
+    {
+        writePrefs(2);
+        ScriptedPrompter prompter;
+        auto w = makeWindow();
+        started(*w);
+        CentralWidget* central = w->centralPane();
+        PlaybackWidget* viewer = central->playbackViewer();
+        QAction* tool = w->findAction("Playback Tool");
+        QVERIFY(tool && viewer);
+        bool returned = false;
+        bool lockedWhileUp = false;
+        QTimer::singleShot(0, this, [&] {
+            lockedWhileUp = returned && central->isModalToolRunning();
+            viewer->close();
+        });
+        tool->trigger();
+        returned = true;
+        QVERIFY(viewer->isVisible());
+        QVERIFY(central->isModalToolRunning());
+        QSignalSpy finished(viewer, &PlaybackWidget::viewerFinished);
+        tool->trigger();   // already up: raised only
+        QVERIFY(viewer->playbackManager());
+        QTRY_VERIFY(!viewer->isVisible());
+        QVERIFY(lockedWhileUp);
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!central->isModalToolRunning());
+
+        // Open again, then closed by Escape: the same ending.
+        tool->trigger();
+        QVERIFY(viewer->isVisible() && central->isModalToolRunning());
+        viewer->reject();
+        QVERIFY(!central->isModalToolRunning());
+        QCOMPARE(finished.count(), 2);
     }
 
     // The welcome box is due while another box is still up: it waits until

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "backup/backupdownloadmanager.h"
-#include "backup/backupwidget.h"
+#include "playback/incidents/backupwidget.h"
 #include "backup/downloadprogresswidget.h"
 #include "playback/incidents/eventdialog.h"
 #include "playback/incidents/eventviewer.h"
