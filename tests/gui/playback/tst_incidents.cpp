@@ -79,6 +79,7 @@ private slots:
     void newIncidentsEstimatesAndDuplicates();
     void estimateDropsOrNarrows();
     void editAndDeleteWhileEstimatesAreOutstanding();
+    void editorIsNotWaitedFor();
 
 private:
     // Runs the Incident Viewer of `pm`; `work` drives the list while it is open.
@@ -366,6 +367,42 @@ void TestIncidents::editAndDeleteWhileEstimatesAreOutstanding()
         QCOMPARE(incidentNames(pm), QStringList({"I0", "I2", "I4b"}));
         QVERIFY(!prompter->titles().contains(QStringLiteral("No camera video files for backup")));
     });
+}
+
+// New returns with the incident editor up; the incident is taken when the
+// editor closes, and a viewer closing meanwhile takes the editor with it.
+void TestIncidents::editorIsNotWaitedFor()
+{
+    PlaybackRig rig;
+    QVERIFY(rig.addRecorder(2, QStringLiteral("NVR1")));
+    PlaybackManager* pm = rig.open();
+    QPointer<EventDialog> editor;
+    runList(pm, [&](EventViewer* viewer) {
+        pm->setEventDialogHook([&editor](EventDialog* d) { editor = d; });
+        viewer->newButtonWidget()->click();
+        QVERIFY(editor && editor->isVisible());
+        QVERIFY(pm->getIncidents().isEmpty());
+        viewer->newButtonWidget()->click();   // the open editor stays the only one
+        QCOMPARE(prompter->asked.size(), 0);
+        editor->cameraBox(1)->setChecked(true);
+        editor->okButtonWidget()->click();
+        QCOMPARE(pm->getIncidents().size(), 1);
+        QCOMPARE(viewer->tree()->topLevelItemCount(), 1);
+        QTRY_VERIFY(!editor);   // released
+
+        viewer->newButtonWidget()->click();
+        QVERIFY(editor && editor->isVisible());
+        pm->setEventDialogHook(nullptr);
+    });
+    // The list was closed with the editor still up; the viewer then closes.
+    QPointer<PlaybackManager> guard(pm);
+    QVERIFY(editor && editor->isVisible());
+    prompter->clear();
+    rig.viewer->close();
+    QVERIFY(!editor || !editor->isVisible());
+    QTRY_VERIFY(!guard);
+    QTRY_VERIFY(!editor);
+    QCOMPARE(prompter->asked.size(), 0);   // no notice about the dropped edit
 }
 
 QTEST_MAIN(TestIncidents)
