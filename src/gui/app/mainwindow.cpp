@@ -11,14 +11,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QStatusBar>
-#include <QTemporaryFile>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 
-#include <cstdio>
 #include <memory>
 
 #include "app/centralwidget.h"
@@ -29,6 +26,7 @@
 #include "common/prompter.h"
 #include "app/sessionpassworddialog.h"
 #include "app/sessionentries.h"
+#include "app/sessionfiles.h"
 #include "common/simplecrypt.h"
 #include "app/startup.h"
 #include "app/startupdialog.h"
@@ -727,53 +725,6 @@ void MainWindow::storeGeometry()
 
 // --- session stores ----------------------------------------------------------------
 
-quint64 MainWindow::sessionKey()
-{
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
-                    Preferences::settingsApplication());
-    bool ok = false;
-    const quint64 key = store.value(QStringLiteral("Sessions/key")).toString().toULongLong(&ok, 0);
-    return ok && key != 0 ? key : DefaultSessionKey;
-}
-
-static SimpleCrypt* makeCipher(quint64 key)
-{
-    auto* cipher = new SimpleCrypt(key);
-    cipher->setCompressionPolicy(SimpleCrypt::CompressNever);
-    cipher->setIntegrityCheck(SimpleCrypt::IntegritySha1);
-    cipher->setMaxPlainSize(SessionEntries::MaxValueBytes);
-    return cipher;
-}
-
-SimpleCrypt* MainWindow::builtInEncryptionEngine()
-{
-    return makeCipher(sessionKey());
-}
-
-SimpleCrypt* MainWindow::passwordEncryptionEngine(const QString& password)
-{
-    const QByteArray bytes = password.toUtf8();
-    quint64 key = 0;
-    for (int i = 0; i < bytes.size() && i < 8; ++i)
-        key = (key << 8) | static_cast<quint64>(static_cast<qint64>(static_cast<qint8>(bytes[i])));
-    return makeCipher(key);
-}
-
-QString MainWindow::defaultConfigPath()
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    // Where the native (INI) store of the application name "default" lives,
-    // worked out without a settings object: making one reads the file at
-    // once, before it could be checked to be a regular file.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
-           + Preferences::settingsOrganisation() + QStringLiteral("/default.conf");
-#else
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
-                     QStringLiteral("default"))
-        .fileName();
-#endif
-}
-
 bool MainWindow::saveSettingsToFile(QSettings& settings, SimpleCrypt* cipher)
 {
     settings.clear();
@@ -848,28 +799,8 @@ bool MainWindow::readSettingsFromFile(QSettings& settings, SimpleCrypt* cipher)
 
 bool MainWindow::writeStore(const QString& target, SimpleCrypt* cipher)
 {
-    const QFileInfo info(target);
-    if (!QDir().mkpath(info.absolutePath()))
-        return false;
-    QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    if (!temp.open())
-        return false;
-    temp.close();
-    bool ok = false;
-    {
-        QSettings settings(temp.fileName(), QSettings::IniFormat);
-        ok = saveSettingsToFile(settings, cipher);
-        settings.sync();
-        ok = ok && settings.status() == QSettings::NoError;
-    }
-    // The store holds recorder credentials: the user's eyes only.
-    ok = ok && QFile::setPermissions(temp.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!ok)
-        return false;
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
-        return false;
-    temp.setAutoRemove(false);
-    return true;
+    return SessionFiles::replaceStore(target,
+                                      [this, cipher](QSettings& settings) { return saveSettingsToFile(settings, cipher); });
 }
 
 MainWindow::StoreRead MainWindow::readStore(const QString& fileName, SimpleCrypt* cipher)
@@ -904,8 +835,8 @@ MainWindow::StoreRead MainWindow::readStore(const QString& fileName, SimpleCrypt
 
 bool MainWindow::saveConfiguration(const QString& fileName, const QString& password)
 {
-    std::unique_ptr<SimpleCrypt> cipher(password.isEmpty() ? builtInEncryptionEngine()
-                                                           : passwordEncryptionEngine(password));
+    std::unique_ptr<SimpleCrypt> cipher(password.isEmpty() ? SessionFiles::builtInEncryptionEngine()
+                                                           : SessionFiles::passwordEncryptionEngine(password));
     if (!writeStore(fileName, cipher.get()))
         return false;
     sessionPassword = password;
@@ -920,7 +851,7 @@ bool MainWindow::loadConfiguration(const QString& fileName)
         return false;
     }
     {
-        std::unique_ptr<SimpleCrypt> cipher(builtInEncryptionEngine());
+        std::unique_ptr<SimpleCrypt> cipher(SessionFiles::builtInEncryptionEngine());
         const StoreRead read = readStore(fileName, cipher.get());
         if (read == StoreRead::Complete || read == StoreRead::Damaged) {
             sessionPassword.clear();
@@ -938,7 +869,7 @@ bool MainWindow::loadConfiguration(const QString& fileName)
             QLineEdit::Password, QString(), &ok);
         if (!ok || password.isEmpty())
             return false;
-        std::unique_ptr<SimpleCrypt> cipher(passwordEncryptionEngine(password));
+        std::unique_ptr<SimpleCrypt> cipher(SessionFiles::passwordEncryptionEngine(password));
         const StoreRead read = readStore(fileName, cipher.get());
         if (read == StoreRead::Complete || read == StoreRead::Damaged) {
             sessionPassword = password;
@@ -961,17 +892,17 @@ bool MainWindow::saveDefaultConfig()
     setWindowModified(false);
     if (defaultConfigLocked)
         return false;
-    std::unique_ptr<SimpleCrypt> cipher(builtInEncryptionEngine());
-    return writeStore(defaultConfigPath(), cipher.get());
+    std::unique_ptr<SimpleCrypt> cipher(SessionFiles::builtInEncryptionEngine());
+    return writeStore(SessionFiles::defaultConfigPath(), cipher.get());
 }
 
 bool MainWindow::loadDefaultConfig()
 {
     sessionPassword.clear();
-    const QString path = defaultConfigPath();
+    const QString path = SessionFiles::defaultConfigPath();
     bool ok = false;
     if (QFileInfo::exists(path)) {
-        std::unique_ptr<SimpleCrypt> cipher(builtInEncryptionEngine());
+        std::unique_ptr<SimpleCrypt> cipher(SessionFiles::builtInEncryptionEngine());
         ok = readStore(path, cipher.get()) == StoreRead::Complete;
         if (!ok)
             setAsideDefaultConfig(path);
@@ -985,26 +916,10 @@ bool MainWindow::loadDefaultConfig()
     return ok;
 }
 
-QString MainWindow::keptConfigPath(const QString& path, const QDateTime& when)
-{
-    return path + QStringLiteral(".damaged-") + when.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-}
-
 void MainWindow::setAsideDefaultConfig(const QString& path)
 {
-    const QString base = keptConfigPath(path, QDateTime::currentDateTimeUtc());
-    QString kept = base;
-    for (int n = 2; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
-        kept = base + QStringLiteral("-%1").arg(n);
-    // A readable file is copied, so that it stays in place until a save
-    // replaces it; anything else (a pipe, a file we may not read, one too
-    // large to have been read) is moved aside without being opened.
-    const QFileInfo info(path);
-    bool keptOk = info.isFile() && info.size() <= SessionEntries::MaxStoreBytes && QFile::copy(path, kept);
-    if (!keptOk)
-        keptOk = std::rename(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) == 0;
-    if (keptOk && QFileInfo(kept).isFile())
-        QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString kept = SessionFiles::keepAside(path);
+    const bool keptOk = !kept.isEmpty();
     defaultConfigLocked = !keptOk;
     const QString text =
         keptOk ? tr("The configuration file could not be read completely; what could be read was loaded. The "

@@ -8,7 +8,6 @@
 #include <QStringList>
 
 class CentralWidget;
-class QDateTime;
 class Preferences;
 class QAction;
 class QMenu;
@@ -20,11 +19,7 @@ class ZVEventFilter;
 // bar and About box around the CentralWidget, and the session model (the
 // default configuration or a session file, new/open/save/recent/close).
 //
-// Session stores are written to a temporary file in the target's folder that
-// replaces the old file only after the write succeeded; files are readable by
-// the user only. Values of recorders and layouts are enciphered with the
-// session password or, without one, with the stored session key (an
-// obfuscation against casual reading, not protection).
+// How stores are written, kept aside and enciphered: SessionFiles.
 //
 // GUI thread only.
 class MainWindow : public QMainWindow
@@ -35,9 +30,6 @@ public:
     ~MainWindow() override;
 
     static constexpr int MaxRecentShown = 7;
-    // The key of files saved without a password (settings "Sessions/key" of
-    // the preferences store, this value when absent).
-    static constexpr quint64 DefaultSessionKey = Q_UINT64_C(0x5A454C4F56494557);
 
     static Preferences* getPreferences();
     static ZVEventFilter* getEventFilter();
@@ -66,13 +58,6 @@ public:
     bool loadConfiguration(const QString& fileName);
     bool saveDefaultConfig();
     bool loadDefaultConfig();
-    static SimpleCrypt* passwordEncryptionEngine(const QString& password);
-    static SimpleCrypt* builtInEncryptionEngine();
-    static quint64 sessionKey();
-    // Where the default configuration lives.
-    static QString defaultConfigPath();
-    // The name a damaged default configuration is kept under at `when`.
-    static QString keptConfigPath(const QString& path, const QDateTime& when);
 
     // For tests and the start-up path.
     CentralWidget* centralPane() const { return central; }

@@ -27,6 +27,7 @@
 #include "preferences/preferences.h"
 #include "scriptedprompter.h"
 #include "app/sessionentries.h"
+#include "app/sessionfiles.h"
 #include "app/sessionpassworddialog.h"
 #include "playback/playbackwidget.h"
 #include "common/simplecrypt.h"
@@ -157,7 +158,7 @@ private:
     // "Back" before the fixed tab.
     static void writeStore(const QString& file, int recorders = 3)
     {
-        std::unique_ptr<SimpleCrypt> c(MainWindow::builtInEncryptionEngine());
+        std::unique_ptr<SimpleCrypt> c(SessionFiles::builtInEncryptionEngine());
         QSettings s(file, QSettings::IniFormat);
         s.clear();
         s.setValue("version", 1);
@@ -199,7 +200,7 @@ private:
     // The copies a damaged default configuration was kept as.
     static QStringList keptCopies()
     {
-        const QFileInfo store(MainWindow::defaultConfigPath());
+        const QFileInfo store(SessionFiles::defaultConfigPath());
         QStringList found;
         for (const QFileInfo& f : store.dir().entryInfoList({store.fileName() + ".damaged-*"}, QDir::AllEntries | QDir::System))
             found << f.absoluteFilePath();
@@ -242,7 +243,7 @@ private slots:
 
     void init()
     {
-        QFile::remove(MainWindow::defaultConfigPath());
+        QFile::remove(SessionFiles::defaultConfigPath());
     }
 
     void cleanup()
@@ -379,7 +380,7 @@ private slots:
         const QString file = dir.filePath("damaged.zelo");
         QFile::remove(file);
         {
-            std::unique_ptr<SimpleCrypt> c(MainWindow::builtInEncryptionEngine());
+            std::unique_ptr<SimpleCrypt> c(SessionFiles::builtInEncryptionEngine());
             QSettings s(file, QSettings::IniFormat);
             s.setValue("version", 1);
             s.beginGroup("Devices");
@@ -422,7 +423,7 @@ private slots:
     {
         writePrefs(0, false);
         ScriptedPrompter prompter;
-        const QString store = MainWindow::defaultConfigPath();
+        const QString store = SessionFiles::defaultConfigPath();
         {
             auto w = makeWindow();
             started(*w);
@@ -483,10 +484,10 @@ private slots:
         QFETCH(QStringList, tabs);
         writePrefs(0, false);
         removeKeptCopies();
-        const QString store = MainWindow::defaultConfigPath();
+        const QString store = SessionFiles::defaultConfigPath();
         writeStore(store);
         auto replace = [&](const char* group, const char* key, const QString& plain) {
-            std::unique_ptr<SimpleCrypt> c(MainWindow::builtInEncryptionEngine());
+            std::unique_ptr<SimpleCrypt> c(SessionFiles::builtInEncryptionEngine());
             if (damage == "oversized")
                 c->setCompressionPolicy(SimpleCrypt::CompressAlways);
             QSettings s(store, QSettings::IniFormat);
@@ -556,7 +557,7 @@ private slots:
     {
         writePrefs(0, false);
         removeKeptCopies();
-        writeStore(MainWindow::defaultConfigPath(), SessionEntries::MaxRecorders + 1);
+        writeStore(SessionFiles::defaultConfigPath(), SessionEntries::MaxRecorders + 1);
         ScriptedPrompter prompter;
         auto w = makeWindow();
         started(*w);
@@ -581,7 +582,7 @@ private slots:
     {
         writePrefs(0, false);
         removeKeptCopies();
-        const QString store = MainWindow::defaultConfigPath();
+        const QString store = SessionFiles::defaultConfigPath();
         // The path is the native store's, found without opening it.
         QCOMPARE(store, QSettings(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
                                   QStringLiteral("default"))
@@ -619,7 +620,7 @@ private slots:
     {
         writePrefs(0, false);
         removeKeptCopies();
-        const QString store = MainWindow::defaultConfigPath();
+        const QString store = SessionFiles::defaultConfigPath();
         writeStore(store);
         {
             QFile f(store);
