@@ -434,31 +434,39 @@ void VideoDisplayWidget::tourAll()
     window->setPlaybackToolVisible(false);
     window->setWindowTitle(tr("Sequence: 1 of 1"));
 
-    QPointer<VideoDisplayWidget> self(this);
-    QPointer<FullscreenWidget> guard(window);
     if (total == 1) {
         window->windowTile->displayCamera(cameras.first(), treeManager, true, false);
-        window->waitUntilDone();
     } else {
-        window->sequenceMode = true;
-        FullscreenWidget::runSequence(
-            window, treeManager, total, [&](int i) { return treeManager->cameraUsable(cameras.at(i)); },
-            [&](int i) { return cameras.at(i); }, [self] { return !self.isNull(); },
-            [self] { return self && self->sequenceSuspended; }, tr("Sequence: %1 of %2"), total,
-            tr("ALL CAMERAS ARE OFFLINE"));
+        FullscreenWidget::Sequence sequence;
+        sequence.manager = treeManager;
+        sequence.count = total;
+        DvrTreeWidgetManager* manager = treeManager;
+        sequence.usable = [manager, cameras](int i) { return manager->cameraUsable(cameras.at(i)); };
+        sequence.cameraAt = [cameras](int i) { return cameras.at(i); };
+        sequence.suspended = [this] { return sequenceSuspended; };
+        sequence.title = tr("Sequence: %1 of %2");
+        sequence.total = total;
+        sequence.offline = tr("ALL CAMERAS ARE OFFLINE");
+        window->startSequence(std::move(sequence));
     }
-    if (!self)
-        return;
-    if (guard) {
+    // Not waited for: the layout comes back when the window is done. The
+    // window is this widget's child, so it never outlives it.
+    QPointer<FullscreenWidget> guard(window);
+    auto finish = [this, guard, layout] {
+        if (!guard || guard != sequenceWindow)
+            return;
         guard->windowTile->clearDisplay();
         guard->hide();
         guard->deleteLater();
-    }
-    if (layout)
-        layout->startAllStreams();
-    sequenceOpen = false;
-    sequenceSuspended = false;
-    sequenceWindow = nullptr;
+        if (layout)
+            layout->startAllStreams();
+        sequenceOpen = false;
+        sequenceSuspended = false;
+        sequenceWindow = nullptr;
+    };
+    connect(window, &FullscreenWidget::windowDone, this, finish);
+    if (window->finished)
+        finish();
 }
 
 void VideoDisplayWidget::selectAll()

@@ -18,24 +18,32 @@
 using namespace ZeloEnum;
 
 namespace {
-// Runs `open` (which waits in the full-screen window's loop) and, inside
-// that loop, hands the window to `drive`, which is called again on every
-// title change.
+// Runs `open`, which shows the full-screen window and returns with it up,
+// then hands the window to `drive`, which is called again on every title
+// change, until the window is done.
 void runWithWindow(const std::function<FullscreenWidget*()>& window, const std::function<void()>& open,
                    const std::function<void(FullscreenWidget*, const QStringList&)>& drive)
 {
-    QStringList titles;
-    QTimer::singleShot(0, [&] {
-        FullscreenWidget* w = window();
-        QVERIFY(w);
-        titles << w->windowTitle();
-        QObject::connect(w, &QWidget::windowTitleChanged, w, [&titles, w, &drive](const QString& t) {
-            titles << t;
-            drive(w, titles);
-        });
-        drive(w, titles);
+    // Should `open` wait for the window, the window is dismissed to end the
+    // wait (and the check below fails).
+    bool returned = false;
+    QObject watch;
+    QTimer::singleShot(0, &watch, [&] {
+        if (!returned && window())
+            window()->dismissButton->click();
     });
     open();
+    returned = true;
+    FullscreenWidget* w = window();
+    QVERIFY2(w && w->isVisible(), "the window is up when the call returns");
+    QStringList titles;
+    titles << w->windowTitle();
+    QObject::connect(w, &QWidget::windowTitleChanged, &watch, [&titles, w, &drive](const QString& t) {
+        titles << t;
+        drive(w, titles);
+    });
+    drive(w, titles);
+    QTRY_VERIFY_WITH_TIMEOUT(!window(), 30000);
 }
 } // namespace
 
