@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "app/centralwidget.h"
+#include "app/mainmenus.h"
 #include "recorders/dvrtreewidgetmanager.h"
 #include "ipcam/ipcwindow.h"
 #include "preferences/liveoptions.h"
@@ -38,6 +39,7 @@ static void initAppResources()
 }
 
 MainWindow* mW = nullptr;
+static_assert(MainWindow::MaxRecentShown == MainMenus::MaxRecentShown, "one count of recent sessions");
 
 Preferences* MainWindow::systemPrefs = nullptr;
 ZVEventFilter* MainWindow::eventFilter = nullptr;
@@ -79,9 +81,7 @@ MainWindow::MainWindow()
     central = new CentralWidget(this);
     setCentralWidget(central);
 
-    createActions();
-    createMenus();
-    createToolBars();
+    menus = std::make_unique<MainMenus>(this, central, systemPrefs->getSessionsEnabled());
     createStatusBar();
 
     isSessionModified = false;
@@ -124,6 +124,16 @@ void MainWindow::setIdleMillisecondsPerMinute(int ms)
     idleMsPerMinute = ms > 0 ? ms : 60000;
 }
 
+QToolBar* MainWindow::getToolBar() const
+{
+    return menus->toolBar;
+}
+
+QAction* MainWindow::recentAction(int i) const
+{
+    return i >= 0 && i < MaxRecentShown ? menus->recentSessionActions[i] : nullptr;
+}
+
 QAction* MainWindow::findAction(const QString& text) const
 {
     for (QAction* action : findChildren<QAction*>())
@@ -132,199 +142,7 @@ QAction* MainWindow::findAction(const QString& text) const
     return nullptr;
 }
 
-// --- actions, menus, tool bar -------------------------------------------------
-
-void MainWindow::createActions()
-{
-    const bool sessions = systemPrefs->getSessionsEnabled();
-    auto make = [this](const char* text, const char* icon, const char* tip) {
-        auto* action = new QAction(tr(text), this);
-        if (icon)
-            action->setIcon(QIcon(QString::fromLatin1(icon)));
-        action->setStatusTip(tr(tip));
-        return action;
-    };
-
-    newSessionAction = make(QT_TR_NOOP("New Session"), ":/new.png", QT_TR_NOOP("Create a new session"));
-    newSessionAction->setIconText(tr("New Session"));
-    newSessionAction->setShortcut(QKeySequence::New);
-    newSessionAction->setVisible(sessions);
-    connect(newSessionAction, &QAction::triggered, this, &MainWindow::newSession);
-
-    openSessionAction = make(QT_TR_NOOP("Open Session"), ":/open.png", QT_TR_NOOP("Open an existing session"));
-    openSessionAction->setIconText(tr("Open Session"));
-    openSessionAction->setShortcut(QKeySequence::Open);
-    openSessionAction->setVisible(sessions);
-    connect(openSessionAction, &QAction::triggered, this, &MainWindow::openSession);
-
-    saveSessionAction = make(QT_TR_NOOP("Save Session"), ":/save.png", QT_TR_NOOP("Save the current session"));
-    saveSessionAction->setIconText(tr("Save Session"));
-    saveSessionAction->setShortcut(QKeySequence::Save);
-    saveSessionAction->setVisible(sessions);
-    connect(saveSessionAction, &QAction::triggered, this, &MainWindow::saveSession);
-
-    saveSessionAsAction = make(QT_TR_NOOP("Save Session As..."), ":/save.png", QT_TR_NOOP("Save the current session as a new session"));
-    saveSessionAsAction->setShortcut(QKeySequence::SaveAs);
-    saveSessionAsAction->setVisible(sessions);
-    connect(saveSessionAsAction, &QAction::triggered, this, &MainWindow::saveSessionAs);
-
-    quitAction = make(QT_TR_NOOP("Quit"), ":/logo.png", QT_TR_NOOP("Exit the application"));
-    quitAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-    quitAction->setMenuRole(QAction::QuitRole);
-    connect(quitAction, &QAction::triggered, this, &MainWindow::quit);
-
-    for (QAction*& entry : recentSessionActions) {
-        entry = new QAction(this);
-        entry->setVisible(false);
-        connect(entry, &QAction::triggered, this, &MainWindow::openRecentSession);
-    }
-
-    selectAllAction = make(QT_TR_NOOP("Select All"), nullptr, QT_TR_NOOP("Select all tiles"));
-    selectAllAction->setShortcut(QKeySequence::SelectAll);
-    connect(selectAllAction, &QAction::triggered, central, &CentralWidget::selectAll);
-    unselectAllAction = make(QT_TR_NOOP("Unselect All"), nullptr, QT_TR_NOOP("Unselect all tiles"));
-    unselectAllAction->setShortcut(QKeySequence::Undo);
-    connect(unselectAllAction, &QAction::triggered, central, &CentralWidget::unselectAll);
-
-    addDvrAction = make(QT_TR_NOOP("Add NVR"), ":/addDvr.png", QT_TR_NOOP("Add a NVR to the current session"));
-    addDvrAction->setIconText(tr("Add NVR", "tool bar"));
-    connect(addDvrAction, &QAction::triggered, this, &MainWindow::addDvr);
-    editDvrAction = make(QT_TR_NOOP("Edit NVR"), ":/removeDvr.png", QT_TR_NOOP("Edit NVR information"));
-    editDvrAction->setIconText(tr("Edit NVR"));
-    connect(editDvrAction, &QAction::triggered, this, &MainWindow::editDvr);
-    removeDvrAction = make(QT_TR_NOOP("Remove NVR"), ":/removeDvr.png", QT_TR_NOOP("Remove a NVR from the current session"));
-    removeDvrAction->setIconText(tr("Remove NVR", "tool bar"));
-    connect(removeDvrAction, &QAction::triggered, this, &MainWindow::removeDvr);
-
-    preferencesAction = make(QT_TR_NOOP("Preferences..."), ":/logo.png", QT_TR_NOOP("Examine and set preferences"));
-    preferencesAction->setMenuRole(QAction::PreferencesRole);
-    connect(preferencesAction, &QAction::triggered, this, &MainWindow::setPreferences);
-    settingsAction = make(QT_TR_NOOP("NVR Settings"), ":/settings.png", QT_TR_NOOP("Open NVR settings window"));
-    settingsAction->setIconText(tr("NVR Settings", "tool bar"));
-    connect(settingsAction, &QAction::triggered, this, &MainWindow::openSettings);
-
-    showToolbarAction = make(QT_TR_NOOP("Show Tool Bar"), nullptr, QT_TR_NOOP("Show or hide the tool bar"));
-    showToolbarAction->setCheckable(true);
-    showToolbarAction->setChecked(true);
-    connect(showToolbarAction, &QAction::triggered, this, &MainWindow::showToolbar);
-    showStatusbarAction = make(QT_TR_NOOP("Show Status Bar"), nullptr, QT_TR_NOOP("Show or hide the status bar"));
-    showStatusbarAction->setCheckable(true);
-    showStatusbarAction->setChecked(true);
-    connect(showStatusbarAction, &QAction::triggered, this, &MainWindow::showStatusBar);
-    showDvrsAction = make(QT_TR_NOOP("Show Devices"), nullptr, QT_TR_NOOP("Show or hide the device information pane"));
-    showDvrsAction->setCheckable(true);
-    showDvrsAction->setChecked(true);
-    connect(showDvrsAction, &QAction::triggered, central, &CentralWidget::setLeftPaneVisibility);
-
-    // The tool bar's labels are translated on their own ("tool bar"), shorter
-    // where a language needs it to keep every button in view.
-    auto withTip = [](QAction* action, const QString& label) {
-        action->setIconText(label);
-        action->setToolTip(action->text());
-        return action;
-    };
-    showSelectedAction = withTip(make(QT_TR_NOOP("Show Selected"), ":/showSelected.png", QT_TR_NOOP("Show selected cameras in a layout")),
-                                 tr("Show Selected", "tool bar"));
-    connect(showSelectedAction, &QAction::triggered, central, &CentralWidget::showSelectedCameras);
-    showAllAction = withTip(make(QT_TR_NOOP("Show All"), ":/showAll.png", QT_TR_NOOP("Show all cameras in a new layout")),
-                            tr("Show All", "tool bar"));
-    connect(showAllAction, &QAction::triggered, central, &CentralWidget::showAllCameras);
-    sequenceAction = withTip(
-        make(QT_TR_NOOP("Sequence"), ":/sequenceLayout.png", QT_TR_NOOP("Show a sequence of all selected cameras in fullscreen")),
-        tr("Sequence", "tool bar"));
-    connect(sequenceAction, &QAction::triggered, central, &CentralWidget::fullscreen);
-    sequenceAllAction = withTip(make(QT_TR_NOOP("Sequence All"), ":/sequenceAll.png", QT_TR_NOOP("Show a sequence of all cameras in fullscreen")),
-                                tr("Sequence All", "tool bar"));
-    connect(sequenceAllAction, &QAction::triggered, central, &CentralWidget::tourAll);
-    playbackToolAction = withTip(make(QT_TR_NOOP("Playback Tool"), ":/pbtool.png", QT_TR_NOOP("Show the Playback Controls")),
-                                 tr("Playback Tool", "tool bar"));
-    connect(playbackToolAction, &QAction::triggered, this, &MainWindow::showPlaybackTool);
-    ipcToolAction = withTip(make(QT_TR_NOOP("IP Camera Tool"), ":/highResCam.png", QT_TR_NOOP("Open IP Camera Viewer Tool")),
-                            tr("IP Camera Tool", "tool bar"));
-    connect(ipcToolAction, &QAction::triggered, this, &MainWindow::showIPCViewer);
-    backupDownloadAction = make(QT_TR_NOOP("Backup Download Progress"), ":/backup.png", QT_TR_NOOP("Backup download progress window"));
-    backupDownloadAction->setVisible(false);
-    connect(backupDownloadAction, &QAction::triggered, this, &MainWindow::showBackupDownloadWindow);
-    aboutAction = make(QT_TR_NOOP("About"), nullptr, QT_TR_NOOP("About Zelo Viewer..."));
-    aboutAction->setMenuRole(QAction::AboutRole);
-    connect(aboutAction, &QAction::triggered, this, &MainWindow::about);
-}
-
-void MainWindow::createMenus()
-{
-    fileMenu = menuBar()->addMenu(tr("File"));
-    fileMenu->addAction(newSessionAction);
-    fileMenu->addAction(openSessionAction);
-    fileMenu->addAction(saveSessionAction);
-    fileMenu->addAction(saveSessionAsAction);
-    recentSessionsSeparator = fileMenu->addSeparator();
-    recentSessionsSeparator->setVisible(false);
-    for (QAction* entry : recentSessionActions)
-        fileMenu->addAction(entry);
-    fileMenu->addSeparator();
-    fileMenu->addAction(quitAction);
-
-    editMenu = menuBar()->addMenu(tr("Edit"));
-    editMenu->addAction(selectAllAction);
-    editMenu->addAction(unselectAllAction);
-    editMenu->addSeparator();
-    editMenu->addAction(addDvrAction);
-    editMenu->addAction(editDvrAction);
-    editMenu->addAction(removeDvrAction);
-    editMenu->addAction(settingsAction);
-    editMenu->addSeparator();
-    editMenu->addAction(preferencesAction);
-
-    viewMenu = menuBar()->addMenu(tr("View"));
-    viewMenu->addAction(showToolbarAction);
-    viewMenu->addAction(showStatusbarAction);
-    viewMenu->addAction(showDvrsAction);
-    viewMenu->addSeparator();
-    viewMenu->addAction(showSelectedAction);
-    viewMenu->addAction(showAllAction);
-    viewMenu->addSeparator();
-    viewMenu->addAction(sequenceAction);
-    viewMenu->addAction(sequenceAllAction);
-
-    toolsMenu = menuBar()->addMenu(tr("Tools"));
-    toolsMenu->addAction(playbackToolAction);
-    toolsMenu->addSeparator();
-    toolsMenu->addAction(ipcToolAction);
-    toolsMenu->addSeparator();
-    toolsMenu->addAction(backupDownloadAction);
-
-    helpMenu = menuBar()->addMenu(tr("Help"));
-    helpMenu->addAction(aboutAction);
-}
-
-void MainWindow::createToolBars()
-{
-    toolBar = addToolBar(tr("Zelo Viewer Tool Bar"));
-    toolBar->setObjectName(QStringLiteral("mainToolBar"));
-    toolBar->setFloatable(false);
-    toolBar->setAllowedAreas(Qt::TopToolBarArea);
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
-    toolBar->addAction(addDvrAction);
-    toolBar->addAction(removeDvrAction);
-    toolBar->addSeparator();
-    toolBar->addAction(showSelectedAction);
-    toolBar->addAction(showAllAction);
-    toolBar->addSeparator();
-    toolBar->addAction(sequenceAction);
-    toolBar->addAction(sequenceAllAction);
-    toolBar->addSeparator();
-    toolBar->addAction(playbackToolAction);
-    toolBar->addAction(ipcToolAction);
-    toolBar->addSeparator();
-    toolBar->addAction(settingsAction);
-    toolBar->addAction(backupDownloadAction);
-    sessionToolBarSeparator = toolBar->addSeparator();
-    sessionToolBarSeparator->setVisible(systemPrefs->getSessionsEnabled());
-    toolBar->addAction(newSessionAction);
-    toolBar->addAction(openSessionAction);
-    toolBar->addAction(saveSessionAction);
-}
+// --- status bar -----------------------------------------------------------------
 
 void MainWindow::createStatusBar()
 {
@@ -333,12 +151,7 @@ void MainWindow::createStatusBar()
 
 void MainWindow::updateMenusAndToolbars()
 {
-    const bool sessions = systemPrefs->getSessionsEnabled();
-    sessionToolBarSeparator->setVisible(sessions);
-    newSessionAction->setVisible(sessions);
-    openSessionAction->setVisible(sessions);
-    saveSessionAction->setVisible(sessions);
-    saveSessionAsAction->setVisible(sessions);
+    menus->setSessionsVisible(systemPrefs->getSessionsEnabled());
 }
 
 // --- small slots ---------------------------------------------------------------
@@ -371,7 +184,7 @@ void MainWindow::setPreferences()
 
 void MainWindow::showToolbar(bool showOrHide)
 {
-    toolBar->setVisible(showOrHide);
+    menus->toolBar->setVisible(showOrHide);
     markSessionModified();
 }
 
@@ -395,8 +208,8 @@ void MainWindow::showIPCViewer()
 
 void MainWindow::showBackupDownloadWindowIcon()
 {
-    if (backupDownloadAction)
-        backupDownloadAction->setVisible(true);
+    if (menus->backupDownloadAction)
+        menus->backupDownloadAction->setVisible(true);
 }
 
 void MainWindow::showBackupDownloadWindow()
@@ -484,18 +297,20 @@ void MainWindow::updateRecentSessionsActions()
         else
             it = recentFiles.erase(it);
     }
+    if (!menus)
+        return;   // still being built
     const bool sessions = systemPrefs && systemPrefs->getSessionsEnabled();
     for (int j = 0; j < MaxRecentShown; ++j) {
         if (j < recentFiles.size()) {
-            recentSessionActions[j]->setText(QStringLiteral("%1 %2").arg(j + 1).arg(strippedName(recentFiles[j])));
-            recentSessionActions[j]->setData(recentFiles[j]);
-            recentSessionActions[j]->setVisible(sessions);
+            menus->recentSessionActions[j]->setText(QStringLiteral("%1 %2").arg(j + 1).arg(strippedName(recentFiles[j])));
+            menus->recentSessionActions[j]->setData(recentFiles[j]);
+            menus->recentSessionActions[j]->setVisible(sessions);
         } else {
-            recentSessionActions[j]->setVisible(false);
+            menus->recentSessionActions[j]->setVisible(false);
         }
     }
-    if (recentSessionsSeparator)
-        recentSessionsSeparator->setVisible(!recentFiles.isEmpty());
+    if (menus->recentSessionsSeparator)
+        menus->recentSessionsSeparator->setVisible(!recentFiles.isEmpty());
 }
 
 bool MainWindow::sessionLocked()
@@ -731,9 +546,9 @@ bool MainWindow::saveSettingsToFile(QSettings& settings, SimpleCrypt* cipher)
     settings.setValue(QStringLiteral("version"), 1);
     settings.setValue(QStringLiteral("geometry"), saveGeometry());
     settings.setValue(QStringLiteral("recentFiles"), recentFiles);
-    settings.setValue(QStringLiteral("showToolbar"), showToolbarAction->isChecked());
-    settings.setValue(QStringLiteral("showStatusbar"), showStatusbarAction->isChecked());
-    settings.setValue(QStringLiteral("showDvrs"), showDvrsAction->isChecked());
+    settings.setValue(QStringLiteral("showToolbar"), menus->showToolbarAction->isChecked());
+    settings.setValue(QStringLiteral("showStatusbar"), menus->showStatusbarAction->isChecked());
+    settings.setValue(QStringLiteral("showDvrs"), menus->showDvrsAction->isChecked());
     return central->saveSettings(settings, cipher);
 }
 
@@ -781,17 +596,17 @@ bool MainWindow::readSettingsFromFile(QSettings& settings, SimpleCrypt* cipher)
     }
     if (settings.contains(QStringLiteral("showToolbar"))) {
         const bool on = settings.value(QStringLiteral("showToolbar")).toBool();
-        showToolbarAction->setChecked(on);
+        menus->showToolbarAction->setChecked(on);
         showToolbar(on);
     }
     if (settings.contains(QStringLiteral("showStatusbar"))) {
         const bool on = settings.value(QStringLiteral("showStatusbar")).toBool();
-        showStatusbarAction->setChecked(on);
+        menus->showStatusbarAction->setChecked(on);
         showStatusBar(on);
     }
     if (settings.contains(QStringLiteral("showDvrs"))) {
         const bool on = settings.value(QStringLiteral("showDvrs")).toBool();
-        showDvrsAction->setChecked(on);
+        menus->showDvrsAction->setChecked(on);
         central->setLeftPaneVisibility(on);
     }
     return central->restoreFromSettings(settings, cipher);

@@ -7,7 +7,10 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <memory>
+
 class CentralWidget;
+class MainMenus;
 class Preferences;
 class QAction;
 class QMenu;
@@ -15,8 +18,8 @@ class QToolBar;
 class SimpleCrypt;
 class ZVEventFilter;
 
-// The application's one top-level window: actions, menus, tool bar, status
-// bar and About box around the CentralWidget, and the session model (the
+// The application's one top-level window: actions, menus and tool bar
+// (MainMenus), status bar and About box around the CentralWidget, and the session model (the
 // default configuration or a session file, new/open/save/recent/close).
 //
 // How stores are written, kept aside and enciphered: SessionFiles.
@@ -25,6 +28,8 @@ class ZVEventFilter;
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
+    // Wires the actions to the slots below.
+    friend class MainMenus;
 public:
     MainWindow();
     ~MainWindow() override;
@@ -64,8 +69,8 @@ public:
     bool isDefaultMode() const { return defaultMode; }
     QString getCurrentFile() const { return currentFile; }
     QStringList getRecentFiles() const { return recentFiles; }
-    QAction* recentAction(int i) const { return recentSessionActions[i]; }
-    QToolBar* getToolBar() const { return toolBar; }
+    QAction* recentAction(int i) const;
+    QToolBar* getToolBar() const;
     QAction* findAction(const QString& text) const;
 
 public slots:
@@ -103,9 +108,6 @@ private slots:
 private:
     // Calls `prompt` a little later, once no other box is up.
     void promptLater(void (MainWindow::*prompt)());
-    void createActions();
-    void createMenus();
-    void createToolBars();
     void createStatusBar();
     void updateMenusAndToolbars();
     void setDefaultGeometry();
@@ -135,40 +137,7 @@ private:
     QString sessionPassword;
     QStringList recentFiles;
 
-    QMenu* fileMenu = nullptr;
-    QMenu* editMenu = nullptr;
-    QMenu* viewMenu = nullptr;
-    QMenu* toolsMenu = nullptr;
-    QMenu* helpMenu = nullptr;
-    QToolBar* toolBar = nullptr;
-
-    QAction* newSessionAction = nullptr;
-    QAction* openSessionAction = nullptr;
-    QAction* saveSessionAction = nullptr;
-    QAction* saveSessionAsAction = nullptr;
-    QAction* quitAction = nullptr;
-    QAction* recentSessionActions[MaxRecentShown] = {};
-    QAction* recentSessionsSeparator = nullptr;
-    QAction* selectAllAction = nullptr;
-    QAction* unselectAllAction = nullptr;
-    QAction* addDvrAction = nullptr;
-    QAction* editDvrAction = nullptr;
-    QAction* removeDvrAction = nullptr;
-    QAction* preferencesAction = nullptr;
-    QAction* settingsAction = nullptr;
-    QAction* showToolbarAction = nullptr;
-    QAction* showStatusbarAction = nullptr;
-    QAction* showDvrsAction = nullptr;
-    QAction* showSelectedAction = nullptr;
-    QAction* showAllAction = nullptr;
-    QAction* sequenceAction = nullptr;
-    QAction* sequenceAllAction = nullptr;
-    QAction* playbackToolAction = nullptr;
-    QAction* ipcToolAction = nullptr;
-    QAction* backupDownloadAction = nullptr;
-    QAction* aboutAction = nullptr;
-    QAction* sessionToolBarSeparator = nullptr;
-
+    std::unique_ptr<MainMenus> menus;
     CentralWidget* central = nullptr;
     QByteArray storedGeometry;
     bool restartPending = false;
