@@ -1,18 +1,20 @@
 #!/usr/bin/env python3
 """Prints the include graph problems of the GUI sources.
 
-Two kinds of findings, both for developers (this is not a build gate):
+Findings, for developers (this is not a build gate):
 
-* cycles: groups of classes (a header with its source file) that include one
-  another in a ring, and rings between feature folders;
-* cross-feature includes: a file of one feature folder including a file of
-  another feature folder.  Every feature may include the shared folders
-  (common/, preferences/, recorders/); app/ is the shell and may include the
-  faces of every feature.  A feature's face is the header listed for it in
-  FACES below; anything else is its internals.
+* include cycles: headers that include one another in a ring;
+* class rings: classes (a header with its source file) whose files include
+  one another in a ring (A.cpp includes B.h and B.cpp includes A.h);
+* cross-feature includes: a file of one feature folder including the
+  internals of another feature folder.  Every feature may include the shared
+  folders (common/, preferences/, recorders/); the headers listed in FACES
+  below are a feature's face, which the others (app/, the shell, above all)
+  may include; anything else is its internals.  Nothing includes app/.
 
 Usage: scripts/include-graph.py [--root src/gui] [--graph]
-    --graph also prints every edge between feature folders with its count.
+    --graph also prints every edge between feature folders with its count,
+    and the rings between folders.
 Exit status 0 when nothing was found, 1 otherwise.
 """
 
@@ -27,8 +29,10 @@ SHELL = "app"
 # The headers other features (besides the shell) may include.
 FACES = {
     "playback": {"playback/playbackwidget.h"},
-    "backup": {"backup/backupservice.h", "backup/backuporder.h"},
-    "live": {"live/videodisplaywidget.h"},
+    # The orders New Backup builds, and the download service the device list owns.
+    "backup": {"backup/backuporder.h", "backup/backupdownloadmanager.h"},
+    # The live tabs, and the tool container the shell places in its left pane.
+    "live": {"live/videodisplaywidget.h", "live/toolcontainerwidget.h"},
     "ipcam": {"ipcam/ipcwindow.h"},
     "webui": {"webui/settingswindowcontainer.h"},
 }
@@ -114,6 +118,7 @@ def main():
     args = parser.parse_args()
 
     files = scan(args.root)
+    headers = defaultdict(set)
     units = defaultdict(set)
     features = defaultdict(lambda: defaultdict(int))
     crossing = []
@@ -122,6 +127,8 @@ def main():
         for included in includes:
             if included not in files:
                 continue   # Qt, core or generated headers
+            if path.endswith(".h"):
+                headers[path].add(included)
             if unit_of(included) != unit_of(path):
                 units[unit_of(path)].add(unit_of(included))
             target_feature = feature_of(included)
@@ -130,9 +137,7 @@ def main():
             features[source_feature][target_feature] += 1
             if target_feature in SHARED:
                 continue
-            if source_feature == SHELL and included in FACES.get(target_feature, set()):
-                continue
-            if source_feature != SHELL and included in FACES.get(target_feature, set()):
+            if included in FACES.get(target_feature, set()):
                 continue
             crossing.append((path, included))
     for unit in list(units):
@@ -140,20 +145,25 @@ def main():
             units.setdefault(target, set())
 
     problems = 0
+    for header in list(headers):
+        for target in list(headers[header]):
+            headers.setdefault(target, set())
+    for component in strongly_connected(headers):
+        problems += 1
+        print("include cycle: " + " -> ".join(component + component[:1]))
     for component in strongly_connected(units):
         problems += 1
-        print("cycle between classes: " + " -> ".join(component + component[:1]))
+        print("class ring: " + ", ".join(component))
     feature_graph = {f: set(t) for f, t in features.items()}
     for f in list(feature_graph):
         for t in list(feature_graph[f]):
             feature_graph.setdefault(t, set())
-    for component in strongly_connected(feature_graph):
-        problems += 1
-        print("cycle between folders: " + ", ".join(component))
     for path, included in crossing:
         problems += 1
         print("cross-feature include: %s -> %s" % (path, included))
     if args.graph:
+        for component in strongly_connected(feature_graph):
+            print("ring between folders: " + ", ".join(component))
         for source in sorted(features):
             for target, count in sorted(features[source].items()):
                 print("edge %s -> %s (%d)" % (source, target, count))
