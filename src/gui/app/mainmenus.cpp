@@ -39,30 +39,35 @@ void MainMenus::createActions(bool sessions)
         return action;
     };
 
-    newSessionAction = make(QT_TRANSLATE_NOOP("MainWindow", "New Session"), ":/new.png", QT_TRANSLATE_NOOP("MainWindow", "Create a new session"));
+    newSessionAction = make(QT_TRANSLATE_NOOP("MainWindow", "New Session"), ":/new.png",
+                            QT_TRANSLATE_NOOP("MainWindow", "Create a new session"));
     newSessionAction->setIconText(MainWindow::tr("New Session"));
     newSessionAction->setShortcut(QKeySequence::New);
     newSessionAction->setVisible(sessions);
     QObject::connect(newSessionAction, &QAction::triggered, window, &MainWindow::newSession);
 
-    openSessionAction = make(QT_TRANSLATE_NOOP("MainWindow", "Open Session"), ":/open.png", QT_TRANSLATE_NOOP("MainWindow", "Open an existing session"));
+    openSessionAction = make(QT_TRANSLATE_NOOP("MainWindow", "Open Session"), ":/open.png",
+                             QT_TRANSLATE_NOOP("MainWindow", "Open an existing session"));
     openSessionAction->setIconText(MainWindow::tr("Open Session"));
     openSessionAction->setShortcut(QKeySequence::Open);
     openSessionAction->setVisible(sessions);
     QObject::connect(openSessionAction, &QAction::triggered, window, &MainWindow::openSession);
 
-    saveSessionAction = make(QT_TRANSLATE_NOOP("MainWindow", "Save Session"), ":/save.png", QT_TRANSLATE_NOOP("MainWindow", "Save the current session"));
+    saveSessionAction = make(QT_TRANSLATE_NOOP("MainWindow", "Save Session"), ":/save.png",
+                             QT_TRANSLATE_NOOP("MainWindow", "Save the current session"));
     saveSessionAction->setIconText(MainWindow::tr("Save Session"));
     saveSessionAction->setShortcut(QKeySequence::Save);
     saveSessionAction->setVisible(sessions);
     QObject::connect(saveSessionAction, &QAction::triggered, window, &MainWindow::saveSession);
 
-    saveSessionAsAction = make(QT_TRANSLATE_NOOP("MainWindow", "Save Session As..."), ":/save.png", QT_TRANSLATE_NOOP("MainWindow", "Save the current session as a new session"));
+    saveSessionAsAction = make(QT_TRANSLATE_NOOP("MainWindow", "Save Session As..."), ":/save.png",
+                               QT_TRANSLATE_NOOP("MainWindow", "Save the current session as a new session"));
     saveSessionAsAction->setShortcut(QKeySequence::SaveAs);
     saveSessionAsAction->setVisible(sessions);
     QObject::connect(saveSessionAsAction, &QAction::triggered, window, &MainWindow::saveSessionAs);
 
-    quitAction = make(QT_TRANSLATE_NOOP("MainWindow", "Quit"), ":/logo.png", QT_TRANSLATE_NOOP("MainWindow", "Exit the application"));
+    quitAction = make(QT_TRANSLATE_NOOP("MainWindow", "Quit"), ":/logo.png",
+                      QT_TRANSLATE_NOOP("MainWindow", "Exit the application"));
     quitAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     quitAction->setMenuRole(QAction::QuitRole);
     QObject::connect(quitAction, &QAction::triggered, window, &MainWindow::quit);
@@ -73,39 +78,49 @@ void MainMenus::createActions(bool sessions)
         QObject::connect(entry, &QAction::triggered, window, &MainWindow::openRecentSession);
     }
 
-    selectAllAction = make(QT_TRANSLATE_NOOP("MainWindow", "Select All"), nullptr, QT_TRANSLATE_NOOP("MainWindow", "Select all tiles"));
+    selectAllAction = make(QT_TRANSLATE_NOOP("MainWindow", "Select All"), nullptr,
+                           QT_TRANSLATE_NOOP("MainWindow", "Select all tiles"));
     selectAllAction->setShortcut(QKeySequence::SelectAll);
     QObject::connect(selectAllAction, &QAction::triggered, central, &CentralWidget::selectAll);
-    unselectAllAction = make(QT_TRANSLATE_NOOP("MainWindow", "Unselect All"), nullptr, QT_TRANSLATE_NOOP("MainWindow", "Unselect all tiles"));
+    unselectAllAction = make(QT_TRANSLATE_NOOP("MainWindow", "Unselect All"), nullptr,
+                             QT_TRANSLATE_NOOP("MainWindow", "Unselect all tiles"));
     unselectAllAction->setShortcut(QKeySequence::Undo);
     QObject::connect(unselectAllAction, &QAction::triggered, central, &CentralWidget::unselectAll);
 
-    addDvrAction = make(QT_TRANSLATE_NOOP("MainWindow", "Add NVR"), ":/addDvr.png", QT_TRANSLATE_NOOP("MainWindow", "Add a NVR to the current session"));
+    addDvrAction = make(QT_TRANSLATE_NOOP("MainWindow", "Add NVR"), ":/addDvr.png",
+                        QT_TRANSLATE_NOOP("MainWindow", "Add a NVR to the current session"));
     addDvrAction->setIconText(MainWindow::tr("Add NVR", "tool bar"));
     QObject::connect(addDvrAction, &QAction::triggered, window, &MainWindow::addDvr);
-    editDvrAction = make(QT_TRANSLATE_NOOP("MainWindow", "Edit NVR"), ":/removeDvr.png", QT_TRANSLATE_NOOP("MainWindow", "Edit NVR information"));
+    editDvrAction = make(QT_TRANSLATE_NOOP("MainWindow", "Edit NVR"), ":/removeDvr.png",
+                         QT_TRANSLATE_NOOP("MainWindow", "Edit NVR information"));
     editDvrAction->setIconText(MainWindow::tr("Edit NVR"));
     QObject::connect(editDvrAction, &QAction::triggered, window, &MainWindow::editDvr);
-    removeDvrAction = make(QT_TRANSLATE_NOOP("MainWindow", "Remove NVR"), ":/removeDvr.png", QT_TRANSLATE_NOOP("MainWindow", "Remove a NVR from the current session"));
+    removeDvrAction = make(QT_TRANSLATE_NOOP("MainWindow", "Remove NVR"), ":/removeDvr.png",
+                           QT_TRANSLATE_NOOP("MainWindow", "Remove a NVR from the current session"));
     removeDvrAction->setIconText(MainWindow::tr("Remove NVR", "tool bar"));
     QObject::connect(removeDvrAction, &QAction::triggered, window, &MainWindow::removeDvr);
 
-    preferencesAction = make(QT_TRANSLATE_NOOP("MainWindow", "Preferences..."), ":/logo.png", QT_TRANSLATE_NOOP("MainWindow", "Examine and set preferences"));
+    preferencesAction = make(QT_TRANSLATE_NOOP("MainWindow", "Preferences..."), ":/logo.png",
+                             QT_TRANSLATE_NOOP("MainWindow", "Examine and set preferences"));
     preferencesAction->setMenuRole(QAction::PreferencesRole);
     QObject::connect(preferencesAction, &QAction::triggered, window, &MainWindow::setPreferences);
-    settingsAction = make(QT_TRANSLATE_NOOP("MainWindow", "NVR Settings"), ":/settings.png", QT_TRANSLATE_NOOP("MainWindow", "Open NVR settings window"));
+    settingsAction = make(QT_TRANSLATE_NOOP("MainWindow", "NVR Settings"), ":/settings.png",
+                          QT_TRANSLATE_NOOP("MainWindow", "Open NVR settings window"));
     settingsAction->setIconText(MainWindow::tr("NVR Settings", "tool bar"));
     QObject::connect(settingsAction, &QAction::triggered, window, &MainWindow::openSettings);
 
-    showToolbarAction = make(QT_TRANSLATE_NOOP("MainWindow", "Show Tool Bar"), nullptr, QT_TRANSLATE_NOOP("MainWindow", "Show or hide the tool bar"));
+    showToolbarAction = make(QT_TRANSLATE_NOOP("MainWindow", "Show Tool Bar"), nullptr,
+                             QT_TRANSLATE_NOOP("MainWindow", "Show or hide the tool bar"));
     showToolbarAction->setCheckable(true);
     showToolbarAction->setChecked(true);
     QObject::connect(showToolbarAction, &QAction::triggered, window, &MainWindow::showToolbar);
-    showStatusbarAction = make(QT_TRANSLATE_NOOP("MainWindow", "Show Status Bar"), nullptr, QT_TRANSLATE_NOOP("MainWindow", "Show or hide the status bar"));
+    showStatusbarAction = make(QT_TRANSLATE_NOOP("MainWindow", "Show Status Bar"), nullptr,
+                               QT_TRANSLATE_NOOP("MainWindow", "Show or hide the status bar"));
     showStatusbarAction->setCheckable(true);
     showStatusbarAction->setChecked(true);
     QObject::connect(showStatusbarAction, &QAction::triggered, window, &MainWindow::showStatusBar);
-    showDvrsAction = make(QT_TRANSLATE_NOOP("MainWindow", "Show Devices"), nullptr, QT_TRANSLATE_NOOP("MainWindow", "Show or hide the device information pane"));
+    showDvrsAction = make(QT_TRANSLATE_NOOP("MainWindow", "Show Devices"), nullptr,
+                          QT_TRANSLATE_NOOP("MainWindow", "Show or hide the device information pane"));
     showDvrsAction->setCheckable(true);
     showDvrsAction->setChecked(true);
     QObject::connect(showDvrsAction, &QAction::triggered, central, &CentralWidget::setLeftPaneVisibility);
@@ -117,29 +132,37 @@ void MainMenus::createActions(bool sessions)
         action->setToolTip(action->text());
         return action;
     };
-    showSelectedAction = withTip(make(QT_TRANSLATE_NOOP("MainWindow", "Show Selected"), ":/showSelected.png", QT_TRANSLATE_NOOP("MainWindow", "Show selected cameras in a layout")),
+    showSelectedAction = withTip(make(QT_TRANSLATE_NOOP("MainWindow", "Show Selected"), ":/showSelected.png",
+                                      QT_TRANSLATE_NOOP("MainWindow", "Show selected cameras in a layout")),
                                  MainWindow::tr("Show Selected", "tool bar"));
     QObject::connect(showSelectedAction, &QAction::triggered, central, &CentralWidget::showSelectedCameras);
-    showAllAction = withTip(make(QT_TRANSLATE_NOOP("MainWindow", "Show All"), ":/showAll.png", QT_TRANSLATE_NOOP("MainWindow", "Show all cameras in a new layout")),
+    showAllAction = withTip(make(QT_TRANSLATE_NOOP("MainWindow", "Show All"), ":/showAll.png",
+                                 QT_TRANSLATE_NOOP("MainWindow", "Show all cameras in a new layout")),
                             MainWindow::tr("Show All", "tool bar"));
     QObject::connect(showAllAction, &QAction::triggered, central, &CentralWidget::showAllCameras);
-    sequenceAction = withTip(
-        make(QT_TRANSLATE_NOOP("MainWindow", "Sequence"), ":/sequenceLayout.png", QT_TRANSLATE_NOOP("MainWindow", "Show a sequence of all selected cameras in fullscreen")),
-        MainWindow::tr("Sequence", "tool bar"));
+    sequenceAction
+        = withTip(make(QT_TRANSLATE_NOOP("MainWindow", "Sequence"), ":/sequenceLayout.png",
+                       QT_TRANSLATE_NOOP("MainWindow", "Show a sequence of all selected cameras in fullscreen")),
+                  MainWindow::tr("Sequence", "tool bar"));
     QObject::connect(sequenceAction, &QAction::triggered, central, &CentralWidget::fullscreen);
-    sequenceAllAction = withTip(make(QT_TRANSLATE_NOOP("MainWindow", "Sequence All"), ":/sequenceAll.png", QT_TRANSLATE_NOOP("MainWindow", "Show a sequence of all cameras in fullscreen")),
+    sequenceAllAction = withTip(make(QT_TRANSLATE_NOOP("MainWindow", "Sequence All"), ":/sequenceAll.png",
+                                     QT_TRANSLATE_NOOP("MainWindow", "Show a sequence of all cameras in fullscreen")),
                                 MainWindow::tr("Sequence All", "tool bar"));
     QObject::connect(sequenceAllAction, &QAction::triggered, central, &CentralWidget::tourAll);
-    playbackToolAction = withTip(make(QT_TRANSLATE_NOOP("MainWindow", "Playback Tool"), ":/pbtool.png", QT_TRANSLATE_NOOP("MainWindow", "Show the Playback Controls")),
+    playbackToolAction = withTip(make(QT_TRANSLATE_NOOP("MainWindow", "Playback Tool"), ":/pbtool.png",
+                                      QT_TRANSLATE_NOOP("MainWindow", "Show the Playback Controls")),
                                  MainWindow::tr("Playback Tool", "tool bar"));
     QObject::connect(playbackToolAction, &QAction::triggered, window, &MainWindow::showPlaybackTool);
-    ipcToolAction = withTip(make(QT_TRANSLATE_NOOP("MainWindow", "IP Camera Tool"), ":/highResCam.png", QT_TRANSLATE_NOOP("MainWindow", "Open IP Camera Viewer Tool")),
+    ipcToolAction = withTip(make(QT_TRANSLATE_NOOP("MainWindow", "IP Camera Tool"), ":/highResCam.png",
+                                 QT_TRANSLATE_NOOP("MainWindow", "Open IP Camera Viewer Tool")),
                             MainWindow::tr("IP Camera Tool", "tool bar"));
     QObject::connect(ipcToolAction, &QAction::triggered, window, &MainWindow::showIPCViewer);
-    backupDownloadAction = make(QT_TRANSLATE_NOOP("MainWindow", "Backup Download Progress"), ":/backup.png", QT_TRANSLATE_NOOP("MainWindow", "Backup download progress window"));
+    backupDownloadAction = make(QT_TRANSLATE_NOOP("MainWindow", "Backup Download Progress"), ":/backup.png",
+                                QT_TRANSLATE_NOOP("MainWindow", "Backup download progress window"));
     backupDownloadAction->setVisible(false);
     QObject::connect(backupDownloadAction, &QAction::triggered, window, &MainWindow::showBackupDownloadWindow);
-    aboutAction = make(QT_TRANSLATE_NOOP("MainWindow", "About"), nullptr, QT_TRANSLATE_NOOP("MainWindow", "About Zelo Viewer..."));
+    aboutAction = make(QT_TRANSLATE_NOOP("MainWindow", "About"), nullptr,
+                       QT_TRANSLATE_NOOP("MainWindow", "About Zelo Viewer..."));
     aboutAction->setMenuRole(QAction::AboutRole);
     QObject::connect(aboutAction, &QAction::triggered, window, &MainWindow::about);
 }

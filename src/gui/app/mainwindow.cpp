@@ -82,7 +82,7 @@ MainWindow::MainWindow()
     setCentralWidget(central);
 
     menus = std::make_unique<MainMenus>(this, central, systemPrefs->getSessionsEnabled());
-    createStatusBar();
+    statusBar()->showMessage(tr("Welcome!"), 2000);
 
     isSessionModified = false;
     setWindowIcon(QIcon(QStringLiteral(":/logo.png")));
@@ -142,18 +142,6 @@ QAction* MainWindow::findAction(const QString& text) const
     return nullptr;
 }
 
-// --- status bar -----------------------------------------------------------------
-
-void MainWindow::createStatusBar()
-{
-    statusBar()->showMessage(tr("Welcome!"), 2000);
-}
-
-void MainWindow::updateMenusAndToolbars()
-{
-    menus->setSessionsVisible(systemPrefs->getSessionsEnabled());
-}
-
 // --- small slots ---------------------------------------------------------------
 
 void MainWindow::addDvr()
@@ -179,7 +167,7 @@ void MainWindow::openSettings()
 void MainWindow::setPreferences()
 {
     systemPrefs->exec();
-    updateMenusAndToolbars();
+    menus->setSessionsVisible(systemPrefs->getSessionsEnabled());
 }
 
 void MainWindow::showToolbar(bool showOrHide)
@@ -265,11 +253,6 @@ void MainWindow::markSessionModified()
     }
 }
 
-QString MainWindow::strippedName(const QString& fullFileName)
-{
-    return QFileInfo(fullFileName).fileName();
-}
-
 void MainWindow::setCurrentFile(const QString& fileName)
 {
     currentFile = fileName;
@@ -280,7 +263,7 @@ void MainWindow::setCurrentFile(const QString& fileName)
     } else {
         shown = tr("New session");
         if (!fileName.isEmpty()) {
-            shown = strippedName(fileName);
+            shown = SessionFiles::strippedName(fileName);
             recentFiles.removeAll(fileName);
             recentFiles.prepend(fileName);
             updateRecentSessionsActions();
@@ -302,7 +285,8 @@ void MainWindow::updateRecentSessionsActions()
     const bool sessions = systemPrefs && systemPrefs->getSessionsEnabled();
     for (int j = 0; j < MaxRecentShown; ++j) {
         if (j < recentFiles.size()) {
-            menus->recentSessionActions[j]->setText(QStringLiteral("%1 %2").arg(j + 1).arg(strippedName(recentFiles[j])));
+            const QString shown = SessionFiles::strippedName(recentFiles[j]);
+            menus->recentSessionActions[j]->setText(QStringLiteral("%1 %2").arg(j + 1).arg(shown));
             menus->recentSessionActions[j]->setData(recentFiles[j]);
             menus->recentSessionActions[j]->setVisible(sessions);
         } else {
@@ -614,8 +598,8 @@ bool MainWindow::readSettingsFromFile(QSettings& settings, SimpleCrypt* cipher)
 
 bool MainWindow::writeStore(const QString& target, SimpleCrypt* cipher)
 {
-    return SessionFiles::replaceStore(target,
-                                      [this, cipher](QSettings& settings) { return saveSettingsToFile(settings, cipher); });
+    return SessionFiles::replaceStore(
+        target, [this, cipher](QSettings& settings) { return saveSettingsToFile(settings, cipher); });
 }
 
 MainWindow::StoreRead MainWindow::readStore(const QString& fileName, SimpleCrypt* cipher)
@@ -680,7 +664,8 @@ bool MainWindow::loadConfiguration(const QString& fileName)
         bool ok = false;
         const QString password = Prompter::instance().getText(
             this, tr("Session Password"),
-            tr("Please enter the password that was used to save session %1").arg(strippedName(fileName)),
+            tr("Please enter the password that was used to save session %1")
+                .arg(SessionFiles::strippedName(fileName)),
             QLineEdit::Password, QString(), &ok);
         if (!ok || password.isEmpty())
             return false;

@@ -54,7 +54,6 @@ public:
     bool okToContinue();
     void setCurrentFile(const QString& fileName);
     void updateRecentSessionsActions();
-    static QString strippedName(const QString& fullFileName);
     void enableIdleTimer(bool on);
 
     bool saveSettingsToFile(QSettings& settings, SimpleCrypt* cipher);
@@ -108,8 +107,6 @@ private slots:
 private:
     // Calls `prompt` a little later, once no other box is up.
     void promptLater(void (MainWindow::*prompt)());
-    void createStatusBar();
-    void updateMenusAndToolbars();
     void setDefaultGeometry();
     void openSessionFile(const QString& file);
     // Closing or replacing the session is refused while a modal tool runs.

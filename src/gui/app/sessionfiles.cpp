@@ -48,6 +48,11 @@ SimpleCrypt* SessionFiles::passwordEncryptionEngine(const QString& password)
     return makeCipher(key);
 }
 
+QString SessionFiles::strippedName(const QString& fullFileName)
+{
+    return QFileInfo(fullFileName).fileName();
+}
+
 QString SessionFiles::defaultConfigPath()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)

@@ -33,6 +33,9 @@ public:
     static SimpleCrypt* builtInEncryptionEngine();
     static SimpleCrypt* passwordEncryptionEngine(const QString& password);
 
+    // The name of a session file as menus and titles show it.
+    static QString strippedName(const QString& fullFileName);
+
     // Where the default configuration lives.
     static QString defaultConfigPath();
     // The name a damaged default configuration is kept under at `when`.
