@@ -43,8 +43,8 @@ signals:
     // Preferences::RestartExitCode. Connect it queued so the dialog's modal
     // loop unwinds first.
     void restartRequested();
-    // Apply or OK copied the pages into the model and saved it (emitted after
-    // the save, before a restartRequested()).
+    // Apply or OK copied the pages into the model (emitted after the save,
+    // also when it failed, and before a restartRequested()).
     void preferencesApplied();
 
 private slots:
