@@ -23,6 +23,7 @@
 #include "recorders/dvrtreewidgetmanager.h"
 #include "ipcam/ipcwindow.h"
 #include "preferences/liveoptions.h"
+#include "preferences/preferencedialog.h"
 #include "preferences/preferences.h"
 #include "common/prompter.h"
 #include "app/sessionpassworddialog.h"
@@ -68,7 +69,8 @@ MainWindow::MainWindow()
     IPCWindow::installAsViewer();
 
     systemPrefs = new Preferences(this);
-    connect(systemPrefs, &Preferences::restartRequested, this, &MainWindow::restartForPreferences,
+    prefsDialog = new PreferenceDialog(*systemPrefs, this);
+    connect(prefsDialog, &PreferenceDialog::restartRequested, this, &MainWindow::restartForPreferences,
             Qt::QueuedConnection);
 
     delete eventFilter;
@@ -166,7 +168,7 @@ void MainWindow::openSettings()
 
 void MainWindow::setPreferences()
 {
-    systemPrefs->exec();
+    prefsDialog->exec();
     menus->setSessionsVisible(systemPrefs->getSessionsEnabled());
 }
 

@@ -11,6 +11,7 @@
 
 class CentralWidget;
 class MainMenus;
+class PreferenceDialog;
 class Preferences;
 class QAction;
 class QMenu;
@@ -36,7 +37,10 @@ public:
 
     static constexpr int MaxRecentShown = 7;
 
+    // The preferences model (null before the first window).
     static Preferences* getPreferences();
+    // The dialog of the Preferences action.
+    PreferenceDialog* preferenceDialog() const { return prefsDialog; }
     static ZVEventFilter* getEventFilter();
     static void markSessionModified();
 
@@ -139,6 +143,8 @@ private:
     QByteArray storedGeometry;
     bool restartPending = false;
     bool defaultConfigLocked = false;   // the unreadable original could not be kept
+
+    PreferenceDialog* prefsDialog = nullptr;
 
     static Preferences* systemPrefs;
     static ZVEventFilter* eventFilter;

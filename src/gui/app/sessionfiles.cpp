@@ -27,11 +27,8 @@ SimpleCrypt* makeCipher(quint64 key)
 
 quint64 SessionFiles::sessionKey()
 {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
-                    Preferences::settingsApplication());
-    bool ok = false;
-    const quint64 key = store.value(QStringLiteral("Sessions/key")).toString().toULongLong(&ok, 0);
-    return ok && key != 0 ? key : DefaultSessionKey;
+    const quint64 key = Preferences::sessionKey();
+    return key != 0 ? key : DefaultSessionKey;
 }
 
 SimpleCrypt* SessionFiles::builtInEncryptionEngine()
