@@ -378,9 +378,19 @@ void TestIncidents::editorIsNotWaitedFor()
     QVERIFY(rig.addRecorder(2, QStringLiteral("NVR1")));
     PlaybackManager* pm = rig.open();
     QPointer<EventDialog> editor;
+    bool returned = false;
     runList(pm, [&](EventViewer* viewer) {
-        pm->incidentDesk()->setEventDialogHook([&editor](EventDialog* d) { editor = d; });
+        pm->incidentDesk()->setEventDialogHook([&editor, &returned](EventDialog* d) {
+            editor = d;
+            // Should New wait for the editor, the editor is closed to end the
+            // wait (and the check below fails).
+            QTimer::singleShot(0, d, [&returned, d] {
+                if (!returned)
+                    d->closeButtonWidget()->click();
+            });
+        });
         viewer->newButtonWidget()->click();
+        returned = true;
         QVERIFY(editor && editor->isVisible());
         QVERIFY(pm->incidentDesk()->getIncidents().isEmpty());
         viewer->newButtonWidget()->click();   // the open editor stays the only one
