@@ -10,6 +10,7 @@
 #include "QsLog.h"
 #include "zelocamera.h"
 #include "zelocommandchannel.h"
+#include "zelorecordersession.h"
 #include "zelodvrproxy.h"
 #include "zeloproxyreply.h"
 #include "zeloreply.h"
@@ -17,9 +18,10 @@
 
 using namespace ZeloEnum;
 
-ZeloCameraInventory::ZeloCameraInventory(ZeloDvrProxy* p, ZeloCommandChannel* c)
+ZeloCameraInventory::ZeloCameraInventory(ZeloDvrProxy* p, ZeloCommandChannel* c, ZeloRecorderSession* s)
     : proxy(p)
     , channel(c)
+    , session(s)
 {
 }
 
@@ -148,7 +150,7 @@ ZeloCameraInventory::eErrorType ZeloCameraInventory::dvrNameApi(QString& name)
     QByteArray reply;
     // A malformed reply is an error and keeps the name we have.
     const eErrorType err = channel->simpleCommand(
-        command, command + QLatin1Char(' ') + channel->sessionId() + QLatin1Char('\n'), 2, nullptr, &reply);
+        command, command + QLatin1Char(' ') + session->sessionId() + QLatin1Char('\n'), 2, nullptr, &reply);
     if (err != ERR_NONE)
         return err;
     if (ZeloProxyReply::parseDvrName(reply, name) != ERR_NONE)
@@ -161,7 +163,7 @@ ZeloCameraInventory::eErrorType ZeloCameraInventory::dvrNameApi(QString& name)
 ZeloCameraInventory::eErrorType ZeloCameraInventory::fetchCameraList()
 {
     const QString command = QStringLiteral("get_camera_info");
-    const QString request = command + QLatin1Char(' ') + channel->sessionId() + QLatin1Char('\n');
+    const QString request = command + QLatin1Char(' ') + session->sessionId() + QLatin1Char('\n');
     QMutexLocker lock(channel->commandLock());
     eErrorType err = channel->checkSession();
     if (err != ERR_NONE)
@@ -179,8 +181,8 @@ ZeloCameraInventory::eErrorType ZeloCameraInventory::fetchCameraList()
     }
 
     QMutexLocker camLock(&camerasMutex);
-    const int serverMajor = channel->serverMajor();
-    const bool oldServer = serverMajor < 2 || (serverMajor == 2 && channel->serverMinor() <= 1);
+    const int serverMajor = session->serverMajor();
+    const bool oldServer = serverMajor < 2 || (serverMajor == 2 && session->serverMinor() <= 1);
     if (reconnecting && oldServer && count < cameras.size() && rejectedCameraListCount <= 14) {
         ++rejectedCameraListCount;
         channel->logInvalid(command, (command + QLatin1Char(' ') + QString::number(count)).toUtf8(), true);
@@ -188,7 +190,7 @@ ZeloCameraInventory::eErrorType ZeloCameraInventory::fetchCameraList()
     }
 
     ZeloProxyReply::CameraChanges changes;
-    ZeloProxyReply::mergeCameraList(cameras, entries, channel->isFirstConnect(), changes);
+    ZeloProxyReply::mergeCameraList(cameras, entries, session->isFirstConnect(), changes);
     camLock.unlock();
     statusChangedCameras = changes.status;
     addedCameras += changes.added;
@@ -285,7 +287,7 @@ ZeloCameraInventory::eErrorType ZeloCameraInventory::cameraThumbnailApi(int came
     eErrorType err = channel->checkSession();
     if (err != ERR_NONE)
         return err;
-    const QString request = QStringLiteral("get_thumbnail ") + channel->sessionId() + QLatin1Char(' ')
+    const QString request = QStringLiteral("get_thumbnail ") + session->sessionId() + QLatin1Char(' ')
         + QString::number(cameraNumber) + QLatin1Char(' ') + rawName + QLatin1Char('\n');
     const bool sent = channel->sendRequest(request);
     channel->logSendLine(request);
@@ -321,7 +323,7 @@ void ZeloCameraInventory::storeThumbnail(int cameraNumber, const uchar* data, in
 
 ZeloCameraInventory::eErrorType ZeloCameraInventory::updateThumbnails()
 {
-    if (!channel->isConnected() || channel->isBroken() || channel->isPaused())
+    if (!channel->isConnected() || channel->isBroken() || session->isPaused())
         return ERR_NONE;
     QList<int> numbers;
     {
@@ -341,7 +343,7 @@ ZeloCameraInventory::eErrorType ZeloCameraInventory::updateThumbnails()
             return err;
         storeThumbnail(number, data, length);
         delete[] data;
-        if (!channel->isFirstConnect())
+        if (!session->isFirstConnect())
             emit proxy->thumbnailUpdated(number);
     }
     return ERR_NONE;

@@ -24,6 +24,7 @@
 class QTimer;
 class ZeloCamera;
 class ZeloCommandChannel;
+class ZeloRecorderSession;
 class ZeloDvrProxy;
 class ZeloStreamRegistry;
 
@@ -39,7 +40,7 @@ class ZeloCameraInventory
 public:
     typedef ZeloEnum::eErrorType eErrorType;
 
-    ZeloCameraInventory(ZeloDvrProxy* proxy, ZeloCommandChannel* channel);
+    ZeloCameraInventory(ZeloDvrProxy* proxy, ZeloCommandChannel* channel, ZeloRecorderSession* session);
     ~ZeloCameraInventory();
     ZeloCameraInventory(const ZeloCameraInventory&) = delete;
     ZeloCameraInventory& operator=(const ZeloCameraInventory&) = delete;
@@ -100,6 +101,7 @@ private:
 
     ZeloDvrProxy* const proxy;
     ZeloCommandChannel* const channel;
+    ZeloRecorderSession* const session;
     ZeloStreamRegistry* streams = nullptr;
 
     // Proxy thread only.

@@ -13,6 +13,7 @@
 #include "zelodvrproxy.h"
 #include "zeloproxyreply.h"
 #include "zeloreply.h"
+#include "zelorecordersession.h"
 
 using namespace ZeloEnum;
 
@@ -28,13 +29,11 @@ quint16 toPort(const QString& text)
 
 } // namespace
 
-ZeloCommandChannel::ZeloCommandChannel(QObject* o, QString n, QString h, QString p, QString u, QString pw)
+ZeloCommandChannel::ZeloCommandChannel(QObject* o, QString n, QString h, QString p)
     : owner(o)
     , name(std::move(n))
     , hostText(std::move(h))
     , portText(std::move(p))
-    , user(std::move(u))
-    , password(std::move(pw))
 {
 }
 
@@ -55,18 +54,6 @@ QString ZeloCommandChannel::printable(const QByteArray& bytes)
 
 // --- link state ------------------------------------------------------------------
 
-QString ZeloCommandChannel::currentLoginSessionId() const
-{
-    QMutexLocker lock(&sessionMutex);
-    return loginSessionId;
-}
-
-void ZeloCommandChannel::setLoginSessionId(const QString& sid)
-{
-    QMutexLocker lock(&sessionMutex);
-    loginSessionId = sid;
-}
-
 ZeloChannel::AbortCheck ZeloCommandChannel::abortCheck() const
 {
     return [this] { return destroyPending.load(std::memory_order_relaxed); };
@@ -86,16 +73,6 @@ bool ZeloCommandChannel::sleepUnlessDestroyed(int ms)
     while (!destroyPending && !deadline.hasExpired())
         abortWake.wait(&abortMutex, deadline);
     return !destroyPending;
-}
-
-bool ZeloCommandChannel::takeVersionChange(int& compatibility)
-{
-    if (!versionChanged)
-        return false;
-    compatibility = compatibilityCode;
-    versionChanged = false;
-    compatibilityCode = ERR_NONE;
-    return true;
 }
 
 void ZeloCommandChannel::markBroken()
@@ -136,9 +113,9 @@ bool ZeloCommandChannel::closeOnPurpose(bool abort)
         else
             sock->close();
     }
-    setLoginSessionId(QString());
+    if (session)
+        session->forget();
     connected = false;
-    loggedIn = false;
     return true;
 }
 
@@ -199,7 +176,7 @@ ZeloCommandChannel::eErrorType ZeloCommandChannel::checkSession(bool needSession
 {
     if (!connected || networkErrorPending || !sock)
         return ERR_CONNECTION_FAILED;
-    if (needSession && loginSessionId.isEmpty())
+    if (needSession && (!session || session->sessionId().isEmpty()))
         return ERR_NO_SESSION;
     return ERR_NONE;
 }
@@ -301,13 +278,6 @@ ZeloCommandChannel::eErrorType ZeloCommandChannel::issueGatedCommand(const QStri
 
 // --- wire texts ------------------------------------------------------------------------
 
-QString ZeloCommandChannel::loginLine(const QString& u, const QString& pw)
-{
-    return QStringLiteral("login 1 ") + u + QLatin1Char(' ') + pw + QLatin1Char(' ')
-        + QStringLiteral("ZV Version: %1.%2.%3").arg(ZeloDvrProxy::kClientMajor).arg(ZeloDvrProxy::kClientMinor).arg(ZeloDvrProxy::kClientBuild)
-        + QLatin1Char(' ') + QStringLiteral("OS: ") + QStringLiteral("Mac OSX") + QLatin1Char('\n');
-}
-
 QString ZeloCommandChannel::redactRequest(const QString& line)
 {
     // Every request carries the login session id (a bearer token) as its
@@ -330,169 +300,3 @@ QString ZeloCommandChannel::redactRequest(const QString& line)
     return parts.join(QLatin1Char(' '));
 }
 
-bool ZeloCommandChannel::isSafeCredential(const QString& value)
-{
-    for (const QChar c : value) {
-        if (c == QLatin1Char(' ') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t')
-            || c.unicode() == 0)
-            return false;
-    }
-    return true;
-}
-
-// --- version, login, logout ------------------------------------------------------------
-
-ZeloCommandChannel::eErrorType ZeloCommandChannel::serverVersionApi()
-{
-    QMutexLocker lock(&commandMutex);
-    if (!connectToHost())
-        return ERR_CONNECTION_FAILED;
-    QByteArray reply;
-    const eErrorType err = exchangeText(QStringLiteral("get_server_version 0\n"), ZeloDvrProxy::kTextReplySize, reply);
-    if (err != ERR_NONE)
-        return err;
-    ZeloProxyReply::Version version;
-    const eErrorType parsed = ZeloProxyReply::parseServerVersion(reply, version);
-    if (parsed != ERR_NONE) {
-        logInvalid(QLatin1String(kServerVersionCmd), reply, true);
-        return parsed;
-    }
-    unsigned int features = 0;
-    const eErrorType verdict = ZeloProxyReply::compatibility(version.major, version.minor, version.build, features);
-    if (!firstConnect && (version.major != verMajor || version.minor != verMinor)) {
-        versionChanged = true;
-        compatibilityCode = verdict;
-        const auto v = [](int a, int b, int c) { return QStringLiteral("%1.%2.%3").arg(a).arg(b).arg(c); };
-        QLOG_ERROR() << name << " server version has changed from " << v(verMajor, verMinor, verBuild) << " to "
-                     << v(version.major, version.minor, version.build);
-        if (verdict == ERR_SERVER_UPGRADE_NEEDED)
-            QLOG_ERROR() << name << "Server upgrade needed";
-    }
-    verMajor = version.major;
-    verMinor = version.minor;
-    verBuild = version.build;
-    featureMask = int(features);
-    return ERR_NONE;
-}
-
-ZeloCommandChannel::eErrorType ZeloCommandChannel::loginApi(const QString& u, const QString& pw)
-{
-    QMutexLocker lock(&commandMutex);
-    if (!isSafeCredential(u) || !isSafeCredential(pw)) {
-        QLOG_ERROR() << name << " login refused: the user name or password contains a blank or a line break";
-        return ERR_LOGIN_FAILED;
-    }
-    if (!connectToHost())
-        return ERR_CONNECTION_FAILED;
-    QByteArray reply;
-    const eErrorType err = exchangeText(loginLine(u, pw), ZeloDvrProxy::kTextReplySize, reply);
-    if (err != ERR_NONE)
-        return err;
-    QString sid;
-    const eErrorType parsed = ZeloProxyReply::parseLogin(reply, sid);
-    if (parsed != ERR_NONE) {
-        logInvalid(QLatin1String(kLoginCmd), reply, true);
-        return parsed;
-    }
-    setLoginSessionId(sid);
-    user = u;
-    password = pw;
-    loggedIn = true;
-    return ERR_NONE;
-}
-
-ZeloCommandChannel::eErrorType ZeloCommandChannel::loginApi()
-{
-    return loginApi(user, password);
-}
-
-ZeloCommandChannel::eErrorType ZeloCommandChannel::logoutApi()
-{
-    const QString request = QStringLiteral("logout ") + loginSessionId + QLatin1Char('\n');
-    QMutexLocker lock(&commandMutex);
-    eErrorType err = checkSession();
-    if (err == ERR_NONE) {
-        QByteArray reply;
-        err = exchangeText(request, ZeloDvrProxy::kTextReplySize, reply);
-        if (err == ERR_NONE) {
-            // Only the echo counts as a logout; "logout" inside other text does not.
-            const QStringList t = ZeloReply::tokens(reply);
-            if (!t.isEmpty() && t.first() == QLatin1String("logout"))
-                loggedIn = false;
-            else
-                err = ERR_INVALID_RESPONSE;
-        }
-    }
-    QLOG_INFO() << name << " logged out.";
-    return err;
-}
-
-// --- connection check --------------------------------------------------------------------
-
-ZeloCommandChannel::eErrorType ZeloCommandChannel::checkConnection(QString ip, QString port, QString u, QString pw)
-{
-    if (!isSafeCredential(u) || !isSafeCredential(pw)) {
-        QLOG_ERROR() << ip.toUtf8().constData()
-                     << " login refused: the user name or password contains a blank or a line break";
-        return ERR_LOGIN_FAILED;
-    }
-    std::unique_ptr<QTcpSocket> socket(new QTcpSocket());
-    if (!ZeloChannel::connectSocket(socket.get(), ip, toPort(port))) {
-        QLOG_ERROR() << ip.toUtf8().constData() << " failed to connect - " << socket->errorString();
-        return ERR_CONNECTION_FAILED;
-    }
-
-    QByteArray lastReply;
-    // One request and its reply line: ERR_NONE, 7 or 8.
-    auto exchange = [&](const QString& request) -> eErrorType {
-        lastReply.clear();
-        const bool sent = ZeloChannel::sendAll(socket.get(), request.toUtf8());
-        QLOG_DEBUG() << "sendData(): " << redactRequest(request);
-        if (!sent)
-            return ERR_SEND_FAILED;
-        const auto r = ZeloChannel::readLine(socket.get(), ZeloDvrProxy::kTextReplySize - 1, lastReply);
-        QString shown = printable(lastReply);
-        if (request.startsWith(QLatin1String("login ")))
-            shown = redactRequest(shown);
-        QLOG_DEBUG() << "recvData(): " << shown.toUtf8().constData();
-        if (r == ZeloChannel::LineFailed)
-            return ERR_RECEIVE_FAILED;
-        if (r == ZeloChannel::LineTooLong)
-            lastReply = "(line too long)";
-        return ERR_NONE;
-    };
-
-    eErrorType result = ERR_NONE;
-    eErrorType verdict = ERR_NONE;
-    do {
-        result = exchange(QStringLiteral("get_server_version 0\n"));
-        if (result != ERR_NONE)
-            break;
-        ZeloProxyReply::Version version;
-        result = ZeloProxyReply::parseServerVersion(lastReply, version);
-        if (result != ERR_NONE)
-            break;
-        unsigned int features = 0;
-        if (ZeloProxyReply::compatibility(version.major, version.minor, version.build, features)
-            == ERR_SERVER_UPGRADE_NEEDED)
-            verdict = ERR_SERVER_UPGRADE_NEEDED;
-
-        result = exchange(loginLine(u, pw));
-        if (result != ERR_NONE)
-            break;
-        QString sid;
-        result = ZeloProxyReply::parseLogin(lastReply, sid);
-        if (result != ERR_NONE)
-            break;
-        result = verdict;
-        exchange(QStringLiteral("logout ") + sid + QLatin1Char('\n'));   // its outcome does not matter
-    } while (false);
-
-    socket->close();
-    if (result == ERR_SEND_FAILED || result == ERR_RECEIVE_FAILED)
-        QLOG_ERROR() << ip.toUtf8().constData() << " Socket error - " << socket->errorString();
-    else if (result == ERR_INVALID_RESPONSE)
-        QLOG_ERROR() << ip.toUtf8().constData() << " invalid response - bytes recvd: "
-                     << QString::number(lastReply.size()) << redactRequest(printable(lastReply));
-    return result;
-}

@@ -16,6 +16,7 @@
 #include "zeloproxyreply.h"
 #include "zeloptzcontrol.h"
 #include "zelorecorderqueries.h"
+#include "zelorecordersession.h"
 #include "zelorequest.h"
 #include "zelosidechannels.h"
 #include "zelostreambase.h"
@@ -72,7 +73,7 @@ ZeloDvrProxy::ZeloDvrProxy(QString ip, QObject* parent)
     ZeloEnum::registerMetaTypes();
     setObjectName(QStringLiteral("DVR-") + ip);
     makeParts(std::move(ip), QString(), QString(), QString(), QString());
-    channel->setLoggedIn(true);
+    session->setLoggedIn(true);
     channel->markHostKnown();
     proxyThread.reset(new QThread());
     proxyThread->setObjectName(objectName());
@@ -82,19 +83,22 @@ ZeloDvrProxy::ZeloDvrProxy(QString ip, QObject* parent)
 
 void ZeloDvrProxy::makeParts(QString h, QString p, QString u, QString pw, QString name)
 {
-    channel = std::make_unique<ZeloCommandChannel>(this, objectName(), std::move(h), std::move(p), std::move(u),
-                                                   std::move(pw));
+    channel = std::make_unique<ZeloCommandChannel>(this, objectName(), std::move(h), std::move(p));
+    session = std::make_unique<ZeloRecorderSession>(channel.get(), std::move(u), std::move(pw));
+    channel->setSession(session.get());
     channel->setLinkLostHandler([this] { reconnectSoon(); });
-    inventory = std::make_unique<ZeloCameraInventory>(this, channel.get());
+    ZeloCommandChannel* const c = channel.get();
+    ZeloRecorderSession* const s = session.get();
+    inventory = std::make_unique<ZeloCameraInventory>(this, c, s);
     registry = std::make_unique<ZeloStreamRegistry>(
-        this, channel.get(), inventory.get(),
+        this, c, s, inventory.get(),
         [this](std::unique_ptr<ZeloRequest> request, bool front) { postRequest(std::move(request), front); });
     inventory->setStreams(registry.get());
-    playback = std::make_unique<ZeloPlaybackSessions>(channel.get(), inventory.get());
+    playback = std::make_unique<ZeloPlaybackSessions>(c, s, inventory.get());
     registry->setPlayback(playback.get());
-    ptz = std::make_unique<ZeloPtzControl>(channel.get(), inventory.get());
-    queries = std::make_unique<ZeloRecorderQueries>(this, channel.get(), inventory.get());
-    sideChannels = std::make_unique<ZeloSideChannels>(this, channel.get(), std::move(name));
+    ptz = std::make_unique<ZeloPtzControl>(c, s, inventory.get());
+    queries = std::make_unique<ZeloRecorderQueries>(this, c, s, inventory.get());
+    sideChannels = std::make_unique<ZeloSideChannels>(this, c, s, std::move(name));
 }
 
 ZeloDvrProxy::~ZeloDvrProxy()
@@ -199,17 +203,17 @@ int ZeloDvrProxy::connectionState() const
     return stateNumber.load(std::memory_order_acquire);
 }
 
-QString ZeloDvrProxy::currentLoginSessionId() const { return channel->currentLoginSessionId(); }
-bool ZeloDvrProxy::isLoggedIn() const { return channel->isLoggedIn(); }
-int ZeloDvrProxy::features() const { return channel->features(); }
+QString ZeloDvrProxy::currentLoginSessionId() const { return session->currentLoginSessionId(); }
+bool ZeloDvrProxy::isLoggedIn() const { return session->isLoggedIn(); }
+int ZeloDvrProxy::features() const { return session->features(); }
 int ZeloDvrProxy::gmtOffsetSecs() const { return queries->gmtOffsetSecs(); }
 int ZeloDvrProxy::thumbnailIntervalSecs() const { return inventory->thumbnailIntervalSecs(); }
 QString ZeloDvrProxy::serverDateTime() const { return queries->serverDateTime(); }
-int ZeloDvrProxy::serverMajorVersion() const { return channel->serverMajor(); }
-int ZeloDvrProxy::serverMinorVersion() const { return channel->serverMinor(); }
-void ZeloDvrProxy::setPaused(bool pause) { channel->setPaused(pause); }
-bool ZeloDvrProxy::isPaused() const { return channel->isPaused(); }
-void ZeloDvrProxy::markForDeletion() { channel->markForDeletion(); }
+int ZeloDvrProxy::serverMajorVersion() const { return session->serverMajor(); }
+int ZeloDvrProxy::serverMinorVersion() const { return session->serverMinor(); }
+void ZeloDvrProxy::setPaused(bool pause) { session->setPaused(pause); }
+bool ZeloDvrProxy::isPaused() const { return session->isPaused(); }
+void ZeloDvrProxy::markForDeletion() { session->markForDeletion(); }
 QString ZeloDvrProxy::ownerHost() const { return channel->host(); }
 bool ZeloDvrProxy::hasAudioChannel() const { return sideChannels->hasAudioChannel(); }
 bool ZeloDvrProxy::audioChannelRunning() const { return sideChannels->audioChannelRunning(); }
@@ -282,7 +286,7 @@ void ZeloDvrProxy::releasePort(quint16 p)
 
 ZeloDvrProxy::eErrorType ZeloDvrProxy::checkConnection(QString ip, QString portText, QString u, QString pw)
 {
-    return ZeloCommandChannel::checkConnection(std::move(ip), std::move(portText), std::move(u), std::move(pw));
+    return ZeloRecorderSession::checkConnection(std::move(ip), std::move(portText), std::move(u), std::move(pw));
 }
 
 ZeloDvrProxy::eErrorType ZeloDvrProxy::checkServerVersionCompatibility(int major, int minor, int build,
@@ -298,7 +302,7 @@ QString ZeloDvrProxy::hashKey(int cameraNumber, eResolutionType res)
 
 QString ZeloDvrProxy::loginLine(const QString& u, const QString& pw)
 {
-    return ZeloCommandChannel::loginLine(u, pw);
+    return ZeloRecorderSession::loginLine(u, pw);
 }
 
 QString ZeloDvrProxy::redactRequest(const QString& line)
@@ -308,7 +312,7 @@ QString ZeloDvrProxy::redactRequest(const QString& line)
 
 bool ZeloDvrProxy::isSafeCredential(const QString& value)
 {
-    return ZeloCommandChannel::isSafeCredential(value);
+    return ZeloRecorderSession::isSafeCredential(value);
 }
 
 int ZeloDvrProxy::normaliseSpeed(int speed)
@@ -394,21 +398,21 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doConnect()
             reconnectSoon(true);
     }
     int compatibility = ERR_NONE;
-    if (channel->takeVersionChange(compatibility))
+    if (session->takeVersionChange(compatibility))
         emit serverVersionChanged(channel->host(), eErrorType(compatibility));
     return err;
 }
 
 ZeloDvrProxy::eErrorType ZeloDvrProxy::openSession(bool& loggedInThisAttempt, const char*& failedStep)
 {
-    eErrorType err = channel->serverVersionApi();
+    eErrorType err = session->serverVersionApi();
     if (err != ERR_NONE) {
         if (!channel->errorAlreadyLogged(err))
             QLOG_ERROR() << objectName() << " getServerVesrionApi failed: " << int(err);
         channel->noteErrorLogged(err);
         return err;
     }
-    err = channel->loginApi();
+    err = session->loginApi();
     channel->clearErrorLogged();
     if (err != ERR_NONE) {
         failedStep = " loginApi failed: ";
@@ -432,7 +436,7 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::readInventory(const char*& failedStep)
         return err;
     }
     inventory->updateThumbnails();
-    if (channel->serverMajor() > 1) {
+    if (session->serverMajor() > 1) {
         if (queries->fetchServerTime() == ERR_NONE)
             QLOG_INFO() << objectName() << " server time is " << queries->serverDateTime();
         else
@@ -468,12 +472,12 @@ void ZeloDvrProxy::announceConnected()
     emit dvrReady(channel->host());
     if (sideChannels->hasBackupWorker())
         QTimer::singleShot(ZeloSideChannels::backupRestoreDelayMs(), this, SLOT(updateBackupProcessReConnection()));
-    if (!channel->isFirstConnect()) {
+    if (!session->isFirstConnect()) {
         inventory->sendChangeSignals(false);
-        if (channel->features() & FEATURE_RECORDED_DAYS)
+        if (session->features() & FEATURE_RECORDED_DAYS)
             queries->doGetDVRRecordedDates();
     } else {
-        channel->setFirstConnect(false);
+        session->setFirstConnect(false);
     }
 }
 
@@ -481,7 +485,7 @@ void ZeloDvrProxy::abandonConnect(bool loggedInThisAttempt)
 {
     setState(ZeloDvrStateDisconnected::getInstance());
     if (loggedInThisAttempt)
-        channel->logoutApi();
+        session->logoutApi();
     inventory->markChangedOffline();
     disconnectFromHost();
 }
@@ -500,7 +504,7 @@ void ZeloDvrProxy::update()
         setState(state->connectToDvr(this));
     if (!state || state->getState() != ZeloDvrState::STATE_CONNECTED)
         return;
-    if (!channel->isPaused()) {
+    if (!session->isPaused()) {
         if (inventory->fetchCameraList() == ERR_NONE)
             channel->noteHealthy();   // the connection has served a whole tick
         inventory->updateMissingThumbnails();
@@ -510,7 +514,7 @@ void ZeloDvrProxy::update()
         QString name;
         inventory->dvrNameApi(name);
     }
-    if (channel->features() & FEATURE_RECORDED_DAYS)
+    if (session->features() & FEATURE_RECORDED_DAYS)
         queries->doGetDVRRecordedDates();
 }
 
@@ -586,9 +590,9 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doDestroy()
 void ZeloDvrProxy::cleanUp()
 {
     inventory->clear();
-    channel->setLoginSessionId(QString());
-    channel->setLoggedIn(false);
-    channel->setFirstConnect(true);
+    session->setLoginSessionId(QString());
+    session->setLoggedIn(false);
+    session->setFirstConnect(true);
 }
 
 // ============================================================================

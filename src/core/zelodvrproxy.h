@@ -2,8 +2,8 @@
 #define ZELODVRPROXY_H
 
 // The proxy is split into parts it owns, each with its own table of locks:
-// the command channel (zelocommandchannel.h: commandMutex, sessionMutex,
-// abortMutex), the camera inventory (zelocamerainventory.h: camerasMutex),
+// the command channel (zelocommandchannel.h: commandMutex, abortMutex), the
+// login session (zelorecordersession.h: sessionMutex), the camera inventory (zelocamerainventory.h: camerasMutex),
 // the stream registry (zelostreamregistry.h: streamsMutex,
 // frameQueueMutex), the recorder queries (zelorecorderqueries.h: timeMutex)
 // and the side channels (zelosidechannels.h: audioMutex, backupMutex).
@@ -46,6 +46,7 @@ class ZeloDvrState;
 class ZeloPlaybackSessions;
 class ZeloPtzControl;
 class ZeloRecorderQueries;
+class ZeloRecorderSession;
 class ZeloRequest;
 class ZeloSideChannels;
 class ZeloStreamBase;
@@ -401,6 +402,7 @@ private:
     // The parts, made by the constructor and gone with the proxy. Each
     // header tells which thread may call what.
     std::unique_ptr<ZeloCommandChannel> channel;
+    std::unique_ptr<ZeloRecorderSession> session;
     std::unique_ptr<ZeloCameraInventory> inventory;
     std::unique_ptr<ZeloStreamRegistry> registry;
     std::unique_ptr<ZeloPlaybackSessions> playback;

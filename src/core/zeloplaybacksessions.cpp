@@ -6,6 +6,7 @@
 #include "QsLog.h"
 #include "zelocamerainventory.h"
 #include "zelocommandchannel.h"
+#include "zelorecordersession.h"
 #include "zelodvrproxy.h"
 #include "zeloerror.h"
 #include "zeloproxyreply.h"
@@ -14,8 +15,9 @@
 
 using namespace ZeloEnum;
 
-ZeloPlaybackSessions::ZeloPlaybackSessions(ZeloCommandChannel* c, ZeloCameraInventory* cams)
+ZeloPlaybackSessions::ZeloPlaybackSessions(ZeloCommandChannel* c, ZeloRecorderSession* s, ZeloCameraInventory* cams)
     : channel(c)
+    , session(s)
     , cameras(cams)
 {
 }
@@ -58,7 +60,7 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::openPlaybackStreamApi(int
     eErrorType err = channel->checkSession();
     if (err != ERR_NONE)
         return err;
-    const QString request = command + QLatin1Char(' ') + channel->sessionId() + QLatin1Char(' ') + QString::number(int(res))
+    const QString request = command + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ') + QString::number(int(res))
         + QLatin1Char(' ') + QString::number(cameraNumber) + QLatin1Char(' ') + cameras->cameraRawName(cameraNumber)
         + QLatin1Char(' ') + (framePull ? QLatin1Char('1') : QLatin1Char('0')) + QLatin1Char('\n');
     QByteArray reply;
@@ -86,7 +88,7 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::startPlaybackStreamApi(co
                                                              long long timeMsec, eTimeSeekType seekType)
 {
     const QString command = QStringLiteral("start_play_streaming");
-    return channel->simpleCommand(command, command + QLatin1Char(' ') + channel->sessionId() + QLatin1Char(' ') + sessionId
+    return channel->simpleCommand(command, command + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ') + sessionId
                                       + QLatin1Char(' ') + QString::number(int(speed)) + QLatin1Char(' ')
                                       + QString::number(timeMsec) + QLatin1Char(' ') + QString::number(int(seekType))
                                       + QLatin1Char('\n'),
@@ -96,7 +98,7 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::startPlaybackStreamApi(co
 ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::frameAdvancePlaybackStreamApi(const QString& sessionId, unsigned int count)
 {
     const QString command = QStringLiteral("frame_advance_play_streaming");
-    return channel->simpleCommand(command, command + QLatin1Char(' ') + channel->sessionId() + QLatin1Char(' ') + sessionId
+    return channel->simpleCommand(command, command + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ') + sessionId
                                       + QLatin1Char(' ') + QString::number(count) + QLatin1Char('\n'),
                          1);
 }
@@ -106,7 +108,7 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::getPlaybackParamsApi(cons
 {
     const QString command = QStringLiteral("get_play_streaming_params");
     QByteArray reply;
-    eErrorType err = channel->simpleCommand(command, command + QLatin1Char(' ') + channel->sessionId() + QLatin1Char(' ') + sessionId
+    eErrorType err = channel->simpleCommand(command, command + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ') + sessionId
                                                 + QLatin1Char('\n'),
                                    3, nullptr, &reply);
     if (err != ERR_NONE)
@@ -399,7 +401,7 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doRestorePlayback(ZeloStr
 ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::closePlaybackStreamApi(const QString& playbackSessionId)
 {
     const QString command = QStringLiteral("close_play_streaming");
-    return channel->simpleCommand(command, command + QLatin1Char(' ') + channel->sessionId() + QLatin1Char(' ')
+    return channel->simpleCommand(command, command + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ')
                                                + playbackSessionId + QLatin1Char('\n'),
                                   1);
 }

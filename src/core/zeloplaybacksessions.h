@@ -10,6 +10,7 @@
 
 class ZeloCameraInventory;
 class ZeloCommandChannel;
+class ZeloRecorderSession;
 class ZeloStreamBase;
 class ZeloStreamContextBase;
 
@@ -28,7 +29,7 @@ public:
     typedef ZeloEnum::ePlaybackSpeedType ePlaybackSpeedType;
     typedef ZeloEnum::eTimeSeekType eTimeSeekType;
 
-    ZeloPlaybackSessions(ZeloCommandChannel* channel, ZeloCameraInventory* cameras);
+    ZeloPlaybackSessions(ZeloCommandChannel* channel, ZeloRecorderSession* session, ZeloCameraInventory* cameras);
     ZeloPlaybackSessions(const ZeloPlaybackSessions&) = delete;
     ZeloPlaybackSessions& operator=(const ZeloPlaybackSessions&) = delete;
 
@@ -68,6 +69,7 @@ private:
     QString streamLogName(ZeloStreamBase* stream) const;
 
     ZeloCommandChannel* const channel;
+    ZeloRecorderSession* const session;
     ZeloCameraInventory* const cameras;
 };
 

@@ -3,11 +3,13 @@
 #include "QsLog.h"
 #include "zelocamerainventory.h"
 #include "zelocommandchannel.h"
+#include "zelorecordersession.h"
 
 using namespace ZeloEnum;
 
-ZeloPtzControl::ZeloPtzControl(ZeloCommandChannel* c, ZeloCameraInventory* cams)
+ZeloPtzControl::ZeloPtzControl(ZeloCommandChannel* c, ZeloRecorderSession* s, ZeloCameraInventory* cams)
     : channel(c)
+    , session(s)
     , cameras(cams)
 {
 }
@@ -36,7 +38,7 @@ QString ZeloPtzControl::ptzCommandText(int dir, int op)
 ZeloPtzControl::eErrorType ZeloPtzControl::doExecuteAPTZCommand(int cameraNumber, ZeloEnum::ePTZDirType dir,
                                                            ZeloEnum::ePTZCmdOpCntrl op, int preset)
 {
-    if (channel->sessionId().isEmpty())
+    if (session->sessionId().isEmpty())
         return ERR_NO_SESSION;
     const QString command = ptzCommandText(int(dir), int(op));
     if (command.isEmpty()) {
@@ -44,12 +46,12 @@ ZeloPtzControl::eErrorType ZeloPtzControl::doExecuteAPTZCommand(int cameraNumber
                      << "-- No valid APTZ command string received from GUI, so ignoring call from core class --" << int(dir);
         return ERR_UNKNOWN;
     }
-    QString line = command + QLatin1Char(' ') + channel->sessionId() + QLatin1Char(' ') + QString::number(cameraNumber);
+    QString line = command + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ') + QString::number(cameraNumber);
     if (op == PTZ_OP_START)
         line += QLatin1Char(' ') + QString::number(int(dir) == PTZ_DIR_PRESET ? preset : int(dir));
     line += QLatin1Char('\n');
     const eErrorType err = channel->issueGatedCommand(
-        command, line, channel->serverMajor() >= 2,
+        command, line, session->serverMajor() >= 2,
         "Connected DVR mobile server version doesn't support APTZ fetatures, please update DVR");
     if (err != ERR_NONE)
         QLOG_ERROR() << channel->logName() << cameraNumber
@@ -60,19 +62,19 @@ ZeloPtzControl::eErrorType ZeloPtzControl::doExecuteAPTZCommand(int cameraNumber
 ZeloPtzControl::eErrorType ZeloPtzControl::doExecuteEPTZChangeResCommand(ZeloEnum::eResolutionType res, int cameraNumber,
                                                                     const QString& cameraName)
 {
-    if (channel->sessionId().isEmpty())
+    if (session->sessionId().isEmpty())
         return ERR_NO_SESSION;
     // The camera travels as its name token (blanks as "%20"), like in every
     // other command; a display name with blanks would become extra fields.
     QString token = cameras->cameraRawName(cameraNumber);
     if (token.isEmpty())
         token = QString(cameraName).replace(QLatin1Char(' '), QLatin1String("%20"));
-    const QString line = QStringLiteral("change_resolution ") + channel->sessionId() + QLatin1Char(' ')
+    const QString line = QStringLiteral("change_resolution ") + session->sessionId() + QLatin1Char(' ')
         + QString::number(int(res)) + QLatin1Char(' ') + QString::number(cameraNumber) + QLatin1Char(' ') + token
         + QLatin1Char('\n');
-    const int serverMajor = channel->serverMajor();
+    const int serverMajor = session->serverMajor();
     const eErrorType err = channel->issueGatedCommand(
-        QStringLiteral("change_resolution"), line, serverMajor > 2 || (serverMajor == 2 && channel->serverMinor() > 0),
+        QStringLiteral("change_resolution"), line, serverMajor > 2 || (serverMajor == 2 && session->serverMinor() > 0),
         "Connected DVR mobile server version doesn't support ePTZ change to HD fetatures, please update DVR");
     if (err != ERR_NONE)
         QLOG_ERROR() << channel->logName() << cameraNumber

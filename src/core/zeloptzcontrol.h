@@ -10,6 +10,7 @@
 
 class ZeloCameraInventory;
 class ZeloCommandChannel;
+class ZeloRecorderSession;
 
 // Pan, tilt, zoom, focus, iris and presets of a camera (PTZ), and the
 // recorder-side resolution change of the electronic PTZ (ePTZ).
@@ -20,7 +21,7 @@ class ZeloPtzControl
 public:
     typedef ZeloEnum::eErrorType eErrorType;
 
-    ZeloPtzControl(ZeloCommandChannel* channel, ZeloCameraInventory* cameras);
+    ZeloPtzControl(ZeloCommandChannel* channel, ZeloRecorderSession* session, ZeloCameraInventory* cameras);
     ZeloPtzControl(const ZeloPtzControl&) = delete;
     ZeloPtzControl& operator=(const ZeloPtzControl&) = delete;
 
@@ -35,6 +36,7 @@ public:
 
 private:
     ZeloCommandChannel* const channel;
+    ZeloRecorderSession* const session;
     ZeloCameraInventory* const cameras;
 };
 

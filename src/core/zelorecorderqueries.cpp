@@ -8,6 +8,7 @@
 #include "QsLog.h"
 #include "zelocamerainventory.h"
 #include "zelocommandchannel.h"
+#include "zelorecordersession.h"
 #include "zelodvrproxy.h"
 #include "zeloframe.h"
 #include "zeloproxyreply.h"
@@ -25,9 +26,10 @@ constexpr int kMaxBackupCamera = 62;
 
 } // namespace
 
-ZeloRecorderQueries::ZeloRecorderQueries(ZeloDvrProxy* p, ZeloCommandChannel* c, ZeloCameraInventory* cams)
+ZeloRecorderQueries::ZeloRecorderQueries(ZeloDvrProxy* p, ZeloCommandChannel* c, ZeloRecorderSession* s, ZeloCameraInventory* cams)
     : proxy(p)
     , channel(c)
+    , session(s)
     , cameras(cams)
 {
 }
@@ -62,7 +64,7 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::getServerDateTimeApi(QStrin
 {
     const QString command = QStringLiteral("get_server_date_time");
     QByteArray reply;
-    const eErrorType err = channel->simpleCommand(command, command + QLatin1Char(' ') + channel->sessionId() + QLatin1Char('\n'), 9,
+    const eErrorType err = channel->simpleCommand(command, command + QLatin1Char(' ') + session->sessionId() + QLatin1Char('\n'), 9,
                                          nullptr, &reply);
     if (err != ERR_NONE)
         return err;
@@ -80,7 +82,7 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::getServerDateTimeApi(QStrin
 
 QString ZeloRecorderQueries::getRecordedDatesAPI()
 {
-    const QString request = QStringLiteral("backup_get_recorded_days ") + channel->sessionId() + QStringLiteral(" -1\n");
+    const QString request = QStringLiteral("backup_get_recorded_days ") + session->sessionId() + QStringLiteral(" -1\n");
     QMutexLocker lock(channel->commandLock());
     if (channel->checkSession(false) != ERR_NONE)
         return QString();
@@ -121,7 +123,7 @@ void ZeloRecorderQueries::doGetDVRRecordedDates()
 QString ZeloRecorderQueries::getHTTPPortAPI()
 {
     const QString command = QLatin1String(kHttpPortCmd);
-    const QString request = command + QLatin1Char(' ') + channel->sessionId() + QLatin1Char('\n');
+    const QString request = command + QLatin1Char(' ') + session->sessionId() + QLatin1Char('\n');
     QMutexLocker lock(channel->commandLock());
     if (channel->checkSession(false) != ERR_NONE)
         return QString();
@@ -198,7 +200,7 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::getCameraActivityApi(int ca
 {
     *data = nullptr;
     length = 0;
-    const QString request = QLatin1String(kActivityCmd) + QLatin1Char(' ') + channel->sessionId() + QLatin1Char(' ')
+    const QString request = QLatin1String(kActivityCmd) + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ')
         + QString::number(cameraNumber) + QLatin1Char(' ') + QString::number(startTime) + QLatin1Char(' ')
         + QString::number(durationSecs) + QLatin1Char(' ') + QString::number(samples) + QLatin1Char('\n');
     QMutexLocker lock(channel->commandLock());
@@ -237,7 +239,7 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::doGetActivityGraphData(Zelo
 {
     eErrorType result = ERR_FEATURE_NOT_SUPPORTED;
     ZeloFrame frame;
-    if (channel->features() & ZeloDvrProxy::FEATURE_ACTIVITY) {
+    if (session->features() & ZeloDvrProxy::FEATURE_ACTIVITY) {
         unsigned char* data = nullptr;
         int length = 0;
         result = getCameraActivityApi(cameraNumber, startTime, durationSecs, samples, &data, length);
@@ -267,7 +269,7 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::getBackupEstimateSizeApi(lo
                                                                int durationSecs, long long& size)
 {
     const QString command = QLatin1String(kEstimateCmd);
-    const QString request = command + QLatin1Char(' ') + channel->sessionId() + QLatin1Char(' ')
+    const QString request = command + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ')
         + QString::number(cameraBitMask) + QLatin1Char(' ') + QString::number(time) + QLatin1Char(' ')
         + QString::number(durationSecs) + QLatin1Char('\n');
     QMutexLocker lock(channel->commandLock());
@@ -289,7 +291,7 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::getBackupEstimateSizeApi(lo
 ZeloRecorderQueries::eErrorType ZeloRecorderQueries::doGetBackupEstimateSize(long long cameraBitMask, int eventIndex,
                                                               long long time, int durationSecs)
 {
-    if (!(channel->features() & ZeloDvrProxy::FEATURE_BACKUP))
+    if (!(session->features() & ZeloDvrProxy::FEATURE_BACKUP))
         return ERR_FEATURE_NOT_SUPPORTED;
     long long total = -1;
     const eErrorType code = getBackupEstimateSizeApi(cameraBitMask, time, durationSecs, total);

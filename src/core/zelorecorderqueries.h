@@ -19,6 +19,7 @@
 
 class ZeloCameraInventory;
 class ZeloCommandChannel;
+class ZeloRecorderSession;
 class ZeloDvrProxy;
 class ZeloStreamBase;
 
@@ -33,7 +34,7 @@ class ZeloRecorderQueries
 public:
     typedef ZeloEnum::eErrorType eErrorType;
 
-    ZeloRecorderQueries(ZeloDvrProxy* proxy, ZeloCommandChannel* channel, ZeloCameraInventory* cameras);
+    ZeloRecorderQueries(ZeloDvrProxy* proxy, ZeloCommandChannel* channel, ZeloRecorderSession* session, ZeloCameraInventory* cameras);
     ZeloRecorderQueries(const ZeloRecorderQueries&) = delete;
     ZeloRecorderQueries& operator=(const ZeloRecorderQueries&) = delete;
 
@@ -67,6 +68,7 @@ private:
 
     ZeloDvrProxy* const proxy;
     ZeloCommandChannel* const channel;
+    ZeloRecorderSession* const session;
     ZeloCameraInventory* const cameras;
 
     std::atomic<int> gmtOffset{0};

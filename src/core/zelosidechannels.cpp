@@ -7,6 +7,7 @@
 #include "QsLog.h"
 #include "zelobackupreply.h"
 #include "zelocommandchannel.h"
+#include "zelorecordersession.h"
 #include "zelodvrproxy.h"
 #include "zeloprocessaudiostream.h"
 #include "zeloprocessbackup.h"
@@ -19,9 +20,10 @@ std::atomic<int> gBackupRestoreDelayMs{7000};
 const char* const kBackupCancelCmd = "backup_cancel";
 } // namespace
 
-ZeloSideChannels::ZeloSideChannels(ZeloDvrProxy* p, ZeloCommandChannel* c, QString name)
+ZeloSideChannels::ZeloSideChannels(ZeloDvrProxy* p, ZeloCommandChannel* c, ZeloRecorderSession* s, QString name)
     : proxy(p)
     , channel(c)
+    , session(s)
     , deviceName(std::move(name))
 {
 }
@@ -59,7 +61,7 @@ void ZeloSideChannels::startAudioStream(int cameraNumber, bool highRes)
 {
     QMutexLocker lock(&audioMutex);
     connectAudio();
-    audio->startLiveAudioStream(channel->currentLoginSessionId(), cameraNumber, highRes ? RES_HIGH : RES_LOW);
+    audio->startLiveAudioStream(session->currentLoginSessionId(), cameraNumber, highRes ? RES_HIGH : RES_LOW);
 }
 
 void ZeloSideChannels::stopAudioStream(int cameraNumber, bool highRes)
@@ -67,7 +69,7 @@ void ZeloSideChannels::stopAudioStream(int cameraNumber, bool highRes)
     QMutexLocker lock(&audioMutex);
     if (!audio)
         return;
-    audio->stopLiveAudioStream(channel->currentLoginSessionId(), cameraNumber, highRes ? RES_HIGH : RES_LOW);
+    audio->stopLiveAudioStream(session->currentLoginSessionId(), cameraNumber, highRes ? RES_HIGH : RES_LOW);
     QObject::disconnect(audio, &ZeloProcessAudioStream::nextAudioFrame, proxy, &ZeloDvrProxy::nextAudioFrame);
     QObject::disconnect(audio, &ZeloProcessAudioStream::audioNetworkError, proxy, &ZeloDvrProxy::audioNetworkError);
 }
@@ -80,7 +82,7 @@ void ZeloSideChannels::startAudioPlayback(ZeloStreamContextBase* context)
     }
     QMutexLocker lock(&audioMutex);
     connectAudio();
-    audio->startPlaybackAudioStream(channel->currentLoginSessionId(), context->sessionId);
+    audio->startPlaybackAudioStream(session->currentLoginSessionId(), context->sessionId);
 }
 
 void ZeloSideChannels::stopAudioPlayback(ZeloStreamContextBase* context)
@@ -90,7 +92,7 @@ void ZeloSideChannels::stopAudioPlayback(ZeloStreamContextBase* context)
     QMutexLocker lock(&audioMutex);
     if (!audio)
         return;
-    audio->stopPlaybackAudioStream(channel->currentLoginSessionId(), context->sessionId);
+    audio->stopPlaybackAudioStream(session->currentLoginSessionId(), context->sessionId);
     QObject::disconnect(audio, &ZeloProcessAudioStream::nextAudioFrame, proxy, &ZeloDvrProxy::nextAudioFrame);
     QObject::disconnect(audio, &ZeloProcessAudioStream::audioNetworkError, proxy, &ZeloDvrProxy::audioNetworkError);
 }
@@ -122,7 +124,7 @@ void ZeloSideChannels::deleteAudioChannel()
 
 bool ZeloSideChannels::queueBackup()
 {
-    if (!(channel->features() & ZeloDvrProxy::FEATURE_BACKUP))
+    if (!(session->features() & ZeloDvrProxy::FEATURE_BACKUP))
         return false;
     QMutexLocker lock(&backupMutex);
     if (!backup) {
@@ -219,7 +221,7 @@ bool ZeloSideChannels::backupRelayOpen(bool ending)
 
 ZeloSideChannels::eErrorType ZeloSideChannels::doBackupCancel(const QString& backupSessionId)
 {
-    if (!(channel->features() & ZeloDvrProxy::FEATURE_BACKUP))
+    if (!(session->features() & ZeloDvrProxy::FEATURE_BACKUP))
         return ERR_FEATURE_NOT_SUPPORTED;
     int result = 0;
     return backupCancelApi(backupSessionId, result);
@@ -235,7 +237,7 @@ ZeloSideChannels::eErrorType ZeloSideChannels::backupCancelApi(const QString& ba
     if (backupSessionId.isEmpty())
         return ERR_NO_SESSION;
     const QString request =
-        command + QLatin1Char(' ') + channel->sessionId() + QLatin1Char(' ') + backupSessionId + QLatin1Char('\n');
+        command + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ') + backupSessionId + QLatin1Char('\n');
     QByteArray reply;
     err = channel->exchangeText(request, ZeloDvrProxy::kTextReplySize, reply, false);
     if (err != ERR_NONE)

@@ -16,6 +16,7 @@
 #include "zeloenum.h"
 
 class ZeloCommandChannel;
+class ZeloRecorderSession;
 class ZeloDvrProxy;
 class ZeloProcessAudioStream;
 class ZeloProcessBackup;
@@ -33,7 +34,7 @@ class ZeloSideChannels
 public:
     typedef ZeloEnum::eErrorType eErrorType;
 
-    ZeloSideChannels(ZeloDvrProxy* proxy, ZeloCommandChannel* channel, QString deviceName);
+    ZeloSideChannels(ZeloDvrProxy* proxy, ZeloCommandChannel* channel, ZeloRecorderSession* session, QString deviceName);
     ~ZeloSideChannels();
     ZeloSideChannels(const ZeloSideChannels&) = delete;
     ZeloSideChannels& operator=(const ZeloSideChannels&) = delete;
@@ -78,6 +79,7 @@ private:
 
     ZeloDvrProxy* const proxy;
     ZeloCommandChannel* const channel;
+    ZeloRecorderSession* const session;
     const QString deviceName;
 
     // Under their locks (table at the top).

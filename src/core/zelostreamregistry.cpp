@@ -10,6 +10,7 @@
 #include "QsLog.h"
 #include "zelocamerainventory.h"
 #include "zelocommandchannel.h"
+#include "zelorecordersession.h"
 #include "zelodvrproxy.h"
 #include "zeloerror.h"
 #include "zeloframe.h"
@@ -27,9 +28,10 @@ std::atomic<int> gGetFrameLogCounter{0};
 const char* const kNoPlaybackSession = "PB_SESSION_INVALID";
 } // namespace
 
-ZeloStreamRegistry::ZeloStreamRegistry(ZeloDvrProxy* p, ZeloCommandChannel* c, ZeloCameraInventory* cams, Poster poster)
+ZeloStreamRegistry::ZeloStreamRegistry(ZeloDvrProxy* p, ZeloCommandChannel* c, ZeloRecorderSession* s, ZeloCameraInventory* cams, Poster poster)
     : proxy(p)
     , channel(c)
+    , session(s)
     , cameras(cams)
     , post(std::move(poster))
 {
@@ -237,7 +239,7 @@ ZeloStreamRegistry::eErrorType ZeloStreamRegistry::closeStream(ZeloStreamBase* s
         return ERR_NONE;
     const eResolutionType res = eResolutionType(stream->resolution.load());
     const int cameraNumber = stream->cameraNumber;
-    const bool linkUsable = channel->isConnected() && !channel->isBroken() && !channel->isMarkedForDeletion();
+    const bool linkUsable = channel->isConnected() && !channel->isBroken() && !session->isMarkedForDeletion();
     if (linkUsable && !proxy->signalsBlocked() && stream->threadState != STREAM_THREAD_STOPPED) {
         // Give the stream's thread a moment to finish before the close comes
         // round again, rather than spinning through the queue.
@@ -295,7 +297,7 @@ ZeloStreamRegistry::eErrorType ZeloStreamRegistry::doEnableStream(ZeloStreamBase
 QString ZeloStreamRegistry::cameraCommand(const QString& command, int resolutionField, int cameraNumber) const
 {
     const QString raw = cameras->cameraRawName(cameraNumber);
-    return command + QLatin1Char(' ') + channel->sessionId() + QLatin1Char(' ') + QString::number(resolutionField)
+    return command + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ') + QString::number(resolutionField)
         + QLatin1Char(' ') + QString::number(cameraNumber) + QLatin1Char(' ') + raw + QLatin1Char('\n');
 }
 
@@ -307,7 +309,7 @@ ZeloStreamRegistry::eErrorType ZeloStreamRegistry::startStreamApi(int cameraNumb
     const bool custom = apiType == STREAM_API_CUSTOM;
     const QString command = custom ? QStringLiteral("start_stream") : QStringLiteral("start_streaming");
     int resField = int(res);
-    if (custom && channel->serverMajor() <= 1)
+    if (custom && session->serverMajor() <= 1)
         resField = ZeloStreamBase::isHighRes(res) ? 1 : 0;
     QByteArray reply;
     eErrorType err = channel->simpleCommand(command, cameraCommand(command, resField, cameraNumber), custom ? 1 : 2,
@@ -326,7 +328,7 @@ ZeloStreamRegistry::eErrorType ZeloStreamRegistry::startStreamApi(int cameraNumb
 ZeloStreamRegistry::eErrorType ZeloStreamRegistry::getStreamParamsApi(int cameraNumber, eResolutionType res,
                                                                      ZeloEnum::eVideoEncoderType& codec)
 {
-    if (channel->serverMajor() < 2)
+    if (session->serverMajor() < 2)
         return ERR_API_NOT_SUPPORTED;
     if (cameras->cameraType(cameraNumber) == 2)
         return ERR_CAMERA_NOT_FOUND;
@@ -352,7 +354,7 @@ ZeloStreamRegistry::eErrorType ZeloStreamRegistry::stopStreamApi(int cameraNumbe
     const bool custom = apiType == STREAM_API_CUSTOM;
     const QString command = custom ? QStringLiteral("stop_stream") : QStringLiteral("stop_streaming");
     int resField = int(res);
-    if (custom && channel->serverMajor() <= 1)
+    if (custom && session->serverMajor() <= 1)
         resField = ZeloStreamBase::isHighRes(res) ? 1 : 0;
     return channel->simpleCommand(command, cameraCommand(command, resField, cameraNumber), 1);
 }
@@ -371,11 +373,11 @@ ZeloStreamRegistry::eErrorType ZeloStreamRegistry::frameRequestLine(int cameraNu
         return ERR_CAMERA_NOT_FOUND;
     if (live) {
         int resField = int(res);
-        if (channel->serverMajor() <= 1)
+        if (session->serverMajor() <= 1)
             resField = ZeloStreamBase::isHighRes(res) ? 1 : 0;
         request = cameraCommand(command, resField, cameraNumber);
     } else {
-        request = command + QLatin1Char(' ') + channel->sessionId() + QLatin1Char(' ') + playbackSessionId
+        request = command + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ') + playbackSessionId
             + QLatin1Char('\n');
     }
     return ERR_NONE;

@@ -22,6 +22,7 @@
 
 class ZeloCameraInventory;
 class ZeloCommandChannel;
+class ZeloRecorderSession;
 class ZeloDvrProxy;
 class ZeloPlaybackSessions;
 class ZeloRequest;
@@ -43,7 +44,7 @@ public:
     typedef ZeloEnum::eResolutionType eResolutionType;
     using Poster = std::function<void(std::unique_ptr<ZeloRequest>, bool front)>;
 
-    ZeloStreamRegistry(ZeloDvrProxy* proxy, ZeloCommandChannel* channel, ZeloCameraInventory* cameras,
+    ZeloStreamRegistry(ZeloDvrProxy* proxy, ZeloCommandChannel* channel, ZeloRecorderSession* session, ZeloCameraInventory* cameras,
                        Poster post);
     ~ZeloStreamRegistry();
     ZeloStreamRegistry(const ZeloStreamRegistry&) = delete;
@@ -112,6 +113,7 @@ private:
 
     ZeloDvrProxy* const proxy;
     ZeloCommandChannel* const channel;
+    ZeloRecorderSession* const session;
     ZeloCameraInventory* const cameras;
     ZeloPlaybackSessions* playback = nullptr;
     const Poster post;
