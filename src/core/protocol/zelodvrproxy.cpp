@@ -1,0 +1,903 @@
+#include "protocol/zelodvrproxy.h"
+
+#include <QMutexLocker>
+#include <QNetworkInterface>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+#include "QsLog.h"
+#include "protocol/zelocamerainventory.h"
+#include "protocol/zelocommandchannel.h"
+#include "protocol/zeloconnectionmanager.h"
+#include "protocol/zelodvrstate.h"
+#include "protocol/zeloplaybacksessions.h"
+#include "protocol/zeloproxyreply.h"
+#include "protocol/zeloptzcontrol.h"
+#include "protocol/zelorecorderqueries.h"
+#include "protocol/zelorecordersession.h"
+#include "protocol/zelorequest.h"
+#include "protocol/zelosidechannels.h"
+#include "streams/zelostreambase.h"
+#include "streams/zelostreamcontext.h"
+#include "protocol/zelostreamregistry.h"
+#include "rtsp/zelostreamrtsp.h"
+
+// Lines that are written whatever level the log is set to.
+#define QLOG_INFO_ALWAYS() \
+    QsLogging::detail::Voidify() & QsLogging::Logger::Helper(QsLogging::LOG_INFO).stream()
+
+using namespace ZeloEnum;
+
+namespace {
+
+QMutex gLocalAddressesMutex;
+QList<QHostAddress> gLocalAddresses;   // empty: ask the system
+std::atomic<int> gIpCameraRtspPort{554};
+QMutex gWebPortProbeMutex;
+ZeloDvrProxy::WebPortProbe gWebPortProbe;
+
+} // namespace
+
+// ============================================================================
+// Construction and destruction
+// ============================================================================
+
+ZeloDvrProxy::ZeloDvrProxy(QString h, QString p, QString u, QString pw, QString name, bool lowBw, QObject* parent)
+    : QObject(parent)
+    , uuid(QUuid::createUuid())
+    , lowBandwidth(lowBw)
+    , recorderKind(true)
+{
+    ZeloEnum::registerMetaTypes();
+    setObjectName(QStringLiteral("DVR-") + h);
+    makeParts(h, std::move(p), std::move(u), std::move(pw), std::move(name));
+    proxyThread.reset(new QThread());
+    proxyThread->setObjectName(objectName());
+    moveToThread(proxyThread.get());
+    setState(ZeloDvrStateDisconnected::getInstance());
+    connect(this, &ZeloDvrProxy::requestPosted, this, &ZeloDvrProxy::executeRequest, Qt::QueuedConnection);
+    QHostInfo::lookupHost(h, this, SLOT(checkIfHostIsOnWAN(QHostInfo)));
+    ZeloConnectionManager::getInstance()->attach(this);
+    proxyThread->start(QThread::InheritPriority);
+    postCall([this] {
+        inventory->createThumbnailTimer();
+        return 0;
+    });
+}
+
+ZeloDvrProxy::ZeloDvrProxy(QString ip, QObject* parent)
+    : QObject(parent)
+{
+    ZeloEnum::registerMetaTypes();
+    setObjectName(QStringLiteral("DVR-") + ip);
+    makeParts(std::move(ip), QString(), QString(), QString(), QString());
+    session->setLoggedIn(true);
+    channel->markHostKnown();
+    proxyThread.reset(new QThread());
+    proxyThread->setObjectName(objectName());
+    moveToThread(proxyThread.get());
+    proxyThread->start(QThread::InheritPriority);
+}
+
+void ZeloDvrProxy::makeParts(QString h, QString p, QString u, QString pw, QString name)
+{
+    channel = std::make_unique<ZeloCommandChannel>(this, objectName(), std::move(h), std::move(p));
+    session = std::make_unique<ZeloRecorderSession>(channel.get(), std::move(u), std::move(pw));
+    channel->setSession(session.get());
+    channel->setLinkLostHandler([this] { reconnectSoon(); });
+    ZeloCommandChannel* const c = channel.get();
+    ZeloRecorderSession* const s = session.get();
+    inventory = std::make_unique<ZeloCameraInventory>(this, c, s);
+    registry = std::make_unique<ZeloStreamRegistry>(
+        this, c, s, inventory.get(),
+        [this](std::unique_ptr<ZeloRequest> request, bool front) { postRequest(std::move(request), front); });
+    inventory->setStreams(registry.get());
+    playback = std::make_unique<ZeloPlaybackSessions>(c, s, inventory.get());
+    registry->setPlayback(playback.get());
+    ptz = std::make_unique<ZeloPtzControl>(c, s, inventory.get());
+    queries = std::make_unique<ZeloRecorderQueries>(this, c, s, inventory.get());
+    sideChannels = std::make_unique<ZeloSideChannels>(this, c, s, std::move(name));
+}
+
+ZeloDvrProxy::~ZeloDvrProxy()
+{
+    if (recorderKind) {
+        // Cuts short any exchange or pause under way on the proxy thread.
+        channel->requestAbort();
+        // The destroy handler ends the proxy thread's event loop; the wait
+        // below returns once it has run.
+        destroyAsync();
+    } else if (proxyThread) {
+        proxyThread->quit();
+    }
+    // The proxy lives on its thread; nothing of it may run once we return.
+    if (proxyThread) {
+        proxyThread->wait();
+        proxyThread.reset();
+    }
+    // The destroy handler has ended them already; the IP-camera kind has no
+    // destroy handler.
+    sideChannels->deleteAudioChannel();
+    sideChannels->deleteBackupWorker();
+    requests.clear();
+}
+
+// ============================================================================
+// Request queue
+// ============================================================================
+
+void ZeloDvrProxy::postRequest(std::unique_ptr<ZeloRequest> request, bool front)
+{
+    {
+        QMutexLocker lock(&requestMutex);
+        if (front)
+            requests.push_front(std::move(request));
+        else
+            requests.push_back(std::move(request));
+    }
+    emit requestPosted();
+}
+
+void ZeloDvrProxy::postCall(std::function<int()> work)
+{
+    postRequest(std::make_unique<ZeloRequestCall>(std::move(work)));
+}
+
+void ZeloDvrProxy::executeRequest()
+{
+    // Until the host lookup has reported, requests wait; the lookup result
+    // starts them (see checkIfHostIsOnWAN). A proxy being destroyed does not
+    // wait for a slow lookup.
+    if (!channel->isHostKnown() && !channel->isDestroying()) {
+        ++deferredRuns;
+        return;
+    }
+    std::unique_ptr<ZeloRequest> request;
+    {
+        QMutexLocker lock(&requestMutex);
+        if (!requests.empty()) {
+            request = std::move(requests.front());
+            requests.pop_front();
+        }
+    }
+    if (request)
+        request->execute();
+}
+
+void ZeloDvrProxy::destroyAsync()
+{
+    postCall([this] {
+        doDestroy();
+        return 0;
+    });
+}
+
+void ZeloDvrProxy::connectToDvrAsync()
+{
+    postCall([this] {
+        doConnect();
+        return 0;
+    });
+}
+
+void ZeloDvrProxy::connectToDvr()
+{
+    if (!recorderKind)
+        return;   // the IP-camera proxy has no connection
+    // The state belongs to the proxy thread; the step runs there, in order
+    // with the other requests.
+    postCall([this] {
+        setState(state->connectToDvr(this));
+        return 0;
+    });
+}
+
+// ============================================================================
+// Getters
+// ============================================================================
+
+int ZeloDvrProxy::connectionState() const
+{
+    return stateNumber.load(std::memory_order_acquire);
+}
+
+QString ZeloDvrProxy::currentLoginSessionId() const { return session->currentLoginSessionId(); }
+bool ZeloDvrProxy::isLoggedIn() const { return session->isLoggedIn(); }
+int ZeloDvrProxy::features() const { return session->features(); }
+int ZeloDvrProxy::gmtOffsetSecs() const { return queries->gmtOffsetSecs(); }
+int ZeloDvrProxy::thumbnailIntervalSecs() const { return inventory->thumbnailIntervalSecs(); }
+QString ZeloDvrProxy::serverDateTime() const { return queries->serverDateTime(); }
+int ZeloDvrProxy::serverMajorVersion() const { return session->serverMajor(); }
+int ZeloDvrProxy::serverMinorVersion() const { return session->serverMinor(); }
+void ZeloDvrProxy::setPaused(bool pause) { session->setPaused(pause); }
+bool ZeloDvrProxy::isPaused() const { return session->isPaused(); }
+void ZeloDvrProxy::markForDeletion() { session->markForDeletion(); }
+QString ZeloDvrProxy::ownerHost() const { return channel->host(); }
+bool ZeloDvrProxy::hasAudioChannel() const { return sideChannels->hasAudioChannel(); }
+bool ZeloDvrProxy::audioChannelRunning() const { return sideChannels->audioChannelRunning(); }
+bool ZeloDvrProxy::hasBackupWorker() const { return sideChannels->hasBackupWorker(); }
+
+QString ZeloDvrProxy::cameraName(int cameraNumber) { return inventory->cameraName(cameraNumber); }
+QString ZeloDvrProxy::cameraRawName(int cameraNumber) { return inventory->cameraRawName(cameraNumber); }
+int ZeloDvrProxy::cameraStatus(int cameraNumber) { return inventory->cameraStatus(cameraNumber); }
+int ZeloDvrProxy::cameraType(int cameraNumber) { return inventory->cameraType(cameraNumber); }
+int ZeloDvrProxy::cameraPermission(int cameraNumber) { return inventory->cameraPermission(cameraNumber); }
+int ZeloDvrProxy::cameraFlags(int cameraNumber) { return inventory->cameraFlags(cameraNumber); }
+int ZeloDvrProxy::numCameras() { return inventory->numCameras(); }
+void ZeloDvrProxy::cameraNumbers(QList<int>& list) { list = inventory->cameraNumbers(); }
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::cameraThumbnail(int cameraNumber, uchar** data, int& length)
+{
+    return inventory->cameraThumbnail(cameraNumber, data, length);
+}
+
+QByteArray ZeloDvrProxy::cameraThumbnail(int cameraNumber)
+{
+    uchar* data = nullptr;
+    int length = 0;
+    if (cameraThumbnail(cameraNumber, &data, length) != ERR_NONE || !data)
+        return QByteArray();
+    const std::unique_ptr<uchar[]> owned(data);
+    return QByteArray(reinterpret_cast<const char*>(data), length);
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::getDvrName(QString& name)
+{
+    name = inventory->dvrName();
+    return ERR_NONE;
+}
+
+bool ZeloDvrProxy::isCameraSupportsPTZ(int cameraNumber) { return cameraFlags(cameraNumber) & CAMFLAG_PAN_TILT; }
+bool ZeloDvrProxy::isPTZCameraSupportsZoom(int cameraNumber) { return cameraFlags(cameraNumber) & CAMFLAG_ZOOM; }
+bool ZeloDvrProxy::isPTZCameraSupportsIris(int cameraNumber) { return cameraFlags(cameraNumber) & CAMFLAG_IRIS; }
+bool ZeloDvrProxy::isPTZCameraSupportsFocus(int cameraNumber) { return cameraFlags(cameraNumber) & CAMFLAG_FOCUS; }
+bool ZeloDvrProxy::isPTZCameraSupportsPreset(int cameraNumber) { return cameraFlags(cameraNumber) & CAMFLAG_PRESET; }
+
+ZeloStreamBase* ZeloDvrProxy::getStreamObject(int cameraNumber, eResolutionType res)
+{
+    return registry->streamObject(cameraNumber, res);
+}
+
+bool ZeloDvrProxy::isRegistered(const ZeloStreamBase* stream)
+{
+    return registry->isRegistered(stream);
+}
+
+ZeloStreamRef ZeloDvrProxy::streamRef(const ZeloStreamBase* stream) const
+{
+    return registry->streamRef(stream);
+}
+
+quint16 ZeloDvrProxy::getFreePort()
+{
+    return ZeloConnectionManager::getInstance()->getFreePort();
+}
+
+void ZeloDvrProxy::releasePort(quint16 p)
+{
+    ZeloConnectionManager::getInstance()->releasePort(p);
+}
+
+// ============================================================================
+// Pure helpers and process-wide settings
+// ============================================================================
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::checkConnection(QString ip, QString portText, QString u, QString pw)
+{
+    return ZeloRecorderSession::checkConnection(std::move(ip), std::move(portText), std::move(u), std::move(pw));
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::checkServerVersionCompatibility(int major, int minor, int build,
+                                                                     unsigned int& features)
+{
+    return ZeloProxyReply::compatibility(major, minor, build, features);
+}
+
+QString ZeloDvrProxy::hashKey(int cameraNumber, eResolutionType res)
+{
+    return ZeloStreamRegistry::hashKey(cameraNumber, res);
+}
+
+QString ZeloDvrProxy::loginLine(const QString& u, const QString& pw)
+{
+    return ZeloRecorderSession::loginLine(u, pw);
+}
+
+QString ZeloDvrProxy::redactRequest(const QString& line)
+{
+    return ZeloCommandChannel::redactRequest(line);
+}
+
+bool ZeloDvrProxy::isSafeCredential(const QString& value)
+{
+    return ZeloRecorderSession::isSafeCredential(value);
+}
+
+int ZeloDvrProxy::normaliseSpeed(int speed)
+{
+    return ZeloPlaybackSessions::normaliseSpeed(speed);
+}
+
+QString ZeloDvrProxy::ptzCommandText(int dir, int op)
+{
+    return ZeloPtzControl::ptzCommandText(dir, op);
+}
+
+qint64 ZeloDvrProxy::cameraBit(int cameraNumber)
+{
+    if (cameraNumber < 0 || cameraNumber > 31)
+        return 0;
+    return qint64(qint32(quint32(1) << cameraNumber));
+}
+
+QString ZeloDvrProxy::ipCameraUrl(const QString& ip, eResolutionType res)
+{
+    QHostAddress a;
+    if (!a.setAddress(ip) || a.protocol() != QAbstractSocket::IPv4Protocol || a.toString() != ip)
+        return QString();
+    return QStringLiteral("rtsp://%1:%2/video/%3").arg(ip).arg(gIpCameraRtspPort.load()).arg(int(res) > 9 ? 0 : 1);
+}
+
+void ZeloDvrProxy::setIpCameraRtspPort(quint16 p)
+{
+    gIpCameraRtspPort = p;
+}
+
+ZeloDvrProxy::WebPortProbe ZeloDvrProxy::webPortProbe()
+{
+    QMutexLocker lock(&gWebPortProbeMutex);
+    return gWebPortProbe;
+}
+
+void ZeloDvrProxy::setWebPortProbe(const WebPortProbe& probe)
+{
+    QMutexLocker lock(&gWebPortProbeMutex);
+    gWebPortProbe = probe;
+}
+
+void ZeloDvrProxy::setBackupRestoreDelayMs(int ms)
+{
+    ZeloSideChannels::setBackupRestoreDelayMs(ms);
+}
+
+QString ZeloDvrProxy::completePlaybackUrl(const QString& location) const
+{
+    return playback->completePlaybackUrl(location);
+}
+
+// ============================================================================
+// Connection lifecycle
+// ============================================================================
+
+void ZeloDvrProxy::setState(ZeloDvrState* next)
+{
+    state = next;
+    stateNumber.store(next ? next->getState() : -1, std::memory_order_release);
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::doConnect()
+{
+    bool loggedInThisAttempt = false;
+    const char* failedStep = nullptr;
+    eErrorType err = openSession(loggedInThisAttempt, failedStep);
+    if (err == ERR_NONE)
+        err = readInventory(failedStep);
+    if (err == ERR_NONE) {
+        setState(ZeloDvrStateConnected::getInstance());
+        restoreStreams();
+        announceConnected();
+    } else {
+        if (failedStep)
+            QLOG_ERROR() << objectName() << failedStep << int(err);
+        abandonConnect(loggedInThisAttempt);
+        // Only a recorder out of reach is tried again early; a refused
+        // login or a wrong reply waits for the tick.
+        if (err == ERR_CONNECTION_FAILED || err == ERR_SEND_FAILED || err == ERR_RECEIVE_FAILED)
+            reconnectSoon(true);
+    }
+    int compatibility = ERR_NONE;
+    if (session->takeVersionChange(compatibility))
+        emit serverVersionChanged(channel->host(), eErrorType(compatibility));
+    return err;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::openSession(bool& loggedInThisAttempt, const char*& failedStep)
+{
+    eErrorType err = session->serverVersionApi();
+    if (err != ERR_NONE) {
+        if (!channel->errorAlreadyLogged(err))
+            QLOG_ERROR() << objectName() << " getServerVesrionApi failed: " << int(err);
+        channel->noteErrorLogged(err);
+        return err;
+    }
+    err = session->loginApi();
+    channel->clearErrorLogged();
+    if (err != ERR_NONE) {
+        failedStep = " loginApi failed: ";
+        return err;
+    }
+    loggedInThisAttempt = true;
+    QString name;
+    err = inventory->dvrNameApi(name);
+    if (err == ERR_INVALID_RESPONSE)
+        return ERR_NONE;   // a garbled name is no reason to refuse the recorder; the old name stays
+    if (err != ERR_NONE)
+        failedStep = " dvrNameApi failed: ";
+    return err;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::readInventory(const char*& failedStep)
+{
+    const eErrorType err = inventory->fetchCameraList();
+    if (err != ERR_NONE) {
+        failedStep = " getDvrCamerasApi failed: ";
+        return err;
+    }
+    inventory->updateThumbnails();
+    if (session->serverMajor() > 1) {
+        if (queries->fetchServerTime() == ERR_NONE)
+            QLOG_INFO() << objectName() << " server time is " << queries->serverDateTime();
+        else
+            QLOG_ERROR() << objectName() << " failed to get dvr server date time";
+    }
+    return ERR_NONE;
+}
+
+void ZeloDvrProxy::restoreStreams()
+{
+    const QList<ZeloStreamBase*> registered = registry->registered();
+    for (ZeloStreamBase* stream : registered) {
+        if (stream->getMode() == CTX_PLAYBACK) {
+            // Every playback context gets a new session (the current one
+            // resumes, the others wait paused), or is reported failed.
+            for (ZeloStreamContextBase* ctx : stream->playbackContextList())
+                playback->doRestorePlayback(stream, ctx);
+        } else {
+            stream->cleanupPBcontexts();
+            registry->doEnableStream(stream);
+        }
+    }
+}
+
+void ZeloDvrProxy::announceConnected()
+{
+    inventory->startThumbnailTimer();
+    inventory->setReconnecting(false);
+    inventory->resetRejections();
+    // Streams waiting for the login open now rather than at their next
+    // timed retry.
+    registry->resumeAll();
+    emit dvrReady(channel->host());
+    if (sideChannels->hasBackupWorker())
+        QTimer::singleShot(ZeloSideChannels::backupRestoreDelayMs(), this, SLOT(updateBackupProcessReConnection()));
+    if (!session->isFirstConnect()) {
+        inventory->sendChangeSignals(false);
+        if (session->features() & FEATURE_RECORDED_DAYS)
+            queries->doGetDVRRecordedDates();
+    } else {
+        session->setFirstConnect(false);
+    }
+}
+
+void ZeloDvrProxy::abandonConnect(bool loggedInThisAttempt)
+{
+    setState(ZeloDvrStateDisconnected::getInstance());
+    if (loggedInThisAttempt)
+        session->logoutApi();
+    inventory->markChangedOffline();
+    disconnectFromHost();
+}
+
+void ZeloDvrProxy::update()
+{
+    if (channel->isBroken()) {
+        if (sideChannels->hasAudioChannel())
+            emit audioNetworkError();
+        disconnectFromHost();
+        channel->clearBroken();
+        inventory->setReconnecting(true);
+        return;
+    }
+    if (state)
+        setState(state->connectToDvr(this));
+    if (!state || state->getState() != ZeloDvrState::STATE_CONNECTED)
+        return;
+    if (!session->isPaused()) {
+        if (inventory->fetchCameraList() == ERR_NONE)
+            channel->noteHealthy();   // the connection has served a whole tick
+        inventory->updateMissingThumbnails();
+        inventory->sendChangeSignals(false);
+        emit notify();
+    } else {
+        QString name;
+        inventory->dvrNameApi(name);
+    }
+    if (session->features() & FEATURE_RECORDED_DAYS)
+        queries->doGetDVRRecordedDates();
+}
+
+void ZeloDvrProxy::reconnectSoon(bool afterFailedConnect)
+{
+    if (reconnectScheduled || channel->isDestroying() || !recorderKind)
+        return;
+    const int tick = ZeloConnectionManager::tickIntervalMs();
+    const int n = channel->reconnectAttempts();
+    const qint64 delayMs = n == 0 ? 0 : qMin<qint64>(qint64(kFirstReconnectPauseMs) << qMin(n - 1, 20), tick);
+    if (afterFailedConnect && n > 0 && delayMs >= tick)
+        return;
+    channel->countReconnectAttempt();
+    reconnectScheduled = true;
+    QTimer::singleShot(int(delayMs), this, [this]() {
+        reconnectScheduled = false;
+        if (channel->isDestroying())
+            return;
+        update();          // closes the broken connection
+        if (!channel->isConnected())
+            update();      // and opens a new one
+    });
+}
+
+void ZeloDvrProxy::disconnectFromHost()
+{
+    inventory->stopThumbnailTimer();
+    if (channel->isConnected()) {
+        sideChannels->deleteAudioChannel();
+        channel->closeOnPurpose(true);
+        emit connectionClosed();
+        sideChannels->linkLost();
+        QLOG_INFO_ALWAYS() << objectName() << " connection closed.";
+    }
+    inventory->markAllOffline();
+    setState(ZeloDvrStateDisconnected::getInstance());
+    // The recorder forgets its started streams with the connection.
+    registry->linkLost();
+}
+
+void ZeloDvrProxy::updateBackupProcessReConnection()
+{
+    sideChannels->restoreBackupConnection();
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::doDestroy()
+{
+    disconnect(this, &ZeloDvrProxy::requestPosted, this, &ZeloDvrProxy::executeRequest);
+    std::deque<std::unique_ptr<ZeloRequest>> discarded;
+    {
+        QMutexLocker lock(&requestMutex);
+        discarded.swap(requests);
+    }
+    discarded.clear();   // deleted unexecuted, outside the lock
+    channel->closeOnPurpose(false);
+    // The channels' threads are joined before the proxy goes silent, so no
+    // relay of theirs races the blocking of the proxy's signals.
+    sideChannels->deleteAudioChannel();
+    sideChannels->deleteBackupWorker();
+    blockSignals(true);
+    ZeloConnectionManager::getInstance()->detach(this);
+    QThread::currentThread()->quit();   // the proxy thread; the destructor joins it
+    inventory->deleteThumbnailTimer();
+    // Streams the GUI did not release: no stream object or stream thread may
+    // outlive the proxy.
+    registry->destroyAll();
+    channel->dropSocket();
+    cleanUp();
+    // The abort stays set: nothing may start on the link again.
+    return ERR_NONE;
+}
+
+void ZeloDvrProxy::cleanUp()
+{
+    inventory->clear();
+    session->setLoginSessionId(QString());
+    session->setLoggedIn(false);
+    session->setFirstConnect(true);
+}
+
+// ============================================================================
+// Host classification
+// ============================================================================
+
+void ZeloDvrProxy::checkIfHostIsOnWAN(QHostInfo hInfo)
+{
+    hostInfo = hInfo;
+    if (hInfo.error() == QHostInfo::NoError && !hInfo.addresses().isEmpty()) {
+        address = hInfo.addresses().first();
+        channel->setHost(address.toString());
+    } else {
+        QLOG_ERROR() << objectName() << " host lookup failed: " << hInfo.errorString();
+    }
+    const QString host = channel->host();
+    isWAN = isServerIpAddrWAN(host);
+    // An empty name would leave the queue waiting for good; the lookup has
+    // reported, so mark it finished with the name we asked for.
+    lookupHostName = hInfo.hostName().isEmpty() ? host : hInfo.hostName();
+    if (lookupHostName.isEmpty())
+        lookupHostName = QStringLiteral("-");
+    channel->markHostKnown();
+    if (isWAN)
+        QLOG_INFO_ALWAYS() << objectName() << host << " is on WAN";
+    else if (lowBandwidth)
+        QLOG_INFO_ALWAYS() << objectName() << host << " is on low bandwidth mode";
+    // Run the requests that arrived while we waited, one per queued signal.
+    const int runs = deferredRuns;
+    deferredRuns = 0;
+    for (int i = 0; i < runs; ++i)
+        emit requestPosted();
+}
+
+void ZeloDvrProxy::setLocalAddressesForTesting(const QList<QHostAddress>& addresses)
+{
+    QMutexLocker lock(&gLocalAddressesMutex);
+    gLocalAddresses = addresses;
+}
+
+bool ZeloDvrProxy::isServerIpAddrWAN(const QString& serverAddress)
+{
+    bool ok = false;
+    const quint32 server = QHostAddress(serverAddress).toIPv4Address(&ok);
+    const quint32 value = ok ? server : 0;
+
+    QList<QHostAddress> locals;
+    {
+        QMutexLocker lock(&gLocalAddressesMutex);
+        locals = gLocalAddresses;
+    }
+    if (locals.isEmpty())
+        locals = QNetworkInterface::allAddresses();
+    for (const QHostAddress& a : qAsConst(locals)) {
+        const QString text = a.toString();
+        if (text.startsWith(QLatin1String("0:")) || text.startsWith(QLatin1String("127.")) || a.isLoopback())
+            continue;
+        bool v4 = false;
+        const quint32 mine = a.toIPv4Address(&v4);
+        if (((v4 ? mine : 0u) ^ value) < 0x10000u)
+            return false;
+    }
+    const quint32 first = value >> 24;
+    const quint32 second = (value >> 16) & 0xff;
+    if ((value ^ QHostAddress(QStringLiteral("192.168.0.0")).toIPv4Address()) < 0x10000u)
+        return false;
+    if (first == 10)
+        return false;
+    if (first == 172 && second >= 16 && second <= 31)
+        return false;
+    if (first == 127)
+        return false;
+    return true;
+}
+
+bool ZeloDvrProxy::isServerOnWAN() const
+{
+    // Requests run only after the host lookup has reported, so the
+    // classification is known whenever a request asks for it.
+    return isWAN || lowBandwidth;
+}
+
+// ============================================================================
+// Posting operations
+// ============================================================================
+
+void ZeloDvrProxy::setThumbnailUpdateIntervalSecs(int secs)
+{
+    secs = inventory->storeThumbnailInterval(secs);
+    // The timer belongs to the proxy thread: the change runs there.
+    postCall([this, secs] {
+        inventory->applyThumbnailInterval(secs);
+        return 0;
+    });
+    emit thumbnailUpdateIntervalChanged(secs);
+}
+
+void ZeloDvrProxy::setupStreamAsync(int cameraNumber, eResolutionType res, QString& streamId, bool playbackStream,
+                                    bool framePull)
+{
+    QLOG_DEBUG() << objectName() << ZeloStreamBase::getStreamName(cameraNumber, res) << " received setupStream request";
+    const QUuid id = QUuid::createUuid();
+    streamId = id.toString();
+    postRequest(std::make_unique<ZeloRequestSetupStream>(registry.get(), cameraNumber, res, id, playbackStream,
+                                                         framePull));
+}
+
+void ZeloDvrProxy::closeStreamAsync(int cameraNumber, eResolutionType res)
+{
+    QLOG_DEBUG() << objectName() << ZeloStreamBase::getStreamName(cameraNumber, res) << " received closeStream request";
+    postRequest(std::make_unique<ZeloRequestCloseStream>(registry.get(), cameraNumber, res));
+}
+
+void ZeloDvrProxy::closeStreamAsync(ZeloStreamBase* stream)
+{
+    const ZeloStreamRef ref = streamRef(stream);
+    if (ref.isNull())
+        return;   // null, or closed already
+    QLOG_DEBUG() << objectName() << ZeloStreamBase::getStreamName(ref.cameraNumber, ref.resolution)
+                 << " received closeStream(Obj) request";
+    postRequest(std::make_unique<ZeloRequestCloseStream>(registry.get(), ref.cameraNumber, ref.resolution));
+}
+
+void ZeloDvrProxy::enableStreamAsync(ZeloStreamBase* stream, bool enable)
+{
+    ZeloStreamRef ref = streamRef(stream);
+    if (!ref.isNull())
+        postRequest(std::make_unique<ZeloRequestEnableStream>(registry.get(), std::move(ref), enable));
+}
+
+ZeloStreamBase* ZeloDvrProxy::setupStream(QString ip, eResolutionType res)
+{
+    const QString url = ipCameraUrl(ip, res);
+    if (url.isEmpty()) {
+        QLOG_ERROR() << objectName() << " Create an new IPC camera stream failed - invalid address " << ip;
+        return nullptr;
+    }
+    auto* stream = new ZeloStreamRTSP(this, 0, res, url, QUuid::createUuid(), nullptr);
+    if (proxyThread)
+        stream->moveToThread(proxyThread.get());
+    stream->streamEnabled = true;
+    stream->streamApiType = STREAM_API_RTSP;
+    QLOG_INFO() << objectName() << " Create an new IPC camera stream: " << ip << " is done.";
+    return stream;
+}
+
+void ZeloDvrProxy::queueFrameRequest(int cameraNumber, eResolutionType res, bool spspps, QString hKey)
+{
+    registry->queueFrameRequest(cameraNumber, res, spspps, std::move(hKey));
+}
+
+void ZeloDvrProxy::getFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey)
+{
+    registry->getFrame(cameraNumber, res, spspps, std::move(hKey));
+}
+
+void ZeloDvrProxy::setupPlaybackAsync(ZeloStreamBase* stream, ePlaybackSpeedType speed, qint64 timeMsec,
+                                      eTimeSeekType seekType, QString tileId)
+{
+    postPlayback(ZeloRequestPlayback::Setup, stream, nullptr, speed, timeMsec, seekType, tileId);
+}
+
+void ZeloDvrProxy::changePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context,
+                                       ePlaybackSpeedType speed, qint64 timeMsec, eTimeSeekType seekType)
+{
+    postPlayback(ZeloRequestPlayback::Change, stream, context, speed, timeMsec, seekType);
+}
+
+void ZeloDvrProxy::closePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context)
+{
+    postPlayback(ZeloRequestPlayback::Close, stream, context);
+}
+
+void ZeloDvrProxy::pausePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context)
+{
+    postPlayback(ZeloRequestPlayback::Pause, stream, context);
+}
+
+void ZeloDvrProxy::advanceFramePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context, uint count)
+{
+    postPlayback(ZeloRequestPlayback::Advance, stream, context, SPEED_UNCHANGED, 0, SEEK_NONE, QString(), count);
+}
+
+void ZeloDvrProxy::getCurrentPlaybackTimeAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context)
+{
+    if (!context)
+        return;
+    postPlayback(ZeloRequestPlayback::CurrentTime, stream, context);
+}
+
+void ZeloDvrProxy::postPlayback(int kind, ZeloStreamBase* stream, ZeloStreamContextBase* context,
+                                ePlaybackSpeedType speed, qint64 timeMsec, eTimeSeekType seekType,
+                                const QString& tileId, uint count)
+{
+    ZeloStreamRef ref = streamRef(stream);
+    if (ref.isNull()) {
+        QLOG_DEBUG() << objectName() << " playback request for a stream that is not open - dropped";
+        return;
+    }
+    postRequest(std::make_unique<ZeloRequestPlayback>(ZeloRequestPlayback::Kind(kind), playback.get(), registry.get(),
+                                                      std::move(ref), context, speed, timeMsec, seekType, tileId,
+                                                      count));
+}
+
+void ZeloDvrProxy::pausePlaybackNow(ZeloStreamBase* stream, ZeloStreamContextBase* context)
+{
+    playback->doPausePlayback(stream, context);
+}
+
+void ZeloDvrProxy::executeAPTZCommand(int cameraNumber, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op,
+                                      int preset)
+{
+    postRequest(std::make_unique<ZeloRequestExecuteAPTZCommand>(ptz.get(), cameraNumber, dir, op, preset));
+}
+
+void ZeloDvrProxy::executeEPTZChangeResCommand(eResolutionType res, int cameraNumber, QString cameraName,
+                                               ZeloStreamBase* stream, int previous)
+{
+    // Without a registered stream the command still goes; only the putting
+    // back of the stream's resolution on a refusal is left out.
+    postRequest(std::make_unique<ZeloRequestExecuteePTZChangeResCommand>(ptz.get(), registry.get(), res, cameraNumber,
+                                                                         cameraName, streamRef(stream), previous));
+}
+
+void ZeloDvrProxy::getRecordedVideoDates()
+{
+    postRequest(std::make_unique<ZeloRequestGetRecordedDates>(queries.get()));
+}
+
+void ZeloDvrProxy::getDVRHTTPPort()
+{
+    postRequest(std::make_unique<ZeloRequestGetHTTPPort>(queries.get()));
+}
+
+void ZeloDvrProxy::getActivityGraphDataAsync(ZeloStreamBase* stream, int cameraNumber, long long startTime,
+                                             int durationSecs, int samples)
+{
+    ZeloStreamRef ref = streamRef(stream);
+    if (ref.isNull()) {
+        QLOG_DEBUG() << objectName() << " activity request for a stream that is not open - dropped";
+        return;
+    }
+    postRequest(std::make_unique<ZeloRequestGetActivityGraph>(queries.get(), registry.get(), std::move(ref),
+                                                              cameraNumber, startTime, durationSecs, samples));
+}
+
+void ZeloDvrProxy::getBackupEstimateSize(long long cameraBitMask, int eventIndex, long long time, int durationSecs)
+{
+    postRequest(std::make_unique<ZeloRequestGetEstimatedBackupSize>(queries.get(), cameraBitMask, eventIndex, time,
+                                                                    durationSecs));
+}
+
+// ============================================================================
+// Audio channel and backup
+// ============================================================================
+
+bool ZeloDvrProxy::isCameraSupportAudio(int, bool)
+{
+    return false;
+}
+
+void ZeloDvrProxy::startAudioStream(int cameraNumber, bool highRes)
+{
+    sideChannels->startAudioStream(cameraNumber, highRes);
+}
+
+void ZeloDvrProxy::stopAudioStream(int cameraNumber, bool highRes)
+{
+    sideChannels->stopAudioStream(cameraNumber, highRes);
+}
+
+void ZeloDvrProxy::startAudioPlayback(ZeloStreamContextBase* context)
+{
+    sideChannels->startAudioPlayback(context);
+}
+
+void ZeloDvrProxy::stopAudioPlayback(ZeloStreamContextBase* context)
+{
+    sideChannels->stopAudioPlayback(context);
+}
+
+bool ZeloDvrProxy::backupVideoForCamera(qint64 cameraBitMask, qint64 timeval, int durationSecs, QString backupPath)
+{
+    if (!sideChannels->queueBackup())
+        return false;
+    emit startBackupVideoForCamera(cameraBitMask, timeval, durationSecs, backupPath);
+    return true;
+}
+
+void ZeloDvrProxy::pauseBackup(bool pause)
+{
+    sideChannels->pauseBackup(pause);
+}
+
+void ZeloDvrProxy::backupCancel(bool isAll)
+{
+    const QString backupSessionId = sideChannels->cancelBackupJobs();
+    // An empty id makes the request send nothing; the job that gets its id
+    // only later queues the cancel itself (queueBackupCancel).
+    queueBackupCancel(backupSessionId);
+    // No lock is held: receivers may start the next job at once.
+    emit backupCancelled(isAll);
+}
+
+void ZeloDvrProxy::queueBackupCancel(const QString& backupSessionId)
+{
+    postRequest(std::make_unique<ZeloRequestBackupCancel>(sideChannels.get(), backupSessionId));
+}

@@ -1,0 +1,427 @@
+#ifndef ZELODVRPROXY_H
+#define ZELODVRPROXY_H
+
+// The proxy is split into parts it owns, each with its own table of locks:
+// the command channel (zelocommandchannel.h: commandMutex, abortMutex), the
+// login session (zelorecordersession.h: sessionMutex), the camera inventory (zelocamerainventory.h: camerasMutex),
+// the stream registry (zelostreamregistry.h: streamsMutex,
+// frameQueueMutex), the recorder queries (zelorecorderqueries.h: timeMutex)
+// and the side channels (zelosidechannels.h: audioMutex, backupMutex).
+// Across the parts the order is: commandMutex first; camerasMutex,
+// streamsMutex and sessionMutex may be taken inside it; frameQueueMutex,
+// sessionMutex and timeMutex are innermost; audioMutex and backupMutex are
+// never held with commandMutex. None is held while a signal is emitted, and
+// none that a GUI-thread call takes is held across a recorder exchange.
+//
+// Locks of ZeloDvrProxy itself:
+//
+// | lock         | guards              | nesting                  |
+// |--------------|---------------------|--------------------------|
+// | requestMutex | `requests` (queue)  | alone: nothing inside    |
+//
+// The connection state has no lock: it belongs to the proxy thread, and
+// other threads read its number (`connectionState`).
+
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QUuid>
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "protocol/zelochannel.h"
+#include "base/zeloenum.h"
+#include "streams/zelostreamowner.h"
+
+class QThread;
+class ZeloCameraInventory;
+class ZeloCommandChannel;
+class ZeloDvrState;
+class ZeloPlaybackSessions;
+class ZeloPtzControl;
+class ZeloRecorderQueries;
+class ZeloRecorderSession;
+class ZeloRequest;
+class ZeloSideChannels;
+class ZeloStreamBase;
+class ZeloStreamContextBase;
+class ZeloStreamRegistry;
+struct ZeloStreamRef;
+
+// The core-side handle on one recorder. It lives on a thread of its own (the
+// proxy thread), speaks the recorder's line-based command protocol there,
+// executes queued requests one by one, keeps the camera list with thumbnails
+// current and survives the recorder going away and coming back.
+//
+// Its face: posting operations (`*Async` and the other request posters)
+// that queue work for the proxy thread and return at once, getters that read
+// state under short locks and never wait on the network, and signals,
+// emitted on the proxy thread unless noted. Everything that blocks on the
+// recorder is private and runs on the proxy thread.
+//
+// A second, reduced kind (the one-argument constructor) only owns the RTSP
+// streams of directly viewed IP cameras: no lookup, no state, no requests.
+class ZeloDvrProxy : public QObject, public ZeloStreamOwner
+{
+    Q_OBJECT
+public:
+    // Signal signatures name these types unqualified.
+    typedef ZeloEnum::eErrorType eErrorType;
+    typedef ZeloEnum::eResolutionType eResolutionType;
+    typedef ZeloEnum::eCameraStatus eCameraStatus;
+    typedef ZeloEnum::ePlaybackSpeedType ePlaybackSpeedType;
+    typedef ZeloEnum::eTimeSeekType eTimeSeekType;
+
+    // Feature bits derived from the server version.
+    enum Feature {
+        FEATURE_PLAYBACK = 0x02,
+        FEATURE_ACTIVITY = 0x10,
+        FEATURE_RECORDED_DAYS = 0x20,
+        FEATURE_BACKUP = 0x40
+    };
+
+    // Bits of the per-camera capability word (cameraFlags).
+    enum CameraFlag {
+        CAMFLAG_PERM_DENIED = 0x1,
+        CAMFLAG_PLAYBACK_DENIED = 0x2,
+        CAMFLAG_PAN_TILT = 0x4,
+        CAMFLAG_ZOOM = 0x8,
+        CAMFLAG_IRIS = 0x10,
+        CAMFLAG_FOCUS = 0x20,
+        CAMFLAG_PRESET = 0x40,
+        CAMFLAG_AUDIO = 0x80,
+        CAMFLAG_BACKUP_ALLOWED = 0x100
+    };
+
+    static const int kClientMajor = 3;
+    static const int kClientMinor = 0;
+    static const int kClientBuild = 11440;
+    static const int kTextReplySize = 256;
+    // The camera list is one line that grows with the names (long names on
+    // a large recorder pass 32 KiB); it is read into a growing buffer up to
+    // the channel's 1 MiB line bound.
+    static const int kCameraListReplySize = 1 << 20;
+    static const int kMaxThumbnailBytes = 200000;
+    static const int kMaxBinaryBytes = 990000;
+
+    // === GUI thread ==============================================================
+    ZeloDvrProxy(QString host, QString port, QString user, QString password, QString deviceName,
+                 bool lowBandwidth, QObject* parent = nullptr);
+    explicit ZeloDvrProxy(QString ip, QObject* parent = nullptr);
+    // Blocks until the proxy thread has run everything queued before and the
+    // destroy handler; each exchange under way is cut short.
+    ~ZeloDvrProxy() override;
+
+    // Blocking check of a recorder before it is added (runs on the caller's
+    // thread with a socket of its own; touches no proxy).
+    static eErrorType checkConnection(QString ip, QString port, QString user, QString password);
+
+    // IP-camera proxy: a new RTSP stream on the camera at `ip` (IPv4), owned
+    // by the caller and living on this proxy's thread; null for an invalid
+    // address.
+    ZeloStreamBase* setupStream(QString ip, eResolutionType res);
+
+    // --- audio channel -------------------------------------------------------------
+    bool isCameraSupportAudio(int cameraNumber, bool highRes);
+    void startAudioStream(int cameraNumber, bool highRes);
+    void stopAudioStream(int cameraNumber, bool highRes);
+    void startAudioPlayback(ZeloStreamContextBase* context);
+    void stopAudioPlayback(ZeloStreamContextBase* context);
+
+    // --- backup ----------------------------------------------------------------------
+    bool backupVideoForCamera(qint64 cameraBitMask, qint64 timeval, int durationSecs, QString backupPath);
+    void pauseBackup(bool pause);
+    void backupCancel(bool isAll);
+
+    // === Any thread: posting operations ===========================================
+    // Each queues one request for the proxy thread and returns at once. A
+    // stream or context pointer is never followed here: a stream that is
+    // not (or no longer) registered makes the call a no-op, and the stream
+    // is looked up again when the request runs.
+    void connectToDvr();   // a connection-state step: in Disconnected it queues a connect
+    void connectToDvrAsync();
+    void destroyAsync();
+
+    void setupStreamAsync(int cameraNumber, eResolutionType res, QString& streamId, bool playback, bool framePull);
+    void closeStreamAsync(int cameraNumber, eResolutionType res);
+    void closeStreamAsync(ZeloStreamBase* stream);
+    void enableStreamAsync(ZeloStreamBase* stream, bool enable);
+
+    void setupPlaybackAsync(ZeloStreamBase* stream, ePlaybackSpeedType speed, qint64 timeMsec, eTimeSeekType seekType,
+                            QString tileId);
+    void changePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context, ePlaybackSpeedType speed,
+                             qint64 timeMsec, eTimeSeekType seekType);
+    void closePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context);
+    void pausePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context);
+    void advanceFramePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context, uint count);
+    void getCurrentPlaybackTimeAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context);
+
+    void executeAPTZCommand(int cameraNumber, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op, int preset);
+    // `stream` and `previous` let a refused change put the stream's
+    // resolution back (they may be left out).
+    void executeEPTZChangeResCommand(eResolutionType res, int cameraNumber, QString cameraName,
+                                     ZeloStreamBase* stream = nullptr, int previous = -1);
+
+    void getDVRHTTPPort();
+    void getRecordedVideoDates();
+    void getActivityGraphDataAsync(ZeloStreamBase* stream, int cameraNumber, long long startTime, int durationSecs,
+                                   int samples);
+    void getBackupEstimateSize(long long cameraBitMask, int eventIndex, long long time, int durationSecs);
+    // Queues "backup_cancel" for a backup the recorder named.
+    void queueBackupCancel(const QString& backupSessionId);
+    void setThumbnailUpdateIntervalSecs(int secs);
+
+    // === Any thread: getters (short locks, never the network) =====================
+    int connectionState() const;   // ZeloDvrState number, -1 for the IP-camera proxy
+
+    QString cameraName(int cameraNumber);
+    QString cameraRawName(int cameraNumber);
+    int cameraStatus(int cameraNumber);
+    int cameraType(int cameraNumber);
+    int cameraPermission(int cameraNumber);
+    int cameraFlags(int cameraNumber);
+    int numCameras();
+    void cameraNumbers(QList<int>& list);
+    // The cached thumbnail: a new[] copy the caller owns, or the bytes.
+    eErrorType cameraThumbnail(int cameraNumber, uchar** data, int& length);
+    QByteArray cameraThumbnail(int cameraNumber);
+    eErrorType getDvrName(QString& name);
+
+    bool isCameraSupportsPTZ(int cameraNumber);
+    bool isPTZCameraSupportsZoom(int cameraNumber);
+    bool isPTZCameraSupportsIris(int cameraNumber);
+    bool isPTZCameraSupportsFocus(int cameraNumber);
+    bool isPTZCameraSupportsPreset(int cameraNumber);
+
+    ZeloStreamBase* getStreamObject(int cameraNumber, eResolutionType res);
+    // Whether `stream` is one of this proxy's registered streams (compared,
+    // never followed).
+    bool isRegistered(const ZeloStreamBase* stream);
+
+    // UDP ports of the RTSP streams (connection manager pool).
+    quint16 getFreePort();
+    void releasePort(quint16 port);
+
+    // The login session id for the channels' own threads (audio, backup).
+    QString currentLoginSessionId() const;
+
+    // The link as the GUI-side recorder object and the channels see it.
+    bool isLoggedIn() const;
+    int features() const;   // Feature bits
+    int gmtOffsetSecs() const;
+    int thumbnailIntervalSecs() const;
+    // The recorder's time as its last answer gave it, and its version.
+    QString serverDateTime() const;
+    int serverMajorVersion() const;
+    int serverMinorVersion() const;
+    // All video of the recorder suspended (idle), set by the GUI.
+    void setPaused(bool paused);
+    bool isPaused() const;
+    // The GUI is removing the recorder: closes skip the recorder exchanges.
+    void markForDeletion();
+    // Whether the recorder is reached over a WAN, or in low-bandwidth mode
+    // (known before any request runs).
+    bool isServerOnWAN() const;
+    // The key of the proxy with the connection manager.
+    QUuid proxyId() const { return uuid; }
+    // The audio channel and the backup worker, while they exist.
+    bool hasAudioChannel() const;
+    bool audioChannelRunning() const;
+    bool hasBackupWorker() const;
+
+    // === Pure helpers (any thread) ====================================================
+    static eErrorType checkServerVersionCompatibility(int major, int minor, int build, unsigned int& features);
+    static QString hashKey(int cameraNumber, eResolutionType res);
+    // The login line as sent (for tests of the wire text) and the form that
+    // is safe to log, with the password and session id masked.
+    static QString loginLine(const QString& user, const QString& password);
+    static QString redactRequest(const QString& line);
+    // User names and passwords travel as single blank-separated fields.
+    static bool isSafeCredential(const QString& value);
+    // Known speeds pass; anything else becomes SPEED_UNCHANGED.
+    static int normaliseSpeed(int speed);
+    // The PTZ command text for a direction and operation; empty for none.
+    static QString ptzCommandText(int dir, int op);
+    // The camera's bit in the masks of the backup estimate and download: the
+    // 32-bit value 1 << n widened with its sign (camera 31 sets bits 31..63).
+    static qint64 cameraBit(int cameraNumber);
+    // The RTSP address of a directly viewed IP camera, or an empty string when
+    // `ip` is not a valid IPv4 address (it comes from the network).
+    static QString ipCameraUrl(const QString& ip, eResolutionType res);
+    // Whether an address lies outside this machine's networks.
+    static bool isServerIpAddrWAN(const QString& serverAddress);
+    // A recorder's playback location as a full RTSP address on the
+    // recorder's own host; empty when it names another host.
+    QString completePlaybackUrl(const QString& location) const;
+
+    // Settings tests change (process-wide).
+    static void setIpCameraRtspPort(quint16 port);   // 554 unless a test changes it
+    // The addresses of this machine used by the classification; an empty
+    // list restores the real ones.
+    static void setLocalAddressesForTesting(const QList<QHostAddress>& addresses);
+    // The waits of the web-port probes and the port tried when the reported
+    // one does not answer; tests shorten the waits and move the fallback off
+    // port 80, which needs privileges.
+    struct WebPortProbe {
+        int connectMs = 5000;
+        int retryPauseMs = 5000;
+        int disconnectMs = 5000;
+        quint16 fallbackPort = 80;
+    };
+    static WebPortProbe webPortProbe();
+    static void setWebPortProbe(const WebPortProbe& probe);
+    // The delay between a reconnect and the backup worker's reconnect.
+    static void setBackupRestoreDelayMs(int ms);
+
+signals:
+    // Connection and cameras.
+    void connectionClosed();
+    void dvrReady(QString ip);
+    void serverVersionChanged(QString ip, eErrorType status);
+    void cameraAdded(int cameraNumber);
+    void cameraRemoved(int cameraNumber);
+    void cameraStatusChanged(int cameraNumber, eCameraStatus status, bool isDvrOffline);
+    void cameraNameChanged(int cameraNumber, QString newName);
+    void cameraPermissionChanged(int cameraNumber, int permission);
+    void thumbnailUpdated(int cameraNumber);
+    void notify();
+    // Streams and queries.
+    void streamReady(eErrorType err, int cameraNumber, eResolutionType res, QString streamId);
+    void recordedDatesReceived(QString days);
+    void serverHTTPPortRecieved(QString sDvrHTTPPort);
+    void connectionToConfigPortFailsDefaultPortWorks(QString dvrIP, QString sHttpPort);
+    void connectionToConfigPortAndDefaultPortFails(QString dvrIP, QString sHttpPort);
+    void estimatedBackupSize(qlonglong newCameraBitMask, qlonglong size, QList<QString> noVideoCameraList,
+                             int eventIndex);
+    // Audio: emitted on the audio channel's thread. `samples` holds
+    // sampleSize bytes of silent 16-bit samples.
+    void nextAudioFrame(QByteArray samples, int sampleSize);
+    void audioNetworkError();
+    // Backup: emitted on the GUI thread (start, cancelled) or on the backup
+    // worker's thread (the others).
+    void startBackupVideoForCamera(qlonglong cameraBitMask, qlonglong timeval, int durationSecs,
+                                   QString cameraBackupPath);
+    void cameraFileEstimation(QString fileName, qlonglong estimateSize);
+    void filegenerationProgress(int percent);
+    void downloadProgress(qlonglong downloadSize);
+    void backupCameraDownloadCompleted();
+    void backupDownloadCompleted();
+    void backupNetworkError();
+    void backupOperationFailed(int errorCode);
+    void backupCancelled(bool isAll);
+    // Emitted on the calling thread.
+    void thumbnailUpdateIntervalChanged(int secs);
+    // Internal: emitted on the posting thread, runs the queue on the proxy thread.
+    void requestPosted();
+
+public slots:
+    // Proxy thread: fetches one frame for the stream registered under hKey
+    // and hands it to the stream's sendFrame.
+    void getFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey);
+
+public:
+    // Any thread (a frame-pull stream's, by a direct connection of its
+    // needFrame): queues a frame request. The requests queued when the
+    // proxy thread gets to them go out in one write and their replies are
+    // read back to back; each stream's sendFrame gets its answer.
+    void queueFrameRequest(int cameraNumber, eResolutionType res, bool spspps, QString hKey);
+
+    // Proxy thread: a stream that stops pauses its playback context at
+    // once (the context is one of the stream's).
+    void pausePlaybackNow(ZeloStreamBase* stream, ZeloStreamContextBase* context);
+
+    // The face a stream's run loop sees (any thread).
+    bool ownerOnline() const override { return isLoggedIn(); }
+    bool ownerPaused() const override { return isPaused(); }
+    QString ownerHost() const override;
+    QString ownerName() const override { return objectName(); }
+    quint16 takeStreamPort() override { return getFreePort(); }
+    void returnStreamPort(quint16 port) override { releasePort(port); }
+    void askToEnableStream(ZeloStreamBase* stream) override { enableStreamAsync(stream, true); }
+    void requestFrame(int cameraNumber, eResolutionType res, bool spspps, const QString& hashKey) override
+    {
+        queueFrameRequest(cameraNumber, res, spspps, hashKey);
+    }
+
+private slots:
+    // Proxy thread.
+    void update();   // the connection manager's tick
+    void updateBackupProcessReConnection();
+    void checkIfHostIsOnWAN(QHostInfo hInfo);
+    void executeRequest();
+
+private:
+    // The connection was lost (closed, reset, or a reply broke the
+    // framing), or a connect failed on the network: reconnect at once, then
+    // after 0.5 s, doubling while it keeps failing, up to the housekeeping
+    // tick (proxy thread). A failed connect stops scheduling once the wait
+    // reaches the tick: the tick itself retries from then on.
+    void reconnectSoon(bool afterFailedConnect = false);
+    static const int kFirstReconnectPauseMs = 500;
+
+    // --- request queue (any thread posts, the proxy thread runs) -------------------
+    void postRequest(std::unique_ptr<ZeloRequest> request, bool front = false);
+    // Work of the proxy itself, in the same queue.
+    void postCall(std::function<int()> work);
+    void postPlayback(int kind, ZeloStreamBase* stream, ZeloStreamContextBase* context,
+                      ePlaybackSpeedType speed = ZeloEnum::SPEED_UNCHANGED, qint64 timeMsec = 0,
+                      eTimeSeekType seekType = ZeloEnum::SEEK_NONE, const QString& tileId = QString(),
+                      uint count = 0);
+    ZeloStreamRef streamRef(const ZeloStreamBase* stream) const;
+
+    // The parts, for both kinds of proxy (constructors).
+    void makeParts(QString host, QString port, QString user, QString password, QString deviceName);
+
+    // --- lifecycle (proxy thread) --------------------------------------------------
+    eErrorType doConnect();
+    // The steps of a connect: the session (version, login, name), the
+    // inventory (cameras, thumbnails, server time), the streams brought back,
+    // and the bookkeeping of a failed attempt.
+    eErrorType openSession(bool& loggedInThisAttempt, const char*& failedStep);
+    eErrorType readInventory(const char*& failedStep);
+    void restoreStreams();
+    void announceConnected();
+    void abandonConnect(bool loggedInThisAttempt);
+    void setState(ZeloDvrState* next);
+    void disconnectFromHost();
+    eErrorType doDestroy();
+    void cleanUp();
+
+    // === Fields ==========================================================================
+    // Set by the constructor, then read-only.
+    QUuid uuid;
+    bool lowBandwidth = false;
+    const bool recorderKind = false;   // false: the IP-camera proxy
+    std::unique_ptr<QThread> proxyThread;
+    // The parts, made by the constructor and gone with the proxy. Each
+    // header tells which thread may call what.
+    std::unique_ptr<ZeloCommandChannel> channel;
+    std::unique_ptr<ZeloRecorderSession> session;
+    std::unique_ptr<ZeloCameraInventory> inventory;
+    std::unique_ptr<ZeloStreamRegistry> registry;
+    std::unique_ptr<ZeloPlaybackSessions> playback;
+    std::unique_ptr<ZeloPtzControl> ptz;
+    std::unique_ptr<ZeloRecorderQueries> queries;
+    std::unique_ptr<ZeloSideChannels> sideChannels;
+    // Proxy thread only.
+    QString lookupHostName;
+    bool reconnectScheduled = false;
+    ZeloDvrState* state = nullptr;
+    QHostAddress address;
+    QHostInfo hostInfo;
+    int deferredRuns = 0;   // requestPosted seen while the lookup was pending
+    // Written on the proxy thread, read anywhere.
+    std::atomic<int> stateNumber{-1};
+    std::atomic<bool> isWAN{false};
+    // Under requestMutex (table at the top).
+    QMutex requestMutex;
+    std::deque<std::unique_ptr<ZeloRequest>> requests;
+};
+
+#endif // ZELODVRPROXY_H
