@@ -63,7 +63,8 @@ struct ZeloStreamRef;
 // that queue work for the proxy thread and return at once, getters that read
 // state under short locks and never wait on the network, and signals,
 // emitted on the proxy thread unless noted. Everything that blocks on the
-// recorder is private and runs on the proxy thread.
+// recorder lives in the parts the proxy owns (table at the top), out of the
+// GUI's reach, and runs on the proxy thread.
 //
 // A second, reduced kind (the one-argument constructor) only owns the RTSP
 // streams of directly viewed IP cameras: no lookup, no state, no requests.
