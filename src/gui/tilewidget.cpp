@@ -253,8 +253,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        QLabel::paintEvent(event);
-        if (!videoShown || tile->shownImage.isNull())
+        const bool video = videoShown && !tile->shownImage.isNull();
+        // A new frame repaints the picture alone (see updateImage): the box
+        // around it is drawn only when the region reaches it.
+        if (!video || !contentsRect().contains(event->rect()))
+            QLabel::paintEvent(event);
+        if (!video)
             return;
         QPainter painter(this);
         const QRect target = contentsRect();
@@ -650,7 +654,8 @@ bool TileWidget::updateImage(ZeloFrame frame, const QString& format)
         picture->setVideoShown(true);
         imageLabel->clear();   // drops the broken-stream picture or the animation
     }
-    imageLabel->update();
+    // Only the picture changed: its box stays as painted.
+    imageLabel->update(imageLabel->contentsRect());
     return true;
 }
 
