@@ -28,12 +28,12 @@
 #include <memory>
 #include <vector>
 
-#include "devicelistsettings.h"
-#include "dvrproxy.h"
-#include "dvrtreewidgetmanager.h"
+#include "preferences/devicelistsettings.h"
+#include "recorders/dvrproxy.h"
+#include "recorders/dvrtreewidgetmanager.h"
 #include "testrecorder.h"
-#include "zeloconnectionmanager.h"
-#include "zelodvrproxy.h"
+#include "protocol/zeloconnectionmanager.h"
+#include "protocol/zelodvrproxy.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "zeloframe.h"
+#include "streams/zeloframe.h"
 
 int main()
 {

@@ -43,12 +43,12 @@
 #include "queuedspy.h"
 #include "testrecorder.h"
 #include "testrecordervideo.h"
-#include "zeloconnectionmanager.h"
-#include "zelodvrproxy.h"
-#include "zeloframe.h"
-#include "zeloprocessstreamh264.h"
-#include "zelostreambase.h"
-#include "zelovdec264.h"
+#include "protocol/zeloconnectionmanager.h"
+#include "protocol/zelodvrproxy.h"
+#include "streams/zeloframe.h"
+#include "streams/zeloprocessstreamh264.h"
+#include "streams/zelostreambase.h"
+#include "streams/zelovdec264.h"
 
 using namespace ZeloEnum;
 

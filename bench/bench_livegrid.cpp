@@ -57,15 +57,15 @@ extern "C" {
 }
 
 #include "clips.h"
-#include "dvrproxy.h"
-#include "dvrtreewidgetmanager.h"
-#include "layout.h"
+#include "recorders/dvrproxy.h"
+#include "recorders/dvrtreewidgetmanager.h"
+#include "live/layout.h"
 #include "testrecorder.h"
 #include "testrecordervideo.h"
-#include "tilewidget.h"
-#include "zelochannel.h"
-#include "zeloconnectionmanager.h"
-#include "zeloenum.h"
+#include "live/tilewidget.h"
+#include "protocol/zelochannel.h"
+#include "protocol/zeloconnectionmanager.h"
+#include "base/zeloenum.h"
 
 namespace {
 

@@ -31,13 +31,13 @@
 #include <vector>
 
 #include "clips.h"
-#include "dvrproxy.h"
-#include "dvrtreewidgetmanager.h"
-#include "layout.h"
+#include "recorders/dvrproxy.h"
+#include "recorders/dvrtreewidgetmanager.h"
+#include "live/layout.h"
 #include "testrecorder.h"
 #include "testrecordervideo.h"
-#include "tilewidget.h"
-#include "zeloenum.h"
+#include "live/tilewidget.h"
+#include "base/zeloenum.h"
 
 namespace {
 

@@ -34,9 +34,9 @@
 #include <vector>
 
 #include "clips.h"
-#include "zeloframe.h"
-#include "zeloprocessstreamh264.h"
-#include "zelovdec264.h"
+#include "streams/zeloframe.h"
+#include "streams/zeloprocessstreamh264.h"
+#include "streams/zelovdec264.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -4,7 +4,7 @@
 #include <QMutexLocker>
 #include <QtTest>
 
-#include "zelostreambase.h"
+#include "streams/zelostreambase.h"
 
 void MemoryDestination::write(const QString& message)
 {

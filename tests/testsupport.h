@@ -8,7 +8,7 @@
 #include <QStringList>
 
 #include "QsLogDest.h"
-#include "zeloframe.h"
+#include "streams/zeloframe.h"
 
 class ZeloStreamBase;
 

@@ -13,8 +13,8 @@
 #include <QMetaObject>
 #include <QMetaType>
 
-#include "zeloenum.h"
-#include "zeloframe.h"
+#include "base/zeloenum.h"
+#include "streams/zeloframe.h"
 
 // tsanqt.cpp
 void tsanPublishQueuedArgument();

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "dvrtreewidgetmanager.h"
-#include "mainwindow.h"
-#include "startup.h"
-#include "zveventfilter.h"
+#include "recorders/dvrtreewidgetmanager.h"
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "app/zveventfilter.h"
 
 static void initCatalogues()
 {

@@ -1,12 +1,12 @@
 # The application: main window, sessions and session files.
 set(app_lsan "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/gui/lsan-offscreen.supp")
-zelo_add_test(tst_mainwindow SOURCES gui/tst_mainwindow.cpp LIBS zelogui ENV ${app_lsan})
+zelo_add_test(tst_mainwindow SOURCES gui/app/tst_mainwindow.cpp LIBS zelogui ENV ${app_lsan})
 target_include_directories(tst_mainwindow PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 
 # The whole application on an X display (Xvfb) against the standalone test
 # recorder with moving pictures.
 find_program(XVFB_RUN xvfb-run)
-add_executable(tst_application gui/tst_application.cpp)
+add_executable(tst_application gui/app/tst_application.cpp)
 target_link_libraries(tst_application PRIVATE zelogui Qt5::Test)
 target_include_directories(tst_application PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 target_compile_definitions(tst_application PRIVATE ZELO_TEST_RECORDER="$<TARGET_FILE:zelo-test-recorder>")
@@ -18,5 +18,5 @@ if(XVFB_RUN)
 endif()
 
 # Every resource path the GUI names resolves.
-zelo_add_test(tst_resources SOURCES gui/tst_resources.cpp LIBS zelogui ENV ${app_lsan})
+zelo_add_test(tst_resources SOURCES gui/app/tst_resources.cpp LIBS zelogui ENV ${app_lsan})
 target_compile_definitions(tst_resources PRIVATE ZELO_GUI_SOURCE_DIR="${PROJECT_SOURCE_DIR}/src/gui")

@@ -9,6 +9,6 @@ if(ZELO_BUILD_GUI)
     ZELO_GUI_SOURCE_DIR="${PROJECT_SOURCE_DIR}/src/gui")
 
   set(i18n_lsan "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/gui/lsan-offscreen.supp")
-  zelo_add_test(tst_languages SOURCES gui/tst_languages.cpp LIBS zelogui ENV ${i18n_lsan})
+  zelo_add_test(tst_languages SOURCES gui/app/tst_languages.cpp LIBS zelogui ENV ${i18n_lsan})
   target_include_directories(tst_languages PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 endif()

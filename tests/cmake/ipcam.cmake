@@ -4,16 +4,16 @@ target_include_directories(zelofakecamera PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/ipc
 target_link_libraries(zelofakecamera PUBLIC zelocore Qt5::Network)
 
 zelo_add_test(tst_zeloipcdiscovery SOURCES ipcam/tst_zeloipcdiscovery.cpp LIBS zelocore zelofakecamera)
-zelo_add_test(tst_configipcdialog SOURCES gui/tst_configipcdialog.cpp LIBS zelogui)
+zelo_add_test(tst_configipcdialog SOURCES gui/ipcam/tst_configipcdialog.cpp LIBS zelogui)
 zelo_add_test(tst_ipcvalidation SOURCES ipcam/tst_ipcvalidation.cpp LIBS zelocore zelofakecamera)
 # QtWebKit renders under the offscreen platform; no display needed.
-zelo_add_test(tst_settingswindow SOURCES gui/tst_settingswindow.cpp
+zelo_add_test(tst_settingswindow SOURCES gui/webui/tst_settingswindow.cpp
               LIBS zelogui zelotestsupport zelotestrecorder zelotestchannels)
 target_include_directories(tst_settingswindow PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 target_include_directories(tst_configipcdialog PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
-zelo_add_test(tst_ipctilewidget SOURCES gui/tst_ipctilewidget.cpp LIBS zelogui)
+zelo_add_test(tst_ipctilewidget SOURCES gui/ipcam/tst_ipctilewidget.cpp LIBS zelogui)
 target_include_directories(tst_ipctilewidget PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
-zelo_add_test(tst_ipcwindow SOURCES gui/tst_ipcwindow.cpp LIBS zelogui zelofakecamera)
+zelo_add_test(tst_ipcwindow SOURCES gui/ipcam/tst_ipcwindow.cpp LIBS zelogui zelofakecamera)
 target_include_directories(tst_ipcwindow PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 target_include_directories(tst_ipcwindow PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/rtsp)
 

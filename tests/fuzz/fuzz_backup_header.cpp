@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "zelobackupreply.h"
-#include "zelochannel.h"
+#include "protocol/zelobackupreply.h"
+#include "protocol/zelochannel.h"
 
 static void silence(QtMsgType, const QMessageLogContext&, const QString&) {}
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zeloreply.h"
+#include "protocol/zeloreply.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

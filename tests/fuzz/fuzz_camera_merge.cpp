@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "zelocamera.h"
-#include "zeloproxyreply.h"
+#include "protocol/zelocamera.h"
+#include "protocol/zeloproxyreply.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -11,11 +11,11 @@
 #include <cstring>
 
 #include "QsLog.h"
-#include "zeloenum.h"
-#include "zeloframe.h"
-#include "zeloprocessstreamh264.h"
-#include "zeloprocessstreammjpeg.h"
-#include "zelovdec264.h"
+#include "base/zeloenum.h"
+#include "streams/zeloframe.h"
+#include "streams/zeloprocessstreamh264.h"
+#include "streams/zeloprocessstreammjpeg.h"
+#include "streams/zelovdec264.h"
 
 static void silence(QtMsgType, const QMessageLogContext&, const QString&) {}
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "zeloipcdiscovery.h"
+#include "discovery/zeloipcdiscovery.h"
 
 static void silence(QtMsgType, const QMessageLogContext&, const QString&) {}
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "zeloproxyreply.h"
+#include "protocol/zeloproxyreply.h"
 
 using namespace ZeloEnum;
 

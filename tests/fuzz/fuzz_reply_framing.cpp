@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "zelochannel.h"
+#include "protocol/zelochannel.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "zelortcp.h"
+#include "rtsp/zelortcp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -16,8 +16,8 @@
 #include <cstring>
 
 #include "QsLog.h"
-#include "zeloframe.h"
-#include "zeloprocessstreamh264.h"
+#include "streams/zeloframe.h"
+#include "streams/zeloprocessstreamh264.h"
 
 static void silence(QtMsgType, const QMessageLogContext&, const QString&) {}
 

@@ -17,8 +17,8 @@
 #include <cstring>
 
 #include "QsLog.h"
-#include "zeloframe.h"
-#include "zeloprocessstreammjpeg.h"
+#include "streams/zeloframe.h"
+#include "streams/zeloprocessstreammjpeg.h"
 
 static void silence(QtMsgType, const QMessageLogContext&, const QString&) {}
 

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "zelortspreply.h"
+#include "rtsp/zelortspreply.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "QsLog.h"
-#include "zeloenum.h"
-#include "zelomediasession.h"
-#include "zelomediasubsession.h"
-#include "zelostreamrtsp.h"
+#include "base/zeloenum.h"
+#include "rtsp/zelomediasession.h"
+#include "rtsp/zelomediasubsession.h"
+#include "rtsp/zelostreamrtsp.h"
 
 static void silence(QtMsgType, const QMessageLogContext&, const QString&) {}
 

@@ -5,7 +5,7 @@
 // bound on the value's size holds, and whatever decrypts successfully
 // survives an encrypt/decrypt round trip.
 
-#include "simplecrypt.h"
+#include "common/simplecrypt.h"
 
 #include <QByteArray>
 #include <QString>

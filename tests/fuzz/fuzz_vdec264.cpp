@@ -18,7 +18,7 @@
 #include <cstring>
 #include <memory>
 
-#include "zelovdec264.h"
+#include "streams/zelovdec264.h"
 
 namespace {
 

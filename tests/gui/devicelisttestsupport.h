@@ -14,8 +14,8 @@
 
 #include <functional>
 
-#include "dvrproxy.h"
-#include "dvrstream.h"
+#include "recorders/dvrproxy.h"
+#include "recorders/dvrstream.h"
 
 // Records the GUI-facing signals of a DvrProxy in order, with their
 // arguments and whether each arrived on the GUI thread.

@@ -9,14 +9,14 @@
 #include <memory>
 
 #include "clips.h"
-#include "dvrproxy.h"
-#include "dvrtreewidgetmanager.h"
+#include "recorders/dvrproxy.h"
+#include "recorders/dvrtreewidgetmanager.h"
 #include "testrecorder.h"
 #include "testrecorderplayback.h"
 #include "testrecordervideo.h"
-#include "zeloconnectionmanager.h"
-#include "zelochannel.h"
-#include "zeloenum.h"
+#include "protocol/zeloconnectionmanager.h"
+#include "protocol/zelochannel.h"
+#include "base/zeloenum.h"
 
 struct LiveRig
 {

@@ -11,19 +11,19 @@
 #include <vector>
 
 #include "clips.h"
-#include "dvrproxy.h"
-#include "dvrtreewidgetmanager.h"
-#include "layout.h"
-#include "playbackdisplay.h"
-#include "playbackmanager.h"
-#include "playbackwidget.h"
+#include "recorders/dvrproxy.h"
+#include "recorders/dvrtreewidgetmanager.h"
+#include "live/layout.h"
+#include "playback/playbackdisplay.h"
+#include "playback/playbackmanager.h"
+#include "playback/playbackwidget.h"
 #include "testrecorder.h"
 #include "testrecorderplayback.h"
 #include "testrecorderqueries.h"
 #include "testrecordervideo.h"
-#include "zelochannel.h"
-#include "zeloconnectionmanager.h"
-#include "zeloenum.h"
+#include "protocol/zelochannel.h"
+#include "protocol/zeloconnectionmanager.h"
+#include "base/zeloenum.h"
 
 struct PlaybackRig
 {

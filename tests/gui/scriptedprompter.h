@@ -16,7 +16,7 @@
 #include <deque>
 #include <functional>
 
-#include "prompter.h"
+#include "common/prompter.h"
 
 // A prompter for widget tests: every modal interaction is recorded and
 // answered from a script, so no test waits on a person.

@@ -3,7 +3,7 @@
 #include <QHostAddress>
 #include <QNetworkDatagram>
 
-#include "zeloipcdiscovery.h"
+#include "discovery/zeloipcdiscovery.h"
 
 FakeCamera::FakeCamera(QObject* parent)
     : QObject(parent)

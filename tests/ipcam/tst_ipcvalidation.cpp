@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "fakecamera.h"
-#include "zeloipcdiscovery.h"
+#include "discovery/zeloipcdiscovery.h"
 
 class TestIPCValidation : public QObject
 {

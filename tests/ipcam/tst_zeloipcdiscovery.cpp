@@ -6,9 +6,9 @@
 
 #include "fakecamera.h"
 #include "queuedspy.h"
-#include "zelodvrproxy.h"
-#include "zeloipcdiscovery.h"
-#include "zelostreamrtsp.h"
+#include "protocol/zelodvrproxy.h"
+#include "discovery/zeloipcdiscovery.h"
+#include "rtsp/zelostreamrtsp.h"
 
 class TestIPCDiscovery : public QObject
 {

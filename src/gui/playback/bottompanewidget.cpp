@@ -1,10 +1,10 @@
-#include "bottompanewidget.h"
+#include "playback/bottompanewidget.h"
 
 #include <QContextMenuEvent>
 #include <QVBoxLayout>
 
-#include "activitywidget.h"
-#include "pbtoolbar.h"
+#include "playback/activity/activitywidget.h"
+#include "playback/pbtoolbar.h"
 
 BottomPaneWidget::BottomPaneWidget(QWidget* parent)
     : QWidget(parent)

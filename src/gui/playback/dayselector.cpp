@@ -1,4 +1,4 @@
-#include "dayselector.h"
+#include "playback/dayselector.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "layoutselector.h"
+#include "playback/layoutselector.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

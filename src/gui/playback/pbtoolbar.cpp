@@ -1,4 +1,4 @@
-#include "pbtoolbar.h"
+#include "playback/pbtoolbar.h"
 
 #include <QBoxLayout>
 #include <QDateEdit>
@@ -10,7 +10,7 @@
 #include <QTimeEdit>
 #include <QTimer>
 
-#include "datetexts.h"
+#include "common/datetexts.h"
 
 namespace {
 QPushButton* iconButton(const QString& icon, const QString& tip)

@@ -1,4 +1,4 @@
-#include "playbackdisplay.h"
+#include "playback/playbackdisplay.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -9,10 +9,10 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "layout.h"
-#include "preferences.h"
-#include "prompter.h"
-#include "tilewidget.h"
+#include "live/layout.h"
+#include "preferences/preferences.h"
+#include "common/prompter.h"
+#include "live/tilewidget.h"
 
 PlaybackDisplay::PlaybackDisplay(DvrTreeWidgetManager* manager, QWidget* parent)
     : QWidget(parent)

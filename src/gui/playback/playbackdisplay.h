@@ -7,7 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "zeloframe.h"
+#include "streams/zeloframe.h"
 
 class DvrTreeWidgetManager;
 class Layout;

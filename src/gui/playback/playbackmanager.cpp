@@ -1,4 +1,4 @@
-#include "playbackmanager.h"
+#include "playback/playbackmanager.h"
 
 #include <QStandardPaths>
 #include <QTextDocument>
@@ -8,19 +8,19 @@
 #include <climits>
 #include <memory>
 
-#include "activitywidget.h"
-#include "backupwidget.h"
-#include "dayselector.h"
-#include "dvrtreewidgetmanager.h"
-#include "eventdialog.h"
-#include "eventviewer.h"
-#include "eventviewerdialog.h"
-#include "jxevent.h"
-#include "layoutselector.h"
-#include "pbtoolbar.h"
-#include "playbackdisplay.h"
-#include "prompter.h"
-#include "snapshot.h"
+#include "playback/activity/activitywidget.h"
+#include "backup/backupwidget.h"
+#include "playback/dayselector.h"
+#include "recorders/dvrtreewidgetmanager.h"
+#include "playback/incidents/eventdialog.h"
+#include "playback/incidents/eventviewer.h"
+#include "playback/incidents/eventviewerdialog.h"
+#include "playback/incidents/jxevent.h"
+#include "playback/layoutselector.h"
+#include "playback/pbtoolbar.h"
+#include "playback/playbackdisplay.h"
+#include "common/prompter.h"
+#include "playback/snapshot.h"
 
 namespace {
 

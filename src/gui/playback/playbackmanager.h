@@ -12,8 +12,8 @@
 
 #include <functional>
 
-#include "eventviewer.h"
-#include "zeloframe.h"
+#include "playback/incidents/eventviewer.h"
+#include "streams/zeloframe.h"
 
 class ActivityWidget;
 struct _backupEvent;

@@ -1,4 +1,4 @@
-#include "playbackwidget.h"
+#include "playback/playbackwidget.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -7,13 +7,13 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "activitywidget.h"
-#include "bottompanewidget.h"
-#include "dvrtreewidgetmanager.h"
-#include "pbtoolbar.h"
-#include "playbackdisplay.h"
-#include "playbackmanager.h"
-#include "rightpanewidget.h"
+#include "playback/activity/activitywidget.h"
+#include "playback/bottompanewidget.h"
+#include "recorders/dvrtreewidgetmanager.h"
+#include "playback/pbtoolbar.h"
+#include "playback/playbackdisplay.h"
+#include "playback/playbackmanager.h"
+#include "playback/rightpanewidget.h"
 
 PlaybackWidget::PlaybackWidget(DvrTreeWidgetManager* m, QWidget* parent)
     : QDialog(parent)

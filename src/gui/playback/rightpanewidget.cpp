@@ -1,10 +1,10 @@
-#include "rightpanewidget.h"
+#include "playback/rightpanewidget.h"
 
 #include <QContextMenuEvent>
 #include <QVBoxLayout>
 
-#include "dayselector.h"
-#include "layoutselector.h"
+#include "playback/dayselector.h"
+#include "playback/layoutselector.h"
 
 RightPaneWidget::RightPaneWidget(QWidget* treeWidget, QWidget* parent)
     : QWidget(parent)

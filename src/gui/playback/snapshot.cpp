@@ -1,4 +1,4 @@
-#include "snapshot.h"
+#include "playback/snapshot.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -14,7 +14,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
-#include "prompter.h"
+#include "common/prompter.h"
 
 Snapshot::Snapshot(QWidget* parent)
     : QDialog(parent)

@@ -1,0 +1,208 @@
+#ifndef ZELOIPCDISCOVERY_H
+#define ZELOIPCDISCOVERY_H
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
+
+#include "base/zeloenum.h"
+
+class ZeloDvrProxy;
+class ZeloStreamBase;
+
+// The IP camera tool's engine: finds IP cameras on the local network with a
+// UDP search request, turns their answers into one record per camera, sends
+// a camera new network settings, checks such settings before they go out,
+// and makes the RTSP streams through which the tool shows a camera.
+//
+// Wire format (plain text, every line ends in CR LF):
+//   search request   <identifier> CRLF CRLF                      -> requestPort
+//   camera answer    key=value lines (ip_address, dhcp, subnet,  <- answerPort
+//                    gateway, mac_address, firmware)
+//   configuration    <identifier> CRLF <mac> CRLF
+//                    device_info?action=set&k=v&... CRLF CRLF    -> requestPort
+//
+// Threads. The object lives on the GUI thread; only run() (the search) runs
+// on its own thread, and it emits discoveredNewCamera and discoveryEnded
+// there. A background check of new network settings (checkInBackground)
+// runs on a short-lived thread of its own with a copy of the command and of
+// the network probe, touches no member, and hands its result back to the
+// GUI thread as checkFinished. Everything else is GUI thread only. No locks:
+//   - particularAddress, reportedMacs, reportedSenders and the endpoints are
+//     written by the GUI thread only while no search runs (before start(),
+//     and in clearAllState() after stopDiscovery() has waited for the end);
+//     the search thread uses them only while it runs;
+//   - stopSearchRequested is an atomic flag, raised by the GUI thread and
+//     read by the search thread after each send and each answer round.
+//
+// Answers come from the network and are checked before they become a
+// record: every value must be printable and free of the separators of the
+// record and of the configuration datagram, addresses must be dotted IPv4
+// and the MAC six hex pairs. A particular search takes answers only from
+// the address searched for.
+class ZeloIPCDiscovery : public QThread
+{
+    Q_OBJECT
+public:
+    typedef ZeloEnum::eErrorType eErrorType;
+
+    // The protocol identifier that starts every datagram the client sends.
+    static const QByteArray ZELO_IPC_DISCOVERY_MAGIC_BYTES;
+    static const QByteArray ZELO_IPC_DISCOVERY_END_STRING;
+
+    static const int kMaxAnswerBytes = 4096;   // larger datagrams are dropped
+    static const int kMaxValueChars = 128;     // longer values drop the answer
+
+    // Where the search and the configuration go, and how long a search
+    // listens. Tests point them at 127.0.0.1 and free ports.
+    struct Endpoints {
+        QHostAddress target = QHostAddress(QHostAddress::Broadcast);
+        quint16 requestPort = 8023;
+        quint16 answerPort = 8024;
+        QHostAddress answerBind = QHostAddress(QHostAddress::AnyIPv4);
+        int rounds = 299;    // answer rounds of one search
+        int roundMs = 100;   // wait for an answer per round
+    };
+
+    // One camera answer, checked.
+    struct Answer {
+        QString ipAddress;
+        QString dhcp;
+        QString subnet;
+        QString gateway;
+        QString macAddress;
+        QString firmware;
+        // ip_address;dhcp;subnet;gateway;mac_address;firmware
+        QString record() const;
+    };
+    enum ParseResult {
+        AnswerOk = 0,
+        AnswerEmpty,            // nothing before the first zero byte
+        AnswerTooLarge,
+        AnswerMissingKey,       // a required key absent or empty
+        AnswerBadValue          // a value failed its check
+    };
+    // Parses one answer datagram (any thread; pure).
+    static ParseResult parseAnswer(const QByteArray& datagram, Answer* answer);
+
+    // Value checks shared with the configuration datagram and the panel.
+    static bool isDottedIPv4(const QString& text);
+    static bool isMacAddress(const QString& text);
+    // Printable, no ";", "&", "=" and at most kMaxValueChars characters.
+    static bool isSafeValue(const QString& text);
+
+    // The configuration datagram for a camera command string
+    // ("<mac>;dhcp=1" or "<mac>;dhcp=0;ip_address=A;subnet=M;gateway=G");
+    // empty when the command does not have one of these forms with valid
+    // values.
+    static QByteArray configurationDatagram(const QString& command);
+    // The 36-byte search request.
+    static QByteArray discoveryRequest();
+
+    static ZeloIPCDiscovery* getInstance();
+    explicit ZeloIPCDiscovery(QObject* parent = nullptr);
+    ~ZeloIPCDiscovery() override;
+
+    // GUI thread, while no search runs.
+    void setEndpoints(const Endpoints& endpoints);
+    Endpoints endpoints() const { return ends; }
+
+    // --- search (GUI thread) ---------------------------------------------------
+    // Starts a search of all cameras (empty address) or of the one at
+    // `address`. Call stopDiscovery() first when a search may be running.
+    void startDiscovery(QString address);
+    // Stops a running search and waits for its thread (at most one answer
+    // round); then clears the state. Without a search it only clears.
+    void stopDiscovery();
+    void clearAllState();
+    // The cameras of the last search, in order of arrival, with the address
+    // each answer came from (valid after discoveryEnded).
+    QStringList foundMacs() const { return reportedMacs; }
+    QList<QHostAddress> foundSenders() const { return reportedSenders; }
+
+    // --- configuration (GUI thread) ------------------------------------------
+    // Builds the configuration datagram for `command` and, with `send`, sends
+    // it to the request port of the target. Nothing is sent for a command
+    // that does not check out; false then, or when the send failed.
+    bool configureIPCCamera(QString command, bool send);
+
+    // --- checks of new network settings (GUI thread) -------------------------
+    eErrorType validateCameraParameters(QString command);
+    // The same check off the GUI thread (it pings, which takes seconds when
+    // nobody answers). Returns a ticket; checkFinished brings it back with
+    // the code, on the GUI thread, unless this object went first.
+    int checkInBackground(const QString& command);
+    eErrorType publicNetworkValidation(QStringList fields);
+    static eErrorType privateNetworkValidation(QStringList fields);
+    static eErrorType publicSubnetValidation(QString mask);
+    static eErrorType publicIPValidation(QString address);
+    static eErrorType publicIPSubnetValidation(QString address, QString mask);
+    static eErrorType publicGatewayValidation(QString gateway);
+    eErrorType systemGatewayValidation(QString gateway);
+    static eErrorType validatePrivateInputFileds(QString address, QString mask, QString gateway);
+
+    // The outside world the checks consult. The defaults ping with the
+    // system's ping program (an argument list, never a shell) and read the
+    // IPv4 default routes of the routing table; tests replace them.
+    struct NetworkProbe {
+        std::function<bool(const QString& address)> addressAnswers;   // true: answered a ping
+        std::function<QStringList()> defaultGateways;                  // dotted IPv4, any order
+    };
+    static NetworkProbe networkProbe();
+    static void setNetworkProbe(const NetworkProbe& probe);   // empty members restore the defaults
+    static bool systemPing(const QString& address);
+    static QStringList systemDefaultGateways();
+    // The default gateways listed in a Linux routing table (/proc/net/route).
+    static QStringList parseRouteTable(const QByteArray& table);
+
+    // --- streams (GUI thread) -------------------------------------------------
+    ZeloStreamBase* setupStream(QString address, ZeloEnum::eResolutionType res);
+    void closeStream(ZeloStreamBase* stream);
+
+signals:
+    // GUI thread: the result of checkInBackground(`ticket`).
+    void checkFinished(int ticket, int code);
+    // Search thread.
+    void discoveredNewCamera(QString camInfo);
+    // Search thread; exactly once per started search.
+    void discoveryEnded(int numCamsFound);
+    // Search thread, before discoveryEnded: the search could not listen for
+    // answers (ERR_SOCKET_BIND_FAILED); the count that follows means nothing.
+    void discoveryFailed(int error);
+
+protected:
+    void run() override;
+
+private slots:
+    void streamStopped();
+
+private:
+    void broadcastIPCDiscoveryCmd();
+    void handleAnswer(const QByteArray& datagram, const QHostAddress& sender);
+    void releaseStream(ZeloStreamBase* stream);
+    static QString fieldValue(const QStringList& fields, const QString& key, bool* present = nullptr);
+    // The whole check of a command string with the given probe (any thread).
+    static eErrorType checkCommand(const QString& command, const NetworkProbe& probe);
+    static eErrorType checkPublic(const QStringList& fields, const NetworkProbe& probe);
+    static eErrorType checkSystemGateway(QString gateway, const NetworkProbe& probe);
+
+    static ZeloIPCDiscovery* theInstance;
+
+    ZeloDvrProxy* cameraProxy = nullptr;
+    Endpoints ends;
+    QString particularAddress;
+    QStringList reportedMacs;
+    QList<QHostAddress> reportedSenders;
+    std::atomic<bool> stopSearchRequested{false};
+    QSet<ZeloStreamBase*> streams;   // made by setupStream, not yet released
+    int lastTicket = 0;
+};
+
+#endif // ZELOIPCDISCOVERY_H

@@ -1,0 +1,247 @@
+#include "protocol/zeloprocessaudiostream.h"
+
+#include <QMutexLocker>
+#include <QTcpSocket>
+
+#include <atomic>
+
+#include "QsLog.h"
+#include "protocol/zelochannel.h"
+#include "protocol/zeloreply.h"
+
+using namespace ZeloEnum;
+
+namespace {
+
+std::atomic<int> gWaitMs{10000};
+
+const char* const kLiveCmd = "start_audio_stream";
+const char* const kPlaybackCmd = "start_play_audio_streaming";
+
+// The receive loop looks at the stop flag at least this often.
+const int kPollMs = 200;
+
+} // namespace
+
+void ZeloProcessAudioStream::setWaitMs(int ms)
+{
+    gWaitMs = ms;
+}
+
+int ZeloProcessAudioStream::waitMs()
+{
+    return gWaitMs;
+}
+
+ZeloProcessAudioStream::ZeloProcessAudioStream(QString h, QString p, QObject* parent)
+    : QThread(parent)
+    , host(std::move(h))
+    , port(std::move(p))
+{
+}
+
+ZeloProcessAudioStream::~ZeloProcessAudioStream()
+{
+    // Every wait of the run looks at the flag, so this join is short; the
+    // members must not go while the run still uses them.
+    stopRequested = true;
+    wait();
+}
+
+void ZeloProcessAudioStream::startLiveAudioStream(QString sid, int camera, ZeloEnum::eResolutionType res)
+{
+    {
+        QMutexLocker lock(&mutex);
+        loginSessionId = std::move(sid);
+        cameraNumber = camera;
+        resolution = res;
+        playbackSessionId.clear();
+    }
+    startRun();
+}
+
+void ZeloProcessAudioStream::stopLiveAudioStream(QString sid, int camera, ZeloEnum::eResolutionType res)
+{
+    {
+        QMutexLocker lock(&mutex);
+        loginSessionId = std::move(sid);
+        cameraNumber = camera;
+        resolution = res;
+        playbackSessionId.clear();
+    }
+    stopRun();
+}
+
+void ZeloProcessAudioStream::startPlaybackAudioStream(QString sid, QString playbackSid)
+{
+    {
+        QMutexLocker lock(&mutex);
+        loginSessionId = std::move(sid);
+        playbackSessionId = std::move(playbackSid);
+    }
+    startRun();
+}
+
+void ZeloProcessAudioStream::stopPlaybackAudioStream(QString sid, QString playbackSid)
+{
+    {
+        QMutexLocker lock(&mutex);
+        loginSessionId = std::move(sid);
+        playbackSessionId = std::move(playbackSid);
+    }
+    stopRun();
+}
+
+void ZeloProcessAudioStream::startRun()
+{
+    if (isRunning()) {
+        // A run in progress keeps going with what it started with; one that
+        // is ending after a stop is let finish before the new one begins.
+        if (!stopRequested)
+            return;
+        wait();
+    }
+    stopRequested = false;
+    start(QThread::InheritPriority);
+}
+
+void ZeloProcessAudioStream::stopRun()
+{
+    stopRequested = true;
+    wait(2000);
+}
+
+void ZeloProcessAudioStream::reportNetworkError()
+{
+    if (!networkError.exchange(true))
+        emit audioNetworkError();
+}
+
+void ZeloProcessAudioStream::processNetworkError(QAbstractSocket::SocketError error)
+{
+    // The receive loop's short waits end in time-outs all the time; they
+    // are no errors of the connection.
+    if (error == QAbstractSocket::SocketTimeoutError)
+        return;
+    QLOG_ERROR() << " audio network socket error: " << error << " camera number: " << runCameraNumber.load();
+    reportNetworkError();
+}
+
+void ZeloProcessAudioStream::run()
+{
+    setPriority(QThread::TimeCriticalPriority);
+    Request r;
+    {
+        QMutexLocker lock(&mutex);
+        r.loginSessionId = loginSessionId;
+        r.playbackSessionId = playbackSessionId;
+        r.cameraNumber = cameraNumber;
+        r.resolution = resolution;
+    }
+    runCameraNumber = r.cameraNumber;
+    networkError = false;
+    connected = false;
+
+    QTcpSocket socket;
+    if (!ConnectToHost(socket)) {
+        // The run ends here; the tile hears of it and stops its audio.
+        if (!stopRequested)
+            reportNetworkError();
+        return;
+    }
+    // Direct: the errors are handled on this thread, before the next wait.
+    QObject::connect(&socket, &QAbstractSocket::errorOccurred, &socket,
+                     [this](QAbstractSocket::SocketError e) { processNetworkError(e); }, Qt::DirectConnection);
+
+    const bool playback = !r.playbackSessionId.isEmpty();
+    const eErrorType err = playback ? sendPlaybackStreamApi(socket, r) : sendLiveStreamApi(socket, r);
+    if (err != ERR_NONE && !stopRequested) {
+        QLOG_ERROR() << (playback ? "start_play_audio_streaming API has failed for camera:"
+                                  : "start_audio_stream API has failed for camera:")
+                     << r.cameraNumber;
+        reportNetworkError();
+    }
+
+    while (!stopRequested && !networkError) {
+        if (socket.bytesAvailable() <= 0 && !socket.waitForReadyRead(kPollMs)) {
+            if (socket.state() != QAbstractSocket::ConnectedState)
+                reportNetworkError();
+            continue;
+        }
+        const qint64 n = qMin<qint64>(socket.bytesAvailable(), kMaxBlockBytes);
+        if (n <= 0)
+            continue;
+        const QByteArray received = socket.read(n);
+        if (!received.isEmpty()) {
+            const int bytes = received.size() * 2;
+            emit nextAudioFrame(QByteArray(bytes, '\0'), bytes);
+        }
+    }
+
+    QObject::disconnect(&socket, nullptr, &socket, nullptr);
+    if (connected) {
+        networkError = false;
+        socket.abort();
+        connected = false;
+    }
+}
+
+bool ZeloProcessAudioStream::ConnectToHost(QTcpSocket& socket)
+{
+    const ZeloChannel::AbortCheck abort = [this] { return stopRequested.load(); };
+    if (ZeloChannel::connectSocket(&socket, host, quint16(port.toInt(nullptr, 10)), abort, waitMs())) {
+        connected = true;
+        networkError = false;
+        return true;
+    }
+    if (!stopRequested) {
+        QLOG_ERROR() << " audio socket failed to connect - " << socket.errorString();
+        if (socket.error() == QAbstractSocket::ConnectionRefusedError)
+            QLOG_ERROR() << " check if the DVR server is running or port number has changed!";
+    }
+    return false;
+}
+
+ZeloEnum::eErrorType ZeloProcessAudioStream::sendLiveStreamApi(QTcpSocket& socket, const Request& r)
+{
+    if (!connected || networkError)
+        return ERR_CONNECTION_FAILED;
+    if (r.loginSessionId.isEmpty())
+        return ERR_NO_SESSION;
+    const QString line = QLatin1String(kLiveCmd) + QLatin1Char(' ') + r.loginSessionId + QLatin1Char(' ')
+        + QString::number(int(r.resolution)) + QLatin1Char(' ') + QString::number(r.cameraNumber) + QLatin1Char('\n');
+    return sendStartCommand(socket, QLatin1String(kLiveCmd), line);
+}
+
+ZeloEnum::eErrorType ZeloProcessAudioStream::sendPlaybackStreamApi(QTcpSocket& socket, const Request& r)
+{
+    if (!connected || networkError)
+        return ERR_CONNECTION_FAILED;
+    if (r.loginSessionId.isEmpty() || r.playbackSessionId.isEmpty())
+        return ERR_NO_SESSION;
+    const QString line = QLatin1String(kPlaybackCmd) + QLatin1Char(' ') + r.loginSessionId + QLatin1Char(' ')
+        + r.playbackSessionId + QLatin1Char('\n');
+    return sendStartCommand(socket, QLatin1String(kPlaybackCmd), line);
+}
+
+ZeloEnum::eErrorType ZeloProcessAudioStream::sendStartCommand(QTcpSocket& socket, const QString& command,
+                                                              const QString& line)
+{
+    const ZeloChannel::AbortCheck abort = [this] { return stopRequested.load(); };
+    if (socket.state() != QAbstractSocket::ConnectedState)
+        return ERR_SEND_FAILED;
+    if (!ZeloChannel::sendAll(&socket, line.toUtf8(), abort, waitMs()))
+        return ERR_SEND_FAILED;
+    QByteArray reply;
+    const ZeloChannel::LineResult r = ZeloChannel::readLine(&socket, 255, reply, abort, waitMs());
+    if (r == ZeloChannel::LineFailed)
+        return ERR_RECEIVE_FAILED;
+    const QStringList t = ZeloReply::tokens(reply);
+    if (r == ZeloChannel::LineTooLong || t.isEmpty() || t.first() != command) {
+        // The reply is the recorder's: a short hex prefix at most.
+        QLOG_ERROR() << command << " - invalid response - bytes recvd: " << QString::number(reply.size())
+                     << QString::fromLatin1(reply.left(16).toHex());
+        return ERR_INVALID_RESPONSE;
+    }
+    return ERR_NONE;
+}

@@ -1,0 +1,302 @@
+#ifndef ZELOREQUEST_H
+#define ZELOREQUEST_H
+
+#include <QPointer>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+
+#include "base/zeloenum.h"
+
+class ZeloDvrProxy;
+class ZeloStreamBase;
+class ZeloStreamContextBase;
+
+// A stream named by a request. The posting side fills it only while the
+// proxy's registry vouches for the stream (the pointer it was handed is
+// compared, never followed, before that); the proxy thread resolves it when
+// the request runs. A stream closed in between, or replaced by another under
+// the same key, resolves to null.
+struct ZeloStreamRef
+{
+    QString key;                       // empty: no stream
+    QPointer<ZeloStreamBase> guard;
+    int cameraNumber = -1;
+    ZeloEnum::eResolutionType resolution = ZeloEnum::RES_LOW;
+    bool isNull() const { return key.isEmpty(); }
+};
+
+// A command object carrying the arguments of one operation from the thread
+// that asks for it to the proxy thread that performs it. Created under the
+// queue's lock, executed once (or discarded) and deleted by the queue.
+class ZeloRequest
+{
+public:
+    enum Type {
+        TYPE_CONNECT = 0,
+        TYPE_DESTROY_PROXY = 2,
+        TYPE_SETUP_THUMBNAIL_UPDATE = 3,
+        TYPE_SETUP_STREAM = 4,
+        TYPE_CLOSE_STREAM = 5,
+        TYPE_ENABLE_STREAM = 6,
+        TYPE_START_STREAM = 7,
+        TYPE_STOP_STREAM = 8,
+        TYPE_SETUP_PLAYBACK = 9,
+        TYPE_CLOSE_PLAYBACK = 10,
+        TYPE_CHANGE_PLAYBACK = 11,
+        TYPE_PAUSE_PLAYBACK = 12,
+        TYPE_ADVANCE_FRAME_PLAYBACK = 13,
+        TYPE_GET_HTTP_PORT = 14,
+        TYPE_EXECUTE_APTZ = 15,
+        TYPE_EXECUTE_EPTZ_CHANGE_RES = 16,
+        TYPE_GET_CURRENT_PLAYBACK_TIME = 19,
+        TYPE_GET_ACTIVITY_GRAPH = 20,
+        TYPE_GET_RECORDED_DATES = 21,
+        TYPE_GET_ESTIMATED_BACKUP_SIZE = 22,
+        TYPE_BACKUP_CANCEL = 23,
+        TYPE_CALL = 24
+    };
+
+    virtual ~ZeloRequest() = default;
+    // Runs the handler; returns its result code (not used by the queues).
+    virtual int execute() = 0;
+    virtual int getType() const = 0;
+};
+
+// Work of the proxy itself handed to its thread (a connection-state step):
+// the same queue and order as every other request.
+class ZeloRequestCall : public ZeloRequest
+{
+public:
+    explicit ZeloRequestCall(std::function<int()> work) : work(std::move(work)) {}
+    int execute() override { return work(); }
+    int getType() const override { return TYPE_CALL; }
+private:
+    std::function<int()> work;
+};
+
+class ZeloRequestConnect : public ZeloRequest
+{
+public:
+    explicit ZeloRequestConnect(ZeloDvrProxy* proxy) : proxy(proxy) {}
+    int execute() override;
+    int getType() const override { return TYPE_CONNECT; }
+private:
+    ZeloDvrProxy* proxy;
+};
+
+class ZeloRequestDestroyProxy : public ZeloRequest
+{
+public:
+    explicit ZeloRequestDestroyProxy(ZeloDvrProxy* proxy) : proxy(proxy) {}
+    int execute() override;
+    int getType() const override { return TYPE_DESTROY_PROXY; }
+private:
+    ZeloDvrProxy* proxy;
+};
+
+class ZeloRequestSetupThumbnailUpdate : public ZeloRequest
+{
+public:
+    explicit ZeloRequestSetupThumbnailUpdate(ZeloDvrProxy* proxy) : proxy(proxy) {}
+    int execute() override;
+    int getType() const override { return TYPE_SETUP_THUMBNAIL_UPDATE; }
+private:
+    ZeloDvrProxy* proxy;
+};
+
+class ZeloRequestGetRecordedDates : public ZeloRequest
+{
+public:
+    explicit ZeloRequestGetRecordedDates(ZeloDvrProxy* proxy) : proxy(proxy) {}
+    int execute() override;
+    int getType() const override { return TYPE_GET_RECORDED_DATES; }
+private:
+    ZeloDvrProxy* proxy;
+};
+
+class ZeloRequestStartStream : public ZeloRequest
+{
+public:
+    ZeloRequestStartStream(ZeloStreamBase* stream, QString tileId) : stream(stream), tileId(std::move(tileId)) {}
+    int execute() override;
+    int getType() const override { return TYPE_START_STREAM; }
+private:
+    ZeloStreamBase* stream;   // the queue is the stream's own
+    QString tileId;
+};
+
+class ZeloRequestStopStream : public ZeloRequest
+{
+public:
+    explicit ZeloRequestStopStream(ZeloStreamBase* stream) : stream(stream) {}
+    int execute() override;
+    int getType() const override { return TYPE_STOP_STREAM; }
+private:
+    ZeloStreamBase* stream;
+};
+
+// Requests naming a stream hold a ZeloStreamRef and resolve it against the
+// proxy's registry when they run: a stream closed after the request was
+// queued is never reached.
+class ZeloRequestSetupStream : public ZeloRequest
+{
+public:
+    ZeloRequestSetupStream(ZeloDvrProxy* proxy, int cameraNumber, ZeloEnum::eResolutionType res, QUuid id,
+                           bool playback, bool framePull)
+        : proxy(proxy), cameraNumber(cameraNumber), res(res), id(id), playback(playback), framePull(framePull) {}
+    int execute() override;
+    int getType() const override { return TYPE_SETUP_STREAM; }
+private:
+    ZeloDvrProxy* proxy;
+    int cameraNumber;
+    ZeloEnum::eResolutionType res;
+    QUuid id;
+    bool playback;
+    bool framePull;
+};
+
+class ZeloRequestCloseStream : public ZeloRequest
+{
+public:
+    ZeloRequestCloseStream(ZeloDvrProxy* proxy, int cameraNumber, ZeloEnum::eResolutionType res)
+        : proxy(proxy), cameraNumber(cameraNumber), res(res) {}
+    int execute() override;
+    int getType() const override { return TYPE_CLOSE_STREAM; }
+private:
+    ZeloDvrProxy* proxy;
+    int cameraNumber;
+    ZeloEnum::eResolutionType res;
+};
+
+class ZeloRequestEnableStream : public ZeloRequest
+{
+public:
+    ZeloRequestEnableStream(ZeloDvrProxy* proxy, ZeloStreamRef stream, bool enable);
+    int execute() override;
+    int getType() const override { return TYPE_ENABLE_STREAM; }
+private:
+    ZeloDvrProxy* proxy;
+    ZeloStreamRef stream;
+    bool enable;
+};
+
+// Playback requests name a stream and one of its contexts; both are checked
+// when the request runs (the stream must still be registered with the
+// proxy, the context still one of the stream's). The context pointer is
+// only compared until then; the current-time request reads the context's
+// playback session id when it runs.
+class ZeloRequestPlayback : public ZeloRequest
+{
+public:
+    enum Kind { Setup, Change, Close, Pause, Advance, CurrentTime };
+    ZeloRequestPlayback(Kind kind, ZeloDvrProxy* proxy, ZeloStreamRef stream, ZeloStreamContextBase* context,
+                        ZeloEnum::ePlaybackSpeedType speed = ZeloEnum::SPEED_UNCHANGED, qint64 timeMsec = 0,
+                        ZeloEnum::eTimeSeekType seekType = ZeloEnum::SEEK_NONE, QString text = QString(),
+                        unsigned int count = 0);
+    int execute() override;
+    int getType() const override;
+private:
+    Kind kind;
+    ZeloDvrProxy* proxy;
+    ZeloStreamRef stream;
+    const ZeloStreamContextBase* context;   // compared only, until the stream vouches for it
+    ZeloEnum::ePlaybackSpeedType speed;
+    qint64 timeMsec;
+    ZeloEnum::eTimeSeekType seekType;
+    QString text;   // tile id (setup)
+    unsigned int count;
+};
+
+class ZeloRequestExecuteAPTZCommand : public ZeloRequest
+{
+public:
+    ZeloRequestExecuteAPTZCommand(ZeloDvrProxy* proxy, int cameraNumber, ZeloEnum::ePTZDirType dir,
+                                  ZeloEnum::ePTZCmdOpCntrl op, int preset)
+        : proxy(proxy), dir(dir), op(op), cameraNumber(cameraNumber), preset(preset) {}
+    int execute() override;
+    int getType() const override { return TYPE_EXECUTE_APTZ; }
+private:
+    ZeloDvrProxy* proxy;
+    ZeloEnum::ePTZDirType dir;
+    ZeloEnum::ePTZCmdOpCntrl op;
+    int cameraNumber;
+    int preset;
+};
+
+class ZeloRequestExecuteePTZChangeResCommand : public ZeloRequest
+{
+public:
+    ZeloRequestExecuteePTZChangeResCommand(ZeloDvrProxy* proxy, ZeloEnum::eResolutionType res, int cameraNumber,
+                                           QString cameraName, ZeloStreamRef stream, int previous);
+    int execute() override;
+    int getType() const override { return TYPE_EXECUTE_EPTZ_CHANGE_RES; }
+private:
+    ZeloDvrProxy* proxy;
+    ZeloEnum::eResolutionType res;
+    int cameraNumber;
+    QString cameraName;
+    ZeloStreamRef stream;   // null: nothing to put back on a refusal
+    int previous;
+};
+
+// --- Recorder queries and backup cancel ---------------------------------------
+
+class ZeloRequestGetHTTPPort : public ZeloRequest
+{
+public:
+    explicit ZeloRequestGetHTTPPort(ZeloDvrProxy* proxy) : proxy(proxy) {}
+    int execute() override;
+    int getType() const override { return TYPE_GET_HTTP_PORT; }
+private:
+    ZeloDvrProxy* proxy;
+};
+
+// Answers through the stream that asked, which must still be registered
+// when the request runs.
+class ZeloRequestGetActivityGraph : public ZeloRequest
+{
+public:
+    ZeloRequestGetActivityGraph(ZeloDvrProxy* proxy, ZeloStreamRef stream, int cameraNumber, qint64 startTime,
+                                int durationSecs, int samples);
+    int execute() override;
+    int getType() const override { return TYPE_GET_ACTIVITY_GRAPH; }
+private:
+    ZeloDvrProxy* proxy;
+    ZeloStreamRef stream;
+    int cameraNumber;
+    qint64 startTime;
+    int durationSecs;
+    int samples;
+};
+
+class ZeloRequestGetEstimatedBackupSize : public ZeloRequest
+{
+public:
+    ZeloRequestGetEstimatedBackupSize(ZeloDvrProxy* proxy, qint64 cameraMask, int eventIndex, qint64 time,
+                                      int durationSecs)
+        : proxy(proxy), cameraMask(cameraMask), eventIndex(eventIndex), time(time), durationSecs(durationSecs) {}
+    int execute() override;
+    int getType() const override { return TYPE_GET_ESTIMATED_BACKUP_SIZE; }
+private:
+    ZeloDvrProxy* proxy;
+    qint64 cameraMask;
+    int eventIndex;
+    qint64 time;
+    int durationSecs;
+};
+
+class ZeloRequestBackupCancel : public ZeloRequest
+{
+public:
+    ZeloRequestBackupCancel(ZeloDvrProxy* proxy, QString backupSessionId)
+        : proxy(proxy), backupSessionId(std::move(backupSessionId)) {}
+    int execute() override;
+    int getType() const override { return TYPE_BACKUP_CANCEL; }
+private:
+    ZeloDvrProxy* proxy;
+    QString backupSessionId;
+};
+
+#endif // ZELOREQUEST_H

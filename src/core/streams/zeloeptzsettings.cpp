@@ -1,0 +1,165 @@
+#include "streams/zeloeptzsettings.h"
+
+#include <atomic>
+
+#include "base/zeloenum.h"
+
+using namespace ZeloEnum;
+
+namespace {
+std::atomic<int> gStepMs{100};
+}
+
+ZeloEPTZSettings::ZeloEPTZSettings(QObject* parent)
+    : QThread(parent)
+{
+}
+
+ZeloEPTZSettings::~ZeloEPTZSettings()
+{
+    {
+        QMutexLocker lock(&settingsLock);
+        settings.active = false;
+    }
+    wait();
+}
+
+void ZeloEPTZSettings::setStepIntervalMs(int ms)
+{
+    gStepMs = ms > 0 ? ms : 100;
+}
+
+ePTZSettings ZeloEPTZSettings::getEPTZSettings() const
+{
+    QMutexLocker lock(&settingsLock);
+    return settings;
+}
+
+void ZeloEPTZSettings::setEPTZSettings(const ePTZSettings& s)
+{
+    QMutexLocker lock(&settingsLock);
+    settings = s;
+}
+
+ePTZSettings ZeloEPTZSettings::step(const ePTZSettings& s, int command)
+{
+    ePTZSettings n = s;
+    const int w = s.x2 - s.x1;
+    const int h = s.y2 - s.y1;
+    switch (command) {
+    case PTZ_DIR_PRESET:
+        n.x1 = 0;
+        n.y1 = 0;
+        n.x2 = 100;
+        n.y2 = 100;
+        return n;
+    case PTZ_DIR_ZOOM_IN:
+        n.x1 = s.x1 + 2;
+        n.y1 = s.y1 + 2;
+        n.x2 = s.x2 - 2;
+        n.y2 = s.y2 - 2;
+        return n;
+    case PTZ_DIR_ZOOM_OUT: {
+        const int nw = qMin(w + 4, 100);
+        const int nh = qMin(h + 4, 100);
+        n.x1 = s.x1 - 2;
+        n.x2 = n.x1 + nw;
+        if (n.x1 < 0) {
+            n.x1 = 0;
+            n.x2 = nw;
+        }
+        if (n.x2 > 100) {
+            n.x2 = 100;
+            n.x1 = 100 - nw;
+        }
+        n.y1 = s.y1 - 2;
+        n.y2 = n.y1 + nh;
+        if (n.y1 < 0) {
+            n.y1 = 0;
+            n.y2 = nh;
+        }
+        if (n.y2 > 100) {
+            n.y2 = 100;
+            n.y1 = 100 - nh;
+        }
+        return n;
+    }
+    case PTZ_DIR_LEFT: case PTZ_DIR_RIGHT: case PTZ_DIR_UP: case PTZ_DIR_UP_LEFT: case PTZ_DIR_UP_RIGHT:
+    case PTZ_DIR_DOWN: case PTZ_DIR_DOWN_LEFT: case PTZ_DIR_DOWN_RIGHT:
+        if (command & PTZ_DIR_LEFT) {
+            n.x1 = qMax(s.x1 - 2, 0);
+            n.x2 = n.x1 + w;
+        } else if (command & PTZ_DIR_RIGHT) {
+            n.x2 = qMin(s.x2 + 2, 100);
+            n.x1 = n.x2 - w;
+        }
+        if (command & PTZ_DIR_UP) {
+            n.y1 = qMax(s.y1 - 2, 0);
+            n.y2 = n.y1 + h;
+        } else if (command & PTZ_DIR_DOWN) {
+            n.y2 = qMin(s.y2 + 2, 100);
+            n.y1 = n.y2 - h;
+        }
+        return n;
+    default:
+        return n;
+    }
+}
+
+void ZeloEPTZSettings::press(const QString& name, int command)
+{
+    bool restart = false;
+    {
+        QMutexLocker lock(&settingsLock);
+        settings.name = name;
+        settings.active = true;
+        settings.command = command;
+        owedCommand = command;
+        restart = finishing;   // a thread on its way out would not see the press
+        finishing = false;
+    }
+    if (restart)
+        wait();   // it is past its last step: ends at once
+    start(QThread::InheritPriority);
+}
+
+void ZeloEPTZSettings::release()
+{
+    QMutexLocker lock(&settingsLock);
+    settings.active = false;
+    settings.command = -1;
+}
+
+void ZeloEPTZSettings::run()
+{
+    for (;;) {
+        ePTZSettings s;
+        int command = -1;
+        {
+            // The held command, or a press released before its first step.
+            QMutexLocker lock(&settingsLock);
+            s = settings;
+            command = s.active ? s.command : owedCommand;
+            owedCommand = -1;
+            finishing = command == -1;
+            if (finishing)
+                break;
+        }
+        const ePTZSettings n = step(s, command);
+        const bool changed = n.x1 != s.x1 || n.y1 != s.y1 || n.x2 != s.x2 || n.y2 != s.y2;
+        if (n.x2 - n.x1 > 0 && n.y2 - n.y1 > 0 && changed) {
+            {
+                // Store only the rectangle: a release meanwhile must stand.
+                QMutexLocker lock(&settingsLock);
+                settings.x1 = n.x1;
+                settings.y1 = n.y1;
+                settings.x2 = n.x2;
+                settings.y2 = n.y2;
+            }
+            emit ePTZSettingsChanged();
+        }
+        if (!getEPTZSettings().active)
+            continue;   // released: ends at the top unless pressed again
+        msleep(gStepMs.load());
+    }
+}

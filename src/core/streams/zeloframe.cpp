@@ -1,0 +1,86 @@
+#include "streams/zeloframe.h"
+
+#include <cstring>
+#include <new>
+
+#include "QsLog.h"
+
+ZeloFrameData::ZeloFrameData()
+    : ref(0), data(nullptr), length(0), type(ZeloEnum::FRAME_NONE), width(0), height(0), layout(LAYOUT_STREAM), stride(0)
+{
+}
+
+ZeloFrameData::ZeloFrameData(int len, ZeloEnum::eFrameType t)
+    : ref(0), data(nullptr), length(0), type(t), width(0), height(0), layout(LAYOUT_STREAM), stride(0)
+{
+    if (len >= 0)
+        data = new (std::nothrow) unsigned char[static_cast<size_t>(len)];
+    if (data) {
+        length = len;
+    } else {
+        QLOG_ERROR() << "Internal error - not enough memory to allocate frame buffer"
+                     << QString::number(len) << "bytes";
+    }
+}
+
+ZeloFrameData::ZeloFrameData(unsigned char* buffer, int len, ZeloEnum::eFrameType t)
+    : ref(0), data(buffer), length(buffer ? len : 0), type(t), width(0), height(0), layout(LAYOUT_STREAM), stride(0)
+{
+}
+
+ZeloFrameData::~ZeloFrameData()
+{
+    delete[] data;
+}
+
+ZeloFrame::ZeloFrame()
+    : d(new ZeloFrameData())
+{
+    d->ref.ref();
+}
+
+ZeloFrame::ZeloFrame(int length, ZeloEnum::eFrameType type)
+    : d(new ZeloFrameData(length, type))
+{
+    d->ref.ref();
+}
+
+ZeloFrame::ZeloFrame(unsigned char* buffer, int length, ZeloEnum::eFrameType type)
+    : d(new ZeloFrameData(buffer, length, type))
+{
+    d->ref.ref();
+}
+
+ZeloFrame::ZeloFrame(const ZeloFrame& other)
+    : d(other.d)
+{
+    d->ref.ref();
+}
+
+ZeloFrame& ZeloFrame::operator=(const ZeloFrame& other)
+{
+    if (other.d != d) {
+        // Raise the new block first: it may be kept alive only by `other`,
+        // which could itself go away with our old block.
+        other.d->ref.ref();
+        ZeloFrameData* old = d;
+        d = other.d;
+        if (!old->ref.deref())
+            delete old;
+    }
+    return *this;
+}
+
+ZeloFrame::~ZeloFrame()
+{
+    if (!d->ref.deref())
+        delete d;
+}
+
+void ZeloFrame::copyData(const unsigned char* source, int count)
+{
+    if (!d->data || !source || count <= 0)
+        return;
+    const int n = count < d->length ? count : d->length;
+    std::memcpy(d->data, source, static_cast<size_t>(n));
+}

@@ -1,0 +1,1031 @@
+#include "streams/zelostreambase.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QMutexLocker>
+
+#include <cstring>
+
+#include "QsLog.h"
+#include "protocol/zelodvrproxy.h"
+#include "streams/zelojpegdecoder.h"
+#include "base/zeloerror.h"
+#include "streams/zeloprocessstreamh264.h"
+#include "streams/zeloprocessstreammjpeg.h"
+#include "protocol/zelorequest.h"
+#include "streams/zelostreamcontext.h"
+#include "streams/zelovdec264.h"
+
+using namespace ZeloEnum;
+
+#define QLOG_INFO_ALWAYS() \
+    QsLogging::detail::Voidify() & QsLogging::Logger::Helper(QsLogging::LOG_INFO).stream()
+
+namespace {
+QMutex gBackoffMutex;
+ZeloStreamBase::RetryBackoff gBackoff;
+} // namespace
+
+int ZeloStreamBase::RetryBackoff::waitMs(int failures) const
+{
+    qint64 wait = qMax(1, baseMs);
+    for (int i = 1; i < failures && wait < capMs; ++i)
+        wait *= 2;
+    return int(qMin<qint64>(wait, qMax(capMs, 1)));
+}
+
+ZeloStreamBase::RetryBackoff ZeloStreamBase::retryBackoff()
+{
+    QMutexLocker lock(&gBackoffMutex);
+    return gBackoff;
+}
+
+void ZeloStreamBase::setRetryBackoff(const RetryBackoff& backoff)
+{
+    QMutexLocker lock(&gBackoffMutex);
+    gBackoff = backoff;
+}
+
+ZeloStreamBase::ZeloStreamBase(ZeloDvrProxy* p, int camera, ZeloEnum::eResolutionType res, QUuid id, QObject* parent)
+    : QThread(parent)
+    , proxy(p)
+    , owner(p)
+    , cameraNumber(camera)
+    , resolution(res)
+    , hashKey(ZeloDvrProxy::hashKey(camera, res))
+    , uuid(id)
+{
+    setObjectName(getStreamName(camera, res));
+    connect(this, SIGNAL(requestPosted()), this, SLOT(executeRequest()), Qt::QueuedConnection);
+    if (proxy)
+        connect(proxy, SIGNAL(notify()), this, SLOT(update()), Qt::QueuedConnection);
+}
+
+ZeloStreamBase::~ZeloStreamBase()
+{
+    // The concrete destructor has waited for the thread; make sure of it.
+    active = false;
+    wakeRunLoop();
+    wait();
+    {
+        QMutexLocker lock(&requestLock);
+        qDeleteAll(requests);
+        requests.clear();
+    }
+    {
+        QMutexLocker lock(&frameLock);
+        lastFrame = ZeloFrame();
+        eptzLastFrame = ZeloFrame();
+    }
+    ePTZSettings es = eptzSettings.getEPTZSettings();
+    es.active = false;
+    eptzSettings.setEPTZSettings(es);
+    eptzSettings.wait();
+    cleanupPBcontexts();
+    qDeleteAll(retiredContexts);
+    retiredContexts.clear();
+}
+
+QString ZeloStreamBase::getStreamName(int camera, ZeloEnum::eResolutionType res)
+{
+    return QStringLiteral("Camera-") + QString::number(camera + 1)
+        + (isHighRes(res) ? QStringLiteral("-HiRes") : QStringLiteral("-LowRes"));
+}
+
+bool ZeloStreamBase::isHighRes(ZeloEnum::eResolutionType res)
+{
+    return res == RES_10 || res == RES_HIGH;
+}
+
+QString ZeloStreamBase::logPrefix() const
+{
+    return owner ? owner->ownerName() : QString();
+}
+
+// --- start and stop -----------------------------------------------------------
+
+ZeloStreamBase::eErrorType ZeloStreamBase::startStream(QString tileID)
+{
+    QMutexLocker lock(&requestLock);
+    QLOG_DEBUG() << logPrefix() << objectName() << " received startStream request";
+    {
+        ZeloStreamContextBase* pb = nullptr;
+        {
+            QMutexLocker ctxLock(&contextLock);
+            pb = playbackContexts.value(tileID);
+            if (pb && pb->pausedByStop && !pb->closing) {
+                pb->timeMsec = pb->lastPlayTimeMsec;
+                pb->seekType = SEEK_ABSOLUTE;
+            } else {
+                pb = nullptr;
+            }
+        }
+        if (pb)
+            goPlayback(pb);   // the recorder resumes where this tile stopped
+    }
+    requests.append(new ZeloRequestStartStream(this, tileID));
+    emit requestPosted();
+    return ERR_NONE;
+}
+
+ZeloStreamBase::eErrorType ZeloStreamBase::stopStream()
+{
+    QMutexLocker lock(&requestLock);
+    QLOG_DEBUG() << logPrefix() << objectName() << " received stopStream request";
+    requests.append(new ZeloRequestStopStream(this));
+    stopPending = true;
+    emit requestPosted();
+    return ERR_NONE;
+}
+
+void ZeloStreamBase::executeRequest()
+{
+    ZeloRequest* kept = nullptr;
+    {
+        QMutexLocker lock(&requestLock);
+        if (requests.isEmpty())
+            return;
+        kept = requests.takeFirst();
+        if (requests.size() >= 2) {
+            // A burst of starts and stops collapses to the newest one.
+            QLOG_DEBUG() << logPrefix() << objectName() << " optimization: discarding pending request(s): "
+                         << requests.size();
+            delete kept;
+            kept = requests.takeLast();
+            qDeleteAll(requests);
+            requests.clear();
+        }
+    }
+    kept->execute();
+    delete kept;
+}
+
+ZeloStreamBase::eErrorType ZeloStreamBase::doStartStream(QString tileID)
+{
+    QMutexLocker lock(&startStopLock);
+    if (threadState == STREAM_THREAD_STOPPING)
+        wait();
+    active = true;
+    networkError = false;
+    QLOG_INFO() << logPrefix() << objectName() << " stream set to active.";
+    {
+        QMutexLocker ctxLock(&contextLock);
+        // The tile's playback context when it has one (fresh or paused by a
+        // stop), else the live one.
+        ZeloStreamContextBase* pb = playbackContexts.value(tileID);
+        if (pb && !pb->closing) {
+            pb->pausedByStop = false;
+            changeStreamContext(pb);
+        } else {
+            changeStreamContext(liveContext);
+        }
+    }
+    playPositionSaved = false;
+    if (!eptzConnected) {
+        eptzConnected = connect(&eptzSettings, SIGNAL(ePTZSettingsChanged()), this, SLOT(eptzIssueRenderFrame()));
+        if (!eptzConnected)
+            QLOG_ERROR() << logPrefix() << objectName() << "e-PTZ signal connection got failed!!!";
+    }
+    stopPending = false;
+    start(QThread::InheritPriority);
+    return ERR_NONE;
+}
+
+ZeloStreamBase::eErrorType ZeloStreamBase::doStopStream()
+{
+    ZeloStreamContextBase* toPause = nullptr;
+    {
+        QMutexLocker lock(&startStopLock);
+        if (active && isRunning() && threadState == STREAM_THREAD_STOPPING)
+            wait();
+        active = false;
+        wakeRunLoop();
+        if (!proxyDestroying) {
+            QMutexLocker ctxLock(&contextLock);
+            ZeloStreamContextBase* ctx = currentContext.load();
+            if (ctx && ctx->getType() == CTX_PLAYBACK) {
+                ctx->pausedByStop = true;
+                toPause = ctx;
+            } else {
+                playPositionSaved = true;
+            }
+        }
+        if (eptzSettings.isRunning())
+            eptzSettings.wait(100);
+        if (eptzConnected) {
+            disconnect(&eptzSettings, SIGNAL(ePTZSettingsChanged()), this, SLOT(eptzIssueRenderFrame()));
+            eptzConnected = false;
+        }
+        QLOG_INFO() << logPrefix() << objectName() << " stream stopped.";
+    }
+    // The recorder is paused after the locks are released, so the GUI
+    // thread never waits on a recorder exchange. Contexts are deleted only
+    // on this (the proxy) thread, so the pointer stays good meanwhile.
+    if (toPause && proxy)
+        proxy->doPausePlayback(this, toPause);
+    return ERR_NONE;
+}
+
+void ZeloStreamBase::cleanup()
+{
+    QMutexLocker lock(&requestLock);
+    qDeleteAll(requests);
+    requests.clear();
+    if (isRunning()) {
+        active = false;
+        wakeRunLoop();
+    }
+}
+
+void ZeloStreamBase::update()
+{
+    QMutexLocker lock(&startStopLock);
+    if (!active)
+        return;
+    if (!isRunning())
+        start(QThread::InheritPriority);
+    bool live = false;
+    {
+        QMutexLocker ctxLock(&contextLock);
+        ZeloStreamContextBase* ctx = currentContext.load();
+        live = ctx && ctx->getType() == CTX_LIVE;
+    }
+    if (proxy && live && !streamEnabled && proxy->cameraStatus(cameraNumber) == CAM_STATUS_ONLINE)
+        proxy->enableStreamAsync(this, true);
+}
+
+void ZeloStreamBase::processNetworkError()
+{
+    networkError = true;
+    wakeRunLoop();
+}
+
+bool ZeloStreamBase::sleepWhileActive(int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    QMutexLocker lock(&wakeLock);
+    while (active && !deadline.hasExpired())
+        wakeCondition.wait(&wakeLock, deadline);
+    return active;
+}
+
+bool ZeloStreamBase::sleepUntilResumed(int ms, bool& resumed)
+{
+    const QDeadlineTimer deadline(ms);
+    QMutexLocker lock(&wakeLock);
+    while (active && !resumePending && !deadline.hasExpired())
+        wakeCondition.wait(&wakeLock, deadline);
+    resumed = resumePending;
+    resumePending = false;
+    return active;
+}
+
+void ZeloStreamBase::resumeNow()
+{
+    {
+        QMutexLocker lock(&wakeLock);
+        resumePending = true;
+        wakePending = true;
+    }
+    wakeCondition.wakeAll();
+}
+
+void ZeloStreamBase::waitForWork(QDeadlineTimer deadline)
+{
+    QMutexLocker lock(&wakeLock);
+    if (!wakePending && active) {
+        ++waitCount;
+        wakeCondition.wait(&wakeLock, deadline);
+    }
+    wakePending = false;
+}
+
+void ZeloStreamBase::wakeRunLoop()
+{
+    {
+        QMutexLocker lock(&wakeLock);
+        wakePending = true;
+    }
+    // Woken after the lock is given back, so that the run loop does not
+    // wake only to wait for wakeLock (a second switch per wake).
+    wakeCondition.wakeAll();
+}
+
+// --- the run loop ----------------------------------------------------------------
+
+bool ZeloStreamBase::proxyOnline() const
+{
+    return owner && owner->ownerOnline() && !owner->ownerPaused();
+}
+
+QString ZeloStreamBase::currentUrl()
+{
+    QMutexLocker lock(&contextLock);
+    ZeloStreamContextBase* ctx = currentContext.load();
+    return ctx ? ctx->url : QString();
+}
+
+bool ZeloStreamBase::currentContextPaused()
+{
+    QMutexLocker lock(&contextLock);
+    ZeloStreamContextBase* ctx = currentContext.load();
+    return ctx && ctx->paused;
+}
+
+QString ZeloStreamBase::openFailureText(eErrorType err)
+{
+    return ZeloError::getInstance()->errorString(err);
+}
+
+void ZeloStreamBase::run()
+{
+    eErrorType lastError = ERR_NONE;   // the failure last logged and signalled
+    int failures = 0;                  // failed opens in a row
+
+    threadState = STREAM_THREAD_RUNNING;
+    while (active) {
+        // Reconnect: close; the open below brings the session back.
+        if (networkError) {
+            if (sessionOpen && owner && !owner->ownerPaused()) {
+                emit streamInterrupted();
+                QLOG_TRACE() << logPrefix() << objectName() << " emited streamInterrupted signal.";
+            }
+            closeSession();
+        }
+        // Another context became current: its url is opened next.
+        if (modeChanged) {
+            closeSession();
+            sleepWhileActive(1000);
+            QLOG_TRACE() << logPrefix() << objectName() << " stream mode has changed.";
+            modeChanged = false;
+            failures = 0;
+        }
+        if (sessionOpen) {
+            sessionPass();
+            continue;
+        }
+        if (!proxyOnline()) {
+            // The owner's login wakes the loop (resumeNow); the timed
+            // wait only covers a pause ending.
+            bool resumed = false;
+            sleepUntilResumed(1000, resumed);
+            if (resumed)
+                failures = 0;
+            continue;
+        }
+
+        const eErrorType err = openSession();
+        if (!active)
+            break;   // stopped while opening: nothing to report
+        if (err == ERR_NONE) {
+            sessionStarted();
+            const QString url = currentUrl();
+            if (networkError) {
+                networkError = false;
+                QLOG_INFO_ALWAYS() << logPrefix() << objectName() << url + QStringLiteral(" stream reconnected");
+            }
+            if (lastError != ERR_NONE) {
+                QLOG_INFO_ALWAYS() << logPrefix() << objectName() << url + QStringLiteral(" stream connected");
+                lastError = ERR_NONE;
+            }
+            failures = 0;
+            continue;
+        }
+        // Each kind of failure is logged and signalled once in a row; the
+        // wait grows so that a refusing server is not hammered.
+        if (err != lastError) {
+            lastError = err;
+            QLOG_ERROR() << logPrefix() << objectName() << openFailureLead() << openFailureText(err);
+            emit streamInterrupted();
+        }
+        ++failures;
+        bool resumed = false;
+        if (!sleepUntilResumed(retryBackoff().waitMs(failures), resumed))
+            break;
+        if (resumed)
+            failures = 0;   // the recorder is back or started the stream
+    }
+    finishRun();
+}
+
+void ZeloStreamBase::finishRun()
+{
+    threadState = STREAM_THREAD_STOPPING;
+    if (sessionOpen)
+        closeSession();
+    threadState = STREAM_THREAD_STOPPED;
+    stopPending = false;
+    emit streamStopped();
+}
+
+// --- frames -------------------------------------------------------------------
+
+std::unique_ptr<ZeloProcessStreamBase> ZeloStreamBase::makeProcessor(int codec)
+{
+    if (codec == CODEC_H264) {
+        auto h264 = std::make_unique<ZeloProcessStreamH264>(objectName());
+        h264->setDecoder(new ZeloVdec264(this, h264.get(), nullptr));
+        return h264;
+    }
+    if (codec == CODEC_MJPEG)
+        return std::make_unique<ZeloProcessStreamMjpeg>(objectName());
+    return nullptr;
+}
+
+void ZeloStreamBase::setProcessor(std::unique_ptr<ZeloProcessStreamBase> p)
+{
+    processor = std::move(p);
+    publishedFormat = processor ? processor->getStreamFormat() : -1;
+}
+
+int ZeloStreamBase::getStreamFormat()
+{
+    const int format = publishedFormat.load();
+    if (format < 0) {
+        if (!formatWarned.exchange(true))   // asked for every painted frame: say it once
+            QLOG_ERROR() << logPrefix() << objectName()
+                         << "stream is not ready, returning default stream format which may not be correct.";
+        return STREAM_FORMAT_RGB;
+    }
+    return format;
+}
+
+void ZeloStreamBase::sendFrame(ZeloFrame frame)
+{
+    if (!frame.d->data || frame.d->length <= 0)
+        return;
+    if (!stopPending && active) {
+        const ePTZSettings es = eptzSettings.getEPTZSettings();
+        ZeloFrame out = es.isWholePicture() ? frame : applyEPTZToFrame(frame);
+        if (out.d->data)
+            out = readyToPaint(out);
+        if (out.d->data) {
+            if (ZeloStreamContextBase* ctx = currentContext.load())
+                ctx->incrementFrameQueueCount();
+            emit nextFrame(out);
+        }
+    }
+    QMutexLocker lock(&frameLock);
+    setEPTZLastFrame(frame);
+    lastFrame = frame;
+}
+
+ZeloFrame ZeloStreamBase::readyToPaint(const ZeloFrame& frame)
+{
+    if (frame.d->layout != ZeloFrameData::LAYOUT_STREAM || getStreamFormat() != STREAM_FORMAT_JPEG)
+        return frame;
+    const QSize target = displayTarget();
+    if (!target.isValid())
+        return frame;
+    if (!jpegDecoder)
+        jpegDecoder = std::make_unique<ZeloJpegDecoder>();
+    return jpegDecoder->decode(frame, target);   // a broken picture is not shown
+}
+
+void ZeloStreamBase::setDisplaySize(const void* consumer, QSize size)
+{
+    QMutexLocker lock(&displayLock);
+    if (size.isEmpty())
+        displaySizes.remove(consumer);
+    else
+        displaySizes.insert(consumer, size.boundedTo(QSize(ZeloPictureScaler::kMaxEdge, ZeloPictureScaler::kMaxEdge)));
+    QSize largest(0, 0);
+    for (const QSize& s : qAsConst(displaySizes))
+        largest = largest.expandedTo(s);
+    displayPacked = largest.isEmpty() ? 0u : (quint32(largest.width()) << 16) | quint32(largest.height());
+}
+
+QSize ZeloStreamBase::displayTarget() const
+{
+    const quint32 packed = displayPacked.load();
+    if (!packed || eptzEnabled)
+        return QSize();
+    // Contexts live as long as the stream: the pointer stays good.
+    const ZeloStreamContextBase* ctx = currentContext.load();
+    if (ctx && ctx->getType() == CTX_PLAYBACK)
+        return QSize(0, 0);
+    return QSize(int(packed >> 16), int(packed & 0xffff));
+}
+
+void ZeloStreamBase::sendAudioFrame(const qint16* sample, int sampleSize)
+{
+    emit nextAudioFrame(sample, sampleSize);
+}
+
+ZeloStreamBase::eErrorType ZeloStreamBase::getLastFrame(ZeloFrame& out) const
+{
+    QMutexLocker lock(&frameLock);
+    if (!lastFrame.d->data)
+        return ERR_NO_DATA;
+    out = lastFrame;
+    return ERR_NONE;
+}
+
+void ZeloStreamBase::decrementFrameQueueCount()
+{
+    ZeloStreamContextBase* ctx = currentContext.load();
+    if (!ctx)
+        return;
+    ctx->decrementFrameQueueCount();
+    if (ctx->getFrameQueuedCount() == 2)
+        wakeRunLoop();   // the pull held back for the display may go now
+}
+
+int ZeloStreamBase::getFrameQueuedCount()
+{
+    ZeloStreamContextBase* ctx = currentContext.load();
+    return ctx ? ctx->getFrameQueuedCount() : 0;
+}
+
+void ZeloStreamBase::clearFrameQueueCount()
+{
+    if (ZeloStreamContextBase* ctx = currentContext.load())
+        ctx->clearFrameQueueCount();
+}
+
+void ZeloStreamBase::updateActivityData(const ZeloFrame& data, QDateTime dateTime)
+{
+    emit receivedActivityData(data, dateTime);
+}
+
+// --- contexts -------------------------------------------------------------------
+
+int ZeloStreamBase::getMode()
+{
+    QMutexLocker lock(&contextLock);
+    ZeloStreamContextBase* ctx = currentContext.load();
+    return ctx ? ctx->getType() : int(CTX_LIVE);
+}
+
+QString ZeloStreamBase::getCurrentSessionID()
+{
+    QMutexLocker lock(&contextLock);
+    ZeloStreamContextBase* ctx = currentContext.load();
+    return ctx ? ctx->sessionId : QString();
+}
+
+void ZeloStreamBase::getPlaybackSessionList(QList<QString>& ids)
+{
+    QMutexLocker lock(&contextLock);
+    ids.clear();
+    for (ZeloStreamContextBase* ctx : qAsConst(playbackContexts))
+        ids.append(ctx->sessionId);
+}
+
+ZeloStreamContextBase* ZeloStreamBase::getPlaybackContext(QString tileID)
+{
+    QMutexLocker lock(&contextLock);
+    return playbackContexts.value(tileID);
+}
+
+bool ZeloStreamBase::hasContext(const ZeloStreamContextBase* context)
+{
+    QMutexLocker lock(&contextLock);
+    if (!context)
+        return false;
+    if (context == liveContext)
+        return true;
+    for (ZeloStreamContextBase* ctx : qAsConst(playbackContexts)) {
+        if (ctx == context)
+            return true;
+    }
+    return false;
+}
+
+void ZeloStreamBase::cleanupPBcontexts()
+{
+    QMutexLocker lock(&contextLock);
+    if (liveContext)
+        currentContext = liveContext;
+    retiredContexts.append(playbackContexts.values());
+    playbackContexts.clear();
+}
+
+void ZeloStreamBase::setCodec(ZeloEnum::eVideoEncoderType codec)
+{
+    QMutexLocker lock(&contextLock);
+    if (ZeloStreamContextBase* ctx = currentContext.load())
+        ctx->codec = codec;
+}
+
+ZeloStreamContextBase* ZeloStreamBase::changeStreamContext(ZeloStreamContextBase* ctx)
+{
+    ZeloStreamContextBase* previous = currentContext.load();
+    if (!ctx || (previous && previous->tileID == ctx->tileID))
+        return previous;
+    modeChanged = true;
+    currentContext = ctx;
+    wakeRunLoop();
+    return previous;
+}
+
+ZeloStreamContextBase* ZeloStreamBase::currentStreamContext()
+{
+    return currentContext.load();
+}
+
+// --- playback -------------------------------------------------------------------
+
+ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec,
+                                                    ZeloEnum::eTimeSeekType seekType, QString tileID)
+{
+    QMutexLocker lock(&contextLock);
+    QLOG_DEBUG() << logPrefix() << objectName() << " received goPlayback request: speed=" << int(speed) << ", time= "
+                 << timeMsec << "msecs,seektype=" << int(seekType);
+    ZeloStreamContextBase* ctx = currentContext.load();
+    if (ctx && ctx->getType() != CTX_LIVE && ctx->tileID == tileID)
+        return ERR_WRONG_STREAM_MODE;
+    if (!proxy || !(proxy->featureMask & ZeloDvrProxy::FEATURE_PLAYBACK))
+        return ERR_FEATURE_NOT_SUPPORTED;
+    if (proxy->cameraFlags(cameraNumber) & ZeloDvrProxy::CAMFLAG_PLAYBACK_DENIED)
+        return ERR_NO_PLAYBACK_PERMISSION;
+    proxy->setupPlaybackAsync(this, speed, timeMsec, seekType, tileID);
+    return ERR_NONE;
+}
+
+ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloStreamContextBase* context)
+{
+    QMutexLocker lock(&contextLock);
+    if (!context || !playbackContexts.contains(context->tileID))
+        return ERR_PLAYBACK_CONTEXT_NOT_FOUND;
+    QLOG_DEBUG() << logPrefix() << objectName() << " received goPlayback(pbc) request: speed=" << context->speed
+                 << ", time= " << context->timeMsec << "msecs,seektype=" << context->seekType;
+    if (proxy)
+        proxy->changePlaybackAsync(this, context, ePlaybackSpeedType(context->speed), context->timeMsec,
+                                   eTimeSeekType(context->seekType));
+    return ERR_NONE;
+}
+
+int ZeloStreamBase::changePlayback(ZeloStreamContextBase* context, ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec,
+                                   ZeloEnum::eTimeSeekType seekType)
+{
+    QMutexLocker lock(&contextLock);
+    QLOG_DEBUG() << logPrefix() << objectName() << " received change playback request: speed=" << int(speed)
+                 << ", time= " << timeMsec << "msecs,seektype=" << int(seekType);
+    if (proxy)
+        proxy->changePlaybackAsync(this, context, speed, timeMsec, seekType);
+    return 0;
+}
+
+int ZeloStreamBase::advancePlaybackFrame(ZeloStreamContextBase* context, unsigned int count)
+{
+    QMutexLocker lock(&contextLock);
+    QLOG_DEBUG() << logPrefix() << objectName() << " received frame advance request: numframes = " << count;
+    if (proxy)
+        proxy->advanceFramePlaybackAsync(this, context, count);
+    return 0;
+}
+
+int ZeloStreamBase::closePlayback(ZeloStreamContextBase* context)
+{
+    QMutexLocker lock(&contextLock);
+    QLOG_DEBUG() << logPrefix() << objectName() << " received close playback request";
+    if (!context)
+        return 0;
+    context->closing = true;
+    if (proxy)
+        proxy->closePlaybackAsync(this, context);
+    return 0;
+}
+
+int ZeloStreamBase::goLive()
+{
+    QMutexLocker lock(&contextLock);
+    QLOG_DEBUG() << logPrefix() << objectName() << " received go live request.";
+    ZeloStreamContextBase* ctx = currentContext.load();
+    if (ctx && ctx->getType() == CTX_PLAYBACK) {
+        if (!ctx->closing && proxy)
+            proxy->pausePlaybackAsync(this, ctx);
+        changeStreamContext(liveContext);
+    } else {
+        QLOG_DEBUG() << logPrefix() << objectName() << "goLive() called - tile is already in Live mode";
+    }
+    return 0;
+}
+
+void ZeloStreamBase::getCurrentPlaybackTime(ZeloStreamContextBase* context)
+{
+    QMutexLocker lock(&contextLock);
+    if (proxy && context)
+        proxy->getCurrentPlaybackTimeAsync(this, context);
+}
+
+void ZeloStreamBase::getActivityGraphData(int camera, qint64 startTime, int durationSecs, int samples)
+{
+    QMutexLocker lock(&contextLock);
+    if (proxy)
+        proxy->getActivityGraphDataAsync(this, camera, startTime, durationSecs, samples);
+}
+
+ZeloStreamBase::eErrorType ZeloStreamBase::createPlaybackContext(QString url, QString sessionId, bool urlAsIs,
+                                                               QString tileID)
+{
+    QString full = url;
+    if (!urlAsIs) {
+        full = proxy ? proxy->completePlaybackUrl(url) : QString();
+        if (full.isEmpty())
+            return ERR_PLAYBACK_SETUP_FAILED;   // a location off the recorder's own host
+    }
+    QMutexLocker lock(&contextLock);
+    ZeloStreamContextBase* ctx = playbackContexts.value(tileID);
+    if (ctx) {
+        QLOG_WARN() << logPrefix() << objectName() << " createPlaybackContext - reusing the context object.";
+        ctx->url = full;
+        ctx->sessionId = sessionId;
+        ctx->closing = false;
+    } else {
+        ctx = new ZeloStreamContextPlayback(proxy, this, full, sessionId, tileID);
+        playbackContexts.insert(tileID, ctx);
+    }
+    ctx->urlAsIs = urlAsIs;
+    return ERR_NONE;
+}
+
+void ZeloStreamBase::notifyPlaybackReady(ZeloStreamContextBase* context, QString tileID, ZeloEnum::eErrorType err)
+{
+    if (context) {
+        QMutexLocker lock(&contextLock);
+        changeStreamContext(context);
+    }
+    emit playbackStreamContextReady(err, tileID);
+}
+
+int ZeloStreamBase::changePlaybackContext(ZeloStreamContextBase* context)
+{
+    QString changedTo;
+    {
+        QMutexLocker lock(&contextLock);
+        ZeloStreamContextBase* previous = changeStreamContext(context);
+        if (context && (!previous || previous->tileID != context->tileID))
+            changedTo = context->tileID;
+    }
+    if (!changedTo.isEmpty())
+        emit playbackStreamContextChanged(changedTo);
+    return 0;
+}
+
+int ZeloStreamBase::destroyPlaybackContext(ZeloStreamContextBase* context)
+{
+    if (!context)
+        return 0;
+    QString tile;
+    {
+        QMutexLocker lock(&contextLock);
+        ZeloStreamContextBase* cur = currentContext.load();
+        if (cur && cur->tileID == context->tileID)
+            changeStreamContext(liveContext);
+        tile = context->tileID;
+        if (playbackContexts.value(tile) == context)
+            playbackContexts.remove(tile);
+        // Frame counts may still reach it through a pointer read just before
+        // the switch; it is freed with the stream.
+        retiredContexts.append(context);
+    }
+    emit playbackStreamContextClosed(tile);
+    return 0;
+}
+
+void ZeloStreamBase::setPlayPositionSaved(bool saved, QString tileID)
+{
+    playPositionSaved = saved;
+    emit playbackStreamPaused(tileID);
+}
+
+void ZeloStreamBase::updatePlaybackTime(qint64 t, const QString& sessionId)
+{
+    {
+        QMutexLocker lock(&contextLock);
+        ZeloStreamContextBase* target = nullptr;
+        if (!sessionId.isEmpty()) {
+            for (ZeloStreamContextBase* ctx : qAsConst(playbackContexts)) {
+                if (ctx->sessionId == sessionId)
+                    target = ctx;
+            }
+        } else {
+            ZeloStreamContextBase* cur = currentContext.load();
+            if (cur && cur->getType() == CTX_PLAYBACK)
+                target = cur;
+        }
+        if (target)
+            target->lastPlayTimeMsec = t;
+    }
+    emit playbackTimeUpdate(t);
+}
+
+QList<ZeloStreamContextBase*> ZeloStreamBase::playbackContextList()
+{
+    QMutexLocker lock(&contextLock);
+    return playbackContexts.values();
+}
+
+void ZeloStreamBase::applyPlaybackState(ZeloStreamContextBase* ctx, const PlaybackState& st)
+{
+    if (!ctx)
+        return;
+    {
+        QMutexLocker lock(&contextLock);
+        if (st.position)
+            ctx->lastPlayTimeMsec = *st.position;
+        if (st.speed)
+            ctx->speed = *st.speed;
+        if (st.paused)
+            ctx->paused = *st.paused;
+        if (st.codec)
+            ctx->codec = *st.codec;
+        if (st.seekTime)
+            ctx->timeMsec = *st.seekTime;
+        if (st.seekType)
+            ctx->seekType = *st.seekType;
+        if (st.url)
+            ctx->url = *st.url;
+        if (st.sessionId)
+            ctx->sessionId = *st.sessionId;
+        if (st.closing)
+            ctx->closing = *st.closing;
+        if (st.frameAdvance)
+            ctx->frameAdvance = true;
+    }
+    wakeRunLoop();
+}
+
+ZeloStreamBase::PlaybackState ZeloStreamBase::playbackState(ZeloStreamContextBase* ctx)
+{
+    PlaybackState st;
+    if (!ctx)
+        return st;
+    QMutexLocker lock(&contextLock);
+    st.position = ctx->lastPlayTimeMsec;
+    st.speed = ctx->speed;
+    st.paused = ctx->paused;
+    st.codec = ctx->codec;
+    st.seekTime = ctx->timeMsec;
+    st.seekType = ctx->seekType;
+    st.url = ctx->url;
+    st.sessionId = ctx->sessionId;
+    st.closing = ctx->closing;
+    st.frameAdvance = ctx->frameAdvance;
+    return st;
+}
+
+// --- electronic PTZ ---------------------------------------------------------------
+
+void ZeloStreamBase::enableEPTZ(bool enable)
+{
+    eptzEnabled = enable;   // ePTZ crops from whole pictures as decoded
+    ePTZSettings defaults;
+    defaults.active = enable;
+    eptzSettings.setEPTZSettings(defaults);
+    const int current = resolution;
+    if (enable) {
+        {
+            QMutexLocker lock(&frameLock);
+            if (lastFrame.d->data)
+                setEPTZLastFrame(lastFrame);
+        }
+        if (isHighRes(eResolutionType(current))) {
+            resolutionBeforeEPTZ = current;
+            eptzResolution = current;
+        } else {
+            resolutionBeforeEPTZ = current;
+            eptzResolution = RES_HIGH;
+            resolution = RES_HIGH;
+            if (proxy)
+                proxy->executeEPTZChangeResCommand(RES_HIGH, cameraNumber, proxy->cameraRawName(cameraNumber), this,
+                                                   current);
+        }
+        return;
+    }
+    ZeloFrame source;
+    {
+        QMutexLocker lock(&frameLock);
+        source = eptzLastFrame;
+    }
+    if (source.d->data)
+        emitRenderedFrame(applyEPTZToFrame(source));
+    const int before = resolutionBeforeEPTZ;
+    if (before >= 0 && before != eptzResolution) {
+        const int inForce = eptzResolution;
+        eptzResolution = before;
+        resolution = before;
+        if (proxy)
+            proxy->executeEPTZChangeResCommand(eResolutionType(before), cameraNumber,
+                                               proxy->cameraRawName(cameraNumber), this, inForce);
+    }
+}
+
+void ZeloStreamBase::eptzResolutionChangeFailed(int requested, int previous)
+{
+    if (resolution == requested) {
+        resolution = previous;
+        eptzResolution = previous;
+    }
+}
+
+void ZeloStreamBase::executeEPTZCommand(QString tileID, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op)
+{
+    if (op == PTZ_OP_START && int(dir) != -1)
+        eptzSettings.press(tileID, int(dir));
+    else
+        eptzSettings.release();
+}
+
+void ZeloStreamBase::eptzIssueRenderFrame()
+{
+    ZeloFrame source;
+    {
+        QMutexLocker lock(&frameLock);
+        source = eptzLastFrame;
+    }
+    if (source.d->data)
+        emitRenderedFrame(applyEPTZToFrame(source));
+}
+
+void ZeloStreamBase::emitRenderedFrame(const ZeloFrame& frame)
+{
+    // Outside every lock: a receiver on the emitting thread may ask for the
+    // last frame. The frame is counted like any other, since its consumer
+    // takes it off the count.
+    if (!frame.d->data)
+        return;
+    if (ZeloStreamContextBase* ctx = currentContext.load())
+        ctx->incrementFrameQueueCount();
+    emit nextFrame(frame);
+}
+
+void ZeloStreamBase::setEPTZLastFrame(const ZeloFrame& frame)
+{
+    // A delivered frame is never written again, so the source of ePTZ
+    // re-rendering can share its bytes instead of copying every picture.
+    eptzLastFrame = frame;
+}
+
+QImage ZeloStreamBase::getRGBImageFromFrame(const ZeloFrame& frame)
+{
+    if (!frame.d->data || frame.d->length <= 0) {
+        QLOG_ERROR() << logPrefix() << objectName() << "empty video frame stroed in last frame! failed to generate ePTZ.";
+        return QImage();
+    }
+    const qint64 w = frame.d->width;
+    const qint64 h = frame.d->height;
+    if (frame.d->layout == ZeloFrameData::LAYOUT_RGB32) {
+        if (w > 0 && h > 0 && frame.d->stride >= w * 4 && frame.d->stride * h <= frame.d->length)
+            return QImage(frame.d->data, int(w), int(h), frame.d->stride, QImage::Format_RGB32)
+                .convertToFormat(QImage::Format_RGB888);
+        QLOG_ERROR() << logPrefix() << objectName() << "ePTZ: picture of a wrong size";
+        return QImage();
+    }
+    // A picture from a recorder is decoded as JPEG only; anything else must
+    // be raw RGB of exactly width x height x 3 bytes.
+    if (getStreamFormat() == STREAM_FORMAT_JPEG) {
+        QImage img;
+        if (img.loadFromData(frame.d->data, frame.d->length, "JPEG"))
+            return img.convertToFormat(QImage::Format_RGB888);
+    }
+    if (w > 0 && h > 0 && w * h * 3 == frame.d->length)
+        return QImage(frame.d->data, int(w), int(h), int(w * 3), QImage::Format_RGB888);
+    QLOG_ERROR() << logPrefix() << objectName() << "ePTZ: unknown input video frame format to convert it to RGB88";
+    return QImage();
+}
+
+ZeloFrame ZeloStreamBase::applyEPTZToFrame(const ZeloFrame& frame)
+{
+    const QImage image = getRGBImageFromFrame(frame);
+    if (!image.isNull()) {
+        const ePTZSettings es = eptzSettings.getEPTZSettings();
+        const int W = image.width();
+        const int H = image.height();
+        const int left = W * es.x1 / 100;
+        const int top = H * es.y1 / 100;
+        const int cw = qMax(W * es.x2 / 100 - left, 0);
+        const int ch = qMax(H * es.y2 / 100 - top, 0);
+        const int format = getStreamFormat();
+        if (cw > 0 && ch > 0 && format == STREAM_FORMAT_JPEG) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            if (image.copy(left, top, cw, ch).save(&buffer, "JPEG")) {
+                ZeloFrame out(bytes.size(), FRAME_VIDEO);
+                out.copyData(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
+                out.d->width = cw;
+                out.d->height = ch;
+                return out;
+            }
+            QLOG_WARN() << logPrefix() << objectName() << "ePTZ: unable to convert Jpeg image from RGB image";
+        } else if (cw > 0 && ch > 0 && format == STREAM_FORMAT_RGB) {
+            // Tight rows, as the decoder writes them.
+            ZeloFrame out(cw * ch * 3, FRAME_VIDEO);
+            if (out.d->data) {
+                for (int y = 0; y < ch; ++y)
+                    std::memcpy(out.d->data + size_t(y) * cw * 3, image.constScanLine(top + y) + left * 3,
+                                size_t(cw) * 3);
+                out.d->width = cw;
+                out.d->height = ch;
+                return out;
+            }
+        } else if (format != STREAM_FORMAT_JPEG && format != STREAM_FORMAT_RGB) {
+            QLOG_WARN() << logPrefix() << objectName() << "ePTZ: unknown stream format found: " << format;
+        }
+    }
+    QLOG_ERROR() << logPrefix() << objectName() << "unable to process input video frames! failed to generate ePTZ image";
+    return ZeloFrame();
+}

@@ -1,0 +1,324 @@
+#ifndef ZELOSTREAMBASE_H
+#define ZELOSTREAMBASE_H
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <QUuid>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+#include "base/zeloenum.h"
+#include "streams/zeloeptzsettings.h"
+#include "streams/zeloframe.h"
+
+class QImage;
+
+class ZeloDvrProxy;
+class ZeloJpegDecoder;
+class ZeloProcessStreamBase;
+class ZeloRequest;
+class ZeloStreamContextBase;
+class ZeloStreamContextLive;
+class ZeloStreamOwner;
+
+// One camera stream at one resolution, shared by every tile that shows it.
+// The object belongs to its proxy's thread, where its start and stop
+// requests run; its own thread runs the network loop of the concrete stream
+// (frame pulling or RTSP), decodes, and hands pictures to the GUI through
+// nextFrame.
+//
+// The run loop is this class's: it opens the concrete stream's session,
+// lets it receive (sessionPass) while the session is open, closes it on a
+// network error or a context switch, and retries a failed open after a wait
+// that doubles with every failure in a row (retryBackoff) until an open
+// succeeds. It waits on a condition (wakeRunLoop), never in polling steps.
+//
+// Pacing duty of a frame's consumer: every frame emitted by nextFrame has
+// raised the current context's count of frames waiting for display; the
+// consumer (a tile) calls decrementFrameQueueCount() once for every frame it
+// receives, after it has taken it. A frame-pull stream asks for no frame
+// while more than 2 frames wait, so a consumer that stops taking frames
+// stops the pulling; decrementFrameQueueCount() wakes the stream.
+//
+// Locks (nesting order: top before bottom; none is held while a signal is
+// emitted):
+//   requestLock    requests (start and stop requests)
+//   startStopLock  doStartStream, doStopStream, update
+//   sessionLock    the concrete stream's session (open, close, receiving)
+//   contextLock    currentContext switching, playbackContexts, and every
+//                  field of the contexts except the frame count
+//   frameLock      lastFrame, eptzLastFrame, ePTZ re-rendering
+//   displayLock    displaySizes (innermost, alone)
+//   wakeLock       wakePending, resumePending (innermost)
+//
+// Pictures ready to paint: while at least one display has told its size
+// (setDisplaySize), live pictures are delivered as LAYOUT_RGB32 frames of
+// the largest size asked for, made on the stream thread in one scaling and
+// conversion pass (H.264 by the decoder, JPEG here); playback pictures keep
+// their own size (snapshots save them whole). With ePTZ on, or with no
+// display size known, frames stay as the stream's format has them.
+class ZeloStreamBase : public QThread
+{
+    Q_OBJECT
+public:
+    typedef ZeloEnum::eErrorType eErrorType;
+    typedef ZeloEnum::eResolutionType eResolutionType;
+
+    enum { STREAM_PROTOCOL_RTSP = 0, STREAM_PROTOCOL_CUSTOM = 1 };
+
+    ZeloStreamBase(ZeloDvrProxy* proxy, int cameraNumber, ZeloEnum::eResolutionType resolution, QUuid uuid,
+                   QObject* parent = nullptr);
+    ~ZeloStreamBase() override;
+
+    static QString getStreamName(int cameraNumber, ZeloEnum::eResolutionType res);
+    static bool isHighRes(ZeloEnum::eResolutionType res);
+    static bool isHardwareDecodingSupported() { return false; }
+
+    // A finished picture (or, for a frame-pull stream, a frame its proxy
+    // fetched: see ZeloStreamCustom). Frames are shared handles, by value.
+    virtual void sendFrame(ZeloFrame frame);
+    virtual void sendAudioFrame(const qint16* sample, int sampleSize);
+    virtual int getStreamProtocolType() const = 0;
+    virtual QString getStreamType() = 0;
+    virtual void cleanup();
+    virtual eErrorType doStartStream(QString tileID);
+    virtual eErrorType doStopStream();
+    // STREAM_FORMAT_RGB or STREAM_FORMAT_JPEG, from the processor in use;
+    // before there is one, STREAM_FORMAT_RGB after an error line (once).
+    virtual int getStreamFormat();
+    virtual eErrorType openSession() = 0;
+    virtual void closeSession() = 0;
+
+    eErrorType getLastFrame(ZeloFrame& out) const;
+
+    // Any thread: the size at which `consumer` shows this stream's pictures
+    // (an empty size: it shows them no more).
+    void setDisplaySize(const void* consumer, QSize size);
+    // The size a decoded picture is to be delivered at: invalid for frames
+    // as the stream's format has them, empty for the picture's own size.
+    // Any thread.
+    QSize displayTarget() const;
+    void decrementFrameQueueCount();
+    int getFrameQueuedCount();
+    // Times the run loop went to sleep in waitForWork since construction
+    // (for tests and benchmarks: a stream that spins shows it here).
+    qint64 waitsForWork() const { return waitCount.load(); }
+    void clearFrameQueueCount();
+
+    int getMode();
+    QString getCurrentSessionID();
+    void getPlaybackSessionList(QList<QString>& ids);
+    ZeloStreamContextBase* getPlaybackContext(QString tileID);
+    bool hasContext(const ZeloStreamContextBase* context);
+    void cleanupPBcontexts();
+    void setCodec(ZeloEnum::eVideoEncoderType codec);
+    ZeloStreamContextBase* changeStreamContext(ZeloStreamContextBase* ctx);
+    ZeloStreamContextBase* currentStreamContext();
+
+    void updateActivityData(const ZeloFrame& data, QDateTime dateTime);
+
+    // --- playback (GUI thread) ---
+    eErrorType goPlayback(ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec, ZeloEnum::eTimeSeekType seekType,
+                          QString tileID);
+    eErrorType goPlayback(ZeloStreamContextBase* context);
+    int changePlayback(ZeloStreamContextBase* context, ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec,
+                       ZeloEnum::eTimeSeekType seekType);
+    int advancePlaybackFrame(ZeloStreamContextBase* context, unsigned int count);
+    int closePlayback(ZeloStreamContextBase* context);
+    int goLive();
+    void getCurrentPlaybackTime(ZeloStreamContextBase* context);
+    // Asks the recorder for a camera's activity samples; the answer comes
+    // back as receivedActivityData.
+    void getActivityGraphData(int cameraNumber, qint64 startTime, int durationSecs, int samples);
+
+    // --- playback (proxy thread) ---
+    eErrorType createPlaybackContext(QString url, QString sessionId, bool urlAsIs, QString tileID);
+    void notifyPlaybackReady(ZeloStreamContextBase* context, QString tileID, ZeloEnum::eErrorType err);
+    int changePlaybackContext(ZeloStreamContextBase* context);
+    int destroyPlaybackContext(ZeloStreamContextBase* context);
+    void setPlayPositionSaved(bool saved, QString tileID);
+    // Stores the position in the playback context of that recorder session
+    // (not whichever context happens to be current) and reports it.
+    void updatePlaybackTime(qint64 curPlayTimeMsec, const QString& sessionId = QString());
+    QList<ZeloStreamContextBase*> playbackContextList();
+
+    // Playback fields of one context as the recorder reported them. Only the
+    // stream writes its contexts: the proxy hands a state over with
+    // applyPlaybackState (any thread; taken under contextLock, and the run
+    // loop is woken so that a pause, resume or frame step acts at once).
+    struct PlaybackState {
+        std::optional<qint64> position;     // lastPlayTimeMsec
+        std::optional<int> speed;
+        std::optional<bool> paused;
+        std::optional<int> codec;
+        std::optional<qint64> seekTime;     // timeMsec
+        std::optional<int> seekType;
+        std::optional<QString> url;
+        std::optional<QString> sessionId;
+        std::optional<bool> closing;
+        bool frameAdvance = false;          // release one frame of paused playback
+    };
+    void applyPlaybackState(ZeloStreamContextBase* ctx, const PlaybackState& state);
+    // Every field of the context, read under contextLock.
+    PlaybackState playbackState(ZeloStreamContextBase* ctx);
+
+    // --- electronic PTZ ---
+    void enableEPTZ(bool enable);
+    void executeEPTZCommand(QString tileID, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op);
+    ZeloFrame applyEPTZToFrame(const ZeloFrame& frame);
+    QImage getRGBImageFromFrame(const ZeloFrame& frame);
+    void setEPTZLastFrame(const ZeloFrame& frame);
+    // The recorder refused a resolution change: go back to what is in force.
+    void eptzResolutionChangeFailed(int requested, int previous);
+    ePTZSettings currentEPTZSettings() const { return eptzSettings.getEPTZSettings(); }
+    ZeloEPTZSettings& eptz() { return eptzSettings; }
+
+    // Wait before the next open after `failures` failed opens in a row:
+    // the base doubled per failure, at most the cap. Process-wide; tests
+    // shorten them.
+    struct RetryBackoff {
+        int baseMs = 1000;
+        int capMs = 10000;
+        int waitMs(int failures) const;
+    };
+    static RetryBackoff retryBackoff();
+    static void setRetryBackoff(const RetryBackoff& backoff);
+
+    // Members the owning proxy reads and writes.
+    ZeloDvrProxy* proxy;
+    // The proxy as the run loop sees it: online and paused state, host,
+    // port pool, frame requests.
+    ZeloStreamOwner* owner;
+    std::atomic<int> cameraNumber;
+    std::atomic<int> resolution;
+    std::atomic<int> streamApiType{ZeloEnum::STREAM_API_RTSP};
+    std::atomic<int> threadState{ZeloEnum::STREAM_THREAD_STOPPED};
+    std::atomic<bool> active{false};
+    std::atomic<bool> networkError{false};
+    std::atomic<bool> modeChanged{false};
+    std::atomic<bool> sessionOpen{false};
+    std::atomic<bool> playPositionSaved{false};
+    std::atomic<bool> proxyDestroying{false};
+    std::atomic<bool> stopPending{false};
+    std::atomic<bool> streamEnabled{false};
+    std::atomic<int> cameraStatus{ZeloEnum::CAM_STATUS_ONLINE};
+    QString hashKey;
+    QUuid uuid;
+
+signals:
+    void nextFrame(ZeloFrame frame);
+    void nextAudioFrame(const qint16* sample, int sampleSize);
+    void streamInterrupted();
+    void streamConnected();
+    void streamStopped();
+    void playbackStreamContextReady(eErrorType err, QString tileID);
+    void playbackStreamContextChanged(QString tileID);
+    void playbackStreamContextClosed(QString tileID);
+    void playbackStreamPaused(QString tileID);
+    void playbackTimeUpdate(qlonglong curPlayTimeMsec);
+    void receivedActivityData(ZeloFrame data, QDateTime dateTime);
+    void requestPosted();
+
+public slots:
+    virtual eErrorType startStream(QString tileID);
+    virtual eErrorType stopStream();
+    void processNetworkError();
+    void eptzIssueRenderFrame();
+
+public:
+    // Any thread: the run loop has something to do (a frame arrived, the GUI
+    // took a frame, a state changed, a stop); it stops waiting at once.
+    void wakeRunLoop();
+    // Any thread: the owner logged in, or the recorder started this
+    // stream. A run loop waiting for either (offline, or backing off after
+    // a failed open) opens at once, and its back-off starts over.
+    void resumeNow();
+
+private slots:
+    void executeRequest();
+    void update();
+
+protected:
+    // The shared run loop; see the class comment.
+    void run() override;
+    // One step of an open session: receive (or pull) and process, waiting
+    // at most briefly. Stream thread.
+    virtual void sessionPass() = 0;
+    // Called on the stream thread after every successful open; writes the
+    // start line (and may emit streamConnected).
+    virtual void sessionStarted() = 0;
+    // Log text of a failed open (the error text, quoted by the log).
+    virtual QString openFailureText(eErrorType err);
+    // The first words of a failed open's log line.
+    virtual const char* openFailureLead() const = 0;
+    // Whether the proxy lets the stream open: logged in, video not paused.
+    bool proxyOnline() const;
+    QString currentUrl();
+    bool currentContextPaused();
+
+    // The payload processor of a codec (the H.264 one with its decoder);
+    // null for a codec this client cannot show.
+    std::unique_ptr<ZeloProcessStreamBase> makeProcessor(int codec);
+    void setProcessor(std::unique_ptr<ZeloProcessStreamBase> p);
+    std::unique_ptr<ZeloProcessStreamBase> processor;   // stream thread only
+
+    // Waits up to `ms`; returns early (false) once the stream is no longer
+    // active.
+    bool sleepWhileActive(int ms);
+    // The same, and returns early when resumeNow() was called (since the
+    // last such return); `resumed` tells which.
+    bool sleepUntilResumed(int ms, bool& resumed);
+    // Waits until wakeRunLoop is called (or was called since the last wait)
+    // or the deadline passes.
+    void waitForWork(QDeadlineTimer deadline);
+    // The loop's end: stopping, session closed, stopped, streamStopped.
+    void finishRun();
+    QString logPrefix() const;
+    // Hands on an ePTZ re-rendering of the last picture (null: nothing).
+    void emitRenderedFrame(const ZeloFrame& frame);
+
+    QMutex startStopLock;
+    QMutex sessionLock;
+    QList<ZeloRequest*> requests;
+    QMutex requestLock;
+    ZeloFrame lastFrame;                 // no buffer: none yet
+    std::atomic<ZeloStreamContextBase*> currentContext{nullptr};
+    ZeloStreamContextLive* liveContext = nullptr;
+    QHash<QString, ZeloStreamContextBase*> playbackContexts;
+    QMutex contextLock;
+    mutable QMutex frameLock;
+    // Contexts that stopped being current are kept until the stream goes, so
+    // that a frame count reached through an old pointer never hits freed memory.
+    QList<ZeloStreamContextBase*> retiredContexts;
+    ZeloEPTZSettings eptzSettings;
+    ZeloFrame eptzLastFrame;
+    std::atomic<int> resolutionBeforeEPTZ{-1};
+    std::atomic<int> eptzResolution{-1};
+    bool eptzConnected = false;
+
+    std::atomic<int> publishedFormat{-1};   // the processor's format, for other threads
+    std::atomic<bool> formatWarned{false};
+
+    QMutex wakeLock;                 // guards wakePending; innermost lock
+    QWaitCondition wakeCondition;
+    bool wakePending = false;
+    bool resumePending = false;      // guarded by wakeLock
+    std::atomic<qint64> waitCount{0};
+
+    mutable QMutex displayLock;
+    QHash<const void*, QSize> displaySizes;
+    std::atomic<quint32> displayPacked{0};   // largest display size, width << 16 | height; 0: none
+    std::atomic<bool> eptzEnabled{false};
+    // A JPEG picture decoded to one ready to paint (stream thread).
+    ZeloFrame readyToPaint(const ZeloFrame& frame);
+    std::unique_ptr<ZeloJpegDecoder> jpegDecoder;   // stream thread only
+};
+
+#endif // ZELOSTREAMBASE_H

@@ -1,0 +1,357 @@
+#include "streams/zelostreamcustom.h"
+
+#include <QMutexLocker>
+
+#include <chrono>
+#include <memory>
+
+#include "QsLog.h"
+#include "streams/zelostreamowner.h"
+#include "streams/zeloprocessstreambase.h"
+#include "streams/zelostreamcontext.h"
+
+using namespace ZeloEnum;
+
+namespace {
+std::atomic<int> gFreezeMs{60000};
+
+// Learning the frame period: a frame shortens it a little, a "nothing to
+// send" reply lengthens it more, so that about one request in twenty
+// comes back empty once the period is found.
+constexpr double kShrinkPerFrame = 0.99;
+constexpr double kGrowPerEmpty = 1.25;
+constexpr double kShortestPeriodMs = 5;
+constexpr double kLongestPeriodMs = 1000;
+// After an empty reply the next try comes a quarter period later, doubling
+// while the replies stay empty, at most this much later.
+constexpr qint64 kLongestEmptyBackoffMs = 250;
+// The longest the thread sleeps without being woken (freeze check).
+constexpr qint64 kLongestWaitMs = 1000;
+// Scheduled requests of all streams go out on a common grid of this many
+// milliseconds, so that the proxy finds several due at once and sends
+// them in one write (a frame is asked for at most this much later).
+constexpr qint64 kRequestGridMs = 5;
+
+// One time base for every stream of the process.
+qint64 nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+qint64 onGrid(qint64 ms)
+{
+    return (ms + kRequestGridMs - 1) / kRequestGridMs * kRequestGridMs;
+}
+} // namespace
+
+void ZeloStreamCustom::setFreezePassesForTesting(int passes)
+{
+    gFreezeMs = passes > 0 ? passes * 10 : 60000;
+}
+
+ZeloStreamCustom::ZeloStreamCustom(ZeloDvrProxy* p, int camera, ZeloEnum::eResolutionType res, QUuid id, QObject* parent)
+    : ZeloStreamBase(p, camera, res, id, parent)
+{
+    liveContext = new ZeloStreamContextLive(p, this, getStreamType(), id.toString());
+    liveContext->urlAsIs = true;
+    currentContext = liveContext;
+}
+
+ZeloStreamCustom::~ZeloStreamCustom()
+{
+    cleanup();
+    active = false;
+    wakeRunLoop();
+    wait();
+    setProcessor(nullptr);
+    {
+        QMutexLocker lock(&pendingFramesLock);
+        pendingFrames.clear();
+    }
+    cleanupPBcontexts();
+    currentContext = nullptr;
+    delete liveContext;
+    liveContext = nullptr;
+}
+
+ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
+{
+    bool connected = false;
+    {
+        QMutexLocker lock(&sessionLock);
+        if (!owner || !owner->ownerOnline())
+            return ERR_NVR_OFFLINE;
+        bool live = true;
+        int codec = CODEC_UNKNOWN;
+        QByteArray sps;
+        QByteArray pps;
+        {
+            QMutexLocker ctxLock(&contextLock);
+            if (ZeloStreamContextBase* ctx = currentContext.load()) {
+                live = ctx->getType() == CTX_LIVE;
+                codec = ctx->codec;
+                sps = ctx->sps;
+                pps = ctx->pps;
+            }
+        }
+        if (live && !streamEnabled) {
+            owner->askToEnableStream(this);
+            return ERR_STREAM_NOT_READY;
+        }
+        sessionOpen = true;
+        if (!frameRequests) {
+            ZeloStreamOwner* o = owner;
+            frameRequests = connect(this, &ZeloStreamCustom::needFrame, this,
+                                    [o](int camera, eResolutionType res, bool spspps, const QString& key) {
+                                        o->requestFrame(camera, res, spspps, key);
+                                    },
+                                    Qt::DirectConnection);
+        }
+        {
+            QMutexLocker pendingLock(&pendingFramesLock);
+            pendingFrames.clear();
+        }
+        outstanding = false;
+        extraRequests = 0;
+        emptyStreak = 0;
+        nextRequestMs = nowMs();   // the first request goes at once
+
+        // The processor follows the context's codec when it is known (a
+        // playback context may carry another codec than the live one);
+        // otherwise the first frame's bytes choose it.
+        const int format = codec == CODEC_H264 ? STREAM_FORMAT_RGB : codec == CODEC_MJPEG ? STREAM_FORMAT_JPEG : -1;
+        if (format >= 0 && (!processor || processor->getStreamFormat() != format))
+            setProcessor(makeProcessor(codec));
+        // Parameter sets are asked for only while an H.264 session lacks them
+        // (a request of an earlier session must not carry over).
+        needSpsPps = false;
+        if (processor && codec == CODEC_H264) {
+            if (!sps.isEmpty())
+                processor->setSpsPps(sps);
+            if (!pps.isEmpty())
+                processor->setSpsPps(pps);
+            needSpsPps = !processor->isSpsPpsValid();
+        }
+        if (processor) {
+            processor->openDecoder();
+            connected = true;
+        }
+    }
+    if (connected)
+        emit streamConnected();
+    return ERR_NONE;
+}
+
+void ZeloStreamCustom::closeSession()
+{
+    if (frameRequests)
+        disconnect(frameRequests);
+    frameRequests = QMetaObject::Connection();
+    QMutexLocker lock(&sessionLock);
+    if (processor)
+        processor->closeDecoder();
+    clearFrameQueueCount();
+    sessionOpen = false;
+    outstanding = false;
+    QMutexLocker pendingLock(&pendingFramesLock);
+    pendingFrames.clear();
+}
+
+void ZeloStreamCustom::sessionStarted()
+{
+    QLOG_INFO() << logPrefix() << objectName() << " stream started.";
+    receivedFrameCount = 0;
+    countAtLastCheck = 0;
+    lastFreezeCheckMs = nowMs();
+}
+
+void ZeloStreamCustom::sendFrame(ZeloFrame frame)
+{
+    {
+        QMutexLocker lock(&pendingFramesLock);
+        if (!active || !sessionOpen)
+            return;
+        pendingFrames.append(frame);
+    }
+    wakeRunLoop();
+}
+
+// --- one pass: replies, freeze check, the next request, wait ---------------------
+
+void ZeloStreamCustom::sessionPass()
+{
+    QList<ZeloFrame> replies;
+    {
+        QMutexLocker lock(&pendingFramesLock);
+        replies.swap(pendingFrames);
+    }
+    for (const ZeloFrame& frame : qAsConst(replies))
+        takeReply(processVideoFrame(frame));
+    checkFreeze();
+    if (networkError)
+        return;
+    requestIfDue();
+    waitForWork(nextWake());
+}
+
+void ZeloStreamCustom::takeReply(Reply reply)
+{
+    outstanding = false;
+    const qint64 now = nowMs();
+    if (reply == Reply::Empty) {
+        if (++emptyStreak == 1)
+            periodMs = qMin(kLongestPeriodMs, periodMs * kGrowPerEmpty);
+        publishedPeriodMs = periodMs;
+        const qint64 first = qMax<qint64>(2, qint64(periodMs / 4));
+        nextRequestMs = onGrid(now + qMin(kLongestEmptyBackoffMs, first << qMin(emptyStreak - 1, 8)));
+        return;
+    }
+    if (reply == Reply::Failed) {
+        // The next pull at the camera's pace; the learnt period stays.
+        nextRequestMs = onGrid(qMax(now, sentAtMs + qint64(periodMs)));
+        return;
+    }
+    emptyStreak = 0;
+    if (reply == Reply::Picture) {
+        periodMs = qMax(kShortestPeriodMs, periodMs * kShrinkPerFrame);
+        publishedPeriodMs = periodMs;
+        nextRequestMs = onGrid(sentAtMs + qint64(periodMs));
+    } else {
+        nextRequestMs = now;   // parameter sets or a dropped frame: the picture is still due
+    }
+}
+
+void ZeloStreamCustom::requestIfDue()
+{
+    heldBack = false;
+    if (outstanding)
+        return;
+    // Pacing: hold back while the GUI is more than two frames behind; it
+    // wakes the thread when it takes one, so the thread sleeps until then
+    // (however overdue the next request is).
+    if (getFrameQueuedCount() > 2) {
+        heldBack = true;
+        QLOG_DEBUG() << objectName() << " Delayed issuing get_frame() due to slow GUI rendering, trying later..";
+        countAtLastCheck = receivedFrameCount;   // no freeze while held back
+        lastFreezeCheckMs = nowMs();
+        return;
+    }
+    bool paused = false;
+    bool frameAdvance = false;
+    {
+        QMutexLocker ctxLock(&contextLock);
+        if (ZeloStreamContextBase* ctx = currentContext.load()) {
+            paused = ctx->paused;
+            frameAdvance = ctx->frameAdvance;
+            if (paused && frameAdvance)
+                ctx->frameAdvance = false;   // this request takes the step
+        }
+    }
+    const bool due = nowMs() >= nextRequestMs;
+    if (paused && frameAdvance) {
+        extraRequests = 0;
+        sendRequest();
+    } else if (!paused) {
+        if (!due)
+            return;
+        extraRequests = 0;
+        sendRequest();
+    } else if (extraRequests <= 2 && due) {
+        // Paused: a few more requests after the last regular one collect
+        // the pictures the recorder still had on its way.
+        ++extraRequests;
+        sendRequest();
+    }
+}
+
+void ZeloStreamCustom::sendRequest()
+{
+    outstanding = true;
+    sentAtMs = nowMs();
+    ++requestCount;
+    emit needFrame(cameraNumber, eResolutionType(resolution.load()), needSpsPps, hashKey);
+}
+
+void ZeloStreamCustom::checkFreeze()
+{
+    const qint64 now = nowMs();
+    if (now - lastFreezeCheckMs < gFreezeMs.load())
+        return;
+    lastFreezeCheckMs = now;
+    if (currentContextPaused() || receivedFrameCount != countAtLastCheck) {
+        countAtLastCheck = receivedFrameCount;
+        return;
+    }
+    if (networkError)
+        return;
+    QLOG_WARN() << logPrefix() << objectName() << " stream froze, retrying...";
+    networkError = true;
+    emit streamInterrupted();
+    QLOG_TRACE() << logPrefix() << objectName() << " emited streamInterrupted signal.";
+}
+
+QDeadlineTimer ZeloStreamCustom::nextWake() const
+{
+    qint64 wait = kLongestWaitMs;
+    if (!outstanding && !heldBack)
+        wait = qBound<qint64>(0, nextRequestMs - nowMs(), kLongestWaitMs);
+    wait = qMin<qint64>(wait, qMax<qint64>(0, lastFreezeCheckMs + gFreezeMs.load() - nowMs()));
+    return QDeadlineTimer(wait);
+}
+
+// --- one reply ----------------------------------------------------------------------
+
+bool ZeloStreamCustom::chooseProcessor(const ZeloFrame& frame)
+{
+    const int codec = ZeloProcessStreamBase::frameCodec(frame.d->data, frame.d->length);
+    const bool h264 = codec == CODEC_H264;
+    if (!h264 && codec != CODEC_MJPEG)
+        return false;
+    const int format = h264 ? STREAM_FORMAT_RGB : STREAM_FORMAT_JPEG;
+    if (!processor || processor->getStreamFormat() != format) {
+        setProcessor(makeProcessor(h264 ? CODEC_H264 : CODEC_MJPEG));
+        processor->openDecoder();
+        emit streamConnected();
+    }
+    return true;
+}
+
+ZeloStreamCustom::Reply ZeloStreamCustom::processVideoFrame(ZeloFrame frame)
+{
+    const bool hasData = frame.d->data && frame.d->length > 0;
+    if (!hasData) {
+        if (!processor) {
+            QLOG_ERROR() << logPrefix() << objectName() << " internal error - no process stream object";
+            networkError = true;
+        }
+        return frame.d->type == FRAME_NONE ? Reply::Failed : Reply::Empty;
+    }
+    ++receivedFrameCount;
+    if (frame.d->length < 4 || !chooseProcessor(frame))
+        return Reply::Dropped;
+
+    bool parameterSets = false;
+    if (processor->getStreamFormat() == STREAM_FORMAT_RGB && frame.d->length >= 5 && frame.d->length <= 99) {
+        const QByteArray block(reinterpret_cast<const char*>(frame.d->data), frame.d->length);
+        {
+            QMutexLocker ctxLock(&contextLock);
+            if (ZeloStreamContextBase* ctx = currentContext.load())
+                ctx->setSpsPps(block);
+        }
+        processor->setSpsPps(block);
+        needSpsPps = !processor->isSpsPpsValid();
+        parameterSets = true;
+    }
+    std::unique_ptr<ZeloFrame> picture;
+    if (processor->getStreamFormat() == STREAM_FORMAT_JPEG)
+        picture.reset(processor->processVideoFrame(new ZeloFrame(frame)));   // passes its argument on, or drops it
+    else
+        picture.reset(processor->processVideoFrame(&frame));
+    if (picture) {
+        ++frameCount;
+        ZeloStreamBase::sendFrame(*picture);
+        return Reply::Picture;
+    }
+    return parameterSets ? Reply::Dropped : Reply::Picture;
+}

@@ -1,0 +1,93 @@
+#ifndef ZELOSTREAMCUSTOM_H
+#define ZELOSTREAMCUSTOM_H
+
+#include <QList>
+#include <QMutex>
+
+#include "streams/zelostreambase.h"
+
+// The frame-pull stream of every recorder camera: its thread asks the proxy
+// for one frame at a time over the command channel, recognises H.264 or JPEG
+// from the bytes, decodes through the matching payload processor and hands
+// the pictures to the GUI. It paces itself against the GUI, honours paused
+// playback and frame stepping, and reconnects when the stream freezes.
+//
+// Asking once per frame: a request goes out when the next frame is due,
+// reckoned from the camera's frame period, which the stream learns from the
+// replies (a "nothing to send" reply lengthens it and backs the next try
+// off; a frame shortens it a little). At most one request is outstanding;
+// its reply wakes the thread, which decodes at once.
+//
+// Locks (after the base's; both innermost, never nested with each other):
+//   pendingFramesLock  pendingFrames (the proxy thread hands replies over)
+class ZeloStreamCustom : public ZeloStreamBase
+{
+    Q_OBJECT
+public:
+    ZeloStreamCustom(ZeloDvrProxy* proxy, int cameraNumber, ZeloEnum::eResolutionType res, QUuid uuid,
+                     QObject* parent = nullptr);
+    ~ZeloStreamCustom() override;
+
+    // Proxy thread: the answer to a needFrame (a frame without buffer when
+    // nothing came). Wakes the stream thread.
+    void sendFrame(ZeloFrame frame) override;
+    int getStreamProtocolType() const override { return STREAM_PROTOCOL_CUSTOM; }
+    QString getStreamType() override { return QStringLiteral("Custom"); }
+    eErrorType openSession() override;
+    void closeSession() override;
+
+    // The freeze check's period in units of 10 ms (6000 = 60 s); tests
+    // shorten it.
+    static void setFreezePassesForTesting(int passes);
+
+    // Requests sent and frames with a picture received since construction
+    // (for benchmarks).
+    qint64 requestsSent() const { return requestCount.load(); }
+    qint64 framesReceived() const { return frameCount.load(); }
+    // The frame period learnt from the replies, in milliseconds.
+    double learntPeriodMs() const { return publishedPeriodMs.load(); }
+
+signals:
+    void needFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey);
+
+protected:
+    void sessionPass() override;
+    void sessionStarted() override;
+    const char* openFailureLead() const override { return " failed to open custom session - "; }
+
+private:
+    // What a reply turned out to be.
+    // Failed: the pull got no answer (connection lost, reply broken or
+    // cut short); it says nothing about the camera's pace.
+    enum class Reply { Picture, Empty, Dropped, Failed };
+    Reply processVideoFrame(ZeloFrame frame);
+    bool chooseProcessor(const ZeloFrame& frame);
+    void takeReply(Reply reply);
+    void requestIfDue();
+    void checkFreeze();
+    QDeadlineTimer nextWake() const;
+    void sendRequest();
+
+    QList<ZeloFrame> pendingFrames;
+    QMutex pendingFramesLock;
+    QMetaObject::Connection frameRequests;   // needFrame to the owner, while a session is open
+
+    // Stream thread only.
+    bool needSpsPps = false;
+    bool outstanding = false;       // a request waits for its reply
+    bool heldBack = false;          // the consumer is behind: sleep until it takes a frame
+    int extraRequests = 0;          // requests after the last regular one while paused
+    int receivedFrameCount = 0;     // frames with data since the session opened
+    int countAtLastCheck = 0;
+    qint64 sentAtMs = 0;            // when the outstanding request went out
+    qint64 nextRequestMs = 0;       // when the next request is due
+    qint64 lastFreezeCheckMs = 0;
+    double periodMs = 40;           // learnt frame period (25 fps to start with)
+    int emptyStreak = 0;            // "nothing to send" replies in a row
+
+    std::atomic<qint64> requestCount{0};
+    std::atomic<qint64> frameCount{0};
+    std::atomic<double> publishedPeriodMs{40};
+};
+
+#endif // ZELOSTREAMCUSTOM_H

@@ -1,0 +1,271 @@
+#include "app/centralwidget.h"
+
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QSettings>
+#include <QSplitter>
+
+#include "recorders/dvrtreewidgetmanager.h"
+#include "app/leftpanewidget.h"
+#include "app/mainwindow.h"
+#include "playback/playbackwidget.h"
+#include "app/sessionentries.h"
+#include "common/simplecrypt.h"
+#include "live/videodisplaywidget.h"
+
+CentralWidget::CentralWidget(QWidget* parent)
+    : QWidget(parent)
+    , mainWindow(qobject_cast<MainWindow*>(parent))
+{
+    auto* layout = new QHBoxLayout;
+    dvrManager = new DvrTreeWidgetManager(this);
+    dvrManager->hide();
+    mainSplitter = new QSplitter(Qt::Horizontal);
+    leftPane = new LeftPaneWidget(dvrManager->liveTreeWidget, nullptr);
+    videoDisplay = new VideoDisplayWidget(nullptr);
+    playbackWidget = new PlaybackWidget(dvrManager, this);
+    mainSplitter->addWidget(leftPane);
+    mainSplitter->addWidget(videoDisplay);
+    mainSplitter->setStretchFactor(1, 1);
+    layout->addWidget(mainSplitter);
+    setLayout(layout);
+
+    videoDisplay->setDvrWidgetManager(dvrManager);
+    videoDisplay->setToolContainer(leftPane->getToolContainer());
+
+    connect(mainSplitter, &QSplitter::splitterMoved, this, &CentralWidget::splitterMoved);
+    connect(videoDisplay, &VideoDisplayWidget::instantPlayback, this, &CentralWidget::instantPlayback);
+    dvrManager->videoDisplayWidget = videoDisplay;
+    connect(dvrManager, &DvrTreeWidgetManager::showBackupDownloadWindowsIcon, this,
+            &CentralWidget::showBackupDownloadWindowsIcon);
+    connect(dvrManager, &DvrTreeWidgetManager::sessionModified, this, [] { MainWindow::markSessionModified(); });
+}
+
+CentralWidget::~CentralWidget()
+{
+    // The playback viewer and the live view hold streams of the recorders:
+    // they go before the registry stops its ticker and deletes the proxies.
+    delete playbackWidget;
+    playbackWidget = nullptr;
+    delete videoDisplay;
+    videoDisplay = nullptr;
+    dvrManager->videoDisplayWidget = nullptr;
+    // Recorders still registered are closed and handed to deferred deletion
+    // (the owner of the event loop flushes it).
+    dvrManager->clear();
+}
+
+bool CentralWidget::addDvr()
+{
+    // The registry reports its own changes (sessionModified).
+    return dvrManager->addDvr();
+}
+
+bool CentralWidget::editDvr()
+{
+    return dvrManager->editDvr();
+}
+
+bool CentralWidget::removeDvr()
+{
+    if (isModalToolRunning())
+        return false;
+    return dvrManager->removeDvr();
+}
+
+void CentralWidget::openSettings()
+{
+    dvrManager->openSettings();
+}
+
+void CentralWidget::showBackupDownloadWindow()
+{
+    dvrManager->showBackupDownloadWindow();
+}
+
+bool CentralWidget::isBackupDownloadInProgress()
+{
+    return dvrManager->isBackupDownloadInProgress();
+}
+
+void CentralWidget::pauseAllBackupDownload(bool pause)
+{
+    dvrManager->pauseAllBackupDownload(pause);
+}
+
+void CentralWidget::cancelAllBackupDownload()
+{
+    dvrManager->cancelAllBackupDownload();
+}
+
+void CentralWidget::clear()
+{
+    videoDisplay->clear();
+    dvrManager->clear();
+}
+
+bool CentralWidget::saveSettings(QSettings& settings, SimpleCrypt* cipher)
+{
+    settings.setValue(QStringLiteral("mainSplitter"), mainSplitter->saveState());
+    if (!dvrManager->saveSettings(settings, cipher))
+        return false;
+    return videoDisplay->saveSettings(settings, cipher);
+}
+
+bool CentralWidget::restoreFromSettings(QSettings& settings, SimpleCrypt* cipher)
+{
+    if (settings.contains(QStringLiteral("mainSplitter")))
+        mainSplitter->restoreState(settings.value(QStringLiteral("mainSplitter")).toByteArray());
+    const bool recorders = dvrManager->restoreFromSettings(settings, cipher);
+    const bool layouts = videoDisplay->restoreFromSettings(settings, cipher);
+    return recorders && layouts;
+}
+
+bool CentralWidget::checkSettings(QSettings& settings, SimpleCrypt* cipher)
+{
+    // Normally the first value answers; the tries are bounded by what a
+    // reader would decipher anyway.
+    int tries = SessionEntries::MaxRecorders + SessionEntries::MaxStoredTabs + 4;
+    bool seen = false;
+    for (const QString& group : {QStringLiteral("Devices"), QStringLiteral("Layouts")}) {
+        settings.beginGroup(group);
+        const QStringList keys = settings.childKeys();
+        for (const QString& key : keys) {
+            if (tries-- <= 0)
+                break;
+            seen = true;
+            cipher->decryptToString(settings.value(key).toString());
+            if (cipher->lastErrorCode() == SimpleCrypt::CryptNoError) {
+                settings.endGroup();
+                return true;
+            }
+        }
+        settings.endGroup();
+    }
+    return !seen;
+}
+
+void CentralWidget::setLeftPaneVisibility(bool visible)
+{
+    leftPane->setVisible(visible);
+    MainWindow::markSessionModified();
+}
+
+void CentralWidget::runPlaybackViewer(int camera, const QString& camName, int minutes)
+{
+    videoDisplay->suspendTopLayoutStreams();
+    // The main window may go while the viewer runs (it deletes this pane and
+    // the viewer with it): nothing of this pane is touched afterwards.
+    QPointer<CentralWidget> self(this);
+    QPointer<PlaybackWidget> viewer(playbackWidget);
+    if (viewer) {
+        ++modalToolDepth;
+        viewer->show();
+        viewer->setInitialState();
+        if (camera >= 0)
+            viewer->instantPlayback(camera, camName, minutes);
+        if (viewer && !viewer->viewerClosed) {
+            QEventLoop loop;
+            connect(viewer, &PlaybackWidget::viewerFinished, &loop, &QEventLoop::quit);
+            connect(viewer, &QObject::destroyed, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        if (!self)
+            return;
+        --modalToolDepth;
+    }
+    if (videoDisplay)
+        videoDisplay->resumeTopLayoutStreams();
+}
+
+void CentralWidget::showPlaybackTool(QByteArray&)
+{
+    runPlaybackViewer(-1, QString(), 0);
+}
+
+void CentralWidget::instantPlayback(int camera, QString camName, int minutes)
+{
+    runPlaybackViewer(camera, camName, minutes);
+}
+
+void CentralWidget::fullscreen()
+{
+    videoDisplay->makeFullscreen();
+}
+
+void CentralWidget::tourAll()
+{
+    videoDisplay->tourAll();
+}
+
+void CentralWidget::showSelectedCameras()
+{
+    videoDisplay->showSelectedCameras();
+    MainWindow::markSessionModified();
+}
+
+void CentralWidget::showAllCameras()
+{
+    videoDisplay->showAllCameras();
+    MainWindow::markSessionModified();
+}
+
+void CentralWidget::selectAll()
+{
+    videoDisplay->selectAll();
+}
+
+void CentralWidget::unselectAll()
+{
+    videoDisplay->unselectAll();
+}
+
+void CentralWidget::splitterMoved(int, int)
+{
+    MainWindow::markSessionModified();
+}
+
+void CentralWidget::showIPCViewer(QByteArray& geometry)
+{
+    ++modalToolDepth;
+    videoDisplay->showIPCViewer(geometry);
+    --modalToolDepth;
+}
+
+void CentralWidget::userInactivityDetected()
+{
+    suspendUntilResumed(this);
+}
+
+bool CentralWidget::isLiveVideoDisplayed()
+{
+    return videoDisplay->isVideoDisplayed();
+}
+
+void CentralWidget::stopLiveVideoDisplay(bool stop)
+{
+    videoDisplay->stopVideoDisplay(stop);
+}
+
+bool CentralWidget::isPlaybackVideoDisplayed()
+{
+    return playbackWidget && playbackWidget->isVisible() && playbackWidget->isVideoDisplayed();
+}
+
+void CentralWidget::stopPlaybackVideoDisplay(bool stop)
+{
+    if (playbackWidget)
+        playbackWidget->stopVideoDisplay(stop);
+}
+
+void CentralWidget::disableProxies(bool disable)
+{
+    dvrManager->disableProxies(disable);
+}
+
+void CentralWidget::enableIdleTimer(bool on)
+{
+    if (mainWindow)
+        mainWindow->enableIdleTimer(on);
+}

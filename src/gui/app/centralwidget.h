@@ -1,0 +1,100 @@
+#ifndef CENTRALWIDGET_H
+#define CENTRALWIDGET_H
+
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+
+#include "app/videosuspension.h"
+
+class DvrTreeWidgetManager;
+class LeftPaneWidget;
+class MainWindow;
+class PlaybackWidget;
+class QSettings;
+class QSplitter;
+class SimpleCrypt;
+class VideoDisplayWidget;
+
+// The main window's central widget: the left pane (device tree and live
+// playback tool) beside the live view in a splitter. Owns the recorder
+// registry and the playback viewer, relays the window's commands to them and
+// is what a session stores.
+//
+// GUI thread only.
+class CentralWidget : public QWidget, public VideoSuspension
+{
+    Q_OBJECT
+public:
+    explicit CentralWidget(QWidget* parent = nullptr);
+    ~CentralWidget() override;
+
+    bool addDvr();
+    bool editDvr();
+    bool removeDvr();
+    void openSettings();
+    void showBackupDownloadWindow();
+    bool isBackupDownloadInProgress();
+    void pauseAllBackupDownload(bool pause);
+    void cancelAllBackupDownload();
+    // Every recorder and every layout tab gone, without questions.
+    void clear();
+    bool saveSettings(QSettings& settings, SimpleCrypt* cipher);
+    // The recorders, then the layouts, each entry that reads correctly; false
+    // when entries were skipped (the user was told).
+    bool restoreFromSettings(QSettings& settings, SimpleCrypt* cipher);
+    // Whether `cipher` opens the stored recorder and layout values, without
+    // applying any: true when one of them deciphers or there is none. A wrong
+    // key opens none; a damaged value among good ones is left to the reader.
+    static bool checkSettings(QSettings& settings, SimpleCrypt* cipher);
+    void userInactivityDetected();
+
+    // True while the playback viewer (or another modal tool) runs its loop:
+    // nothing may remove the recorders under it.
+    bool isModalToolRunning() const { return modalToolDepth > 0; }
+
+    DvrTreeWidgetManager* manager() const { return dvrManager; }
+    VideoDisplayWidget* liveView() const { return videoDisplay; }
+    PlaybackWidget* playbackViewer() const { return playbackWidget; }
+    QSplitter* splitter() const { return mainSplitter; }
+    LeftPaneWidget* leftPaneWidget() const { return leftPane; }
+
+signals:
+    void showBackupDownloadWindowsIcon();
+
+public slots:
+    void setLeftPaneVisibility(bool visible);
+    void showPlaybackTool(QByteArray& geometry);
+    void fullscreen();
+    void tourAll();
+    void showSelectedCameras();
+    void showAllCameras();
+    void selectAll();
+    void unselectAll();
+    void splitterMoved(int pos, int index);
+    void showIPCViewer(QByteArray& geometry);
+    void instantPlayback(int camera, QString camName, int minutes);
+
+protected:
+    // VideoSuspension
+    bool isLiveVideoDisplayed() override;
+    void stopLiveVideoDisplay(bool stop) override;
+    bool isPlaybackVideoDisplayed() override;
+    void stopPlaybackVideoDisplay(bool stop) override;
+    void disableProxies(bool disable) override;
+    void enableIdleTimer(bool on) override;
+
+private:
+    // Shows the viewer and waits (events keep flowing) until it is closed.
+    void runPlaybackViewer(int camera, const QString& camName, int minutes);
+
+    QSplitter* mainSplitter = nullptr;
+    DvrTreeWidgetManager* dvrManager = nullptr;
+    LeftPaneWidget* leftPane = nullptr;
+    VideoDisplayWidget* videoDisplay = nullptr;
+    PlaybackWidget* playbackWidget = nullptr;
+    MainWindow* mainWindow = nullptr;
+    int modalToolDepth = 0;
+};
+
+#endif // CENTRALWIDGET_H

@@ -1,0 +1,103 @@
+#ifndef BACKUPWIDGET_H
+#define BACKUPWIDGET_H
+
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+#include "backup/backupevent.h"
+
+class EventViewer;
+class JXEvent;
+class PlaybackManager;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// The "New Backup" dialog: the incident list (with New, Edit and Delete) at
+// the top, the estimated size of the selected incidents, the target folder,
+// and Backup Now, which builds one backup order per chosen incident and
+// hands them to the playback manager. Before that it asks about backup
+// files already in the folder (No keeps only the cameras without a file)
+// and about too little free space.
+//
+// Sizes are decided in KB: a selection is ready for backup as soon as its
+// estimate is above 0 KB, and the MB figure shown is rounded up, so a short
+// incident never reads 0 MB.
+//
+// GUI thread only; run modally by the playback manager, which deletes it
+// (with the viewer) afterwards.
+class BackupWidget : public QDialog
+{
+    Q_OBJECT
+public:
+    // Free space of the file system holding a folder, in KB; 0 when unknown.
+    using FreeSpace = std::function<qint64(const QString& path)>;
+
+    BackupWidget(EventViewer* viewer, QString path, QWidget* parent = nullptr);
+    // Without an incident list: only order building (buildRequests).
+    explicit BackupWidget(QString path, QWidget* parent = nullptr);
+    ~BackupWidget() override;
+
+    bool init();
+    bool showNewBackupGui();
+    void updateBackupButton();
+
+    static qint64 getDiskFreeSpaceInKB(const QString& path);
+    // For tests: where the free space comes from.
+    void setFreeSpaceSource(FreeSpace source) { freeSpace = std::move(source); }
+
+    // Builds the orders for `chosen` (in list order) into `requests` (owned
+    // by the caller). False, with nothing built, when the folder is missing,
+    // nothing is left to download or the user cancels at the space question.
+    bool buildRequests(const QList<JXEvent*>& chosen, QList<_backupEvent*>& requests);
+
+    // The name under which the New Backup dialog looks for an existing file
+    // of camera `cameraName` of an incident.
+    static QString existingFileTag(const JXEvent& incident);
+
+    // The selected incidents of the list, in list order.
+    QList<JXEvent*> selectedIncidents() const;
+    bool isReadyForBackup() const { return readyForBackup; }
+
+    // Widgets, for tests.
+    QLabel* sizeText() const { return sizeLabel; }
+    QLabel* statusText() const { return statusLabel; }
+    QLabel* pathText() const { return pathLabel; }
+    QPushButton* refreshButtonWidget() const { return refreshButton; }
+    QPushButton* changeButtonWidget() const { return changeButton; }
+    QPushButton* backupButtonWidget() const { return backupButton; }
+    QPushButton* quitButtonWidget() const { return quitButton; }
+    EventViewer* eventViewer() const;
+
+    QString path;
+    QPointer<PlaybackManager> playbackManager;
+
+    using QDialog::done;
+
+private slots:
+    void updateBackupSize(qlonglong kb);
+    void doRefresh();
+    void browsePath();
+    void doBackup();
+    void done();
+
+private:
+    QPointer<EventViewer> viewer;
+    QLabel* sizeLabel = nullptr;
+    QPushButton* refreshButton = nullptr;
+    QGroupBox* locationGroup = nullptr;
+    QLabel* pathLabel = nullptr;
+    QPushButton* changeButton = nullptr;
+    QLabel* statusLabel = nullptr;
+    QPushButton* backupButton = nullptr;
+    QPushButton* quitButton = nullptr;
+    bool widgetsLaidOut = false;
+    bool readyForBackup = false;
+    FreeSpace freeSpace;
+};
+
+#endif // BACKUPWIDGET_H

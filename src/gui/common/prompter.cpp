@@ -1,0 +1,227 @@
+#include "common/prompter.h"
+
+#include <functional>
+
+#include <QAction>
+#include <QDialog>
+#include <QDrag>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+
+#include <utility>
+#include <vector>
+
+namespace {
+Prompter* installed = nullptr;
+// Prompts up now (nested ones included).
+int promptsUp = 0;
+// Actions waiting for the last prompt to close.
+std::vector<std::pair<QPointer<QObject>, std::function<void()>>> waitingForIdle;
+}
+
+Prompter::~Prompter() = default;
+
+Prompter& Prompter::instance()
+{
+    static Prompter real;
+    return installed ? *installed : real;
+}
+
+void Prompter::install(Prompter* prompter)
+{
+    installed = prompter;
+}
+
+bool Prompter::isUp()
+{
+    return promptsUp > 0;
+}
+
+void Prompter::whenIdle(QObject* context, std::function<void()> action)
+{
+    if (!context || !action)
+        return;
+    // Checked when the event loop gets to it: a prompt may come up before.
+    QPointer<QObject> guard(context);
+    QTimer::singleShot(0, context, [guard, action = std::move(action)] {
+        if (isUp())
+            waitingForIdle.emplace_back(guard, action);
+        else
+            action();
+    });
+}
+
+Prompter::Showing::Showing()
+{
+    ++promptsUp;
+}
+
+Prompter::Showing::~Showing()
+{
+    if (--promptsUp > 0)
+        return;
+    auto waiting = std::move(waitingForIdle);
+    waitingForIdle.clear();
+    for (auto& entry : waiting) {
+        if (entry.first)
+            whenIdle(entry.first, std::move(entry.second));
+    }
+}
+
+// Each box lives on the heap: a parent deleted while the box is up deletes
+// the box with it, and the guarded pointer tells what is left afterwards.
+namespace {
+
+template <typename Box>
+void release(const QPointer<Box>& box)
+{
+    delete box.data();
+}
+
+QString runFileDialog(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                      QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode)
+{
+    QPointer<QFileDialog> dialog = new QFileDialog(parent, caption, dir, filter);
+    dialog->setAcceptMode(acceptMode);
+    dialog->setFileMode(fileMode);
+    if (fileMode == QFileDialog::Directory)
+        dialog->setOption(QFileDialog::ShowDirsOnly, true);
+    const int result = dialog->exec();
+    QString chosen;
+    if (dialog && result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+        chosen = dialog->selectedFiles().constFirst();
+    release(dialog);
+    return chosen;
+}
+
+QString runInputDialog(QWidget* parent, const QString& title, const QString& label, bool* ok,
+                       const std::function<void(QInputDialog*)>& setUp)
+{
+    QPointer<QInputDialog> dialog = new QInputDialog(parent);
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(label);
+    setUp(dialog);
+    const int result = dialog->exec();
+    const bool accepted = dialog && result == QDialog::Accepted;
+    const QString value = accepted ? dialog->textValue() : QString();
+    release(dialog);
+    if (ok)
+        *ok = accepted;
+    return value;
+}
+
+} // namespace
+
+QMessageBox::StandardButton Prompter::message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                              const QString& text, QMessageBox::StandardButtons buttons,
+                                              QMessageBox::StandardButton defaultButton)
+{
+    const Showing showing;
+    QPointer<QMessageBox> box = new QMessageBox(icon, title, text, buttons, parent);
+    box->setDefaultButton(defaultButton);
+    const int result = box->exec();
+    if (!box)
+        return QMessageBox::NoButton;
+    release(box);
+    return static_cast<QMessageBox::StandardButton>(result);
+}
+
+QString Prompter::getText(QWidget* parent, const QString& title, const QString& label, QLineEdit::EchoMode mode,
+                          const QString& text, bool* ok)
+{
+    const Showing showing;
+    return runInputDialog(parent, title, label, ok, [&](QInputDialog* dialog) {
+        dialog->setInputMode(QInputDialog::TextInput);
+        dialog->setTextEchoMode(mode);
+        dialog->setTextValue(text);
+    });
+}
+
+QString Prompter::getItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
+                          int current, bool editable, bool* ok)
+{
+    const Showing showing;
+    return runInputDialog(parent, title, label, ok, [&](QInputDialog* dialog) {
+        dialog->setComboBoxItems(items);
+        dialog->setComboBoxEditable(editable);
+        if (current >= 0 && current < items.size())
+            dialog->setTextValue(items.at(current));
+    });
+}
+
+QString Prompter::getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                  const QString& filter)
+{
+    const Showing showing;
+    return runFileDialog(parent, caption, dir, filter, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
+}
+
+QString Prompter::getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                  const QString& filter)
+{
+    const Showing showing;
+    return runFileDialog(parent, caption, dir, filter, QFileDialog::AcceptSave, QFileDialog::AnyFile);
+}
+
+QString Prompter::getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir)
+{
+    const Showing showing;
+    return runFileDialog(parent, caption, dir, QString(), QFileDialog::AcceptOpen, QFileDialog::Directory);
+}
+
+int Prompter::exec(QDialog* dialog)
+{
+    const Showing showing;
+    QPointer<QDialog> guard(dialog);
+    if (!guard)
+        return QDialog::Rejected;
+    const int result = guard->exec();
+    return guard ? result : int(QDialog::Rejected);
+}
+
+QAction* Prompter::menu(QMenu* menu, const QPoint& pos)
+{
+    const Showing showing;
+    QPointer<QMenu> guard(menu);
+    if (!guard)
+        return nullptr;
+    QAction* chosen = guard->exec(pos);
+    return guard ? chosen : nullptr;
+}
+
+Qt::DropAction Prompter::drag(QDrag* drag, Qt::DropActions supported, Qt::DropAction defaultAction)
+{
+    const Showing showing;
+    return drag ? drag->exec(supported, defaultAction) : Qt::IgnoreAction;
+}
+
+QMessageBox::StandardButton Prompter::information(QWidget* parent, const QString& title, const QString& text,
+                                                  QMessageBox::StandardButtons buttons,
+                                                  QMessageBox::StandardButton defaultButton)
+{
+    return message(parent, QMessageBox::Information, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton Prompter::warning(QWidget* parent, const QString& title, const QString& text,
+                                              QMessageBox::StandardButtons buttons,
+                                              QMessageBox::StandardButton defaultButton)
+{
+    return message(parent, QMessageBox::Warning, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton Prompter::critical(QWidget* parent, const QString& title, const QString& text,
+                                               QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton defaultButton)
+{
+    return message(parent, QMessageBox::Critical, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton Prompter::question(QWidget* parent, const QString& title, const QString& text,
+                                               QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton defaultButton)
+{
+    return message(parent, QMessageBox::Question, title, text, buttons, defaultButton);
+}

@@ -1,0 +1,121 @@
+#include "ipcam/ipcwindow.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "ipcam/ipcpanel.h"
+#include "ipcam/ipctilewidget.h"
+#include "common/prompter.h"
+#include "live/videodisplaywidget.h"
+
+void IPCWindow::installAsViewer()
+{
+    VideoDisplayWidget::setIPCViewerFactory(
+        [](QWidget* parent, QByteArray& geometry) -> QWidget* { return new IPCWindow(parent, geometry); });
+}
+
+IPCWindow::IPCWindow(QWidget* parent, QByteArray& geometry)
+    : QDialog(parent)
+{
+    setWindowTitle(tr("IP Camera Viewer"));
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+
+    ipcTile = new IPCTileWidget(this);
+    ipcTile->tileNumber = 0;
+    ipcTile->setLabel(QStringLiteral(" "));
+    ipcTile->showNameBar(true);
+    ipcTile->showAudioIcon(false);
+    ipcTile->showPTZIcon(false);
+    ipcTile->setSelected(false);
+
+    dismissButton = new QPushButton(tr("Dismiss"), this);
+    dismissButton->setDefault(false);
+    dismissButton->setAutoDefault(false);
+
+    ipcPanel = new IPCPanel(this);
+    ipcPanel->setVisible(true);
+    connect(ipcTile, &IPCTileWidget::clearTile, ipcPanel, &IPCPanel::clearTile);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(ipcPanel);
+    row->addWidget(ipcTile, 1);
+    auto* box = new QVBoxLayout(this);
+    box->addLayout(row, 1);
+    box->addWidget(dismissButton);
+
+    setModal(true);
+    setSizeGripEnabled(true);
+    if (!geometry.isEmpty()) {
+        restoreGeometry(geometry);
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect a = screen->availableGeometry();
+        setGeometry(QRect(QPoint(10, 10), QPoint(a.right() - a.left() - 10, a.bottom() - a.top() - 30)));
+    }
+    setMinimumSize(800, 700);
+
+    connect(dismissButton, &QPushButton::clicked, this, &IPCWindow::buttonClicked);
+    connect(this, &QDialog::rejected, this, &IPCWindow::buttonClicked);
+    connect(ipcTile, &TileWidget::rightClickSignal, this,
+            [this](int tilenum, int camnum, int cntl, bool audio, bool) { rightClickSlot(tilenum, camnum, cntl, audio); });
+    connect(ipcTile, &TileWidget::dropReceived, this, &IPCWindow::takeDrop);
+
+    eptzControlsAction = new QAction(tr("Show EPTZ Controls"), this);
+    eptzControlsAction->setStatusTip(tr("Enable EPTZ for this camera"));
+    eptzControlsAction->setCheckable(false);
+    connect(eptzControlsAction, &QAction::triggered, this, &IPCWindow::showPTZ);
+}
+
+void IPCWindow::enableDismissButton(bool enable)
+{
+    dismissButton->setEnabled(enable);
+}
+
+void IPCWindow::buttonClicked()
+{
+    if (dismissed)
+        return;   // accept() below reports no rejection, but stay safe
+    ipcPanel->closeStreams();
+    dismissed = true;
+    accept();
+}
+
+void IPCWindow::rightClickSlot(int tilenum, int camnum, int cntl, bool)
+{
+    clickedTile = tilenum;
+    clickedCamera = camnum;
+    clickedControl = cntl;
+}
+
+void IPCWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (clickedCamera >= 0 && clickedControl == 0) {
+        // On the heap: should the window go while the menu is up, the menu
+        // goes with it.
+        QPointer<QMenu> menu = new QMenu(tr("Actions"), this);
+        menu->addAction(eptzControlsAction);
+        QPointer<IPCWindow> self(this);
+        Prompter::instance().menu(menu, event->globalPos());
+        if (!self)
+            return;
+        delete menu.data();
+    }
+    clickedCamera = -1;
+    clickedControl = -1;
+}
+
+void IPCWindow::showPTZ()
+{
+    ipcTile->showPTZ(clickedTile, clickedCamera, true);
+}
+
+void IPCWindow::takeDrop(QString, int)
+{
+    ipcPanel->displayIPC();
+}

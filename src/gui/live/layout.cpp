@@ -1,0 +1,748 @@
+#include "live/layout.h"
+
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "recorders/dvrstream.h"
+#include "live/fullscreenwidget.h"
+#include "preferences/liveoptions.h"
+#include "common/prompter.h"
+#include "live/tilewidget.h"
+
+namespace {
+int positionWaitMs = 2000;
+}
+
+Layout::Layout(QWidget* parent, int dim, bool playback)
+    : QWidget(parent),
+      dimension(std::min(kMaxDimension, std::max(1, dim))),
+      tileCount(dimension * dimension),
+      isPlaybackLayout(playback)
+{
+    gridLayout = new QGridLayout;
+    gridLayout->setHorizontalSpacing(2);
+    gridLayout->setVerticalSpacing(2);
+    gridLayout->setContentsMargins(1, 1, 1, 1);
+    for (int i = 0; i < tileCount; ++i) {
+        TileWidget* tile = new TileWidget(this);
+        tile->tileNumber = i;
+        tile->showNameBar(namesShown);
+        tile->setLabel(QStringLiteral(" "));
+        tile->setSelected(false);
+        tiles[i] = tile;
+        gridLayout->addWidget(tile, i / dimension, i % dimension);
+
+        connect(tile, &TileWidget::dropReceived, this, &Layout::takeDrop);
+        connect(tile, &TileWidget::dropOutsideATile, this, &Layout::dropOutsideATile);
+        connect(tile, &TileWidget::removedCamera, this, &Layout::removedCamera);
+        connect(tile, &TileWidget::rightClickSignal, this, &Layout::rightClickSignal);
+        connect(tile, &TileWidget::tileStartedPlayingAudio, this, &Layout::updateAudioPlayingTile);
+        connect(tile, &TileWidget::tileStoppedPlayingAudio, this, &Layout::clearAudioPlayingTile);
+        connect(tile, &TileWidget::tileFullScreenSignal, this, &Layout::showFullScreen);
+        connect(tile, &TileWidget::sendingActivityData, this, &Layout::sendingActivityData);
+        connect(tile, qOverload<int, int, int, int, int, int, int, int>(&TileWidget::playbackTimeUpdated), this,
+                &Layout::playbackTimeUpdated);
+    }
+    setLayout(gridLayout);
+    // The owner (the live tabs or the playback display) takes camera drops.
+    if (parent && parent->metaObject()->indexOfSlot("takeDrop(QString,int)") >= 0)
+        connect(this, SIGNAL(receivedDrop(QString,int)), parent, SLOT(takeDrop(QString,int)));
+}
+
+Layout::~Layout()
+{
+    // Tiles give their streams back while the layout is still whole; their
+    // signals reach nobody from here on.
+    for (int i = 0; i < tileCount; ++i) {
+        if (tiles[i]) {
+            disconnect(tiles[i], nullptr, this, nullptr);
+            tiles[i]->closeStream();
+        }
+    }
+}
+
+void Layout::setToolContainer(ToolContainerWidget* container)
+{
+    toolContainer = container;
+    for (int i = 0; i < tileCount; ++i)
+        tiles[i]->setToolContainer(container);
+}
+
+// --- queries -------------------------------------------------------------------
+
+bool Layout::isEmpty() const
+{
+    for (int i = 0; i < tileCount; ++i) {
+        if (tiles[i]->isOccupied())
+            return false;
+    }
+    return true;
+}
+
+TileWidget* Layout::getTileWidget(int tile) const
+{
+    return isValidTile(tile) ? tiles[tile] : nullptr;
+}
+
+int Layout::getRawCameraNumber(int tile) const
+{
+    return isValidTile(tile) ? tiles[tile]->getCameraKey() : -1;
+}
+
+QString Layout::getCameraName(int tile) const
+{
+    return isValidTile(tile) ? tiles[tile]->getCameraName() : QString();
+}
+
+QPixmap Layout::getTilePixmap(int tile) const
+{
+    return isValidTile(tile) ? tiles[tile]->getPixmap() : QPixmap();
+}
+
+QString Layout::getTileName(int tile) const
+{
+    return isValidTile(tile) ? tiles[tile]->getTileName() : QString();
+}
+
+bool Layout::isTileOccupied(int tile) const
+{
+    return isValidTile(tile) && tiles[tile]->isOccupied();
+}
+
+bool Layout::isTileSelected(int tile) const
+{
+    return isValidTile(tile) && tiles[tile]->isSelected();
+}
+
+bool Layout::isVideoDisplayed() const
+{
+    if (fullscreenOpen)
+        return true;
+    for (int i = 0; i < tileCount; ++i) {
+        if (tiles[i]->isVideoDisplayed())
+            return true;
+    }
+    return false;
+}
+
+bool Layout::tilesUnderConstruction(DvrProxy* proxy) const
+{
+    for (int i = 0; i < tileCount; ++i) {
+        if (tiles[i]->streamUnderConstruction(proxy))
+            return true;
+    }
+    if (fullscreenWidget && fullscreenWidget->windowTile->streamUnderConstruction(proxy))
+        return true;
+    return false;
+}
+
+// --- plain operations ------------------------------------------------------------
+
+void Layout::showNames(bool show)
+{
+    namesShown = show;
+    for (int i = 0; i < tileCount; ++i)
+        tiles[i]->showNameBar(show);
+    namesForced = false;
+}
+
+void Layout::pbToolShown()
+{
+    if (namesShown)
+        return;
+    for (int i = 0; i < tileCount; ++i)
+        tiles[i]->showNameBar(true);
+    namesShown = true;
+    namesForced = true;
+}
+
+void Layout::selectAll()
+{
+    for (int i = 0; i < tileCount; ++i)
+        tiles[i]->setSelected(true);
+}
+
+void Layout::unselectAll()
+{
+    for (int i = 0; i < tileCount; ++i)
+        tiles[i]->setSelected(false);
+}
+
+void Layout::clearTile(int tile)
+{
+    if (isValidTile(tile))
+        tiles[tile]->clearDisplay();
+}
+
+void Layout::clearAll()
+{
+    for (int i = 0; i < tileCount; ++i) {
+        tiles[i]->clearDisplay();
+        tiles[i]->closeStream();
+    }
+}
+
+void Layout::stopAllStreams()
+{
+    for (int i = 0; i < tileCount; ++i)
+        tiles[i]->stopStream();
+}
+
+void Layout::startAllStreams()
+{
+    for (int i = 0; i < tileCount; ++i)
+        tiles[i]->startStream();
+}
+
+void Layout::closeAllStreams()
+{
+    for (int i = 0; i < tileCount; ++i)
+        tiles[i]->closeStream();
+}
+
+void Layout::stopVideoDisplay(bool stop)
+{
+    if (fullscreenOpen && fullscreenWidget) {
+        displaySuspended = stop;
+        if (stop)
+            fullscreenWidget->windowTile->stopStream();
+        else
+            fullscreenWidget->windowTile->startStream();
+        return;
+    }
+    if (stop)
+        stopAllStreams();
+    else
+        startAllStreams();
+}
+
+void Layout::makeOnlyThisTileVisible(int tile)
+{
+    if (!isValidTile(tile))
+        return;
+    for (int i = 0; i < tileCount; ++i) {
+        if (i == tile) {
+            tiles[i]->show();
+        } else {
+            tiles[i]->hide();
+            tiles[i]->stopStream();
+        }
+    }
+}
+
+void Layout::makeAllTilesVisible()
+{
+    for (int i = 0; i < tileCount; ++i) {
+        tiles[i]->show();
+        tiles[i]->startStream();
+    }
+}
+
+void Layout::showPTZ(int tilenum, int camnum, bool eptz)
+{
+    if (isValidTile(tilenum))
+        tiles[tilenum]->showPTZ(tilenum, camnum, eptz);
+}
+
+// --- audio -----------------------------------------------------------------------
+
+void Layout::startAudioStream(int tile, int camera)
+{
+    if (!isValidTile(tile))
+        return;
+    const bool high = dimension < 3;
+    if (isValidTile(audioTile))
+        tiles[audioTile]->stopAudioStream(audioTile, audioCamera, high, tiles[audioTile]->getTileState());
+    tiles[tile]->startAudioStream(tile, camera, high, tiles[tile]->getTileState());
+    if (tiles[tile]->isAudioPlaying()) {
+        audioTile = tile;
+        audioCamera = camera;
+    }
+}
+
+void Layout::stopAudioStream(int tile, int camera)
+{
+    if (!isValidTile(tile))
+        return;
+    tiles[tile]->stopAudioStream(tile, camera, dimension < 3, tiles[tile]->getTileState());
+    audioTile = -1;
+    audioCamera = -1;
+}
+
+void Layout::updateAudioPlayingTile(int tileNum)
+{
+    audioTile = isValidTile(tileNum) ? tileNum : -1;
+    if (audioTile >= 0)
+        audioCamera = tiles[audioTile]->getCameraNumber();
+}
+
+void Layout::clearAudioPlayingTile()
+{
+    audioTile = -1;
+    audioCamera = -1;
+}
+
+// --- placement ---------------------------------------------------------------------
+
+bool Layout::displayAllCameras(QList<int> cameras)
+{
+    const bool high = dimension < 3;
+    int i = 0;
+    for (; i < tileCount && i < cameras.size(); ++i)
+        tiles[i]->displayCamera(cameras.at(i), treeManager, high, false);
+    if (i < cameras.size())
+        Prompter::instance().information(this, tr("Show All Cameras"),
+                                         tr("All cameras could not be shown as there are not enough empty tiles "
+                                            "available."));
+    return true;
+}
+
+bool Layout::canDisplayCameras(QList<int> cameras) const
+{
+    int empty = 0;
+    int duplicates = 0;
+    for (int i = 0; i < tileCount; ++i) {
+        if (!tiles[i]->isOccupied())
+            ++empty;
+        else if (cameras.contains(tiles[i]->getCameraKey()))
+            ++duplicates;
+    }
+    return cameras.size() - duplicates <= empty;
+}
+
+bool Layout::dropCamerasShown(QList<int>& cameras)
+{
+    bool shown = false;
+    for (int i = 0; i < tileCount; ++i) {
+        TileWidget* tile = tiles[i];
+        if (tile->isOccupied() && cameras.contains(tile->getCameraKey())) {
+            cameras.removeOne(tile->getCameraKey());
+            tile->temporaryHighlight(true, TILE_HIGHLIGHT_RED);
+            shown = true;
+        }
+    }
+    if (shown) {
+        QPointer<Layout> self(this);
+        Prompter::instance().information(this, tr("Show Selected Cameras"),
+                                         tr("One or more of the selected cameras are already being displayed in the "
+                                            "tiles highlighted in red."));
+        if (!self)
+            return false;
+        undoTemporaryHighlight();
+    }
+    return true;
+}
+
+bool Layout::displaySelectedCamerasStartingWithTile(QList<int> cameras, int startTile)
+{
+    const bool high = dimension < 3;
+    if (!dropCamerasShown(cameras))
+        return false;
+    if (cameras.isEmpty())
+        return true;
+    int k = 0;
+    if (startTile != -1) {
+        if (!isValidTile(startTile))
+            return false;
+        tiles[startTile]->displayCamera(cameras.at(k++), treeManager, high, false);
+    }
+    for (int i = 0; i < tileCount && k < cameras.size(); ++i) {
+        if (tiles[i]->isSelected() && !tiles[i]->isOccupied())
+            tiles[i]->displayCamera(cameras.at(k++), treeManager, high, false);
+    }
+    for (int i = 0; i < tileCount && k < cameras.size(); ++i) {
+        if (!tiles[i]->isOccupied())
+            tiles[i]->displayCamera(cameras.at(k++), treeManager, high, false);
+    }
+    return true;
+}
+
+void Layout::placeTile(TileWidget* tile, int index)
+{
+    gridLayout->addWidget(tile, index / dimension, index % dimension);
+}
+
+void Layout::swapTiles(int a, int b)
+{
+    if (!isValidTile(a) || !isValidTile(b) || a == b)
+        return;
+    TileWidget* ta = tiles[a];
+    TileWidget* tb = tiles[b];
+    gridLayout->removeWidget(ta);
+    gridLayout->removeWidget(tb);
+    tiles[a] = tb;
+    tiles[b] = ta;
+    tb->tileNumber = a;
+    ta->tileNumber = b;
+    placeTile(tiles[a], a);
+    placeTile(tiles[b], b);
+    if (audioTile == a)
+        audioTile = b;
+    else if (audioTile == b)
+        audioTile = a;
+    emit swapDoneSignal(b, tiles[b]->getCameraNumber(), a, tiles[a]->getCameraNumber());
+}
+
+void Layout::swapSelectedVideo()
+{
+    QList<int> selected;
+    for (int i = 0; i < tileCount; ++i) {
+        if (tiles[i]->isSelected())
+            selected << i;
+    }
+    if (selected.size() == 2)
+        swapTiles(selected.at(0), selected.at(1));
+    else
+        Prompter::instance().information(this, tr("Swap Video"), tr("Please select only two tiles to swap between."));
+}
+
+void Layout::removeSelectedVideo()
+{
+    bool removed = false;
+    bool busy = false;
+    for (int i = 0; i < tileCount; ++i) {
+        if (!tiles[i]->isSelected() || !tiles[i]->isOccupied())
+            continue;
+        if (tiles[i]->streamUnderConstruction()) {
+            busy = true;
+        } else {
+            removed = true;
+            emit tileVideoRemoved(i);
+        }
+    }
+    if (!removed)
+        Prompter::instance().information(this, tr("Remove Video"), tr("Please select tiles to remove video from"));
+    if (busy)
+        Prompter::instance().information(this, tr("Remove Video"),
+                                         tr("Video from some selected tiles could not be removed now. Please try "
+                                            "again later."));
+}
+
+void Layout::takeDrop(QString dropData, int tileNumber)
+{
+    if (!isValidTile(tileNumber))
+        return;
+    if (dropData.startsWith(QLatin1String("Tile:"))) {
+        // A tile moved inside this grid; any other tile number is refused.
+        const QStringList parts = dropData.split(QLatin1Char(' '));
+        if (parts.size() != 2)
+            return;
+        bool ok = false;
+        const int from = parts.at(1).toInt(&ok, 10);
+        if (!ok || !isValidTile(from) || from == tileNumber)
+            return;
+        swapTiles(tileNumber, from);
+        LiveOptions::markSessionModified();
+        return;
+    }
+    emit receivedDrop(dropData, tileNumber);
+}
+
+// --- full screen and Sequence ------------------------------------------------------------
+
+bool Layout::isSequenceCandidate(int tile, bool selectedOnly) const
+{
+    const TileWidget* t = tiles[tile];
+    // A camera that went offline while live leaves the Sequence.
+    return t->isOccupied() && t->isConnected() && t->isCameraOnline() && (!selectedOnly || t->isSelected());
+}
+
+void Layout::fullscreen(int tile)
+{
+    if (fullscreenOpen)
+        return;
+    if (tile >= 0) {
+        if (!isValidTile(tile) || !tiles[tile]->isOccupied())
+            return;
+        runFullscreenOf(tiles[tile]->getCameraKey(), tr("Fullscreen"));
+        return;
+    }
+    if (tile == -1)
+        runSequence();
+}
+
+void Layout::finishFullscreen(FullscreenWidget* window)
+{
+    if (window) {
+        window->windowTile->clearDisplay();
+        window->hide();
+        window->deleteLater();
+    }
+    for (int i = 0; i < tileCount; ++i) {
+        if (tiles[i]->isOccupied())
+            tiles[i]->startStream();
+    }
+    fullscreenWidget = nullptr;
+    fullscreenOpen = false;
+    displaySuspended = false;
+}
+
+void Layout::runFullscreenOf(int cameraKey, const QString& title)
+{
+    for (int i = 0; i < tileCount; ++i) {
+        if (tiles[i]->isOccupied())
+            tiles[i]->stopStream();
+    }
+    FullscreenWidget* window = new FullscreenWidget(this);
+    fullscreenWidget = window;
+    fullscreenOpen = true;
+    window->show();
+    window->raise();
+    window->activateWindow();
+    window->setPlaybackToolVisible(false);
+    window->setWindowTitle(title);
+    window->windowTile->displayCamera(cameraKey, treeManager, true, false);
+
+    QPointer<Layout> self(this);
+    QPointer<FullscreenWidget> guard(window);
+    window->waitUntilDone();
+    if (!self)
+        return;   // the layout went meanwhile (and its window with it)
+    finishFullscreen(guard);
+}
+
+void Layout::runSequence()
+{
+    const bool selectedOnly = LiveOptions::tourSelected();
+    QList<int> candidates;
+    int total = 0;
+    for (int i = 0; i < tileCount; ++i) {
+        if (isSequenceCandidate(i, selectedOnly))
+            candidates << i;
+        if (tiles[i]->isOccupied() && (!selectedOnly || tiles[i]->isSelected()))
+            ++total;
+    }
+    if (candidates.isEmpty()) {
+        QString text;
+        if (selectedOnly)
+            text = tr("No cameras selected or can be displayed for Sequence. Please see options under "
+                      "\nEdit->Preferences->Sequence to enable Sequence for all cameras");
+        else if (!isEmpty())
+            text = tr("Please wait for connection to NVR to resume before attempting Sequence.");
+        else
+            text = tr("Please put video on tiles before using Sequence.");
+        Prompter::instance().information(this, tr("Sequence"), text);
+        return;
+    }
+    if (total == 1) {
+        runFullscreenOf(tiles[candidates.first()]->getCameraKey(), tr("Sequence: 1 of 1"));
+        return;
+    }
+
+    for (int i = 0; i < tileCount; ++i) {
+        if (tiles[i]->isOccupied())
+            tiles[i]->stopStream();
+    }
+    FullscreenWidget* window = new FullscreenWidget(this);
+    fullscreenWidget = window;
+    fullscreenOpen = true;
+    window->show();
+    window->raise();
+    window->activateWindow();
+    window->setPlaybackToolVisible(false);
+    window->setWindowTitle(tr("Sequence: 1 of 1"));
+    window->sequenceMode = true;
+
+    QPointer<Layout> self(this);
+    QPointer<FullscreenWidget> guard(window);
+    FullscreenWidget::runSequence(
+        window, treeManager, tileCount, [&](int i) { return isSequenceCandidate(i, selectedOnly); },
+        [&](int i) { return tiles[i]->getCameraKey(); }, [self] { return !self.isNull(); },
+        [self] { return self && self->displaySuspended; }, tr("Sequence: %1 of %2"), total,
+        tr("ALL CAMERAS ARE OFFLINE"));
+    if (!self)
+        return;
+    finishFullscreen(guard);
+}
+
+// --- playback forwarding ---------------------------------------------------------------
+
+void Layout::doPlaybackOperation(int op)
+{
+    for (int i = 0; i < tileCount; ++i) {
+        switch (op) {
+        case 2: tiles[i]->rewClicked(); break;
+        case 3: tiles[i]->playClicked(); break;
+        case 4: tiles[i]->stopClicked(); break;
+        case 5: tiles[i]->ffClicked(); break;
+        case 6: tiles[i]->slowMotionClicked(); break;
+        default: return;
+        }
+    }
+}
+
+void Layout::doPlaybackAbsoluteTime(QDateTime time, bool activity)
+{
+    for (int i = 0; i < tileCount; ++i)
+        tiles[i]->gotoAbsoluteTime(time.date(), time.time(), activity);
+}
+
+void Layout::doPlaybackAbsoluteTime(int tile, QDateTime time)
+{
+    if (isValidTile(tile))
+        tiles[tile]->gotoAbsoluteTime(time.date(), time.time(), true);
+}
+
+bool Layout::getActivityGraphData(int tile, int samples, QDateTime windowStart)
+{
+    if (!isValidTile(tile))
+        return false;
+    return tiles[tile]->getActivityGraphData(samples, windowStart);
+}
+
+void Layout::getPlaybackSupportInfo(int* occupied, int* selectedOccupied, int* selectedNoPlayback,
+                                    int* unselectedNoPlayback) const
+{
+    int all = 0;
+    int sel = 0;
+    int selNo = 0;
+    int unselNo = 0;
+    for (int i = 0; i < tileCount; ++i) {
+        const TileWidget* t = tiles[i];
+        if (!t->isOccupied())
+            continue;
+        ++all;
+        const bool supported = t->playbackIsSupported();
+        if (t->isSelected()) {
+            ++sel;
+            if (!supported)
+                ++selNo;
+        } else if (!supported) {
+            ++unselNo;
+        }
+    }
+    if (occupied)
+        *occupied = all;
+    if (selectedOccupied)
+        *selectedOccupied = sel;
+    if (selectedNoPlayback)
+        *selectedNoPlayback = selNo;
+    if (unselectedNoPlayback)
+        *unselectedNoPlayback = unselNo;
+}
+
+void Layout::highlightTilesWithNoPlayback(bool selectedOnly)
+{
+    for (int i = 0; i < tileCount; ++i) {
+        TileWidget* t = tiles[i];
+        if (t->isOccupied() && !t->playbackIsSupported() && (!selectedOnly || t->isSelected()))
+            t->temporaryHighlight(true, TILE_HIGHLIGHT_RED);
+    }
+}
+
+void Layout::undoTemporaryHighlight()
+{
+    for (int i = 0; i < tileCount; ++i) {
+        if (tiles[i]->isOccupied())
+            tiles[i]->temporaryHighlight(false, 0);
+    }
+}
+
+bool Layout::displayPlaybackCameraInTile(int tile, int camera, QDateTime start)
+{
+    if (!isValidTile(tile))
+        return false;
+    tiles[tile]->playbackStartPending = true;
+    tiles[tile]->playbackStartTime = start;
+    tiles[tile]->displayCamera(camera, treeManager, dimension < 3, true);
+    return true;
+}
+
+bool Layout::displayPlaybackCameraInTile(QList<int> cameras, int startTile, QDateTime start)
+{
+    const bool high = dimension < 3;
+    if (!dropCamerasShown(cameras))
+        return false;
+    if (cameras.isEmpty())
+        return true;
+    auto place = [&](int i, int camera) {
+        tiles[i]->playbackStartPending = true;
+        tiles[i]->playbackStartTime = start;
+        tiles[i]->displayCamera(camera, treeManager, high, true);
+    };
+    int k = 0;
+    if (startTile != -1) {
+        if (!isValidTile(startTile))
+            return false;
+        place(startTile, cameras.at(k++));
+    }
+    for (int i = 0; i < tileCount && k < cameras.size(); ++i) {
+        if (tiles[i]->isSelected() && !tiles[i]->isOccupied())
+            place(i, cameras.at(k++));
+    }
+    for (int i = 0; i < tileCount && k < cameras.size(); ++i) {
+        if (!tiles[i]->isOccupied())
+            place(i, cameras.at(k++));
+    }
+    return true;
+}
+
+bool Layout::displayPlaybackCameraInFullscreenTile(int tile, int camera, TileWidget* source)
+{
+    if (!isValidTile(tile))
+        return false;
+    return tiles[tile]->displayCameraInPlayback(camera, treeManager, dimension < 3, source);
+}
+
+void Layout::setPositionWaitMs(int ms)
+{
+    positionWaitMs = std::max(0, ms);
+}
+
+bool Layout::getTilePlaybackParameters(TileWidget* tile, int* camera, ZeloEnum::ePlaybackSpeedType* speed,
+                                       qint64* time, int* displayedSpeed)
+{
+    if (!tile)
+        return false;
+    QPointer<TileWidget> guard(tile);
+    tile->stopStream();
+    // The stream saves the position on the recorder after the stop: wait for
+    // it in a local loop that notices the tile or the layout going away.
+    if (!tile->playbackPositionInfoAvailable()) {
+        QEventLoop loop;
+        QTimer poll;
+        QTimer limit;
+        limit.setSingleShot(true);
+        connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (!guard || guard->playbackPositionInfoAvailable())
+                loop.quit();
+        });
+        connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+        connect(tile, &QObject::destroyed, &loop, &QEventLoop::quit);
+        poll.start(10);
+        limit.start(positionWaitMs);
+        QPointer<Layout> self(this);
+        loop.exec();
+        if (!self || !guard)
+            return false;
+        if (!tile->playbackPositionInfoAvailable())
+            return false;
+    }
+    if (tile->lastPlaybackFailed())
+        return false;
+    ZeloEnum::ePlaybackSpeedType s = ZeloEnum::SPEED_UNCHANGED;
+    ZeloEnum::eTimeSeekType seek = ZeloEnum::SEEK_NONE;
+    qint64 t = 0;
+    int code = 0;
+    int key = -1;
+    tile->getTilePlaybackParameters(&key, &s, &seek, &t, &code);
+    if (camera)
+        *camera = key;
+    if (speed)
+        *speed = s;
+    if (time)
+        *time = t;
+    if (displayedSpeed)
+        *displayedSpeed = code;
+    return true;
+}
+
+void Layout::setTilePlaybackParameters(TileWidget* tile, int camera, ZeloEnum::ePlaybackSpeedType speed, qint64 time,
+                                       int displayedSpeed)
+{
+    if (tile)
+        tile->setTilePlaybackParameters(camera, speed, ZeloEnum::SEEK_ABSOLUTE, time, displayedSpeed);
+}

@@ -1,0 +1,155 @@
+#ifndef LAYOUT_H
+#define LAYOUT_H
+
+#include <QDateTime>
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "live/fullscreenwidget.h"
+#include "base/zeloenum.h"
+#include "streams/zeloframe.h"
+
+class DvrProxy;
+class DvrTreeWidgetManager;
+class FullscreenWidget;
+class QGridLayout;
+class TileWidget;
+class ToolContainerWidget;
+
+// A square grid of video tiles (1x1 up to 10x10; the application makes 1 to
+// 6). It places cameras (raw camera numbers, -1 none) into tiles, keeps at
+// most one tile playing audio, swaps and removes tile contents, forwards
+// playback commands and stream control to its tiles, relays their signals
+// and hosts full screen and Sequence.
+//
+// Tile indices outside the grid are refused: queries answer as for an empty
+// tile, commands do nothing.
+//
+// GUI thread only.
+class Layout : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kMaxDimension = 10;
+
+    Layout(QWidget* parent, int dimension, bool isPlaybackLayout);
+    ~Layout() override;
+
+    void setTreeManager(DvrTreeWidgetManager* manager) { treeManager = manager; }
+    DvrTreeWidgetManager* getTreeManager() const { return treeManager; }
+    void setToolContainer(ToolContainerWidget* container);
+
+    bool isPlayback() const { return isPlaybackLayout; }
+    int getDimension() const { return dimension; }
+    int getTileCount() const { return tileCount; }
+    bool isValidTile(int tile) const { return tile >= 0 && tile < tileCount; }
+    bool nameBarVisible() const { return namesShown; }
+    bool namesForcedByTool() const { return namesForced; }
+    bool isEmpty() const;
+    TileWidget* getTileWidget(int tile) const;
+    int getRawCameraNumber(int tile) const;
+    QString getCameraName(int tile) const;
+    QPixmap getTilePixmap(int tile) const;
+    QString getTileName(int tile) const;
+    bool isTileOccupied(int tile) const;
+    bool isTileSelected(int tile) const;
+    bool isTilePlayingAudio(int tile) const { return tile >= 0 && tile == audioTile; }
+    int audioPlayingTile() const { return audioTile; }
+    void clearTile(int tile);
+    void clearAll();
+    void stopAllStreams();
+    void startAllStreams();
+    void closeAllStreams();
+    void stopVideoDisplay(bool stop);
+    bool isVideoDisplayed() const;
+    bool tilesUnderConstruction(DvrProxy* proxy) const;
+    void makeOnlyThisTileVisible(int tile);
+    void makeAllTilesVisible();
+
+    // Placement.
+    bool displayAllCameras(QList<int> cameras);
+    bool canDisplayCameras(QList<int> cameras) const;
+    bool displaySelectedCamerasStartingWithTile(QList<int> cameras, int startTile);
+    void swapTiles(int a, int b);
+
+    // Full screen of a tile (tile >= 0) or Sequence of the layout (-1).
+    void fullscreen(int tile);
+    bool isFullscreenOpen() const { return fullscreenOpen; }
+    FullscreenWidget* fullscreenWindow() const { return fullscreenWidget; }
+
+    // Playback forwarding (playback viewer).
+    void doPlaybackOperation(int op);
+    void doPlaybackAbsoluteTime(QDateTime time, bool activity);
+    void doPlaybackAbsoluteTime(int tile, QDateTime time);
+    bool getActivityGraphData(int tile, int samples, QDateTime windowStart);
+    void getPlaybackSupportInfo(int* occupied, int* selectedOccupied, int* selectedNoPlayback,
+                                int* unselectedNoPlayback) const;
+    void highlightTilesWithNoPlayback(bool selectedOnly);
+    void undoTemporaryHighlight();
+    bool displayPlaybackCameraInTile(int tile, int camera, QDateTime start);
+    bool displayPlaybackCameraInTile(QList<int> cameras, int startTile, QDateTime start);
+    bool displayPlaybackCameraInFullscreenTile(int tile, int camera, TileWidget* source);
+    bool getTilePlaybackParameters(TileWidget* tile, int* camera, ZeloEnum::ePlaybackSpeedType* speed, qint64* time,
+                                   int* displayedSpeed);
+    void setTilePlaybackParameters(TileWidget* tile, int camera, ZeloEnum::ePlaybackSpeedType speed, qint64 time,
+                                   int displayedSpeed);
+    // How long getTilePlaybackParameters waits for the position (2000 ms).
+    static void setPositionWaitMs(int ms);
+
+signals:
+    void receivedDrop(QString dropData, int tileNumber);
+    void dropOutsideATile(int tilenum);
+    void tileVideoRemoved(int tilenum);
+    void removedCamera(int tilenum, bool isError);
+    void rightClickSignal(int tilenum, int camnum, int cntl, bool audio, bool activity);
+    void swapDoneSignal(int tileNum, int camNum, int tileNum2, int camNum2);
+    void showFullScreen(int tilenum, int camnum);
+    void sendingActivityData(int camnum, int startYear, int startMonth, int startDay, int startHour, int startMinute,
+                             int startSecond, ZeloFrame activityData);
+    void playbackTimeUpdated(int camnum, int tilenum, int year, int month, int day, int hour, int minute, int second);
+
+public slots:
+    void showNames(bool show);
+    void selectAll();
+    void unselectAll();
+    void takeDrop(QString dropData, int tileNumber);
+    void swapSelectedVideo();
+    void removeSelectedVideo();
+    void pbToolShown();
+    void pbToolHidden() {}
+    void showPTZ(int tilenum, int camnum, bool eptz);
+    void startAudioStream(int tilenum, int camnum);
+    void stopAudioStream(int tilenum, int camnum);
+    void updateAudioPlayingTile(int tileNum);
+    void clearAudioPlayingTile();
+
+private:
+    void placeTile(TileWidget* tile, int index);
+    bool isSequenceCandidate(int tile, bool selectedOnly) const;
+    // Takes out of `cameras` those some tile already shows, flashes those tiles red
+    // and says so; false when the layout went away while the notice was up.
+    bool dropCamerasShown(QList<int>& cameras);
+    void runFullscreenOf(int cameraKey, const QString& title);
+    void runSequence();
+    void finishFullscreen(FullscreenWidget* window);
+
+    int dimension;
+    int tileCount;
+    TileWidget* tiles[kMaxDimension * kMaxDimension] = {};
+    QGridLayout* gridLayout = nullptr;
+    DvrTreeWidgetManager* treeManager = nullptr;
+    ToolContainerWidget* toolContainer = nullptr;
+    bool namesShown = false;
+    bool namesForced = false;
+    int audioTile = -1;
+    int audioCamera = -1;
+    bool fullscreenOpen = false;
+    bool displaySuspended = false;
+    QPointer<FullscreenWidget> fullscreenWidget;
+    bool isPlaybackLayout;
+};
+
+#endif // LAYOUT_H

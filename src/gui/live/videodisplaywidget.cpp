@@ -1,0 +1,802 @@
+#include "live/videodisplaywidget.h"
+
+#include <QRegularExpression>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QEventLoop>
+#include <QMenu>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTimer>
+#include <QSettings>
+#include <QUrl>
+
+#include <algorithm>
+
+#include "recorders/dvrproxy.h"
+#include "recorders/dvrstream.h"
+#include "recorders/dvrtreewidgetmanager.h"
+#include "live/fullscreenwidget.h"
+#include "live/layout.h"
+#include "preferences/liveoptions.h"
+#include "live/newtab.h"
+#include "common/prompter.h"
+#include "app/encipheredgroup.h"
+#include "app/sessionentries.h"
+#include "common/simplecrypt.h"
+#include "live/tilewidget.h"
+#include "live/toolcontainerwidget.h"
+
+namespace {
+VideoDisplayWidget::IPCViewerFactory& ipcViewerFactory()
+{
+    static VideoDisplayWidget::IPCViewerFactory f;
+    return f;
+}
+const int kMaxShownCameras = 36;
+const int kInstantMinutes[7] = {1, 5, 10, 15, 20, 25, 30};
+} // namespace
+
+VideoDisplayWidget::VideoDisplayWidget(QWidget* parent) : QTabWidget(parent)
+{
+    LiveOptions::initResources();
+    setMinimumWidth(200);
+    setTabsClosable(true);
+    setMovable(true);
+
+    auto action = [this](const QString& text, const QString& tip) {
+        QAction* a = new QAction(text, this);
+        if (!tip.isEmpty())
+            a->setStatusTip(tip);
+        return a;
+    };
+    ptzAction = action(tr("PTZ"), tr("Enable PTZ for this camera"));
+    connect(ptzAction, &QAction::triggered, this, &VideoDisplayWidget::showPTZ);
+    eptzAction = action(tr("E-PTZ"), tr("Enable E-PTZ for this camera"));
+    connect(eptzAction, &QAction::triggered, this, &VideoDisplayWidget::showEPTZ);
+    const QString iTexts[7] = {tr("Playback this camera 1 minute ago"),   tr("Playback this camera 5 minutes ago"),
+                               tr("Playback this camera 10 minutes ago"), tr("Playback this camera 15 minutes ago"),
+                               tr("Playback this camera 20 minutes ago"), tr("Playback this camera 25 minutes ago"),
+                               tr("Playback this camera 30 minutes ago")};
+    void (VideoDisplayWidget::*iSlots[7])() = {
+        &VideoDisplayWidget::iPlayback1,  &VideoDisplayWidget::iPlayback5,  &VideoDisplayWidget::iPlayback10,
+        &VideoDisplayWidget::iPlayback15, &VideoDisplayWidget::iPlayback20, &VideoDisplayWidget::iPlayback25,
+        &VideoDisplayWidget::iPlayback30};
+    for (int i = 0; i < 7; ++i) {
+        iPlaybackActions[i] = action(iTexts[i], QString());
+        connect(iPlaybackActions[i], &QAction::triggered, this, iSlots[i]);
+    }
+    audioAction = action(tr("Play Audio"), tr("Play Audio for this camera"));
+    connect(audioAction, &QAction::triggered, this, &VideoDisplayWidget::PlayorStopAudio);
+    changeTitleAction = action(tr("Change Tab Title"), tr("Change the title of this tab"));
+    connect(changeTitleAction, &QAction::triggered, this, &VideoDisplayWidget::changeTitle);
+    showNamesAction = action(tr("Show Camera Name"), tr("Show or hide camera name in this tab"));
+    showNamesAction->setCheckable(true);
+    showNamesAction->setChecked(false);
+    connect(showNamesAction, &QAction::triggered, this, &VideoDisplayWidget::showNames);
+    swapAction = action(tr("Swap Video"), tr("Swap video between two selected tiles"));
+    connect(swapAction, &QAction::triggered, this, &VideoDisplayWidget::swapSelectedVideo);
+    removeAction = action(tr("Remove Video"), tr("Remove video from selected tiles"));
+    connect(removeAction, &QAction::triggered, this, &VideoDisplayWidget::removeSelectedVideo);
+    selectAllAction = action(tr("Select All"), tr("Select all tiles in the layout"));
+    connect(selectAllAction, &QAction::triggered, this, &VideoDisplayWidget::selectAll);
+    unselectAllAction = action(tr("Unselect All"), tr("Unselect all tiles in the layout"));
+    connect(unselectAllAction, &QAction::triggered, this, &VideoDisplayWidget::unselectAll);
+
+    newLayoutTab = new NewTab(this);
+    connect(newLayoutTab, &NewTab::button1x1Triggered, this, &VideoDisplayWidget::tab1x1);
+    connect(newLayoutTab, &NewTab::button2x2Triggered, this, &VideoDisplayWidget::tab2x2);
+    connect(newLayoutTab, &NewTab::button3x3Triggered, this, &VideoDisplayWidget::tab3x3);
+    connect(newLayoutTab, &NewTab::button4x4Triggered, this, &VideoDisplayWidget::tab4x4);
+    connect(newLayoutTab, &NewTab::button5x5Triggered, this, &VideoDisplayWidget::tab5x5);
+    connect(newLayoutTab, &NewTab::button6x6Triggered, this, &VideoDisplayWidget::tab6x6);
+    connect(this, &QTabWidget::tabCloseRequested, this, &VideoDisplayWidget::handleTabClose);
+    connect(this, &QTabWidget::currentChanged, this, &VideoDisplayWidget::currentTabChanged);
+    addTab(newLayoutTab, tr("Create New Layout"));
+}
+
+VideoDisplayWidget::~VideoDisplayWidget()
+{
+    if (sequenceWindow)
+        sequenceWindow->finished = true;
+    disconnect(this, &QTabWidget::currentChanged, this, &VideoDisplayWidget::currentTabChanged);
+}
+
+void VideoDisplayWidget::setDvrWidgetManager(DvrTreeWidgetManager* manager)
+{
+    treeManager = manager;
+    if (manager && manager->liveTreeWidget) {
+        connect(manager->liveTreeWidget, &LiveDvrTreeWidget::doubleClick, this, &VideoDisplayWidget::doubleClick);
+        newLayoutTab->setDeviceTree(manager->liveTreeWidget);
+    }
+}
+
+void VideoDisplayWidget::setToolContainer(ToolContainerWidget* container)
+{
+    toolContainer = container;
+    if (!container)
+        return;
+    connect(container, &ToolContainerWidget::pbToolShown, this, &VideoDisplayWidget::pbToolShown);
+    connect(container, &ToolContainerWidget::pbToolHidden, this, &VideoDisplayWidget::pbToolHidden);
+}
+
+Layout* VideoDisplayWidget::currentLayout() const
+{
+    return qobject_cast<Layout*>(currentWidget());
+}
+
+// --- tabs ----------------------------------------------------------------------
+
+Layout* VideoDisplayWidget::newLayout(int dimension, const QString& title, int index, bool names)
+{
+    Layout* layout = new Layout(this, dimension, false);
+    layout->setTreeManager(treeManager);
+    layout->setToolContainer(toolContainer);
+    connect(layout, &Layout::rightClickSignal, this, &VideoDisplayWidget::rightClickSlot);
+    connect(layout, &Layout::tileVideoRemoved, this, &VideoDisplayWidget::tileVideoRemoved);
+    if (toolContainer) {
+        connect(toolContainer, &ToolContainerWidget::pbToolShown, layout, &Layout::pbToolShown);
+        connect(toolContainer, &ToolContainerWidget::pbToolHidden, layout, &Layout::pbToolHidden);
+    }
+    if (names || LiveOptions::showCameraNames())
+        layout->showNames(true);
+    insertTab(index, layout, title);
+    setCurrentWidget(layout);
+    return layout;
+}
+
+void VideoDisplayWidget::newTabOfDimension(int dimension)
+{
+    newLayout(dimension, QStringLiteral("%1x%1").arg(dimension), 0, false);
+    LiveOptions::markSessionModified();
+}
+
+void VideoDisplayWidget::tab1x1() { newTabOfDimension(1); }
+void VideoDisplayWidget::tab2x2() { newTabOfDimension(2); }
+void VideoDisplayWidget::tab3x3() { newTabOfDimension(3); }
+void VideoDisplayWidget::tab4x4() { newTabOfDimension(4); }
+void VideoDisplayWidget::tab5x5() { newTabOfDimension(5); }
+void VideoDisplayWidget::tab6x6() { newTabOfDimension(6); }
+
+Layout* VideoDisplayWidget::createNewTabForCountWithTitle(int count, QString title, int index, int showNames)
+{
+    int dimension = 6;
+    if (count <= 1)
+        dimension = 1;
+    else if (count <= 4)
+        dimension = 2;
+    else if (count <= 9)
+        dimension = 3;
+    else if (count <= 16)
+        dimension = 4;
+    else if (count <= 25)
+        dimension = 5;
+    if (title.isEmpty())
+        title = QStringLiteral("%1x%1").arg(dimension);
+    return newLayout(dimension, title, index, showNames != 0);
+}
+
+QString VideoDisplayWidget::determineTabTitle()
+{
+    if (!treeManager || !treeManager->liveTreeWidget)
+        return QString();
+    QList<int> types;
+    if (treeManager->getSelectedItems(treeManager->liveTreeWidget, types) != 1 || types.size() != 1)
+        return QString();
+    const int v = types.first();
+    if (v % 1000 != 0) {
+        DvrProxy* proxy = qobject_cast<DvrProxy*>(treeManager->getDvrProxy(v - v % 1000));
+        return proxy ? proxy->cameraName(v % 1000 - 1) : QString();
+    }
+    DvrProxy* proxy = qobject_cast<DvrProxy*>(treeManager->getDvrProxy(v));
+    return proxy ? proxy->deviceName : QString();
+}
+
+void VideoDisplayWidget::handleTabClose(int index)
+{
+    Layout* layout = qobject_cast<Layout*>(widget(index));
+    if (!layout)
+        return;   // "Create New Layout" stays
+    QPointer<Layout> guard(layout);
+    if (!layout->isEmpty()) {
+        if (LiveOptions::warnDeleteLayout() &&
+            Prompter::instance().warning(this, tr("Remove Layout"), tr("Are you sure you want to remove the layout?"),
+                                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            return;
+        if (!guard)
+            return;
+        layout->hide();
+        layout->closeAllStreams();
+    }
+    const int at = indexOf(layout);
+    if (at >= 0)
+        removeTab(at);
+    layout->deleteLater();
+    LiveOptions::markSessionModified();
+}
+
+void VideoDisplayWidget::changeTitle()
+{
+    const int index = currentIndex();
+    if (index < 0)
+        return;
+    bool ok = false;
+    QPointer<VideoDisplayWidget> self(this);
+    const QString text = Prompter::instance().getText(this, tr("Enter Tab Title"), tr("Please enter title of tab:"),
+                                                      QLineEdit::Normal, tabText(index), &ok);
+    if (!self || !ok || text.isEmpty())
+        return;
+    const int now = currentIndex();
+    if (now < 0)
+        return;
+    setTabText(now, text.trimmed());
+    LiveOptions::markSessionModified();
+}
+
+void VideoDisplayWidget::currentTabChanged(int)
+{
+    if (nameBarConnection)
+        disconnect(nameBarConnection);
+    nameBarLayout = nullptr;
+    if (Layout* layout = currentLayout()) {
+        nameBarConnection = connect(this, &VideoDisplayWidget::showNameBar, layout, &Layout::showNames);
+        showNamesAction->setChecked(layout->nameBarVisible());
+        nameBarLayout = layout;
+    }
+    LiveOptions::markSessionModified();
+}
+
+void VideoDisplayWidget::showNames(bool show)
+{
+    emit showNameBar(show);
+    LiveOptions::markSessionModified();
+}
+
+void VideoDisplayWidget::clear()
+{
+    if (sequenceWindow && !sequenceWindow->finished)
+        QMetaObject::invokeMethod(sequenceWindow, "buttonClicked");
+    for (int i = count() - 1; i >= 0; --i) {
+        Layout* layout = qobject_cast<Layout*>(widget(i));
+        if (!layout)
+            continue;
+        if (FullscreenWidget* w = layout->fullscreenWindow()) {
+            if (!w->finished)
+                QMetaObject::invokeMethod(w, "buttonClicked");
+        }
+        layout->closeAllStreams();
+        removeTab(i);
+        layout->deleteLater();
+    }
+}
+
+// --- commands --------------------------------------------------------------------
+
+void VideoDisplayWidget::handleShowSelectedCameras(int tile)
+{
+    if (!treeManager || !treeManager->liveTreeWidget)
+        return;
+    QList<int> cameras;
+    treeManager->getSelectedCameras(treeManager->liveTreeWidget, cameras);
+    if (cameras.isEmpty()) {
+        Prompter::instance().information(this, tr("Show Selected Cameras"),
+                                         tr("No cameras selected. Please add a NVR or select cameras from an "
+                                            "existing NVR."));
+        if (treeManager->numDvrs() == 0)
+            treeManager->addDvr();
+        return;
+    }
+    const int n = cameras.size();
+    Layout* layout = currentLayout();
+    if (!layout) {
+        Layout* created = createNewTabForCountWithTitle(n, determineTabTitle(), 0, 0);
+        created->displayAllCameras(cameras);
+        return;
+    }
+    if (layout->canDisplayCameras(cameras)) {
+        QPointer<Layout> guard(layout);
+        layout->displaySelectedCamerasStartingWithTile(cameras, tile);
+        if (guard && layout->getDimension() == 1) {
+            const int at = indexOf(layout);
+            if (at >= 0)
+                setTabText(at, determineTabTitle());
+        }
+        return;
+    }
+    if (LiveOptions::newLayoutIfNeeded()) {
+        createNewTabForCountWithTitle(n, determineTabTitle(), 0, 0)->displayAllCameras(cameras);
+        return;
+    }
+    if (layout->getDimension() == 1 && n == 1) {
+        const QString title = determineTabTitle();
+        layout->clearTile(0);
+        layout->displaySelectedCamerasStartingWithTile(cameras, tile);
+        const int at = indexOf(layout);
+        if (at >= 0)
+            setTabText(at, title);
+        return;
+    }
+    QPointer<Layout> guard(layout);
+    const QMessageBox::StandardButton answer = Prompter::instance().warning(
+        this, tr("Show Selected Cameras"),
+        tr("There is not enough empty tiles to display all selected cameras. Do you want to open a new layout? If "
+           "not, only a subset of cameras will be displayed."),
+        QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::Yes) {
+        createNewTabForCountWithTitle(n, determineTabTitle(), 0, 0)->displayAllCameras(cameras);
+    } else if (guard) {
+        guard->displaySelectedCamerasStartingWithTile(cameras, tile);
+    }
+}
+
+void VideoDisplayWidget::showSelectedCameras()
+{
+    handleShowSelectedCameras(-1);
+}
+
+void VideoDisplayWidget::showAllCameras()
+{
+    if (!treeManager || !treeManager->liveTreeWidget)
+        return;
+    QList<int> cameras;
+    treeManager->getAllCameras(treeManager->liveTreeWidget, cameras);
+    if (cameras.isEmpty()) {
+        Prompter::instance().information(this, tr("Show All Cameras"), tr("There are no NVRs. Please add a NVR first."));
+        treeManager->addDvr();
+        return;
+    }
+    int n = cameras.size();
+    if (n > kMaxShownCameras) {
+        Prompter::instance().information(this, tr("Too Many Cameras"),
+                                         tr("The number of cameras exceed the total number of cameras that can be "
+                                            "displayed at one time. Only a subset of cameras will be displayed."));
+        n = kMaxShownCameras;
+    }
+    createNewTabForCountWithTitle(n, tr("All Cameras"), 0, 0)->displayAllCameras(cameras);
+}
+
+void VideoDisplayWidget::doubleClick()
+{
+    handleShowSelectedCameras(-1);
+    LiveOptions::markSessionModified();
+}
+
+bool VideoDisplayWidget::takeDrop(QString, int tileNumber)
+{
+    bool result = false;
+    if (currentWidget() == newLayoutTab) {
+        handleShowSelectedCameras(tileNumber);
+        result = true;
+    } else if (Layout* layout = currentLayout()) {
+        if (!layout->isValidTile(tileNumber)) {
+            result = false;
+        } else if (layout->isTileOccupied(tileNumber) && treeManager && treeManager->liveTreeWidget) {
+            QList<int> cameras;
+            treeManager->getSelectedCameras(treeManager->liveTreeWidget, cameras);
+            if (cameras.size() == 1) {
+                if (layout->getDimension() == 1) {
+                    const int at = indexOf(layout);
+                    if (at >= 0)
+                        setTabText(at, determineTabTitle());
+                }
+                result = layout->displaySelectedCamerasStartingWithTile(cameras, tileNumber);
+            } else {
+                handleShowSelectedCameras(-1);
+                result = true;
+            }
+        } else {
+            handleShowSelectedCameras(tileNumber);
+            result = true;
+        }
+    }
+    LiveOptions::markSessionModified();
+    return result;
+}
+
+void VideoDisplayWidget::makeFullscreen()
+{
+    Layout* layout = currentLayout();
+    if (!layout) {
+        Prompter::instance().information(this, tr("Sequence"),
+                                         tr("Please open a layout and populate it with video before using Sequence."));
+        return;
+    }
+    layout->fullscreen(-1);
+}
+
+void VideoDisplayWidget::tourAll()
+{
+    if (sequenceOpen || !treeManager || !treeManager->liveTreeWidget)
+        return;
+    QList<int> cameras;
+    treeManager->getAllCameras(treeManager->liveTreeWidget, cameras);
+    const int total = cameras.size();
+    if (total == 0) {
+        Prompter::instance().information(this, tr("Sequence"), tr("There are no cameras to Sequence."));
+        return;
+    }
+    QPointer<Layout> layout = currentLayout();
+    if (layout)
+        layout->stopAllStreams();
+    FullscreenWidget* window = new FullscreenWidget(this);
+    sequenceWindow = window;
+    sequenceOpen = true;
+    sequenceSuspended = false;
+    window->show();
+    window->raise();
+    window->activateWindow();
+    window->setPlaybackToolVisible(false);
+    window->setWindowTitle(tr("Sequence: 1 of 1"));
+
+    QPointer<VideoDisplayWidget> self(this);
+    QPointer<FullscreenWidget> guard(window);
+    if (total == 1) {
+        window->windowTile->displayCamera(cameras.first(), treeManager, true, false);
+        window->waitUntilDone();
+    } else {
+        window->sequenceMode = true;
+        FullscreenWidget::runSequence(
+            window, treeManager, total, [&](int i) { return treeManager->cameraUsable(cameras.at(i)); },
+            [&](int i) { return cameras.at(i); }, [self] { return !self.isNull(); },
+            [self] { return self && self->sequenceSuspended; }, tr("Sequence: %1 of %2"), total,
+            tr("ALL CAMERAS ARE OFFLINE"));
+    }
+    if (!self)
+        return;
+    if (guard) {
+        guard->windowTile->clearDisplay();
+        guard->hide();
+        guard->deleteLater();
+    }
+    if (layout)
+        layout->startAllStreams();
+    sequenceOpen = false;
+    sequenceSuspended = false;
+    sequenceWindow = nullptr;
+}
+
+void VideoDisplayWidget::selectAll()
+{
+    if (Layout* layout = currentLayout())
+        layout->selectAll();
+}
+
+void VideoDisplayWidget::unselectAll()
+{
+    if (Layout* layout = currentLayout())
+        layout->unselectAll();
+}
+
+void VideoDisplayWidget::suspendTopLayoutStreams()
+{
+    if (Layout* layout = currentLayout())
+        layout->stopAllStreams();
+}
+
+void VideoDisplayWidget::resumeTopLayoutStreams()
+{
+    if (Layout* layout = currentLayout())
+        layout->startAllStreams();
+}
+
+void VideoDisplayWidget::stopVideoDisplay(bool stop)
+{
+    if (sequenceOpen && sequenceWindow) {
+        sequenceSuspended = stop;
+        if (stop)
+            sequenceWindow->windowTile->stopStream();
+        else
+            sequenceWindow->windowTile->startStream();
+        return;
+    }
+    if (Layout* layout = currentLayout())
+        layout->stopVideoDisplay(stop);
+}
+
+bool VideoDisplayWidget::isVideoDisplayed()
+{
+    if (sequenceOpen)
+        return true;
+    Layout* layout = currentLayout();
+    return layout && layout->isVideoDisplayed();
+}
+
+bool VideoDisplayWidget::canRemoveDvr(DvrProxy* proxy)
+{
+    if (!proxy)
+        return true;
+    for (int i = 0; i < count(); ++i) {
+        Layout* layout = qobject_cast<Layout*>(widget(i));
+        if (layout && layout->tilesUnderConstruction(proxy))
+            return false;
+    }
+    if (sequenceWindow && sequenceWindow->windowTile->streamUnderConstruction(proxy))
+        return false;
+    return true;
+}
+
+void VideoDisplayWidget::setIPCViewerFactory(IPCViewerFactory factory)
+{
+    ipcViewerFactory() = std::move(factory);
+}
+
+namespace {
+// Ends a local loop when the watched window is hidden (closed, accepted or
+// dismissed all hide it).
+class QuitWhenHidden : public QObject
+{
+public:
+    explicit QuitWhenHidden(QEventLoop* loop) : loop(loop) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            loop->quit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop* loop;
+};
+} // namespace
+
+void VideoDisplayWidget::showIPCViewer(QByteArray& geometry)
+{
+    if (!ipcViewerFactory())
+        return;
+    QPointer<Layout> layout = currentLayout();
+    if (layout)
+        layout->stopAllStreams();
+    QPointer<QWidget> window = ipcViewerFactory()(this, geometry);
+    QPointer<VideoDisplayWidget> self(this);
+    if (window) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+        QEventLoop loop;
+        QuitWhenHidden watch(&loop);
+        window->installEventFilter(&watch);
+        connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+        if (window->isVisible() && !window->property("dismissed").toBool())
+            loop.exec();
+        if (window)
+            window->removeEventFilter(&watch);
+        if (window)
+            window->deleteLater();
+    }
+    if (self && layout)
+        layout->startAllStreams();
+}
+
+// Layouts in session files are written by the session code; these keep
+// the entry points the shell calls.
+// Layout entries of a session: "count" and one "layout<i>" per tab, each
+// enciphered on its own (SessionEntries gives their plain text). Files written
+// with percent-encoded titles hold "titles" = "Titles:percent" in the group.
+namespace {
+const QString TitlesMarker = QStringLiteral("Titles:percent");
+
+QString layoutText(const Layout* layout)
+{
+    const int n = layout->getTileCount();
+    const bool names = layout->nameBarVisible() && !layout->namesForcedByTool();
+    QString text = QStringLiteral(".d %1 .ni %2 .nb %3 .t ").arg(layout->getDimension()).arg(n).arg(names ? 1 : 0);
+    for (int i = 0; i < n; ++i)
+        text += QStringLiteral("%1 %2 ").arg(i).arg(layout->getRawCameraNumber(i));
+    return text;
+}
+} // namespace
+
+bool VideoDisplayWidget::saveSettings(QSettings& settings, SimpleCrypt* cipher)
+{
+    EncipheredGroup group(settings, cipher, QStringLiteral("Layouts"));
+    const int n = count();
+    bool ok = group.storeCount(n) && group.store(QStringLiteral("titles"), TitlesMarker);
+    for (int i = 0; ok && i < n; ++i) {
+        const auto* layout = qobject_cast<const Layout*>(widget(i));
+        const QString title = layout ? SessionEntries::encodeTitle(tabText(i)) : SessionEntries::fixedTabToken();
+        QString entry = title + QStringLiteral(" .i %1").arg(i) + (i == currentIndex() ? QStringLiteral(" .c 1 ")
+                                                                                        : QStringLiteral(" .c 0 "));
+        if (layout)
+            entry += layoutText(layout);
+        ok = group.store(QStringLiteral("layout%1").arg(i), entry);
+    }
+    return ok;
+}
+
+bool VideoDisplayWidget::restoreFromSettings(QSettings& settings, SimpleCrypt* cipher)
+{
+    const EncipheredGroup group(settings, cipher, QStringLiteral("Layouts"));
+    int n = -1;
+    bool damaged = false;
+    if (!group.readCount(n) || n < 0) {
+        // The entries are still read, as far as their keys go.
+        damaged = true;
+        n = 0;
+        const QRegularExpression entryKey(QStringLiteral("^layout(\\d{1,6})$"));
+        for (const QString& key : group.childKeys()) {
+            const auto match = entryKey.match(key);
+            if (match.hasMatch())
+                n = std::max(n, match.captured(1).toInt() + 1);
+        }
+    }
+    if (n > SessionEntries::MaxStoredTabs) {
+        damaged = true;
+        n = SessionEntries::MaxStoredTabs;
+    }
+
+    bool percent = false;
+    if (group.contains(QStringLiteral("titles"))) {
+        QString marker;
+        if (group.read(QStringLiteral("titles"), marker)) {
+            percent = marker == TitlesMarker;
+        } else {
+            damaged = true;
+            percent = true;   // the only marker ever written
+        }
+    }
+
+    int insertAt = 1;
+    int current = -1;
+    for (int k = n - 1; k >= 0; --k) {
+        const QString key = QStringLiteral("layout%1").arg(k);
+        QString plain;
+        if (!group.contains(key))
+            continue;
+        SessionEntries::Layout entry;
+        if (!group.read(key, plain) || !SessionEntries::parseLayoutEntry(plain, percent, entry)) {
+            damaged = true;
+            continue;
+        }
+        if (entry.current)
+            current = entry.index;
+        if (entry.fixedTab) {
+            insertAt = 0;
+            continue;
+        }
+        const QList<int>& cameras = entry.cameras;
+        const QString title = entry.title;
+        Layout* layout = createNewTabForCountWithTitle(entry.tiles, title, insertAt, entry.names);
+        setTabText(indexOf(layout), title);   // an empty title stays empty
+        // Camera i goes into tile i; -1 leaves its tile empty.
+        const bool highRes = layout->getDimension() < 3;
+        for (int i = 0; i < cameras.size() && i < layout->getTileCount(); ++i) {
+            if (cameras[i] != -1)
+                layout->getTileWidget(i)->displayCamera(cameras[i], treeManager, highRes, false);
+        }
+        if (!(k == 0 && entry.current))
+            layout->stopAllStreams();
+    }
+    if (current >= 0 && current < count())
+        setCurrentIndex(current);
+    if (damaged) {
+        Prompter::instance().information(
+            this, tr("Configuration File Corruputed"),
+            tr("The configuration file is corrupted and all NVRs and layouts may not load properly."));
+    }
+    return !damaged;
+}
+
+// --- tile context menu ---------------------------------------------------------------
+
+void VideoDisplayWidget::rightClickSlot(int tilenum, int camnum, int cntl, bool audio, bool)
+{
+    rightClickedTile = tilenum;
+    rightClickedCamera = camnum;
+    rightClickedPtz = cntl;
+    rightClickedAudio = audio;
+}
+
+void VideoDisplayWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    Layout* layout = currentLayout();
+    if (!layout) {
+        rightClickedCamera = -1;
+        rightClickedPtz = -1;
+        rightClickedAudio = false;
+        return;
+    }
+    // On the heap: should this widget go while the menu is up, the menu
+    // goes with it.
+    QPointer<QMenu> menu = new QMenu(tr("Actions"), this);
+    if (rightClickedCamera >= 0) {
+        if (rightClickedPtz > 0)
+            menu->addAction(ptzAction);
+        menu->addAction(eptzAction);
+        menu->addSeparator();
+        if (rightClickedAudio) {
+            if (layout->isTilePlayingAudio(rightClickedTile)) {
+                audioAction->setText(tr("Stop Audio"));
+                audioAction->setStatusTip(tr("Stop Audio for this camera"));
+            } else {
+                audioAction->setText(tr("Play Audio"));
+                audioAction->setStatusTip(tr("Play Audio for this camera"));
+            }
+            menu->addAction(audioAction);
+            menu->addSeparator();
+        }
+        QMenu* instant = menu->addMenu(tr("Instant Playback"));
+        for (QAction* a : iPlaybackActions)
+            instant->addAction(a);
+        menu->addSeparator();
+    }
+    menu->addAction(changeTitleAction);
+    menu->addAction(showNamesAction);
+    menu->addSeparator();
+    menu->addAction(selectAllAction);
+    menu->addAction(unselectAllAction);
+    menu->addSeparator();
+    menu->addAction(swapAction);
+    menu->addAction(removeAction);
+    QPointer<VideoDisplayWidget> self(this);
+    Prompter::instance().menu(menu, event->globalPos());
+    if (!self)
+        return;
+    delete menu.data();
+    rightClickedCamera = -1;
+    rightClickedPtz = -1;
+    rightClickedAudio = false;
+}
+
+void VideoDisplayWidget::showPTZ()
+{
+    if (Layout* layout = currentLayout())
+        layout->showPTZ(rightClickedTile, rightClickedCamera, false);
+}
+
+void VideoDisplayWidget::showEPTZ()
+{
+    if (Layout* layout = currentLayout())
+        layout->showPTZ(rightClickedTile, rightClickedCamera, true);
+}
+
+void VideoDisplayWidget::PlayorStopAudio()
+{
+    Layout* layout = currentLayout();
+    if (!layout)
+        return;
+    if (audioAction->text() == tr("Play Audio"))
+        layout->startAudioStream(rightClickedTile, rightClickedCamera);
+    else
+        layout->stopAudioStream(rightClickedTile, rightClickedCamera);
+}
+
+void VideoDisplayWidget::instantPlaybackOf(int minutes)
+{
+    Layout* layout = currentLayout();
+    if (rightClickedCamera == -1 || !layout || !layout->isValidTile(rightClickedTile))
+        return;
+    emit instantPlayback(layout->getRawCameraNumber(rightClickedTile), layout->getCameraName(rightClickedTile),
+                         minutes);
+}
+
+void VideoDisplayWidget::iPlayback1() { instantPlaybackOf(kInstantMinutes[0]); }
+void VideoDisplayWidget::iPlayback5() { instantPlaybackOf(kInstantMinutes[1]); }
+void VideoDisplayWidget::iPlayback10() { instantPlaybackOf(kInstantMinutes[2]); }
+void VideoDisplayWidget::iPlayback15() { instantPlaybackOf(kInstantMinutes[3]); }
+void VideoDisplayWidget::iPlayback20() { instantPlaybackOf(kInstantMinutes[4]); }
+void VideoDisplayWidget::iPlayback25() { instantPlaybackOf(kInstantMinutes[5]); }
+void VideoDisplayWidget::iPlayback30() { instantPlaybackOf(kInstantMinutes[6]); }
+
+void VideoDisplayWidget::swapSelectedVideo()
+{
+    if (Layout* layout = currentLayout())
+        layout->swapSelectedVideo();
+    LiveOptions::markSessionModified();
+}
+
+void VideoDisplayWidget::removeSelectedVideo()
+{
+    if (Layout* layout = currentLayout())
+        layout->removeSelectedVideo();
+    LiveOptions::markSessionModified();
+}
+
+void VideoDisplayWidget::tileVideoRemoved(int tilenum)
+{
+    Layout* layout = qobject_cast<Layout*>(sender());
+    if (!layout)
+        layout = currentLayout();
+    if (layout)
+        layout->clearTile(tilenum);
+}

@@ -1,0 +1,150 @@
+#ifndef VIDEODISPLAYWIDGET_H
+#define VIDEODISPLAYWIDGET_H
+
+#include <QByteArray>
+#include <QList>
+#include <QPointer>
+#include <QSettings>
+#include <QString>
+#include <QTabWidget>
+
+#include <functional>
+
+#include "live/fullscreenwidget.h"
+
+class DvrProxy;
+class DvrTreeWidgetManager;
+class FullscreenWidget;
+class Layout;
+class NewTab;
+class QAction;
+class SimpleCrypt;
+class ToolContainerWidget;
+
+// The live view: a tab widget whose tabs are live layouts plus the fixed
+// "Create New Layout" page. It turns the main window's commands, the device
+// tree's double clicks and drops and the tiles' context menu into layout
+// operations, runs the Sequence of all cameras and answers the shell's idle
+// suspension and recorder-removal questions.
+//
+// GUI thread only.
+class VideoDisplayWidget : public QTabWidget
+{
+    Q_OBJECT
+public:
+    explicit VideoDisplayWidget(QWidget* parent = nullptr);
+    ~VideoDisplayWidget() override;
+
+    void setDvrWidgetManager(DvrTreeWidgetManager* manager);
+    void setToolContainer(ToolContainerWidget* container);
+
+    // False while a tile of a layout tab (or the Sequence window) has a
+    // stream under construction on that recorder; true otherwise, also for
+    // a null proxy.
+    bool canRemoveDvr(DvrProxy* proxy);
+    // Removes every layout tab except "Create New Layout"; their streams
+    // are given back first.
+    void clear();
+
+    void showSelectedCameras();
+    void showAllCameras();
+    void showIPCViewer(QByteArray& geometry);
+    void suspendTopLayoutStreams();
+    void resumeTopLayoutStreams();
+    bool isVideoDisplayed();
+    void stopVideoDisplay(bool stop);
+    bool saveSettings(QSettings& settings, SimpleCrypt* cipher);
+    // Restores every layout entry that reads correctly (at most
+    // SessionEntries::MaxStoredTabs); false when some were skipped, which the
+    // user was told.
+    bool restoreFromSettings(QSettings& settings, SimpleCrypt* cipher);
+
+    Layout* createNewTabForCountWithTitle(int count, QString title, int index, int showNames);
+    QString determineTabTitle();
+    void handleShowSelectedCameras(int tile);
+    // The layout of the current tab, null on "Create New Layout".
+    Layout* currentLayout() const;
+    NewTab* newTab() const { return newLayoutTab; }
+    bool isSequenceOpen() const { return sequenceOpen; }
+    FullscreenWidget* sequenceWindowWidget() const { return sequenceWindow; }
+
+    // The IP camera tool window, made by the tool's own code (the window is
+    // done once it hides or goes away).
+    using IPCViewerFactory = std::function<QWidget*(QWidget* parent, QByteArray& geometry)>;
+    static void setIPCViewerFactory(IPCViewerFactory factory);
+
+signals:
+    void showNameBar(bool show);
+    void instantPlayback(int camnum, QString camName, int minutes);
+
+public slots:
+    void makeFullscreen();
+    void tourAll();
+    void showNames(bool show);
+    void selectAll();
+    void unselectAll();
+    bool takeDrop(QString dropData, int tileNumber);
+    void rightClickSlot(int tilenum, int camnum, int cntl, bool audio, bool activity);
+    // Shows the cameras selected in the live device tree.
+    void doubleClick();
+    void pbToolShown() {}
+    void pbToolHidden() {}
+
+private slots:
+    void handleTabClose(int index);
+    void changeTitle();
+    void tab1x1();
+    void tab2x2();
+    void tab3x3();
+    void tab4x4();
+    void tab5x5();
+    void tab6x6();
+    void currentTabChanged(int index);
+    void swapSelectedVideo();
+    void removeSelectedVideo();
+    void showPTZ();
+    void showEPTZ();
+    void PlayorStopAudio();
+    void iPlayback1();
+    void iPlayback5();
+    void iPlayback10();
+    void iPlayback15();
+    void iPlayback20();
+    void iPlayback25();
+    void iPlayback30();
+    void tileVideoRemoved(int tilenum);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    Layout* newLayout(int dimension, const QString& title, int index, bool names);
+    void newTabOfDimension(int dimension);
+    void instantPlaybackOf(int minutes);
+
+    NewTab* newLayoutTab = nullptr;
+    DvrTreeWidgetManager* treeManager = nullptr;
+    ToolContainerWidget* toolContainer = nullptr;
+    QPointer<Layout> nameBarLayout;
+    QMetaObject::Connection nameBarConnection;
+    int rightClickedTile = -1;
+    int rightClickedCamera = -1;
+    int rightClickedPtz = -1;
+    bool rightClickedAudio = false;
+    bool sequenceOpen = false;
+    bool sequenceSuspended = false;
+    QPointer<FullscreenWidget> sequenceWindow;
+
+    QAction* ptzAction = nullptr;
+    QAction* eptzAction = nullptr;
+    QAction* iPlaybackActions[7] = {};
+    QAction* audioAction = nullptr;
+    QAction* changeTitleAction = nullptr;
+    QAction* showNamesAction = nullptr;
+    QAction* swapAction = nullptr;
+    QAction* removeAction = nullptr;
+    QAction* selectAllAction = nullptr;
+    QAction* unselectAllAction = nullptr;
+};
+
+#endif // VIDEODISPLAYWIDGET_H

@@ -1,0 +1,78 @@
+#include "playback/incidents/jxevent.h"
+
+#include <atomic>
+
+namespace {
+std::atomic<quint64> nextEventId{1};
+}
+
+JXEvent::JXEvent()
+    : eventId(nextEventId++)
+{
+}
+
+bool JXEvent::set(int cameraCount_, int dvrIndex_, QString dvrName_, QList<int> cameraNumbers_,
+                  QList<QString> cameraNames_, quint64 cameraBitMask_, QString name_, QDateTime start_,
+                  QDateTime end_, bool autoName_, qint64 estimatedSize_)
+{
+    cameraCount = cameraCount_;
+    dvrIndex = dvrIndex_;
+    dvrName = dvrName_;
+    cameraNumbers = cameraNumbers_;
+    cameraNames = cameraNames_;
+    cameraBitMask = cameraBitMask_;
+    name = name_.trimmed();
+    start = start_;
+    end = end_;
+    autoName = autoName_;
+    estimatedSize = estimatedSize_;
+    return true;
+}
+
+bool JXEvent::operator==(const JXEvent& other) const
+{
+    if (cameraCount != other.cameraCount || start != other.start || end != other.end
+        || dvrIndex != other.dvrIndex || name != other.name)
+        return false;
+    for (int i = 0; i < cameraCount; ++i) {
+        if (cameraNumbers.value(i, -1) != other.cameraNumbers.value(i, -1))
+            return false;
+    }
+    return true;
+}
+
+QString JXEvent::cameraNameOf(int number) const
+{
+    const int at = cameraNumbers.indexOf(number);
+    return at < 0 ? QString() : cameraNames.value(at);
+}
+
+QList<int> JXEvent::camerasInMask(quint64 mask)
+{
+    QList<int> cameras;
+    for (int n = 0; n < 64; ++n) {
+        if (mask & (quint64(1) << n))
+            cameras.append(n);
+    }
+    return cameras;
+}
+
+bool JXEvent::cameraMask(const QList<int>& cameras, quint64& mask, int* badCamera)
+{
+    quint64 m = 0;
+    for (int n : cameras) {
+        if (n < 0 || n > maxMaskCamera()) {
+            if (badCamera)
+                *badCamera = n;
+            return false;
+        }
+        m |= quint64(1) << n;
+    }
+    mask = m;
+    return true;
+}
+
+qint64 JXEvent::kbToDisplayMb(qint64 kb)
+{
+    return kb <= 0 ? 0 : (kb + 999) / 1000;
+}

@@ -1,0 +1,34 @@
+#include "recorders/adddvrdialog.h"
+
+#include "ui_adddvrdialog.h"
+
+#include <QFontMetrics>
+
+AddDvrDialog::AddDvrDialog(QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui_addDvrDialog>())
+{
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    ui->setupUi(this);
+
+    // The password field's hint is longer than the field in some languages:
+    // the field grows to show it whole, and the form and the dialog with it.
+    QLineEdit* password = ui->passwordEdit;
+    const QFontMetrics metrics(password->font());
+    // A line edit's size hint holds 17 'x' of text; the rest is frame and margins.
+    const int frame = password->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+    password->setMinimumWidth(frame + metrics.horizontalAdvance(password->placeholderText()) + 1);
+    const int grow = ui->layoutWidget->minimumSizeHint().width() - ui->layoutWidget->width();
+    if (grow > 0) {
+        ui->layoutWidget->resize(ui->layoutWidget->width() + grow, ui->layoutWidget->height());
+        resize(width() + grow, height());
+    }
+}
+
+AddDvrDialog::~AddDvrDialog() = default;
+
+QLineEdit* AddDvrDialog::ipAddressEdit() const { return ui->ipAddressEdit; }
+QLineEdit* AddDvrDialog::portNumberEdit() const { return ui->portNumberEdit; }
+QLineEdit* AddDvrDialog::userNameEdit() const { return ui->userNameEdit; }
+QLineEdit* AddDvrDialog::passwordEdit() const { return ui->passwordEdit; }
+QLineEdit* AddDvrDialog::deviceNameEdit() const { return ui->deviceNameEdit; }

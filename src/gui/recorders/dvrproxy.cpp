@@ -1,0 +1,772 @@
+#include "recorders/dvrproxy.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QPointer>
+#include <QThreadPool>
+
+#include <cstdio>
+#include <memory>
+
+#include "preferences/devicelistsettings.h"
+#include "recorders/dvrstream.h"
+#include "common/prompter.h"
+#include "protocol/zelodvrproxy.h"
+#include "streams/zelostreambase.h"
+
+using namespace ZeloEnum;
+
+namespace {
+
+DvrProxy::CoreCheck& coreCheck()
+{
+    static DvrProxy::CoreCheck check;
+    return check;
+}
+
+std::function<bool()>& lowBandwidthSource()
+{
+    static std::function<bool()> source;
+    return source;
+}
+
+// Core proxies are deleted here: their destructor joins the recorder
+// thread, which may be in the middle of a network exchange.
+QThreadPool& teardownPool()
+{
+    static QThreadPool pool;
+    // Whoever forgot to wait: the teardowns end while the application still
+    // exists (a proxy thread cannot be told to stop once it is gone).
+    static const bool drainedAtExit = (qAddPostRoutine([] { teardownPool().waitForDone(30000); }), true);
+    Q_UNUSED(drainedAtExit);
+    return pool;
+}
+
+// The few core fields the GUI reads or sets, in one place.
+bool coreLoggedIn(ZeloDvrProxy* core) { return core->loggedIn.load(); }
+int coreFeatures(ZeloDvrProxy* core) { return core->featureMask.load(); }
+int coreGmtOffset(ZeloDvrProxy* core) { return core->gmtOffsetSecs.load(); }
+void coreSetPaused(ZeloDvrProxy* core, bool paused) { core->paused = paused; }
+void coreMarkForDeletion(ZeloDvrProxy* core) { core->markedForDeletion = true; }
+} // namespace
+
+DvrProxy::DvrProxy(QString ip, QString portText, QString user, QString pass, QString name, int recorderId,
+                   QObject* parent)
+    : QObject(parent), ipAddress(std::move(ip)), port(std::move(portText)), userName(std::move(user)),
+      password(std::move(pass)), deviceName(std::move(name)), id(recorderId)
+{
+    // The queued relays need the meta types; registering is idempotent.
+    static const bool registered = (registerMetaTypes(), true);
+    Q_UNUSED(registered);
+}
+
+DvrProxy::~DvrProxy()
+{
+    // Handles still holding a shared stream lose it with the core.
+    QSet<DvrStream*> all;
+    for (const QList<DvrStream*>& list : qAsConst(holders)) {
+        for (DvrStream* h : list)
+            all.insert(h);
+    }
+    holders.clear();
+    startedHolders.clear();
+    for (DvrStream* h : qAsConst(all))
+        h->detachFromProxy();
+    if (!core)
+        return;
+    dropRelays();
+    dropAudioRelays();
+    dropBackupRelays();
+    QObject::disconnect(core, nullptr, this, nullptr);
+    ZeloDvrProxy* doomed = core;
+    core = nullptr;
+    teardownPool().start([doomed] { delete doomed; });
+}
+
+bool DvrProxy::waitForCoreTeardown(int timeoutMs)
+{
+    return teardownPool().waitForDone(timeoutMs);
+}
+
+void DvrProxy::registerMetaTypes()
+{
+    ZeloEnum::registerMetaTypes();
+    qRegisterMetaType<DvrProxy::StreamResolution>("DvrProxy::StreamResolution");
+    qRegisterMetaType<QList<QString>>("QList<QString>");
+    qRegisterMetaType<ZeloFrame>("ZeloFrame");
+}
+
+void DvrProxy::setCoreCheck(CoreCheck check)
+{
+    coreCheck() = std::move(check);
+}
+
+void DvrProxy::setLowBandwidthSource(std::function<bool()> source)
+{
+    lowBandwidthSource() = std::move(source);
+}
+
+int DvrProxy::checkConnection(QString ip, QString portText, QString user, QString pass)
+{
+    // The check blocks on the network for up to its connect time-out, so it
+    // runs on a worker; the GUI thread keeps painting meanwhile but takes no
+    // user input, so nothing re-enters the caller.
+    const CoreCheck check = coreCheck() ? coreCheck() : CoreCheck(&ZeloDvrProxy::checkConnection);
+    struct Shared {
+        eErrorType answer = ERR_CONNECTION_FAILED;
+    };
+    auto shared = std::make_shared<Shared>();
+    QEventLoop loop;
+    QPointer<QEventLoop> guard(&loop);
+    QObject notifier;
+    std::unique_ptr<QThread> worker(QThread::create([=, &notifier] {
+        shared->answer = check(ip, portText, user, pass);
+        QMetaObject::invokeMethod(&notifier, [guard] {
+            if (guard)
+                guard->quit();
+        }, Qt::QueuedConnection);
+    }));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    worker->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    QApplication::restoreOverrideCursor();
+    QCoreApplication::sendPostedEvents(&notifier);
+
+    const int answer = shared->answer;
+    switch (answer) {
+    case ERR_NONE:
+    case ERR_SERVER_UPGRADE_FOR_FEATURES:
+        return CHECK_USABLE;
+    case ERR_LOGIN_FAILED:
+        Prompter::instance().information(
+            nullptr, tr("Login Failed"),
+            tr("Login to NVR '%1' failed. Please edit NVR user account and password information.")
+                .arg(ip.toHtmlEscaped()));
+        return CHECK_LOGIN_REFUSED;
+    case ERR_SERVER_UPGRADE_NEEDED:
+        Prompter::instance().information(
+            nullptr, tr("NVR Software Upgrade Required"),
+            tr("NVR '%1' cannot support all features available on this version of Zelo Viewer. We recommend you to "
+               "update the NVR software.")
+                .arg(ip.toHtmlEscaped()));
+        return CHECK_USABLE;
+    case ERR_CLIENT_UPGRADE_NEEDED:
+        Prompter::instance().information(
+            nullptr, tr("Zelo Viewer Upgrade Recommended"),
+            tr("This version of Zelo Viewer cannot support all features of NVR '%1'. We recommend you update Zelo "
+               "Viewer.")
+                .arg(ip.toHtmlEscaped()));
+        return CHECK_USABLE;
+    default:
+        return CHECK_FAILED;
+    }
+}
+
+ZeloEnum::eResolutionType DvrProxy::toCoreResolution(int res)
+{
+    switch (res) {
+    case STREAM_RES_0: return eResolutionType(0);
+    case STREAM_RES_LOW: return eResolutionType(1);
+    case STREAM_RES_2: return eResolutionType(2);
+    case STREAM_RES_3: return eResolutionType(3);
+    case STREAM_RES_4: return eResolutionType(4);
+    case STREAM_RES_5: return eResolutionType(10);
+    case STREAM_RES_HIGH: return eResolutionType(11);
+    default: return eResolutionType(1);
+    }
+}
+
+DvrProxy::StreamResolution DvrProxy::fromCoreResolution(int res)
+{
+    switch (res) {
+    case 0: return STREAM_RES_0;
+    case 1: return STREAM_RES_LOW;
+    case 2: return STREAM_RES_2;
+    case 3: return STREAM_RES_3;
+    case 4: return STREAM_RES_4;
+    case 10: return STREAM_RES_5;
+    case 11: return STREAM_RES_HIGH;
+    default: return STREAM_RES_0;
+    }
+}
+
+int DvrProxy::streamKey(int cameraNumber, eResolutionType res)
+{
+    return (cameraNumber << 16) | int(res);
+}
+
+// --- connection -----------------------------------------------------------------
+
+void DvrProxy::connectToDvr()
+{
+    if (core)
+        return;
+    const bool lowBandwidth = lowBandwidthSource() ? lowBandwidthSource()() : DeviceListSettings::useLowBandwidth();
+    core = new (std::nothrow) ZeloDvrProxy(ipAddress, port, userName, password, deviceName, lowBandwidth, nullptr);
+    if (!core) {
+        fputs("Could not allocate ZeloDvrProxy class. Internal error. Must exit.\n", stderr);
+        return;
+    }
+    connect(core, &ZeloDvrProxy::dvrReady, this, &DvrProxy::slotDR);
+    core->connectToDvr();
+}
+
+bool DvrProxy::isCoreLayerLoggedIn()
+{
+    return core && coreLoggedIn(core);
+}
+
+void DvrProxy::updateDeviceName(QString name)
+{
+    // The core keeps the name it was created with for its own log lines.
+    deviceName = name;
+    emit dvrNameChanged(id);
+}
+
+void DvrProxy::signalClose()
+{
+    emit connectionClosed();
+}
+
+void DvrProxy::signalClosePhaseTwo()
+{
+    emit connectionClosedPhaseTwo();
+}
+
+void DvrProxy::markProxyForDeletion()
+{
+    if (core)
+        coreMarkForDeletion(core);
+}
+
+void DvrProxy::pauseEverything()
+{
+    if (core)
+        coreSetPaused(core, true);
+}
+
+void DvrProxy::resumeEverything()
+{
+    if (core)
+        coreSetPaused(core, false);
+}
+
+void DvrProxy::slotDR(QString)
+{
+    if (!core)
+        return;
+    ready = true;
+    connectRelays();
+    emit dvrReady(id);
+}
+
+void DvrProxy::connectRelays()
+{
+    if (relays.isEmpty()) {
+        relays << connect(core, &ZeloDvrProxy::connectionClosed, this, &DvrProxy::slotCC)
+               << connect(core, &ZeloDvrProxy::cameraAdded, this, &DvrProxy::slotCaA)
+               << connect(core, &ZeloDvrProxy::cameraRemoved, this, &DvrProxy::slotCaR)
+               << connect(core, &ZeloDvrProxy::cameraStatusChanged, this, &DvrProxy::slotCaS)
+               << connect(core, &ZeloDvrProxy::cameraNameChanged, this, [this](int cameraNumber, QString) {
+                      slotCaN(cameraNumber);
+                  })
+               << connect(core, &ZeloDvrProxy::streamReady, this, &DvrProxy::slotSR)
+               << connect(core, &ZeloDvrProxy::thumbnailUpdated, this, &DvrProxy::slotTN)
+               << connect(core, &ZeloDvrProxy::serverVersionChanged, this, &DvrProxy::handleServerVersionChange)
+               << connect(core, &ZeloDvrProxy::cameraPermissionChanged, this, &DvrProxy::slotCPC)
+               << connect(core, &ZeloDvrProxy::serverHTTPPortRecieved, this, &DvrProxy::serverHTTPPortRecieved)
+               << connect(core, &ZeloDvrProxy::connectionToConfigPortFailsDefaultPortWorks, this,
+                          &DvrProxy::serverHttpErrorDefaultWorks)
+               << connect(core, &ZeloDvrProxy::connectionToConfigPortAndDefaultPortFails, this,
+                          &DvrProxy::serverHttpErrorNothingWorks)
+               << connect(core, &ZeloDvrProxy::recordedDatesReceived, this, &DvrProxy::recordedDatesReceived);
+    }
+    if (!estimateRelay)
+        estimateRelay = connect(core, &ZeloDvrProxy::estimatedBackupSize, this, &DvrProxy::estimatedBackupSize);
+}
+
+void DvrProxy::dropRelays()
+{
+    for (const QMetaObject::Connection& c : qAsConst(relays))
+        disconnect(c);
+    relays.clear();
+    disconnect(estimateRelay);
+    estimateRelay = QMetaObject::Connection();
+}
+
+void DvrProxy::slotCC()
+{
+    emit connectionBroken(id);
+    disconnect(estimateRelay);
+    estimateRelay = QMetaObject::Connection();
+}
+
+void DvrProxy::slotCaA(int cameraNumber)
+{
+    emit cameraAdded(id, cameraNumber);
+}
+
+void DvrProxy::slotCaR(int cameraNumber)
+{
+    emit cameraRemoved(id, cameraNumber);
+}
+
+void DvrProxy::slotCaS(int cameraNumber, eCameraStatus status, bool isDvrOffline)
+{
+    emit cameraStatusChanged(id, cameraNumber, status, isDvrOffline);
+}
+
+void DvrProxy::slotCaN(int cameraNumber)
+{
+    emit cameraNameChanged(id, cameraNumber);
+}
+
+void DvrProxy::slotTN(int cameraNumber)
+{
+    emit thumbnailUpdated(id, cameraNumber);
+}
+
+void DvrProxy::slotCPC(int camNum, int permission)
+{
+    emit cameraPermissionChanged(id, camNum, permission);
+}
+
+void DvrProxy::slotSR(eErrorType err, int cameraNumber, eResolutionType res, QString streamId)
+{
+    const StreamResolution r = fromCoreResolution(res);
+    if (err == ERR_NONE)
+        emit streamReady(cameraNumber, r, streamId);
+    else
+        emit streamSetupFailed(cameraNumber, r, streamId, tr("Stream setup failed"));
+}
+
+void DvrProxy::handleServerVersionChange(QString ip, eErrorType status)
+{
+    QString title;
+    QString text;
+    switch (status) {
+    case ERR_SERVER_UPGRADE_NEEDED:
+        title = tr("NVR Software Upgrade Required");
+        text = tr("This version of Zelo Viewer cannot support NVR '%1'. Please update the NVR software.");
+        break;
+    case ERR_SERVER_UPGRADE_FOR_FEATURES:
+        title = tr("Some Features Not Available");
+        text = tr("Some features of Zelo Viewer may not be available with NVR '%1'.");
+        break;
+    case ERR_CLIENT_UPGRADE_NEEDED:
+        title = tr("Zelo Viewer Upgrade Advised");
+        text = tr("Please upgrade Zelo Viewer for a better experience with NVR '%1'.");
+        break;
+    default:
+        return;
+    }
+    Prompter::instance().information(nullptr, title, text.arg(ip.toHtmlEscaped()));
+}
+
+void DvrProxy::recordedDatesReceived(QString days)
+{
+    emit recordedDates(this, days);
+}
+
+// --- streams --------------------------------------------------------------------
+
+void DvrProxy::setupStream(int cameraNumber, StreamResolution res, QString& requestId, bool playback,
+                           bool forceFramePull)
+{
+    if (!core || !ready)
+        return;
+    core->setupStreamAsync(cameraNumber, toCoreResolution(res), requestId, playback, forceFramePull);
+}
+
+ZeloStreamBase* DvrProxy::getStream(int cameraNumber, StreamResolution res, DvrStream* holder)
+{
+    if (!core || !ready)
+        return nullptr;
+    const eResolutionType coreRes = toCoreResolution(res);
+    const int key = streamKey(cameraNumber, coreRes);
+    ZeloStreamBase* stream = streams.value(key);
+    if (!stream) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        stream = core->getStreamObject(cameraNumber, coreRes);
+        QApplication::restoreOverrideCursor();
+        if (stream && closing.contains(key)) {
+            if (stream->uuid == closing.value(key))
+                return nullptr;   // being closed: the tile sets up again
+            closing.remove(key);  // a new object since
+        }
+        if (!stream)
+            return nullptr;   // nothing counted: the caller holds no stream
+        streams.insert(key, stream);
+    }
+    refCounts[key] += 1;
+    if (holder)
+        holders[key].append(holder);
+    return stream;
+}
+
+int DvrProxy::keyOf(const ZeloStreamBase* stream) const
+{
+    for (auto it = streams.constBegin(); it != streams.constEnd(); ++it) {
+        if (it.value() == stream)
+            return it.key();
+    }
+    return -1;
+}
+
+void DvrProxy::forgetHolder(DvrStream* holder)
+{
+    for (auto it = holders.begin(); it != holders.end();) {
+        it.value().removeAll(holder);
+        if (it.value().isEmpty())
+            it = holders.erase(it);
+        else
+            ++it;
+    }
+    for (auto it = startedHolders.begin(); it != startedHolders.end();) {
+        it.value().remove(holder);
+        if (it.value().isEmpty())
+            it = startedHolders.erase(it);
+        else
+            ++it;
+    }
+}
+
+void DvrProxy::closeLater(ZeloStreamBase* stream, DvrStream* holder)
+{
+    if (!ready || !stream)
+        return;
+    const int key = keyOf(stream);
+    if (key < 0 || !refCounts.contains(key)) {
+        fputs("ERROR:: closeStream() ref. count\n", stderr);
+        return;
+    }
+    if (holder) {
+        const bool wasStarted = startedHolders.value(key).contains(holder);
+        forgetHolder(holder);
+        // A holder that leaves while started stops the stream when no other
+        // started holder needs it.
+        if (wasStarted && !startedHolders.contains(key) && refCounts.value(key) > 1)
+            stream->stopStream();
+    }
+    const int count = refCounts.value(key);
+    if (count <= 1) {
+        refCounts.remove(key);
+        streams.remove(key);
+        holders.remove(key);
+        startedHolders.remove(key);
+        // Closed by the key it is registered under: electronic PTZ may have
+        // switched the stream's own resolution since.
+        if (core) {
+            closing.insert(key, stream->uuid);
+            core->closeStreamAsync(key >> 16, eResolutionType(key & 0xffff));
+        }
+    } else {
+        refCounts[key] = count - 1;
+    }
+}
+
+void DvrProxy::closeStream(int cameraNumber, StreamResolution res)
+{
+    if (!core)
+        return;
+    const eResolutionType coreRes = toCoreResolution(res);
+    if (refCounts.contains(streamKey(cameraNumber, coreRes)))
+        return;   // handles hold it; the last release closes it
+    // A stream counted under another key (electronic PTZ switched its
+    // resolution) is held as well.
+    if (ZeloStreamBase* s = core->getStreamObject(cameraNumber, coreRes)) {
+        if (keyOf(s) >= 0)
+            return;
+    }
+    core->closeStreamAsync(cameraNumber, coreRes);
+}
+
+int DvrProxy::holderStarted(DvrStream* holder)
+{
+    const int key = keyOf(holder ? holder->sharedStream() : nullptr);
+    if (key < 0)
+        return 0;
+    QSet<DvrStream*>& set = startedHolders[key];
+    set.insert(holder);
+    return set.size();
+}
+
+int DvrProxy::holderStopped(DvrStream* holder)
+{
+    const int key = keyOf(holder ? holder->sharedStream() : nullptr);
+    if (key < 0 || !startedHolders.contains(key))
+        return 0;
+    QSet<DvrStream*>& set = startedHolders[key];
+    set.remove(holder);
+    const int left = set.size();
+    if (left == 0)
+        startedHolders.remove(key);
+    return left;
+}
+
+bool DvrProxy::isPacer(const DvrStream* holder) const
+{
+    for (auto it = holders.constBegin(); it != holders.constEnd(); ++it) {
+        if (!it.value().isEmpty() && it.value().first() == holder)
+            return true;
+    }
+    return false;
+}
+
+// --- queries and commands ---------------------------------------------------------
+
+int DvrProxy::featuresSupported()
+{
+    return core ? coreFeatures(core) : 0;
+}
+
+int DvrProxy::getOffset()
+{
+    return core ? coreGmtOffset(core) : 0;
+}
+
+int DvrProxy::numCameras()
+{
+    return core && ready ? core->numCameras() : 0;
+}
+
+bool DvrProxy::cameraNumbers(QList<int>& list)
+{
+    if (!core || !ready)
+        return false;
+    core->cameraNumbers(list);
+    return true;
+}
+
+QString DvrProxy::cameraName(int cameraNumber)
+{
+    return core && ready ? core->cameraName(cameraNumber) : QString();
+}
+
+int DvrProxy::cameraType(int cameraNumber)
+{
+    if (!core || !ready)
+        return 0;
+    switch (core->cameraType(cameraNumber)) {
+    case 0: return 1;
+    case 1: return 2;
+    default: return 0;
+    }
+}
+
+int DvrProxy::cameraPermission(int cameraNumber)
+{
+    if (!core || !ready)
+        return 1;
+    return core->cameraPermission(cameraNumber) == PERM_ALLOWED ? 0 : 1;
+}
+
+int DvrProxy::cameraThumbnail(int cameraNumber, unsigned char** data)
+{
+    if (data)
+        *data = nullptr;
+    if (!core || !ready || !data)
+        return 0;
+    int size = 0;
+    if (core->cameraThumbnail(cameraNumber, data, size) != ERR_NONE) {
+        delete[] *data;
+        *data = nullptr;
+        return 0;
+    }
+    return size;
+}
+
+void DvrProxy::freeThumbnail(unsigned char* data)
+{
+    delete[] data;
+}
+
+DvrProxy::eCameraStatus DvrProxy::cameraStatus(int cameraNumber)
+{
+    return core ? eCameraStatus(core->cameraStatus(cameraNumber)) : CAM_STATUS_UNKNOWN;
+}
+
+int DvrProxy::cameraFlags(int cameraNumber)
+{
+    return core ? core->cameraFlags(cameraNumber) : 2;
+}
+
+bool DvrProxy::isCameraSupportAudio(int cameraNumber, bool high)
+{
+    return core && core->isCameraSupportAudio(cameraNumber, high);
+}
+
+bool DvrProxy::cameraSupportsPTZ(int cameraNumber)
+{
+    return core && core->isCameraSupportsPTZ(cameraNumber);
+}
+
+bool DvrProxy::cameraSupportsFocus(int cameraNumber)
+{
+    return core && core->isPTZCameraSupportsFocus(cameraNumber);
+}
+
+bool DvrProxy::cameraSupportsIris(int cameraNumber)
+{
+    return core && core->isPTZCameraSupportsIris(cameraNumber);
+}
+
+bool DvrProxy::cameraSupportsZoom(int cameraNumber)
+{
+    return core && core->isPTZCameraSupportsZoom(cameraNumber);
+}
+
+bool DvrProxy::cameraSupportsPreset(int cameraNumber)
+{
+    return core && core->isPTZCameraSupportsPreset(cameraNumber);
+}
+
+void DvrProxy::executePTZCommand(int cameraNumber, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op,
+                                 int preset)
+{
+    if (core)
+        core->executeAPTZCommand(cameraNumber, dir, op, preset == -1 ? 1 : preset);
+}
+
+void DvrProxy::setThumbnailUpdateIntervalSecs(int secs)
+{
+    if (core)
+        core->setThumbnailUpdateIntervalSecs(secs);
+}
+
+void DvrProxy::getDVRHTTPPort()
+{
+    if (core)
+        core->getDVRHTTPPort();
+}
+
+void DvrProxy::getRecordedVideoDates()
+{
+    if (core)
+        core->getRecordedVideoDates();
+}
+
+void DvrProxy::getBackupEstimateSize(qint64 cameraBitMask, int eventIndex, qint64 time, int durationSecs)
+{
+    if (core)
+        core->getBackupEstimateSize(cameraBitMask, eventIndex, time, durationSecs);
+}
+
+void DvrProxy::pauseBackup(bool pause)
+{
+    if (core)
+        core->pauseBackup(pause);
+}
+
+void DvrProxy::backupCancel(bool isAll)
+{
+    if (core)
+        core->backupCancel(isAll);
+}
+
+// --- audio ------------------------------------------------------------------------
+
+void DvrProxy::startAudioStream(int cameraNumber, bool high)
+{
+    if (!core)
+        return;
+    if (audioRelays.isEmpty()) {
+        audioRelays << connect(core, &ZeloDvrProxy::nextAudioFrame, this, &DvrProxy::nextAudioFrame)
+                    << connect(core, &ZeloDvrProxy::audioNetworkError, this, &DvrProxy::audioNetworkError);
+    }
+    core->startAudioStream(cameraNumber, high);
+}
+
+void DvrProxy::stopAudioStream(int cameraNumber, bool high)
+{
+    if (!core)
+        return;
+    core->stopAudioStream(cameraNumber, high);
+    dropAudioRelays();
+}
+
+void DvrProxy::startAudioPlaybackStream(ZeloStreamContextBase* ctx)
+{
+    if (!core)
+        return;
+    if (audioRelays.isEmpty()) {
+        audioRelays << connect(core, &ZeloDvrProxy::nextAudioFrame, this, &DvrProxy::nextAudioFrame)
+                    << connect(core, &ZeloDvrProxy::audioNetworkError, this, &DvrProxy::audioNetworkError);
+    }
+    core->startAudioPlayback(ctx);
+}
+
+void DvrProxy::stopAudioPlaybackStream(ZeloStreamContextBase* ctx)
+{
+    if (!core)
+        return;
+    core->stopAudioPlayback(ctx);
+    dropAudioRelays();
+}
+
+void DvrProxy::dropAudioRelays()
+{
+    for (const QMetaObject::Connection& c : qAsConst(audioRelays))
+        disconnect(c);
+    audioRelays.clear();
+}
+
+// --- backup -----------------------------------------------------------------------
+
+bool DvrProxy::backupVideoForCamera(qint64 cameraBitMask, qint64 timeval, int durationSecs, QString path)
+{
+    if (!core)
+        return false;
+    // The relays stand before the job is queued: the recorder may refuse it
+    // on the worker thread before this call returns, and a signal emitted
+    // while nothing is connected is lost.
+    dropBackupRelays();
+    backupRelays << connect(core, &ZeloDvrProxy::cameraFileEstimation, this, &DvrProxy::cameraFileEstimation)
+                 << connect(core, &ZeloDvrProxy::filegenerationProgress, this, &DvrProxy::filegenerationProgress)
+                 << connect(core, &ZeloDvrProxy::downloadProgress, this, &DvrProxy::downloadProgress)
+                 << connect(core, &ZeloDvrProxy::backupCameraDownloadCompleted, this,
+                            &DvrProxy::backupCameraDownloadCompleted)
+                 << connect(core, &ZeloDvrProxy::backupDownloadCompleted, this,
+                            &DvrProxy::backupDownloadCompletedSlot)
+                 << connect(core, &ZeloDvrProxy::backupNetworkError, this, &DvrProxy::backupNetworkErrorSlot)
+                 << connect(core, &ZeloDvrProxy::backupOperationFailed, this, &DvrProxy::backupOperationFailedSlot)
+                 << connect(core, &ZeloDvrProxy::backupCancelled, this, &DvrProxy::backupCancledSlot);
+    if (!core->backupVideoForCamera(cameraBitMask, timeval, durationSecs, path)) {
+        dropBackupRelays();
+        return false;
+    }
+    return true;
+}
+
+void DvrProxy::dropBackupRelays()
+{
+    for (const QMetaObject::Connection& c : qAsConst(backupRelays))
+        disconnect(c);
+    backupRelays.clear();
+}
+
+void DvrProxy::backupDownloadCompletedSlot()
+{
+    dropBackupRelays();
+    emit backupDownloadCompleted();
+}
+
+void DvrProxy::backupNetworkErrorSlot()
+{
+    dropBackupRelays();
+    emit backupNetworkError();
+}
+
+void DvrProxy::backupOperationFailedSlot(int errorCode)
+{
+    dropBackupRelays();
+    emit backupOperationFailed(errorCode);
+}
+
+void DvrProxy::backupCancledSlot(bool isAll)
+{
+    dropBackupRelays();
+    emit backupCancled(isAll);
+}

@@ -1,0 +1,247 @@
+#ifndef DVRPROXY_H
+#define DVRPROXY_H
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+
+#include "base/zeloenum.h"
+
+class DvrStream;
+class ZeloDvrProxy;
+class ZeloStreamBase;
+class ZeloStreamContextBase;
+
+// The GUI's door to one recorder. Lives on the GUI thread and owns the
+// recorder's core proxy (ZeloDvrProxy), which runs on a thread of its own:
+// every call made here only queues work there or reads the core's
+// thread-safe getters, so nothing in this class waits on the network except
+// the connection check, which runs on a worker thread while the GUI thread
+// keeps painting.
+//
+// Relays every core event onto the GUI thread with the recorder id (`id`,
+// named `dvrtype` in the signals) in front of every camera event, and
+// shares one core stream object among all DvrStream handles that show the
+// same camera at the same resolution (counted per stream key).
+//
+// GUI thread only; no locks.
+class DvrProxy : public QObject
+{
+    Q_OBJECT
+public:
+    typedef ZeloEnum::eErrorType eErrorType;
+    typedef ZeloEnum::eResolutionType eResolutionType;
+    typedef ZeloEnum::eCameraStatus eCameraStatus;
+
+    enum StreamResolution {
+        STREAM_RES_0 = 0,
+        STREAM_RES_LOW = 1,
+        STREAM_RES_2 = 2,
+        STREAM_RES_3 = 3,
+        STREAM_RES_4 = 4,
+        STREAM_RES_5 = 5,
+        STREAM_RES_HIGH = 6
+    };
+    Q_ENUM(StreamResolution)
+
+    // Results of checkConnection.
+    enum { CHECK_USABLE = 0, CHECK_FAILED = 3, CHECK_LOGIN_REFUSED = 4 };
+
+    DvrProxy(QString ip, QString port, QString user, QString password, QString name, int id,
+             QObject* parent = nullptr);
+    ~DvrProxy() override;
+
+    // Registers StreamResolution and the core enumerations for queued signals.
+    static void registerMetaTypes();
+
+    // Checks a recorder before it is added: server version, compatibility
+    // and login on a connection of its own. Shows the login and version
+    // notices through the prompter. The network part runs on a worker thread;
+    // the GUI thread waits in a local event loop that takes no user input.
+    static int checkConnection(QString ip, QString port, QString user, QString password);
+    // The core check used by checkConnection; tests install a scripted one
+    // (an empty function restores the real ZeloDvrProxy::checkConnection).
+    using CoreCheck = std::function<eErrorType(QString, QString, QString, QString)>;
+    static void setCoreCheck(CoreCheck check);
+
+    // The two resolution translations.
+    static eResolutionType toCoreResolution(int res);
+    static StreamResolution fromCoreResolution(int res);
+    // The shared stream key: camera << 16 | core resolution.
+    static int streamKey(int cameraNumber, eResolutionType res);
+
+    // --- connection ---------------------------------------------------------
+    void connectToDvr();
+    bool isCoreLayerLoggedIn();
+    void updateDeviceName(QString name);
+    void signalClose();
+    void signalClosePhaseTwo();
+    void markProxyForDeletion();
+    void pauseEverything();
+    void resumeEverything();
+    // The low-bandwidth flag given to the core at connectToDvr (always true
+    // in this application); a setting for tests and the preferences.
+    static void setLowBandwidthSource(std::function<bool()> source);
+
+    // --- streams --------------------------------------------------------------
+    void setupStream(int cameraNumber, StreamResolution res, QString& requestId, bool playback,
+                     bool forceFramePull);
+    // Takes one reference on the shared stream; null (nothing counted) when
+    // the recorder is not ready or the core has no such stream. `holder`,
+    // when given, is the DvrStream taking it (for pacing and start counts).
+    ZeloStreamBase* getStream(int cameraNumber, StreamResolution res, DvrStream* holder = nullptr);
+    // Gives one reference back; the last one closes the stream in the core.
+    // The key is the one the reference was taken under, whatever resolution
+    // electronic PTZ has switched the stream to since.
+    void closeLater(ZeloStreamBase* stream, DvrStream* holder = nullptr);
+    // Closes the camera's stream of that resolution in the core unless a
+    // handle still holds it (a held stream stays open).
+    void closeStream(int cameraNumber, StreamResolution res);
+    // Number of references counted on a stream key (0 when none).
+    int refCount(int key) const { return refCounts.value(key); }
+    int sharedStreamCount() const { return streams.size(); }
+
+    // Start/stop bookkeeping of the holders of one shared stream: a stream
+    // stops only when its last started holder stops. Both return the number
+    // of started holders afterwards.
+    int holderStarted(DvrStream* holder);
+    int holderStopped(DvrStream* holder);
+    // Whether this holder lowers the stream's pacing count for each frame:
+    // exactly one holder of every shared stream does.
+    bool isPacer(const DvrStream* holder) const;
+
+    // --- queries and commands -------------------------------------------------
+    int featuresSupported();
+    int getOffset();
+    int numCameras();
+    bool cameraNumbers(QList<int>& list);
+    QString cameraName(int cameraNumber);
+    int cameraType(int cameraNumber);
+    int cameraPermission(int cameraNumber);
+    int cameraThumbnail(int cameraNumber, unsigned char** data);
+    void freeThumbnail(unsigned char* data);
+    eCameraStatus cameraStatus(int cameraNumber);
+    int cameraFlags(int cameraNumber);
+    bool isCameraSupportAudio(int cameraNumber, bool high);
+    bool cameraSupportsPTZ(int cameraNumber);
+    bool cameraSupportsFocus(int cameraNumber);
+    bool cameraSupportsIris(int cameraNumber);
+    bool cameraSupportsZoom(int cameraNumber);
+    bool cameraSupportsPreset(int cameraNumber);
+    void executePTZCommand(int cameraNumber, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op, int preset);
+    void setThumbnailUpdateIntervalSecs(int secs);
+    void getDVRHTTPPort();
+    void getRecordedVideoDates();
+    void getBackupEstimateSize(qint64 cameraBitMask, int eventIndex, qint64 time, int durationSecs);
+    void pauseBackup(bool pause);
+    void backupCancel(bool isAll);
+
+    // --- audio ----------------------------------------------------------------
+    void startAudioStream(int cameraNumber, bool high);
+    void stopAudioStream(int cameraNumber, bool high);
+    void startAudioPlaybackStream(ZeloStreamContextBase* ctx);
+    void stopAudioPlaybackStream(ZeloStreamContextBase* ctx);
+
+    // --- backup ---------------------------------------------------------------
+    bool backupVideoForCamera(qint64 cameraBitMask, qint64 timeval, int durationSecs, QString path);
+
+    // The recorder id given by the device list.
+    int dvrId() const { return id; }
+    // The core proxy, for tests and benchmarks (null before connectToDvr).
+    ZeloDvrProxy* coreProxy() const { return core; }
+    // Core proxies are torn down on a worker thread (their teardown joins
+    // the recorder thread); waits until every teardown so far has ended.
+    static bool waitForCoreTeardown(int timeoutMs = 30000);
+
+    QString ipAddress;
+    QString port;
+    QString userName;
+    QString password;
+    QString deviceName;
+    bool ready = false;
+
+signals:
+    void connectionClosed();
+    void connectionClosedPhaseTwo();
+    void connectionBroken(int dvrtype);
+    void cameraAdded(int dvrtype, int cameraNumber);
+    void cameraRemoved(int dvrtype, int cameraNumber);
+    void cameraStatusChanged(int dvrtype, int cameraNumber, eCameraStatus status, bool isDvrOffline);
+    void cameraNameChanged(int dvrtype, int cameraNumber);
+    void cameraPermissionChanged(int dvrtype, int cameraNumber, int permission);
+    void dvrNameChanged(int dvrtype);
+    void dvrReady(int dvrtype);
+    void streamReady(int cameraNumber, DvrProxy::StreamResolution res, QString streamId);
+    void streamSetupFailed(int cameraNumber, DvrProxy::StreamResolution res, QString streamId, QString errorMessage);
+    void thumbnailUpdated(int dvrtype, int cameraNumber);
+    void serverHTTPPortRecieved(QString sHttpPort);
+    void recordedDates(QObject* dvrProxyObj, QString days);
+    void serverHttpErrorDefaultWorks(QString ipAddress, QString httpPort);
+    void serverHttpErrorNothingWorks(QString ipAddress, QString httpPort);
+    // A block of sampleSize bytes of 16-bit samples, owned by the QByteArray.
+    void nextAudioFrame(QByteArray samples, int sampleSize);
+    void audioNetworkError();
+    void estimatedBackupSize(qlonglong cameraBitMask, qlonglong size, QList<QString> noVideoCamList, int eventIndex);
+    void cameraFileEstimation(QString fileName, qlonglong estimateSize);
+    void filegenerationProgress(int percent);
+    void downloadProgress(qlonglong downloadSize);
+    void backupCameraDownloadCompleted();
+    void backupDownloadCompleted();
+    void backupNetworkError();
+    void backupOperationFailed(int errorCode);
+    void backupCancled(bool isAll);
+
+private slots:
+    void slotDR(QString ip);
+    void slotCC();
+    void slotCaA(int cameraNumber);
+    void slotCaR(int cameraNumber);
+    void slotCaS(int cameraNumber, eCameraStatus status, bool isDvrOffline);
+    void slotCaN(int cameraNumber);
+    void slotTN(int cameraNumber);
+    void slotCPC(int camNum, int permission);
+    void slotSR(eErrorType err, int cameraNumber, eResolutionType res, QString streamId);
+    void handleServerVersionChange(QString ip, eErrorType status);
+    void recordedDatesReceived(QString days);
+    void backupDownloadCompletedSlot();
+    void backupNetworkErrorSlot();
+    void backupOperationFailedSlot(int errorCode);
+    void backupCancledSlot(bool isAll);
+
+private:
+    void connectRelays();
+    void dropRelays();
+    void dropBackupRelays();
+    void dropAudioRelays();
+    // The key a stream object was counted under, or -1.
+    int keyOf(const ZeloStreamBase* stream) const;
+    void forgetHolder(DvrStream* holder);
+
+    ZeloDvrProxy* core = nullptr;
+    QHash<int, ZeloStreamBase*> streams;
+    QHash<int, int> refCounts;
+    // Holders per stream key, in the order they took it; the first one paces.
+    QHash<int, QList<DvrStream*>> holders;
+    QHash<int, QSet<DvrStream*>> startedHolders;
+    // Streams whose last reference went and whose close is queued in the
+    // core, by key: a setup answered before that close must not hand out
+    // the object the close is about to free.
+    QHash<int, QUuid> closing;
+    int id;
+    QList<QMetaObject::Connection> relays;
+    QMetaObject::Connection estimateRelay;
+    QList<QMetaObject::Connection> audioRelays;
+    QList<QMetaObject::Connection> backupRelays;
+};
+
+Q_DECLARE_METATYPE(DvrProxy::StreamResolution)
+
+#endif // DVRPROXY_H

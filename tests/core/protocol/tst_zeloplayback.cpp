@@ -1,0 +1,583 @@
+// Recorded video, PTZ and electronic PTZ end to end against the test recorder.
+#include <QBuffer>
+#include <QImage>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+#include "clips.h"
+#include "queuedspy.h"
+#include "testrecorder.h"
+#include "testrecorderplayback.h"
+#include "testrecordervideo.h"
+#include "protocol/zeloconnectionmanager.h"
+#include "protocol/zelodvrproxy.h"
+#include "streams/zeloeptzsettings.h"
+#include "streams/zelostreambase.h"
+#include "streams/zelostreamcontext.h"
+#include "testsupport.h"
+
+using namespace ZeloEnum;
+
+namespace {
+
+// The playback commands among the requests: frame pulls and the periodic
+// poll run on the same channel at the same time and are left out.
+QStringList commandLines(const QStringList& lines)
+{
+    static const QStringList kBackground = {
+        QStringLiteral("get_frame"), QStringLiteral("get_spspps"), QStringLiteral("get_play_frame"),
+        QStringLiteral("get_play_spspps"), QStringLiteral("get_camera_info"), QStringLiteral("get_thumbnail"),
+        QStringLiteral("get_server_date_time"), QStringLiteral("backup_get_recorded_days")};
+    QStringList out;
+    for (const QString& line : lines) {
+        if (!kBackground.contains(line.section(QLatin1Char(' '), 0, 0)))
+            out.append(line);
+    }
+    return out;
+}
+
+QByteArray makeJpeg(int w, int h, QColor colour)
+{
+    QImage img(w, h, QImage::Format_RGB888);
+    img.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "JPEG");
+    return bytes;
+}
+
+} // namespace
+
+class TestZeloPlayback : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void admissionChecks();
+    void playbackRoundTrip();
+    void twoConsumersPlayIndependently();
+    void frameStepsWhilePulling();
+    void channelLimitAndUnknownSpeed();
+    void reconnectRestoresEveryContext();
+    void ptzCommands_data();
+    void ptzCommands();
+    void versionGates();
+    void eptzSteps_data();
+    void eptzSteps();
+    void eptzTapStepsOnce_data();
+    void eptzTapStepsOnce();
+    void eptzCropAndResolution();
+
+private:
+    void start(int major = 3, int minor = 0);
+    ZeloStreamBase* openStream(int camera);
+
+    std::unique_ptr<TestRecorder> recorder;
+    std::unique_ptr<TestRecorderVideo> video;
+    std::unique_ptr<TestRecorderPlayback> playback;
+    std::unique_ptr<ZeloDvrProxy> proxy;
+    QList<QByteArray> pictures;
+};
+
+void TestZeloPlayback::initTestCase()
+{
+    ZeloEnum::registerMetaTypes();
+    qRegisterMetaType<ZeloFrame>("ZeloFrame");
+    ZeloConnectionManager::setTickIntervalMs(300);
+    ZeloChannel::Timeouts t;
+    t.connectMs = 3000;
+    t.ioMs = 2000;
+    ZeloChannel::setTimeouts(t);
+    for (int i = 0; i < 4; ++i)
+        pictures.append(TestClips::readData(QStringLiteral("pic-%1.jpg").arg(i)));
+}
+
+void TestZeloPlayback::init()
+{
+    recorder.reset(new TestRecorder);
+    QList<TestRecorder::Camera> cams = TestRecorder::makeCameras(3);
+    cams[1].ext1 = 0x1;                             // playback denied
+    cams[2].nameToken = QStringLiteral("Gate%20east");
+    cams[2].ext1 = 0x2 | 0x4 | 0x20;
+    recorder->setCameras(cams);
+    video.reset(new TestRecorderVideo(recorder.get()));
+    playback.reset(new TestRecorderPlayback(recorder.get()));
+    const QByteArray clip = TestClips::readData(QStringLiteral("low.h264"));
+    for (int c = 0; c < 3; ++c) {
+        video->setSource(c, RES_LOW, TestRecorderVideo::h264(clip));
+        video->setSource(c, RES_HIGH, TestRecorderVideo::h264(clip));
+        playback->setFrames(c, pictures);
+    }
+}
+
+void TestZeloPlayback::cleanup()
+{
+    proxy.reset();
+    if (recorder)
+        recorder->close();   // no handler runs once the handlers go
+    playback.reset();
+    video.reset();
+    recorder.reset();
+}
+
+void TestZeloPlayback::start(int major, int minor)
+{
+    recorder->setVersion(major, minor, 1);
+    QVERIFY(recorder->listen());
+    proxy.reset(new ZeloDvrProxy(QStringLiteral("127.0.0.1"), QString::number(recorder->port()), QStringLiteral("admin"),
+                                 QStringLiteral("1234"), QStringLiteral("Test"), true));
+    QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
+    proxy->connectToDvr();
+    QVERIFY(ready.wait(1, 10000));
+}
+
+ZeloStreamBase* TestZeloPlayback::openStream(int camera)
+{
+    QueuedSpy ready(proxy.get(), SIGNAL(streamReady(eErrorType,int,eResolutionType,QString)));
+    QString id;
+    proxy->setupStreamAsync(camera, RES_LOW, id, false, false);
+    if (!ready.wait(1, 10000))
+        return nullptr;
+    return proxy->getStreamObject(camera, RES_LOW);
+}
+
+void TestZeloPlayback::admissionChecks()
+{
+    video->setSource(0, 0, TestRecorderVideo::h264(TestClips::readData(QStringLiteral("low.h264"))));
+    start(1, 4);   // no playback feature; older servers name the low resolution 0
+    ZeloStreamBase* stream = openStream(0);
+    QVERIFY(stream);
+    QCOMPARE(stream->goPlayback(SPEED_1X, 0, SEEK_RELATIVE, QStringLiteral("t1")), ERR_FEATURE_NOT_SUPPORTED);
+    cleanup();
+    init();
+    start();
+    QCOMPARE(openStream(1)->goPlayback(SPEED_1X, 0, SEEK_RELATIVE, QStringLiteral("t1")), ERR_NO_PLAYBACK_PERMISSION);
+    ZeloStreamBase* s0 = openStream(0);
+    QueuedSpy ready(s0, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QCOMPARE(s0->goPlayback(SPEED_1X, 1000, SEEK_ABSOLUTE, QStringLiteral("t1")), ERR_NONE);
+    QVERIFY(ready.wait());
+    QCOMPARE(s0->goPlayback(SPEED_1X, 1000, SEEK_ABSOLUTE, QStringLiteral("t1")), ERR_WRONG_STREAM_MODE);
+    ZeloStreamContextPlayback stranger(proxy.get(), s0, QString(), QStringLiteral("x"), QStringLiteral("nobody"));
+    QCOMPARE(s0->goPlayback(&stranger), ERR_PLAYBACK_CONTEXT_NOT_FOUND);
+}
+
+void TestZeloPlayback::playbackRoundTrip()
+{
+    start();
+    ZeloStreamBase* stream = openStream(0);
+    QVERIFY(stream);
+    FrameSink sink(stream);
+    stream->startStream(QStringLiteral("tile-a"));
+    QVERIFY(sink.wait(3));
+    QVERIFY(!sink.isJpeg(0));   // live H.264, decoded
+
+    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    recorder->clearRequests();
+    const qint64 t0 = 1700000000000LL;
+    QCOMPARE(stream->goPlayback(SPEED_1X, t0, SEEK_ABSOLUTE, QStringLiteral("tile-a")), ERR_NONE);
+    QVERIFY(ready.wait());
+    QCOMPARE(ready.first().at(0).value<ZeloEnum::eErrorType>(), ERR_NONE);
+    QCOMPARE(ready.first().at(1).toString(), QStringLiteral("tile-a"));
+    const QStringList lines = commandLines(recorder->requestLines());
+    QCOMPARE(lines.mid(0, 3), (QStringList{QStringLiteral("open_play_streaming S3ss10n 1 0 Camera%201 1"),
+                                           QStringLiteral("start_play_streaming S3ss10n PB1 100 1700000000000 3"),
+                                           QStringLiteral("get_play_streaming_params S3ss10n PB1")}));
+    ZeloStreamContextBase* ctx = stream->getPlaybackContext(QStringLiteral("tile-a"));
+    QVERIFY(ctx);
+    QCOMPARE(ctx->sessionId, QStringLiteral("PB1"));
+    QCOMPARE(ctx->timeMsec, t0);
+    QCOMPARE(ctx->seekType, int(SEEK_ABSOLUTE));
+    QCOMPARE(stream->getMode(), int(CTX_PLAYBACK));
+
+    // Recorded pictures arrive through nextFrame.
+    const int before = sink.frames.size();
+    QVERIFY(sink.wait(before + 30));
+    QVERIFY(sink.isJpeg(sink.frames.size() - 1));
+    QVERIFY(recorder->requestCommands().contains(QStringLiteral("get_play_frame")));
+
+    // Speed, relative seek, pause, one step, back to live.
+    recorder->clearRequests();
+    stream->changePlayback(ctx, SPEED_4X, 5000, SEEK_RELATIVE);
+    QVERIFY(recorder->waitForRequest(QStringLiteral("get_play_streaming_params"), 5000));
+    QVERIFY(recorder->requestLines().contains(QStringLiteral("start_play_streaming S3ss10n PB1 400 5000 0")));
+    QTRY_COMPARE_WITH_TIMEOUT(stream->playbackState(ctx).speed.value_or(0), 400, 3000);
+
+    QueuedSpy paused(stream, SIGNAL(playbackStreamPaused(QString)));
+    recorder->clearRequests();
+    stream->goLive();
+    QVERIFY(paused.wait());
+    QCOMPARE(commandLines(recorder->requestLines()).mid(0, 2),
+             (QStringList{QStringLiteral("get_play_streaming_params S3ss10n PB1"),
+                          QStringLiteral("start_play_streaming S3ss10n PB1 0 -1 -1")}));
+    QTRY_VERIFY_WITH_TIMEOUT(stream->playbackState(ctx).paused.value_or(false), 3000);
+    QCOMPARE(stream->getMode(), int(CTX_LIVE));
+    QTRY_VERIFY_WITH_TIMEOUT(!sink.isJpeg(sink.frames.size() - 1), 5000);   // live again
+
+    // Resume the paused context and step one frame: it shows at once.
+    QueuedSpy changed(stream, SIGNAL(playbackStreamContextChanged(QString)));
+    stream->changePlayback(ctx, SPEED_PAUSED, 0, SEEK_NONE);
+    QVERIFY(changed.wait());
+    QTest::qWait(300);
+    const int servedBefore = playback->framesServed();
+    const int shown = sink.frames.size();
+    recorder->clearRequests();
+    stream->advancePlaybackFrame(ctx, 1);
+    QVERIFY(recorder->waitForRequest(QStringLiteral("frame_advance_play_streaming"), 3000));
+    QVERIFY(recorder->requestLines().contains(QStringLiteral("frame_advance_play_streaming S3ss10n PB1 1")));
+    QVERIFY(sink.wait(shown + 1, 3000));
+    QVERIFY(sink.isJpeg(sink.frames.size() - 1));
+    QTest::qWait(300);
+    QCOMPARE(playback->framesServed(), servedBefore + 1);
+
+    // The position query stores into the context of that session.
+    QueuedSpy time(stream, SIGNAL(playbackTimeUpdate(qlonglong)));
+    stream->getCurrentPlaybackTime(ctx);
+    QVERIFY(time.wait());
+    QCOMPARE(ctx->lastPlayTimeMsec, time.first().first().toLongLong());
+
+    // Close: the session goes, the stream is live.
+    QueuedSpy closed(stream, SIGNAL(playbackStreamContextClosed(QString)));
+    stream->closePlayback(ctx);
+    QVERIFY(closed.wait());
+    QVERIFY(playback->openSessions().isEmpty());
+    QCOMPARE(stream->getPlaybackContext(QStringLiteral("tile-a")), nullptr);
+    stream->stopStream();
+}
+
+void TestZeloPlayback::frameStepsWhilePulling()
+{
+    // The proxy grants frame steps on its thread while the stream thread
+    // pulls and takes them: every step shows exactly one picture, none is
+    // lost between the two threads (and a thread sanitizer sees no race on
+    // the context's fields).
+    start();
+    ZeloStreamBase* stream = openStream(0);
+    QVERIFY(stream);
+    FrameSink sink(stream);
+    stream->startStream(QStringLiteral("tile-a"));
+    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QCOMPARE(stream->goPlayback(SPEED_1X, 1700000000000LL, SEEK_ABSOLUTE, QStringLiteral("tile-a")), ERR_NONE);
+    QVERIFY(ready.wait());
+    ZeloStreamContextBase* ctx = stream->getPlaybackContext(QStringLiteral("tile-a"));
+    QVERIFY(ctx);
+    QVERIFY(sink.wait(sink.frames.size() + 3));
+    stream->changePlayback(ctx, SPEED_PAUSED, 0, SEEK_NONE);
+    QTRY_VERIFY_WITH_TIMEOUT(stream->playbackState(ctx).paused.value_or(false), 5000);
+    QTest::qWait(300);   // the pictures still on their way have arrived
+    const int servedBefore = playback->framesServed();
+    for (int step = 1; step <= 15; ++step) {
+        const int shown = sink.frames.size();
+        stream->advancePlaybackFrame(ctx, 1);
+        QVERIFY2(sink.wait(shown + 1, 5000), qPrintable(QStringLiteral("step %1 showed nothing").arg(step)));
+    }
+    QTest::qWait(300);
+    QCOMPARE(playback->framesServed(), servedBefore + 15);
+    stream->stopStream();
+}
+
+void TestZeloPlayback::twoConsumersPlayIndependently()
+{
+    start();
+    ZeloStreamBase* stream = openStream(0);
+    QVERIFY(stream);
+    FrameSink sink(stream);
+    stream->startStream(QStringLiteral("a"));
+    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QCOMPARE(stream->goPlayback(SPEED_1X, 1000, SEEK_ABSOLUTE, QStringLiteral("a")), ERR_NONE);
+    QCOMPARE(stream->goPlayback(SPEED_2X, 9000, SEEK_ABSOLUTE, QStringLiteral("b")), ERR_NONE);
+    QVERIFY(ready.wait(2));
+    ZeloStreamContextBase* a = stream->getPlaybackContext(QStringLiteral("a"));
+    ZeloStreamContextBase* b = stream->getPlaybackContext(QStringLiteral("b"));
+    QVERIFY(a && b && a != b);
+    QVERIFY(a->sessionId != b->sessionId);
+    QCOMPARE(playback->openSessions().size(), 2);
+    const QString keep = b->sessionId;
+    QueuedSpy closed(stream, SIGNAL(playbackStreamContextClosed(QString)));
+    stream->closePlayback(a);
+    QVERIFY(closed.wait());
+    QCOMPARE(playback->openSessions(), QList<QString>{keep});
+    QCOMPARE(stream->getPlaybackContext(QStringLiteral("b")), b);
+    // A request for the closed context finds it gone and does nothing.
+    recorder->clearRequests();
+    stream->changePlayback(a, SPEED_2X, 0, SEEK_NONE);
+    QTest::qWait(300);
+    QVERIFY(!recorder->requestCommands().contains(QStringLiteral("start_play_streaming")));
+    stream->stopStream();
+}
+
+void TestZeloPlayback::channelLimitAndUnknownSpeed()
+{
+    start();
+    ZeloStreamBase* stream = openStream(0);
+    QVERIFY(stream);
+    playback->setMaxSessions(0);
+    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QCOMPARE(stream->goPlayback(SPEED_1X, 0, SEEK_RELATIVE, QStringLiteral("t")), ERR_NONE);
+    QVERIFY(ready.wait());
+    QCOMPARE(ready.first().at(0).value<ZeloEnum::eErrorType>(), ERR_PLAYBACK_CHANNEL_LIMIT);
+    QCOMPARE(stream->getPlaybackContext(QStringLiteral("t")), nullptr);
+    QCOMPARE(stream->getMode(), int(CTX_LIVE));
+
+    playback->setMaxSessions(4);
+    playback->setReportedSpeed(75);
+    QCOMPARE(stream->goPlayback(SPEED_1X, 0, SEEK_RELATIVE, QStringLiteral("t")), ERR_NONE);
+    QVERIFY(ready.wait(2));
+    ZeloStreamContextBase* ctx = stream->getPlaybackContext(QStringLiteral("t"));
+    QVERIFY(ctx);
+    QCOMPARE(stream->playbackState(ctx).speed.value_or(0), -1);
+    QVERIFY(!stream->playbackState(ctx).paused.value_or(true));
+    QCOMPARE(ZeloDvrProxy::normaliseSpeed(-50), -1);
+    QCOMPARE(ZeloDvrProxy::normaliseSpeed(-25600), -25600);
+    QCOMPARE(ZeloDvrProxy::normaliseSpeed(0), 0);
+}
+
+void TestZeloPlayback::reconnectRestoresEveryContext()
+{
+    start();
+    ZeloStreamBase* stream = openStream(0);
+    QVERIFY(stream);
+    FrameSink sink(stream);
+    stream->startStream(QStringLiteral("a"));
+    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    stream->goPlayback(SPEED_4X, 5000, SEEK_ABSOLUTE, QStringLiteral("b"));   // becomes current later
+    QVERIFY(ready.wait());
+    stream->goPlayback(SPEED_1X, 1000, SEEK_ABSOLUTE, QStringLiteral("a"));
+    QVERIFY(ready.wait(2));
+    ZeloStreamContextBase* a = stream->getPlaybackContext(QStringLiteral("a"));
+    ZeloStreamContextBase* b = stream->getPlaybackContext(QStringLiteral("b"));
+    QVERIFY(a && b);
+    const QString oldA = a->sessionId;
+    const QString oldB = b->sessionId;
+
+    QueuedSpy dvrReady(proxy.get(), SIGNAL(dvrReady(QString)));
+    recorder->dropConnections();
+    QVERIFY(dvrReady.wait(1, 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(a->sessionId != oldA && !a->sessionId.isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(b->sessionId != oldB && !b->sessionId.isEmpty(), 5000);
+    QCOMPARE(stream->getMode(), int(CTX_PLAYBACK));
+    QCOMPARE(stream->getCurrentSessionID(), a->sessionId);
+    const QStringList lines = recorder->requestLines();
+    QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^start_play_streaming S3ss10n %1 100 ").arg(a->sessionId))).size() >= 1);
+    // A restore that fails is reported and leaves no dead session id.
+    playback->setMaxSessions(0);
+    QueuedSpy failed(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    recorder->dropConnections();
+    QVERIFY(failed.wait(2, 10000));
+    QCOMPARE(failed.first().at(0).value<ZeloEnum::eErrorType>(), ERR_PLAYBACK_CHANNEL_LIMIT);
+    QVERIFY(a->sessionId.isEmpty());
+    QVERIFY(b->sessionId.isEmpty());
+    stream->stopStream();
+}
+
+void TestZeloPlayback::ptzCommands_data()
+{
+    QTest::addColumn<int>("dir");
+    QTest::addColumn<int>("op");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("up-left start") << 5 << 1 << "ptz_pan_tilt_start S3ss10n 2 5";
+    QTest::newRow("up-left stop") << 5 << 2 << "ptz_pan_tilt_stop S3ss10n 2";
+    QTest::newRow("focus near") << 16 << 1 << "ptz_focus_start S3ss10n 2 16";
+    QTest::newRow("zoom in") << 64 << 1 << "ptz_zoom_start S3ss10n 2 64";
+    QTest::newRow("iris close stop") << 512 << 2 << "ptz_iris_stop S3ss10n 2";
+    QTest::newRow("preset") << 0 << 1 << "ptz_goto_preset_position S3ss10n 2 7";
+    QTest::newRow("preset stop") << 0 << 2 << "ptz_goto_preset_position S3ss10n 2";
+    QTest::newRow("left and right") << 3 << 1 << QString();
+    QTest::newRow("up and down") << 12 << 2 << QString();
+    QTest::newRow("1024") << 1024 << 1 << QString();
+    QTest::newRow("-1") << -1 << 1 << QString();
+    QTest::newRow("bad op") << 0 << 3 << QString();
+}
+
+void TestZeloPlayback::ptzCommands()
+{
+    QFETCH(int, dir);
+    QFETCH(int, op);
+    QFETCH(QString, line);
+    if (!proxy)
+        start();
+    QVERIFY(proxy->isCameraSupportsPTZ(2));
+    QVERIFY(proxy->isPTZCameraSupportsZoom(2));
+    QVERIFY(!proxy->isPTZCameraSupportsIris(2));
+    QVERIFY(proxy->isPTZCameraSupportsPreset(2));
+    QVERIFY(!proxy->isCameraSupportsPTZ(9));
+    recorder->clearRequests();
+    proxy->executeAPTZCommand(2, ZeloEnum::ePTZDirType(dir), ZeloEnum::ePTZCmdOpCntrl(op), 7);
+    proxy->executeAPTZCommand(2, PTZ_DIR_ZOOM_OUT, PTZ_OP_STOP, 0);   // a marker behind it
+    QVERIFY(recorder->waitForRequest(QStringLiteral("ptz_zoom_stop"), 5000));
+    const QStringList lines = commandLines(recorder->requestLines());
+    if (line.isEmpty())
+        QCOMPARE(lines, QStringList{QStringLiteral("ptz_zoom_stop S3ss10n 2")});
+    else
+        QCOMPARE(lines, (QStringList{line, QStringLiteral("ptz_zoom_stop S3ss10n 2")}));
+}
+
+void TestZeloPlayback::versionGates()
+{
+    struct Row { int major; int minor; bool ptz; bool res; };
+    const Row rows[] = {{1, 4, false, false}, {2, 0, true, false}, {2, 1, true, true}};
+    for (const Row& row : rows) {
+        cleanup();
+        init();
+        start(row.major, row.minor);
+        recorder->clearRequests();
+        proxy->executeAPTZCommand(0, PTZ_DIR_LEFT, PTZ_OP_START, 0);
+        proxy->executeEPTZChangeResCommand(RES_HIGH, 2, QStringLiteral("Gate east"));
+        proxy->getRecordedVideoDates();   // a marker behind them
+        QVERIFY(recorder->waitForRequest(QStringLiteral("get_server_date_time"), 5000));
+        const QStringList cmds = recorder->requestCommands();
+        QCOMPARE(cmds.contains(QStringLiteral("ptz_pan_tilt_start")), row.ptz);
+        QCOMPARE(cmds.contains(QStringLiteral("change_resolution")), row.res);
+        if (row.res)
+            QVERIFY(recorder->requestLines().contains(QStringLiteral("change_resolution S3ss10n 11 2 Gate%20east")));
+    }
+}
+
+void TestZeloPlayback::eptzSteps_data()
+{
+    QTest::addColumn<QList<int>>("from");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QList<int>>("to");
+    QTest::newRow("zoom in") << QList<int>{0, 0, 100, 100} << 64 << QList<int>{2, 2, 98, 98};
+    QTest::newRow("zoom in stops") << QList<int>{48, 48, 52, 52} << 64 << QList<int>{48, 48, 52, 52};
+    QTest::newRow("zoom out") << QList<int>{0, 0, 50, 50} << 128 << QList<int>{0, 0, 54, 54};
+    QTest::newRow("zoom out corner") << QList<int>{50, 50, 100, 100} << 128 << QList<int>{46, 46, 100, 100};
+    QTest::newRow("zoom out whole") << QList<int>{1, 1, 99, 99} << 128 << QList<int>{0, 0, 100, 100};
+    QTest::newRow("left at edge") << QList<int>{0, 0, 50, 50} << 1 << QList<int>{0, 0, 50, 50};
+    QTest::newRow("right") << QList<int>{1, 1, 99, 99} << 2 << QList<int>{2, 1, 100, 99};
+    QTest::newRow("down-left") << QList<int>{10, 10, 60, 60} << 9 << QList<int>{8, 12, 58, 62};
+    QTest::newRow("home") << QList<int>{20, 20, 80, 80} << 0 << QList<int>{0, 0, 100, 100};
+    QTest::newRow("focus") << QList<int>{20, 20, 80, 80} << 16 << QList<int>{20, 20, 80, 80};
+}
+
+void TestZeloPlayback::eptzSteps()
+{
+    QFETCH(QList<int>, from);
+    QFETCH(int, command);
+    QFETCH(QList<int>, to);
+    ePTZSettings s;
+    s.x1 = from[0];
+    s.y1 = from[1];
+    s.x2 = from[2];
+    s.y2 = from[3];
+    ePTZSettings n = ZeloEPTZSettings::step(s, command);
+    if (n.x2 - n.x1 <= 0 || n.y2 - n.y1 <= 0)
+        n = s;   // the stepping thread keeps the old rectangle then
+    QCOMPARE((QList<int>{n.x1, n.y1, n.x2, n.y2}), to);
+}
+
+void TestZeloPlayback::eptzTapStepsOnce_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QList<int>>("to");
+    QTest::newRow("home") << 0 << QList<int>{0, 0, 100, 100};
+    QTest::newRow("zoom in") << 64 << QList<int>{12, 12, 88, 88};
+}
+
+void TestZeloPlayback::eptzTapStepsOnce()
+{
+    // A press released at once (before the stepping thread has looked at
+    // it) still moves the crop; taps in a row each count.
+    QFETCH(int, command);
+    QFETCH(QList<int>, to);
+    ZeloEPTZSettings eptz;
+    for (int round = 0; round < 25; ++round) {
+        ePTZSettings zoomed;
+        zoomed.x1 = 10;
+        zoomed.y1 = 10;
+        zoomed.x2 = 90;
+        zoomed.y2 = 90;
+        eptz.wait();
+        eptz.setEPTZSettings(zoomed);
+        eptz.press(QStringLiteral("t"), command);
+        eptz.release();
+        QTRY_VERIFY_WITH_TIMEOUT(eptz.getEPTZSettings().x1 != 10, 5000);
+        const ePTZSettings s = eptz.getEPTZSettings();
+        QCOMPARE((QList<int>{s.x1, s.y1, s.x2, s.y2}), to);
+        QVERIFY(!s.active);
+    }
+}
+
+void TestZeloPlayback::eptzCropAndResolution()
+{
+    start();
+    ZeloStreamBase* stream = openStream(0);
+    QVERIFY(stream);
+    FrameSink sink(stream);
+    stream->startStream(QStringLiteral("t"));
+    QVERIFY(sink.wait(2));
+
+    // Enabling on a low-resolution stream switches the recorder to high.
+    video->setServeUnstarted(true);   // the recorder now serves the high-resolution stream
+    recorder->clearRequests();
+    stream->enableEPTZ(true);
+    QVERIFY(recorder->waitForRequest(QStringLiteral("change_resolution"), 5000));
+    QVERIFY(recorder->requestLines().contains(QStringLiteral("change_resolution S3ss10n 11 0 Camera%201")));
+    QCOMPARE(stream->resolution.load(), int(RES_HIGH));
+
+    // Zoom in held: the rectangle steps, frames come out cropped.
+    ZeloEPTZSettings::setStepIntervalMs(20);
+    stream->executeEPTZCommand(QStringLiteral("t"), PTZ_DIR_ZOOM_IN, PTZ_OP_START);
+    QTRY_VERIFY_WITH_TIMEOUT(stream->currentEPTZSettings().x1 >= 10, 3000);
+    stream->executeEPTZCommand(QStringLiteral("t"), PTZ_DIR_ZOOM_IN, PTZ_OP_STOP);
+    const ePTZSettings held = stream->currentEPTZSettings();
+    QVERIFY(!held.active);
+    QTest::qWait(100);
+    QCOMPARE(stream->currentEPTZSettings().x1, held.x1);   // released: no more steps
+    const int before = sink.frames.size();
+    QVERIFY(sink.wait(before + 3));
+    const ZeloFrame& f = sink.frames.last();
+    const int W = 176;
+    const int H = 144;
+    QCOMPARE(f.d->width, W * held.x2 / 100 - W * held.x1 / 100);
+    QCOMPARE(f.d->height, H * held.y2 / 100 - H * held.y1 / 100);
+    QCOMPARE(f.d->length, f.d->width * f.d->height * 3);   // tight rows
+
+    // Disabling switches back; a refused change puts the resolution back.
+    recorder->clearRequests();
+    playback->setChangeResolutionReply("ERROR\n");
+    stream->enableEPTZ(false);
+    QVERIFY(recorder->waitForRequest(QStringLiteral("change_resolution"), 5000));
+    QVERIFY(recorder->requestLines().contains(QStringLiteral("change_resolution S3ss10n 1 0 Camera%201")));
+    QTRY_COMPARE_WITH_TIMEOUT(stream->resolution.load(), int(RES_HIGH), 3000);
+    ZeloEPTZSettings::setStepIntervalMs(100);
+
+    // JPEG crop: a 704x480 picture cut to (25, 25, 75, 75) is 352x240.
+    video->setSource(1, RES_LOW, TestRecorderVideo::jpeg({makeJpeg(704, 480, Qt::red)}));
+    ZeloStreamBase* jpegStream = openStream(1);
+    QVERIFY(jpegStream);
+    FrameSink jsink(jpegStream);
+    jpegStream->startStream(QStringLiteral("j"));
+    QVERIFY(jsink.wait(1));
+    ZeloFrame picture(jsink.frames.first());
+    ePTZSettings crop;
+    crop.active = true;
+    crop.x1 = 25;
+    crop.y1 = 25;
+    crop.x2 = 75;
+    crop.y2 = 75;
+    jpegStream->eptz().setEPTZSettings(crop);
+    const ZeloFrame out = jpegStream->applyEPTZToFrame(picture);
+    QCOMPARE(out.d->width, 352);
+    QCOMPARE(out.d->height, 240);
+    QImage decoded;
+    QVERIFY(decoded.loadFromData(out.d->data, out.d->length, "JPEG"));
+    QCOMPARE(decoded.size(), QSize(352, 240));
+    QVERIFY(qAbs(decoded.pixelColor(100, 100).red() - 255) < 16);
+    // Bytes that are neither JPEG nor a picture of the stated size give nothing.
+    ZeloFrame junk(100, FRAME_VIDEO);
+    std::memset(junk.d->data, 7, 100);
+    junk.d->width = 10;
+    junk.d->height = 10;
+    QCOMPARE(jpegStream->applyEPTZToFrame(junk).d->data, nullptr);
+    jpegStream->stopStream();
+    stream->stopStream();
+}
+
+QTEST_GUILESS_MAIN(TestZeloPlayback)
+#include "tst_zeloplayback.moc"

@@ -1,0 +1,527 @@
+// Recorder queries end to end against the test recorder: server time and
+// recorded days, the web port with its probes, activity data and the
+// backup estimate.
+#include <QtTest>
+
+#include <memory>
+
+#include "QsLog.h"
+#include "QsLogDest.h"
+#include "queuedspy.h"
+#include "signallog.h"
+#include "testrecorder.h"
+#include "testrecorderqueries.h"
+#include "testrecordervideo.h"
+#include "protocol/zeloconnectionmanager.h"
+#include "protocol/zelodvrproxy.h"
+#include "streams/zelostreambase.h"
+#include "testsupport.h"
+
+using namespace ZeloEnum;
+
+namespace {
+
+// The list of estimatedBackupSize travels under the name "QList<QString>",
+// which Qt registers as a type of its own for the same C++ type.
+QStringList stringList(const QVariant& v)
+{
+    if (v.userType() == QMetaType::QStringList)
+        return v.toStringList();
+    return *static_cast<const QStringList*>(v.constData());
+}
+
+QString dateFields(const QDate& d)
+{
+    return QStringLiteral("%1 %2 %3").arg(d.month()).arg(d.day()).arg(d.year());
+}
+
+} // namespace
+
+class TestZeloQueries : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void serverTimeSetsOffset();
+    void recordedDaysAlignedToLocalDate_data();
+    void recordedDaysAlignedToLocalDate();
+    void webPort_data();
+    void webPort();
+    void webPortProbePauseEndsWithProxy();
+    void activityData_data();
+    void activityData();
+    void activityForClosedStreamIsDropped();
+    void requestsNamingAFreedStreamAreDropped();
+    void backupEstimate_data();
+    void backupEstimate();
+    void queriesLogNoSecrets();
+
+private:
+    std::unique_ptr<ZeloDvrProxy> connectProxy();
+    ZeloStreamBase* openStream(ZeloDvrProxy* proxy);
+
+    std::unique_ptr<TestRecorder> recorder;
+    std::unique_ptr<TestRecorderQueries> queries;
+    MemoryDestination* log = nullptr;
+};
+
+void TestZeloQueries::initTestCase()
+{
+    ZeloEnum::registerMetaTypes();
+    qRegisterMetaType<ZeloFrame>("ZeloFrame");
+    log = new MemoryDestination;   // kept by the logger for the process
+    QsLogging::Logger::instance().addDestination(log);
+    QsLogging::Logger::instance().setLoggingLevel(QsLogging::LOG_DEBUG);
+    // No periodic polls: every query here is asked for explicitly.
+    ZeloConnectionManager::setTickIntervalMs(60000);
+    ZeloChannel::Timeouts t;
+    t.connectMs = 3000;
+    t.ioMs = 3000;
+    ZeloChannel::setTimeouts(t);
+}
+
+void TestZeloQueries::init()
+{
+    recorder.reset(new TestRecorder);
+    recorder->setCameras(TestRecorder::makeCameras(4));
+    queries.reset(new TestRecorderQueries(recorder.get()));
+    QVERIFY(recorder->listen());
+    ZeloDvrProxy::WebPortProbe probe;
+    probe.connectMs = 2000;
+    probe.retryPauseMs = 50;
+    probe.disconnectMs = 1000;
+    probe.fallbackPort = TestRecorderQueries::closedPort();
+    ZeloDvrProxy::setWebPortProbe(probe);
+    log->take();
+}
+
+void TestZeloQueries::cleanup()
+{
+    queries.reset();
+    recorder.reset();
+}
+
+std::unique_ptr<ZeloDvrProxy> TestZeloQueries::connectProxy()
+{
+    auto proxy = std::make_unique<ZeloDvrProxy>(QStringLiteral("127.0.0.1"), QString::number(recorder->port()),
+                                                QStringLiteral("admin"), QStringLiteral("1234"),
+                                                QStringLiteral("Test"), true);
+    QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
+    proxy->connectToDvr();
+    if (!ready.wait(1, 10000))
+        return nullptr;
+    return proxy;
+}
+
+ZeloStreamBase* TestZeloQueries::openStream(ZeloDvrProxy* proxy)
+{
+    QueuedSpy ready(proxy, SIGNAL(streamReady(eErrorType,int,eResolutionType,QString)));
+    QString id;
+    proxy->setupStreamAsync(0, RES_LOW, id, false, true);
+    if (!ready.wait(1, 10000) || ready.first().at(0).value<ZeloEnum::eErrorType>() != ERR_NONE)
+        return nullptr;
+    return proxy->getStreamObject(0, RES_LOW);
+}
+
+// --- server time and recorded days -------------------------------------------------
+
+void TestZeloQueries::serverTimeSetsOffset()
+{
+    recorder->setServerTime(3, 7, 2014, -300);
+    auto proxy = connectProxy();
+    QVERIFY(proxy);
+    QCOMPARE(proxy->gmtOffsetSecs.load(), -18000);
+    QString timeText;
+    QString dateText;
+    int minutes = 0;
+    // Commands run on the proxy's thread, where its socket lives.
+    const auto askTime = [&] {
+        QMutex mutex;
+        QWaitCondition finished;
+        bool done = false;
+        ZeloEnum::eErrorType err = ERR_NONE;
+        proxy->postCall([&] {
+            const ZeloEnum::eErrorType result = proxy->getServerDateTimeApi(timeText, dateText, minutes);
+            QMutexLocker lock(&mutex);
+            err = result;
+            done = true;
+            finished.wakeAll();
+            return 0;
+        });
+        QMutexLocker lock(&mutex);
+        while (!done)
+            finished.wait(&mutex);
+        return err;
+    };
+    QCOMPARE(askTime(), ERR_NONE);
+    QCOMPARE(dateText, QStringLiteral("3.7.2014"));
+    QCOMPARE(QDate::fromString(dateText, QStringLiteral("M.d.yyyy")), QDate(2014, 3, 7));
+    QCOMPARE(minutes, -300);
+    QVERIFY(timeText.startsWith(QStringLiteral(" 3 7 2014 ")));
+    QVERIFY(proxy->serverDateTime.startsWith(QLatin1Char(' ')));
+
+    // Eight tokens are not a server time: 9, nothing stored.
+    recorder->setServerTime(4, 1, 2015, 120);
+    recorder->setReplyOverride(QStringLiteral("get_server_date_time"), "get_server_date_time 4 1 2015 1 2 3 0\n", 1);
+    QCOMPARE(askTime(), ERR_INVALID_RESPONSE);
+    QCOMPARE(proxy->gmtOffsetSecs.load(), -18000);
+}
+
+void TestZeloQueries::recordedDaysAlignedToLocalDate_data()
+{
+    QTest::addColumn<int>("recorderAhead");   // days the recorder's date is ahead of the local one
+    QTest::addColumn<QString>("days");        // as the recorder sends them
+    QTest::addColumn<bool>("timeWorks");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("same day") << 0 << "1101" << true << "1101";
+    QTest::newRow("recorder a day behind") << -1 << "1101" << true << "01101";
+    QTest::newRow("recorder three days behind") << -3 << "1" << true << "0001";
+    QTest::newRow("recorder a day ahead") << 1 << "1101" << true << "101";
+    QTest::newRow("ahead by the whole string") << 4 << "1101" << true << "";
+    QTest::newRow("ahead by more") << 9 << "1101" << true << "";
+    QTest::newRow("server time unusable") << 2 << "1101" << false << "1101";
+}
+
+void TestZeloQueries::recordedDaysAlignedToLocalDate()
+{
+    QFETCH(int, recorderAhead);
+    QFETCH(QString, days);
+    QFETCH(bool, timeWorks);
+    const QDate date = QDate::currentDate().addDays(recorderAhead);
+    recorder->setServerTime(date.month(), date.day(), date.year(), 60);
+    recorder->setRecordedDays(days);
+    auto proxy = connectProxy();
+    QVERIFY(proxy);
+    QCOMPARE(proxy->gmtOffsetSecs.load(), 3600);
+    if (!timeWorks) {
+        recorder->setServerTime(date.month(), date.day(), date.year(), -60);
+        recorder->setReplyOverride(QStringLiteral("get_server_date_time"), "ERROR\n");
+    }
+    QueuedSpy received(proxy.get(), SIGNAL(recordedDatesReceived(QString)));
+    recorder->clearRequests();
+    proxy->getRecordedVideoDates();
+    QVERIFY(received.wait(1, 10000));
+    QTEST(received.first().first().toString(), "expected");
+    // Server time first, then the days with their "-1".
+    QCOMPARE(recorder->requestLines(), (QStringList{QStringLiteral("get_server_date_time S3ss10n"),
+                                                    QStringLiteral("backup_get_recorded_days S3ss10n -1")}));
+    QCOMPARE(proxy->gmtOffsetSecs.load(), 3600);   // a failed time query stores nothing
+    if (timeWorks)
+        QVERIFY(proxy->serverDateTime.contains(dateFields(date)));
+}
+
+// --- web port -----------------------------------------------------------------------
+
+void TestZeloQueries::webPort_data()
+{
+    QTest::addColumn<QString>("reported");     // "web", "closed" or a raw reply
+    QTest::addColumn<bool>("fallbackOpen");
+    QTest::addColumn<QStringList>("signalsSeen");
+    QTest::addColumn<QString>("answer");       // "web", "closed" or literal
+    QTest::newRow("reported port answers") << "web" << true << QStringList{"serverHTTPPortRecieved"} << "web";
+    QTest::newRow("fallback answers")
+        << "closed" << true
+        << QStringList{"connectionToConfigPortFailsDefaultPortWorks", "serverHTTPPortRecieved"} << "fallback";
+    QTest::newRow("neither answers")
+        << "closed" << false
+        << QStringList{"connectionToConfigPortAndDefaultPortFails", "serverHTTPPortRecieved"} << "closed";
+    QTest::newRow("query refused") << "ERROR\n" << true << QStringList{"serverHTTPPortRecieved"} << "";
+    QTest::newRow("no port number") << "get_dvr_http_port 80x\n" << true << QStringList{"serverHTTPPortRecieved"}
+                                    << "";
+    QTest::newRow("port out of range") << "get_dvr_http_port 70000\n" << true
+                                       << QStringList{"serverHTTPPortRecieved"} << "";
+}
+
+void TestZeloQueries::webPort()
+{
+    QFETCH(QString, reported);
+    QFETCH(bool, fallbackOpen);
+    QFETCH(QString, answer);
+    const quint16 web = queries->startWebServer();
+    QVERIFY(web != 0);
+    const quint16 closed = TestRecorderQueries::closedPort();
+    ZeloDvrProxy::WebPortProbe probe = ZeloDvrProxy::webPortProbe();
+    probe.fallbackPort = fallbackOpen ? web : TestRecorderQueries::closedPort();
+    ZeloDvrProxy::setWebPortProbe(probe);
+    if (reported == QLatin1String("web"))
+        recorder->setHttpPort(web);
+    else if (reported == QLatin1String("closed"))
+        recorder->setHttpPort(closed);
+    else
+        recorder->setReplyOverride(QStringLiteral("get_dvr_http_port"), reported.toUtf8());
+
+    auto proxy = connectProxy();
+    QVERIFY(proxy);
+    SignalLog events;
+    events.watch(proxy.get(), SIGNAL(serverHTTPPortRecieved(QString)));
+    events.watch(proxy.get(), SIGNAL(connectionToConfigPortFailsDefaultPortWorks(QString,QString)));
+    events.watch(proxy.get(), SIGNAL(connectionToConfigPortAndDefaultPortFails(QString,QString)));
+    QueuedSpy days(proxy.get(), SIGNAL(recordedDatesReceived(QString)));
+    proxy->getDVRHTTPPort();
+    proxy->getRecordedVideoDates();   // queued behind the probes
+    QVERIFY(days.wait(1, 20000));
+    QTEST(events.names(), "signalsSeen");
+
+    const QString expected = answer == QLatin1String("web") ? QString::number(web)
+        : answer == QLatin1String("closed")                 ? QString::number(closed)
+        : answer == QLatin1String("fallback")               ? QString::number(web)
+                                                            : answer;
+    QCOMPARE(events.entries.last().args.first().toString(), expected);
+    if (events.entries.size() == 2) {
+        // The warning names the recorder and the port it reported.
+        QCOMPARE(events.entries.first().args.at(0).toString(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(events.entries.first().args.at(1).toString(), QString::number(closed));
+    }
+    // Probes reach the web server only when it is the one to be tried.
+    QTRY_COMPARE_WITH_TIMEOUT(queries->webConnections(), answer == QLatin1String("web")
+                              || answer == QLatin1String("fallback") ? 1 : 0, 5000);
+}
+
+void TestZeloQueries::webPortProbePauseEndsWithProxy()
+{
+    // A long pause between two probes must not hold the proxy's
+    // destruction: the pause ends when the proxy goes.
+    ZeloDvrProxy::WebPortProbe probe = ZeloDvrProxy::webPortProbe();
+    probe.retryPauseMs = 120000;
+    ZeloDvrProxy::setWebPortProbe(probe);
+    recorder->setHttpPort(TestRecorderQueries::closedPort());
+    auto proxy = connectProxy();
+    QVERIFY(proxy);
+    proxy->getDVRHTTPPort();
+    QVERIFY(recorder->waitForRequest(QStringLiteral("get_dvr_http_port"), 5000));
+    QElapsedTimer timer;
+    timer.start();
+    proxy.reset();
+    QVERIFY2(timer.elapsed() < 60000, "the probe pause held the proxy's destruction");
+}
+
+// --- activity data ------------------------------------------------------------------------
+
+void TestZeloQueries::activityData_data()
+{
+    QTest::addColumn<int>("minorVersion");   // 3.0 has the activity feature, 2.4 not
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<QByteArray>("reply");   // replaces the recorder's own when set
+    QTest::addColumn<int>("length");         // of the delivered frame; 1 = no data
+    QTest::newRow("7200 samples") << 0 << 7200 << QByteArray() << 7200;
+    QTest::newRow("86400 samples") << 0 << 86400 << QByteArray() << 86400;
+    QTest::newRow("990000 bytes accepted") << 0 << 1 << QByteArray("990000 ") + QByteArray(990000, 'a') << 990000;
+    QTest::newRow("990001 bytes refused") << 0 << 1 << QByteArray("990001 ") + QByteArray(990001, 'a') << 1;
+    QTest::newRow("length 0") << 0 << 1 << QByteArray("0 ") << 1;
+    QTest::newRow("length -1") << 0 << 1 << QByteArray("-1 x") << 1;
+    QTest::newRow("no activity feature") << -1 << 7200 << QByteArray() << 1;
+}
+
+void TestZeloQueries::activityData()
+{
+    QFETCH(int, minorVersion);
+    QFETCH(int, samples);
+    QFETCH(QByteArray, reply);
+    QFETCH(int, length);
+    if (minorVersion < 0)
+        recorder->setVersion(2, 4, 1);
+    recorder->setServerTime(1, 2, 2020, 330);
+    TestRecorderVideo video(recorder.get());
+    video.setSource(0, 1, TestRecorderVideo::jpeg({QByteArray("\xff\xd8\xff\xd9", 4)}));
+    auto proxy = connectProxy();
+    QVERIFY(proxy);
+    ZeloStreamBase* stream = openStream(proxy.get());
+    QVERIFY(stream);
+    if (!reply.isEmpty())
+        recorder->setReplyOverride(QStringLiteral("get_camera_activity"), reply, 1);
+
+    QueuedSpy received(stream, SIGNAL(receivedActivityData(ZeloFrame,QDateTime)));
+    recorder->clearRequests();
+    const qint64 start = 1577923200;   // 2020-01-02 00:00:00 in the recorder's epoch
+    proxy->getActivityGraphDataAsync(stream, 0, start, 86400, samples);
+    QVERIFY(received.wait(1, 10000));
+    const ZeloFrame frame = received.first().at(0).value<ZeloFrame>();
+    const QDateTime stamp = received.first().at(1).toDateTime();
+    QCOMPARE(frame.d->type, FRAME_ACTIVITY);
+    QCOMPARE(frame.d->length, length);
+    QCOMPARE(stamp.toMSecsSinceEpoch(), start * 1000);
+    QCOMPARE(stamp.offsetFromUtc(), 330 * 60);
+    if (length > 1) {
+        QCOMPARE(frame.d->width, 86400);
+        const QByteArray expected = reply.isEmpty() ? TestRecorderQueries::activityBlock(0, start, 86400, samples)
+                                                    : reply.mid(reply.indexOf(' ') + 1);
+        QVERIFY(QByteArray::fromRawData(reinterpret_cast<const char*>(frame.d->data), frame.d->length) == expected);
+        QCOMPARE(recorder->requestLines(),
+                 QStringList{QStringLiteral("get_camera_activity S3ss10n 0 %1 86400 %2").arg(start).arg(samples)});
+    } else if (minorVersion < 0) {
+        QVERIFY(!recorder->requestCommands().contains(QStringLiteral("get_camera_activity")));
+    }
+    QCOMPARE(received.size(), 1);
+}
+
+void TestZeloQueries::activityForClosedStreamIsDropped()
+{
+    TestRecorderVideo video(recorder.get());
+    video.setSource(0, 1, TestRecorderVideo::jpeg({QByteArray("\xff\xd8\xff\xd9", 4)}));
+    auto proxy = connectProxy();
+    QVERIFY(proxy);
+    ZeloStreamBase* stream = openStream(proxy.get());
+    QVERIFY(stream);
+    // The stream is closed (and freed) before the query runs: the query
+    // must notice instead of answering through a dead object.
+    proxy->closeStreamAsync(stream);
+    proxy->getActivityGraphDataAsync(stream, 0, 1577923200, 86400, 7200);
+    QueuedSpy port(proxy.get(), SIGNAL(serverHTTPPortRecieved(QString)));
+    proxy->getDVRHTTPPort();
+    QVERIFY(port.wait(1, 10000));
+    QVERIFY(!recorder->requestCommands().contains(QStringLiteral("get_camera_activity")));
+}
+
+void TestZeloQueries::requestsNamingAFreedStreamAreDropped()
+{
+    // The GUI still holds a stream pointer after the close has freed the
+    // stream: no request built from it may follow it (under ASan a guard
+    // made from it is a use after free), and none may reach the recorder.
+    TestRecorderVideo video(recorder.get());
+    video.setSource(0, 1, TestRecorderVideo::jpeg({QByteArray("\xff\xd8\xff\xd9", 4)}));
+    auto proxy = connectProxy();
+    QVERIFY(proxy);
+    for (int round = 0; round < 3; ++round) {
+        ZeloStreamBase* stream = openStream(proxy.get());
+        QVERIFY(stream);
+        QPointer<ZeloStreamBase> alive(stream);   // taken while the stream is registered
+        proxy->closeStreamAsync(stream);
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 10000);
+        recorder->clearRequests();
+
+        proxy->getActivityGraphDataAsync(stream, 0, 1577923200, 86400, 7200);
+        proxy->enableStreamAsync(stream, true);
+        proxy->closeStreamAsync(stream);
+        proxy->setupPlaybackAsync(stream, SPEED_1X, 1577923200000LL, SEEK_ABSOLUTE, QStringLiteral("tile"));
+        proxy->changePlaybackAsync(stream, nullptr, SPEED_2X, 0, SEEK_NONE);
+        proxy->pausePlaybackAsync(stream, nullptr);
+        proxy->advanceFramePlaybackAsync(stream, nullptr, 1);
+        proxy->closePlaybackAsync(stream, nullptr);
+        proxy->executeEPTZChangeResCommand(RES_HIGH, 0, QStringLiteral("Camera 1"), stream, int(RES_LOW));
+
+        QueuedSpy port(proxy.get(), SIGNAL(serverHTTPPortRecieved(QString)));
+        proxy->getDVRHTTPPort();   // runs after everything above
+        QVERIFY(port.wait(1, 10000));
+        const QStringList commands = recorder->requestCommands();
+        // The resolution change goes without its stream; nothing else is sent.
+        QCOMPARE(commands.count(QStringLiteral("change_resolution")), 1);
+        for (const char* command : {"get_camera_activity", "start_stream", "stop_stream", "open_play_streaming",
+                                    "start_play_streaming", "frame_advance_play_streaming", "close_play_streaming"})
+            QVERIFY2(!commands.contains(QLatin1String(command)), command);
+    }
+}
+
+// --- backup estimate ------------------------------------------------------------------------
+
+void TestZeloQueries::backupEstimate_data()
+{
+    QTest::addColumn<int>("minorVersion");
+    QTest::addColumn<QList<int>>("cameras");
+    QTest::addColumn<QByteArray>("totalReply");   // replaces the total's reply when set
+    QTest::addColumn<bool>("signalled");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<QList<int>>("withVideo");
+    QTest::addColumn<QStringList>("noVideo");
+    QTest::addColumn<int>("queries");             // backup_estimate_size requests sent
+    QTest::newRow("cameras 0 and 2, 2 empty")
+        << 0 << QList<int>{0, 2} << QByteArray() << true << qint64(4096) << QList<int>{0}
+        << QStringList{"Camera 3"} << 3;
+    QTest::newRow("total 0: no per-camera query")
+        << 0 << QList<int>{2} << QByteArray() << true << qint64(0) << QList<int>{} << QStringList{} << 1;
+    QTest::newRow("cameras 31 and 40: bit n for camera n")
+        << 0 << QList<int>{1, 31, 40} << QByteArray() << true << qint64(7300) << QList<int>{1, 31, 40}
+        << QStringList{} << 4;
+    QTest::newRow("camera 31 empty, camera 40 with video")
+        << 1 << QList<int>{31, 40} << QByteArray() << true << qint64(300) << QList<int>{40}
+        << QStringList{QString()} << 3;   // the test recorder names no camera 31
+    QTest::newRow("total refused")
+        << 0 << QList<int>{0} << QByteArray("ERROR\n") << true << qint64(-1) << QList<int>{} << QStringList{} << 1;
+    QTest::newRow("no backup feature")
+        << -1 << QList<int>{0} << QByteArray() << false << qint64(0) << QList<int>{} << QStringList{} << 0;
+}
+
+void TestZeloQueries::backupEstimate()
+{
+    QFETCH(int, minorVersion);
+    QFETCH(QList<int>, cameras);
+    QFETCH(QByteArray, totalReply);
+    QFETCH(bool, signalled);
+    QFETCH(QList<int>, withVideo);
+    if (minorVersion < 0)
+        recorder->setVersion(2, 5, 1);   // features 31: no backup
+    queries->setEstimate(0, 4096);
+    queries->setEstimate(1, 2000);
+    queries->setEstimate(2, 0);
+    queries->setEstimate(31, minorVersion == 1 ? 0 : 5000);
+    queries->setEstimate(40, 300);
+    auto proxy = connectProxy();
+    QVERIFY(proxy);
+    if (!totalReply.isEmpty())
+        recorder->setReplyOverride(QStringLiteral("backup_estimate_size"), totalReply, 1);
+    qint64 mask = 0;
+    for (int camera : cameras)
+        mask |= qint64(quint64(1) << camera);
+    qint64 expectedMask = 0;
+    for (int camera : withVideo)
+        expectedMask |= qint64(quint64(1) << camera);
+    // A one-camera query of camera 31 keeps the recorder's signed form.
+    QCOMPARE(ZeloDvrProxy::cameraBit(31), qint64(Q_INT64_C(-2147483648)));
+
+    QueuedSpy estimate(proxy.get(), SIGNAL(estimatedBackupSize(qlonglong,qlonglong,QList<QString>,int)));
+    QueuedSpy port(proxy.get(), SIGNAL(serverHTTPPortRecieved(QString)));
+    recorder->clearRequests();
+    proxy->getBackupEstimateSize(mask, 7, Q_INT64_C(157792320000000), 3600);
+    proxy->getDVRHTTPPort();   // answered after the estimate
+    QVERIFY(port.wait(1, 10000));
+    QCOMPARE(estimate.size(), signalled ? 1 : 0);
+    if (signalled) {
+        const QList<QVariant> args = estimate.first();
+        QCOMPARE(args.at(0).toLongLong(), expectedMask);
+        QTEST(args.at(1).toLongLong(), "total");
+        QTEST(stringList(args.at(2)), "noVideo");
+        QCOMPARE(args.at(3).toInt(), 7);
+    }
+    const QStringList lines = recorder->requestLines().filter(QStringLiteral("backup_estimate_size"));
+    QTEST(int(lines.size()), "queries");
+    if (!lines.isEmpty())
+        QCOMPARE(lines.first(), QStringLiteral("backup_estimate_size S3ss10n %1 157792320000000 3600").arg(mask));
+}
+
+// --- logging --------------------------------------------------------------------------------
+
+void TestZeloQueries::queriesLogNoSecrets()
+{
+    TestRecorderVideo video(recorder.get());
+    video.setSource(0, 1, TestRecorderVideo::jpeg({QByteArray("\xff\xd8\xff\xd9", 4)}));
+    auto proxy = connectProxy();
+    QVERIFY(proxy);
+    ZeloStreamBase* stream = openStream(proxy.get());
+    QVERIFY(stream);
+    QueuedSpy activity(stream, SIGNAL(receivedActivityData(ZeloFrame,QDateTime)));
+    QueuedSpy port(proxy.get(), SIGNAL(serverHTTPPortRecieved(QString)));
+    log->take();
+    proxy->getActivityGraphDataAsync(stream, 0, 1577923200, 86400, 7200);
+    proxy->getBackupEstimateSize(ZeloDvrProxy::cameraBit(0), 1, 5, 60);
+    proxy->getRecordedVideoDates();
+    proxy->getDVRHTTPPort();
+    QVERIFY(port.wait(1, 10000));
+    QCOMPARE(activity.size(), 1);
+    // Last, an unusable binary reply: its bytes must not reach the log as text.
+    recorder->setReplyOverride(QStringLiteral("get_camera_activity"), "12345678901 \x01secret-bytes", 1);
+    proxy->getActivityGraphDataAsync(stream, 0, 1577923200, 86400, 7200);
+    QVERIFY(activity.wait(2, 10000));
+    const QStringList lines = log->take();
+    for (const QString& line : lines) {
+        QVERIFY2(!line.contains(QStringLiteral("S3ss10n")), qPrintable(line));
+        QVERIFY2(!line.contains(QStringLiteral("secret-bytes")), qPrintable(line));
+        QVERIFY2(!line.contains(QStringLiteral("get_camera_activity S")), qPrintable(line));
+        QVERIFY2(!line.contains(QStringLiteral("backup_estimate_size S")), qPrintable(line));
+    }
+    QVERIFY(!lines.filter(QStringLiteral("get_dvr_http_port")).isEmpty());   // this one is logged
+}
+
+QTEST_GUILESS_MAIN(TestZeloQueries)
+#include "tst_zeloqueries.moc"

@@ -1,0 +1,250 @@
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "QsLog.h"
+#include "QsLogDest.h"
+#include "streams/zeloframe.h"
+#include "testsupport.h"
+
+namespace {
+
+int refOf(const ZeloFrame& f) { return f.d->ref.loadRelaxed(); }
+
+} // namespace
+
+class TestZeloFrame : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void emptyFrame();
+    void copyDataBounds_data();
+    void copyDataBounds();
+    void sharingIsExplicit();
+    void assignment();
+    void bufferOwnership();
+    void failedAllocation_data();
+    void failedAllocation();
+    void queuedSignalDelivery();
+    void concurrentHandles();
+
+private:
+    MemoryDestination* log = nullptr;
+};
+
+void TestZeloFrame::initTestCase()
+{
+    log = new MemoryDestination;   // the logger keeps destinations for the process
+    QsLogging::Logger::instance().addDestination(log);
+    QsLogging::Logger::instance().setLoggingLevel(QsLogging::LOG_WARN);
+    qRegisterMetaType<ZeloFrame>("ZeloFrame");
+}
+
+void TestZeloFrame::emptyFrame()
+{
+    ZeloFrame f;
+    QVERIFY(f.d);
+    QCOMPARE(f.d->data, nullptr);
+    QCOMPARE(f.d->length, 0);
+    QCOMPARE(f.d->type, ZeloEnum::FRAME_NONE);
+    QCOMPARE(refOf(f), 1);
+    {
+        ZeloFrame g(f);
+        QCOMPARE(refOf(f), 2);
+        g.copyData(reinterpret_cast<const unsigned char*>("abc"), 3);   // nothing to copy into
+    }
+    QCOMPARE(refOf(f), 1);
+
+    ZeloFrame z(0, ZeloEnum::FRAME_JPEG);
+    QCOMPARE(z.d->length, 0);
+    QVERIFY(z.d->data != nullptr);
+    QCOMPARE(z.d->type, ZeloEnum::FRAME_JPEG);
+    z.copyData(reinterpret_cast<const unsigned char*>("abc"), 3);
+}
+
+void TestZeloFrame::copyDataBounds_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("shorter") << 3 << QByteArray("ABC.....");
+    QTest::newRow("exact") << 8 << QByteArray("ABCDEFGH");
+    QTest::newRow("longer") << 12 << QByteArray("ABCDEFGH");
+    QTest::newRow("zero") << 0 << QByteArray("........");
+    QTest::newRow("negative") << -4 << QByteArray("........");
+}
+
+void TestZeloFrame::copyDataBounds()
+{
+    QFETCH(int, count);
+    QFETCH(QByteArray, expected);
+    const QByteArray source("ABCDEFGHIJKL");
+    ZeloFrame f(8, ZeloEnum::FRAME_VIDEO);
+    std::memset(f.d->data, '.', 8);
+    f.copyData(reinterpret_cast<const unsigned char*>(source.constData()), count);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(f.d->data), f.d->length), expected);
+}
+
+void TestZeloFrame::sharingIsExplicit()
+{
+    ZeloFrame a(4, ZeloEnum::FRAME_VIDEO);
+    a.copyData(reinterpret_cast<const unsigned char*>("1111"), 4);
+    ZeloFrame b(a);
+    ZeloFrame c;
+    c = b;
+    QCOMPARE(refOf(a), 3);
+    QCOMPARE(a.d, c.d);
+    c.copyData(reinterpret_cast<const unsigned char*>("2222"), 4);
+    c.d->width = 640;
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(a.d->data), 4), QByteArray("2222"));
+    QCOMPARE(b.d->width, 640);
+}
+
+void TestZeloFrame::assignment()
+{
+    ZeloFrame a(16, ZeloEnum::FRAME_VIDEO);
+    ZeloFrame same(a);
+    QCOMPARE(refOf(a), 2);
+    a = a;                // self-assignment
+    a = same;             // same block through another handle
+    QCOMPARE(refOf(a), 2);
+
+    // B held the last reference of its block: assigning A frees it (ASan
+    // reports a leak otherwise) and A's block gains one reference.
+    ZeloFrame b(32, ZeloEnum::FRAME_JPEG);
+    b = a;
+    QCOMPARE(refOf(a), 3);
+    QCOMPARE(b.d->length, 16);
+
+    // Source and target sharing through different handles stay alive.
+    auto* holder = new ZeloFrame(8, ZeloEnum::FRAME_SPS);
+    ZeloFrame target(*holder);
+    delete holder;
+    target = ZeloFrame(target);
+    QCOMPARE(refOf(target), 1);
+    QCOMPARE(target.d->type, ZeloEnum::FRAME_SPS);
+}
+
+void TestZeloFrame::bufferOwnership()
+{
+    auto* buf = new unsigned char[5]{1, 2, 3, 4, 5};
+    {
+        ZeloFrame f(buf, 5, ZeloEnum::FRAME_PPS);
+        QCOMPARE(f.d->data, buf);       // no copy
+        QCOMPARE(f.d->length, 5);
+        ZeloFrame g = f;
+        Q_UNUSED(g)
+    }   // freed exactly once with delete[] (checked by ASan)
+    ZeloFrame none(nullptr, 0, ZeloEnum::FRAME_VIDEO);
+    QCOMPARE(none.d->data, nullptr);
+    QCOMPARE(none.d->length, 0);
+    ZeloFrame lying(nullptr, 100, ZeloEnum::FRAME_VIDEO);   // no buffer, so no length
+    QCOMPARE(lying.d->length, 0);
+}
+
+void TestZeloFrame::failedAllocation_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("negative") << -5;
+    QTest::newRow("INT_MIN") << std::numeric_limits<int>::min();
+}
+
+void TestZeloFrame::failedAllocation()
+{
+    QFETCH(int, length);
+    log->lines.clear();
+    ZeloFrame f(length, ZeloEnum::FRAME_JPEG);
+    QCOMPARE(f.d->data, nullptr);
+    QCOMPARE(f.d->length, 0);
+    QCOMPARE(f.d->type, ZeloEnum::FRAME_JPEG);
+    f.copyData(reinterpret_cast<const unsigned char*>("x"), 1);
+    ZeloFrame copy(f);
+    QCOMPARE(log->lines.size(), 1);
+    const QString expected = QStringLiteral("Internal error - not enough memory to allocate frame buffer \"%1\" bytes ").arg(length);
+    QVERIFY2(log->lines.first().endsWith(expected), qPrintable(log->lines.first()));
+    QVERIFY(log->lines.first().startsWith(QLatin1String("ERROR ")));
+}
+
+class FrameEmitter : public QObject
+{
+    Q_OBJECT
+signals:
+    void nextFrame(ZeloFrame frame);
+};
+
+class FrameCollector : public QObject
+{
+    Q_OBJECT
+public slots:
+    void receive(ZeloFrame frame) { frames.append(frame); }
+public:
+    QList<ZeloFrame> frames;
+};
+
+void TestZeloFrame::queuedSignalDelivery()
+{
+    // A frame made on another thread reaches this one through a queued
+    // connection, sharing the block, and is released by the last handle.
+    FrameCollector sink;
+    QThread worker;
+    FrameEmitter emitter;
+    emitter.moveToThread(&worker);
+    connect(&emitter, SIGNAL(nextFrame(ZeloFrame)), &sink, SLOT(receive(ZeloFrame)), Qt::QueuedConnection);
+    worker.start();
+    QMetaObject::invokeMethod(&emitter, [&emitter] {
+        for (int i = 0; i < 50; ++i) {
+            ZeloFrame f(4, ZeloEnum::FRAME_VIDEO);
+            const unsigned char bytes[4] = {static_cast<unsigned char>(i), 1, 2, 3};
+            f.copyData(bytes, 4);
+            emit emitter.nextFrame(f);
+        }
+    }, Qt::BlockingQueuedConnection);
+    worker.quit();
+    worker.wait();
+    QTRY_COMPARE(sink.frames.size(), 50);
+    for (int i = 0; i < 50; ++i) {
+        QCOMPARE(int(sink.frames.at(i).d->data[0]), i);
+        QCOMPARE(refOf(sink.frames.at(i)), 1);
+    }
+}
+
+void TestZeloFrame::concurrentHandles()
+{
+    // Threads copy, assign and drop handles on a few shared blocks at once.
+    // The counts must come back exactly, and the sanitizer build checks that
+    // every block is freed once and never used after.
+    const int kThreads = 8;
+    const int kRounds = 20000;
+    std::vector<ZeloFrame> shared;
+    for (int i = 0; i < 4; ++i)
+        shared.emplace_back(64, ZeloEnum::FRAME_VIDEO);
+    std::atomic<bool> go{false};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            while (!go.load())
+                std::this_thread::yield();
+            ZeloFrame mine;
+            for (int r = 0; r < kRounds; ++r) {
+                ZeloFrame copy(shared[(t + r) % shared.size()]);
+                mine = copy;
+                if (r % 7 == 0)
+                    mine = ZeloFrame(8, ZeloEnum::FRAME_VIDEO);
+                ZeloFrame other = shared[r % shared.size()];
+                other = mine;
+            }
+        });
+    }
+    go = true;
+    for (auto& th : threads)
+        th.join();
+    for (const auto& f : shared)
+        QCOMPARE(refOf(f), 1);
+}
+
+QTEST_GUILESS_MAIN(TestZeloFrame)
+#include "tst_zeloframe.moc"

@@ -1,0 +1,742 @@
+// The main window's session model against temporary stores: Save As and
+// Open (with and without a password), the password retry, foreign and
+// damaged files, the default configuration, the exit question and the
+// restart exit; recorders never connect (their connection check refuses).
+#include <QAction>
+#include <QDir>
+#include <QDateTime>
+#include <QFile>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QTreeWidget>
+
+#include <memory>
+
+#include <sys/stat.h>
+
+#include "app/centralwidget.h"
+#include "recorders/dvrproxy.h"
+#include "recorders/dvrtreewidgetmanager.h"
+#include "live/layout.h"
+#include "app/mainwindow.h"
+#include "preferences/preferences.h"
+#include "scriptedprompter.h"
+#include "app/sessionentries.h"
+#include "app/sessionpassworddialog.h"
+#include "common/simplecrypt.h"
+#include "live/tilewidget.h"
+#include "live/videodisplaywidget.h"
+
+namespace {
+struct Snapshot {
+    QStringList recorders;   // "id name ip port user password"
+    QStringList tabs;        // "title|cameras"
+    int current = -1;
+    bool operator==(const Snapshot& o) const
+    {
+        return recorders == o.recorders && tabs == o.tabs && current == o.current;
+    }
+};
+
+Snapshot snapshot(MainWindow& w)
+{
+    Snapshot s;
+    DvrTreeWidgetManager* m = w.centralPane()->manager();
+    for (int r = 0; r < m->liveTreeWidget->topLevelItemCount(); ++r) {
+        const int id = m->liveTreeWidget->topLevelItem(r)->type();
+        auto* p = qobject_cast<DvrProxy*>(m->getDvrProxy(id));
+        if (!p) {
+            s.recorders << QStringLiteral("%1 without proxy").arg(id);
+            continue;
+        }
+        s.recorders << QStringLiteral("%1 [%2] %3 %4 %5 %6")
+                           .arg(id)
+                           .arg(p->deviceName, p->ipAddress, p->port, p->userName, p->password);
+    }
+    VideoDisplayWidget* v = w.centralPane()->liveView();
+    for (int i = 0; i < v->count(); ++i) {
+        QString entry = QStringLiteral("[%1]|").arg(v->tabText(i));
+        if (auto* l = qobject_cast<Layout*>(v->widget(i))) {
+            for (int t = 0; t < l->getTileCount(); ++t)
+                entry += QString::number(l->getRawCameraNumber(t)) + QLatin1Char(' ');
+        } else {
+            entry += QStringLiteral("fixed");
+        }
+        s.tabs << entry;
+    }
+    s.current = v->currentIndex();
+    return s;
+}
+
+char* toString(const Snapshot& s)
+{
+    return qstrdup(qPrintable(s.recorders.join(QLatin1String(" / ")) + QLatin1String(" || ")
+                              + s.tabs.join(QLatin1String(" / ")) + QStringLiteral(" || current %1").arg(s.current)));
+}
+} // namespace
+
+class TstMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+
+    void writePrefs(int startupType, bool sessions = true, bool warnUnsaved = true)
+    {
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
+                        Preferences::settingsApplication());
+        store.clear();
+        store.setValue(QStringLiteral("Sessions/sessionsEnabled"), sessions);
+        store.setValue(QStringLiteral("Sessions/startupConfigType"), startupType);
+        store.setValue(QStringLiteral("Sessions/warnUnsavedOnExit"), warnUnsaved);
+        store.setValue(QStringLiteral("Sessions/alwaysSaveOnExit"), false);
+        store.sync();
+    }
+
+    std::unique_ptr<MainWindow> makeWindow()
+    {
+        MainWindow::underConstruction = true;
+        std::unique_ptr<MainWindow> w(new MainWindow);
+        w->centralPane()->manager()->setConnectionCheck(
+            [](QString, QString, QString, QString) { return int(DvrProxy::CHECK_LOGIN_REFUSED); });
+        w->centralPane()->manager()->setRestoredRecordersConnect(false);
+        return w;
+    }
+
+    // Starts `w` as the application does. With the "ask at start-up" choice
+    // the welcome box comes a little later; `welcome` closes it (as the user
+    // would) before the test goes on, so that it takes no answer meant for
+    // another box.
+    void started(MainWindow& w, bool welcome = true)
+    {
+        w.show();
+        MainWindow::isSessionModified = false;
+        w.loadPreviousSession();
+        MainWindow::underConstruction = false;
+        w.storeGeometry();
+        auto* prompter = dynamic_cast<ScriptedPrompter*>(&Prompter::instance());
+        if (!welcome || !prompter || MainWindow::getPreferences()->getStartupConfigType() != 2)
+            return;
+        const int before = prompter->asked.size();
+        prompter->answerDialog([](QDialog*) { return int(QDialog::Rejected); });
+        QTRY_VERIFY_WITH_TIMEOUT(prompter->asked.size() > before
+                                     && prompter->asked.constLast().dialogClass == "StartupDialog",
+                                 30000);
+    }
+
+    // Recorders are made as a session read makes them (with their ids): a new
+    // one would need a recorder that answers.
+    // Two recorders and three layouts around the fixed tab, titles that the
+    // old entry form could not carry.
+    void buildSession(MainWindow& w)
+    {
+        DvrTreeWidgetManager* m = w.centralPane()->manager();
+        m->populateWidget("127.0.0.1", "9001", "admin", "pw1", "Front Door", 1000);
+        m->populateWidget("127.0.0.1", "9002", "user", "p%20w", " two  words ", 2000);
+        VideoDisplayWidget* v = w.centralPane()->liveView();
+        Layout* a = v->createNewTabForCountWithTitle(4, "Front Door", 0, 0);
+        a->getTileWidget(0)->displayCamera(1001, m, true, false);
+        a->getTileWidget(3)->displayCamera(2004, m, true, false);
+        v->createNewTabForCountWithTitle(1, "", 2, 1);   // behind the fixed tab, empty title
+        v->setTabText(2, QString());
+        Layout* c = v->createNewTabForCountWithTitle(9, "Create New Layout", 3, 0);
+        c->getTileWidget(8)->displayCamera(1003, m, false, false);
+        v->createNewTabForCountWithTitle(16, "50%20off 100%", 4, 0);
+        v->setCurrentIndex(3);
+    }
+
+    // A store as a save writes it, with the built-in key: `recorders`
+    // recorders (ids 1000, 2000, ...) and the layouts "Front" (current) and
+    // "Back" before the fixed tab.
+    static void writeStore(const QString& file, int recorders = 3)
+    {
+        std::unique_ptr<SimpleCrypt> c(MainWindow::builtInEncryptionEngine());
+        QSettings s(file, QSettings::IniFormat);
+        s.clear();
+        s.setValue("version", 1);
+        s.beginGroup("Devices");
+        s.setValue("count", c->encryptToString(QStringLiteral("Count:%1").arg(recorders)));
+        for (int r = 0; r < recorders; ++r) {
+            s.setValue(QStringLiteral("dvr%1").arg(r),
+                       c->encryptToString(QStringLiteral("%1 127.0.0.1 %2 u p NVR%3").arg((r + 1) * 1000).arg(9001 + r).arg(r)));
+        }
+        s.endGroup();
+        s.beginGroup("Layouts");
+        s.setValue("count", c->encryptToString("Count:3"));
+        s.setValue("titles", c->encryptToString("Titles:percent"));
+        s.setValue("layout0", c->encryptToString("Front .i 0 .c 1 .d 2 .ni 4 .nb 0 .t 0 1001 1 -1 2 -1 3 2001 "));
+        s.setValue("layout1", c->encryptToString("Back .i 1 .c 0 .d 1 .ni 1 .nb 0 .t 0 3001 "));
+        s.setValue("layout2", c->encryptToString("Create%20New%20Layout .i 2 .c 0 "));
+        s.endGroup();
+    }
+
+    static QByteArray readAll(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static void writeAll(const QString& file, const QByteArray& bytes)
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        QVERIFY(f.flush());
+        // QSettings keeps what it read of a file while the file's size and
+        // time stamp stay the same; a byte changed in place within the same
+        // millisecond would go unseen. Give every rewrite a time of its own.
+        static qint64 stamp = 1000000000;
+        QVERIFY(f.setFileTime(QDateTime::fromSecsSinceEpoch(++stamp), QFileDevice::FileModificationTime));
+    }
+
+    // The copies a damaged default configuration was kept as.
+    static QStringList keptCopies()
+    {
+        const QFileInfo store(MainWindow::defaultConfigPath());
+        QStringList found;
+        for (const QFileInfo& f : store.dir().entryInfoList({store.fileName() + ".damaged-*"}, QDir::AllEntries | QDir::System))
+            found << f.absoluteFilePath();
+        return found;
+    }
+
+    static void removeKeptCopies()
+    {
+        for (const QString& f : keptCopies())
+            QFile::remove(f);
+    }
+
+    static QStringList tabTitles(MainWindow& w)
+    {
+        QStringList titles;
+        VideoDisplayWidget* v = w.centralPane()->liveView();
+        for (int i = 0; i < v->count(); ++i)
+            titles << (qobject_cast<Layout*>(v->widget(i)) ? v->tabText(i) : QStringLiteral("+"));
+        return titles;
+    }
+
+    static void fillPassword(ScriptedPrompter& prompter, const QString& password)
+    {
+        prompter.answerDialog([password](QDialog* d) {
+            auto* pd = qobject_cast<SessionPasswordDialog*>(d);
+            if (!pd || password.isEmpty())
+                return int(QDialog::Rejected);
+            pd->findChild<QLineEdit*>("passEdit")->setText(password);
+            pd->findChild<QLineEdit*>("rePassEdit")->setText(password);
+            pd->accept();
+            return int(QDialog::Accepted);
+        });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+    }
+
+    void init()
+    {
+        QFile::remove(MainWindow::defaultConfigPath());
+    }
+
+    void cleanup()
+    {
+        // Recorders of the windows are deleted later; their stream handles
+        // then wait for the collector.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DvrTreeWidgetManager::sweepStreamDeletionList();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void saveAsThenOpen_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("built-in key") << QString();
+        QTest::newRow("password") << QStringLiteral("s3cret pass");
+    }
+
+    void saveAsThenOpen()
+    {
+        QFETCH(QString, password);
+        writePrefs(2);
+        ScriptedPrompter prompter;
+        const QString file = dir.filePath(QStringLiteral("site-%1").arg(password.isEmpty() ? 0 : 1));
+        Snapshot before;
+        {
+            auto w = makeWindow();
+            started(*w);
+            buildSession(*w);
+            before = snapshot(*w);
+            prompter.answerFile(file);   // ".zelo" is appended
+            fillPassword(prompter, password);
+            QVERIFY(w->saveSessionAs());
+            QCOMPARE(w->getCurrentFile(), file + ".zelo");
+            QCOMPARE(w->windowTitle(), QStringLiteral("Zelo Viewer - %1.zelo[*]").arg(QFileInfo(file).fileName()));
+            QVERIFY(!w->isDefaultMode());
+        }
+        QCOMPARE(QFile::permissions(file + ".zelo") & 0x6077,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        // No plain credential in the file.
+        QFile raw(file + ".zelo");
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        QVERIFY(!raw.readAll().contains("pw1"));
+
+        auto w = makeWindow();
+        started(*w);
+        prompter.clear();
+        prompter.answerFile(file + ".zelo");
+        if (!password.isEmpty())
+            prompter.answerText(password);
+        w->openSession();
+        QCOMPARE(prompter.titles().contains("Session Password"), !password.isEmpty());
+        QVERIFY(!prompter.titles().contains("Zelo Viewer"));
+        QCOMPARE(snapshot(*w), before);
+        QCOMPARE(w->getRecentFiles().value(0), file + ".zelo");
+        QVERIFY(w->recentAction(0)->isVisible());
+        QVERIFY(!w->isWindowModified());
+        QVERIFY(!MainWindow::isSessionModified);
+    }
+
+    void wrongPasswordOffersRetry()
+    {
+        writePrefs(2);
+        ScriptedPrompter prompter;
+        const QString file = dir.filePath("locked.zelo");
+        {
+            auto w = makeWindow();
+            started(*w);
+            w->centralPane()->manager()->populateWidget("127.0.0.1", "9001", "a", "b", "Only", 1000);
+            prompter.answerFile(file);
+            fillPassword(prompter, "right-one");
+            QVERIFY(w->saveSessionAs());
+        }
+        auto w = makeWindow();
+        started(*w);
+        prompter.clear();
+        prompter.answerFile(file);
+        prompter.answerText("wrong-one");
+        prompter.answer(QMessageBox::Yes);
+        prompter.answerText("right-one");
+        w->openSession();
+        QCOMPARE(prompter.titles().count("Error reading session data"), 1);
+        QCOMPARE(prompter.titles().count("Session Password"), 2);
+        QCOMPARE(w->centralPane()->manager()->numDvrs(), 1);
+
+        // Giving up keeps nothing of the file.
+        prompter.clear();
+        prompter.answerFile(file);
+        prompter.answerText("wrong-one");
+        prompter.answer(QMessageBox::No);
+        w->openSession();
+        QCOMPARE(w->centralPane()->manager()->numDvrs(), 0);
+        QVERIFY(prompter.titles().contains("Zelo Viewer"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Zelo Viewer - New session[*]"));
+    }
+
+    void foreignFilesStopAtTheFormatCheck_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("versionNotice");
+        QTest::newRow("other version") << QByteArray("[General]\nversion=2\n") << true;
+        QTest::newRow("not a session") << QByteArray("[Foo]\nbar=1\n") << false;
+    }
+
+    void foreignFilesStopAtTheFormatCheck()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, versionNotice);
+        writePrefs(2);
+        const QString file = dir.filePath("foreign.zelo");
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+        f.close();
+        ScriptedPrompter prompter;
+        auto w = makeWindow();
+        started(*w);
+        prompter.clear();
+        prompter.answerFile(file);
+        w->openSession();
+        QCOMPARE(prompter.titles().contains("Configuration Version Not Supported"), versionNotice);
+        QVERIFY(!prompter.titles().contains("Session Password"));
+        QVERIFY(prompter.titles().contains("Zelo Viewer"));
+        QVERIFY(!w->getRecentFiles().contains(file));
+    }
+
+    // Hand-made entries: a recorder line with five fields, a recorder id that
+    // is not a multiple of 1000 and one already taken, layout entries with
+    // too few tokens, words for numbers and a huge tile count, and an entry
+    // of the old form.
+    void damagedEntriesAreSkipped()
+    {
+        writePrefs(2);
+        const QString file = dir.filePath("damaged.zelo");
+        QFile::remove(file);
+        {
+            std::unique_ptr<SimpleCrypt> c(MainWindow::builtInEncryptionEngine());
+            QSettings s(file, QSettings::IniFormat);
+            s.setValue("version", 1);
+            s.beginGroup("Devices");
+            s.setValue("count", c->encryptToString("Count:1"));   // does not bound the rows
+            s.setValue("dvr0", c->encryptToString("1000 127.0.0.1 9001 u p short"));
+            s.setValue("dvr1", c->encryptToString("1500 127.0.0.1 9002 u p odd%20id"));
+            s.setValue("dvr2", c->encryptToString("1000 127.0.0.1 9003 u p same%20id"));
+            s.setValue("dvr3", c->encryptToString("1000 127.0.0.1 9004 u p"));
+            s.setValue("dvr4", c->encryptToString("-4000 127.0.0.1 9005 u p negative"));
+            s.endGroup();
+            s.beginGroup("Layouts");
+            s.setValue("count", c->encryptToString("Count:6"));
+            s.setValue("layout0", c->encryptToString("Old%20Title .i 0 .c 0 .d 2 .ni 4 .nb 0 .t 0 1001 1 -1 2 -1 3 -1 "));
+            s.setValue("layout1", c->encryptToString("Create%20New%20Layout .i 1 .c 1 "));
+            s.setValue("layout2", c->encryptToString("Short .i 2 .c 0 .d 2 .ni 4 .nb 0 .t 0 1001 "));
+            s.setValue("layout3", c->encryptToString("Words .i x .c 0 .d 2 .ni 4 .nb 0 .t 0 1 1 2 2 3 3 4 "));
+            s.setValue("layout4", c->encryptToString("Huge .i 4 .c 0 .d 2 .ni 99999999 .nb 0 .t "));
+            s.setValue("layout5", c->encryptToString(".i 5 .c 0 .d 1 .ni 1 .nb 0 .t 0 -1 "));
+        }
+        ScriptedPrompter prompter;
+        auto w = makeWindow();
+        started(*w);
+        prompter.clear();
+        prompter.answerFile(file);
+        w->openSession();
+        QCOMPARE(prompter.titles().count("Configuration File Corruputed"), 2);   // recorders once, layouts once
+        QStringList ids;
+        DvrTreeWidgetManager* m = w->centralPane()->manager();
+        for (int r = 0; r < m->liveTreeWidget->topLevelItemCount(); ++r)
+            ids << QString::number(m->liveTreeWidget->topLevelItem(r)->type());
+        QCOMPARE(ids, QStringList({"1000", "2000", "3000", "4000"}));
+        VideoDisplayWidget* v = w->centralPane()->liveView();
+        QCOMPARE(v->count(), 2);
+        QCOMPARE(v->tabText(0), QStringLiteral("Old Title"));
+        QCOMPARE(qobject_cast<Layout*>(v->widget(0))->getRawCameraNumber(0), 1001);
+        QCOMPARE(v->currentIndex(), 1);
+    }
+
+    void defaultConfigurationSavesAtOnceAndRestores()
+    {
+        writePrefs(0, false);
+        ScriptedPrompter prompter;
+        const QString store = MainWindow::defaultConfigPath();
+        {
+            auto w = makeWindow();
+            started(*w);
+            QVERIFY(w->isDefaultMode());
+            QCOMPARE(w->windowTitle(), QStringLiteral("Zelo Viewer - Default[*]"));
+            // The first start (nothing stored) opens Add NVR.
+            QTRY_VERIFY_WITH_TIMEOUT(prompter.asked.size() > 0, 10000);
+            QCOMPARE(prompter.asked.last().dialogClass, QStringLiteral("AddDvrDialog"));
+            QVERIFY(!QFile::exists(store));
+            w->centralPane()->manager()->populateWidget("127.0.0.1", "9001", "a", "b", "Kept", 1000);
+            MainWindow::markSessionModified();
+            QVERIFY(QFile::exists(store));
+            QVERIFY(!MainWindow::isSessionModified);
+            QCOMPARE(QFile::permissions(store) & 0x6077, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+);
+        }
+        QFile f(store);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray saved = f.readAll();
+        f.close();
+        prompter.clear();
+        auto w = makeWindow();
+        started(*w);
+        QCOMPARE(w->centralPane()->manager()->numDvrs(), 1);
+        QTest::qWait(400);   // no Add NVR with a recorder
+        QVERIFY(!prompter.titles().contains(QStringLiteral("Add NVR")));
+        // Reading did not write the store.
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), saved);
+    }
+
+    // One damaged value (or a damaged file) costs only what it holds: the
+    // rest is loaded, the user is told, the original is kept as a copy, and
+    // the next save writes what was loaded. Restoring checks no recorder.
+    void damagedDefaultConfigurationKeepsWhatReads_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<int>("recorders");
+        QTest::addColumn<QStringList>("tabs");
+        const QStringList all{"Front", "Back", "+"};
+        const QStringList noBack{"Front", "+"};
+        QTest::newRow("flipped bit in one layout") << "flip layout1" << 3 << noBack;
+        QTest::newRow("flipped bit in one recorder") << "flip dvr1" << 2 << all;
+        // The fixed tab's entry is lost too: it comes first.
+        QTest::newRow("truncated file") << "truncate" << 3 << QStringList{"+", "Front"};
+        QTest::newRow("missing recorder count") << "no recorder count" << 3 << all;
+        QTest::newRow("negative layout count") << "negative count" << 3 << all;
+        QTest::newRow("layout count past the bound") << "huge count" << 3 << all;
+        QTest::newRow("oversized expansion") << "oversized" << 3 << noBack;
+        QTest::newRow("too many fields") << "fields" << 3 << noBack;
+        QTest::newRow("not an INI line") << "garbage line" << 3 << all;
+    }
+
+    void damagedDefaultConfigurationKeepsWhatReads()
+    {
+        QFETCH(QString, damage);
+        QFETCH(int, recorders);
+        QFETCH(QStringList, tabs);
+        writePrefs(0, false);
+        removeKeptCopies();
+        const QString store = MainWindow::defaultConfigPath();
+        writeStore(store);
+        auto replace = [&](const char* group, const char* key, const QString& plain) {
+            std::unique_ptr<SimpleCrypt> c(MainWindow::builtInEncryptionEngine());
+            if (damage == "oversized")
+                c->setCompressionPolicy(SimpleCrypt::CompressAlways);
+            QSettings s(store, QSettings::IniFormat);
+            s.beginGroup(group);
+            s.setValue(key, c->encryptToString(plain));
+        };
+        QByteArray bytes = readAll(store);
+        if (damage.startsWith("flip")) {
+            const int at = bytes.indexOf(damage.mid(5).toLatin1() + "=") + 20;
+            bytes[at] = bytes[at] == 'A' ? 'B' : 'A';
+            writeAll(store, bytes);
+        } else if (damage == "truncate") {
+            writeAll(store, bytes.left(bytes.indexOf("layout1=") + 20));
+        } else if (damage == "no recorder count") {
+            QSettings(store, QSettings::IniFormat).remove("Devices/count");
+        } else if (damage == "negative count") {
+            replace("Layouts", "count", "Count:-3");
+        } else if (damage == "huge count") {
+            replace("Layouts", "count", QStringLiteral("Count:%1").arg(SessionEntries::MaxStoredTabs + 1));
+        } else if (damage == "oversized") {
+            // Compresses to a few kilobytes, with a valid hash.
+            replace("Layouts", "layout1",
+                    "Back .i 1 .c 0 .d 1 .ni 1 .nb 0 .t 0 3001" + QString(" 1").repeated(SessionEntries::MaxValueBytes));
+        } else if (damage == "fields") {
+            replace("Layouts", "layout1", "Back .i 1 .c 0 .d 1 .ni 1 .nb 0 .t 0 3001" + QString(" 1").repeated(300));
+        } else if (damage == "garbage line") {
+            writeAll(store, bytes + "[broken\n");
+        }
+        const QByteArray original = readAll(store);
+
+        ScriptedPrompter prompter;
+        int checks = 0;
+        {
+            auto w = makeWindow();
+            w->centralPane()->manager()->setConnectionCheck([&checks](QString, QString, QString, QString) {
+                ++checks;
+                return int(DvrProxy::CHECK_LOGIN_REFUSED);
+            });
+            started(*w);
+            QCOMPARE(w->centralPane()->manager()->numDvrs(), recorders);
+            QCOMPARE(tabTitles(*w), tabs);
+            QCOMPARE(checks, 0);
+            QVERIFY(prompter.titles().contains("Configuration File Corruputed"));
+            const QStringList kept = keptCopies();
+            QCOMPARE(kept.size(), 1);
+            QCOMPARE(readAll(kept[0]), original);
+            QVERIFY(prompter.asked.last().text.contains(QFileInfo(kept[0]).fileName()));
+            QCOMPARE(QFile::permissions(kept[0]) & 0x6077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            // Until a change is saved the original stays in place.
+            QCOMPARE(readAll(store), original);
+            MainWindow::markSessionModified();
+        }
+        // What was loaded is what the store now holds, read without a notice.
+        prompter.clear();
+        auto w = makeWindow();
+        started(*w);
+        QCOMPARE(w->centralPane()->manager()->numDvrs(), recorders);
+        QCOMPARE(tabTitles(*w), tabs);
+        QVERIFY(!prompter.titles().contains("Configuration File Corruputed"));
+        QCOMPARE(keptCopies().size(), 1);
+        removeKeptCopies();
+    }
+
+    // More recorders than a session may hold: the first ones are loaded and
+    // the user is told; the file is kept.
+    void tooManyRecordersAreCut()
+    {
+        writePrefs(0, false);
+        removeKeptCopies();
+        writeStore(MainWindow::defaultConfigPath(), SessionEntries::MaxRecorders + 1);
+        ScriptedPrompter prompter;
+        auto w = makeWindow();
+        started(*w);
+        DvrTreeWidgetManager* m = w->centralPane()->manager();
+        QCOMPARE(m->numDvrs(), SessionEntries::MaxRecorders);
+        QCOMPARE(m->liveTreeWidget->topLevelItem(SessionEntries::MaxRecorders - 1)->type(),
+                 SessionEntries::MaxRecorders * 1000);
+        QVERIFY(prompter.titles().contains("Too Many NVRs"));
+        QCOMPARE(keptCopies().size(), 1);
+        removeKeptCopies();
+
+        // Nor can the user add one past the bound (the dialog does not open).
+        prompter.clear();
+        w->findAction("Add NVR")->trigger();
+        QCOMPARE(prompter.titles(), QStringList{"Too Many NVRs"});
+        QCOMPARE(m->numDvrs(), SessionEntries::MaxRecorders);
+    }
+
+    // A pipe (or anything but a regular file) where a store should be is
+    // never opened: reading it would wait for ever.
+    void storesThatAreNoRegularFilesAreNotRead()
+    {
+        writePrefs(0, false);
+        removeKeptCopies();
+        const QString store = MainWindow::defaultConfigPath();
+        // The path is the native store's, found without opening it.
+        QCOMPARE(store, QSettings(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
+                                  QStringLiteral("default"))
+                            .fileName());
+        QDir().mkpath(QFileInfo(store).absolutePath());
+        QCOMPARE(::mkfifo(QFile::encodeName(store).constData(), 0600), 0);
+        const QString pipe = dir.filePath("pipe.zelo");
+        QFile::remove(pipe);
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+        ScriptedPrompter prompter;
+        auto w = makeWindow();
+        started(*w);
+        QVERIFY(prompter.titles().contains("Configuration File Corruputed"));
+        // Moved aside unopened; the next save writes a regular file.
+        const QStringList kept = keptCopies();
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(QFileInfo(kept[0]).exists() && !QFileInfo(kept[0]).isFile());
+        w->centralPane()->manager()->populateWidget("127.0.0.1", "9001", "a", "b", "Kept", 1000);
+        MainWindow::markSessionModified();
+        QVERIFY(QFileInfo(store).isFile());
+        removeKeptCopies();
+
+        prompter.clear();
+        prompter.answerFile(pipe);
+        w->openSession();
+        QVERIFY(prompter.titles().contains("Zelo Viewer"));
+        QVERIFY(!prompter.titles().contains("Session Password"));
+        QFile::remove(pipe);
+    }
+
+    // A file larger than any store this program writes is not read (nor
+    // copied): it is moved aside.
+    void oversizedDefaultConfigurationIsNotRead()
+    {
+        writePrefs(0, false);
+        removeKeptCopies();
+        const QString store = MainWindow::defaultConfigPath();
+        writeStore(store);
+        {
+            QFile f(store);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.resize(SessionEntries::MaxStoreBytes + 1));   // sparse
+        }
+        ScriptedPrompter prompter;
+        auto w = makeWindow();
+        started(*w);
+        QCOMPARE(w->centralPane()->manager()->numDvrs(), 0);
+        QVERIFY(prompter.titles().contains("Configuration File Corruputed"));
+        const QStringList kept = keptCopies();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(QFileInfo(kept[0]).size(), SessionEntries::MaxStoreBytes + 1);
+        QVERIFY(!QFileInfo::exists(store));
+        removeKeptCopies();
+    }
+
+    void exitAsksAboutUnsavedChanges()
+    {
+        writePrefs(2);
+        ScriptedPrompter prompter;
+        auto w = makeWindow();
+        started(*w);
+        w->newSession();
+        MainWindow::markSessionModified();
+        QVERIFY(w->isWindowModified());
+
+        prompter.clear();
+        prompter.answer(QMessageBox::Cancel);
+        QVERIFY(!w->close());
+        QCOMPARE(prompter.titles(), QStringList({"Zelo Viewer"}));
+
+        // A save that fails (the target is a folder) keeps the window open.
+        const QString folder = dir.filePath("folder.zelo");
+        QDir().mkpath(folder + "/x");
+        prompter.clear();
+        prompter.answer(QMessageBox::Yes);
+        prompter.answerFile(folder);
+        fillPassword(prompter, "pass-word");
+        QVERIFY(!w->close());
+        QVERIFY(prompter.titles().contains("Zelo Viewer"));
+        QVERIFY(w->getCurrentFile().isEmpty());
+
+        prompter.clear();
+        prompter.answer(QMessageBox::No);
+        QVERIFY(w->close());
+        MainWindow::underConstruction = false;
+    }
+
+    void restartPassesThroughCloseHandling()
+    {
+        writePrefs(2);
+        ScriptedPrompter prompter;
+        auto w = makeWindow();
+        started(*w);
+        w->newSession();
+        MainWindow::markSessionModified();
+        prompter.clear();
+        prompter.answer(QMessageBox::Cancel);
+        emit MainWindow::getPreferences()->restartRequested();
+        QTRY_COMPARE(prompter.titles(), QStringList({"Zelo Viewer"}));
+        QVERIFY(w->isVisible());
+    }
+
+    // The compiled-in Italian catalogue translates the window's actions.
+    void italianCatalogue()
+    {
+#ifdef ZELO_HAS_CATALOGUES
+        Q_INIT_RESOURCE(catalogues);
+        writePrefs(2);
+        QTranslator italian;
+        QVERIFY(italian.load(QStringLiteral(":/italian.qm")));
+        QVERIFY(QTranslator().load(QStringLiteral(":/pseudo.qm")));
+        QCoreApplication::installTranslator(&italian);
+        ScriptedPrompter prompter;
+        auto w = makeWindow();
+        QVERIFY(w->findAction(QStringLiteral("Nuova sessione")));
+        QVERIFY(w->findAction(QStringLiteral("Aggiungi NVR")));
+        QCoreApplication::removeTranslator(&italian);
+        MainWindow::underConstruction = false;
+#else
+        QSKIP("built without the catalogues");
+#endif
+    }
+
+    void aboutNamesTheVersion()
+    {
+        writePrefs(2);
+        ScriptedPrompter prompter;
+        auto w = makeWindow();
+        started(*w);
+        prompter.clear();
+        w->findAction("About")->trigger();
+        QCOMPARE(prompter.titles(), QStringList({"About Zelo Viewer"}));
+        QVERIFY(prompter.asked[0].text.startsWith("<H2>Zelo Viewer 3.0.11440 </H2>"));
+    }
+
+    // The welcome box is due while another box is still up: it waits until
+    // that one has closed instead of coming up on top of it.
+    void welcomeWaitsForTheBoxUp()
+    {
+        writePrefs(2);
+        ScriptedPrompter prompter;
+        auto w = makeWindow();
+        started(*w, false);
+        // Armed after the welcome's timer, so due after it: the About box
+        // stays up until the welcome was due.
+        bool due = false;
+        QTimer::singleShot(400, this, [&] { QTimer::singleShot(0, this, [&] { due = true; }); });
+        prompter.upUntil = [&] { return due; };
+        w->findAction("About")->trigger();
+        QVERIFY(due);
+        QCOMPARE(prompter.titles(), QStringList({"About Zelo Viewer"}));
+        prompter.upUntil = nullptr;
+        QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 2, 30000);
+        QCOMPARE(prompter.asked[1].dialogClass, QString("StartupDialog"));
+    }
+};
+
+QTEST_MAIN(TstMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,277 @@
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDrag>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QTimer>
+
+#include "common/prompter.h"
+#include "scriptedprompter.h"
+
+// What a prompt is asked, by kind, with `parent` as its parent; the answer
+// reduced to a number (button, dialog result, accepted flag, action found).
+enum class Ask { Message, Text, Item, OpenFile, SaveFile, Directory, Dialog, Menu };
+Q_DECLARE_METATYPE(Ask)
+
+static int ask(Ask kind, QWidget* parent)
+{
+    Prompter& p = Prompter::instance();
+    bool ok = true;
+    switch (kind) {
+    case Ask::Message:
+        return p.question(parent, "Sure?", "Really?", QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    case Ask::Text:
+        p.getText(parent, "Name", "Name", QLineEdit::Normal, "x", &ok);
+        return ok;
+    case Ask::Item:
+        p.getItem(parent, "Pick", "Pick", {"a", "b"}, 0, false, &ok);
+        return ok;
+    case Ask::OpenFile:
+        return !p.getOpenFileName(parent, "Open", QDir::tempPath(), "*").isEmpty();
+    case Ask::SaveFile:
+        return !p.getSaveFileName(parent, "Save", QDir::tempPath(), "*").isEmpty();
+    case Ask::Directory:
+        return !p.getExistingDirectory(parent, "Folder", QDir::tempPath()).isEmpty();
+    case Ask::Dialog: {
+        auto* dialog = new QDialog(parent);
+        dialog->setWindowTitle("Dialog");
+        return p.exec(dialog);
+    }
+    case Ask::Menu: {
+        auto* menu = new QMenu("Menu", parent);
+        menu->addAction("Go");
+        return p.menu(menu, QPoint(10, 10)) != nullptr;
+    }
+    }
+    return -1;
+}
+
+// The seam every GUI suite relies on: the scripted prompter replaces the real
+// one while it lives, answers in order and records what was asked, and keeps
+// each prompt up in a nested event loop as the real one does.
+class TstPrompter : public QObject
+{
+    Q_OBJECT
+private slots:
+    // The real prompter: the parent deleted while the prompt is up (a
+    // recorder going, a viewer closing) ends the prompt without an answer.
+    void realPromptSurvivesItsParent_data()
+    {
+        QTest::addColumn<Ask>("kind");
+        QTest::addColumn<int>("gone");
+        QTest::newRow("message") << Ask::Message << int(QMessageBox::NoButton);
+        QTest::newRow("text") << Ask::Text << 0;
+        QTest::newRow("item") << Ask::Item << 0;
+        QTest::newRow("open file") << Ask::OpenFile << 0;
+        QTest::newRow("save file") << Ask::SaveFile << 0;
+        QTest::newRow("directory") << Ask::Directory << 0;
+        QTest::newRow("dialog") << Ask::Dialog << int(QDialog::Rejected);
+        QTest::newRow("menu") << Ask::Menu << 0;
+    }
+    void realPromptSurvivesItsParent()
+    {
+        QFETCH(Ask, kind);
+        QFETCH(int, gone);
+        QPointer<QWidget> parent = new QWidget;
+        parent->show();
+        QObject context;
+        bool deleted = false;
+        bool upSeen = false;
+        // Polled: the prompt's own loop delivers it once the box is up.
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &context, [&] {
+            if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+                upSeen = Prompter::isUp();
+                deleted = true;
+                delete parent.data();
+            }
+        });
+        poll.start(10);
+        QCOMPARE(ask(kind, parent), gone);
+        QVERIFY(deleted);
+        QVERIFY(!parent);
+        // The prompt counted as up while it was, and no longer.
+        QVERIFY(upSeen);
+        QVERIFY(!Prompter::isUp());
+    }
+
+    // The real message box answers the button pressed.
+    void realMessageAnswersTheButton()
+    {
+        QWidget parent;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::No)->click();
+        });
+        poll.start(10);
+        QCOMPARE(ask(Ask::Message, &parent), int(QMessageBox::No));
+    }
+
+    // An action asked for while a box is up runs once the last box has
+    // closed: not inside a box opened right after the first one, and not at
+    // all when its context went first.
+    void idleActionWaitsForTheLastPrompt()
+    {
+        ScriptedPrompter prompter;
+        QObject context;
+        QStringList log;
+        prompter.whileUp = [&](const ScriptedPrompter::Prompt& prompt) {
+            if (prompt.title != "First")
+                return;
+            Prompter::whenIdle(&context, [&] { log << QStringLiteral("idle, up %1").arg(Prompter::isUp()); });
+            auto* gone = new QObject;
+            Prompter::whenIdle(gone, [&] { log << "gone"; });
+            delete gone;
+        };
+        Prompter::instance().information(nullptr, "First", "One");
+        log << "first closed";
+        Prompter::instance().information(nullptr, "Second", "Two");
+        log << "second closed";
+        QTRY_COMPARE(log, QStringList({"first closed", "second closed", "idle, up 0"}));
+        // With no box up it runs at the next pass of the event loop.
+        log.clear();
+        Prompter::whenIdle(&context, [&] { log << "at once"; });
+        QVERIFY(log.isEmpty());
+        QTRY_COMPARE(log, QStringList({"at once"}));
+    }
+
+    // While a scripted prompt is up, timers fire and deferred deletes are
+    // delivered, as in a real box's loop; a hook may delete the parent, and
+    // the answer is then the real prompter's "no answer".
+    void scriptedPromptRunsTheEventLoop_data()
+    {
+        QTest::addColumn<Ask>("kind");
+        QTest::addColumn<int>("answered");
+        QTest::addColumn<int>("gone");
+        QTest::newRow("message") << Ask::Message << int(QMessageBox::Yes) << int(QMessageBox::NoButton);
+        QTest::newRow("text") << Ask::Text << 1 << 0;
+        QTest::newRow("save file") << Ask::SaveFile << 1 << 0;
+        QTest::newRow("dialog") << Ask::Dialog << int(QDialog::Accepted) << int(QDialog::Rejected);
+        QTest::newRow("menu") << Ask::Menu << 1 << 0;
+    }
+    void scriptedPromptRunsTheEventLoop()
+    {
+        QFETCH(Ask, kind);
+        QFETCH(int, answered);
+        QFETCH(int, gone);
+        ScriptedPrompter p;
+        // Scripted answers: taken when the parent stays.
+        p.answer(QMessageBox::Yes);
+        p.answerText("t");
+        p.answerFile("/tmp/f");
+        p.answerDialog([](QDialog*) { return int(QDialog::Accepted); });
+        p.answerMenu("Go");
+
+        bool fired = false;
+        QTimer::singleShot(0, this, [&] { fired = true; });
+        QPointer<QObject> later = new QObject;
+        p.whileUp = [&](const ScriptedPrompter::Prompt&) { later->deleteLater(); };
+        QWidget parent;
+        QCOMPARE(ask(kind, &parent), answered);
+        QVERIFY(fired);
+        QVERIFY(!later);
+        QCOMPARE(p.asked.size(), 1);
+        p.whileUp = nullptr;
+
+        // A condition keeps the prompt up until it holds.
+        int passes = 0;
+        p.upUntil = [&] { return ++passes >= 3; };
+        ask(kind, &parent);
+        QVERIFY(passes >= 3);
+        p.upUntil = nullptr;
+
+        // The parent goes while the prompt is up.
+        QPointer<QWidget> doomed = new QWidget;
+        p.whileUp = [&](const ScriptedPrompter::Prompt&) { doomed->deleteLater(); };
+        p.answer(QMessageBox::Yes);
+        p.answerText("t");
+        p.answerFile("/tmp/f");
+        p.answerDialog([](QDialog*) { return int(QDialog::Accepted); });
+        p.answerMenu("Go");
+        QCOMPARE(ask(kind, doomed), gone);
+        QVERIFY(!doomed);
+    }
+
+    // A scripted menu triggers the chosen action, as QMenu::exec does; a
+    // scripted drag is released afterwards, as Qt releases a real one.
+    void scriptedMenuAndDrag()
+    {
+        ScriptedPrompter p;
+        QMenu menu("Actions");
+        QAction* first = menu.addAction("First");
+        QAction* second = menu.addAction("Second");
+        QSignalSpy triggered(&menu, &QMenu::triggered);
+        p.answerMenu("Second");
+        QCOMPARE(Prompter::instance().menu(&menu, QPoint()), second);
+        QCOMPARE(triggered.size(), 1);
+        QCOMPARE(triggered[0][0].value<QAction*>(), second);
+        first->setEnabled(false);
+        p.answerMenu("First");   // disabled: nothing chosen
+        QCOMPARE(Prompter::instance().menu(&menu, QPoint()), nullptr);
+        QCOMPARE(Prompter::instance().menu(&menu, QPoint()), nullptr);   // unscripted: closed
+        QCOMPARE(triggered.size(), 1);
+        QCOMPARE(p.asked.constLast().actions, QStringList({"First", "Second"}));
+
+        QWidget source;
+        QPointer<QDrag> drag = new QDrag(&source);
+        drag->setMimeData(new QMimeData);
+        drag->mimeData()->setText("Tile: 3");
+        p.answerDrag(Qt::MoveAction);
+        QCOMPARE(Prompter::instance().drag(drag, Qt::MoveAction), Qt::MoveAction);
+        QCOMPARE(p.asked.constLast().kind, ScriptedPrompter::Drag);
+        QCOMPARE(p.asked.constLast().text, QString("Tile: 3"));
+        QTRY_VERIFY(!drag);
+        QCOMPARE(p.unscripted, 1);
+    }
+
+    void scriptedAnswersInOrderAndRecords()
+    {
+        Prompter* before = &Prompter::instance();
+        {
+            ScriptedPrompter p;
+            QCOMPARE(&Prompter::instance(), static_cast<Prompter*>(&p));
+            p.answer(QMessageBox::No);
+            p.answerText("abc");
+            p.answerFile("/tmp/f.zelo");
+            p.answerDialog([](QDialog* d) {
+                d->setObjectName("filled");
+                return int(QDialog::Accepted);
+            });
+
+            QCOMPARE(Prompter::instance().question(nullptr, "T1", "Sure?"), QMessageBox::No);
+            bool ok = false;
+            QCOMPARE(Prompter::instance().getText(nullptr, "T2", "Name", QLineEdit::Normal, QString(), &ok),
+                     QString("abc"));
+            QVERIFY(ok);
+            QCOMPARE(Prompter::instance().getSaveFileName(nullptr, "T3", QString(), QString()),
+                     QString("/tmp/f.zelo"));
+            QDialog d;
+            d.setWindowTitle("T4");
+            QCOMPARE(Prompter::instance().exec(&d), int(QDialog::Accepted));
+            QCOMPARE(d.objectName(), QString("filled"));
+            QCOMPARE(p.titles(), QStringList({"T1", "T2", "T3", "T4"}));
+            QCOMPARE(p.asked[0].icon, QMessageBox::Question);
+            QCOMPARE(p.unscripted, 0);
+
+            // Nothing scripted: default button, cancelled input, rejected dialog.
+            QCOMPARE(Prompter::instance().warning(nullptr, "W", "x", QMessageBox::Ok | QMessageBox::Cancel,
+                                                  QMessageBox::Cancel),
+                     QMessageBox::Cancel);
+            Prompter::instance().getText(nullptr, "G", "y", QLineEdit::Password, QString(), &ok);
+            QVERIFY(!ok);
+            QCOMPARE(Prompter::instance().exec(&d), int(QDialog::Rejected));
+            QCOMPARE(p.unscripted, 3);
+        }
+        QCOMPARE(&Prompter::instance(), before);
+    }
+};
+
+QTEST_MAIN(TstPrompter)
+#include "tst_prompter.moc"

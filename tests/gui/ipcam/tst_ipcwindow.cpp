@@ -1,0 +1,484 @@
+// The IP camera window and its search panel against the fake camera on
+// 127.0.0.1: searching, the result rows, configuring a camera (the datagram
+// byte for byte and the reaction to every group of check results), video
+// of a camera and the context menu. Ping and the machine's gateways come
+// from the discovery's seam.
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDrag>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include "ipcam/configipcdialog.h"
+#include "fakecamera.h"
+#include "gstserver.h"
+#include "ipcam/ipcpanel.h"
+#include "ipcam/ipctilewidget.h"
+#include "ipcam/ipcwindow.h"
+#include "live/ptzdialog.h"
+#include "scriptedprompter.h"
+#include "ipcam/srwidget.h"
+#include "protocol/zelodvrproxy.h"
+#include "discovery/zeloipcdiscovery.h"
+#include "streams/zelostreambase.h"
+#include "rtsp/zelostreamrtsp.h"
+
+class TestIPCWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void searchAllListsTheCameras();
+    void particularSearch();
+    void stopAndFailedListen();
+    void configure_data();
+    void configure();
+    void configureDhcpAndSelection();
+    void videoOfACamera();
+    void pictureFromTheRtspServer();
+
+private:
+    // Runs a search from the panel and waits for its end. A search that is
+    // to find `cameras` listens for up to 30 s and is stopped once their rows
+    // are listed, however long a busy machine takes to answer; one that is
+    // to find none listens for its usual second.
+    bool search(bool all, int cameras = 0);
+    QStringList rowTexts(int top);
+    static QString cmd(const QString& mac, const QString& a, const QString& m, const QString& g)
+    {
+        return QString("%1;dhcp=0;ip_address=%2;subnet=%3;gateway=%4").arg(mac, a, m, g);
+    }
+
+    FakeCamera* camera = nullptr;
+    IPCWindow* window = nullptr;
+    ScriptedPrompter* prompter = nullptr;
+    FakeNetwork net;
+};
+
+void TestIPCWindow::initTestCase()
+{
+    ZeloEnum::registerMetaTypes();
+    net.install();
+}
+
+void TestIPCWindow::init()
+{
+    camera = new FakeCamera;
+    QVERIFY(camera->listen());
+    camera->answerPort = FakeCamera::freePort();
+    ZeloIPCDiscovery::Endpoints e;
+    e.target = QHostAddress::LocalHost;
+    e.requestPort = camera->requestPort();
+    e.answerPort = camera->answerPort;
+    e.answerBind = QHostAddress::LocalHost;
+    e.rounds = 20;
+    e.roundMs = 50;
+    ZeloIPCDiscovery::getInstance()->setEndpoints(e);
+    prompter = new ScriptedPrompter;
+    QByteArray geometry;
+    window = new IPCWindow(nullptr, geometry);
+    window->show();
+    net.pingAnswers = false;
+    net.gateways = QStringList{"192.168.1.1"};
+    net.pinged.clear();
+}
+
+void TestIPCWindow::cleanup()
+{
+    delete window;
+    window = nullptr;
+    delete prompter;
+    prompter = nullptr;
+    delete camera;
+    camera = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+bool TestIPCWindow::search(bool all, int cameras)
+{
+    ZeloIPCDiscovery::Endpoints e = ZeloIPCDiscovery::getInstance()->endpoints();
+    e.rounds = cameras > 0 ? 600 : 20;
+    ZeloIPCDiscovery::getInstance()->setEndpoints(e);
+    IPCPanel* panel = window->ipcPanel;
+    if (all)
+        panel->searchAll();
+    else
+        panel->searchParticular();
+    if (cameras > 0) {
+        QTest::qWaitFor([&] { return panel->resultTree->topLevelItemCount() >= cameras || !panel->isSearching(); },
+                        60000);
+        if (panel->isSearching())
+            panel->stopSearch();
+    }
+    return QTest::qWaitFor([&] { return !panel->isSearching(); }, 60000);
+}
+
+QStringList TestIPCWindow::rowTexts(int top)
+{
+    QStringList texts;
+    QTreeWidgetItem* row = window->ipcPanel->resultTree->topLevelItem(top);
+    if (!row)
+        return texts;
+    texts << row->text(0);
+    for (int i = 0; i < row->childCount(); ++i)
+        texts << row->child(i)->text(0);
+    return texts;
+}
+
+void TestIPCWindow::searchAllListsTheCameras()
+{
+    camera->answers << FakeCamera::answer("192.168.1.64", "1", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:55", "V1.2")
+                    << FakeCamera::answer("192.168.1.65", "0", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:66");
+    IPCPanel* panel = window->ipcPanel;
+    ZeloIPCDiscovery::Endpoints e = ZeloIPCDiscovery::getInstance()->endpoints();
+    e.rounds = 600;   // stopped below once both answers are in
+    ZeloIPCDiscovery::getInstance()->setEndpoints(e);
+    panel->searchAll();
+    // While it runs: the wait cursor, the search and Dismiss disabled.
+    QVERIFY(panel->isSearching());
+    QVERIFY(QGuiApplication::overrideCursor());
+    QVERIFY(!window->dismissButton->isEnabled());
+    QVERIFY(!panel->searchAllButton->isEnabled() && !panel->configureButton->isEnabled());
+    QVERIFY(panel->stopSearchButton->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(panel->resultTree->topLevelItemCount(), 2, 60000);
+    QVERIFY(panel->isSearching());
+    panel->stopSearch();
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->isSearching(), 30000);
+    QCOMPARE(panel->resultTree->topLevelItemCount(), 2);
+    QCOMPARE(rowTexts(0), (QStringList{"192.168.1.64", "Dynamic IP (DHCP)", "Subnet Mask: 255.255.255.0",
+                                       "Gateway: 192.168.1.1", "MAC: 00:11:22:33:44:55", "Firmware: V1.2"}));
+    QCOMPARE(rowTexts(1).value(1), QString("Static IP"));
+    QCOMPARE(rowTexts(1).value(5), QString("Firmware: "));
+    QCOMPARE(panel->resultTree->topLevelItem(0)->type(), 0);
+    QCOMPARE(panel->resultTree->topLevelItem(0)->child(3)->type(), 4);
+    QCOMPARE(panel->resultTree->headerItem()->text(0), QString("2 Cameras Found"));
+    QVERIFY(window->dismissButton->isEnabled());
+    QVERIFY(panel->searchAllButton->isEnabled() && !panel->stopSearchButton->isEnabled());
+    QVERIFY(prompter->asked.isEmpty());
+
+    // Nobody answers: the count and the notice.
+    camera->answers.clear();
+    QVERIFY(search(true));
+    QCOMPARE(panel->resultTree->topLevelItemCount(), 0);
+    QCOMPARE(panel->resultTree->headerItem()->text(0), QString("0 Cameras Found"));
+    QCOMPARE(prompter->titles(), QStringList{"No Cameras Found"});
+}
+
+void TestIPCWindow::particularSearch()
+{
+    camera->answers << FakeCamera::answer("127.0.0.1", "0", "255.0.0.0", "127.0.0.254", "00:11:22:33:44:01")
+                    << FakeCamera::answer("192.168.1.20", "1", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:20");
+    IPCPanel* panel = window->ipcPanel;
+    panel->addressEdit->setText("  127.0.0.1 ");
+    QVERIFY(search(false, 1));
+    QCOMPARE(panel->resultTree->topLevelItemCount(), 1);
+    QCOMPARE(rowTexts(0).value(0), QString("127.0.0.1"));
+    QCOMPARE(panel->resultTree->headerItem()->text(0), QString("1 Camera Found"));
+
+    // The claim of another address, sent from 127.0.0.1, is not believed.
+    panel->addressEdit->setText("192.168.1.20");
+    QVERIFY(search(false));
+    QCOMPARE(panel->resultTree->topLevelItemCount(), 0);
+
+    prompter->clear();
+    const int requests = camera->searchRequests.size();
+    panel->addressEdit->setText("192.168.1.256");
+    panel->searchParticular();
+    panel->addressEdit->setText("  ");
+    panel->searchParticular();
+    QCOMPARE(prompter->titles(), (QStringList{"Invalid IP Address", "Missing IP Address"}));
+    QCOMPARE(prompter->asked[0].text, QString("The IP Address 192.168.1.256 is not valid."));
+    QVERIFY(!panel->isSearching());
+    QCOMPARE(camera->searchRequests.size(), requests);
+}
+
+void TestIPCWindow::stopAndFailedListen()
+{
+    IPCPanel* panel = window->ipcPanel;
+    ZeloIPCDiscovery::Endpoints e = ZeloIPCDiscovery::getInstance()->endpoints();
+    e.rounds = 299;
+    e.roundMs = 100;
+    ZeloIPCDiscovery::getInstance()->setEndpoints(e);
+    panel->searchAll();
+    QTRY_COMPARE_WITH_TIMEOUT(camera->searchRequests.size(), 3, 10000);
+    panel->stopSearch();
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->isSearching(), 5000);
+    QVERIFY(window->dismissButton->isEnabled());
+    QCOMPARE(prompter->titles(), QStringList{"No Cameras Found"});
+
+    // The answer port is taken: said so, not "No Cameras Found".
+    prompter->clear();
+    QUdpSocket holder;
+    QVERIFY(holder.bind(QHostAddress::LocalHost, camera->answerPort, QAbstractSocket::DontShareAddress));
+    QVERIFY(search(true));
+    QCOMPARE(prompter->titles(), QStringList{"Search Failed"});
+}
+
+void TestIPCWindow::configure_data()
+{
+    QTest::addColumn<QString>("address");   // typed, blanks and all
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("gateway");
+    QTest::addColumn<bool>("inUse");
+    QTest::addColumn<int>("warningAnswer");   // QMessageBox button, 0 for none
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QString>("sent");        // the command sent, empty for none
+
+    const QString mac = "00:11:22:33:44:55";
+    const QString warn = "Warning: Incorrect or Inconsistent Network Parameters";
+    QTest::newRow("valid, typed with blanks")
+        << " 192.168.1.50 " << "255.255.255.0 " << " 192.168.1.1" << false << 0
+        << QStringList{"Camera Being Reconfigured"} << cmd(mac, "192.168.1.50", "255.255.255.0", "192.168.1.1");
+    QTest::newRow("address in use (42)") << "192.168.1.50" << "255.255.255.0" << "192.168.1.1" << true << 0
+                                         << QStringList{"Camera Reconfiguration Failed"} << QString();
+    QTest::newRow("class C asks 192.168 (48), Ok")
+        << "10.0.0.5" << "255.255.255.0" << "192.168.1.1" << false << int(QMessageBox::Ok) << QStringList{warn}
+        << cmd(mac, "10.0.0.5", "255.255.255.0", "192.168.1.1");
+    QTest::newRow("other gateway (65), Cancel") << "192.168.1.50" << "255.255.255.0" << "192.168.1.2" << false
+                                                << int(QMessageBox::Cancel) << QStringList{warn} << QString();
+    QTest::newRow("zero host (53)") << "192.168.1.0" << "255.255.255.0" << "192.168.1.1" << false << 0
+                                    << QStringList{warn} << QString();
+    QTest::newRow("mask holes (52)") << "192.168.1.50" << "255.0.255.0" << "192.168.1.1" << false << 0
+                                     << QStringList{warn} << QString();
+}
+
+void TestIPCWindow::configure()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, mask);
+    QFETCH(QString, gateway);
+    QFETCH(bool, inUse);
+    QFETCH(int, warningAnswer);
+    QFETCH(QStringList, titles);
+    QFETCH(QString, sent);
+    camera->answers << FakeCamera::answer("192.168.1.64", "1", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:55");
+    QVERIFY(search(true, 1));
+    IPCPanel* panel = window->ipcPanel;
+    QCOMPARE(panel->resultTree->topLevelItemCount(), 1);
+    // A row text that says otherwise does not change the MAC sent.
+    panel->resultTree->topLevelItem(0)->child(3)->setText(0, "MAC: ff:ff:ff:ff:ff:ff");
+    net.pingAnswers = inUse;
+
+    prompter->answerDialog([&](QDialog* d) {
+        auto* c = qobject_cast<ConfigIPCDialog*>(d);
+        if (!c)
+            return int(QDialog::Rejected);
+        // Opened with the camera's current settings.
+        if (c->ui.ipEdit->text() != "192.168.1.64" || !c->ui.label1->text().contains("DHCP"))
+            return int(QDialog::Rejected);
+        c->ui.ipEdit->setText(address);
+        c->ui.snEdit->setText(mask);
+        c->ui.gtEdit->setText(gateway);
+        // Apply has the settings checked in the background; the dialog
+        // closes when the check is back.
+        QSignalSpy closed(c, &QDialog::finished);
+        c->ui.buttonBox->button(QDialogButtonBox::Apply)->click();
+        if (closed.isEmpty() && !closed.wait(30000))
+            return int(QDialog::Rejected);
+        return c->result();
+    });
+    if (warningAnswer)
+        prompter->answer(QMessageBox::StandardButton(warningAnswer));
+    panel->resultTree->clearSelection();   // the only camera is taken
+    panel->configureIPC();
+    QCOMPARE(prompter->asked.value(0).dialogClass, QString("ConfigIPCDialog"));
+    QCOMPARE(prompter->titles().mid(1), titles);
+    QTest::qWait(100);
+    if (sent.isEmpty()) {
+        QCOMPARE(camera->configurations.size(), 0);
+        QVERIFY(panel->resultTree->topLevelItem(0)->isDisabled() == false);
+    } else {
+        QTRY_COMPARE(camera->configurations.size(), 1);
+        QCOMPARE(camera->configurations[0], ZeloIPCDiscovery::configurationDatagram(sent));
+        QTreeWidgetItem* row = panel->resultTree->topLevelItem(0);
+        QVERIFY(row->isDisabled());
+        QCOMPARE(row->text(0), address.trimmed());
+        QCOMPARE(row->child(1)->text(0), QString("Subnet Mask: ") + mask.trimmed());
+    }
+    // Static settings were chosen: the row says so whatever followed.
+    QCOMPARE(panel->resultTree->topLevelItem(0)->child(0)->text(0), QString("Static IP"));
+}
+
+void TestIPCWindow::configureDhcpAndSelection()
+{
+    camera->answers << FakeCamera::answer("192.168.1.64", "0", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:55")
+                    << FakeCamera::answer("192.168.1.65", "0", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:66");
+    QVERIFY(search(true, 2));
+    IPCPanel* panel = window->ipcPanel;
+    QCOMPARE(panel->resultTree->topLevelItemCount(), 2);
+
+    // Two cameras and no selection: the notice, no dialog.
+    panel->resultTree->clearSelection();
+    panel->configureIPC();
+    panel->displayIPC();
+    QCOMPARE(prompter->titles(), (QStringList{"No Camera Selected", "No Camera Selected"}));
+    QCOMPARE(prompter->asked[0].text, QString("Please select a camera to configure."));
+    QCOMPARE(prompter->asked[1].text, QString("Please select a camera to display."));
+
+    // A detail row stands for its camera; DHCP sends the DHCP form even with
+    // a static field that is not an address.
+    prompter->clear();
+    panel->resultTree->topLevelItem(1)->child(2)->setSelected(true);
+    prompter->answerDialog([](QDialog* d) {
+        auto* c = qobject_cast<ConfigIPCDialog*>(d);
+        c->ui.gtEdit->setText("not an address");
+        c->ui.dRadioButton->setChecked(true);
+        c->ui.buttonBox->button(QDialogButtonBox::Apply)->click();
+        return int(QDialog::Accepted);
+    });
+    panel->configureIPC();
+    QCOMPARE(prompter->asked.value(0).dialogClass, QString("ConfigIPCDialog"));
+    QCOMPARE(prompter->titles().mid(1), QStringList{"Camera Being Reconfigured"});
+    QTRY_COMPARE(camera->configurations.size(), 1);
+    QCOMPARE(camera->configurations[0], ZeloIPCDiscovery::configurationDatagram("00:11:22:33:44:66;dhcp=1"));
+    QVERIFY(panel->resultTree->topLevelItem(1)->isDisabled());
+    QCOMPARE(rowTexts(1).value(1), QString("DHCP - dynamic IP"));
+    QVERIFY(net.pinged.isEmpty());
+
+    // Cancel sends nothing.
+    prompter->clear();
+    panel->resultTree->topLevelItem(0)->setSelected(true);
+    panel->configureIPC();   // unscripted: the dialog is rejected
+    QCOMPARE(prompter->asked.size(), 1);
+    QCOMPARE(prompter->asked[0].dialogClass, QString("ConfigIPCDialog"));
+    QTest::qWait(50);
+    QCOMPARE(camera->configurations.size(), 1);
+}
+
+void TestIPCWindow::videoOfACamera()
+{
+    // A camera at 127.0.0.1 whose RTSP port has nobody behind it: the tile
+    // gets the stream, which keeps failing; the user hears of it once.
+    QTcpServer nobody;
+    QVERIFY(nobody.listen(QHostAddress::LocalHost, 0));
+    const quint16 closedPort = nobody.serverPort();
+    nobody.close();
+    ZeloDvrProxy::setIpCameraRtspPort(closedPort);
+    ZeloStreamRTSP::Timing timing;
+    timing.connectMs = 500;
+    timing.replyMs = 500;
+    ZeloStreamRTSP::setTimingForTesting(timing);
+
+    camera->answers << FakeCamera::answer("127.0.0.1", "0", "255.0.0.0", "127.0.0.254", "00:11:22:33:44:01");
+    QVERIFY(search(true, 1));
+    IPCPanel* panel = window->ipcPanel;
+    QCOMPARE(panel->resultTree->topLevelItemCount(), 1);
+    panel->displayIPC();
+    ZeloStreamBase* stream = panel->shownStream();
+    QVERIFY(stream);
+    QCOMPARE(window->ipcTile->stream(), stream);
+    QCOMPARE(window->ipcTile->nameText(), QString("HD Video for camera at 127.0.0.1"));
+    // The refusal may come before any spy could be connected: its notice
+    // is what counts.
+    QTRY_COMPARE_WITH_TIMEOUT(prompter->titles(), QStringList{"Could Not Connect To Camera"}, 30000);
+    QTest::qWait(1500);   // the stream keeps retrying meanwhile
+    QCOMPARE(prompter->titles(), QStringList{"Could Not Connect To Camera"});
+
+    // The same camera again: nothing changes.
+    panel->displayIPC();
+    QCOMPARE(panel->shownStream(), stream);
+
+    // Right click on the tile, then the context menu: "Show EPTZ Controls".
+    prompter->answerMenu("Show EPTZ Controls");
+    QTest::mousePress(window->ipcTile, Qt::RightButton, {}, QPoint(5, 5));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(window, &menuEvent);
+    QCOMPARE(prompter->asked.constLast().kind, ScriptedPrompter::Menu);
+    QCOMPARE(prompter->asked.constLast().actions, QStringList{"Show EPTZ Controls"});
+    QVERIFY(window->ipcTile->openPTZDialog());
+    window->ipcTile->openPTZDialog()->reject();
+    QVERIFY(!window->ipcTile->openPTZDialog());
+
+    // The tile dragged out and dropped nowhere: the video closes.
+    prompter->answerDrag(Qt::IgnoreAction);
+    QPointer<ZeloStreamBase> watched(stream);
+    QTest::mousePress(window->ipcTile, Qt::LeftButton, {}, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(60, 60), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->ipcTile, &move);
+    QCOMPARE(prompter->asked.constLast().kind, ScriptedPrompter::Drag);
+    QVERIFY(!panel->shownStream());
+    QCOMPARE(window->ipcTile->getCameraNumber(), -1);
+    QTRY_VERIFY_WITH_TIMEOUT(!watched, 20000);   // stopped and released
+
+    // A camera dragged from the result list onto the tile is shown again.
+    QString dragText;
+    QPixmap dragPixmap;
+    prompter->answerDrag([&](QDrag* d) {
+        dragText = d->mimeData()->text();
+        dragPixmap = d->pixmap();
+        return Qt::MoveAction;
+    });
+    panel->resultTree->topLevelItem(0)->setSelected(true);
+    panel->resultTree->performDrag();
+    QCOMPARE(dragText, QString("IPCDrop: "));
+    QCOMPARE(dragPixmap.size(), QSize(30, 30));
+    QMimeData mime;
+    mime.setText(dragText);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->ipcTile, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->ipcTile, &drop);
+    QVERIFY(panel->shownStream());
+    QCOMPARE(panel->shownAddress(), QString("127.0.0.1"));
+    panel->closeStreams();
+
+    // An empty tile offers no menu.
+    prompter->clear();
+    QTest::mousePress(window->ipcTile, Qt::RightButton, {}, QPoint(5, 5));
+    QApplication::sendEvent(window, &menuEvent);
+    QVERIFY(prompter->asked.isEmpty());
+
+    // Dismiss.
+    window->dismissButton->click();
+    QVERIFY(window->dismissed);
+    QVERIFY(window->property("dismissed").toBool());   // what the live view's loop reads
+    ZeloDvrProxy::setIpCameraRtspPort(554);
+    ZeloStreamRTSP::setTimingForTesting(ZeloStreamRTSP::Timing());
+}
+
+void TestIPCWindow::pictureFromTheRtspServer()
+{
+    GstServer server;
+    QString why;
+    if (!server.start(why))
+        QSKIP(qPrintable(why));
+    ZeloDvrProxy::setIpCameraRtspPort(server.port);
+    camera->answers << FakeCamera::answer("127.0.0.1", "0", "255.0.0.0", "127.0.0.254", "00:11:22:33:44:01");
+    QVERIFY(search(true, 1));
+    QCOMPARE(window->ipcPanel->resultTree->topLevelItemCount(), 1);
+    window->ipcPanel->displayIPC();
+    IPCTileWidget* tile = window->ipcTile;
+    QVERIFY(tile->stream());
+    QTRY_VERIFY_WITH_TIMEOUT(tile->isPictureShown() && !tile->getPixmap().isNull(), 30000);
+    QVERIFY(prompter->asked.isEmpty());
+
+    // Electronic PTZ through the context menu: zooming in moves the crop.
+    prompter->answerMenu([](QMenu* menu) { return menu->actions().value(0); });
+    QTest::mousePress(tile, Qt::RightButton, {}, QPoint(5, 5));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(window, &menuEvent);
+    QPointer<PTZDialog> dialog = tile->openPTZDialog();
+    QVERIFY(dialog);
+    emit dialog->handlePTZ(PTZDLG_TYPE_ZOOM, PTZDLG_KEY_ZOOM_TELE, 1, true);
+    QTRY_VERIFY(!tile->stream()->currentEPTZSettings().isWholePicture());
+    emit dialog->handlePTZ(PTZDLG_TYPE_ZOOM, PTZDLG_KEY_ZOOM_TELE, 2, true);
+    emit dialog->handlePTZ(PTZDLG_TYPE_DONE, 0, 0, true);
+
+    QPointer<ZeloStreamBase> watched(tile->stream());
+    window->dismissButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!watched, 20000);
+    ZeloDvrProxy::setIpCameraRtspPort(554);
+}
+
+QTEST_MAIN(TestIPCWindow)
+#include "tst_ipcwindow.moc"

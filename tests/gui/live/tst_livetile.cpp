@@ -1,0 +1,667 @@
+// Video tiles against the test recorder: picture, shared streams and their
+// release, the login wait, failed setups, remote playback, audio and PTZ.
+#include <QtTest>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QAudioDeviceInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPushButton>
+
+#include <memory>
+
+#include "recorders/dvrstream.h"
+#include "live/layout.h"
+#include "livefixture.h"
+#include "preferences/liveoptions.h"
+#include "live/ptzdialog.h"
+#include "live/ptztool.h"
+#include "scriptedprompter.h"
+#include "live/tilewidget.h"
+#include "protocol/zelodvrproxy.h"
+#include "streams/zelostreambase.h"
+
+using namespace ZeloEnum;
+
+namespace {
+// A picture reduced to a few pixels, so that two renderings of the same
+// frame compare alike whatever the scaling sampled.
+QImage thumb(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_RGB888).scaled(24, 18, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+int meanDiff(const QImage& a, const QImage& b)
+{
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar* pa = a.constScanLine(y);
+        const uchar* pb = b.constScanLine(y);
+        for (int x = 0; x < a.width() * 3; ++x)
+            sum += qAbs(int(pa[x]) - int(pb[x]));
+    }
+    return int(sum / (a.width() * a.height() * 3));
+}
+
+bool endsWith(const TileWidget& tile, const char* suffix)
+{
+    return tile.nameText().endsWith(QLatin1String(suffix));
+}
+} // namespace
+
+class TestLiveTile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void pictureFromTheStream_data();
+    void pictureFromTheStream();
+    void newFrameRepaintsThePictureOnly();
+    void twoTilesShareOneStream();
+    void streamReleasedOnEveryPath_data();
+    void streamReleasedOnEveryPath();
+    void hiddenTilePullsNothing();
+    void waitsForTheLoginThenConnects();
+    void statusBarFollowsTheTile_data();
+    void statusBarFollowsTheTile();
+    void failedSetupRetriesOnStatus();
+    void playbackCommandsReachTheRecorder();
+    void playbackLimitGivesOneNotice();
+    void refusedContextKeepsTileUsable();
+    void playbackRefusedAtPlacementShowsLive();
+    void camerasAlreadyShownAreNotPlacedAgain_data();
+    void camerasAlreadyShownAreNotPlacedAgain();
+    void audioOneTileAtATimeAndBounded();
+    void noAudioDeviceKeepsVideo();
+    void ptzKeysAndHomeAskOnce();
+    void eptzCropsAndHomeRestores();
+    void tileGoneWhilePresetIsAsked();
+    void jpegClaimingAHugePictureIsRefused();
+};
+
+void TestLiveTile::initTestCase()
+{
+    LiveRig::initOnce();
+    TileWidget::setLoginPollMs(20);
+    TileWidget::setPlaybackPollMs(200);
+}
+
+void TestLiveTile::cleanup()
+{
+    TileWidget::setAudioOutputlessForTesting(false);
+}
+
+void TestLiveTile::pictureFromTheStream_data()
+{
+    QTest::addColumn<int>("camera");
+    QTest::newRow("H.264 176x144") << 0;
+    QTest::newRow("JPEG 320x240") << 1;
+    QTest::newRow("H.264 230x106, rows of 690 bytes") << 2;
+}
+
+void TestLiveTile::pictureFromTheStream()
+{
+    QFETCH(int, camera);
+    LiveRig rig;
+    QVERIFY(rig.start());
+    TileWidget tile;
+    tile.resize(400, 300);
+    tile.show();
+    QVERIFY(!tile.displayCamera(LiveRig::key(camera), rig.manager.get(), false, false));
+    QVERIFY(endsWith(tile, " ... connecting"));
+    QVERIFY(!tile.isPictureShown());
+    QTRY_VERIFY_WITH_TIMEOUT(endsWith(tile, " (LIVE)"), 10000);
+    QCOMPARE(tile.nameText(), QStringLiteral("Rec: Camera %1 (LIVE)").arg(camera + 1));
+    QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() >= 3, 10000);
+    // The stream decodes, converts and scales for the tile: what arrives is
+    // ready to paint at the picture area's size (nothing left for the GUI
+    // thread to decode or convert), also after the tile changes size.
+    for (const QSize size : {QSize(400, 300), QSize(260, 170)}) {
+        tile.resize(size);
+        QSignalSpy frames(tile.stream(), &DvrStream::nextFrame);
+        // Frames already on their way keep the old size; the next ones fit.
+        const auto fits = [&] {
+            if (frames.isEmpty())
+                return false;
+            const ZeloFrame last = frames.last().at(0).value<ZeloFrame>();
+            return last.d->layout == ZeloFrameData::LAYOUT_RGB32
+                && QSize(last.d->width, last.d->height) == tile.pictureArea().size();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(fits(), 10000);
+    }
+    rig.video->setFrozen(true);
+    QTest::qWait(200);   // the frames in flight land
+
+    QList<QImage> references;
+    if (camera == 1) {
+        for (const QByteArray& jpeg : rig.pictures)
+            references << QImage::fromData(jpeg, "JPG");
+    } else {
+        references = TestClips::referenceDecode(camera == 2 ? rig.oddClip : rig.lowClip);
+    }
+    QVERIFY(!references.isEmpty());
+    const QImage shown = thumb(tile.grab(tile.pictureArea()).toImage());
+    int best = 256;
+    for (const QImage& r : references)
+        best = qMin(best, meanDiff(shown, thumb(r)));
+    QVERIFY2(best <= 12, qPrintable(QStringLiteral("picture differs by %1").arg(best)));
+    QVERIFY(tile.framesPainted() >= 1);
+}
+
+namespace {
+// Collects the rectangles a widget is asked to paint.
+class PaintRecorder : public QObject
+{
+public:
+    QList<QRect> rects;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            rects << static_cast<QPaintEvent*>(event)->rect();
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
+// A frame repaints the picture, not the box around it; a whole repaint
+// still draws the box.
+void TestLiveTile::newFrameRepaintsThePictureOnly()
+{
+    LiveRig rig;
+    QVERIFY(rig.start());
+    TileWidget tile;
+    tile.resize(400, 300);
+    tile.show();
+    tile.displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
+    QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() >= 3, 10000);
+    QLabel* picture = nullptr;
+    for (QLabel* label : tile.findChildren<QLabel*>()) {
+        if (label->frameShape() == QFrame::Box)
+            picture = label;
+    }
+    QVERIFY(picture);
+    PaintRecorder paints;
+    picture->installEventFilter(&paints);
+    const int painted = tile.framesPainted();
+    QTRY_VERIFY_WITH_TIMEOUT(tile.framesPainted() >= painted + 5, 10000);
+    picture->removeEventFilter(&paints);
+    QVERIFY(!paints.rects.isEmpty());
+    for (const QRect& r : qAsConst(paints.rects))
+        QVERIFY2(picture->contentsRect().contains(r),
+                 qPrintable(QStringLiteral("painted %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+
+    rig.video->setFrozen(true);
+    QTest::qWait(200);   // the frames in flight land
+    const QImage whole = picture->grab().toImage();
+    QCOMPARE(QColor(whole.pixel(2, whole.height() / 2)), QColor(QStringLiteral("gray")));   // the box
+}
+
+void TestLiveTile::twoTilesShareOneStream()
+{
+    LiveRig rig;
+    QVERIFY(rig.start());
+    TileWidget a;
+    TileWidget b;
+    a.show();
+    b.show();
+    a.displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
+    b.displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
+    QTRY_VERIFY_WITH_TIMEOUT(a.framesShown() > 0 && b.framesShown() > 0, 10000);
+    QCOMPARE(rig.commandCount(QStringLiteral("start_stream")), 1);
+    QCOMPARE(rig.proxy->refCount(DvrProxy::streamKey(0, RES_LOW)), 2);
+
+    // Emptying one tile leaves the other's video running.
+    a.clearDisplay();
+    const int before = b.framesShown();
+    QTRY_VERIFY_WITH_TIMEOUT(b.framesShown() > before + 5, 10000);
+    QCOMPARE(rig.commandCount(QStringLiteral("stop_stream")), 0);
+
+    b.clearDisplay();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.video->isStarted(0, RES_LOW), 10000);
+    QCOMPARE(rig.commandCount(QStringLiteral("stop_stream")), 1);
+}
+
+void TestLiveTile::streamReleasedOnEveryPath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("emptied during setup") << "clear-pending";
+    QTest::newRow("detached during setup") << "detach-pending";
+    QTest::newRow("stopped tile destroyed") << "destroy-stopped";
+    QTest::newRow("tile destroyed during setup") << "destroy-pending";
+}
+
+// A tile that goes away, in any state, leaves no stream open on the recorder.
+void TestLiveTile::streamReleasedOnEveryPath()
+{
+    QFETCH(QString, path);
+    LiveRig rig;
+    QVERIFY(rig.start());
+    std::unique_ptr<TileWidget> tile(new TileWidget);
+    tile->show();
+    tile->displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
+    if (path == QLatin1String("clear-pending")) {
+        tile->clearDisplay();
+    } else if (path == QLatin1String("detach-pending")) {
+        QCOMPARE(tile->detachStream(), nullptr);
+    } else if (path == QLatin1String("destroy-pending")) {
+        tile.reset();
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(tile->framesShown() > 0, 10000);
+        tile->hide();
+        QVERIFY(!tile->isStreamStarted());
+        tile.reset();
+    }
+    QVERIFY(rig.recorder->waitForRequest(QStringLiteral("start_stream"), 10000));
+    QVERIFY(rig.recorder->waitForRequest(QStringLiteral("stop_stream"), 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.video->isStarted(0, RES_LOW), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.proxy->sharedStreamCount(), 0, 10000);
+}
+
+void TestLiveTile::hiddenTilePullsNothing()
+{
+    LiveRig rig;
+    QVERIFY(rig.start());
+    TileWidget tile;   // never shown, like a tile of a hidden tab
+    tile.displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
+    QTRY_VERIFY_WITH_TIMEOUT(tile.hasStream(), 10000);
+    QVERIFY(endsWith(tile, " (LIVE)"));
+    QVERIFY(!tile.isStreamStarted());
+    QTest::qWait(400);
+    QCOMPARE(rig.video->framesServed(0, RES_LOW), 0);
+    tile.show();
+    QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > 0, 10000);
+}
+
+void TestLiveTile::waitsForTheLoginThenConnects()
+{
+    LiveRig rig;
+    QVERIFY(rig.start(false));
+    QVERIFY(!rig.proxy->ready);
+    TileWidget tile;
+    tile.show();
+    tile.displayCamera(LiveRig::key(1), rig.manager.get(), false, false);
+    QCOMPARE(tile.nameText(), QStringLiteral("Rec: connecting to NVR...."));
+    QTRY_VERIFY_WITH_TIMEOUT(endsWith(tile, " (LIVE)"), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > 0, 10000);
+}
+
+// While the pointer rests on a tile the status bar shows the tile's state as
+// it changes, not the "connecting" it showed when the pointer came.
+void TestLiveTile::statusBarFollowsTheTile_data()
+{
+    QTest::addColumn<bool>("loggedIn");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("dropped on a tile") << true << " ... connecting";
+    QTest::newRow("restored before the login") << false << ": connecting to NVR....";
+}
+
+void TestLiveTile::statusBarFollowsTheTile()
+{
+    QFETCH(bool, loggedIn);
+    QFETCH(QString, first);
+    LiveRig rig;
+    QVERIFY(rig.start(loggedIn));
+    QMainWindow window;
+    auto* tile = new TileWidget;
+    window.setCentralWidget(tile);
+    QStatusBar* bar = window.statusBar();
+    window.show();
+    tile->displayCamera(LiveRig::key(1), rig.manager.get(), false, false);
+    // What Qt does when the pointer enters the tile.
+    QStatusTipEvent enter(tile->statusTip());
+    QApplication::sendEvent(tile, &enter);
+    QCOMPARE(bar->currentMessage(), tile->nameText());
+    QVERIFY2(bar->currentMessage().endsWith(first), qPrintable(bar->currentMessage()));
+    QTRY_VERIFY_WITH_TIMEOUT(endsWith(*tile, " (LIVE)"), 15000);
+    QCOMPARE(bar->currentMessage(), tile->nameText());
+    // A status bar showing something else is left alone.
+    bar->showMessage(QStringLiteral("Session opened"));
+    tile->setLabel(QStringLiteral("Rec: CAMERA OFFLINE"));
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Session opened"));
+}
+
+void TestLiveTile::failedSetupRetriesOnStatus()
+{
+    LiveRig rig;
+    rig.recorder->setReplyOverride(QStringLiteral("start_stream"), "ERROR\n", 1);
+    QVERIFY(rig.start());
+    TileWidget tile;
+    tile.show();
+    tile.displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
+    QTRY_VERIFY_WITH_TIMEOUT(endsWith(tile, " SETUP FAILED"), 10000);
+    QVERIFY(!tile.streamUnderConstruction());
+    // The camera's next report asks again.
+    emit rig.proxy->cameraStatusChanged(1000, 0, CAM_STATUS_ONLINE, false);
+    QTRY_VERIFY_WITH_TIMEOUT(endsWith(tile, " (LIVE)"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > 0, 10000);
+}
+
+void TestLiveTile::playbackCommandsReachTheRecorder()
+{
+    LiveRig rig;
+    QVERIFY(rig.start());
+    Layout layout(nullptr, 1, false);   // 1x1: commands need no selection
+    layout.setTreeManager(rig.manager.get());
+    layout.show();
+    TileWidget* tile = layout.getTileWidget(0);
+    layout.displaySelectedCamerasStartingWithTile({LiveRig::key(0)}, -1);
+    QTRY_VERIFY_WITH_TIMEOUT(tile->framesShown() > 0, 10000);
+    QSignalSpy position(tile, SIGNAL(playbackTimeUpdated(int,int,int,int,int,int,int,int)));
+
+    struct Step {
+        void (TileWidget::*command)();
+        const char* line;   // a request line it must send (empty: none checked)
+        const char* mode;
+    };
+    const Step steps[] = {
+        {&TileWidget::rewClicked, "start_play_streaming S3ss10n PB1 -100 0 -1", " (-1)"},
+        {&TileWidget::playClicked, "start_play_streaming S3ss10n PB1 100 0 -1", " (PLAY)"},
+        {&TileWidget::ffClicked, "start_play_streaming S3ss10n PB1 200 0 -1", " (2)"},
+        {&TileWidget::stopClicked, "start_play_streaming S3ss10n PB1 0 0 -1", " (STOP)"},
+        {&TileWidget::slowMotionClicked, "frame_advance_play_streaming S3ss10n PB1 1", " (STOP)"},
+    };
+    for (const Step& step : steps) {
+        const int painted = tile->framesShown();
+        (tile->*step.command)();
+        QVERIFY2(rig.recorder->waitForRequest(QString::fromLatin1(step.line).section(' ', 0, 0), 10000), step.line);
+        QTRY_VERIFY2_WITH_TIMEOUT(rig.recorder->requestLines().contains(QLatin1String(step.line)),
+                                  qPrintable(QLatin1String(step.line) + QLatin1String(" not in ") +
+                                             rig.recorder->requestLines().filter(QStringLiteral("play_")).join(QLatin1Char('|'))),
+                                  10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(endsWith(*tile, step.mode), qPrintable(tile->nameText()), 10000);
+        if (step.command == &TileWidget::slowMotionClicked)   // the stepped frame shows at once
+            QTRY_VERIFY_WITH_TIMEOUT(tile->framesShown() > painted, 10000);
+        rig.recorder->clearRequests();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(position.size() >= 1, 10000);
+    QCOMPARE(position.first().at(0).toInt(), LiveRig::key(0));
+
+    tile->goLive();
+    QVERIFY(rig.recorder->waitForRequest(QStringLiteral("close_play_streaming"), 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(endsWith(*tile, " (LIVE)"), 10000);
+    QVERIFY(!tile->streamUnderConstruction());
+}
+
+void TestLiveTile::playbackLimitGivesOneNotice()
+{
+    ScriptedPrompter prompter;
+    LiveRig rig;
+    rig.playback->setMaxSessions(0);
+    QVERIFY(rig.start());
+    Layout layout(nullptr, 2, false);
+    layout.setTreeManager(rig.manager.get());
+    layout.show();
+    layout.displayAllCameras({LiveRig::key(0), LiveRig::key(1), LiveRig::key(2)});
+    for (int i = 0; i < 3; ++i)
+        QTRY_VERIFY_WITH_TIMEOUT(layout.getTileWidget(i)->hasStream(), 10000);
+    QSignalSpy failed(&layout, SIGNAL(removedCamera(int,bool)));
+    layout.selectAll();
+    layout.doPlaybackOperation(2);   // rewind on every selected tile
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 1, 5000);
+    QCOMPARE(prompter.asked.first().title, QStringLiteral("Playback Limit Reached"));
+    QVERIFY(prompter.asked.first().text.contains(QLatin1String("NVR '127.0.0.1'")));
+    QTest::qWait(100);
+    QCOMPARE(prompter.asked.size(), 1);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(layout.getTileWidget(i)->lastPlaybackFailed());
+}
+
+// A context the stream refuses at once leaves the tile taking commands.
+void TestLiveTile::refusedContextKeepsTileUsable()
+{
+    ScriptedPrompter prompter;
+    LiveRig rig;
+    QList<TestRecorder::Camera> cams = TestRecorder::makeCameras(3);
+    cams[0].ext1 = 0x1;   // playback denied on the recorder's side
+    rig.recorder->setCameras(cams);
+    QVERIFY(rig.start());
+    Layout layout(nullptr, 1, false);
+    layout.setTreeManager(rig.manager.get());
+    layout.show();
+    TileWidget* tile = layout.getTileWidget(0);
+    layout.displaySelectedCamerasStartingWithTile({LiveRig::key(0)}, -1);
+    QTRY_VERIFY_WITH_TIMEOUT(tile->framesShown() > 0, 10000);
+    tile->rewClicked();
+    QVERIFY(!tile->streamUnderConstruction());
+    QTRY_COMPARE_WITH_TIMEOUT(prompter.titles(), QStringList{QStringLiteral("Playback Permission Denied")}, 5000);
+    QVERIFY(endsWith(*tile, " (LIVE)"));
+}
+
+// A camera placed for playback that may not be played back gets the notice
+// and shows live video; its name bar says so, not " (PLAY)".
+void TestLiveTile::playbackRefusedAtPlacementShowsLive()
+{
+    ScriptedPrompter prompter;
+    LiveRig rig;
+    QList<TestRecorder::Camera> cams = TestRecorder::makeCameras(2);
+    cams[0].ext1 = 0x1;   // playback denied
+    rig.recorder->setCameras(cams);
+    QVERIFY(rig.start());
+    Layout layout(nullptr, 1, false);
+    layout.setTreeManager(rig.manager.get());
+    layout.show();
+    TileWidget* tile = layout.getTileWidget(0);
+    QVERIFY(layout.displayPlaybackCameraInTile(0, LiveRig::key(0), QDateTime::currentDateTime().addSecs(-600)));
+    QTRY_VERIFY_WITH_TIMEOUT(tile->framesShown() > 0, 10000);
+    QVERIFY2(endsWith(*tile, " (LIVE)"), qPrintable(tile->nameText()));
+    // The box (unless one for the same cause closed moments ago).
+    QVERIFY(prompter.titles().size() <= 1);
+    QVERIFY(prompter.titles().value(0, QStringLiteral("Playback Permission Denied"))
+            == QStringLiteral("Playback Permission Denied"));
+}
+
+// Live and playback placement share the check for cameras a tile already
+// shows: those are named once, taken out, and the rest still placed.
+void TestLiveTile::camerasAlreadyShownAreNotPlacedAgain_data()
+{
+    QTest::addColumn<bool>("playback");
+    QTest::newRow("live") << false;
+    QTest::newRow("playback") << true;
+}
+
+void TestLiveTile::camerasAlreadyShownAreNotPlacedAgain()
+{
+    QFETCH(bool, playback);
+    ScriptedPrompter prompter;
+    LiveRig rig;
+    QVERIFY(rig.start());
+    Layout layout(nullptr, 2, playback);
+    layout.setTreeManager(rig.manager.get());
+    layout.show();
+    auto place = [&](QList<int> cameras) {
+        return playback ? layout.displayPlaybackCameraInTile(cameras, -1, QDateTime::currentDateTime())
+                        : layout.displaySelectedCamerasStartingWithTile(cameras, -1);
+    };
+    QVERIFY(place({LiveRig::key(0)}));
+    QCOMPARE(layout.getTileWidget(0)->getCameraKey(), LiveRig::key(0));
+    QVERIFY(prompter.titles().isEmpty());
+
+    QVERIFY(place({LiveRig::key(0), LiveRig::key(1)}));
+    QCOMPARE(prompter.titles(), QStringList{QStringLiteral("Show Selected Cameras")});
+    QCOMPARE(layout.getTileWidget(0)->getCameraKey(), LiveRig::key(0));
+    QCOMPARE(layout.getTileWidget(1)->getCameraKey(), LiveRig::key(1));
+    QVERIFY(!layout.getTileWidget(2)->isOccupied());
+
+    QVERIFY(place({LiveRig::key(1)}));   // nothing left to place
+    // (A playback error of the test recorder may come while a box is up.)
+    QCOMPARE(prompter.titles().count(QStringLiteral("Show Selected Cameras")), 2);
+    QVERIFY(!layout.getTileWidget(2)->isOccupied());
+}
+
+void TestLiveTile::audioOneTileAtATimeAndBounded()
+{
+    TileWidget::setAudioOutputlessForTesting(true);
+    LiveRig rig;
+    QVERIFY(rig.start());
+    Layout layout(nullptr, 2, false);
+    layout.setTreeManager(rig.manager.get());
+    layout.show();
+    layout.displayAllCameras({LiveRig::key(0), LiveRig::key(1)});
+    TileWidget* a = layout.getTileWidget(0);
+    TileWidget* b = layout.getTileWidget(1);
+    QTRY_VERIFY_WITH_TIMEOUT(a->isStreamStarted() && b->isStreamStarted(), 10000);
+
+    layout.startAudioStream(0, 0);
+    QVERIFY(a->isAudioPlaying());
+    QCOMPARE(layout.audioPlayingTile(), 0);
+    layout.startAudioStream(1, 1);
+    QVERIFY(!a->isAudioPlaying());
+    QVERIFY(b->isAudioPlaying());
+    QCOMPARE(layout.audioPlayingTile(), 1);
+    layout.startAudioStream(4, 0);   // outside the 2x2 grid
+    QVERIFY(b->isAudioPlaying());
+
+    // Nothing plays the buffer here: it never holds more than the limit.
+    const QByteArray block(3200, '\x01');
+    for (int i = 0; i < 50; ++i)
+        b->receiveAudioFrame(block, block.size());
+    QVERIFY(b->audioBacklog() > 0);
+    QVERIFY(b->audioBacklog() <= TileWidget::kAudioBacklogLimit);
+    a->receiveAudioFrame(block, block.size());   // not playing: dropped
+    QCOMPARE(a->audioBacklog(), 0);
+
+    // A swap carries the audio tile along.
+    layout.swapTiles(0, 1);
+    QCOMPARE(layout.audioPlayingTile(), 0);
+    layout.stopAudioStream(0, 1);
+    QVERIFY(!b->isAudioPlaying());
+    QCOMPARE(layout.audioPlayingTile(), -1);
+}
+
+void TestLiveTile::noAudioDeviceKeepsVideo()
+{
+    if (!QAudioDeviceInfo::defaultOutputDevice().isNull())
+        QSKIP("this machine has an audio output");
+    ScriptedPrompter prompter;
+    LiveRig rig;
+    QVERIFY(rig.start());
+    Layout layout(nullptr, 1, false);
+    layout.setTreeManager(rig.manager.get());
+    layout.show();
+    TileWidget* tile = layout.getTileWidget(0);
+    layout.displaySelectedCamerasStartingWithTile({LiveRig::key(0)}, -1);
+    QTRY_VERIFY_WITH_TIMEOUT(tile->framesShown() > 0, 10000);
+    layout.startAudioStream(0, 0);
+    QVERIFY(!tile->isAudioPlaying());
+    QTRY_COMPARE_WITH_TIMEOUT(prompter.titles(), QStringList{QStringLiteral("Audio")}, 5000);
+    const int shown = tile->framesShown();
+    QTRY_VERIFY_WITH_TIMEOUT(tile->framesShown() > shown + 3, 10000);
+    QVERIFY(endsWith(*tile, " (LIVE)"));
+}
+
+void TestLiveTile::ptzKeysAndHomeAskOnce()
+{
+    ScriptedPrompter prompter;
+    LiveRig rig;
+    QVERIFY(rig.start());
+    TileWidget tile;
+    tile.show();
+    tile.displayCamera(LiveRig::key(2), rig.manager.get(), false, false);
+    QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > 0, 10000);
+    tile.showPTZ(0, 2, false);
+    PTZDialog* dialog = tile.openPTZDialog();
+    QVERIFY(dialog);
+    PTZTool* tool = dialog->ptzTool;
+    QVERIFY(tool->ui.HomeButton->isEnabled());
+    QVERIFY(tool->ui.wideButton->isEnabled());
+    QVERIFY(!tool->ui.openButton->isEnabled());   // no iris
+
+    rig.recorder->clearRequests();
+    QTest::mousePress(tool->ui.NButton, Qt::LeftButton);
+    QTest::mouseRelease(tool->ui.NButton, Qt::LeftButton);
+    prompter.answerDialog([](QDialog* d) {
+        qobject_cast<QInputDialog*>(d)->setIntValue(7);
+        return int(QDialog::Accepted);
+    });
+    QTest::mousePress(tool->ui.HomeButton, Qt::LeftButton);
+    QTest::mouseRelease(tool->ui.HomeButton, Qt::LeftButton);
+    QVERIFY(rig.recorder->waitForRequest(QStringLiteral("ptz_goto_preset_position"), 10000));
+    const QStringList expected = {QStringLiteral("ptz_pan_tilt_start S3ss10n 2 4"),
+                                  QStringLiteral("ptz_pan_tilt_stop S3ss10n 2"),
+                                  QStringLiteral("ptz_goto_preset_position S3ss10n 2 7"),
+                                  QStringLiteral("ptz_goto_preset_position S3ss10n 2")};
+    QTRY_COMPARE_WITH_TIMEOUT(rig.recorder->requestLines().filter(QStringLiteral("ptz_")), expected, 10000);
+    QCOMPARE(prompter.asked.size(), 1);   // the preset was asked once
+    QCOMPARE(prompter.asked.first().title, QStringLiteral("Preset Number Required"));
+
+    QTest::mouseClick(tool->ui.doneButton, Qt::LeftButton);
+    QVERIFY(!tile.openPTZDialog());
+}
+
+void TestLiveTile::eptzCropsAndHomeRestores()
+{
+    LiveRig rig;
+    QVERIFY(rig.start());
+    TileWidget tile;
+    tile.show();
+    tile.displayCamera(LiveRig::key(0), rig.manager.get(), true, false);
+    QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > 0, 10000);
+    ZeloStreamBase* stream = tile.stream()->sharedStream();
+    QVERIFY(stream);
+    tile.showPTZ(0, 0, true);
+    PTZDialog* dialog = tile.openPTZDialog();
+    QVERIFY(dialog);
+    QVERIFY(!dialog->ptzTool->ui.farButton->isEnabled());
+    QTest::mousePress(dialog->ptzTool->ui.teleButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!stream->currentEPTZSettings().isWholePicture(), 5000);
+    QTest::mouseRelease(dialog->ptzTool->ui.teleButton, Qt::LeftButton);
+    const int shown = tile.framesShown();
+    QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > shown, 10000);
+    QTest::mousePress(dialog->ptzTool->ui.HomeButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(stream->currentEPTZSettings().isWholePicture(), 5000);
+    QTest::mouseRelease(dialog->ptzTool->ui.HomeButton, Qt::LeftButton);
+    QTest::mouseClick(dialog->ptzTool->ui.doneButton, Qt::LeftButton);
+    QVERIFY(!tile.openPTZDialog());
+}
+
+// The preset box runs a nested loop: the tile may be deleted before it
+// closes, and nothing of it may be touched afterwards.
+void TestLiveTile::tileGoneWhilePresetIsAsked()
+{
+    ScriptedPrompter prompter;
+    QPointer<TileWidget> tile = new TileWidget;
+    prompter.answerDialog([&tile](QDialog* d) {
+        qobject_cast<QInputDialog*>(d)->setIntValue(7);
+        delete tile.data();
+        return int(QDialog::Accepted);
+    });
+    tile->handlePTZ(PTZDLG_TYPE_PAN_TILT, PTZDLG_KEY_HOME, 1, false);
+    QCOMPARE(prompter.titles(), QStringList{QStringLiteral("Preset Number Required")});
+    QVERIFY(!tile);
+}
+
+// A JPEG frame is bounded by the size its header claims, as an RGB frame is
+// by its width and height, before anything is decoded.
+void TestLiveTile::jpegClaimingAHugePictureIsRefused()
+{
+    LiveRig rig;
+    QVERIFY(rig.start());
+    TileWidget tile;
+    tile.show();
+    tile.displayCamera(LiveRig::key(1), rig.manager.get(), false, false);
+    QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > 0, 10000);
+    rig.video->setFrozen(true);
+    QVERIFY(!rig.pictures.isEmpty());
+
+    auto frameOf = [](const QByteArray& jpeg) {
+        ZeloFrame frame(jpeg.size(), FRAME_JPEG);
+        frame.copyData(reinterpret_cast<const unsigned char*>(jpeg.constData()), jpeg.size());
+        return frame;
+    };
+    QByteArray huge = rig.pictures.first();
+    const int sof = huge.indexOf(QByteArray("\xff\xc0", 2));
+    QVERIFY(sof > 0);
+    huge[sof + 5] = 0x00;   // height 16
+    huge[sof + 6] = 0x10;
+    huge[sof + 7] = char(0x40);   // width 16384
+    huge[sof + 8] = 0x00;
+    QVERIFY(!tile.updateImage(frameOf(huge), "JPG"));
+    QVERIFY(tile.updateImage(frameOf(rig.pictures.first()), "JPG"));
+}
+
+QTEST_MAIN(TestLiveTile)
+#include "tst_livetile.moc"

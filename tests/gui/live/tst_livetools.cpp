@@ -1,0 +1,221 @@
+// The playback tool, its container and the PTZ dialog: widgets only.
+#include <QtTest>
+#include <QPushButton>
+#include <QSlider>
+#include <QLabel>
+#include <QDateEdit>
+
+#include "live/playbacktool.h"
+#include "live/ptzdialog.h"
+#include "live/ptztool.h"
+#include "live/tilewidget.h"
+#include "live/toolcontainerwidget.h"
+
+#include <time.h>
+
+class TestLiveTools : public QObject
+{
+    Q_OBJECT
+private slots:
+    void jumpFromTheSlider_data();
+    void jumpFromTheSlider();
+    void buttonsSignalInOrder();
+    void unitChangeResetsTheJump();
+    void containerRelaysTheTool();
+    void ptzPressReleasePairs();
+    void ptzDoneAndEscapeAlike();
+    void jumpsUseTheOffsetOfThatDate();
+    void speedSteps_data();
+    void speedSteps();
+};
+
+void TestLiveTools::jumpFromTheSlider_data()
+{
+    QTest::addColumn<int>("unitClicks");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("jump");
+    QTest::newRow("seconds -300") << 0 << -300 << "-00h:05m:00s" << -300;
+    QTest::newRow("minutes -1") << 1 << -1 << "-00h:01m:00s" << -60;
+    QTest::newRow("minutes 300") << 1 << 300 << "05h:00m:00s" << 18000;
+    QTest::newRow("hours 1") << 2 << 1 << "00h:09m:36s" << 576;
+    QTest::newRow("hours 300") << 2 << 300 << "48h:00m:00s" << 172800;
+    QTest::newRow("hours -300") << 2 << -300 << "-48h:00m:00s" << -172800;
+    QTest::newRow("back to seconds 75") << 3 << 75 << "00h:01m:15s" << 75;
+}
+
+void TestLiveTools::jumpFromTheSlider()
+{
+    QFETCH(int, unitClicks);
+    QFETCH(int, value);
+    QFETCH(QString, label);
+    QFETCH(int, jump);
+    PlaybackTool tool;
+    QCOMPARE(tool.ui.label->text(), QStringLiteral("00h:00m:00s"));
+    for (int i = 0; i < unitClicks; ++i)
+        tool.ui.tsButton->click();
+    tool.ui.timeSlider->setValue(value);
+    QCOMPARE(tool.ui.label->text(), label);
+    QSignalSpy relative(&tool, SIGNAL(gotoRelativeTime(int)));
+    tool.ui.goButton->click();
+    QCOMPARE(relative.size(), 1);
+    QCOMPARE(relative.first().first().toInt(), jump);
+}
+
+void TestLiveTools::buttonsSignalInOrder()
+{
+    PlaybackTool tool;
+    QStringList order;
+    const char* const signalNames[] = {"playbackControl", "playPressed", "stopPressed", "ffPressed", "rewPressed",
+                                       "slowMotion", "goLive", "gotoRelativeTime", "gotoAbsoluteTime"};
+    connect(&tool, &PlaybackTool::playbackControl, this, [&] { order << "control"; });
+    connect(&tool, &PlaybackTool::playPressed, this, [&] { order << "play"; });
+    connect(&tool, &PlaybackTool::stopPressed, this, [&] { order << "stop"; });
+    connect(&tool, &PlaybackTool::ffPressed, this, [&] { order << "ff"; });
+    connect(&tool, &PlaybackTool::rewPressed, this, [&] { order << "rew"; });
+    connect(&tool, &PlaybackTool::slowMotion, this, [&] { order << "slow"; });
+    connect(&tool, &PlaybackTool::goLive, this, [&] { order << "live"; });
+    connect(&tool, &PlaybackTool::gotoRelativeTime, this, [&](int t) { order << QStringLiteral("rel %1").arg(t); });
+    connect(&tool, &PlaybackTool::gotoAbsoluteTime, this,
+            [&](QDate d, QTime) { order << QStringLiteral("abs %1").arg(d.toString(Qt::ISODate)); });
+    Q_UNUSED(signalNames);
+    tool.ui.dateEdit->setDate(QDate(2010, 5, 5));   // before the first allowed day
+    QCOMPARE(tool.ui.dateEdit->date(), QDate(2011, 1, 1));
+    tool.ui.dateEdit->setDate(QDate(2024, 2, 29));
+    for (QPushButton* b : {tool.ui.rewindButton, tool.ui.playButton, tool.ui.pauseButton, tool.ui.ffButton,
+                           tool.ui.slowMoButton, tool.ui.goButton, tool.ui.goLiveButton, tool.ui.gotoButton})
+        b->click();
+    tool.ui.tsButton->click();
+    tool.ui.timeSlider->setValue(12);
+    QCOMPARE(order, (QStringList{"control", "rew", "control", "play", "control", "stop", "control", "ff", "control",
+                                 "slow", "control", "rel 0", "control", "live", "control", "abs 2024-02-29"}));
+}
+
+void TestLiveTools::unitChangeResetsTheJump()
+{
+    PlaybackTool tool;
+    tool.ui.timeSlider->setValue(-40);
+    tool.ui.tsButton->click();
+    QCOMPARE(tool.ui.tsButton->text(), QStringLiteral("Minutes"));
+    QCOMPARE(tool.ui.timeSlider->value(), 0);
+    QCOMPARE(tool.ui.label->text(), QStringLiteral("00h:00m:00s"));
+    QCOMPARE(tool.jumpSeconds(), 0);
+    tool.ui.tsButton->click();
+    tool.ui.tsButton->click();
+    QCOMPARE(tool.ui.tsButton->text(), QStringLiteral("Seconds"));
+}
+
+void TestLiveTools::containerRelaysTheTool()
+{
+    ToolContainerWidget container;
+    QVERIFY(container.isHidden());
+    QVERIFY(container.playbackTool->isHidden());
+    QStringList order;
+    connect(&container, &ToolContainerWidget::playbackControl, this, [&] { order << "control"; });
+    connect(&container, &ToolContainerWidget::gotoRelativeTime, this,
+            [&](int t) { order << QStringLiteral("rel %1").arg(t); });
+    connect(&container, &ToolContainerWidget::slowMotion, this, [&] { order << "slow"; });
+    container.playbackTool->ui.timeSlider->setValue(-7);
+    container.playbackTool->ui.goButton->click();
+    container.playbackTool->ui.slowMoButton->click();
+    QCOMPARE(order, (QStringList{"control", "rel -7", "control", "slow"}));
+    container.showPlaybackTool(true);
+    QVERIFY(!container.isHidden());
+    QVERIFY(container.playbackTool->isHidden());
+}
+
+void TestLiveTools::ptzPressReleasePairs()
+{
+    for (bool eptz : {false, true}) {
+        PTZDialog dialog(eptz);
+        QSignalSpy events(&dialog, SIGNAL(handlePTZ(int,int,int,bool)));
+        PTZTool* tool = dialog.ptzTool;
+        struct Key {
+            QPushButton* button;
+            int type;
+            int dir;
+        };
+        const Key keys[] = {{tool->ui.NWButton, 1, 1}, {tool->ui.HomeButton, 1, 5}, {tool->ui.SEButton, 1, 9},
+                            {tool->ui.wideButton, 2, 10}, {tool->ui.teleButton, 2, 11},
+                            {tool->ui.farButton, 3, 12}, {tool->ui.nearButton, 3, 13},
+                            {tool->ui.openButton, 4, 14}, {tool->ui.closeButton, 4, 15}};
+        QList<QList<QVariant>> expected;
+        for (const Key& k : keys) {
+            QTest::mousePress(k.button, Qt::LeftButton);
+            QTest::mouseRelease(k.button, Qt::LeftButton);
+            if (!eptz || k.type == 1 || k.type == 2) {
+                expected << QList<QVariant>{k.type, k.dir, 1, eptz};
+                expected << QList<QVariant>{k.type, k.dir, 2, eptz};
+            }
+        }
+        QCOMPARE(QList<QList<QVariant>>(events), expected);
+        QCOMPARE(tool->ui.focusLabel->isEnabled(), !eptz);
+        QCOMPARE(tool->ui.irisLabel->isEnabled(), !eptz);
+    }
+}
+
+void TestLiveTools::ptzDoneAndEscapeAlike()
+{
+    PTZDialog dialog(true);
+    dialog.show();
+    QSignalSpy events(&dialog, SIGNAL(handlePTZ(int,int,int,bool)));
+    dialog.ptzTool->ui.doneButton->click();
+    dialog.reject();   // Escape or the close button
+    QCOMPARE(events.size(), 2);
+    QCOMPARE(events.at(0), (QList<QVariant>{5, 0, 0, true}));
+    QCOMPARE(events.at(1), events.at(0));
+}
+
+// A date picked in summer is read with the summer offset, also in winter.
+void TestLiveTools::jumpsUseTheOffsetOfThatDate()
+{
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    TileWidget tile;   // no recorder: its offset counts as 0
+    for (const QDate& day : {QDate(2023, 7, 1), QDate(2023, 1, 10), QDate(2023, 3, 26)}) {
+        const QTime at(14, 30);
+        const qint64 local = QDateTime(day, at).toMSecsSinceEpoch();
+        QCOMPARE(tile.convertLocalToDVREpochTime(local), QDateTime(day, at, Qt::UTC).toMSecsSinceEpoch());
+    }
+    if (oldTz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", oldTz);
+    tzset();
+}
+
+void TestLiveTools::speedSteps_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("code");
+    QTest::newRow("rewind from normal") << 2 << 100 << -100 << -1;
+    QTest::newRow("rewind from 1/8") << 2 << 12 << 6 << 1016;
+    QTest::newRow("rewind from 2x") << 2 << 200 << 100 << 1;
+    QTest::newRow("rewind from -2x") << 2 << -200 << -400 << -4;
+    QTest::newRow("rewind at -256x") << 2 << -25600 << -25600 << -256;
+    QTest::newRow("forward at 256x") << 4 << 25600 << 25600 << 256;
+    QTest::newRow("forward from -100") << 4 << -100 << 100 << 1;
+    QTest::newRow("forward from -25600") << 4 << -25600 << -12800 << -128;
+    QTest::newRow("forward from 1/2") << 4 << 50 << 100 << 1;
+    QTest::newRow("slow from 1/2") << 128 << 50 << 100 << 1;
+    QTest::newRow("slow from 4x") << 128 << 400 << 6 << 1016;
+    QTest::newRow("slow from paused") << 128 << 0 << 6 << 1016;
+    QTest::newRow("unknown speed kept") << 4 << 333 << -1 << 77;
+}
+
+void TestLiveTools::speedSteps()
+{
+    QFETCH(int, op);
+    QFETCH(int, current);
+    QFETCH(int, speed);
+    QFETCH(int, code);
+    int shown = 77;
+    QCOMPARE(TileWidget::newPlaybackSpeed(current, &shown, op), speed);
+    QCOMPARE(shown, code);
+}
+
+QTEST_MAIN(TestLiveTools)
+#include "tst_livetools.moc"

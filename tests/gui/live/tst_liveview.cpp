@@ -1,0 +1,383 @@
+// Layouts and the live tabs against the test recorder: showing cameras,
+// drops and swaps, removal and tab close, full screen and Sequence.
+#include <QtTest>
+#include <QMimeData>
+#include <QPushButton>
+
+#include <functional>
+
+#include "live/fullscreenwidget.h"
+#include "live/layout.h"
+#include "livefixture.h"
+#include "preferences/liveoptions.h"
+#include "live/newtab.h"
+#include "scriptedprompter.h"
+#include "live/tilewidget.h"
+#include "live/videodisplaywidget.h"
+
+using namespace ZeloEnum;
+
+namespace {
+// Runs `open` (which waits in the full-screen window's loop) and, inside
+// that loop, hands the window to `drive`, which is called again on every
+// title change.
+void runWithWindow(const std::function<FullscreenWidget*()>& window, const std::function<void()>& open,
+                   const std::function<void(FullscreenWidget*, const QStringList&)>& drive)
+{
+    QStringList titles;
+    QTimer::singleShot(0, [&] {
+        FullscreenWidget* w = window();
+        QVERIFY(w);
+        titles << w->windowTitle();
+        QObject::connect(w, &QWidget::windowTitleChanged, w, [&titles, w, &drive](const QString& t) {
+            titles << t;
+            drive(w, titles);
+        });
+        drive(w, titles);
+    });
+    open();
+}
+} // namespace
+
+class TestLiveView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void tourTimeIsClamped_data();
+    void tourTimeIsClamped();
+    void doubleClickAndDropsOpenTabs();
+    void showAllCapsAt36();
+    void swapDropsAreRangeChecked_data();
+    void swapDropsAreRangeChecked();
+    void foreignDropsAreRefused();
+    void removeVideoAndTabClose();
+    void sequenceTitlesDismissAndResume();
+    void fullscreenClosesWhileConnecting();
+    void ipCameraToolPausesTheGrid();
+
+private:
+    int tourTime = 10;
+};
+
+void TestLiveView::initTestCase()
+{
+    LiveRig::initOnce();
+    TileWidget::setLoginPollMs(20);
+    FullscreenWidget::setDwellStepMs(1);
+}
+
+void TestLiveView::init()
+{
+    tourTime = 10;
+    LiveOptions::setReader([this](const char* key, int defaultValue) {
+        if (QLatin1String(key) == QLatin1String("Tour/tourTime"))
+            return tourTime;
+        return defaultValue;
+    });
+}
+
+void TestLiveView::tourTimeIsClamped_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("default") << QString() << 10;
+    QTest::newRow("below the range") << "1" << 5;
+    QTest::newRow("negative") << "-30" << 5;
+    QTest::newRow("above the range") << "100000" << 120;
+    QTest::newRow("in range") << "45" << 45;
+    QTest::newRow("not a number") << "soon" << 10;
+}
+
+void TestLiveView::tourTimeIsClamped()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, seconds);
+    LiveOptions::setReader(nullptr);   // the store itself
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zelo Labs"),
+                    QStringLiteral("preferences"));
+    store.remove(QStringLiteral("Tour/tourTime"));
+    if (!stored.isNull())
+        store.setValue(QStringLiteral("Tour/tourTime"), stored);
+    store.sync();
+    QCOMPARE(LiveOptions::tourTime(), seconds);
+}
+
+void TestLiveView::doubleClickAndDropsOpenTabs()
+{
+    LiveRig rig;
+    QVERIFY(rig.start());
+    VideoDisplayWidget view;
+    view.setDvrWidgetManager(rig.manager.get());
+    QCOMPARE(view.count(), 1);
+
+    const int modified = LiveOptions::sessionModifiedCount();
+    rig.selectCameras({1});
+    view.doubleClick();
+    QCOMPARE(view.count(), 2);
+    QCOMPARE(view.tabText(0), QStringLiteral("Camera 2"));
+    Layout* single = view.currentLayout();
+    QVERIFY(single);
+    QCOMPARE(single->getDimension(), 1);
+    QCOMPARE(single->getRawCameraNumber(0), LiveRig::key(1));
+    QVERIFY(LiveOptions::sessionModifiedCount() > modified);
+
+    // Two cameras dropped on the new-layout page: a 2x2 in front of the others.
+    view.setCurrentWidget(view.newTab());
+    rig.selectCameras({0, 2});
+    QVERIFY(view.takeDrop(QString(), 0));
+    QCOMPARE(view.count(), 3);
+    QCOMPARE(view.tabText(0), QStringLiteral("2x2"));
+    Layout* grid = view.currentLayout();
+    QCOMPARE(grid->getRawCameraNumber(0), LiveRig::key(0));
+    QCOMPARE(grid->getRawCameraNumber(1), LiveRig::key(2));
+
+    // A single camera dropped on an occupied tile replaces it.
+    rig.selectCameras({1});
+    QVERIFY(view.takeDrop(QString(), 0));
+    QCOMPARE(grid->getRawCameraNumber(0), LiveRig::key(1));
+    QVERIFY(!view.takeDrop(QString(), 17));   // no such tile in a 2x2
+}
+
+void TestLiveView::showAllCapsAt36()
+{
+    ScriptedPrompter prompter;
+    LiveRig rig(40);
+    QVERIFY(rig.start());
+    VideoDisplayWidget view;   // hidden: its tiles set up streams but pull nothing
+    view.setDvrWidgetManager(rig.manager.get());
+    view.showAllCameras();
+    QCOMPARE(prompter.titles(), (QStringList{QStringLiteral("Too Many Cameras"), QStringLiteral("Show All Cameras")}));
+    QCOMPARE(view.tabText(0), QStringLiteral("All Cameras"));
+    Layout* layout = view.currentLayout();
+    QCOMPARE(layout->getDimension(), 6);
+    for (int i = 0; i < 36; ++i)
+        QCOMPARE(layout->getRawCameraNumber(i), LiveRig::key(i));
+    view.clear();
+    QCOMPARE(view.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.proxy->sharedStreamCount(), 0, 20000);
+}
+
+void TestLiveView::swapDropsAreRangeChecked_data()
+{
+    QTest::addColumn<QString>("drop");
+    QTest::addColumn<int>("onTile");
+    QTest::addColumn<bool>("swaps");
+    QTest::newRow("tile 3 on tile 5") << "Tile: 3" << 5 << true;
+    QTest::newRow("tile 3 on itself") << "Tile: 3" << 3 << false;
+    QTest::newRow("beyond the grid") << "Tile: 9" << 5 << false;
+    QTest::newRow("far beyond") << "Tile: 99999" << 5 << false;
+    QTest::newRow("negative") << "Tile: -1" << 5 << false;
+    QTest::newRow("on a tile outside") << "Tile: 3" << 12 << false;
+    QTest::newRow("not a number") << "Tile: x" << 5 << false;
+    QTest::newRow("extra part") << "Tile: 3 4" << 5 << false;
+}
+
+void TestLiveView::swapDropsAreRangeChecked()
+{
+    QFETCH(QString, drop);
+    QFETCH(int, onTile);
+    QFETCH(bool, swaps);
+    TileWidget::setAudioOutputlessForTesting(true);
+    LiveRig rig;
+    QVERIFY(rig.start());
+    Layout layout(nullptr, 3, false);
+    layout.setTreeManager(rig.manager.get());
+    layout.show();
+    layout.displaySelectedCamerasStartingWithTile({LiveRig::key(0)}, 3);
+    layout.displaySelectedCamerasStartingWithTile({LiveRig::key(1)}, 5);
+    TileWidget* three = layout.getTileWidget(3);
+    QTRY_VERIFY_WITH_TIMEOUT(three->isStreamStarted(), 10000);
+    layout.startAudioStream(3, 0);
+    QSignalSpy swapped(&layout, SIGNAL(swapDoneSignal(int,int,int,int)));
+    QSignalSpy passed(&layout, SIGNAL(receivedDrop(QString,int)));
+
+    layout.takeDrop(drop, onTile);
+    QCOMPARE(swapped.size(), swaps ? 1 : 0);
+    QCOMPARE(passed.size(), 0);   // tile texts never reach the owner
+    QCOMPARE(layout.getRawCameraNumber(5), swaps ? LiveRig::key(0) : LiveRig::key(1));
+    QCOMPARE(layout.getRawCameraNumber(3), swaps ? LiveRig::key(1) : LiveRig::key(0));
+    QCOMPARE(layout.getTileWidget(swaps ? 5 : 3), three);
+    QCOMPARE(layout.audioPlayingTile(), swaps ? 5 : 3);   // the audio tile moves with its tile
+    TileWidget::setAudioOutputlessForTesting(false);
+}
+
+// A drop from another application (no drag source of ours) is refused,
+// whether it claims to be a tile or not.
+void TestLiveView::foreignDropsAreRefused()
+{
+    Layout layout(nullptr, 2, false);
+    layout.show();
+    TileWidget* tile = layout.getTileWidget(1);
+    QSignalSpy drops(tile, SIGNAL(dropReceived(QString,int)));
+    const QStringList texts = {QStringLiteral("Tile: 0"), QStringLiteral("camera")};
+    for (const QString& text : texts) {
+        QMimeData mime;
+        mime.setText(text);
+        mime.setData(TileWidget::tileMimeType(), "0");
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tile, &enter);
+        QVERIFY(!enter.isAccepted());
+        QDropEvent dropEvent(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tile, &dropEvent);
+        QVERIFY(!dropEvent.isAccepted());
+    }
+    QCOMPARE(drops.size(), 0);
+    NewTab page;
+    QMimeData mime;
+    mime.setText(QStringLiteral("x"));
+    QDropEvent onPage(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QSignalSpy pageDrops(&page, SIGNAL(dropReceived(QString,int)));
+    QApplication::sendEvent(&page, &onPage);
+    QCOMPARE(pageDrops.size(), 0);
+}
+
+void TestLiveView::removeVideoAndTabClose()
+{
+    ScriptedPrompter prompter;
+    LiveRig rig;
+    QVERIFY(rig.start());
+    VideoDisplayWidget view;
+    view.setDvrWidgetManager(rig.manager.get());
+    view.show();
+    rig.selectCameras({0, 1});
+    view.showSelectedCameras();
+    Layout* layout = view.currentLayout();
+    QVERIFY(layout);
+    QTRY_VERIFY_WITH_TIMEOUT(layout->getTileWidget(0)->isStreamStarted() && layout->getTileWidget(1)->isStreamStarted(),
+                             10000);
+
+    // Remove: tile 0 empties; a tile still connecting is refused with the
+    // second notice.
+    layout->getTileWidget(0)->setSelected(true);
+    layout->displaySelectedCamerasStartingWithTile({LiveRig::key(2)}, 2);
+    layout->getTileWidget(2)->setSelected(true);
+    QVERIFY(layout->getTileWidget(2)->streamUnderConstruction());
+    layout->removeSelectedVideo();
+    QVERIFY(!layout->isTileOccupied(0));
+    QVERIFY(layout->isTileOccupied(2));
+    QCOMPARE(prompter.titles(), QStringList{QStringLiteral("Remove Video")});
+    QVERIFY(prompter.asked.first().text.contains(QLatin1String("could not be removed now")));
+
+    // Closing a tab with cameras asks first; No keeps it, Yes closes it and
+    // gives its streams back.
+    prompter.clear();
+    const int index = view.indexOf(layout);
+    prompter.answer(QMessageBox::No);
+    emit view.tabCloseRequested(index);
+    QCOMPARE(view.count(), 2);
+    QCOMPARE(prompter.titles(), QStringList{QStringLiteral("Remove Layout")});
+    prompter.answer(QMessageBox::Yes);
+    emit view.tabCloseRequested(index);
+    QCOMPARE(view.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.proxy->sharedStreamCount(), 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.video->isStarted(1, RES_HIGH), 10000);
+    emit view.tabCloseRequested(view.indexOf(view.newTab()));   // the page stays
+    QCOMPARE(view.count(), 1);
+}
+
+void TestLiveView::sequenceTitlesDismissAndResume()
+{
+    ScriptedPrompter prompter;
+    tourTime = 1;   // clamped to 5 s: 100 steps of 1 ms here
+    LiveRig rig;
+    QVERIFY(rig.start());
+    VideoDisplayWidget view;
+    view.setDvrWidgetManager(rig.manager.get());
+    view.show();
+    view.setCurrentWidget(view.newTab());
+    view.makeFullscreen();
+    QCOMPARE(prompter.titles(), QStringList{QStringLiteral("Sequence")});
+
+    rig.selectCameras({0, 1, 2});
+    view.showSelectedCameras();
+    Layout* layout = view.currentLayout();
+    for (int i = 0; i < 3; ++i)
+        QTRY_VERIFY_WITH_TIMEOUT(layout->getTileWidget(i)->isStreamStarted(), 10000);
+
+    QStringList seen;
+    runWithWindow([layout] { return layout->fullscreenWindow(); }, [&view] { view.makeFullscreen(); },
+                  [&seen, layout](FullscreenWidget* w, const QStringList& titles) {
+                      seen = titles;
+                      QVERIFY(!layout->getTileWidget(0)->isStreamStarted());   // the grid waits
+                      if (titles.size() == 4)
+                          w->dismissButton->click();
+                  });
+    QCOMPARE(seen, (QStringList{QStringLiteral("Sequence: 1 of 3"), QStringLiteral("Sequence: 2 of 3"),
+                                QStringLiteral("Sequence: 3 of 3"), QStringLiteral("Sequence: 1 of 3")}));
+    QVERIFY(!layout->isFullscreenOpen());
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(layout->getTileWidget(i)->isStreamStarted());
+    // The streams kept between turns were given back: one per camera again.
+    QTRY_COMPARE_WITH_TIMEOUT(rig.proxy->refCount(DvrProxy::streamKey(0, RES_HIGH)), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.proxy->refCount(DvrProxy::streamKey(2, RES_HIGH)), 1, 10000);
+
+    // The Sequence of all cameras, ended the same way.
+    seen.clear();
+    runWithWindow([&view] { return view.sequenceWindowWidget(); }, [&view] { view.tourAll(); },
+                  [&seen](FullscreenWidget* w, const QStringList& titles) {
+                      seen = titles;
+                      if (titles.size() == 2)
+                          w->dismissButton->click();
+                  });
+    QCOMPARE(seen, (QStringList{QStringLiteral("Sequence: 1 of 3"), QStringLiteral("Sequence: 2 of 3")}));
+    QVERIFY(!view.isSequenceOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(layout->getTileWidget(0)->isStreamStarted(), 5000);
+}
+
+// Closing the window always works, also while its stream is being set up;
+// the setup is given up on the recorder.
+void TestLiveView::fullscreenClosesWhileConnecting()
+{
+    LiveRig rig;
+    QVERIFY(rig.start());
+    Layout layout(nullptr, 3, false);
+    layout.setTreeManager(rig.manager.get());
+    layout.show();
+    layout.displaySelectedCamerasStartingWithTile({LiveRig::key(0)}, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(layout.getTileWidget(0)->isStreamStarted(), 10000);
+    rig.recorder->setStall(QStringLiteral("start_stream"));
+    bool wasConnecting = false;
+    runWithWindow([&layout] { return layout.fullscreenWindow(); }, [&layout] { layout.fullscreen(0); },
+                  [&wasConnecting](FullscreenWidget* w, const QStringList&) {
+                      wasConnecting = w->windowTile->streamUnderConstruction();
+                      w->dismissButton->click();
+                  });
+    QVERIFY(wasConnecting);
+    QVERIFY(!layout.isFullscreenOpen());
+    QVERIFY(layout.getTileWidget(0)->isStreamStarted());
+}
+
+// The grid's streams stop while the IP camera tool is open and start again
+// once its window is hidden (closed, accepted or dismissed).
+void TestLiveView::ipCameraToolPausesTheGrid()
+{
+    ScriptedPrompter prompter;
+    LiveRig rig;
+    QVERIFY(rig.start());
+    VideoDisplayWidget view;
+    view.setDvrWidgetManager(rig.manager.get());
+    view.show();
+    rig.selectCameras({0});
+    view.showSelectedCameras();
+    Layout* layout = view.currentLayout();
+    QTRY_VERIFY_WITH_TIMEOUT(layout->getTileWidget(0)->isStreamStarted(), 10000);
+
+    bool stoppedWhileOpen = false;
+    VideoDisplayWidget::setIPCViewerFactory([&](QWidget*, QByteArray&) -> QWidget* {
+        auto* tool = new QWidget;
+        stoppedWhileOpen = !layout->getTileWidget(0)->isStreamStarted();
+        QMetaObject::invokeMethod(tool, "hide", Qt::QueuedConnection);   // the user closes it
+        return tool;
+    });
+    QByteArray geometry;
+    view.showIPCViewer(geometry);
+    VideoDisplayWidget::setIPCViewerFactory(nullptr);
+    QVERIFY(stoppedWhileOpen);
+    QTRY_VERIFY_WITH_TIMEOUT(layout->getTileWidget(0)->isStreamStarted(), 10000);
+}
+
+QTEST_MAIN(TestLiveView)
+#include "tst_liveview.moc"

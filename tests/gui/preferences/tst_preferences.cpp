@@ -1,0 +1,323 @@
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSlider>
+
+#include <functional>
+
+#include "preferences/languagepage.h"
+#include "preferences/preferences.h"
+#include "scriptedprompter.h"
+#include "preferences/sessionspage.h"
+
+// The preferences store (load, save, version, clamping) and the flows of the
+// dialog that edits it: OK, Apply, Cancel and the restart notices.
+class TstPreferences : public QObject
+{
+    Q_OBJECT
+
+    static QSettings* openStore()
+    {
+        return new QSettings(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
+                             Preferences::settingsApplication());
+    }
+    static void writeStore(const QVariantMap& values)
+    {
+        QScopedPointer<QSettings> s(openStore());
+        s->clear();
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            s->setValue(it.key(), it.value());
+    }
+    static QVariant stored(const QString& key)
+    {
+        QScopedPointer<QSettings> s(openStore());
+        return s->value(key);
+    }
+    template <typename T> static T* child(QObject* root, const char* name)
+    {
+        T* w = root->findChild<T*>(QLatin1String(name));
+        if (!w)
+            qFatal("no child %s", name);
+        return w;
+    }
+    static void clickOk(QDialog* d)
+    {
+        child<QDialogButtonBox>(d, "")->button(QDialogButtonBox::Ok)->click();
+    }
+    // The next dialog is closed with OK, nothing changed.
+    static void answerOk(ScriptedPrompter& prompter)
+    {
+        prompter.answerDialog([](QDialog* d) {
+            clickOk(d);
+            return d->result();
+        });
+    }
+
+private slots:
+    void init() { writeStore({}); }
+
+    void emptyStoreGivesDefaults()
+    {
+        Preferences p;
+        QCOMPARE(Preferences::instance(), &p);
+        QCOMPARE(p.getShowCameraNames(), false);
+        QCOMPARE(p.getNewLayoutIfNeeded(), false);
+        QCOMPARE(p.getWarnDeleteLayout(), true);
+        QCOMPARE(p.getTourSelected(), false);
+        QCOMPARE(p.getTourTime(), 10);
+        QCOMPARE(p.getUpdateTime(), 30);
+        QCOMPARE(p.getSessionsEnabled(), false);
+        QCOMPARE(p.getAlwaysSaveOnExit(), false);
+        QCOMPARE(p.getWarnUnsavedOnExit(), true);
+        QCOMPARE(p.getStartupConfigType(), 0);
+        QCOMPARE(p.getStartupConfigName(), QString());
+        QCOMPARE(p.getDisplayDisableTime(), -1);
+        QCOMPARE(p.getCurrentLanguage(), QString("English"));
+        QCOMPARE(p.getPlaybackSelected(), true);
+        QCOMPARE(p.getUseWANonLAN(), true);
+    }
+
+    // Every stored value comes back through its getter, and OK writes the
+    // full store (version 1, all fourteen keys) with the same values.
+    void storeRoundTripsThroughTheDialog()
+    {
+        const QVariantMap values{{"version", 1},
+                                 {"Layout/showCameraNames", true},
+                                 {"Layout/newLayoutIfNeeded", true},
+                                 {"Layout/warnDeleteLayout", false},
+                                 {"Tour/tourSelected", true},
+                                 {"Tour/tourTime", 45},
+                                 {"Thumbnails/updateTime", 7},
+                                 {"Bandwidth/useWANonLAN", true},
+                                 {"Sessions/sessionsEnabled", true},
+                                 {"Sessions/alwaysSaveOnExit", true},
+                                 {"Sessions/warnUnsavedOnExit", false},
+                                 {"Sessions/startupConfigType", 1},
+                                 {"Sessions/startupConfigName", "/tmp/s.zelo"},
+                                 {"Display/displayDisableTime", 90},
+                                 {"Language/currentLanguage", "Italiano"}};
+        writeStore(values);
+        {
+            QScopedPointer<QSettings> s(openStore());
+            s->setValue("Unknown/key", 5);
+        }
+        Preferences p;
+        QCOMPARE(p.getShowCameraNames(), true);
+        QCOMPARE(p.getNewLayoutIfNeeded(), true);
+        QCOMPARE(p.getWarnDeleteLayout(), false);
+        QCOMPARE(p.getTourSelected(), true);
+        QCOMPARE(p.getTourTime(), 45);
+        QCOMPARE(p.getUpdateTime(), 7);
+        QCOMPARE(p.getSessionsEnabled(), true);
+        QCOMPARE(p.getAlwaysSaveOnExit(), true);
+        QCOMPARE(p.getWarnUnsavedOnExit(), false);
+        QCOMPARE(p.getStartupConfigType(), 1);
+        QCOMPARE(p.getStartupConfigName(), QString("/tmp/s.zelo"));
+        QCOMPARE(p.getDisplayDisableTime(), 90);
+        QCOMPARE(p.getCurrentLanguage(), QString("Italiano"));
+
+        ScriptedPrompter prompter;
+        QSignalSpy restart(&p, &Preferences::restartRequested);
+        answerOk(prompter);
+        QCOMPARE(p.exec(), int(QDialog::Accepted));
+        QCOMPARE(prompter.titles(), QStringList{"Preferences"});
+        QCOMPARE(restart.count(), 0);
+
+        QScopedPointer<QSettings> s(openStore());
+        QVERIFY(!s->contains("Unknown/key"));
+        QStringList keys = s->allKeys();
+        keys.sort();
+        QStringList expected = values.keys();
+        expected.sort();
+        QCOMPARE(keys, expected);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            QCOMPARE(s->value(it.key()).toString(), it.value().toString());
+    }
+
+    // Stored values outside what the dialog offers are brought into its
+    // ranges when they are loaded; OK then stores what the pages showed.
+    void loadedValuesAreClampedToTheDialogsRanges()
+    {
+        struct Case {
+            const char* key;
+            QVariant value;
+            std::function<int(const Preferences&)> get;
+            int expected;
+        };
+        const auto tour = [](const Preferences& p) { return p.getTourTime(); };
+        const auto update = [](const Preferences& p) { return p.getUpdateTime(); };
+        const auto type = [](const Preferences& p) { return p.getStartupConfigType(); };
+        const auto idle = [](const Preferences& p) { return p.getDisplayDisableTime(); };
+        const QList<Case> cases{
+            {"Tour/tourTime", 3, tour, 5},
+            {"Tour/tourTime", 500, tour, 120},
+            {"Tour/tourTime", "no number", tour, 5},
+            {"Thumbnails/updateTime", 0, update, 1},
+            {"Thumbnails/updateTime", -7, update, 1},
+            {"Thumbnails/updateTime", 200, update, -1},
+            {"Thumbnails/updateTime", -1, update, -1},
+            {"Thumbnails/updateTime", 120, update, 120},
+            {"Sessions/startupConfigType", 7, type, 2},
+            {"Sessions/startupConfigType", -1, type, 2},
+            {"Display/displayDisableTime", 0, idle, 0},
+            {"Display/displayDisableTime", -30, idle, -1},
+            {"Display/displayDisableTime", 5000, idle, 5000},
+            // minutes x 60000 would not fit a timer interval
+            {"Display/displayDisableTime", 2147483647, idle, 5000},
+            {"Display/displayDisableTime", "99999999999999", idle, 5000},
+        };
+        for (const Case& c : cases) {
+            writeStore({{"version", 1}, {"Sessions/sessionsEnabled", true}, {c.key, c.value}});
+            Preferences p;
+            QVERIFY2(c.get(p) == c.expected,
+                     qPrintable(QString("%1=%2 gave %3").arg(c.key, c.value.toString()).arg(c.get(p))));
+            ScriptedPrompter prompter;
+            answerOk(prompter);
+            p.exec();
+            QVERIFY2(stored(c.key).toInt() == c.expected, c.key);
+        }
+    }
+
+    void otherVersionIsIgnoredAndReplaced()
+    {
+        writeStore({{"version", 2}, {"Tour/tourTime", 60}, {"Language/currentLanguage", "Italiano"}});
+        Preferences p;
+        QCOMPARE(p.getTourTime(), 10);
+        QCOMPARE(p.getCurrentLanguage(), QString("English"));
+        ScriptedPrompter prompter;
+        answerOk(prompter);
+        p.exec();
+        QCOMPARE(stored("version").toInt(), 1);
+        QCOMPARE(stored("Tour/tourTime").toInt(), 10);
+        QCOMPARE(stored("Language/currentLanguage").toString(), QString("English"));
+
+        // No version at all: the keys present are used.
+        writeStore({{"Tour/tourTime", 60}});
+        Preferences q;
+        QCOMPARE(q.getTourTime(), 60);
+        QCOMPARE(q.getUpdateTime(), 30);
+    }
+
+    // A stored false bandwidth value and a language the page does not offer
+    // are no change of the user's: the first OK neither asks for a restart
+    // nor rewrites the language.
+    void firstOkAfterUnofferedValuesDoesNotRestart()
+    {
+        writeStore({{"version", 1}, {"Bandwidth/useWANonLAN", false}, {"Language/currentLanguage", "Klingon"}});
+        Preferences p;
+        QCOMPARE(p.getUseWANonLAN(), true);
+        QCOMPARE(p.getCurrentLanguage(), QString("Klingon"));
+        ScriptedPrompter prompter;
+        QSignalSpy restart(&p, &Preferences::restartRequested);
+        answerOk(prompter);
+        QCOMPARE(p.exec(), int(QDialog::Accepted));
+        QCOMPARE(restart.count(), 0);
+        QCOMPARE(prompter.titles(), QStringList{"Preferences"});
+        QCOMPARE(stored("Bandwidth/useWANonLAN").toBool(), true);
+        QCOMPARE(stored("Language/currentLanguage").toString(), QString("Klingon"));
+
+        // Picking an entry is a change, also when it is the one shown.
+        prompter.clear();
+        QString shown;
+        prompter.answerDialog([&shown](QDialog* d) {
+            auto* combo = child<QComboBox>(d->findChild<LanguagePage*>(), "comboBox");
+            shown = combo->currentText();
+            emit combo->activated(0);
+            clickOk(d);
+            return d->result();
+        });
+        p.exec();
+        QCOMPARE(shown, QString("English"));
+        QCOMPARE(stored("Language/currentLanguage").toString(), QString("English"));
+        QCOMPARE(restart.count(), 1);
+    }
+
+    void languageChangeSavesTellsAndAsksForRestart()
+    {
+        Preferences p;
+        ScriptedPrompter prompter;
+        QSignalSpy restart(&p, &Preferences::restartRequested);
+        QSignalSpy applied(&p, &Preferences::preferencesApplied);
+        bool savedBeforeNotice = false;
+        prompter.answerDialog([&](QDialog* d) {
+            auto* combo = child<QComboBox>(d->findChild<LanguagePage*>(), "comboBox");
+            const int german = combo->findText("Deutsch");
+            combo->setCurrentIndex(german);
+            emit combo->activated(german);
+            connect(&p, &Preferences::preferencesApplied, [&] {
+                savedBeforeNotice = stored("Language/currentLanguage").toString() == "Deutsch";
+            });
+            // Apply alone: the dialog is closed by the restart.
+            child<QDialogButtonBox>(d, "")->button(QDialogButtonBox::Apply)->click();
+            return d->result();
+        });
+        QCOMPARE(p.exec(), int(QDialog::Accepted));
+        QVERIFY(savedBeforeNotice);
+        QCOMPARE(applied.count(), 1);
+        QCOMPARE(restart.count(), 1);
+        QCOMPARE(prompter.titles(), (QStringList{"Preferences", "Exiting Zelo Viewer"}));
+        QCOMPARE(prompter.asked[1].text, QString("Exiting Zelo Viewer for language settings to take effect. "
+                                                 "Please restart Zelo Viewer manually."));
+        QCOMPARE(p.getCurrentLanguage(), QString("Deutsch"));
+    }
+
+    void sessionPageRulesOnOk()
+    {
+        // Both exit flags stored: the warn button is set last and wins.
+        writeStore({{"version", 1},
+                    {"Sessions/sessionsEnabled", true},
+                    {"Sessions/alwaysSaveOnExit", true},
+                    {"Sessions/warnUnsavedOnExit", true}});
+        Preferences p;
+        ScriptedPrompter prompter;
+        answerOk(prompter);
+        p.exec();
+        QCOMPARE(stored("Sessions/alwaysSaveOnExit").toBool(), false);
+        QCOMPARE(stored("Sessions/warnUnsavedOnExit").toBool(), true);
+
+        // Switched off: type Default and no file, whatever the page showed.
+        prompter.answerDialog([](QDialog* d) {
+            auto* page = d->findChild<SessionsPage*>();
+            page->setStartupConfigType("Custom");
+            page->setStartupConfigFilename("/tmp/x.zelo");
+            child<QCheckBox>(page, "enableSessionsCheckBox")->setChecked(false);
+            clickOk(d);
+            return d->result();
+        });
+        p.exec();
+        QCOMPARE(stored("Sessions/sessionsEnabled").toBool(), false);
+        QCOMPARE(stored("Sessions/startupConfigType").toInt(), 0);
+        QCOMPARE(stored("Sessions/startupConfigName").toString(), QString());
+    }
+
+    void cancelKeepsStoreAndNextExecShowsStoredValues()
+    {
+        writeStore({{"version", 1}, {"Tour/tourTime", 20}});
+        Preferences p;
+        ScriptedPrompter prompter;
+        prompter.answerDialog([](QDialog* d) {
+            child<QSlider>(d, "tourTimeSlider")->setValue(90);
+            child<QDialogButtonBox>(d, "")->button(QDialogButtonBox::Cancel)->click();
+            return d->result();
+        });
+        QCOMPARE(p.exec(), int(QDialog::Rejected));
+        QCOMPARE(stored("Tour/tourTime").toInt(), 20);
+        QCOMPARE(p.getTourTime(), 20);
+        int shown = 0;
+        prompter.answerDialog([&shown](QDialog* d) {
+            shown = child<QSlider>(d, "tourTimeSlider")->value();
+            return int(QDialog::Rejected);
+        });
+        p.exec();
+        QCOMPARE(shown, 20);
+    }
+};
+
+QTEST_MAIN(TstPreferences)
+#include "tst_preferences.moc"

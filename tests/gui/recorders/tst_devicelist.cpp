@@ -1,0 +1,749 @@
+// The recorder registry and the device trees against the test recorder:
+// Add, Edit, Remove NVR with their notices, the rows following the
+// recorder's events, the queries and the one-second ticker.
+#include <QPointer>
+#include <QTranslator>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+
+#include "recorders/adddvrdialog.h"
+#include "preferences/devicelistsettings.h"
+#include "devicelisttestsupport.h"
+#include "recorders/dvrproxy.h"
+#include "recorders/dvrstream.h"
+#include "recorders/dvrtreewidgetmanager.h"
+#include "recorders/dvrwidgetthread.h"
+#include "preferences/preferences.h"
+#include "queuedspy.h"
+#include "scriptedprompter.h"
+#include "testrecorder.h"
+#include "testrecorderqueries.h"
+#include "protocol/zeloconnectionmanager.h"
+#include "protocol/zelodvrproxy.h"
+
+using namespace ZeloEnum;
+
+namespace {
+
+struct Entry {
+    QString ip, port, user, password, name;
+};
+
+// Fills the Add/Edit NVR form and presses OK.
+std::function<int(QDialog*)> fill(const Entry& e)
+{
+    return [e](QDialog* d) {
+        auto* dialog = qobject_cast<AddDvrDialog*>(d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        dialog->ipAddressEdit()->setText(e.ip);
+        dialog->portNumberEdit()->setText(e.port);
+        dialog->userNameEdit()->setText(e.user);
+        dialog->passwordEdit()->setText(e.password);
+        dialog->deviceNameEdit()->setText(e.name);
+        return int(QDialog::Accepted);
+    };
+}
+
+QImage iconImage(const QIcon& icon)
+{
+    return icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+bool sameIcon(const QIcon& icon, const char* resource)
+{
+    return iconImage(icon) == iconImage(QIcon(QString::fromLatin1(resource)));
+}
+
+QStringList childTexts(const QTreeWidgetItem* row)
+{
+    QStringList texts;
+    for (int i = 0; row && i < row->childCount(); ++i)
+        texts << row->child(i)->text(0);
+    return texts;
+}
+
+} // namespace
+
+class TestDeviceList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void addShowsRecorderInBothTrees();
+    void treeSignalsMayQueryTheList();
+    void rowsFollowRecorderEvents();
+    void addRefusals();
+    void newRecorderValues_data();
+    void newRecorderValues();
+    void recorderIds();
+    void removeResults();
+    void editNameOrLogin();
+    void editKeepsRecorderWhenReplacementFails();
+    void upgradeNoticeOncePerRecorder();
+    void queries();
+    void tickerDrivesIntervalAndCollector();
+    void tickerSeesChangeBeforeItsThreadRuns();
+    void treesAndForm();
+    void goingClosesItsRecorders();
+
+private:
+    Entry entry(const QString& name = QStringLiteral("Lab")) const
+    {
+        return {QStringLiteral("127.0.0.1"), QString::number(recorder->port()), QStringLiteral("admin"),
+                QStringLiteral("1234"), name};
+    }
+    // Adds a recorder through the dialog and waits until its rows are filled.
+    bool addAndWait(const Entry& e, int id);
+    QTreeWidgetItem* liveRow(int id) const;
+    QTreeWidgetItem* playbackRow(int id) const;
+    void select(QTreeWidget* tree, const QList<QTreeWidgetItem*>& items);
+
+    QTemporaryDir config;
+    std::unique_ptr<TestRecorder> recorder;
+    std::unique_ptr<DvrTreeWidgetManager> manager;
+    std::unique_ptr<ScriptedPrompter> prompter;
+};
+
+void TestDeviceList::initTestCase()
+{
+    // Settings of this run only: copies of the suite running at the same
+    // time must not see each other's stored values.
+    QVERIFY(config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    DvrProxy::registerMetaTypes();
+    ZeloConnectionManager::setTickIntervalMs(200);
+    ZeloChannel::Timeouts t;
+    t.connectMs = 3000;
+    t.ioMs = 2000;
+    ZeloChannel::setTimeouts(t);
+}
+
+void TestDeviceList::init()
+{
+    recorder.reset(new TestRecorder);
+    QList<TestRecorder::Camera> cams = TestRecorder::makeCameras(4);
+    cams[1].ext1 = 0x1;          // playback not permitted
+    cams[2].ext1 = 0x40;         // offline
+    cams[2].thumbnail = "not a picture";
+    cams[3].permission = 1;      // hidden
+    recorder->setCameras(cams);
+    QVERIFY(recorder->listen());
+    prompter.reset(new ScriptedPrompter);
+    manager.reset(new DvrTreeWidgetManager);
+    DeviceListSettings::setThumbnailUpdateMinutes(30);
+}
+
+void TestDeviceList::cleanup()
+{
+    if (manager)
+        manager->clear();
+    manager.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(DvrProxy::waitForCoreTeardown());
+    prompter.reset();
+    recorder.reset();
+    QSettings().remove(QStringLiteral("Devices/DefaultPassword"));
+}
+
+QTreeWidgetItem* TestDeviceList::liveRow(int id) const
+{
+    for (int i = 0; i < manager->liveTreeWidget->topLevelItemCount(); ++i) {
+        if (manager->liveTreeWidget->topLevelItem(i)->type() == id)
+            return manager->liveTreeWidget->topLevelItem(i);
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem* TestDeviceList::playbackRow(int id) const
+{
+    for (int i = 0; i < manager->playbackTreeWidget->topLevelItemCount(); ++i) {
+        if (manager->playbackTreeWidget->topLevelItem(i)->type() == id)
+            return manager->playbackTreeWidget->topLevelItem(i);
+    }
+    return nullptr;
+}
+
+void TestDeviceList::select(QTreeWidget* tree, const QList<QTreeWidgetItem*>& items)
+{
+    tree->clearSelection();
+    for (QTreeWidgetItem* item : items)
+        item->setSelected(true);
+}
+
+bool TestDeviceList::addAndWait(const Entry& e, int id)
+{
+    prompter->answerDialog(fill(e));
+    if (!manager->addDvr())
+        return false;
+    return ProxyEventLog::waitFor([&] { return liveRow(id) && liveRow(id)->childCount() > 0; });
+}
+
+// --- adding -----------------------------------------------------------------------
+
+void TestDeviceList::addShowsRecorderInBothTrees()
+{
+    QSignalSpy modified(manager.get(), &DvrTreeWidgetManager::sessionModified);
+    QVERIFY(addAndWait(entry(), 1000));
+    QCOMPARE(modified.size(), 1);
+    QCOMPARE(prompter->asked.size(), 1);   // the form only
+    QCOMPARE(prompter->asked.first().title, QStringLiteral("Add NVR - Enter Device Information"));
+
+    QTreeWidgetItem* live = liveRow(1000);
+    QTreeWidgetItem* pb = playbackRow(1000);
+    QVERIFY(live && pb);
+    QCOMPARE(live->text(0), QStringLiteral("Lab"));
+    QVERIFY(sameIcon(live->icon(0), ":/dvr.png"));
+    QVERIFY(ProxyEventLog::waitFor([&] { return pb->childCount() == 2; }));
+    // Camera 3 is hidden; camera 1 may not be played back.
+    QCOMPARE(childTexts(live), (QStringList{"Camera 1", "Camera 2", "Camera 3"}));
+    QCOMPARE(childTexts(pb), (QStringList{"Camera 1", "Camera 3"}));
+    QCOMPARE(live->child(0)->type(), 1001);
+    QCOMPARE(live->child(1)->type(), 1002);
+    QCOMPARE(live->child(2)->type(), 1003);
+    QVERIFY(live->isExpanded());
+    // Thumbnails scaled to 256 x 144; a picture that does not decode gives
+    // the camera-kind icon (analog: low resolution).
+    QVERIFY(ProxyEventLog::waitFor([&] { return manager->pendingThumbnails() == 0; }));
+    QCOMPARE(live->child(0)->icon(0).availableSizes(), QList<QSize>{QSize(256, 144)});
+    QCOMPARE(pb->child(0)->icon(0).availableSizes(), QList<QSize>{QSize(256, 144)});
+    QVERIFY(sameIcon(live->child(2)->icon(0), ":/lowResCam.png"));
+    // The offline camera is shown but disabled in the live tree only.
+    QVERIFY(!(live->child(2)->flags() & Qt::ItemIsEnabled));
+    QVERIFY(pb->child(1)->flags() & Qt::ItemIsEnabled);
+    QCOMPARE(manager->numDvrs(), 1);
+}
+
+// A slot run by a tree's own signal in the middle of a tree update (here
+// the expansion of a recorder row) may ask the device list anything.
+void TestDeviceList::treeSignalsMayQueryTheList()
+{
+    int recorders = -1;
+    int cameras = -1;
+    connect(manager->liveTreeWidget, &QTreeWidget::itemExpanded, manager.get(), [&] {
+        recorders = manager->numDvrs();
+        cameras = manager->getAllCamerasCount(manager->liveTreeWidget);
+    });
+    QVERIFY(addAndWait(entry(), 1000));
+    QCOMPARE(recorders, 1);
+    QCOMPARE(cameras, 3);
+}
+
+void TestDeviceList::rowsFollowRecorderEvents()
+{
+    QVERIFY(addAndWait(entry(), 1000));
+    QTreeWidgetItem* live = liveRow(1000);
+    QTreeWidgetItem* pb = playbackRow(1000);
+    auto wait = [&](std::function<bool()> done) { return ProxyEventLog::waitFor(std::move(done)); };
+
+    // An IP camera without a picture, and one whose picture arrives after
+    // its row was built.
+    TestRecorder::Camera bare = TestRecorder::makeCameras(7).at(6);
+    bare.type = 1;
+    bare.thumbnail.clear();
+    recorder->setCamera(bare);
+    QVERIFY(wait([&] { return live->childCount() == 4; }));
+    QCOMPARE(live->child(3)->type(), 1007);
+    QVERIFY(sameIcon(live->child(3)->icon(0), ":/highResCam.png"));
+    TestRecorder::Camera extra = TestRecorder::makeCameras(6).at(5);
+    recorder->setCamera(extra);
+    QVERIFY(wait([&] { return live->childCount() == 5; }));
+    QCOMPARE(live->child(3)->type(), 1006);
+    QVERIFY(wait([&] { return live->child(3)->icon(0).availableSizes() == QList<QSize>{QSize(256, 144)}; }));
+
+    TestRecorder::Camera renamed = recorder->cameras().at(0);
+    renamed.nameToken = QStringLiteral("Front%20<Door>");
+    recorder->setCamera(renamed);
+    QVERIFY(wait([&] { return live->child(0)->text(0) == QLatin1String("Front <Door>"); }));
+    QCOMPARE(pb->child(0)->text(0), QStringLiteral("Front <Door>"));
+
+    TestRecorder::Camera off = recorder->cameras().at(0);
+    off.ext1 = 0x40;
+    recorder->setCamera(off);
+    QVERIFY(wait([&] { return !(live->child(0)->flags() & Qt::ItemIsEnabled); }));
+
+    recorder->removeCamera(5);
+    recorder->removeCamera(6);
+    QVERIFY(wait([&] { return live->childCount() == 3; }));
+
+    // The recorder goes away: broken icon, rows collapsed and disabled.
+    const quint16 port = recorder->port();
+    recorder->close();
+    QVERIFY(wait([&] { return sameIcon(live->icon(0), ":/brokenDvr.png"); }));
+    QVERIFY(!live->isExpanded());
+    QVERIFY(live->flags() & Qt::ItemIsEnabled);
+    QVERIFY(!(pb->flags() & Qt::ItemIsEnabled));
+    QVERIFY(!(live->child(1)->flags() & Qt::ItemIsEnabled));
+    QVERIFY(sameIcon(pb->icon(0), ":/brokenDvr.png"));
+
+    // ... and comes back.
+    QVERIFY(recorder->listen(port));
+    QVERIFY(wait([&] { return sameIcon(live->icon(0), ":/dvr.png") && live->isExpanded(); }));
+    QVERIFY(pb->flags() & Qt::ItemIsEnabled);
+    QVERIFY(live->child(1)->flags() & Qt::ItemIsEnabled);
+}
+
+void TestDeviceList::addRefusals()
+{
+    // Unreachable: nothing registered; the retry question, answered No.
+    Entry e = entry();
+    e.port = QString::number(TestRecorderQueries::closedPort());
+    prompter->answerDialog(fill(e));
+    prompter->answer(QMessageBox::No);
+    QVERIFY(!manager->addDvr());
+    QCOMPARE(prompter->titles(), (QStringList{"Add NVR - Enter Device Information", "Login failed"}));
+    QCOMPARE(manager->numDvrs(), 0);
+
+    // Refused login: the check's notice, then the retry question; Yes shows
+    // the form again with what was typed, Cancel ends.
+    prompter->clear();
+    e = entry();
+    e.password = QStringLiteral("wrong");
+    prompter->answerDialog(fill(e));
+    prompter->answer(QMessageBox::Ok);
+    prompter->answer(QMessageBox::Yes);
+    QString shownAgain;
+    prompter->answerDialog([&](QDialog* d) {
+        shownAgain = static_cast<AddDvrDialog*>(d)->passwordEdit()->text();
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(!manager->addDvr());
+    QCOMPARE(prompter->titles(), (QStringList{"Add NVR - Enter Device Information", "Login Failed", "Login failed",
+                                              "Add NVR - Enter Device Information"}));
+    QCOMPARE(shownAgain, QStringLiteral("wrong"));
+    QCOMPARE(manager->numDvrs(), 0);
+
+    // The same address and port twice.
+    QVERIFY(addAndWait(entry(), 1000));
+    prompter->clear();
+    e = entry();
+    e.ip = QStringLiteral(" 127.0.0.1 ");
+    prompter->answerDialog(fill(e));
+    prompter->answer(QMessageBox::Ok);
+    prompter->answer(QMessageBox::No);
+    QVERIFY(!manager->addDvr());
+    QCOMPARE(prompter->titles(), (QStringList{"Add NVR - Enter Device Information", "Repeated IP Address", "Login failed"}));
+    QCOMPARE(manager->numDvrs(), 1);
+
+    // An address of blanks only: the retry question and nothing else.
+    prompter->clear();
+    e.ip = QStringLiteral("   ");
+    prompter->answerDialog(fill(e));
+    prompter->answer(QMessageBox::No);
+    QVERIFY(!manager->addDvr());
+    QCOMPARE(prompter->titles(), (QStringList{"Add NVR - Enter Device Information", "Login failed"}));
+}
+
+void TestDeviceList::newRecorderValues_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("registered");   // ip, port, user, password, name; empty: refused
+    QTest::newRow("blanks leave address and port") << " 127.0. 0.1" << "50 000" << "admin" << "1234" << " My NVR"
+                                                  << QStringList{"127.0.0.1", "50000", "admin", "1234", " My NVR"};
+    QTest::newRow("empty fields get defaults") << "127.0.0.1" << "" << "" << "" << ""
+                                              << QStringList{"127.0.0.1", "50000", "admin", "<default>", "127.0.0.1"};
+    QTest::newRow("default password from the store") << "127.0.0.1" << "1" << "admin" << "" << "n"
+                                                    << QStringList{"127.0.0.1", "1", "admin", "stored", "n"};
+    QTest::newRow("blank in user") << "127.0.0.1" << "1" << "ad min" << "1234" << "n" << QStringList();
+    QTest::newRow("blank in password") << "127.0.0.1" << "1" << "admin" << "12 34" << "n" << QStringList();
+    QTest::newRow("line feed in password") << "127.0.0.1" << "1" << "admin" << "1234\nlogout" << "n" << QStringList();
+    QTest::newRow("carriage return in user") << "127.0.0.1" << "1" << "admin\r" << "1234" << "n" << QStringList();
+}
+
+void TestDeviceList::newRecorderValues()
+{
+    QFETCH(QStringList, registered);
+    QStringList checked;
+    manager->setConnectionCheck([&](QString ip, QString port, QString user, QString password) {
+        checked = QStringList{ip, port, user, password};
+        return int(DvrProxy::CHECK_USABLE);
+    });
+    QFETCH(QString, ip);
+    QFETCH(QString, port);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, name);
+    if (registered.value(3) == QLatin1String("stored"))
+        QSettings().setValue(QStringLiteral("Devices/DefaultPassword"), QStringLiteral("stored"));
+    const bool added = manager->populateWidget(ip, port, user, password, name, -1);
+    QCOMPARE(added, !registered.isEmpty());
+    if (registered.isEmpty()) {
+        QVERIFY(checked.isEmpty());   // never reaches the recorder
+        QCOMPARE(prompter->asked.size(), 1);
+        QVERIFY(prompter->asked.first().text.contains(QStringLiteral("blanks or line breaks")));
+        return;
+    }
+    auto* proxy = qobject_cast<DvrProxy*>(manager->getDvrProxy(1000));
+    QVERIFY(proxy);
+    if (registered.at(3) == QLatin1String("<default>"))
+        registered[3] = DeviceListSettings::defaultRecorderPassword();
+    QVERIFY(!registered.at(3).isEmpty());
+    QCOMPARE((QStringList{proxy->ipAddress, proxy->port, proxy->userName, proxy->password, proxy->deviceName}),
+             registered);
+    QCOMPARE(checked, registered.mid(0, 4));
+    QCOMPARE(liveRow(1000)->text(0), registered.at(4));
+}
+
+void TestDeviceList::recorderIds()
+{
+    manager->setConnectionCheck([](QString, QString, QString, QString) { return int(DvrProxy::CHECK_USABLE); });
+    QVERIFY(manager->populateWidget("127.0.0.1", "1", "a", "b", "one", -1));
+    QVERIFY(manager->populateWidget("127.0.0.1", "2", "a", "b", "two", -1));
+    QVERIFY(manager->getDvrProxy(1000) && manager->getDvrProxy(2000));
+    prompter->answer(QMessageBox::Yes);
+    select(manager->liveTreeWidget, {liveRow(2000)});
+    QVERIFY(manager->removeDvr());
+    QVERIFY(!manager->getDvrProxy(2000));
+    QVERIFY(manager->populateWidget("127.0.0.1", "3", "a", "b", "three", -1));
+    QVERIFY(manager->getDvrProxy(3000));
+    manager->clear();
+    QCOMPARE(manager->numDvrs(), 0);
+    QCOMPARE(manager->playbackTreeWidget->topLevelItemCount(), 0);
+    QVERIFY(manager->populateWidget("127.0.0.1", "4", "a", "b", "four", -1));
+    QVERIFY(manager->getDvrProxy(4000));
+
+    // Restored recorders keep their ids; a new one continues after the largest.
+    DvrTreeWidgetManager fresh;
+    int check = DvrProxy::CHECK_FAILED;
+    fresh.setConnectionCheck([&](QString, QString, QString, QString) { return check; });
+    QVERIFY(fresh.populateWidget("127.0.0.1", "5", "a", "b", "five", 3000));
+    check = DvrProxy::CHECK_LOGIN_REFUSED;
+    QVERIFY(!fresh.populateWidget("127.0.0.1", "6", "a", "b", "six", 1000));   // registered, unconnected
+    check = DvrProxy::CHECK_USABLE;
+    QVERIFY(fresh.populateWidget("127.0.0.1", "7", "a", "b", "seven", -1));
+    QVERIFY(fresh.getDvrProxy(4000));
+    QVERIFY(sameIcon(fresh.liveTreeWidget->topLevelItem(0)->icon(0), ":/brokenDvr.png"));
+    QVERIFY(sameIcon(fresh.liveTreeWidget->topLevelItem(1)->icon(0), ":/brokenDvr.png"));
+    QVERIFY(!qobject_cast<DvrProxy*>(fresh.getDvrProxy(1000))->coreProxy());
+    QVERIFY(qobject_cast<DvrProxy*>(fresh.getDvrProxy(3000))->coreProxy());
+    fresh.clear();
+}
+
+// --- removing and editing -----------------------------------------------------------
+
+void TestDeviceList::removeResults()
+{
+    QVERIFY(addAndWait(entry(QStringLiteral("<b>Lab</b>")), 1000));
+    manager->setConnectionCheck([](QString, QString, QString, QString) { return int(DvrProxy::CHECK_USABLE); });
+    QVERIFY(manager->populateWidget("127.0.0.1", "2", "a", "b", "Other", -1));
+    QSignalSpy removed(manager.get(), &DvrTreeWidgetManager::removedDVRProxy);
+    QSignalSpy modified(manager.get(), &DvrTreeWidgetManager::sessionModified);
+
+    // Nothing selected; camera rows only.
+    prompter->clear();
+    manager->liveTreeWidget->clearSelection();
+    QVERIFY(!manager->removeDvr());
+    select(manager->liveTreeWidget, {liveRow(1000)->child(0)});
+    QVERIFY(!manager->removeDvr());
+    QCOMPARE(prompter->asked.size(), 2);
+    QCOMPARE(prompter->asked.at(1).text, QStringLiteral("Please select a NVR to remove."));
+
+    // Two recorders, both declined: nothing removed, and that is reported.
+    prompter->clear();
+    select(manager->liveTreeWidget, {liveRow(1000), liveRow(2000)});
+    prompter->answer(QMessageBox::No);
+    prompter->answer(QMessageBox::No);
+    QVERIFY(!manager->removeDvr());
+    QCOMPARE(prompter->asked.size(), 2);
+    QVERIFY(prompter->asked.first().text.contains(QStringLiteral("&lt;b&gt;Lab&lt;/b&gt;")));
+    QCOMPARE(manager->numDvrs(), 2);
+
+    // The question is one sentence for translators: the name goes where the
+    // language puts it.
+    {
+        Q_INIT_RESOURCE(catalogues);
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/german.qm")));
+        QCoreApplication::installTranslator(&german);
+        prompter->clear();
+        select(manager->liveTreeWidget, {liveRow(1000)});
+        prompter->answer(QMessageBox::No);
+        QVERIFY(!manager->removeDvr());
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(prompter->asked.size(), 1);
+        QVERIFY2(prompter->asked.first().text.contains(
+                     QString::fromUtf8("M\u00f6chten Sie den NVR &lt;b&gt;Lab&lt;/b&gt; wirklich entfernen?")),
+                 qPrintable(prompter->asked.first().text));
+    }
+
+    // Refused by the live view.
+    prompter->clear();
+    manager->setRemovalGuard([](DvrProxy*) { return false; });
+    prompter->answer(QMessageBox::Yes);
+    select(manager->liveTreeWidget, {liveRow(2000)});
+    QVERIFY(!manager->removeDvr());
+    QCOMPARE(prompter->titles(), (QStringList{"Remove NVR", "Remove NVR"}));
+    QVERIFY(prompter->asked.at(1).text.contains(QStringLiteral("cannot be removed")));
+    manager->setRemovalGuard({});
+    QCOMPARE(removed.size(), 0);
+    QCOMPARE(modified.size(), 0);
+
+    // One declined, one removed: true; both rows of the removed one go.
+    prompter->clear();
+    QPointer<QObject> proxy = manager->getDvrProxy(2000);
+    QSignalSpy closing(proxy.data(), SIGNAL(connectionClosed()));
+    QSignalSpy closing2(proxy.data(), SIGNAL(connectionClosedPhaseTwo()));
+    select(manager->liveTreeWidget, {liveRow(1000), liveRow(2000)});
+    prompter->answer(QMessageBox::No);
+    prompter->answer(QMessageBox::Yes);
+    QVERIFY(manager->removeDvr());
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.first().first().value<QObject*>(), proxy.data());
+    QCOMPARE(closing.size(), 1);
+    QCOMPARE(closing2.size(), 1);
+    QCOMPARE(modified.size(), 1);
+    QVERIFY(!playbackRow(2000) && !liveRow(2000));
+    QVERIFY(liveRow(1000) && playbackRow(1000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!proxy);
+}
+
+void TestDeviceList::editNameOrLogin()
+{
+    QVERIFY(addAndWait(entry(), 1000));
+    QPointer<QObject> proxy = manager->getDvrProxy(1000);
+
+    // Nothing changed.
+    select(manager->liveTreeWidget, {liveRow(1000), liveRow(1000)->child(0)});
+    prompter->answerDialog(fill(entry()));
+    QVERIFY(!manager->editDvr());
+
+    // The name only: same id, same proxy, both rows renamed.
+    prompter->answerDialog(fill(entry(QStringLiteral("Renamed"))));
+    QVERIFY(manager->editDvr());
+    QCOMPARE(manager->getDvrProxy(1000), proxy.data());
+    QCOMPARE(liveRow(1000)->text(0), QStringLiteral("Renamed"));
+    QCOMPARE(playbackRow(1000)->text(0), QStringLiteral("Renamed"));
+
+    // A new password: replaced without the removal question, with a new id.
+    recorder->setCredentials(QStringLiteral("admin"), QStringLiteral("5678"));
+    prompter->clear();
+    Entry e = entry(QStringLiteral("Renamed"));
+    e.password = QStringLiteral("5678");
+    select(manager->liveTreeWidget, {liveRow(1000)});
+    prompter->answerDialog(fill(e));
+    QVERIFY(manager->editDvr());
+    QCOMPARE(prompter->titles(), QStringList{"Add NVR - Enter Device Information"});
+    QVERIFY(!manager->getDvrProxy(1000));
+    QCOMPARE(manager->numDvrs(), 1);
+    auto* replaced = qobject_cast<DvrProxy*>(manager->getDvrProxy(2000));
+    QVERIFY(replaced);
+    QCOMPARE(replaced->password, QStringLiteral("5678"));
+    QVERIFY(ProxyEventLog::waitFor([&] { return liveRow(2000)->childCount() == 3; }));
+
+    // Two recorder rows selected.
+    manager->setConnectionCheck([](QString, QString, QString, QString) { return int(DvrProxy::CHECK_USABLE); });
+    QVERIFY(manager->populateWidget("127.0.0.1", "2", "a", "b", "Other", -1));
+    prompter->clear();
+    select(manager->liveTreeWidget, {liveRow(2000), liveRow(3000)});
+    QVERIFY(!manager->editDvr());
+    QCOMPARE(prompter->asked.first().text, QStringLiteral("Please select one NVR to edit at one time."));
+}
+
+void TestDeviceList::editKeepsRecorderWhenReplacementFails()
+{
+    QVERIFY(addAndWait(entry(), 1000));
+    QPointer<QObject> proxy = manager->getDvrProxy(1000);
+
+    // The new password is refused: the recorder stays as it was.
+    Entry e = entry();
+    e.password = QStringLiteral("wrong");
+    select(manager->liveTreeWidget, {liveRow(1000)});
+    prompter->clear();
+    prompter->answerDialog(fill(e));
+    prompter->answer(QMessageBox::Ok);   // "Login Failed"
+    prompter->answer(QMessageBox::No);   // no retry
+    QVERIFY(!manager->editDvr());
+    QCOMPARE(prompter->titles(), (QStringList{"Add NVR - Enter Device Information", "Login Failed", "Login failed"}));
+    QCOMPARE(manager->getDvrProxy(1000), proxy.data());
+    QCOMPARE(manager->numDvrs(), 1);
+
+    // The values work but the old recorder may not go: no duplicate either.
+    manager->setRemovalGuard([](DvrProxy*) { return false; });
+    recorder->setCredentials(QStringLiteral("admin"), QStringLiteral("5678"));
+    e.password = QStringLiteral("5678");
+    prompter->clear();
+    prompter->answerDialog(fill(e));
+    QVERIFY(!manager->editDvr());
+    QCOMPARE(prompter->titles(), (QStringList{"Add NVR - Enter Device Information", "Remove NVR"}));
+    QCOMPARE(manager->numDvrs(), 1);
+    QCOMPARE(manager->playbackTreeWidget->topLevelItemCount(), 1);
+    QCOMPARE(manager->getDvrProxy(1000), proxy.data());
+}
+
+void TestDeviceList::upgradeNoticeOncePerRecorder()
+{
+    recorder->setVersion(1, 4, 0);   // live viewing only
+    QVERIFY(addAndWait(entry(QStringLiteral("Old <NVR>")), 1000));
+    QVERIFY(ProxyEventLog::waitFor([&] { return prompter->asked.size() == 2; }));
+    QCOMPARE(prompter->asked.at(1).title, QStringLiteral("NVR Software Upgrade Required"));
+    QVERIFY(prompter->asked.at(1).text.contains(QStringLiteral("Old &lt;NVR&gt;")));
+
+    auto* proxy = qobject_cast<DvrProxy*>(manager->getDvrProxy(1000));
+    QSignalSpy ready(proxy, &DvrProxy::dvrReady);
+    recorder->dropConnections();
+    QVERIFY(ready.wait(20000));
+    QCoreApplication::processEvents();
+    QCOMPARE(prompter->asked.size(), 2);
+}
+
+// --- queries and ticker -------------------------------------------------------------
+
+void TestDeviceList::queries()
+{
+    QVERIFY(addAndWait(entry(), 1000));
+    QTreeWidget* live = manager->liveTreeWidget;
+    QTreeWidgetItem* row = liveRow(1000);
+
+    select(live, {row->child(1), row});
+    QList<int> keys;
+    QList<QString> names;
+    QCOMPARE(manager->getSelectedCameras(live, keys, names), 3);
+    QCOMPARE(keys, (QList<int>{1002, 1001, 1003}));
+    QCOMPARE(names.first(), QStringLiteral("Lab: Camera 2"));
+    QCOMPARE(manager->getSelectedCamerasCount(live), 4);
+    QList<int> types;
+    QCOMPARE(manager->getSelectedItems(live, types), 2);
+    QCOMPARE(types, (QList<int>{1002, 1000}));
+    QVERIFY(manager->checkForDVRSelection(live));
+
+    keys.clear();
+    QCOMPARE(manager->getAllCameras(manager->playbackTreeWidget, keys), 2);
+    QCOMPARE(manager->getAllCamerasCount(live), 3);
+    QVERIFY(manager->cameraUsable(1001));
+    QVERIFY(!manager->cameraUsable(1003));   // offline
+    QVERIFY(!manager->cameraUsable(5001));
+    QVERIFY(manager->isDVROnline(live, 0));
+    QVERIFY(!manager->isDVROnline(live, 4));
+
+    QList<QString> dvrNames;
+    QList<int> rows{7};
+    QCOMPARE(manager->getAllDVRCountForBackup(live, dvrNames, rows), 1);
+    QCOMPARE(rows, QList<int>{0});
+    QList<int> numbers;
+    QList<QString> camNames;
+    QCOMPARE(manager->getCamerasOfDVRForBackup(live, 0, numbers, camNames), 3);
+    QCOMPARE(numbers, (QList<int>{0, 1, 2}));
+
+    prompter->clear();
+    live->clearSelection();
+    QVERIFY(!manager->checkForDVRSelection(live));
+    QCOMPARE(prompter->asked.first().title, QStringLiteral("Warning"));
+}
+
+void TestDeviceList::tickerDrivesIntervalAndCollector()
+{
+    QVERIFY(addAndWait(entry(), 1000));
+    auto* proxy = qobject_cast<DvrProxy*>(manager->getDvrProxy(1000));
+    QueuedSpy interval(proxy->coreProxy(), SIGNAL(thumbnailUpdateIntervalChanged(int)));
+    manager->ticker()->setTickMs(20);
+
+    DeviceListSettings::setThumbnailUpdateMinutes(-1);
+    QVERIFY(interval.wait(1, 10000));
+    QCOMPARE(interval.last().first().toInt(), 0);
+    DeviceListSettings::setThumbnailUpdateMinutes(30);
+    QVERIFY(interval.wait(2, 10000));
+    QCOMPARE(interval.last().first().toInt(), 1800);
+
+    // With the application's preferences, Apply reaches the ticker.
+    {
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
+                        Preferences::settingsApplication());
+        store.setValue(QStringLiteral("version"), 1);
+        store.setValue(QStringLiteral("Thumbnails/updateTime"), 5);
+    }
+    Preferences prefs;
+    DvrTreeWidgetManager second;   // follows the live preferences object
+    prefs.loadPreferences();
+    emit prefs.preferencesApplied();
+    QVERIFY(interval.wait(3, 10000));
+    QCOMPARE(interval.last().first().toInt(), 300);
+
+    // The ticks sweep the deletion list.
+    QPointer<DvrStream> handle = new DvrStream(nullptr, proxy, 0, DvrProxy::STREAM_RES_LOW);
+    handle->close();
+    QVERIFY(ProxyEventLog::waitFor([&] { return !handle; }, 10000));
+}
+
+void TestDeviceList::tickerSeesChangeBeforeItsThreadRuns()
+{
+    // A busy machine may run the ticker's thread only after the preference
+    // changed: the change still counts.
+    std::atomic<int> minutes{30};
+    DvrWidgetThread ticker;
+    ticker.setUpdateTimeSource([&minutes] { return minutes.load(); });
+    ticker.setTickMs(10);
+    QueuedSpy reload(&ticker, SIGNAL(reload()));
+    minutes = -1;
+    ticker.start();
+    const bool reloaded = reload.wait(1, 20000);
+    ticker.stop();
+    QVERIFY(ticker.wait(20000));
+    QVERIFY(reloaded);
+}
+
+void TestDeviceList::treesAndForm()
+{
+    QVERIFY(addAndWait(entry(), 1000));
+    QTreeWidget* live = manager->liveTreeWidget;
+    live->resize(300, 400);
+    live->show();
+    QSignalSpy clicks(manager.get(), &DvrTreeWidgetManager::doubleClick);
+    QTreeWidgetItem* row = liveRow(1000);
+    const QPoint at = live->visualItemRect(row).center();
+    QTest::mouseDClick(live->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    QCOMPARE(clicks.size(), 0);
+    QVERIFY(row->isExpanded());
+    QTest::mouseDClick(live->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(clicks.size(), 1);
+    QVERIFY(row->isExpanded());
+    QCOMPARE(live->headerItem()->text(0), QStringLiteral("Devices"));
+    QCOMPARE(live->iconSize(), QSize(60, 40));
+    live->hide();
+
+    AddDvrDialog dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Add NVR - Enter Device Information"));
+    QCOMPARE(dialog.passwordEdit()->echoMode(), QLineEdit::Password);
+    QCOMPARE(dialog.deviceNameEdit()->echoMode(), QLineEdit::Normal);
+    QCOMPARE(dialog.ipAddressEdit()->echoMode(), QLineEdit::Normal);
+    // The form says what an empty password means.
+    QVERIFY(dialog.passwordEdit()->placeholderText().contains(QStringLiteral("default")));
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowMinimizeButtonHint));
+    dialog.show();
+    dialog.userNameEdit()->setFocus();
+    QTest::keyClick(dialog.userNameEdit(), Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+QTEST_MAIN(TestDeviceList)
+// A registry deleted without clear() (a program ending) takes its recorders
+// with it: no proxy thread may go on talking to the recorder afterwards.
+void TestDeviceList::goingClosesItsRecorders()
+{
+    manager->setConnectionCheck([](QString, QString, QString, QString) { return int(DvrProxy::CHECK_USABLE); });
+    QVERIFY(manager->populateWidget(QStringLiteral("127.0.0.1"), QString::number(recorder->port()),
+                                    QStringLiteral("admin"), QStringLiteral("1234"), QStringLiteral("Lab"), -1));
+    QPointer<DvrProxy> proxy(qobject_cast<DvrProxy*>(manager->getDvrProxy(1000)));
+    QVERIFY(proxy);
+    QTRY_VERIFY_WITH_TIMEOUT(proxy && proxy->ready, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->openConnectionCount() > 0, 30000);
+
+    manager.reset();
+    QVERIFY(proxy.isNull());
+    QVERIFY(DvrProxy::waitForCoreTeardown());
+    QTRY_COMPARE_WITH_TIMEOUT(recorder->openConnectionCount(), 0, 30000);
+}
+
+#include "tst_devicelist.moc"
