@@ -55,8 +55,10 @@ void ZeloRequestPacer::run()
             continue;
         }
         const auto next = queue.begin();
-        if (next->first > Clock::now()) {
-            changed.wait_until(guard, next->first);
+        // A copy: the task may be cancelled (its node freed) while waiting.
+        const Clock::time_point due = next->first;
+        if (due > Clock::now()) {
+            changed.wait_until(guard, due);
             continue;
         }
         // Everything due now runs in this wake.

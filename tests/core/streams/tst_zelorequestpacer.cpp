@@ -1,5 +1,6 @@
 // The request pacer: tasks run in due order, a newer task of an owner
-// replaces the older one, and a cancel never returns while the task runs.
+// replaces the older one, a cancel never returns while the task runs, and
+// a task cancelled while the pacer sleeps until it leaves nothing behind.
 #include <QtTest>
 
 #include <atomic>
@@ -35,6 +36,7 @@ class TestZeloRequestPacer : public QObject
 private slots:
     void runsInDueOrderReplacesAndCancels();
     void cancelWaitsForTheRunningTask();
+    void cancelWhileThePacerWaitsForTheTask();
 };
 
 void TestZeloRequestPacer::runsInDueOrderReplacesAndCancels()
@@ -97,6 +99,23 @@ void TestZeloRequestPacer::cancelWaitsForTheRunningTask()
     canceller.join();
     QVERIFY(finished.load());
     QVERIFY(!cancelled);
+}
+
+// The pacer sleeps until its first task is due; that task is cancelled and
+// an earlier one wakes the pacer (the cancelled task's time must not be
+// read from its freed entry: the sanitizer build catches that).
+void TestZeloRequestPacer::cancelWhileThePacerWaitsForTheTask()
+{
+    ZeloRequestPacer& pacer = ZeloRequestPacer::instance();
+    const int later = 0, now = 0;
+    std::atomic<bool> laterRan{false};
+    std::atomic<bool> nowRan{false};
+    pacer.schedule(&later, Clock::now() + std::chrono::seconds(30), [&laterRan] { laterRan = true; });
+    QTest::qWait(100);   // the pacer sleeps until then
+    QVERIFY(pacer.cancel(&later));
+    pacer.schedule(&now, Clock::now(), [&nowRan] { nowRan = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(nowRan.load(), 10000);
+    QVERIFY(!laterRan.load());
 }
 
 QTEST_GUILESS_MAIN(TestZeloRequestPacer)
