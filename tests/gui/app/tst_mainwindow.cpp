@@ -23,6 +23,7 @@
 #include "recorders/dvrtreewidgetmanager.h"
 #include "live/layout.h"
 #include "app/mainwindow.h"
+#include "preferences/preferencedialog.h"
 #include "preferences/preferences.h"
 #include "scriptedprompter.h"
 #include "app/sessionentries.h"
@@ -678,7 +679,7 @@ private slots:
         MainWindow::markSessionModified();
         prompter.clear();
         prompter.answer(QMessageBox::Cancel);
-        emit MainWindow::getPreferences()->restartRequested();
+        emit w->preferenceDialog()->restartRequested();
         QTRY_COMPARE(prompter.titles(), QStringList({"Zelo Viewer"}));
         QVERIFY(w->isVisible());
     }
