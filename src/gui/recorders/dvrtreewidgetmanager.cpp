@@ -104,7 +104,7 @@ DvrTreeWidgetManager::DvrTreeWidgetManager(QWidget* parent)
 
 // --- backup downloads ------------------------------------------------------------------
 
-bool DvrTreeWidgetManager::newBackupVideoRequest(QList<_backupEvent*>& events, QWidget* parent)
+bool DvrTreeWidgetManager::newBackupVideoRequest(QList<BackupOrder*>& events, QWidget* parent)
 {
     return backups->newBackupVideoRequest(events, parent);
 }
