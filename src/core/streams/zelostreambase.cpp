@@ -282,9 +282,11 @@ bool ZeloStreamBase::sleepUntilResumed(int ms, bool& resumed)
 
 void ZeloStreamBase::resumeNow()
 {
-    QMutexLocker lock(&wakeLock);
-    resumePending = true;
-    wakePending = true;
+    {
+        QMutexLocker lock(&wakeLock);
+        resumePending = true;
+        wakePending = true;
+    }
     wakeCondition.wakeAll();
 }
 
@@ -300,8 +302,12 @@ void ZeloStreamBase::waitForWork(QDeadlineTimer deadline)
 
 void ZeloStreamBase::wakeRunLoop()
 {
-    QMutexLocker lock(&wakeLock);
-    wakePending = true;
+    {
+        QMutexLocker lock(&wakeLock);
+        wakePending = true;
+    }
+    // Woken after the lock is given back, so that the run loop does not
+    // wake only to wait for wakeLock (a second switch per wake).
     wakeCondition.wakeAll();
 }
 

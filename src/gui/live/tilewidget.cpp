@@ -36,6 +36,7 @@
 #include "common/prompter.h"
 #include "live/ptzdialog.h"
 #include "live/ptztool.h"
+#include "live/tilepicture.h"
 #include "live/toolcontainerwidget.h"
 #include "streams/zelostreamcontext.h"
 
@@ -45,9 +46,6 @@ namespace {
 int loginPollMs = 100;
 int playbackPollMs = 5000;
 bool audioOutputless = false;
-
-// Tiles below this width scale with the fast transformation.
-const int kSmoothScalingMinWidth = 480;
 
 // The largest picture a frame may claim (checked against its byte length).
 const int kMaxPictureSide = 8192;
@@ -235,60 +233,14 @@ bool isFastSpeed(int speed)
 }
 } // namespace
 
-// The picture area: the label draws its frame and any pixmap or animation;
-// a video picture is painted over the contents from the frame's bytes.
-class TilePicture : public QLabel
-{
-public:
-    explicit TilePicture(TileWidget* tile) : QLabel(tile), tile(tile) {}
-    bool videoShown = false;
-    // While video is shown the frame and the picture cover the whole area:
-    // nothing beneath needs painting first.
-    void setVideoShown(bool shown)
-    {
-        videoShown = shown;
-        setAttribute(Qt::WA_OpaquePaintEvent, shown);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QLabel::paintEvent(event);
-        if (!videoShown || tile->shownImage.isNull())
-            return;
-        QPainter painter(this);
-        const QRect target = contentsRect();
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, target.width() >= kSmoothScalingMinWidth);
-        // Live pictures come ready to paint at this size (the painter only
-        // copies them). The raster engine scales only 32-bit pictures
-        // directly; a 24-bit frame (ePTZ, no size told yet) is converted once
-        // here, per painted frame, straight from its bytes.
-        if (tile->paintImage.isNull())
-            tile->paintImage = tile->shownImage.format() == QImage::Format_RGB888
-                                   ? tile->shownImage.convertToFormat(QImage::Format_RGB32)
-                                   : tile->shownImage;
-        painter.drawImage(target, tile->paintImage);
-        ++tile->paintedCount;
-    }
-
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QLabel::resizeEvent(event);
-        tile->reportDisplaySize();
-    }
-
-private:
-    TileWidget* tile;
-};
-
 TileWidget::TileWidget(QWidget* parent) : QWidget(parent), tileId(QUuid::createUuid())
 {
     LiveOptions::initResources();
     parentLayout = qobject_cast<Layout*>(parent);
     setAcceptDrops(true);
 
-    TilePicture* picture = new TilePicture(this);
-    imageLabel = picture;
+    imageLabel = new TilePicture(this);
+    connect(imageLabel, &TilePicture::resized, this, &TileWidget::reportDisplaySize);
     imageLabel->setFrameShape(QFrame::Box);
     imageLabel->setFrameShadow(QFrame::Plain);
     imageLabel->setLineWidth(5);
@@ -383,6 +335,11 @@ void TileWidget::setPlaybackPollMs(int ms)
     playbackPollMs = ms > 0 ? ms : 5000;
 }
 
+int TileWidget::framesPainted() const
+{
+    return imageLabel->framesPainted();
+}
+
 QRect TileWidget::pictureArea() const
 {
     const QRect inner = imageLabel->contentsRect();
@@ -435,8 +392,8 @@ QPixmap TileWidget::getPixmap() const
 {
     if (!pictureShown)
         return QPixmap();
-    if (static_cast<TilePicture*>(imageLabel)->videoShown && !shownImage.isNull())
-        return QPixmap::fromImage(shownImage);
+    if (imageLabel->isVideoShown())
+        return QPixmap::fromImage(imageLabel->videoImage());
     return imageLabel->grab(imageLabel->contentsRect());
 }
 
@@ -586,10 +543,7 @@ void TileWidget::temporaryHighlight(bool on, int colour)
 
 void TileWidget::setBlankBackground()
 {
-    static_cast<TilePicture*>(imageLabel)->setVideoShown(false);
-    shownImage = QImage();
-    paintImage = QImage();
-    shownFrame = ZeloFrame();
+    imageLabel->clearVideo();
     QPixmap black(32, 32);
     black.fill(Qt::black);
     imageLabel->setPixmap(black);
@@ -598,20 +552,14 @@ void TileWidget::setBlankBackground()
 
 void TileWidget::showBrokenPicture()
 {
-    static_cast<TilePicture*>(imageLabel)->setVideoShown(false);
-    shownImage = QImage();
-    paintImage = QImage();
-    shownFrame = ZeloFrame();
+    imageLabel->clearVideo();
     imageLabel->setPixmap(QPixmap(QStringLiteral(":/brokenStream.png")));
     pictureShown = false;
 }
 
 void TileWidget::showLoading()
 {
-    static_cast<TilePicture*>(imageLabel)->setVideoShown(false);
-    shownImage = QImage();
-    paintImage = QImage();
-    shownFrame = ZeloFrame();
+    imageLabel->clearVideo();
     imageLabel->setMovie(loadingMovie);
     loadingMovie->start();
     pictureShown = false;
@@ -641,16 +589,8 @@ bool TileWidget::updateImage(ZeloFrame frame, const QString& format)
         image = wrapRgb(frame);
     if (image.isNull())
         return false;
-    shownFrame = frame;
-    shownImage = image;
-    paintImage = QImage();
+    imageLabel->showVideo(image, frame);
     ++shownCount;
-    TilePicture* picture = static_cast<TilePicture*>(imageLabel);
-    if (!picture->videoShown) {
-        picture->setVideoShown(true);
-        imageLabel->clear();   // drops the broken-stream picture or the animation
-    }
-    imageLabel->update();
     return true;
 }
 

@@ -25,6 +25,7 @@ class QLabel;
 class QMovie;
 class QPushButton;
 class QTimer;
+class TilePicture;
 class ToolContainerWidget;
 class ZeloStreamContextBase;
 
@@ -108,7 +109,7 @@ public:
     QRect pictureArea() const;
     // Frames accepted for display, and pictures painted, since construction.
     int framesShown() const { return shownCount; }
-    int framesPainted() const { return paintedCount; }
+    int framesPainted() const;
 
     // --- presentation ----------------------------------------------------------
     void setLabel(QString text);
@@ -267,7 +268,7 @@ protected:
 
     // Widgets.
     Layout* parentLayout = nullptr;
-    QLabel* imageLabel = nullptr;
+    TilePicture* imageLabel = nullptr;
     QLabel* nameLabel = nullptr;
     QPushButton* audioButton = nullptr;
 
@@ -329,16 +330,9 @@ private:
     // Sets the status tip; when the window's status bar shows the old one
     // (the pointer is on the tile), it shows the new one at once.
     void setTileStatusTip(const QString& tip);
-    friend class TilePicture;
     // Tells the stream the size the picture area shows its pictures at.
     void reportDisplaySize();
-    // The picture shown: the last frame's bytes wrapped without a copy
-    // (RGB) or its decoded JPEG, kept with the frame that owns the bytes.
-    ZeloFrame shownFrame;
-    QImage shownImage;
-    QImage paintImage;   // shownImage as the painter draws it fastest
     int shownCount = 0;
-    int paintedCount = 0;
 };
 
 #endif // TILEWIDGET_H

@@ -6,6 +6,7 @@
 #include <QStatusTipEvent>
 #include <QAudioDeviceInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QPushButton>
 
 #include <memory>
@@ -58,6 +59,7 @@ private slots:
 
     void pictureFromTheStream_data();
     void pictureFromTheStream();
+    void newFrameRepaintsThePictureOnly();
     void twoTilesShareOneStream();
     void streamReleasedOnEveryPath_data();
     void streamReleasedOnEveryPath();
@@ -147,6 +149,54 @@ void TestLiveTile::pictureFromTheStream()
         best = qMin(best, meanDiff(shown, thumb(r)));
     QVERIFY2(best <= 12, qPrintable(QStringLiteral("picture differs by %1").arg(best)));
     QVERIFY(tile.framesPainted() >= 1);
+}
+
+namespace {
+// Collects the rectangles a widget is asked to paint.
+class PaintRecorder : public QObject
+{
+public:
+    QList<QRect> rects;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            rects << static_cast<QPaintEvent*>(event)->rect();
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
+// A frame repaints the picture, not the box around it; a whole repaint
+// still draws the box.
+void TestLiveTile::newFrameRepaintsThePictureOnly()
+{
+    LiveRig rig;
+    QVERIFY(rig.start());
+    TileWidget tile;
+    tile.resize(400, 300);
+    tile.show();
+    tile.displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
+    QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() >= 3, 10000);
+    QLabel* picture = nullptr;
+    for (QLabel* label : tile.findChildren<QLabel*>()) {
+        if (label->frameShape() == QFrame::Box)
+            picture = label;
+    }
+    QVERIFY(picture);
+    PaintRecorder paints;
+    picture->installEventFilter(&paints);
+    const int painted = tile.framesPainted();
+    QTRY_VERIFY_WITH_TIMEOUT(tile.framesPainted() >= painted + 5, 10000);
+    picture->removeEventFilter(&paints);
+    QVERIFY(!paints.rects.isEmpty());
+    for (const QRect& r : qAsConst(paints.rects))
+        QVERIFY2(picture->contentsRect().contains(r),
+                 qPrintable(QStringLiteral("painted %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+
+    rig.video->setFrozen(true);
+    QTest::qWait(200);   // the frames in flight land
+    const QImage whole = picture->grab().toImage();
+    QCOMPARE(QColor(whole.pixel(2, whole.height() / 2)), QColor(QStringLiteral("gray")));   // the box
 }
 
 void TestLiveTile::twoTilesShareOneStream()
