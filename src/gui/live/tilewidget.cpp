@@ -1,9 +1,6 @@
 #include "live/tilewidget.h"
 
 #include <QApplication>
-#include <QAudioDeviceInfo>
-#include <QAudioFormat>
-#include <QAudioOutput>
 #include <QDrag>
 #include <QElapsedTimer>
 #include <QDragEnterEvent>
@@ -35,6 +32,7 @@
 #include "preferences/liveoptions.h"
 #include "common/prompter.h"
 #include "live/ptzdialog.h"
+#include "live/tileaudio.h"
 #include "live/ptztool.h"
 #include "live/toolcontainerwidget.h"
 #include "streams/zelostreamcontext.h"
@@ -44,7 +42,6 @@ using namespace ZeloEnum;
 namespace {
 int loginPollMs = 100;
 int playbackPollMs = 5000;
-bool audioOutputless = false;
 
 // Tiles below this width scale with the fast transformation.
 const int kSmoothScalingMinWidth = 480;
@@ -324,6 +321,12 @@ TileWidget::TileWidget(QWidget* parent) : QWidget(parent), tileId(QUuid::createU
     box->addLayout(nameBar);
     setLayout(box);
 
+    audio = new TileAudio(this);
+    connect(audio, &TileAudio::networkError, this, [this] {
+        QLOG_ERROR() << "Audio network error!!!";
+        stopAudioStream(tileNumber, cameraNumber, highResolution, 0);
+    });
+
     loadingMovie = new QMovie(QStringLiteral(":/loading.gif"));
     playbackTimer = new QTimer(this);
     loginTimer = new QTimer(this);
@@ -346,7 +349,7 @@ TileWidget::~TileWidget()
     stopLoginWait();
     if (ptzDialog)
         handlePTZ(PTZDLG_TYPE_DONE, 0, 0, ptzDialog->isEPTZ);
-    if (audioPlaying)
+    if (audio->isPlaying())
         stopAudioStream(tileNumber, cameraNumber, highResolution, 0);
     // Every occupied tile gives its stream back, started or not, and a
     // setup still unanswered is closed on the recorder.
@@ -355,7 +358,6 @@ TileWidget::~TileWidget()
     disconnectProxy();
     delete loadingMovie;
     playbackTimer->stop();
-    delete audioOutput;
 }
 
 QSize TileWidget::sizeHint() const
@@ -389,11 +391,6 @@ QRect TileWidget::pictureArea() const
     return QRect(imageLabel->mapTo(this, inner.topLeft()), inner.size());
 }
 
-void TileWidget::setAudioOutputlessForTesting(bool on)
-{
-    audioOutputless = on;
-}
-
 QString TileWidget::tileMimeType()
 {
     return QStringLiteral("application/x-zelo-tile");
@@ -419,6 +416,11 @@ bool TileWidget::isLive() const
 bool TileWidget::isVideoDisplayed() const
 {
     return isOccupied() && isConnected() && streamStarted;
+}
+
+bool TileWidget::isAudioPlaying() const
+{
+    return audio->isPlaying();
 }
 
 bool TileWidget::streamUnderConstruction(DvrProxy* p) const
@@ -1765,7 +1767,7 @@ void TileWidget::setTilePlaybackParameters(int, ePlaybackSpeedType speed, eTimeS
 
 void TileWidget::audioButtonClicked()
 {
-    if (audioPlaying) {
+    if (audio->isPlaying()) {
         if (parentLayout)
             parentLayout->stopAudioStream(tileNumber, cameraNumber);
         else
@@ -1778,120 +1780,36 @@ void TileWidget::audioButtonClicked()
     }
 }
 
-bool TileWidget::ensureAudioOutput()
-{
-    if (audioOutput || audioOutputless)
-        return true;
-    // Made on first use: tiles work on machines without an audio device.
-    const QAudioDeviceInfo device = QAudioDeviceInfo::defaultOutputDevice();
-    if (device.isNull())
-        return false;
-    QAudioFormat format;
-    format.setSampleRate(8000);
-    format.setChannelCount(2);
-    format.setSampleSize(16);
-    format.setCodec(QStringLiteral("audio/pcm"));
-    format.setByteOrder(QAudioFormat::LittleEndian);
-    format.setSampleType(QAudioFormat::SignedInt);
-    if (!device.isFormatSupported(format)) {
-        format = device.nearestFormat(format);
-        QLOG_ERROR() << "Default audio format is not supported, nearest Format selected:" << format.sampleRate()
-                     << format.channelCount() << format.sampleSize() << format.codec();
-    }
-    audioOutput = new QAudioOutput(device, format);
-    return true;
-}
-
 void TileWidget::startAudioStream(int tn, int cn, bool highRes, int)
 {
     if (tn != tileNumber || cn != cameraNumber || !dvrProxy || !(tileState & (TILE_STATE_LIVE | TILE_STATE_PLAYBACK)))
         return;
-    if (audioPlaying)
+    if (audio->isPlaying())
         return;
-    if (!ensureAudioOutput()) {
+    ZeloStreamContextBase* playback = (tileState & TILE_STATE_PLAYBACK) ? playbackContext : nullptr;
+    if (!audio->start(dvrProxy, playback, tileState & TILE_STATE_LIVE, cameraNumber, highRes)) {
         setTileStatusTip(tr("No audio output device: the video goes on without sound."));
         notifyOnce(QStringLiteral("no-audio-device"), tr("Audio"),
                    tr("No audio output device is available. The video goes on without sound."), QString(), false);
         return;
     }
-    audioConnections << connect(dvrProxy, &DvrProxy::nextAudioFrame, this, &TileWidget::receiveAudioFrame)
-                     << connect(dvrProxy, &DvrProxy::audioNetworkError, this, &TileWidget::audioNetworkError);
-    if ((tileState & TILE_STATE_PLAYBACK) && playbackContext)
-        dvrProxy->startAudioPlaybackStream(playbackContext);
-    else if (tileState & TILE_STATE_LIVE)
-        dvrProxy->startAudioStream(cameraNumber, highRes);
-    audioBuffer.close();
-    audioBuffer.buffer().clear();
-    audioBuffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    if (audioOutput)
-        audioOutput->start(&audioBuffer);
-    audioPlaying = true;
     audioButton->setIcon(QIcon(QStringLiteral(":/louder.png")));
     emit tileStartedPlayingAudio(tileNumber);
 }
 
 void TileWidget::stopAudioStream(int tn, int cn, bool highRes, int)
 {
-    if (!audioPlaying || tn != tileNumber || cn != cameraNumber)
+    if (!audio->isPlaying() || tn != tileNumber || cn != cameraNumber)
         return;
-    if (dvrProxy) {
-        if ((tileState & TILE_STATE_PLAYBACK) && playbackContext)
-            dvrProxy->stopAudioPlaybackStream(playbackContext);
-        else
-            dvrProxy->stopAudioStream(cameraNumber, highRes);
-    }
-    for (const QMetaObject::Connection& c : audioConnections)
-        disconnect(c);
-    audioConnections.clear();
-    if (audioOutput)
-        audioOutput->stop();
-    audioBuffer.close();
-    audioBuffer.buffer().clear();
-    audioPlaying = false;
+    audio->stop(dvrProxy, (tileState & TILE_STATE_PLAYBACK) ? playbackContext : nullptr, cameraNumber, highRes);
     audioButton->setIcon(QIcon(QStringLiteral(":/mute.png")));
     emit tileStoppedPlayingAudio();
 }
 
 void TileWidget::stopAudioIfPlaying()
 {
-    if (audioPlaying)
+    if (audio->isPlaying())
         stopAudioStream(tileNumber, cameraNumber, highResolution, 0);
-}
-
-void TileWidget::receiveAudioFrame(QByteArray samples, int sampleSize)
-{
-    if (!audioPlaying || samples.isEmpty() || sampleSize <= 0)
-        return;
-    if (sampleSize < samples.size())
-        samples.truncate(sampleSize);
-    QByteArray& data = audioBuffer.buffer();
-    // Played bytes go; the backlog is bounded so that a slow or absent
-    // output never lets the delay grow: the oldest samples are dropped.
-    const qint64 played = audioBuffer.pos();
-    if (played > 0) {
-        data.remove(0, int(played));
-        audioBuffer.seek(0);
-    }
-    data.append(samples);
-    if (data.size() > kAudioBacklogLimit) {
-        int excess = data.size() - kAudioBacklogLimit;
-        excess = (excess + 3) & ~3;   // whole 16-bit stereo frames
-        data.remove(0, qMin(excess, data.size()));
-        audioBuffer.seek(0);
-    }
-}
-
-int TileWidget::audioBacklog() const
-{
-    if (!audioBuffer.isOpen())
-        return 0;
-    return int(audioBuffer.size() - audioBuffer.pos());
-}
-
-void TileWidget::audioNetworkError()
-{
-    QLOG_ERROR() << "Audio network error!!!";
-    stopAudioStream(tileNumber, cameraNumber, highResolution, 0);
 }
 
 // --- PTZ ---------------------------------------------------------------------------------

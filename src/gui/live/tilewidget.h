@@ -1,7 +1,6 @@
 #ifndef TILEWIDGET_H
 #define TILEWIDGET_H
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QImage>
 #include <QMetaObject>
@@ -19,8 +18,8 @@
 class DvrStream;
 class DvrTreeWidgetManager;
 class Layout;
+class TileAudio;
 class PTZDialog;
-class QAudioOutput;
 class QLabel;
 class QMovie;
 class QPushButton;
@@ -100,7 +99,7 @@ public:
     QString nameText() const;
     bool isPictureShown() const { return pictureShown; }
     bool isStreamStarted() const { return streamStarted; }
-    bool isAudioPlaying() const { return audioPlaying; }
+    bool isAudioPlaying() const;
     bool hasStream() const { return dvrStream != nullptr; }
     DvrProxy* proxy() const { return dvrProxy; }
     DvrStream* stream() const { return dvrStream; }
@@ -147,13 +146,8 @@ public:
     void startAudioStream(int tileNumber, int cameraNumber, bool highRes, int);
     void stopAudioStream(int tileNumber, int cameraNumber, bool highRes, int);
     PTZDialog* openPTZDialog() const { return ptzDialog; }
-    // Bytes waiting in the audio buffer (not yet played).
-    int audioBacklog() const;
-    // Audio backlog limit in bytes: older samples are dropped beyond it.
-    static constexpr int kAudioBacklogLimit = 16000;   // half a second
-    // Tests run without an audio device: with this on, audio starts without
-    // an output and its blocks only fill the buffer.
-    static void setAudioOutputlessForTesting(bool on);
+    // The camera's sound of this tile.
+    TileAudio* audioPlayer() const { return audio; }
 
     // The drag's data type of a tile moved inside its layout.
     static QString tileMimeType();
@@ -216,8 +210,6 @@ public slots:
     void activityDataReceived(ZeloFrame data, QDateTime dateTime);
 
     void audioButtonClicked();
-    void receiveAudioFrame(QByteArray samples, int sampleSize);
-    void audioNetworkError();
     void showPTZ(int tilenum, int camnum, bool eptz);
     void handlePTZ(int op, int arg, int cntl, bool eptz);
 
@@ -263,7 +255,6 @@ protected:
     // recorder's playback limit, a denied permission) give one box.
     void notifyOnce(const QString& key, const QString& title, const QString& text, const QString& item,
                     bool highlightRed);
-    bool ensureAudioOutput();
 
     // Widgets.
     Layout* parentLayout = nullptr;
@@ -316,13 +307,10 @@ protected:
     bool pictureShown = false;
     QMovie* loadingMovie = nullptr;
     QTimer* playbackTimer = nullptr;
-    QAudioOutput* audioOutput = nullptr;
-    QBuffer audioBuffer;
-    bool audioPlaying = false;
+    TileAudio* audio = nullptr;
 
     QList<QMetaObject::Connection> proxyConnections;
     QList<QMetaObject::Connection> streamConnections;
-    QList<QMetaObject::Connection> audioConnections;
     QMetaObject::Connection playbackTimerConnection;
 
 private:

@@ -17,6 +17,7 @@
 #include "live/ptzdialog.h"
 #include "live/ptztool.h"
 #include "scriptedprompter.h"
+#include "live/tileaudio.h"
 #include "live/tilewidget.h"
 #include "protocol/zelodvrproxy.h"
 #include "streams/zelostreambase.h"
@@ -89,7 +90,7 @@ void TestLiveTile::initTestCase()
 
 void TestLiveTile::cleanup()
 {
-    TileWidget::setAudioOutputlessForTesting(false);
+    TileAudio::setOutputlessForTesting(false);
 }
 
 void TestLiveTile::pictureFromTheStream_data()
@@ -444,7 +445,7 @@ void TestLiveTile::camerasAlreadyShownAreNotPlacedAgain()
 
 void TestLiveTile::audioOneTileAtATimeAndBounded()
 {
-    TileWidget::setAudioOutputlessForTesting(true);
+    TileAudio::setOutputlessForTesting(true);
     LiveRig rig;
     QVERIFY(rig.start());
     Layout layout(nullptr, 2, false);
@@ -468,11 +469,11 @@ void TestLiveTile::audioOneTileAtATimeAndBounded()
     // Nothing plays the buffer here: it never holds more than the limit.
     const QByteArray block(3200, '\x01');
     for (int i = 0; i < 50; ++i)
-        b->receiveAudioFrame(block, block.size());
-    QVERIFY(b->audioBacklog() > 0);
-    QVERIFY(b->audioBacklog() <= TileWidget::kAudioBacklogLimit);
-    a->receiveAudioFrame(block, block.size());   // not playing: dropped
-    QCOMPARE(a->audioBacklog(), 0);
+        b->audioPlayer()->receive(block, block.size());
+    QVERIFY(b->audioPlayer()->backlog() > 0);
+    QVERIFY(b->audioPlayer()->backlog() <= TileAudio::kBacklogLimit);
+    a->audioPlayer()->receive(block, block.size());   // not playing: dropped
+    QCOMPARE(a->audioPlayer()->backlog(), 0);
 
     // A swap carries the audio tile along.
     layout.swapTiles(0, 1);

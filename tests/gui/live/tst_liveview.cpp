@@ -12,6 +12,7 @@
 #include "preferences/liveoptions.h"
 #include "live/newtab.h"
 #include "scriptedprompter.h"
+#include "live/tileaudio.h"
 #include "live/tilewidget.h"
 #include "live/videodisplaywidget.h"
 
@@ -180,7 +181,7 @@ void TestLiveView::swapDropsAreRangeChecked()
     QFETCH(QString, drop);
     QFETCH(int, onTile);
     QFETCH(bool, swaps);
-    TileWidget::setAudioOutputlessForTesting(true);
+    TileAudio::setOutputlessForTesting(true);
     LiveRig rig;
     QVERIFY(rig.start());
     Layout layout(nullptr, 3, false);
@@ -201,7 +202,7 @@ void TestLiveView::swapDropsAreRangeChecked()
     QCOMPARE(layout.getRawCameraNumber(3), swaps ? LiveRig::key(1) : LiveRig::key(0));
     QCOMPARE(layout.getTileWidget(swaps ? 5 : 3), three);
     QCOMPARE(layout.audioPlayingTile(), swaps ? 5 : 3);   // the audio tile moves with its tile
-    TileWidget::setAudioOutputlessForTesting(false);
+    TileAudio::setOutputlessForTesting(false);
 }
 
 // A drop from another application (no drag source of ours) is refused,
