@@ -2,12 +2,9 @@
 
 #include <QApplication>
 #include <QDrag>
-#include <QElapsedTimer>
 #include <QDragEnterEvent>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QImageReader>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMimeData>
@@ -17,13 +14,11 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdio>
 #include <deque>
-#include <functional>
 
 #include "QsLog.h"
 #include "recorders/dvrstream.h"
@@ -33,7 +28,8 @@
 #include "common/prompter.h"
 #include "live/ptzdialog.h"
 #include "live/tileaudio.h"
-#include "live/ptztool.h"
+#include "live/tilenotices.h"
+#include "live/tileptz.h"
 #include "live/toolcontainerwidget.h"
 #include "streams/zelostreamcontext.h"
 
@@ -116,92 +112,6 @@ QImage wrapRgb32(const ZeloFrame& frame)
     if (stride < w * 4 || qint64(stride) * h > frame.d->length)
         return QImage();
     return QImage(static_cast<const uchar*>(frame.d->data), w, h, stride, QImage::Format_RGB32);
-}
-
-// Message texts that name recorder values: escaped when Qt would read the
-// box's text as rich text.
-QString boxText(const QString& pattern, const QStringList& values)
-{
-    QString plain = pattern;
-    for (const QString& v : values)
-        plain = plain.arg(v);
-    if (!Qt::mightBeRichText(plain))
-        return plain;
-    QString rich = pattern;
-    for (const QString& v : values)
-        rich = rich.arg(v.toHtmlEscaped());
-    return rich;
-}
-
-// Notices waiting or being shown, by cause.
-struct PendingNotice {
-    QString title;
-    std::function<QString(const QStringList&)> text;
-    QStringList items;
-    QList<QPointer<TileWidget>> highlighted;
-    bool showing = false;
-};
-QHash<QString, PendingNotice>& notices()
-{
-    static QHash<QString, PendingNotice> n;
-    return n;
-}
-
-// When each cause's notice was last closed: failures of the same wave that
-// arrive just after it give no second box.
-const qint64 kNoticeQuietMs = 5000;
-QHash<QString, qint64>& noticeClosed()
-{
-    static QHash<QString, qint64> closed;
-    return closed;
-}
-qint64 noticeClock()
-{
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
-    return clock.elapsed();
-}
-
-ePTZDirType ptzDirection(int op, int arg)
-{
-    switch (op) {
-    case PTZDLG_TYPE_PAN_TILT:
-        switch (arg) {
-        case PTZDLG_KEY_NW: return PTZ_DIR_UP_LEFT;
-        case PTZDLG_KEY_N: return PTZ_DIR_UP;
-        case PTZDLG_KEY_NE: return PTZ_DIR_UP_RIGHT;
-        case PTZDLG_KEY_W: return PTZ_DIR_LEFT;
-        case PTZDLG_KEY_HOME: return PTZ_DIR_PRESET;
-        case PTZDLG_KEY_E: return PTZ_DIR_RIGHT;
-        case PTZDLG_KEY_SW: return PTZ_DIR_DOWN_LEFT;
-        case PTZDLG_KEY_S: return PTZ_DIR_DOWN;
-        case PTZDLG_KEY_SE: return PTZ_DIR_DOWN_RIGHT;
-        default: break;
-        }
-        break;
-    case PTZDLG_TYPE_ZOOM:
-        if (arg == PTZDLG_KEY_ZOOM_WIDE)
-            return PTZ_DIR_ZOOM_OUT;
-        if (arg == PTZDLG_KEY_ZOOM_TELE)
-            return PTZ_DIR_ZOOM_IN;
-        break;
-    case PTZDLG_TYPE_FOCUS:
-        if (arg == PTZDLG_KEY_FOCUS_FAR)
-            return PTZ_DIR_FOCUS_FAR;
-        if (arg == PTZDLG_KEY_FOCUS_NEAR)
-            return PTZ_DIR_FOCUS_NEAR;
-        break;
-    case PTZDLG_TYPE_IRIS:
-        if (arg == PTZDLG_KEY_IRIS_OPEN)
-            return PTZ_DIR_IRIS_OPEN;
-        if (arg == PTZDLG_KEY_IRIS_CLOSE)
-            return PTZ_DIR_IRIS_CLOSE;
-        break;
-    default:
-        break;
-    }
-    return static_cast<ePTZDirType>(-1);
 }
 
 // Displayed code of a speed.
@@ -321,6 +231,7 @@ TileWidget::TileWidget(QWidget* parent) : QWidget(parent), tileId(QUuid::createU
     box->addLayout(nameBar);
     setLayout(box);
 
+    ptz = new TilePtz(this, tileId.toString());
     audio = new TileAudio(this);
     connect(audio, &TileAudio::networkError, this, [this] {
         QLOG_ERROR() << "Audio network error!!!";
@@ -347,8 +258,7 @@ TileWidget::~TileWidget()
     // Owners may be half destroyed by now: nothing reaches them any more.
     blockSignals(true);
     stopLoginWait();
-    if (ptzDialog)
-        handlePTZ(PTZDLG_TYPE_DONE, 0, 0, ptzDialog->isEPTZ);
+    ptz->finish();
     if (audio->isPlaying())
         stopAudioStream(tileNumber, cameraNumber, highResolution, 0);
     // Every occupied tile gives its stream back, started or not, and a
@@ -767,7 +677,6 @@ void TileWidget::resetMembers()
     isOfflineInPlayback = false;
     hasPlaybackFailed = false;
     pictureShown = false;
-    homePreset = -1;
     stopPlaybackTimer();
 }
 
@@ -1058,8 +967,7 @@ bool TileWidget::stopStream()
 
 bool TileWidget::closeStream()
 {
-    if (ptzDialog)
-        handlePTZ(PTZDLG_TYPE_DONE, 0, 0, ptzDialog->isEPTZ);   // ePTZ off before the stream goes
+    ptz->finish();   // ePTZ off before the stream goes
     stopAudioIfPlaying();
     if (dvrStream)
         stopStream();
@@ -1109,8 +1017,7 @@ DvrStream* TileWidget::detachStream()
 {
     if (!isOccupied())
         return nullptr;
-    if (ptzDialog)
-        handlePTZ(PTZDLG_TYPE_DONE, 0, 0, ptzDialog->isEPTZ);
+    ptz->finish();
     stopAudioIfPlaying();
     if (dvrStream && streamStarted)
         stopStream();
@@ -1283,57 +1190,9 @@ void TileWidget::cameraPermissionChanged(int dvrType, int camNum, int permission
 
 // --- notices ---------------------------------------------------------------------------
 
-void TileWidget::notifyOnce(const QString& key, const QString& title, const QString& text, const QString& item,
-                            bool highlightRed)
-{
-    QHash<QString, PendingNotice>& all = notices();
-    auto it = all.find(key);
-    if (it != all.end()) {
-        // The same cause while its notice waits or shows: one box for all.
-        if (!it->showing && !item.isEmpty() && !it->items.contains(item))
-            it->items << item;
-        if (highlightRed && !it->showing) {
-            temporaryHighlight(true, TILE_HIGHLIGHT_RED);
-            it->highlighted << this;
-        }
-        return;
-    }
-    const auto closed = noticeClosed().constFind(key);
-    if (closed != noticeClosed().constEnd() && noticeClock() - closed.value() < kNoticeQuietMs)
-        return;
-    PendingNotice notice;
-    notice.title = title;
-    const QString pattern = text;
-    notice.text = [pattern](const QStringList& items) {
-        return items.isEmpty() ? pattern : boxText(pattern, {items.join(QStringLiteral(", "))});
-    };
-    if (!item.isEmpty())
-        notice.items << item;
-    if (highlightRed) {
-        temporaryHighlight(true, TILE_HIGHLIGHT_RED);
-        notice.highlighted << this;
-    }
-    all.insert(key, notice);
-    QTimer::singleShot(0, qApp, [key] {
-        auto found = notices().find(key);
-        if (found == notices().end())
-            return;
-        found->showing = true;
-        const QString boxTitle = found->title;
-        const QString boxBody = found->text(found->items);
-        Prompter::instance().information(nullptr, boxTitle, boxBody, QMessageBox::Ok);
-        const PendingNotice done = notices().take(key);
-        noticeClosed().insert(key, noticeClock());
-        for (const QPointer<TileWidget>& t : done.highlighted) {
-            if (t)
-                t->temporaryHighlight(false, 0);
-        }
-    });
-}
-
 void TileWidget::denyPlayback()
 {
-    notifyOnce(QStringLiteral("permission"), tr("Playback Permission Denied"),
+    TileNotices::notifyOnce(this, QStringLiteral("permission"), tr("Playback Permission Denied"),
                tr("You do not have permission to playback video from this camera."), QString(), true);
 }
 
@@ -1567,13 +1426,13 @@ void TileWidget::playbackStreamContextReady(eErrorType err, QString tileID)
         const QString camera = getCameraName();
         if (err == ERR_PLAYBACK_CHANNEL_LIMIT) {
             const QString address = dvrProxy ? dvrProxy->ipAddress : QString();
-            notifyOnce(QStringLiteral("limit:") + address, tr("Playback Limit Reached"),
+            TileNotices::notifyOnce(this, QStringLiteral("limit:") + address, tr("Playback Limit Reached"),
                        tr("NVR '%1' has reached the limit of the number of playback streams it can support. "
                           "Cannot playback video for '%2'.")
                            .arg(address, QStringLiteral("%1")),
                        camera, false);
         } else {
-            notifyOnce(QStringLiteral("playback-error"), tr("Playback Error."),
+            TileNotices::notifyOnce(this, QStringLiteral("playback-error"), tr("Playback Error."),
                        tr("Cannot show stored video for '%1' because an error occured during playback."), camera,
                        false);
         }
@@ -1789,7 +1648,7 @@ void TileWidget::startAudioStream(int tn, int cn, bool highRes, int)
     ZeloStreamContextBase* playback = (tileState & TILE_STATE_PLAYBACK) ? playbackContext : nullptr;
     if (!audio->start(dvrProxy, playback, tileState & TILE_STATE_LIVE, cameraNumber, highRes)) {
         setTileStatusTip(tr("No audio output device: the video goes on without sound."));
-        notifyOnce(QStringLiteral("no-audio-device"), tr("Audio"),
+        TileNotices::notifyOnce(this, QStringLiteral("no-audio-device"), tr("Audio"),
                    tr("No audio output device is available. The video goes on without sound."), QString(), false);
         return;
     }
@@ -1818,92 +1677,17 @@ void TileWidget::showPTZ(int tilenum, int camnum, bool eptz)
 {
     if (tilenum != tileNumber || camnum != cameraNumber)
         return;
-    if (ptzDialog) {
-        ptzDialog->raise();
-        ptzDialog->activateWindow();
-        return;
-    }
-    ptzDialog = new PTZDialog(eptz, this);
-    temporaryHighlight(true, TILE_HIGHLIGHT_BLUE);
-    connect(ptzDialog.data(), &PTZDialog::handlePTZ, this, &TileWidget::handlePTZ);
-    if (eptz) {
-        if (dvrStream)
-            dvrStream->enableEPTZ(true);
-    } else {
-        PTZTool* tool = ptzDialog->ptzTool;
-        tool->enableHomeButton(dvrProxy && dvrProxy->cameraSupportsPreset(cameraNumber));
-        tool->enableZoom(dvrProxy && dvrProxy->cameraSupportsZoom(cameraNumber));
-        tool->enableFocus(dvrProxy && dvrProxy->cameraSupportsFocus(cameraNumber));
-        tool->enableIris(dvrProxy && dvrProxy->cameraSupportsIris(cameraNumber));
-    }
-    ptzDialog->show();
-    ptzDialog->raise();
-    ptzDialog->activateWindow();
+    ptz->show(eptz);
 }
 
 void TileWidget::handlePTZ(int op, int arg, int cntl, bool eptz)
 {
-    const ePTZCmdOpCntrl control = cntl == 2 ? PTZ_OP_STOP : PTZ_OP_START;
-    if (op == PTZDLG_TYPE_PAN_TILT && arg == PTZDLG_KEY_HOME) {
-        if (eptz) {
-            if (dvrStream)
-                dvrStream->executePTZCommand(tileId.toString(), PTZ_DIR_PRESET, control);
-            return;
-        }
-        // The preset is asked once, at the press; the release sends the
-        // stop for the same preset.
-        if (control == PTZ_OP_START) {
-            homePreset = -1;
-            // On the heap: the tile may go while the box is open, and takes
-            // its child dialog with it.
-            QPointer<QInputDialog> input = new QInputDialog(this);
-            input->setWindowTitle(tr("Preset Number Required"));
-            input->setLabelText(tr("Please Enter Preset Number:"));
-            input->setInputMode(QInputDialog::IntInput);
-            input->setIntRange(1, 255);
-            input->setIntStep(1);
-            input->setIntValue(1);
-            QPointer<TileWidget> self(this);
-            const int result = Prompter::instance().exec(input);
-            if (!self || !input)
-                return;
-            const int value = input->intValue();
-            delete input;
-            if (result != QDialog::Accepted)
-                return;
-            if (value < 1 || value > 255 || !ready())
-                return;
-            homePreset = value;
-            dvrProxy->executePTZCommand(cameraNumber, PTZ_DIR_PRESET, PTZ_OP_START, value);
-        } else {
-            if (homePreset >= 1 && ready())
-                dvrProxy->executePTZCommand(cameraNumber, PTZ_DIR_PRESET, PTZ_OP_STOP, homePreset);
-            homePreset = -1;
-        }
-        return;
-    }
-    if (op >= PTZDLG_TYPE_PAN_TILT && op <= PTZDLG_TYPE_IRIS) {
-        const ePTZDirType direction = ptzDirection(op, arg);
-        if (!ready() || !dvrStream)
-            return;
-        if (eptz)
-            dvrStream->executePTZCommand(tileId.toString(), direction, control);
-        else
-            dvrProxy->executePTZCommand(cameraNumber, direction, control, -1);
-        return;
-    }
-    if (op == PTZDLG_TYPE_DONE) {
-        temporaryHighlight(false, 0);
-        if (ptzDialog) {
-            PTZDialog* dialog = ptzDialog;
-            ptzDialog = nullptr;
-            disconnect(dialog, &PTZDialog::handlePTZ, this, &TileWidget::handlePTZ);
-            dialog->hide();
-            dialog->deleteLater();
-        }
-        if (eptz && dvrStream)
-            dvrStream->enableEPTZ(false);
-    }
+    ptz->handle(op, arg, cntl, eptz);
+}
+
+PTZDialog* TileWidget::openPTZDialog() const
+{
+    return ptz->dialog();
 }
 
 // --- mouse, drag and drop ---------------------------------------------------------------

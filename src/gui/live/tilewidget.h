@@ -19,6 +19,7 @@ class DvrStream;
 class DvrTreeWidgetManager;
 class Layout;
 class TileAudio;
+class TilePtz;
 class PTZDialog;
 class QLabel;
 class QMovie;
@@ -145,7 +146,7 @@ public:
     // --- audio and PTZ ----------------------------------------------------------
     void startAudioStream(int tileNumber, int cameraNumber, bool highRes, int);
     void stopAudioStream(int tileNumber, int cameraNumber, bool highRes, int);
-    PTZDialog* openPTZDialog() const { return ptzDialog; }
+    PTZDialog* openPTZDialog() const;
     // The camera's sound of this tile.
     TileAudio* audioPlayer() const { return audio; }
 
@@ -251,10 +252,6 @@ protected:
     void continueFromSource();
     void startAtPlaybackTime();
     void applyFrameStyle();
-    // One modal notice per cause: failures of many tiles at once (a
-    // recorder's playback limit, a denied permission) give one box.
-    void notifyOnce(const QString& key, const QString& title, const QString& text, const QString& item,
-                    bool highlightRed);
 
     // Widgets.
     Layout* parentLayout = nullptr;
@@ -302,8 +299,7 @@ protected:
     bool isOffline = false;
     bool isOfflineInPlayback = false;
     bool hasPlaybackFailed = false;
-    QPointer<PTZDialog> ptzDialog;
-    int homePreset = -1;   // preset chosen at the Home press, sent again at its release
+    TilePtz* ptz = nullptr;
     bool pictureShown = false;
     QMovie* loadingMovie = nullptr;
     QTimer* playbackTimer = nullptr;
