@@ -28,6 +28,7 @@
 #include "common/prompter.h"
 #include "live/ptzdialog.h"
 #include "live/tileaudio.h"
+#include "live/tileplayback.h"
 #include "live/tilenotices.h"
 #include "live/tileptz.h"
 #include "live/toolcontainerwidget.h"
@@ -37,7 +38,6 @@ using namespace ZeloEnum;
 
 namespace {
 int loginPollMs = 100;
-int playbackPollMs = 5000;
 
 // Tiles below this width scale with the fast transformation.
 const int kSmoothScalingMinWidth = 480;
@@ -114,32 +114,6 @@ QImage wrapRgb32(const ZeloFrame& frame)
     return QImage(static_cast<const uchar*>(frame.d->data), w, h, stride, QImage::Format_RGB32);
 }
 
-// Displayed code of a speed.
-int speedCode(int speed)
-{
-    switch (speed) {
-    case SPEED_PAUSED: return DSPEED_STOPPED;
-    case SPEED_UNCHANGED:
-    case SPEED_1X: return DSPEED_NORMAL;
-    case SPEED_1_2X: return DSPEED_HALF;
-    case SPEED_1_4X: return DSPEED_QUARTER;
-    case SPEED_1_8X: return DSPEED_EIGHTH;
-    case SPEED_1_16X: return DSPEED_SIXTEENTH;
-    default: break;
-    }
-    if (speed >= 200 || speed <= -100)
-        return speed / 100;   // 2 to 256, -1 to -256
-    return speed;   // a speed outside the table is kept as its own code
-}
-
-bool isFastSpeed(int speed)
-{
-    for (int s = 200; s <= 25600; s *= 2) {
-        if (speed == s || speed == -s)
-            return true;
-    }
-    return false;
-}
 } // namespace
 
 // The picture area: the label draws its frame and any pixmap or animation;
@@ -231,6 +205,7 @@ TileWidget::TileWidget(QWidget* parent) : QWidget(parent), tileId(QUuid::createU
     box->addLayout(nameBar);
     setLayout(box);
 
+    playbackCtl = new TilePlayback(this);
     ptz = new TilePtz(this, tileId.toString());
     audio = new TileAudio(this);
     connect(audio, &TileAudio::networkError, this, [this] {
@@ -239,8 +214,7 @@ TileWidget::TileWidget(QWidget* parent) : QWidget(parent), tileId(QUuid::createU
     });
 
     loadingMovie = new QMovie(QStringLiteral(":/loading.gif"));
-    playbackTimer = new QTimer(this);
-    loginTimer = new QTimer(this);
+        loginTimer = new QTimer(this);
     connect(loginTimer, &QTimer::timeout, this, [this] {
         if (!waitingForLogin) {
             loginTimer->stop();
@@ -267,7 +241,6 @@ TileWidget::~TileWidget()
         closeStream();
     disconnectProxy();
     delete loadingMovie;
-    playbackTimer->stop();
 }
 
 QSize TileWidget::sizeHint() const
@@ -288,11 +261,6 @@ int TileWidget::heightForWidth(int w) const
 void TileWidget::setLoginPollMs(int ms)
 {
     loginPollMs = ms > 0 ? ms : 100;
-}
-
-void TileWidget::setPlaybackPollMs(int ms)
-{
-    playbackPollMs = ms > 0 ? ms : 5000;
 }
 
 QRect TileWidget::pictureArea() const
@@ -335,7 +303,7 @@ bool TileWidget::isAudioPlaying() const
 
 bool TileWidget::streamUnderConstruction(DvrProxy* p) const
 {
-    return p && p == dvrProxy && (setupPending || contextPending);
+    return p && p == dvrProxy && (setupPending || playbackCtl->contextPending);
 }
 
 bool TileWidget::isCameraOnline() const
@@ -428,14 +396,14 @@ QString TileWidget::getModeString() const
     if ((tileState & 9) == 1)
         return tr(" (LIVE)");
     if (tileState & TILE_STATE_PLAYBACK) {
-        switch (displayedSpeed) {
+        switch (playbackCtl->displayedSpeed) {
         case DSPEED_STOPPED: return tr(" (STOP)");
         case DSPEED_NORMAL: return tr(" (PLAY)");
         case DSPEED_HALF: return tr(" (1/2)");
         case DSPEED_QUARTER: return tr(" (1/4)");
         case DSPEED_EIGHTH: return tr(" (1/8)");
         case DSPEED_SIXTEENTH: return tr(" (1/16)");
-        default: return tr(" (%1)").arg(displayedSpeed);
+        default: return tr(" (%1)").arg(playbackCtl->displayedSpeed);
         }
     }
     if (tileState & TILE_STATE_CAMERA_OFFLINE)
@@ -611,10 +579,10 @@ void TileWidget::connectStream()
                       << connect(s, &DvrStream::streamInterrupted, this, &TileWidget::streamInterrupted)
                       << connect(s, &DvrStream::streamConnected, this, &TileWidget::streamReconnected)
                       << connect(s, &DvrStream::streamStopped, this, &TileWidget::streamStopped)
-                      << connect(s, &DvrStream::playbackContextReady, this, &TileWidget::playbackStreamContextReady)
-                      << connect(s, &DvrStream::playbackTimeUpdate, this,
-                                 qOverload<qlonglong>(&TileWidget::playbackTimeUpdated))
-                      << connect(s, &DvrStream::receivedActivityData, this, &TileWidget::activityDataReceived);
+                      << connect(s, &DvrStream::playbackContextReady, playbackCtl,
+                                 &TilePlayback::playbackStreamContextReady)
+                      << connect(s, &DvrStream::playbackTimeUpdate, playbackCtl, &TilePlayback::playbackTimeUpdated)
+                      << connect(s, &DvrStream::receivedActivityData, playbackCtl, &TilePlayback::activityDataReceived);
     reportDisplaySize();
 }
 
@@ -636,20 +604,6 @@ void TileWidget::stopLoginWait()
     loginTimer->stop();
 }
 
-void TileWidget::startPlaybackTimer()
-{
-    playbackTimer->stop();
-    disconnect(playbackTimerConnection);
-    playbackTimerConnection = connect(playbackTimer, &QTimer::timeout, this, &TileWidget::updatePlaybackTime);
-    playbackTimer->start(playbackPollMs);
-}
-
-void TileWidget::stopPlaybackTimer()
-{
-    playbackTimer->stop();
-    disconnect(playbackTimerConnection);
-}
-
 void TileWidget::resetMembers()
 {
     dvrProxy = nullptr;
@@ -663,21 +617,12 @@ void TileWidget::resetMembers()
     waitingForLogin = true;
     highResolution = false;
     playbackSupported = false;
-    continuePlayback = false;
-    sourceTile = nullptr;
-    playbackContext = nullptr;
-    contextPending = false;
-    closeContextWhenReady = false;
     tileState = 0;
-    displayedSpeed = DSPEED_NORMAL;
-    askedSpeed = SPEED_UNCHANGED;
     isInterrupted = false;
     isRemoved = false;
     isOffline = false;
-    isOfflineInPlayback = false;
-    hasPlaybackFailed = false;
     pictureShown = false;
-    stopPlaybackTimer();
+    playbackCtl->reset();
 }
 
 void TileWidget::clearInternalState()
@@ -751,7 +696,7 @@ bool TileWidget::displayCamera(int key, DvrTreeWidgetManager* manager, bool high
     }
     waitingForLogin = true;
     dvrStream = nullptr;
-    playbackContext = nullptr;
+    playbackCtl->playbackContext = nullptr;
     streamStarted = false;
     setLabel(p->deviceName + tr(": connecting to NVR...."));
     // The login wait: a timer of this tile, polling until the tile is shown
@@ -792,7 +737,7 @@ bool TileWidget::displayCamera(int key, DvrTreeWidgetManager* manager, bool high
             stream->close();
         waitingForLogin = true;
         dvrStream = nullptr;
-        playbackContext = nullptr;
+        playbackCtl->playbackContext = nullptr;
         streamStarted = false;
         tileState = 0;
         setLabel(p->deviceName + tr(": connecting to NVR...."));
@@ -821,7 +766,7 @@ bool TileWidget::displayCamera(int key, DvrTreeWidgetManager* manager, bool high
         }
     } else {
         dvrStream = nullptr;
-        playbackContext = nullptr;
+        playbackCtl->playbackContext = nullptr;
         QString suffix;
         if (isRemoved)
             suffix = tr(" CAMERA REMOVED");
@@ -860,8 +805,8 @@ bool TileWidget::displayCameraInPlayback(int key, DvrTreeWidgetManager* manager,
         return false;
     waitingForLogin = false;
     requestSetup(true);
-    continuePlayback = true;
-    sourceTile = source;
+    playbackCtl->continueFromSourcePending = true;
+    playbackCtl->sourceTile = source;
     return true;
 }
 
@@ -904,10 +849,10 @@ void TileWidget::streamReady(int camera, DvrProxy::StreamResolution res, QString
     dvrStream = new DvrStream(this, dvrProxy, cameraNumber, resolution());
     connectStream();
     frameFormat = dvrStream->streamFormat();
-    if (continuePlayback)
-        continueFromSource();
-    else if (playbackStartPending)
-        startAtPlaybackTime();
+    if (playbackCtl->continueFromSourcePending)
+        playbackCtl->continueFromSource();
+    else if (playbackCtl->startPending)
+        playbackCtl->startAtPlaybackTime();
     else
         startStream();
 }
@@ -917,7 +862,7 @@ void TileWidget::streamSetupFailed(int camera, DvrProxy::StreamResolution res, Q
     if (camera != cameraNumber || res != resolution() || !setupPending || whichStream != requestId)
         return;
     setupPending = false;
-    continuePlayback = false;
+    playbackCtl->continueFromSourcePending = false;
     tileState = 0;
     // A failed state instead of connecting for ever; the camera's next
     // status report (or the recorder coming back) asks again.
@@ -940,9 +885,9 @@ bool TileWidget::startStream()
     if (dvrProxy && dvrProxy->isCameraSupportAudio(cameraNumber, highResolution))
         showAudioIcon(true);
     if (tileState & TILE_STATE_PLAYBACK) {
-        if (playbackContext)
-            dvrStream->getCurrentPlaybackTime(playbackContext);
-        startPlaybackTimer();
+        if (playbackCtl->playbackContext)
+            dvrStream->getCurrentPlaybackTime(playbackCtl->playbackContext);
+        playbackCtl->startTimer();
     }
     return true;
 }
@@ -955,7 +900,7 @@ bool TileWidget::stopStream()
     if (dvrProxy && dvrProxy->isCameraSupportAudio(cameraNumber, highResolution))
         showAudioIcon(false);
     if (tileState & TILE_STATE_PLAYBACK)
-        stopPlaybackTimer();
+        playbackCtl->stopTimer();
     if (dvrStream && dvrStream->stopStream()) {
         streamStarted = false;
         return true;
@@ -971,13 +916,13 @@ bool TileWidget::closeStream()
     stopAudioIfPlaying();
     if (dvrStream)
         stopStream();
-    if (playbackContext && dvrStream)
-        dvrStream->closePlayback(playbackContext);
-    playbackContext = nullptr;
+    if (playbackCtl->playbackContext && dvrStream)
+        dvrStream->closePlayback(playbackCtl->playbackContext);
+    playbackCtl->playbackContext = nullptr;
     streamStarted = false;
     pictureShown = false;
     tileState = 0;
-    stopPlaybackTimer();
+    playbackCtl->stopTimer();
     stopLoginWait();
     if (!dvrStream) {
         if (setupPending && dvrProxy)
@@ -989,7 +934,7 @@ bool TileWidget::closeStream()
     DvrStream* stream = dvrStream;
     dvrStream = nullptr;
     setupPending = false;
-    contextPending = false;
+    playbackCtl->contextPending = false;
     stream->close();
     return true;
 }
@@ -1024,7 +969,7 @@ DvrStream* TileWidget::detachStream()
     streamStarted = false;
     pictureShown = false;
     stopLoginWait();
-    stopPlaybackTimer();
+    playbackCtl->stopTimer();
     // A setup still unanswered is given up like closeStream gives it up.
     if (!dvrStream && setupPending && dvrProxy)
         dvrProxy->closeStream(cameraNumber, resolution());
@@ -1108,8 +1053,8 @@ void TileWidget::changedCameraStatus(int dvrType, int camNum, eCameraStatus stat
         showBrokenPicture();
     if (status == CAM_STATUS_ONLINE) {
         if (tileState & TILE_STATE_PLAYBACK) {
-            isOfflineInPlayback = false;
-            if (hasPlaybackFailed) {
+            playbackCtl->offlineInPlayback = false;
+            if (playbackCtl->failed) {
                 setNameWithSuffix(tr(" PLAYBACK ERROR"));
                 isInterrupted = true;
                 tileState |= TILE_STATE_PLAYBACK_ERROR;
@@ -1123,14 +1068,14 @@ void TileWidget::changedCameraStatus(int dvrType, int camNum, eCameraStatus stat
             if (!setupPending && ready())
                 requestSetup(false);
             isOffline = false;
-            isOfflineInPlayback = false;
+            playbackCtl->offlineInPlayback = false;
         } else {
             tileState &= ~TILE_STATE_CAMERA_OFFLINE;
             updateName();
             if (streamStarted && dvrProxy->isCameraSupportAudio(cameraNumber, highResolution))
                 showAudioIcon(true);
             isOffline = false;
-            isOfflineInPlayback = false;
+            playbackCtl->offlineInPlayback = false;
         }
         return;
     }
@@ -1140,18 +1085,18 @@ void TileWidget::changedCameraStatus(int dvrType, int camNum, eCameraStatus stat
     tileState |= TILE_STATE_CAMERA_OFFLINE;
     if (before & TILE_STATE_LIVE) {
         showBrokenPicture();
-        stopPlaybackTimer();
+        playbackCtl->stopTimer();
         stopAudioIfPlaying();
         if (dvrProxy->isCameraSupportAudio(cameraNumber, highResolution))
             showAudioIcon(false);
         updateName();
     } else if (before & TILE_STATE_PLAYBACK) {
-        if (hasPlaybackFailed || isDvrOffline) {
+        if (playbackCtl->failed || isDvrOffline) {
             setNameWithSuffix(tr(" PLAYBACK ERROR"));
             isInterrupted = true;
             tileState |= TILE_STATE_PLAYBACK_ERROR;
         } else {
-            isOfflineInPlayback = true;
+            playbackCtl->offlineInPlayback = true;
         }
     } else if (!setupPending) {
         updateName();   // a tile without a stream (failed setup) says offline too
@@ -1174,10 +1119,10 @@ void TileWidget::cameraPermissionChanged(int dvrType, int camNum, int permission
     if (dvrType + camNum + 1 != cameraKey)
         return;
     if ((permission & 0x02) && (tileState & TILE_STATE_PLAYBACK)) {
-        showLive();
-        stopPlaybackTimer();
+        playbackCtl->showLive();
+        playbackCtl->stopTimer();
         if (tileVisible)
-            denyPlayback();
+            playbackCtl->denyPlayback();
     }
     if (permission & 0x80) {
         if (streamStarted && dvrProxy && dvrProxy->isCameraSupportAudio(cameraNumber, highResolution))
@@ -1186,440 +1131,6 @@ void TileWidget::cameraPermissionChanged(int dvrType, int camNum, int permission
         stopAudioIfPlaying();
         showAudioIcon(false);
     }
-}
-
-// --- notices ---------------------------------------------------------------------------
-
-void TileWidget::denyPlayback()
-{
-    TileNotices::notifyOnce(this, QStringLiteral("permission"), tr("Playback Permission Denied"),
-               tr("You do not have permission to playback video from this camera."), QString(), true);
-}
-
-// --- playback ----------------------------------------------------------------------------
-
-void TileWidget::setToolContainer(ToolContainerWidget* tool)
-{
-    if (toolContainer)
-        disconnect(toolContainer, nullptr, this, nullptr);
-    toolContainer = tool;
-    if (!tool)
-        return;
-    connect(tool, &ToolContainerWidget::playClicked, this, &TileWidget::playClicked);
-    connect(tool, &ToolContainerWidget::stopClicked, this, &TileWidget::stopClicked);
-    connect(tool, &ToolContainerWidget::ffClicked, this, &TileWidget::ffClicked);
-    connect(tool, &ToolContainerWidget::rewClicked, this, &TileWidget::rewClicked);
-    connect(tool, &ToolContainerWidget::gotoRelativeTime, this, &TileWidget::gotoRelativeTime);
-    connect(tool, &ToolContainerWidget::gotoAbsoluteTime, this, [this](QDate d, QTime t) { gotoAbsoluteTime(d, t); });
-    connect(tool, &ToolContainerWidget::goLive, this, &TileWidget::goLive);
-    connect(tool, &ToolContainerWidget::slowMotion, this, &TileWidget::slowMotionClicked);
-    connect(tool, &ToolContainerWidget::pbToolHidden, this, &TileWidget::showLive);
-}
-
-void TileWidget::playClicked() { handlePlaybackOperation(1, 0, QDate(), QTime(), false); }
-void TileWidget::rewClicked() { handlePlaybackOperation(2, 0, QDate(), QTime(), false); }
-void TileWidget::ffClicked() { handlePlaybackOperation(4, 0, QDate(), QTime(), false); }
-void TileWidget::stopClicked() { handlePlaybackOperation(8, 0, QDate(), QTime(), false); }
-void TileWidget::goLive() { handlePlaybackOperation(16, 0, QDate(), QTime(), false); }
-void TileWidget::gotoRelativeTime(int t) { handlePlaybackOperation(32, t, QDate(), QTime(), false); }
-void TileWidget::gotoAbsoluteTime(QDate d, QTime t, bool activity) { handlePlaybackOperation(64, 0, d, t, activity); }
-void TileWidget::slowMotionClicked() { handlePlaybackOperation(128, 0, QDate(), QTime(), false); }
-
-int TileWidget::newPlaybackSpeed(int cur, int* code, int op)
-{
-    int speed = SPEED_UNCHANGED;
-    if (op == 2) {
-        if (cur == -1 || cur == 0 || cur == 6 || cur == 100)
-            speed = -100;
-        else if (cur == 12)
-            speed = 6;
-        else if (cur == 25)
-            speed = 12;
-        else if (cur == 50)
-            speed = 25;
-        else if (cur >= 200 && isFastSpeed(cur))
-            speed = cur / 2;
-        else if (cur == -25600)
-            speed = -25600;
-        else if (cur <= -100 && (cur == -100 || isFastSpeed(cur)))
-            speed = cur * 2;
-    } else if (op == 4) {
-        if (cur == -1 || cur == 0 || cur == 50 || cur == -100)
-            speed = 100;
-        else if (cur == 6)
-            speed = 12;
-        else if (cur == 12)
-            speed = 25;
-        else if (cur == 25)
-            speed = 50;
-        else if (cur == 25600)
-            speed = 25600;
-        else if (cur == 100 || (cur >= 200 && isFastSpeed(cur)))
-            speed = cur * 2;
-        else if (cur <= -200 && isFastSpeed(cur))
-            speed = cur / 2;
-    } else if (op == 128) {
-        if (cur == 6)
-            speed = 12;
-        else if (cur == 12)
-            speed = 25;
-        else if (cur == 25)
-            speed = 50;
-        else if (cur == 50)
-            speed = 100;
-        else
-            speed = 6;
-    }
-    if (code && speed != SPEED_UNCHANGED)
-        *code = speedCode(speed);
-    return speed;
-}
-
-int TileWidget::requestContext(ePlaybackSpeedType speed, qint64 timeMsec, eTimeSeekType seekType, int code)
-{
-    contextPending = true;
-    const int result = dvrStream->goPlayback(speed, timeMsec, seekType, tileId.toString());
-    if (result == 0) {
-        displayedSpeed = code;
-        askedSpeed = speed;
-        return 0;
-    }
-    // No answer follows a refusal: the tile stays usable.
-    contextPending = false;
-    if (result == ERR_NO_PLAYBACK_PERMISSION)
-        denyPlayback();
-    return result;
-}
-
-void TileWidget::handlePlaybackOperation(int op, int seconds, QDate date, QTime time, bool activity)
-{
-    if (!dvrStream || !dvrProxy || isRemoved || isInterrupted)
-        return;
-    if (!activity && LiveOptions::playbackSelected() && !selected && parentLayout && parentLayout->getDimension() != 1)
-        return;
-    if (!playbackSupported) {
-        if (!activity && LiveOptions::playbackSelected())
-            setSelected(false);
-        return;
-    }
-    if (dvrProxy->cameraFlags(cameraNumber) & 0x02) {
-        denyPlayback();
-        return;
-    }
-
-    if (playbackContext) {
-        if (op == 16) {
-            stopPlaybackTimer();
-            stopAudioIfPlaying();
-            dvrStream->closePlayback(playbackContext);
-            playbackContext = nullptr;
-            askedSpeed = SPEED_UNCHANGED;
-            if (isOffline || isOfflineInPlayback) {
-                showBrokenPicture();
-                tileState = TILE_STATE_LIVE | TILE_STATE_CAMERA_OFFLINE;
-                setNameWithSuffix(tr(" CAMERA OFFLINE"));
-                isOffline = true;
-            } else {
-                dvrStream->goLive();
-                tileState = TILE_STATE_LIVE;
-                displayedSpeed = DSPEED_NORMAL;
-                updateName();
-            }
-            return;
-        }
-        if (op == 128 && displayedSpeed == DSPEED_STOPPED) {
-            dvrStream->advanceFrames(playbackContext, 1);
-            return;
-        }
-        int speed = SPEED_UNCHANGED;
-        int code = displayedSpeed;
-        qint64 timeArg = 0;
-        int seek = SEEK_NONE;
-        switch (op) {
-        case 1:
-            speed = SPEED_1X;
-            code = DSPEED_NORMAL;
-            break;
-        case 2:
-        case 4:
-        case 128:
-            speed = newPlaybackSpeed(askedSpeed != SPEED_UNCHANGED ? askedSpeed : int(playbackContext->speed), &code,
-                                     op);
-            break;
-        case 8:
-            speed = SPEED_PAUSED;
-            code = DSPEED_STOPPED;
-            break;
-        case 32:
-            code = DSPEED_NORMAL;
-            timeArg = qint64(seconds) * 1000;
-            seek = SEEK_RELATIVE;
-            break;
-        case 64:
-            code = DSPEED_NORMAL;
-            timeArg = convertLocalToDVREpochTime(QDateTime(date, time).toMSecsSinceEpoch());
-            seek = SEEK_ABSOLUTE;
-            break;
-        default:
-            return;
-        }
-        if (dvrStream->changePlayback(playbackContext, static_cast<ePlaybackSpeedType>(speed), timeArg,
-                                      static_cast<eTimeSeekType>(seek)) == 0) {
-            tileState = TILE_STATE_PLAYBACK;
-            displayedSpeed = code;
-            if (speed != SPEED_UNCHANGED)
-                askedSpeed = speed;
-        }
-        updateName();
-        return;
-    }
-
-    if (contextPending)
-        return;
-    auto stayLive = [this] {
-        tileState = TILE_STATE_LIVE | (tileState & TILE_STATE_CAMERA_OFFLINE);
-        displayedSpeed = DSPEED_NORMAL;
-    };
-    switch (op) {
-    case 1:
-    case 4:
-    case 16:
-        stayLive();
-        break;
-    case 32:
-        if (seconds > 0)
-            stayLive();
-        else
-            requestContext(SPEED_UNCHANGED, qint64(seconds) * 1000, SEEK_RELATIVE, DSPEED_NORMAL);
-        break;
-    case 2:
-        requestContext(SPEED_REV_1X, 0, SEEK_NONE, -1);
-        break;
-    case 8:
-        requestContext(SPEED_PAUSED, 0, SEEK_NONE, DSPEED_STOPPED);
-        break;
-    case 64:
-        requestContext(SPEED_UNCHANGED, convertLocalToDVREpochTime(QDateTime(date, time).toMSecsSinceEpoch()),
-                       SEEK_ABSOLUTE, DSPEED_NORMAL);
-        break;
-    case 128:
-        requestContext(SPEED_1_16X, 0, SEEK_NONE, DSPEED_SIXTEENTH);
-        break;
-    default:
-        break;
-    }
-}
-
-void TileWidget::playbackStreamContextReady(eErrorType err, QString tileID)
-{
-    if (!dvrStream || !contextPending || tileID != tileId.toString())
-        return;
-    contextPending = false;
-    if (err != ERR_NONE) {
-        hasPlaybackFailed = true;
-        closeContextWhenReady = false;
-        loadingMovie->stop();
-        showBrokenPicture();
-        setNameWithSuffix(tr(" PLAYBACK ERROR"));
-        isInterrupted = true;
-        tileState |= TILE_STATE_PLAYBACK_ERROR;
-        const QString camera = getCameraName();
-        if (err == ERR_PLAYBACK_CHANNEL_LIMIT) {
-            const QString address = dvrProxy ? dvrProxy->ipAddress : QString();
-            TileNotices::notifyOnce(this, QStringLiteral("limit:") + address, tr("Playback Limit Reached"),
-                       tr("NVR '%1' has reached the limit of the number of playback streams it can support. "
-                          "Cannot playback video for '%2'.")
-                           .arg(address, QStringLiteral("%1")),
-                       camera, false);
-        } else {
-            TileNotices::notifyOnce(this, QStringLiteral("playback-error"), tr("Playback Error."),
-                       tr("Cannot show stored video for '%1' because an error occured during playback."), camera,
-                       false);
-        }
-        emit removedCamera(tileNumber, true);
-        return;
-    }
-    hasPlaybackFailed = false;
-    playbackContext = dvrStream->getPlaybackContext(tileID);
-    if (closeContextWhenReady) {
-        closeContextWhenReady = false;
-        if (playbackContext)
-            dvrStream->closePlayback(playbackContext);
-        playbackContext = nullptr;
-        return;
-    }
-    tileState = TILE_STATE_PLAYBACK;
-    updateName();
-    stopAudioIfPlaying();
-    if (streamStarted) {
-        // Already running (live before): the position poll starts here.
-        dvrStream->getCurrentPlaybackTime(playbackContext);
-        startPlaybackTimer();
-    } else {
-        startStream();
-    }
-}
-
-void TileWidget::continueFromSource()
-{
-    contextPending = true;
-    int key = -1;
-    ePlaybackSpeedType speed = SPEED_UNCHANGED;
-    eTimeSeekType seek = SEEK_NONE;
-    qint64 timeMsec = 0;
-    int code = 0;
-    if (sourceTile)
-        sourceTile->getTilePlaybackParameters(&key, &speed, &seek, &timeMsec, &code);
-    if (code == 0) {
-        code = DSPEED_NORMAL;
-        speed = SPEED_1X;
-    }
-    const int result = dvrStream->goPlayback(speed, timeMsec, SEEK_ABSOLUTE, tileId.toString());
-    if (result == ERR_NO_PLAYBACK_PERMISSION)
-        denyPlayback();
-    if (result == 0) {
-        tileState = TILE_STATE_PLAYBACK;
-        displayedSpeed = code;
-        updateName();
-        stopAudioIfPlaying();
-    } else {
-        contextPending = false;
-    }
-    continuePlayback = false;
-}
-
-void TileWidget::startAtPlaybackTime()
-{
-    playbackStartPending = false;
-    if (playbackContext) {
-        displayedSpeed = speedCode(playbackContext->speed);
-    } else {
-        const QDate date = playbackStartTime.date();
-        handlePlaybackOperation(64, 0, date, playbackStartTime.time(), true);
-        if (!contextPending && !playbackContext) {
-            // Refused at once (no playback permission, or the stream said
-            // no; the notice is on its way): the tile shows live video and
-            // its name bar says so.
-            tileState = TILE_STATE_LIVE | (tileState & TILE_STATE_CAMERA_OFFLINE);
-            displayedSpeed = DSPEED_NORMAL;
-            updateName();
-            startStream();
-            return;
-        }
-        const QDateTime dayStart(date, QTime(0, 0));
-        if (dvrStream)
-            dvrStream->getActivityGraphData(cameraNumber,
-                                            convertLocalToDVREpochTime(dayStart.toMSecsSinceEpoch()) / 1000, 86400,
-                                            7200);
-    }
-    tileState = TILE_STATE_PLAYBACK;
-    updateName();
-    startPlaybackTimer();
-}
-
-void TileWidget::showLive()
-{
-    if ((tileState & TILE_STATE_PLAYBACK) && playbackContext && dvrStream) {
-        stopAudioIfPlaying();
-        dvrStream->closePlayback(playbackContext);
-        playbackContext = nullptr;
-        askedSpeed = SPEED_UNCHANGED;
-        dvrStream->goLive();
-        tileState = TILE_STATE_LIVE;
-        displayedSpeed = DSPEED_NORMAL;
-        updateName();
-        stopPlaybackTimer();
-    } else if (contextPending) {
-        closeContextWhenReady = true;
-    }
-}
-
-void TileWidget::closePlaybackContext()
-{
-    if (playbackContext && dvrStream) {
-        stopAudioIfPlaying();
-        dvrStream->closePlayback(playbackContext);
-        playbackContext = nullptr;
-    }
-}
-
-bool TileWidget::playbackPositionInfoAvailable()
-{
-    return dvrStream && dvrStream->playbackPositionInfoAvailable();
-}
-
-qint64 TileWidget::convertLocalToDVREpochTime(qint64 msec)
-{
-    // The offset of the date asked for, not of today: a jump across a
-    // daylight-saving change lands on the wall-clock time the user picked.
-    const int localOffset = QDateTime::fromMSecsSinceEpoch(msec).offsetFromUtc();
-    const int dvrOffset = dvrProxy ? dvrProxy->getOffset() : 0;
-    return msec + qint64(localOffset) * 1000 - qint64(dvrOffset) * 1000;
-}
-
-void TileWidget::updatePlaybackTime()
-{
-    if (dvrStream && playbackContext)
-        dvrStream->getCurrentPlaybackTime(playbackContext);
-}
-
-void TileWidget::playbackTimeUpdated(qlonglong ms)
-{
-    if (!dvrProxy)
-        return;
-    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, dvrProxy->getOffset());
-    const QDate d = t.date();
-    const QTime tm = t.time();
-    emit playbackTimeUpdated(cameraKey, tileNumber, d.year(), d.month(), d.day(), tm.hour(), tm.minute(),
-                             tm.second());
-}
-
-bool TileWidget::getActivityGraphData(int samples, QDateTime start)
-{
-    if (dvrStream)
-        dvrStream->getActivityGraphData(cameraNumber, convertLocalToDVREpochTime(start.toMSecsSinceEpoch()) / 1000,
-                                        86400, samples);
-    return true;
-}
-
-void TileWidget::activityDataReceived(ZeloFrame data, QDateTime dateTime)
-{
-    const QDate d = dateTime.date();
-    const QTime t = dateTime.time();
-    emit sendingActivityData(cameraKey, d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), data);
-}
-
-void TileWidget::getTilePlaybackParameters(int* key, ePlaybackSpeedType* speed, eTimeSeekType* seekType,
-                                           qint64* timeMsec, int* code)
-{
-    if (key)
-        *key = cameraKey;
-    const bool usable = (tileState & TILE_STATE_PLAYBACK) && !isRemoved && !waitingForLogin && !isInterrupted &&
-                        playbackContext;
-    if (speed)
-        *speed = usable ? static_cast<ePlaybackSpeedType>(int(playbackContext->speed)) : SPEED_UNCHANGED;
-    if (seekType)
-        *seekType = usable ? static_cast<eTimeSeekType>(int(playbackContext->seekType)) : SEEK_NONE;
-    if (timeMsec)
-        *timeMsec = usable ? qint64(playbackContext->lastPlayTimeMsec) : 0;
-    if (code)
-        *code = usable ? displayedSpeed : 0;
-}
-
-void TileWidget::setTilePlaybackParameters(int, ePlaybackSpeedType speed, eTimeSeekType seekType, qint64 timeMsec,
-                                           int code)
-{
-    if (dvrStream && playbackContext) {
-        playbackContext->speed = code != 0 ? speed : SPEED_1X;
-        playbackContext->seekType = seekType;
-        playbackContext->timeMsec = timeMsec;
-        displayedSpeed = code != 0 ? code : DSPEED_NORMAL;
-        tileState = TILE_STATE_PLAYBACK;
-        dvrStream->goPlayback(playbackContext);
-        stopAudioIfPlaying();
-    }
-    if (dvrStream)
-        updateName();
 }
 
 // --- audio -------------------------------------------------------------------------------
@@ -1645,7 +1156,7 @@ void TileWidget::startAudioStream(int tn, int cn, bool highRes, int)
         return;
     if (audio->isPlaying())
         return;
-    ZeloStreamContextBase* playback = (tileState & TILE_STATE_PLAYBACK) ? playbackContext : nullptr;
+    ZeloStreamContextBase* playback = (tileState & TILE_STATE_PLAYBACK) ? playbackCtl->playbackContext : nullptr;
     if (!audio->start(dvrProxy, playback, tileState & TILE_STATE_LIVE, cameraNumber, highRes)) {
         setTileStatusTip(tr("No audio output device: the video goes on without sound."));
         TileNotices::notifyOnce(this, QStringLiteral("no-audio-device"), tr("Audio"),
@@ -1660,7 +1171,7 @@ void TileWidget::stopAudioStream(int tn, int cn, bool highRes, int)
 {
     if (!audio->isPlaying() || tn != tileNumber || cn != cameraNumber)
         return;
-    audio->stop(dvrProxy, (tileState & TILE_STATE_PLAYBACK) ? playbackContext : nullptr, cameraNumber, highRes);
+    audio->stop(dvrProxy, (tileState & TILE_STATE_PLAYBACK) ? playbackCtl->playbackContext : nullptr, cameraNumber, highRes);
     audioButton->setIcon(QIcon(QStringLiteral(":/mute.png")));
     emit tileStoppedPlayingAudio();
 }
@@ -1696,7 +1207,7 @@ void TileWidget::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     if (fullscreenTile) {
-        if (setupPending || contextPending)
+        if (setupPending || playbackCtl->contextPending)
             return;
         if (event->button() != Qt::RightButton || !ready()) {
             emit clicked();
@@ -1713,7 +1224,7 @@ void TileWidget::mousePressEvent(QMouseEvent* event)
     }
     const bool audio = dvrProxy->isCameraSupportAudio(cameraNumber, highResolution);
     const int cntl = dvrProxy->cameraSupportsPTZ(cameraNumber) && (tileState & TILE_STATE_LIVE) ? 1 : 0;
-    if (!setupPending && !contextPending && !isInterrupted && !waitingForLogin && !isRemoved && !isOffline)
+    if (!setupPending && !playbackCtl->contextPending && !isInterrupted && !waitingForLogin && !isRemoved && !isOffline)
         emit rightClickSignal(tileNumber, cameraNumber, cntl, audio, false);
 }
 
@@ -1723,7 +1234,7 @@ void TileWidget::mouseDoubleClickEvent(QMouseEvent* event)
     if (fullscreenTile || event->button() != Qt::LeftButton)
         return;
     toggleSelection();
-    if (setupPending || contextPending || isInterrupted || waitingForLogin || isRemoved || isOffline ||
+    if (setupPending || playbackCtl->contextPending || isInterrupted || waitingForLogin || isRemoved || isOffline ||
         !isOccupied() || !ready())
         return;
     if (tileState & TILE_STATE_PLAYBACK)
@@ -1760,7 +1271,7 @@ void TileWidget::performDrag()
     const Qt::DropAction action = Prompter::instance().drag(drag, Qt::MoveAction);
     if (!self || action != Qt::IgnoreAction)
         return;
-    if (!isOccupied() || setupPending || contextPending)
+    if (!isOccupied() || setupPending || playbackCtl->contextPending)
         return;
     if (parentLayout && parentLayout->isPlayback()) {
         emit dropOutsideATile(tileNumber);

@@ -13,12 +13,14 @@
 #include "recorders/dvrproxy.h"
 #include "base/zeloenum.h"
 #include "live/ptzdialog.h"
+#include "live/tileplayback.h"
 #include "streams/zeloframe.h"
 
 class DvrStream;
 class DvrTreeWidgetManager;
 class Layout;
 class TileAudio;
+class TilePlayback;
 class TilePtz;
 class PTZDialog;
 class QLabel;
@@ -39,16 +41,6 @@ enum {
 
 // Temporary highlight colours.
 enum { TILE_HIGHLIGHT_RED = 1, TILE_HIGHLIGHT_GREEN = 2, TILE_HIGHLIGHT_BLUE = 3 };
-
-// Displayed playback speed codes (other codes are the speed / 100).
-enum {
-    DSPEED_STOPPED = 0,
-    DSPEED_NORMAL = 1,
-    DSPEED_HALF = 1002,
-    DSPEED_QUARTER = 1004,
-    DSPEED_EIGHTH = 1008,
-    DSPEED_SIXTEENTH = 1016
-};
 
 // One video tile: a picture area with a name bar under it. It shows one
 // recorder camera through a counted handle (DvrStream) on the recorder's
@@ -86,7 +78,7 @@ public:
     bool isConnected() const;
     bool isLive() const;
     bool isVideoDisplayed() const;
-    bool streamUnderConstruction() const { return setupPending || contextPending; }
+    bool streamUnderConstruction() const { return setupPending || playbackCtl->isContextPending(); }
     bool streamUnderConstruction(DvrProxy* p) const;
     // The camera is online on its recorder right now.
     bool isCameraOnline() const;
@@ -96,7 +88,6 @@ public:
     int getCameraKey() const { return cameraKey; }
     int getCameraNumber() const { return cameraNumber; }
     int getTileState() const { return tileState; }
-    int getDisplayedSpeed() const { return displayedSpeed; }
     QString nameText() const;
     bool isPictureShown() const { return pictureShown; }
     bool isStreamStarted() const { return streamStarted; }
@@ -125,23 +116,8 @@ public:
     bool updateImage(ZeloFrame frame, const char* format) { return updateImage(frame, QString::fromLatin1(format)); }
 
     // --- playback ---------------------------------------------------------------
-    void setToolContainer(ToolContainerWidget* tool);
-    void handlePlaybackOperation(int op, int seconds, QDate date, QTime time, bool activity);
-    void closePlaybackContext();
-    bool playbackPositionInfoAvailable();
-    bool lastPlaybackFailed() const { return hasPlaybackFailed; }
+    TilePlayback* playback() const { return playbackCtl; }
     bool playbackIsSupported() const { return playbackSupported; }
-    void getTilePlaybackParameters(int* cameraKey, ZeloEnum::ePlaybackSpeedType* speed,
-                                   ZeloEnum::eTimeSeekType* seekType, qint64* timeMsec, int* displayedSpeed);
-    void setTilePlaybackParameters(int cameraKey, ZeloEnum::ePlaybackSpeedType speed,
-                                   ZeloEnum::eTimeSeekType seekType, qint64 timeMsec, int displayedSpeed);
-    qint64 convertLocalToDVREpochTime(qint64 msec);
-    bool getActivityGraphData(int samples, QDateTime start);
-    void ShowActivityGraph() {}
-    void HideActivityGraph() {}
-    bool isActivityGraphShown() const { return false; }
-    // Speed stepping of rewind (2), fast forward (4) and slow motion (128).
-    static int newPlaybackSpeed(int currentSpeed, int* displayedCode, int op);
 
     // --- audio and PTZ ----------------------------------------------------------
     void startAudioStream(int tileNumber, int cameraNumber, bool highRes, int);
@@ -154,14 +130,10 @@ public:
     static QString tileMimeType();
     // Interval of the login wait (100 ms).
     static void setLoginPollMs(int ms);
-    // Interval of the playback position poll (5000 ms).
-    static void setPlaybackPollMs(int ms);
 
     // Members the owners write.
     int tileNumber = 0;
     bool fullscreenTile = false;
-    bool playbackStartPending = false;
-    QDateTime playbackStartTime;
 
 signals:
     void dropReceived(QString dropData, int tileNumber);
@@ -195,21 +167,6 @@ public slots:
     void streamStopped();
     void proxyFixed();
     void cameraPermissionChanged(int dvrType, int camNum, int permission);
-
-    void playbackStreamContextReady(eErrorType err, QString tileID);
-    void playClicked();
-    void stopClicked();
-    void ffClicked();
-    void rewClicked();
-    void gotoRelativeTime(int t);
-    void gotoAbsoluteTime(QDate d, QTime t, bool activity = false);
-    void goLive();
-    void slowMotionClicked();
-    void showLive();
-    void updatePlaybackTime();
-    void playbackTimeUpdated(qlonglong curPlayTimeMsec);
-    void activityDataReceived(ZeloFrame data, QDateTime dateTime);
-
     void audioButtonClicked();
     void showPTZ(int tilenum, int camnum, bool eptz);
     void handlePTZ(int op, int arg, int cntl, bool eptz);
@@ -241,16 +198,9 @@ protected:
     void connectStream();
     void disconnectStream();
     void stopLoginWait();
-    void stopPlaybackTimer();
-    void startPlaybackTimer();
     void stopAudioIfPlaying();
     void requestSetup(bool forPlayback);
     void resetMembers();
-    int requestContext(ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec, ZeloEnum::eTimeSeekType seekType,
-                       int code);
-    void denyPlayback();
-    void continueFromSource();
-    void startAtPlaybackTime();
     void applyFrameStyle();
 
     // Widgets.
@@ -282,38 +232,25 @@ protected:
     QString requestId;
     QUuid tileId;
     bool playbackSupported = false;
-    ZeloStreamContextBase* playbackContext = nullptr;
-    bool contextPending = false;
-    bool closeContextWhenReady = false;
     int tileState = 0;
-    int displayedSpeed = DSPEED_NORMAL;
-    // The speed this tile last asked of its context (SPEED_UNCHANGED when
-    // unknown): steps start from it, since the context learns the speed
-    // only once the recorder applied it.
-    int askedSpeed = ZeloEnum::SPEED_UNCHANGED;
-    bool continuePlayback = false;
-    QPointer<TileWidget> sourceTile;
-    ToolContainerWidget* toolContainer = nullptr;
     bool isInterrupted = false;
     bool isRemoved = false;
     bool isOffline = false;
-    bool isOfflineInPlayback = false;
-    bool hasPlaybackFailed = false;
     TilePtz* ptz = nullptr;
     bool pictureShown = false;
     QMovie* loadingMovie = nullptr;
-    QTimer* playbackTimer = nullptr;
     TileAudio* audio = nullptr;
+    TilePlayback* playbackCtl = nullptr;
 
     QList<QMetaObject::Connection> proxyConnections;
     QList<QMetaObject::Connection> streamConnections;
-    QMetaObject::Connection playbackTimerConnection;
 
 private:
     // Sets the status tip; when the window's status bar shows the old one
     // (the pointer is on the tile), it shows the new one at once.
     void setTileStatusTip(const QString& tip);
     friend class TilePicture;
+    friend class TilePlayback;
     // Tells the stream the size the picture area shows its pictures at.
     void reportDisplaySize();
     // The picture shown: the last frame's bytes wrapped without a copy

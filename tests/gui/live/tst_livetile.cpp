@@ -85,7 +85,7 @@ void TestLiveTile::initTestCase()
 {
     LiveRig::initOnce();
     TileWidget::setLoginPollMs(20);
-    TileWidget::setPlaybackPollMs(200);
+    TilePlayback::setPollMs(200);
 }
 
 void TestLiveTile::cleanup()
@@ -303,34 +303,34 @@ void TestLiveTile::playbackCommandsReachTheRecorder()
     QSignalSpy position(tile, SIGNAL(playbackTimeUpdated(int,int,int,int,int,int,int,int)));
 
     struct Step {
-        void (TileWidget::*command)();
+        void (TilePlayback::*command)();
         const char* line;   // a request line it must send (empty: none checked)
         const char* mode;
     };
     const Step steps[] = {
-        {&TileWidget::rewClicked, "start_play_streaming S3ss10n PB1 -100 0 -1", " (-1)"},
-        {&TileWidget::playClicked, "start_play_streaming S3ss10n PB1 100 0 -1", " (PLAY)"},
-        {&TileWidget::ffClicked, "start_play_streaming S3ss10n PB1 200 0 -1", " (2)"},
-        {&TileWidget::stopClicked, "start_play_streaming S3ss10n PB1 0 0 -1", " (STOP)"},
-        {&TileWidget::slowMotionClicked, "frame_advance_play_streaming S3ss10n PB1 1", " (STOP)"},
+        {&TilePlayback::rewClicked, "start_play_streaming S3ss10n PB1 -100 0 -1", " (-1)"},
+        {&TilePlayback::playClicked, "start_play_streaming S3ss10n PB1 100 0 -1", " (PLAY)"},
+        {&TilePlayback::ffClicked, "start_play_streaming S3ss10n PB1 200 0 -1", " (2)"},
+        {&TilePlayback::stopClicked, "start_play_streaming S3ss10n PB1 0 0 -1", " (STOP)"},
+        {&TilePlayback::slowMotionClicked, "frame_advance_play_streaming S3ss10n PB1 1", " (STOP)"},
     };
     for (const Step& step : steps) {
         const int painted = tile->framesShown();
-        (tile->*step.command)();
+        (tile->playback()->*step.command)();
         QVERIFY2(rig.recorder->waitForRequest(QString::fromLatin1(step.line).section(' ', 0, 0), 10000), step.line);
         QTRY_VERIFY2_WITH_TIMEOUT(rig.recorder->requestLines().contains(QLatin1String(step.line)),
                                   qPrintable(QLatin1String(step.line) + QLatin1String(" not in ") +
                                              rig.recorder->requestLines().filter(QStringLiteral("play_")).join(QLatin1Char('|'))),
                                   10000);
         QTRY_VERIFY2_WITH_TIMEOUT(endsWith(*tile, step.mode), qPrintable(tile->nameText()), 10000);
-        if (step.command == &TileWidget::slowMotionClicked)   // the stepped frame shows at once
+        if (step.command == &TilePlayback::slowMotionClicked)   // the stepped frame shows at once
             QTRY_VERIFY_WITH_TIMEOUT(tile->framesShown() > painted, 10000);
         rig.recorder->clearRequests();
     }
     QTRY_VERIFY_WITH_TIMEOUT(position.size() >= 1, 10000);
     QCOMPARE(position.first().at(0).toInt(), LiveRig::key(0));
 
-    tile->goLive();
+    tile->playback()->goLive();
     QVERIFY(rig.recorder->waitForRequest(QStringLiteral("close_play_streaming"), 10000));
     QTRY_VERIFY_WITH_TIMEOUT(endsWith(*tile, " (LIVE)"), 10000);
     QVERIFY(!tile->streamUnderConstruction());
@@ -358,7 +358,7 @@ void TestLiveTile::playbackLimitGivesOneNotice()
     QTest::qWait(100);
     QCOMPARE(prompter.asked.size(), 1);
     for (int i = 0; i < 3; ++i)
-        QVERIFY(layout.getTileWidget(i)->lastPlaybackFailed());
+        QVERIFY(layout.getTileWidget(i)->playback()->lastPlaybackFailed());
 }
 
 // A context the stream refuses at once leaves the tile taking commands.
@@ -376,7 +376,7 @@ void TestLiveTile::refusedContextKeepsTileUsable()
     TileWidget* tile = layout.getTileWidget(0);
     layout.displaySelectedCamerasStartingWithTile({LiveRig::key(0)}, -1);
     QTRY_VERIFY_WITH_TIMEOUT(tile->framesShown() > 0, 10000);
-    tile->rewClicked();
+    tile->playback()->rewClicked();
     QVERIFY(!tile->streamUnderConstruction());
     QTRY_COMPARE_WITH_TIMEOUT(prompter.titles(), QStringList{QStringLiteral("Playback Permission Denied")}, 5000);
     QVERIFY(endsWith(*tile, " (LIVE)"));
