@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include "recorders/dvrstream.h"
+#include "recorders/dvrtreewidgetmanager.h"
 #include "preferences/liveoptions.h"
 #include "live/playbacktool.h"
 #include "common/prompter.h"

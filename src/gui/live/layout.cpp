@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "recorders/dvrstream.h"
+#include "recorders/dvrtreewidgetmanager.h"
 #include "live/fullscreenwidget.h"
 #include "preferences/liveoptions.h"
 #include "common/prompter.h"
@@ -80,6 +81,11 @@ bool Layout::isEmpty() const
             return false;
     }
     return true;
+}
+
+RecorderDirectory* Layout::tileRecorders() const
+{
+    return treeManager;
 }
 
 TileWidget* Layout::getTileWidget(int tile) const

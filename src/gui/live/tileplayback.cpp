@@ -3,7 +3,7 @@
 #include <QMovie>
 #include <QTimer>
 
-#include "live/layout.h"
+#include "live/tileowner.h"
 #include "live/tilenotices.h"
 #include "live/tilewidget.h"
 #include "live/toolcontainerwidget.h"
@@ -191,7 +191,8 @@ void TilePlayback::handlePlaybackOperation(int op, int seconds, QDate date, QTim
 {
     if (!tile->dvrStream || !tile->dvrProxy || tile->isRemoved || tile->isInterrupted)
         return;
-    if (!activity && LiveOptions::playbackSelected() && !tile->selected && tile->parentLayout && tile->parentLayout->getDimension() != 1)
+    if (!activity && LiveOptions::playbackSelected() && !tile->selected && tile->owner &&
+        tile->owner->tileGridDimension() != 1)
         return;
     if (!tile->playbackSupported) {
         if (!activity && LiveOptions::playbackSelected())

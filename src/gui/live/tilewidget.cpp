@@ -22,12 +22,12 @@
 
 #include "QsLog.h"
 #include "recorders/dvrstream.h"
-#include "recorders/dvrtreewidgetmanager.h"
-#include "live/layout.h"
+#include "recorders/recorderdirectory.h"
 #include "preferences/liveoptions.h"
 #include "common/prompter.h"
 #include "live/ptzdialog.h"
 #include "live/tileaudio.h"
+#include "live/tileowner.h"
 #include "live/tileplayback.h"
 #include "live/tilenotices.h"
 #include "live/tileptz.h"
@@ -165,7 +165,7 @@ private:
 TileWidget::TileWidget(QWidget* parent) : QWidget(parent), tileId(QUuid::createUuid())
 {
     LiveOptions::initResources();
-    parentLayout = qobject_cast<Layout*>(parent);
+    owner = dynamic_cast<TileOwner*>(parent);
     setAcceptDrops(true);
 
     TilePicture* picture = new TilePicture(this);
@@ -633,11 +633,11 @@ void TileWidget::clearInternalState()
 
 // --- assignment ------------------------------------------------------------------
 
-static DvrProxy* lookUpProxy(DvrTreeWidgetManager* manager, int cameraKey)
+static DvrProxy* lookUpProxy(RecorderDirectory* directory, int cameraKey)
 {
-    if (!manager || cameraKey < 1000 || cameraKey % 1000 == 0)
+    if (!directory || cameraKey < 1000 || cameraKey % 1000 == 0)
         return nullptr;
-    return qobject_cast<DvrProxy*>(manager->getDvrProxy(cameraKey / 1000 * 1000));
+    return directory->recorderProxy(cameraKey / 1000 * 1000);
 }
 
 static void reportMissingProxy()
@@ -650,19 +650,19 @@ void TileWidget::requestSetup(bool forPlayback)
     setNameWithSuffix(tr(" ... connecting"));
     setupPending = true;
     setupFailed = false;
-    const bool twoByTwo = parentLayout && parentLayout->getDimension() == 2;
+    const bool twoByTwo = owner && owner->tileGridDimension() == 2;
     dvrProxy->setupStream(cameraNumber, resolution(), requestId, forPlayback, twoByTwo);
 }
 
-bool TileWidget::displayCamera(int key, DvrTreeWidgetManager* manager, bool highRes, bool forPlayback)
+bool TileWidget::displayCamera(int key, RecorderDirectory* directory, bool highRes, bool forPlayback)
 {
     if (key == -1)
         return true;
     if (isOccupied())
         clearDisplay();
     dvrStream = nullptr;
-    treeManager = manager;
-    DvrProxy* p = lookUpProxy(manager, key);
+    recorders = directory;
+    DvrProxy* p = lookUpProxy(directory, key);
     if (!p) {
         dvrProxy = nullptr;
         reportMissingProxy();
@@ -705,7 +705,7 @@ bool TileWidget::displayCamera(int key, DvrTreeWidgetManager* manager, bool high
     return false;
 }
 
-bool TileWidget::displayCamera(int key, DvrTreeWidgetManager* manager, bool highRes, DvrStream* stream,
+bool TileWidget::displayCamera(int key, RecorderDirectory* directory, bool highRes, DvrStream* stream,
                                int stateBits)
 {
     if (key == -1) {
@@ -715,8 +715,8 @@ bool TileWidget::displayCamera(int key, DvrTreeWidgetManager* manager, bool high
     }
     if (isOccupied())
         clearDisplay();
-    treeManager = manager;
-    DvrProxy* p = lookUpProxy(manager, key);
+    recorders = directory;
+    DvrProxy* p = lookUpProxy(directory, key);
     if (!p) {
         dvrProxy = nullptr;
         reportMissingProxy();
@@ -777,14 +777,14 @@ bool TileWidget::displayCamera(int key, DvrTreeWidgetManager* manager, bool high
     return false;
 }
 
-bool TileWidget::displayCameraInPlayback(int key, DvrTreeWidgetManager* manager, bool highRes, TileWidget* source)
+bool TileWidget::displayCameraInPlayback(int key, RecorderDirectory* directory, bool highRes, TileWidget* source)
 {
     if (key == -1 || !source)
         return true;
     if (isOccupied())
         clearDisplay();
-    treeManager = manager;
-    DvrProxy* p = lookUpProxy(manager, key);
+    recorders = directory;
+    DvrProxy* p = lookUpProxy(directory, key);
     if (!p) {
         dvrProxy = nullptr;
         reportMissingProxy();
@@ -1019,7 +1019,7 @@ void TileWidget::removeCamera(int dvrType, int camNum)
     setLabel(dvrProxy->deviceName + QStringLiteral(": ") + dvrProxy->cameraName(camNum) + tr(" CAMERA REMOVED"));
     tileState |= TILE_STATE_CAMERA_REMOVED;
     isRemoved = true;
-    if (parentLayout && parentLayout->isPlayback())
+    if (owner && owner->isPlaybackGrid())
         emit removedCamera(tileNumber, false);
 }
 
@@ -1138,13 +1138,13 @@ void TileWidget::cameraPermissionChanged(int dvrType, int camNum, int permission
 void TileWidget::audioButtonClicked()
 {
     if (audio->isPlaying()) {
-        if (parentLayout)
-            parentLayout->stopAudioStream(tileNumber, cameraNumber);
+        if (owner)
+            owner->stopTileAudio(tileNumber, cameraNumber);
         else
             stopAudioStream(tileNumber, cameraNumber, highResolution, 0);
     } else {
-        if (parentLayout)
-            parentLayout->startAudioStream(tileNumber, cameraNumber);
+        if (owner)
+            owner->startTileAudio(tileNumber, cameraNumber);
         else
             startAudioStream(tileNumber, cameraNumber, highResolution, 0);
     }
@@ -1239,8 +1239,8 @@ void TileWidget::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     if (tileState & TILE_STATE_PLAYBACK)
         emit tileFullScreenSignal(tileNumber, cameraKey);
-    else if (parentLayout)
-        parentLayout->fullscreen(tileNumber);   // may run a nested loop: nothing after it
+    else if (owner)
+        owner->showTileFullscreen(tileNumber);   // may run a nested loop: nothing after it
 }
 
 void TileWidget::mouseMoveEvent(QMouseEvent* event)
@@ -1273,7 +1273,7 @@ void TileWidget::performDrag()
         return;
     if (!isOccupied() || setupPending || playbackCtl->contextPending)
         return;
-    if (parentLayout && parentLayout->isPlayback()) {
+    if (owner && owner->isPlaybackGrid()) {
         emit dropOutsideATile(tileNumber);
     } else {
         clearDisplay();
@@ -1288,12 +1288,12 @@ bool TileWidget::acceptsDrag(const QDropEvent* event) const
     QObject* source = event->source();
     if (event->mimeData()->hasFormat(tileMimeType())) {
         const TileWidget* from = qobject_cast<const TileWidget*>(source);
-        return from && parentLayout && from->parentLayout == parentLayout;
+        return from && owner && from->owner == owner;
     }
-    DvrTreeWidgetManager* manager = parentLayout ? parentLayout->getTreeManager() : treeManager;
-    if (!manager || !source)
+    RecorderDirectory* directory = owner ? owner->tileRecorders() : recorders;
+    if (!directory || !source)
         return false;
-    return source == manager->liveTreeWidget || source == manager->playbackTreeWidget;
+    return directory->isDeviceTree(source);
 }
 
 // Enter and move answer alike: a copy if the source may drop here, otherwise a refusal.

@@ -17,16 +17,16 @@
 #include "streams/zeloframe.h"
 
 class DvrStream;
-class DvrTreeWidgetManager;
-class Layout;
 class TileAudio;
 class TilePlayback;
+class TileOwner;
 class TilePtz;
 class PTZDialog;
 class QLabel;
 class QMovie;
 class QPushButton;
 class QTimer;
+class RecorderDirectory;
 class ToolContainerWidget;
 class ZeloStreamContextBase;
 
@@ -66,9 +66,9 @@ public:
     int heightForWidth(int w) const override;
 
     // --- assignment and stream (live) ---------------------------------------
-    bool displayCamera(int cameraKey, DvrTreeWidgetManager* manager, bool highRes, bool forPlayback);
-    bool displayCamera(int cameraKey, DvrTreeWidgetManager* manager, bool highRes, DvrStream* stream, int stateBits);
-    bool displayCameraInPlayback(int cameraKey, DvrTreeWidgetManager* manager, bool highRes, TileWidget* source);
+    bool displayCamera(int cameraKey, RecorderDirectory* recorders, bool highRes, bool forPlayback);
+    bool displayCamera(int cameraKey, RecorderDirectory* recorders, bool highRes, DvrStream* stream, int stateBits);
+    bool displayCameraInPlayback(int cameraKey, RecorderDirectory* recorders, bool highRes, TileWidget* source);
     DvrStream* detachStream();
     void clearInternalState();
 
@@ -204,14 +204,14 @@ protected:
     void applyFrameStyle();
 
     // Widgets.
-    Layout* parentLayout = nullptr;
+    TileOwner* owner = nullptr;   // the grid holding the tile, if any
     QLabel* imageLabel = nullptr;
     QLabel* nameLabel = nullptr;
     QPushButton* audioButton = nullptr;
 
     // Recorder and camera.
     DvrProxy* dvrProxy = nullptr;
-    DvrTreeWidgetManager* treeManager = nullptr;
+    RecorderDirectory* recorders = nullptr;
     int cameraNumber = -1;
     int cameraKey = -1;
     bool selected = false;
