@@ -507,12 +507,9 @@ void TilePlayback::setTilePlaybackParameters(int, ePlaybackSpeedType speed, eTim
                                            int code)
 {
     if (tile->dvrStream && playbackContext) {
-        playbackContext->speed = code != 0 ? speed : SPEED_1X;
-        playbackContext->seekType = seekType;
-        playbackContext->timeMsec = timeMsec;
         displayedSpeed = code != 0 ? code : DSPEED_NORMAL;
         tile->tileState = TILE_STATE_PLAYBACK;
-        tile->dvrStream->goPlayback(playbackContext);
+        tile->dvrStream->goPlayback(playbackContext, code != 0 ? speed : SPEED_1X, seekType, timeMsec);
         tile->stopAudioIfPlaying();
     }
     if (tile->dvrStream)
