@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "live/tileowner.h"
+#include "live/tilestreamcontrol.h"
 #include "live/tilenotices.h"
 #include "live/tilewidget.h"
 #include "live/toolcontainerwidget.h"
@@ -491,7 +492,7 @@ void TilePlayback::getTilePlaybackParameters(int* key, ePlaybackSpeedType* speed
 {
     if (key)
         *key = tile->cameraKey;
-    const bool usable = (tile->tileState & TILE_STATE_PLAYBACK) && !tile->isRemoved && !tile->waitingForLogin && !tile->isInterrupted &&
+    const bool usable = (tile->tileState & TILE_STATE_PLAYBACK) && !tile->isRemoved && !tile->streamCtl->isWaitingForLogin() && !tile->isInterrupted &&
                         playbackContext;
     if (speed)
         *speed = usable ? static_cast<ePlaybackSpeedType>(int(playbackContext->speed)) : SPEED_UNCHANGED;

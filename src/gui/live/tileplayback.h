@@ -82,6 +82,7 @@ public slots:
     void activityDataReceived(ZeloFrame data, QDateTime dateTime);
 
 private:
+    friend class TileStreamControl;
     friend class TileWidget;
     int requestContext(ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec, ZeloEnum::eTimeSeekType seekType,
                        int code);

@@ -31,13 +31,13 @@
 #include "live/tileplayback.h"
 #include "live/tilenotices.h"
 #include "live/tileptz.h"
+#include "live/tilestreamcontrol.h"
 #include "live/toolcontainerwidget.h"
 #include "streams/zelostreamcontext.h"
 
 using namespace ZeloEnum;
 
 namespace {
-int loginPollMs = 100;
 
 // Tiles below this width scale with the fast transformation.
 const int kSmoothScalingMinWidth = 480;
@@ -205,6 +205,7 @@ TileWidget::TileWidget(QWidget* parent) : QWidget(parent), tileId(QUuid::createU
     box->addLayout(nameBar);
     setLayout(box);
 
+    streamCtl = new TileStreamControl(this);
     playbackCtl = new TilePlayback(this);
     ptz = new TilePtz(this, tileId.toString());
     audio = new TileAudio(this);
@@ -214,24 +215,13 @@ TileWidget::TileWidget(QWidget* parent) : QWidget(parent), tileId(QUuid::createU
     });
 
     loadingMovie = new QMovie(QStringLiteral(":/loading.gif"));
-        loginTimer = new QTimer(this);
-    connect(loginTimer, &QTimer::timeout, this, [this] {
-        if (!waitingForLogin) {
-            loginTimer->stop();
-            return;
-        }
-        if (tileVisible && ready()) {
-            loginTimer->stop();
-            proxyFixed();
-        }
-    });
 }
 
 TileWidget::~TileWidget()
 {
     // Owners may be half destroyed by now: nothing reaches them any more.
     blockSignals(true);
-    stopLoginWait();
+    streamCtl->stopLoginWait();
     ptz->finish();
     if (audio->isPlaying())
         stopAudioStream(tileNumber, cameraNumber, highResolution, 0);
@@ -239,7 +229,7 @@ TileWidget::~TileWidget()
     // setup still unanswered is closed on the recorder.
     if (isOccupied())
         closeStream();
-    disconnectProxy();
+    streamCtl->disconnectProxy();
     delete loadingMovie;
 }
 
@@ -256,11 +246,6 @@ QSize TileWidget::minimumSizeHint() const
 int TileWidget::heightForWidth(int w) const
 {
     return w * 9 / 16;
-}
-
-void TileWidget::setLoginPollMs(int ms)
-{
-    loginPollMs = ms > 0 ? ms : 100;
 }
 
 QRect TileWidget::pictureArea() const
@@ -301,9 +286,14 @@ bool TileWidget::isAudioPlaying() const
     return audio->isPlaying();
 }
 
+bool TileWidget::streamUnderConstruction() const
+{
+    return streamCtl->setupPending || playbackCtl->contextPending;
+}
+
 bool TileWidget::streamUnderConstruction(DvrProxy* p) const
 {
-    return p && p == dvrProxy && (setupPending || playbackCtl->contextPending);
+    return p && p == dvrProxy && (streamCtl->setupPending || playbackCtl->contextPending);
 }
 
 bool TileWidget::isCameraOnline() const
@@ -534,603 +524,59 @@ bool TileWidget::updateImage(ZeloFrame frame, const QString& format)
     return true;
 }
 
-// --- recorder connections ------------------------------------------------------
-
-void TileWidget::connectProxy()
-{
-    disconnectProxy();
-    if (!dvrProxy)
-        return;
-    DvrProxy* p = dvrProxy;
-    proxyConnections << connect(p, &DvrProxy::connectionClosed, this, &TileWidget::clearDisplayPhaseOne)
-                     << connect(p, &DvrProxy::connectionClosedPhaseTwo, this, &TileWidget::clearDisplay)
-                     << connect(p, &DvrProxy::cameraRemoved, this, &TileWidget::removeCamera)
-                     << connect(p, &DvrProxy::cameraAdded, this, &TileWidget::addCamera)
-                     << connect(p, &DvrProxy::cameraStatusChanged, this, &TileWidget::changedCameraStatus)
-                     << connect(p, &DvrProxy::cameraNameChanged, this,
-                                qOverload<int, int>(&TileWidget::updateName))
-                     << connect(p, &DvrProxy::dvrNameChanged, this, &TileWidget::updateDvrName)
-                     << connect(p, &DvrProxy::streamReady, this, &TileWidget::streamReady)
-                     << connect(p, &DvrProxy::streamSetupFailed, this, &TileWidget::streamSetupFailed)
-                     << connect(p, &DvrProxy::cameraPermissionChanged, this, &TileWidget::cameraPermissionChanged)
-                     // A tile waiting for the login starts at once rather than at its next poll.
-                     << connect(p, &DvrProxy::dvrReady, this, [this] {
-                            if (waitingForLogin && tileVisible && ready()) {
-                                loginTimer->stop();
-                                proxyFixed();
-                            }
-                        });
-}
-
-void TileWidget::disconnectProxy()
-{
-    for (const QMetaObject::Connection& c : proxyConnections)
-        disconnect(c);
-    proxyConnections.clear();
-}
-
-void TileWidget::connectStream()
-{
-    disconnectStream();
-    if (!dvrStream)
-        return;
-    DvrStream* s = dvrStream;
-    streamConnections << connect(s, &DvrStream::nextFrame, this, &TileWidget::receiveFrame)
-                      << connect(s, &DvrStream::streamInterrupted, this, &TileWidget::streamInterrupted)
-                      << connect(s, &DvrStream::streamConnected, this, &TileWidget::streamReconnected)
-                      << connect(s, &DvrStream::streamStopped, this, &TileWidget::streamStopped)
-                      << connect(s, &DvrStream::playbackContextReady, playbackCtl,
-                                 &TilePlayback::playbackStreamContextReady)
-                      << connect(s, &DvrStream::playbackTimeUpdate, playbackCtl, &TilePlayback::playbackTimeUpdated)
-                      << connect(s, &DvrStream::receivedActivityData, playbackCtl, &TilePlayback::activityDataReceived);
-    reportDisplaySize();
-}
-
 void TileWidget::reportDisplaySize()
 {
     if (dvrStream)
         dvrStream->setDisplaySize(imageLabel->contentsRect().size());
 }
 
-void TileWidget::disconnectStream()
-{
-    for (const QMetaObject::Connection& c : streamConnections)
-        disconnect(c);
-    streamConnections.clear();
-}
-
-void TileWidget::stopLoginWait()
-{
-    loginTimer->stop();
-}
-
-void TileWidget::resetMembers()
-{
-    dvrProxy = nullptr;
-    cameraNumber = -1;
-    cameraKey = -1;
-    streamStarted = false;
-    dvrStream = nullptr;
-    stopLoginWait();
-    setupPending = false;
-    setupFailed = false;
-    waitingForLogin = true;
-    highResolution = false;
-    playbackSupported = false;
-    tileState = 0;
-    isInterrupted = false;
-    isRemoved = false;
-    isOffline = false;
-    pictureShown = false;
-    playbackCtl->reset();
-}
-
 void TileWidget::clearInternalState()
 {
-    resetMembers();
+    streamCtl->resetMembers();
     loadingMovie->stop();
 }
 
-// --- assignment ------------------------------------------------------------------
-
-static DvrProxy* lookUpProxy(RecorderDirectory* directory, int cameraKey)
-{
-    if (!directory || cameraKey < 1000 || cameraKey % 1000 == 0)
-        return nullptr;
-    return directory->recorderProxy(cameraKey / 1000 * 1000);
-}
-
-static void reportMissingProxy()
-{
-    std::fputs("TileWidget: null proxy - ignoring camera assignment. Unexpected!\n", stderr);
-}
-
-void TileWidget::requestSetup(bool forPlayback)
-{
-    setNameWithSuffix(tr(" ... connecting"));
-    setupPending = true;
-    setupFailed = false;
-    const bool twoByTwo = owner && owner->tileGridDimension() == 2;
-    dvrProxy->setupStream(cameraNumber, resolution(), requestId, forPlayback, twoByTwo);
-}
+// --- stream (the controller does the work) -----------------------------------------------
 
 bool TileWidget::displayCamera(int key, RecorderDirectory* directory, bool highRes, bool forPlayback)
 {
-    if (key == -1)
-        return true;
-    if (isOccupied())
-        clearDisplay();
-    dvrStream = nullptr;
-    recorders = directory;
-    DvrProxy* p = lookUpProxy(directory, key);
-    if (!p) {
-        dvrProxy = nullptr;
-        reportMissingProxy();
-        return false;
-    }
-    dvrProxy = p;
-    cameraKey = key;
-    cameraNumber = key % 1000 - 1;
-    highResolution = highRes;
-    playbackSupported = (p->featuresSupported() & 0x02) != 0;
-    connectProxy();
-    showBrokenPicture();
-
-    if (p->ready) {
-        waitingForLogin = false;
-        const int status = p->cameraStatus(cameraNumber);
-        if (status == CAM_STATUS_OFFLINE && !forPlayback) {
-            isOffline = true;
-            tileState = TILE_STATE_CAMERA_OFFLINE;
-            updateName();
-            return false;
-        }
-        if (status == CAM_STATUS_UNKNOWN) {
-            isRemoved = true;
-            tileState = TILE_STATE_CAMERA_REMOVED;
-            updateName();
-            return false;
-        }
-        requestSetup(forPlayback);
-        return false;
-    }
-    waitingForLogin = true;
-    dvrStream = nullptr;
-    playbackCtl->playbackContext = nullptr;
-    streamStarted = false;
-    setLabel(p->deviceName + tr(": connecting to NVR...."));
-    // The login wait: a timer of this tile, polling until the tile is shown
-    // and its recorder is logged in.
-    loginTimer->start(loginPollMs);
-    return false;
+    return streamCtl->displayCamera(key, directory, highRes, forPlayback);
 }
 
 bool TileWidget::displayCamera(int key, RecorderDirectory* directory, bool highRes, DvrStream* stream,
                                int stateBits)
 {
-    if (key == -1) {
-        if (stream)
-            stream->close();
-        return false;
-    }
-    if (isOccupied())
-        clearDisplay();
-    recorders = directory;
-    DvrProxy* p = lookUpProxy(directory, key);
-    if (!p) {
-        dvrProxy = nullptr;
-        reportMissingProxy();
-        if (stream)
-            stream->close();
-        return false;
-    }
-    dvrProxy = p;
-    cameraKey = key;
-    cameraNumber = key % 1000 - 1;
-    highResolution = highRes;
-    playbackSupported = (p->featuresSupported() & 0x02) != 0;
-    connectProxy();
-    showBrokenPicture();
-
-    if (!p->ready) {
-        if (stream)
-            stream->close();
-        waitingForLogin = true;
-        dvrStream = nullptr;
-        playbackCtl->playbackContext = nullptr;
-        streamStarted = false;
-        tileState = 0;
-        setLabel(p->deviceName + tr(": connecting to NVR...."));
-        loginTimer->start(loginPollMs);
-        return false;
-    }
-    waitingForLogin = false;
-    tileState = stateBits;
-    isRemoved = stateBits & TILE_STATE_CAMERA_REMOVED;
-    isInterrupted = stateBits & TILE_STATE_PLAYBACK_ERROR;
-    isOffline = stateBits & TILE_STATE_CAMERA_OFFLINE;
-    if (stream) {
-        dvrStream = stream;
-        frameFormat = stream->streamFormat();
-        updateName();
-        connectStream();
-        startStream();
-        if (stateBits & (TILE_STATE_CAMERA_REMOVED | TILE_STATE_CAMERA_OFFLINE | TILE_STATE_PLAYBACK_ERROR)) {
-            showBrokenPicture();
-        } else {
-            ZeloFrame last;
-            if (stream->getLastFrame(last) == 0)
-                updateImage(last, frameFormat);
-            else
-                showBrokenPicture();
-        }
-    } else {
-        dvrStream = nullptr;
-        playbackCtl->playbackContext = nullptr;
-        QString suffix;
-        if (isRemoved)
-            suffix = tr(" CAMERA REMOVED");
-        else if (isOffline)
-            suffix = tr(" CAMERA OFFLINE");
-        setNameWithSuffix(suffix);
-    }
-    return false;
+    return streamCtl->displayCamera(key, directory, highRes, stream, stateBits);
 }
 
 bool TileWidget::displayCameraInPlayback(int key, RecorderDirectory* directory, bool highRes, TileWidget* source)
 {
-    if (key == -1 || !source)
-        return true;
-    if (isOccupied())
-        clearDisplay();
-    recorders = directory;
-    DvrProxy* p = lookUpProxy(directory, key);
-    if (!p) {
-        dvrProxy = nullptr;
-        reportMissingProxy();
-        return false;
-    }
-    dvrProxy = p;
-    cameraKey = key;
-    cameraNumber = key % 1000 - 1;
-    highResolution = highRes;
-    if (!(p->featuresSupported() & 0x02)) {
-        playbackSupported = false;
-        return false;
-    }
-    playbackSupported = true;
-    connectProxy();
-    showBrokenPicture();
-    if (!p->ready)
-        return false;
-    waitingForLogin = false;
-    requestSetup(true);
-    playbackCtl->continueFromSourcePending = true;
-    playbackCtl->sourceTile = source;
-    return true;
-}
-
-void TileWidget::proxyFixed()
-{
-    if (!isOccupied() || !waitingForLogin || !ready())
-        return;
-    stopLoginWait();
-    playbackSupported = (dvrProxy->featuresSupported() & 0x02) != 0;
-    waitingForLogin = false;
-    const int status = dvrProxy->cameraStatus(cameraNumber);
-    if (status == CAM_STATUS_OFFLINE) {
-        isOffline = true;
-        tileState = TILE_STATE_CAMERA_OFFLINE;
-        updateName();
-    } else if (status == CAM_STATUS_UNKNOWN) {
-        isRemoved = true;
-        tileState = TILE_STATE_CAMERA_REMOVED;
-        updateName();
-    } else {
-        requestSetup(false);
-    }
-}
-
-void TileWidget::streamReady(int camera, DvrProxy::StreamResolution res, QString whichStream)
-{
-    if (camera != cameraNumber || res != resolution() || !setupPending || whichStream != requestId)
-        return;
-    setupPending = false;
-    setupFailed = false;
-    tileState = TILE_STATE_LIVE;
-    updateName();
-    showLoading();
-    if (!dvrProxy)
-        return;
-    if (dvrStream) {   // a handle left from an earlier answer
-        disconnectStream();
-        dvrStream->close();
-    }
-    dvrStream = new DvrStream(this, dvrProxy, cameraNumber, resolution());
-    connectStream();
-    frameFormat = dvrStream->streamFormat();
-    if (playbackCtl->continueFromSourcePending)
-        playbackCtl->continueFromSource();
-    else if (playbackCtl->startPending)
-        playbackCtl->startAtPlaybackTime();
-    else
-        startStream();
-}
-
-void TileWidget::streamSetupFailed(int camera, DvrProxy::StreamResolution res, QString whichStream, QString)
-{
-    if (camera != cameraNumber || res != resolution() || !setupPending || whichStream != requestId)
-        return;
-    setupPending = false;
-    playbackCtl->continueFromSourcePending = false;
-    tileState = 0;
-    // A failed state instead of connecting for ever; the camera's next
-    // status report (or the recorder coming back) asks again.
-    setupFailed = true;
-    showBrokenPicture();
-    setNameWithSuffix(tr(" SETUP FAILED"));
-}
-
-// --- start, stop, close ------------------------------------------------------------
-
-bool TileWidget::startStream()
-{
-    if (streamStarted)
-        return true;
-    if (!dvrStream || !tileVisible)
-        return false;
-    if (!dvrStream->startStream(tileId.toString()))
-        return false;
-    streamStarted = true;
-    if (dvrProxy && dvrProxy->isCameraSupportAudio(cameraNumber, highResolution))
-        showAudioIcon(true);
-    if (tileState & TILE_STATE_PLAYBACK) {
-        if (playbackCtl->playbackContext)
-            dvrStream->getCurrentPlaybackTime(playbackCtl->playbackContext);
-        playbackCtl->startTimer();
-    }
-    return true;
-}
-
-bool TileWidget::stopStream()
-{
-    if (!streamStarted)
-        return false;
-    stopAudioIfPlaying();
-    if (dvrProxy && dvrProxy->isCameraSupportAudio(cameraNumber, highResolution))
-        showAudioIcon(false);
-    if (tileState & TILE_STATE_PLAYBACK)
-        playbackCtl->stopTimer();
-    if (dvrStream && dvrStream->stopStream()) {
-        streamStarted = false;
-        return true;
-    }
-    if (!dvrStream)
-        streamStarted = false;
-    return false;
-}
-
-bool TileWidget::closeStream()
-{
-    ptz->finish();   // ePTZ off before the stream goes
-    stopAudioIfPlaying();
-    if (dvrStream)
-        stopStream();
-    if (playbackCtl->playbackContext && dvrStream)
-        dvrStream->closePlayback(playbackCtl->playbackContext);
-    playbackCtl->playbackContext = nullptr;
-    streamStarted = false;
-    pictureShown = false;
-    tileState = 0;
-    playbackCtl->stopTimer();
-    stopLoginWait();
-    if (!dvrStream) {
-        if (setupPending && dvrProxy)
-            dvrProxy->closeStream(cameraNumber, resolution());
-        setupPending = false;
-        return false;
-    }
-    disconnectStream();
-    DvrStream* stream = dvrStream;
-    dvrStream = nullptr;
-    setupPending = false;
-    playbackCtl->contextPending = false;
-    stream->close();
-    return true;
-}
-
-void TileWidget::clearDisplay()
-{
-    if (!isOccupied())
-        return;
-    closeStream();
-    disconnectProxy();
-    resetMembers();
-    loadingMovie->stop();
-    setLabel(QStringLiteral(" "));
-    setBlankBackground();
-    showAudioIcon(false);
-}
-
-void TileWidget::clearDisplayPhaseOne()
-{
-    if (isOccupied())
-        stopStream();
+    return streamCtl->displayCameraInPlayback(key, directory, highRes, source);
 }
 
 DvrStream* TileWidget::detachStream()
 {
-    if (!isOccupied())
-        return nullptr;
-    ptz->finish();
-    stopAudioIfPlaying();
-    if (dvrStream && streamStarted)
-        stopStream();
-    streamStarted = false;
-    pictureShown = false;
-    stopLoginWait();
-    playbackCtl->stopTimer();
-    // A setup still unanswered is given up like closeStream gives it up.
-    if (!dvrStream && setupPending && dvrProxy)
-        dvrProxy->closeStream(cameraNumber, resolution());
-    disconnectStream();
-    DvrStream* stream = dvrStream;
-    dvrStream = nullptr;
-    disconnectProxy();
-    setLabel(QStringLiteral(" "));
-    setBlankBackground();
-    showAudioIcon(false);
-    resetMembers();
-    loadingMovie->stop();
-    return stream;
+    return streamCtl->detachStream();
 }
 
-void TileWidget::streamInterrupted()
+bool TileWidget::startStream()
 {
-    if (isInterrupted)
-        return;
-    isInterrupted = true;
-    setTileStatusTip(tr("Stream interrupted.... attempting to repair"));
+    return streamCtl->startStream();
 }
 
-void TileWidget::streamReconnected()
+bool TileWidget::stopStream()
 {
-    if (!dvrStream)
-        return;
-    tileState &= ~TILE_STATE_PLAYBACK_ERROR;
-    isInterrupted = false;
-    frameFormat = dvrStream->streamFormat();
-    setTileStatusTip(nameLabel->text());
-    updateName();
+    return streamCtl->stopStream();
 }
 
-void TileWidget::streamStopped()
+bool TileWidget::closeStream()
 {
+    return streamCtl->closeStream();
 }
 
-// --- recorder events ---------------------------------------------------------------
-
-void TileWidget::removeCamera(int dvrType, int camNum)
+void TileWidget::clearDisplay()
 {
-    if (dvrType + camNum + 1 != cameraKey || waitingForLogin || isRemoved || !dvrProxy)
-        return;
-    closeStream();
-    showBrokenPicture();
-    setLabel(dvrProxy->deviceName + QStringLiteral(": ") + dvrProxy->cameraName(camNum) + tr(" CAMERA REMOVED"));
-    tileState |= TILE_STATE_CAMERA_REMOVED;
-    isRemoved = true;
-    if (owner && owner->isPlaybackGrid())
-        emit removedCamera(tileNumber, false);
-}
-
-void TileWidget::addCamera(int dvrType, int camNum)
-{
-    if (dvrType + camNum + 1 != cameraKey || !isRemoved || !ready())
-        return;
-    const int status = dvrProxy->cameraStatus(cameraNumber);
-    if (status == CAM_STATUS_OFFLINE) {
-        isRemoved = false;
-        isOffline = true;
-        tileState |= TILE_STATE_CAMERA_OFFLINE;
-        dvrStream = nullptr;
-        updateName();
-    } else if (status == CAM_STATUS_UNKNOWN) {
-        isRemoved = true;
-        tileState = TILE_STATE_CAMERA_REMOVED;
-        updateName();
-    } else {
-        requestSetup(false);
-        isRemoved = false;
-    }
-}
-
-void TileWidget::changedCameraStatus(int dvrType, int camNum, eCameraStatus status, bool isDvrOffline)
-{
-    if (dvrType + camNum + 1 != cameraKey || waitingForLogin || !dvrProxy)
-        return;
-    const int before = tileState;
-    if (isDvrOffline)
-        showBrokenPicture();
-    if (status == CAM_STATUS_ONLINE) {
-        if (tileState & TILE_STATE_PLAYBACK) {
-            playbackCtl->offlineInPlayback = false;
-            if (playbackCtl->failed) {
-                setNameWithSuffix(tr(" PLAYBACK ERROR"));
-                isInterrupted = true;
-                tileState |= TILE_STATE_PLAYBACK_ERROR;
-            } else {
-                isOffline = false;
-                tileState = TILE_STATE_PLAYBACK;
-                updateName();
-            }
-        } else if (!dvrStream) {
-            // Also the retry after a failed setup.
-            if (!setupPending && ready())
-                requestSetup(false);
-            isOffline = false;
-            playbackCtl->offlineInPlayback = false;
-        } else {
-            tileState &= ~TILE_STATE_CAMERA_OFFLINE;
-            updateName();
-            if (streamStarted && dvrProxy->isCameraSupportAudio(cameraNumber, highResolution))
-                showAudioIcon(true);
-            isOffline = false;
-            playbackCtl->offlineInPlayback = false;
-        }
-        return;
-    }
-    if (status != CAM_STATUS_OFFLINE)
-        return;
-    isOffline = false;
-    tileState |= TILE_STATE_CAMERA_OFFLINE;
-    if (before & TILE_STATE_LIVE) {
-        showBrokenPicture();
-        playbackCtl->stopTimer();
-        stopAudioIfPlaying();
-        if (dvrProxy->isCameraSupportAudio(cameraNumber, highResolution))
-            showAudioIcon(false);
-        updateName();
-    } else if (before & TILE_STATE_PLAYBACK) {
-        if (playbackCtl->failed || isDvrOffline) {
-            setNameWithSuffix(tr(" PLAYBACK ERROR"));
-            isInterrupted = true;
-            tileState |= TILE_STATE_PLAYBACK_ERROR;
-        } else {
-            playbackCtl->offlineInPlayback = true;
-        }
-    } else if (!setupPending) {
-        updateName();   // a tile without a stream (failed setup) says offline too
-    }
-}
-
-void TileWidget::updateName(int dvrType, int camNum)
-{
-    if (dvrType + camNum + 1 == cameraKey)
-        updateName();
-}
-
-void TileWidget::updateDvrName(int)
-{
-    updateName();
-}
-
-void TileWidget::cameraPermissionChanged(int dvrType, int camNum, int permission)
-{
-    if (dvrType + camNum + 1 != cameraKey)
-        return;
-    if ((permission & 0x02) && (tileState & TILE_STATE_PLAYBACK)) {
-        playbackCtl->showLive();
-        playbackCtl->stopTimer();
-        if (tileVisible)
-            playbackCtl->denyPlayback();
-    }
-    if (permission & 0x80) {
-        if (streamStarted && dvrProxy && dvrProxy->isCameraSupportAudio(cameraNumber, highResolution))
-            showAudioIcon(true);
-    } else {
-        stopAudioIfPlaying();
-        showAudioIcon(false);
-    }
+    streamCtl->clearDisplay();
 }
 
 // --- audio -------------------------------------------------------------------------------
@@ -1207,7 +653,7 @@ void TileWidget::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     if (fullscreenTile) {
-        if (setupPending || playbackCtl->contextPending)
+        if (streamCtl->setupPending || playbackCtl->contextPending)
             return;
         if (event->button() != Qt::RightButton || !ready()) {
             emit clicked();
@@ -1224,7 +670,7 @@ void TileWidget::mousePressEvent(QMouseEvent* event)
     }
     const bool audio = dvrProxy->isCameraSupportAudio(cameraNumber, highResolution);
     const int cntl = dvrProxy->cameraSupportsPTZ(cameraNumber) && (tileState & TILE_STATE_LIVE) ? 1 : 0;
-    if (!setupPending && !playbackCtl->contextPending && !isInterrupted && !waitingForLogin && !isRemoved && !isOffline)
+    if (!streamCtl->setupPending && !playbackCtl->contextPending && !isInterrupted && !streamCtl->waitingForLogin && !isRemoved && !isOffline)
         emit rightClickSignal(tileNumber, cameraNumber, cntl, audio, false);
 }
 
@@ -1234,7 +680,7 @@ void TileWidget::mouseDoubleClickEvent(QMouseEvent* event)
     if (fullscreenTile || event->button() != Qt::LeftButton)
         return;
     toggleSelection();
-    if (setupPending || playbackCtl->contextPending || isInterrupted || waitingForLogin || isRemoved || isOffline ||
+    if (streamCtl->setupPending || playbackCtl->contextPending || isInterrupted || streamCtl->waitingForLogin || isRemoved || isOffline ||
         !isOccupied() || !ready())
         return;
     if (tileState & TILE_STATE_PLAYBACK)
@@ -1271,7 +717,7 @@ void TileWidget::performDrag()
     const Qt::DropAction action = Prompter::instance().drag(drag, Qt::MoveAction);
     if (!self || action != Qt::IgnoreAction)
         return;
-    if (!isOccupied() || setupPending || playbackCtl->contextPending)
+    if (!isOccupied() || streamCtl->setupPending || playbackCtl->contextPending)
         return;
     if (owner && owner->isPlaybackGrid()) {
         emit dropOutsideATile(tileNumber);
@@ -1290,7 +736,7 @@ bool TileWidget::acceptsDrag(const QDropEvent* event) const
         const TileWidget* from = qobject_cast<const TileWidget*>(source);
         return from && owner && from->owner == owner;
     }
-    RecorderDirectory* directory = owner ? owner->tileRecorders() : recorders;
+    RecorderDirectory* directory = owner ? owner->tileRecorders() : streamCtl->recorders;
     if (!directory || !source)
         return false;
     return directory->isDeviceTree(source);

@@ -21,6 +21,7 @@ class TileAudio;
 class TilePlayback;
 class TileOwner;
 class TilePtz;
+class TileStreamControl;
 class PTZDialog;
 class QLabel;
 class QMovie;
@@ -78,7 +79,7 @@ public:
     bool isConnected() const;
     bool isLive() const;
     bool isVideoDisplayed() const;
-    bool streamUnderConstruction() const { return setupPending || playbackCtl->isContextPending(); }
+    bool streamUnderConstruction() const;
     bool streamUnderConstruction(DvrProxy* p) const;
     // The camera is online on its recorder right now.
     bool isCameraOnline() const;
@@ -128,8 +129,6 @@ public:
 
     // The drag's data type of a tile moved inside its layout.
     static QString tileMimeType();
-    // Interval of the login wait (100 ms).
-    static void setLoginPollMs(int ms);
 
     // Members the owners write.
     int tileNumber = 0;
@@ -149,24 +148,11 @@ signals:
     void playbackTimeUpdated(int camnum, int tilenum, int year, int month, int day, int hour, int minute, int second);
 
 public slots:
-    void updateName(int dvrType, int camNum);
-    void updateDvrName(int dvrType);
-    void removeCamera(int dvrType, int camNum);
-    void addCamera(int dvrType, int camNum);
-    void changedCameraStatus(int dvrType, int camNum, eCameraStatus status, bool isDvrOffline);
-    void streamReady(int cameraNumber, DvrProxy::StreamResolution res, QString whichStream);
-    void streamSetupFailed(int cameraNumber, DvrProxy::StreamResolution res, QString whichStream, QString msg);
     void clearDisplay();
-    void clearDisplayPhaseOne();
     bool startStream();
     bool stopStream();
     bool closeStream();
     void receiveFrame(ZeloFrame frame);
-    void streamInterrupted();
-    void streamReconnected();
-    void streamStopped();
-    void proxyFixed();
-    void cameraPermissionChanged(int dvrType, int camNum, int permission);
     void audioButtonClicked();
     void showPTZ(int tilenum, int camnum, bool eptz);
     void handlePTZ(int op, int arg, int cntl, bool eptz);
@@ -193,14 +179,7 @@ protected:
     void setNameWithSuffix(const QString& suffix);
     void showBrokenPicture();
     void showLoading();
-    void connectProxy();
-    void disconnectProxy();
-    void connectStream();
-    void disconnectStream();
-    void stopLoginWait();
     void stopAudioIfPlaying();
-    void requestSetup(bool forPlayback);
-    void resetMembers();
     void applyFrameStyle();
 
     // Widgets.
@@ -211,7 +190,6 @@ protected:
 
     // Recorder and camera.
     DvrProxy* dvrProxy = nullptr;
-    RecorderDirectory* recorders = nullptr;
     int cameraNumber = -1;
     int cameraKey = -1;
     bool selected = false;
@@ -225,11 +203,6 @@ protected:
     bool highResolution = false;
     bool streamStarted = false;
     QPoint pressPosition;
-    QTimer* loginTimer = nullptr;
-    bool waitingForLogin = true;
-    bool setupPending = false;
-    bool setupFailed = false;
-    QString requestId;
     QUuid tileId;
     bool playbackSupported = false;
     int tileState = 0;
@@ -241,9 +214,8 @@ protected:
     QMovie* loadingMovie = nullptr;
     TileAudio* audio = nullptr;
     TilePlayback* playbackCtl = nullptr;
+    TileStreamControl* streamCtl = nullptr;
 
-    QList<QMetaObject::Connection> proxyConnections;
-    QList<QMetaObject::Connection> streamConnections;
 
 private:
     // Sets the status tip; when the window's status bar shows the old one
@@ -251,6 +223,7 @@ private:
     void setTileStatusTip(const QString& tip);
     friend class TilePicture;
     friend class TilePlayback;
+    friend class TileStreamControl;
     // Tells the stream the size the picture area shows its pictures at.
     void reportDisplaySize();
     // The picture shown: the last frame's bytes wrapped without a copy

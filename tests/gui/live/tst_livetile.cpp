@@ -18,6 +18,7 @@
 #include "live/ptztool.h"
 #include "scriptedprompter.h"
 #include "live/tileaudio.h"
+#include "live/tilestreamcontrol.h"
 #include "live/tilewidget.h"
 #include "protocol/zelodvrproxy.h"
 #include "streams/zelostreambase.h"
@@ -84,7 +85,7 @@ private slots:
 void TestLiveTile::initTestCase()
 {
     LiveRig::initOnce();
-    TileWidget::setLoginPollMs(20);
+    TileStreamControl::setLoginPollMs(20);
     TilePlayback::setPollMs(200);
 }
 

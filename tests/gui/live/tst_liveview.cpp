@@ -13,6 +13,7 @@
 #include "live/newtab.h"
 #include "scriptedprompter.h"
 #include "live/tileaudio.h"
+#include "live/tilestreamcontrol.h"
 #include "live/tilewidget.h"
 #include "live/videodisplaywidget.h"
 
@@ -66,7 +67,7 @@ private:
 void TestLiveView::initTestCase()
 {
     LiveRig::initOnce();
-    TileWidget::setLoginPollMs(20);
+    TileStreamControl::setLoginPollMs(20);
     FullscreenWidget::setDwellStepMs(1);
 }
 
