@@ -92,7 +92,8 @@ void TilePlayback::setPollMs(int ms)
 void TilePlayback::denyPlayback()
 {
     TileNotices::notifyOnce(tile, QStringLiteral("permission"), TileWidget::tr("Playback Permission Denied"),
-               TileWidget::tr("You do not have permission to playback video from this camera."), QString(), true);
+                            TileWidget::tr("You do not have permission to playback video from this camera."), QString(),
+                            true);
 }
 
 void TilePlayback::setToolContainer(ToolContainerWidget* tool)
@@ -324,15 +325,17 @@ void TilePlayback::playbackStreamContextReady(eErrorType err, QString tileID)
         const QString camera = tile->getCameraName();
         if (err == ERR_PLAYBACK_CHANNEL_LIMIT) {
             const QString address = tile->dvrProxy ? tile->dvrProxy->ipAddress : QString();
-            TileNotices::notifyOnce(tile, QStringLiteral("limit:") + address, TileWidget::tr("Playback Limit Reached"),
-                       TileWidget::tr("NVR '%1' has reached the limit of the number of playback streams it can support. "
-                          "Cannot playback video for '%2'.")
-                           .arg(address, QStringLiteral("%1")),
-                       camera, false);
+            TileNotices::notifyOnce(
+                tile, QStringLiteral("limit:") + address, TileWidget::tr("Playback Limit Reached"),
+                TileWidget::tr("NVR '%1' has reached the limit of the number of playback streams it can support. "
+                               "Cannot playback video for '%2'.")
+                    .arg(address, QStringLiteral("%1")),
+                camera, false);
         } else {
-            TileNotices::notifyOnce(tile, QStringLiteral("playback-error"), TileWidget::tr("Playback Error."),
-                       TileWidget::tr("Cannot show stored video for '%1' because an error occured during playback."), camera,
-                       false);
+            TileNotices::notifyOnce(
+                tile, QStringLiteral("playback-error"), TileWidget::tr("Playback Error."),
+                TileWidget::tr("Cannot show stored video for '%1' because an error occured during playback."), camera,
+                false);
         }
         emit tile->removedCamera(tile->tileNumber, true);
         return;
@@ -406,9 +409,8 @@ void TilePlayback::startAtPlaybackTime()
         }
         const QDateTime dayStart(date, QTime(0, 0));
         if (tile->dvrStream)
-            tile->dvrStream->getActivityGraphData(tile->cameraNumber,
-                                            convertLocalToDVREpochTime(dayStart.toMSecsSinceEpoch()) / 1000, 86400,
-                                            7200);
+            tile->dvrStream->getActivityGraphData(
+                tile->cameraNumber, convertLocalToDVREpochTime(dayStart.toMSecsSinceEpoch()) / 1000, 86400, 7200);
     }
     tile->tileState = TILE_STATE_PLAYBACK;
     tile->updateName();
@@ -468,15 +470,15 @@ void TilePlayback::playbackTimeUpdated(qlonglong ms)
     const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, tile->dvrProxy->getOffset());
     const QDate d = t.date();
     const QTime tm = t.time();
-    emit tile->playbackTimeUpdated(tile->cameraKey, tile->tileNumber, d.year(), d.month(), d.day(), tm.hour(), tm.minute(),
-                             tm.second());
+    emit tile->playbackTimeUpdated(tile->cameraKey, tile->tileNumber, d.year(), d.month(), d.day(), tm.hour(),
+                                   tm.minute(), tm.second());
 }
 
 bool TilePlayback::getActivityGraphData(int samples, QDateTime start)
 {
     if (tile->dvrStream)
-        tile->dvrStream->getActivityGraphData(tile->cameraNumber, convertLocalToDVREpochTime(start.toMSecsSinceEpoch()) / 1000,
-                                        86400, samples);
+        tile->dvrStream->getActivityGraphData(
+            tile->cameraNumber, convertLocalToDVREpochTime(start.toMSecsSinceEpoch()) / 1000, 86400, samples);
     return true;
 }
 
@@ -484,7 +486,8 @@ void TilePlayback::activityDataReceived(ZeloFrame data, QDateTime dateTime)
 {
     const QDate d = dateTime.date();
     const QTime t = dateTime.time();
-    emit tile->sendingActivityData(tile->cameraKey, d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), data);
+    emit tile->sendingActivityData(tile->cameraKey, d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(),
+                                   data);
 }
 
 void TilePlayback::getTilePlaybackParameters(int* key, ePlaybackSpeedType* speed, eTimeSeekType* seekType,
@@ -492,8 +495,8 @@ void TilePlayback::getTilePlaybackParameters(int* key, ePlaybackSpeedType* speed
 {
     if (key)
         *key = tile->cameraKey;
-    const bool usable = (tile->tileState & TILE_STATE_PLAYBACK) && !tile->isRemoved && !tile->streamCtl->isWaitingForLogin() && !tile->isInterrupted &&
-                        playbackContext;
+    const bool usable = (tile->tileState & TILE_STATE_PLAYBACK) && !tile->isRemoved &&
+                        !tile->streamCtl->isWaitingForLogin() && !tile->isInterrupted && playbackContext;
     if (speed)
         *speed = usable ? static_cast<ePlaybackSpeedType>(int(playbackContext->speed)) : SPEED_UNCHANGED;
     if (seekType)

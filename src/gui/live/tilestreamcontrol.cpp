@@ -62,12 +62,12 @@ void TileStreamControl::connectProxy()
                      << connect(p, &DvrProxy::cameraRemoved, this, &TileStreamControl::removeCamera)
                      << connect(p, &DvrProxy::cameraAdded, this, &TileStreamControl::addCamera)
                      << connect(p, &DvrProxy::cameraStatusChanged, this, &TileStreamControl::changedCameraStatus)
-                     << connect(p, &DvrProxy::cameraNameChanged, this,
-                                &TileStreamControl::cameraNameChanged)
+                     << connect(p, &DvrProxy::cameraNameChanged, this, &TileStreamControl::cameraNameChanged)
                      << connect(p, &DvrProxy::dvrNameChanged, this, &TileStreamControl::dvrNameChanged)
                      << connect(p, &DvrProxy::streamReady, this, &TileStreamControl::streamReady)
                      << connect(p, &DvrProxy::streamSetupFailed, this, &TileStreamControl::streamSetupFailed)
-                     << connect(p, &DvrProxy::cameraPermissionChanged, this, &TileStreamControl::cameraPermissionChanged)
+                     << connect(p, &DvrProxy::cameraPermissionChanged, this,
+                                &TileStreamControl::cameraPermissionChanged)
                      // A tile waiting for the login starts at once rather than at its next poll.
                      << connect(p, &DvrProxy::dvrReady, this, [this] {
                             if (waitingForLogin && tile->tileVisible && tile->ready()) {
@@ -90,14 +90,14 @@ void TileStreamControl::connectStream()
     if (!tile->dvrStream)
         return;
     DvrStream* s = tile->dvrStream;
-    streamConnections << connect(s, &DvrStream::nextFrame, tile, &TileWidget::receiveFrame)
-                      << connect(s, &DvrStream::streamInterrupted, this, &TileStreamControl::streamInterrupted)
-                      << connect(s, &DvrStream::streamConnected, this, &TileStreamControl::streamReconnected)
-                      << connect(s, &DvrStream::streamStopped, this, &TileStreamControl::streamStopped)
-                      << connect(s, &DvrStream::playbackContextReady, tile->playbackCtl,
-                                 &TilePlayback::playbackStreamContextReady)
-                      << connect(s, &DvrStream::playbackTimeUpdate, tile->playbackCtl, &TilePlayback::playbackTimeUpdated)
-                      << connect(s, &DvrStream::receivedActivityData, tile->playbackCtl, &TilePlayback::activityDataReceived);
+    streamConnections
+        << connect(s, &DvrStream::nextFrame, tile, &TileWidget::receiveFrame)
+        << connect(s, &DvrStream::streamInterrupted, this, &TileStreamControl::streamInterrupted)
+        << connect(s, &DvrStream::streamConnected, this, &TileStreamControl::streamReconnected)
+        << connect(s, &DvrStream::streamStopped, this, &TileStreamControl::streamStopped)
+        << connect(s, &DvrStream::playbackContextReady, tile->playbackCtl, &TilePlayback::playbackStreamContextReady)
+        << connect(s, &DvrStream::playbackTimeUpdate, tile->playbackCtl, &TilePlayback::playbackTimeUpdated)
+        << connect(s, &DvrStream::receivedActivityData, tile->playbackCtl, &TilePlayback::activityDataReceived);
     tile->reportDisplaySize();
 }
 
@@ -505,7 +505,8 @@ void TileStreamControl::removeCamera(int dvrType, int camNum)
         return;
     closeStream();
     tile->showBrokenPicture();
-    tile->setLabel(tile->dvrProxy->deviceName + QStringLiteral(": ") + tile->dvrProxy->cameraName(camNum) + TileWidget::tr(" CAMERA REMOVED"));
+    tile->setLabel(tile->dvrProxy->deviceName + QStringLiteral(": ") + tile->dvrProxy->cameraName(camNum) +
+                   TileWidget::tr(" CAMERA REMOVED"));
     tile->tileState |= TILE_STATE_CAMERA_REMOVED;
     tile->isRemoved = true;
     if (tile->owner && tile->owner->isPlaybackGrid())
@@ -614,7 +615,8 @@ void TileStreamControl::cameraPermissionChanged(int dvrType, int camNum, int per
             tile->playbackCtl->denyPlayback();
     }
     if (permission & 0x80) {
-        if (tile->streamStarted && tile->dvrProxy && tile->dvrProxy->isCameraSupportAudio(tile->cameraNumber, tile->highResolution))
+        if (tile->streamStarted && tile->dvrProxy &&
+            tile->dvrProxy->isCameraSupportAudio(tile->cameraNumber, tile->highResolution))
             tile->showAudioIcon(true);
     } else {
         tile->stopAudioIfPlaying();

@@ -606,7 +606,8 @@ void TileWidget::startAudioStream(int tn, int cn, bool highRes, int)
     if (!audio->start(dvrProxy, playback, tileState & TILE_STATE_LIVE, cameraNumber, highRes)) {
         setTileStatusTip(tr("No audio output device: the video goes on without sound."));
         TileNotices::notifyOnce(this, QStringLiteral("no-audio-device"), tr("Audio"),
-                   tr("No audio output device is available. The video goes on without sound."), QString(), false);
+                                tr("No audio output device is available. The video goes on without sound."), QString(),
+                                false);
         return;
     }
     audioButton->setIcon(QIcon(QStringLiteral(":/louder.png")));
@@ -617,7 +618,8 @@ void TileWidget::stopAudioStream(int tn, int cn, bool highRes, int)
 {
     if (!audio->isPlaying() || tn != tileNumber || cn != cameraNumber)
         return;
-    audio->stop(dvrProxy, (tileState & TILE_STATE_PLAYBACK) ? playbackCtl->playbackContext : nullptr, cameraNumber, highRes);
+    audio->stop(dvrProxy, (tileState & TILE_STATE_PLAYBACK) ? playbackCtl->playbackContext : nullptr, cameraNumber,
+                highRes);
     audioButton->setIcon(QIcon(QStringLiteral(":/mute.png")));
     emit tileStoppedPlayingAudio();
 }
@@ -670,7 +672,8 @@ void TileWidget::mousePressEvent(QMouseEvent* event)
     }
     const bool audio = dvrProxy->isCameraSupportAudio(cameraNumber, highResolution);
     const int cntl = dvrProxy->cameraSupportsPTZ(cameraNumber) && (tileState & TILE_STATE_LIVE) ? 1 : 0;
-    if (!streamCtl->setupPending && !playbackCtl->contextPending && !isInterrupted && !streamCtl->waitingForLogin && !isRemoved && !isOffline)
+    if (!streamCtl->setupPending && !playbackCtl->contextPending && !isInterrupted && !streamCtl->waitingForLogin &&
+        !isRemoved && !isOffline)
         emit rightClickSignal(tileNumber, cameraNumber, cntl, audio, false);
 }
 
@@ -680,8 +683,8 @@ void TileWidget::mouseDoubleClickEvent(QMouseEvent* event)
     if (fullscreenTile || event->button() != Qt::LeftButton)
         return;
     toggleSelection();
-    if (streamCtl->setupPending || playbackCtl->contextPending || isInterrupted || streamCtl->waitingForLogin || isRemoved || isOffline ||
-        !isOccupied() || !ready())
+    if (streamCtl->setupPending || playbackCtl->contextPending || isInterrupted || streamCtl->waitingForLogin ||
+        isRemoved || isOffline || !isOccupied() || !ready())
         return;
     if (tileState & TILE_STATE_PLAYBACK)
         emit tileFullScreenSignal(tileNumber, cameraKey);
