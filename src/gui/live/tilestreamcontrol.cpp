@@ -54,9 +54,9 @@ void TileStreamControl::setLoginPollMs(int ms)
 void TileStreamControl::connectProxy()
 {
     disconnectProxy();
-    if (!tile->dvrProxy)
+    if (!dvrProxy)
         return;
-    DvrProxy* p = tile->dvrProxy;
+    DvrProxy* p = dvrProxy;
     proxyConnections << connect(p, &DvrProxy::connectionClosed, this, &TileStreamControl::clearDisplayPhaseOne)
                      << connect(p, &DvrProxy::connectionClosedPhaseTwo, this, &TileStreamControl::clearDisplay)
                      << connect(p, &DvrProxy::cameraRemoved, this, &TileStreamControl::removeCamera)
@@ -87,9 +87,9 @@ void TileStreamControl::disconnectProxy()
 void TileStreamControl::connectStream()
 {
     disconnectStream();
-    if (!tile->dvrStream)
+    if (!dvrStream)
         return;
-    DvrStream* s = tile->dvrStream;
+    DvrStream* s = dvrStream;
     streamConnections
         << connect(s, &DvrStream::nextFrame, tile, &TileWidget::receiveFrame)
         << connect(s, &DvrStream::streamInterrupted, this, &TileStreamControl::streamInterrupted)
@@ -115,21 +115,21 @@ void TileStreamControl::stopLoginWait()
 
 void TileStreamControl::resetMembers()
 {
-    tile->dvrProxy = nullptr;
+    dvrProxy = nullptr;
     tile->cameraNumber = -1;
-    tile->cameraKey = -1;
+    cameraKey = -1;
     tile->streamStarted = false;
-    tile->dvrStream = nullptr;
+    dvrStream = nullptr;
     stopLoginWait();
     setupPending = false;
     setupFailed = false;
     waitingForLogin = true;
-    tile->highResolution = false;
-    tile->playbackSupported = false;
+    highResolution = false;
+    playbackSupported = false;
     tile->tileState = 0;
     tile->isInterrupted = false;
-    tile->isRemoved = false;
-    tile->isOffline = false;
+    isRemoved = false;
+    isOffline = false;
     tile->pictureShown = false;
     tile->playbackCtl->reset();
 }
@@ -140,7 +140,7 @@ void TileStreamControl::requestSetup(bool forPlayback)
     setupPending = true;
     setupFailed = false;
     const bool twoByTwo = tile->owner && tile->owner->tileGridDimension() == 2;
-    tile->dvrProxy->setupStream(tile->cameraNumber, tile->resolution(), requestId, forPlayback, twoByTwo);
+    dvrProxy->setupStream(tile->cameraNumber, tile->resolution(), requestId, forPlayback, twoByTwo);
 }
 
 bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, bool highRes, bool forPlayback)
@@ -149,19 +149,19 @@ bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, boo
         return true;
     if (tile->isOccupied())
         clearDisplay();
-    tile->dvrStream = nullptr;
+    dvrStream = nullptr;
     recorders = directory;
     DvrProxy* p = lookUpProxy(directory, key);
     if (!p) {
-        tile->dvrProxy = nullptr;
+        dvrProxy = nullptr;
         reportMissingProxy();
         return false;
     }
-    tile->dvrProxy = p;
-    tile->cameraKey = key;
+    dvrProxy = p;
+    cameraKey = key;
     tile->cameraNumber = key % 1000 - 1;
-    tile->highResolution = highRes;
-    tile->playbackSupported = (p->featuresSupported() & 0x02) != 0;
+    highResolution = highRes;
+    playbackSupported = (p->featuresSupported() & 0x02) != 0;
     connectProxy();
     tile->showBrokenPicture();
 
@@ -169,13 +169,13 @@ bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, boo
         waitingForLogin = false;
         const int status = p->cameraStatus(tile->cameraNumber);
         if (status == CAM_STATUS_OFFLINE && !forPlayback) {
-            tile->isOffline = true;
+            isOffline = true;
             tile->tileState = TILE_STATE_CAMERA_OFFLINE;
             tile->updateName();
             return false;
         }
         if (status == CAM_STATUS_UNKNOWN) {
-            tile->isRemoved = true;
+            isRemoved = true;
             tile->tileState = TILE_STATE_CAMERA_REMOVED;
             tile->updateName();
             return false;
@@ -184,7 +184,7 @@ bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, boo
         return false;
     }
     waitingForLogin = true;
-    tile->dvrStream = nullptr;
+    dvrStream = nullptr;
     tile->playbackCtl->playbackContext = nullptr;
     tile->streamStarted = false;
     tile->setLabel(p->deviceName + TileWidget::tr(": connecting to NVR...."));
@@ -207,17 +207,17 @@ bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, boo
     recorders = directory;
     DvrProxy* p = lookUpProxy(directory, key);
     if (!p) {
-        tile->dvrProxy = nullptr;
+        dvrProxy = nullptr;
         reportMissingProxy();
         if (stream)
             stream->close();
         return false;
     }
-    tile->dvrProxy = p;
-    tile->cameraKey = key;
+    dvrProxy = p;
+    cameraKey = key;
     tile->cameraNumber = key % 1000 - 1;
-    tile->highResolution = highRes;
-    tile->playbackSupported = (p->featuresSupported() & 0x02) != 0;
+    highResolution = highRes;
+    playbackSupported = (p->featuresSupported() & 0x02) != 0;
     connectProxy();
     tile->showBrokenPicture();
 
@@ -225,7 +225,7 @@ bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, boo
         if (stream)
             stream->close();
         waitingForLogin = true;
-        tile->dvrStream = nullptr;
+        dvrStream = nullptr;
         tile->playbackCtl->playbackContext = nullptr;
         tile->streamStarted = false;
         tile->tileState = 0;
@@ -235,11 +235,11 @@ bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, boo
     }
     waitingForLogin = false;
     tile->tileState = stateBits;
-    tile->isRemoved = stateBits & TILE_STATE_CAMERA_REMOVED;
+    isRemoved = stateBits & TILE_STATE_CAMERA_REMOVED;
     tile->isInterrupted = stateBits & TILE_STATE_PLAYBACK_ERROR;
-    tile->isOffline = stateBits & TILE_STATE_CAMERA_OFFLINE;
+    isOffline = stateBits & TILE_STATE_CAMERA_OFFLINE;
     if (stream) {
-        tile->dvrStream = stream;
+        dvrStream = stream;
         tile->frameFormat = stream->streamFormat();
         tile->updateName();
         connectStream();
@@ -254,12 +254,12 @@ bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, boo
                 tile->showBrokenPicture();
         }
     } else {
-        tile->dvrStream = nullptr;
+        dvrStream = nullptr;
         tile->playbackCtl->playbackContext = nullptr;
         QString suffix;
-        if (tile->isRemoved)
+        if (isRemoved)
             suffix = TileWidget::tr(" CAMERA REMOVED");
-        else if (tile->isOffline)
+        else if (isOffline)
             suffix = TileWidget::tr(" CAMERA OFFLINE");
         tile->setNameWithSuffix(suffix);
     }
@@ -275,19 +275,19 @@ bool TileStreamControl::displayCameraInPlayback(int key, RecorderDirectory* dire
     recorders = directory;
     DvrProxy* p = lookUpProxy(directory, key);
     if (!p) {
-        tile->dvrProxy = nullptr;
+        dvrProxy = nullptr;
         reportMissingProxy();
         return false;
     }
-    tile->dvrProxy = p;
-    tile->cameraKey = key;
+    dvrProxy = p;
+    cameraKey = key;
     tile->cameraNumber = key % 1000 - 1;
-    tile->highResolution = highRes;
+    highResolution = highRes;
     if (!(p->featuresSupported() & 0x02)) {
-        tile->playbackSupported = false;
+        playbackSupported = false;
         return false;
     }
-    tile->playbackSupported = true;
+    playbackSupported = true;
     connectProxy();
     tile->showBrokenPicture();
     if (!p->ready)
@@ -304,15 +304,15 @@ void TileStreamControl::proxyFixed()
     if (!tile->isOccupied() || !waitingForLogin || !tile->ready())
         return;
     stopLoginWait();
-    tile->playbackSupported = (tile->dvrProxy->featuresSupported() & 0x02) != 0;
+    playbackSupported = (dvrProxy->featuresSupported() & 0x02) != 0;
     waitingForLogin = false;
-    const int status = tile->dvrProxy->cameraStatus(tile->cameraNumber);
+    const int status = dvrProxy->cameraStatus(tile->cameraNumber);
     if (status == CAM_STATUS_OFFLINE) {
-        tile->isOffline = true;
+        isOffline = true;
         tile->tileState = TILE_STATE_CAMERA_OFFLINE;
         tile->updateName();
     } else if (status == CAM_STATUS_UNKNOWN) {
-        tile->isRemoved = true;
+        isRemoved = true;
         tile->tileState = TILE_STATE_CAMERA_REMOVED;
         tile->updateName();
     } else {
@@ -329,15 +329,15 @@ void TileStreamControl::streamReady(int camera, DvrProxy::StreamResolution res, 
     tile->tileState = TILE_STATE_LIVE;
     tile->updateName();
     tile->showLoading();
-    if (!tile->dvrProxy)
+    if (!dvrProxy)
         return;
-    if (tile->dvrStream) {   // a handle left from an earlier answer
+    if (dvrStream) {   // a handle left from an earlier answer
         disconnectStream();
-        tile->dvrStream->close();
+        dvrStream->close();
     }
-    tile->dvrStream = new DvrStream(tile, tile->dvrProxy, tile->cameraNumber, tile->resolution());
+    dvrStream = new DvrStream(tile, dvrProxy, tile->cameraNumber, tile->resolution());
     connectStream();
-    tile->frameFormat = tile->dvrStream->streamFormat();
+    tile->frameFormat = dvrStream->streamFormat();
     if (tile->playbackCtl->continueFromSourcePending)
         tile->playbackCtl->continueFromSource();
     else if (tile->playbackCtl->startPending)
@@ -366,16 +366,16 @@ bool TileStreamControl::startStream()
 {
     if (tile->streamStarted)
         return true;
-    if (!tile->dvrStream || !tile->tileVisible)
+    if (!dvrStream || !tile->tileVisible)
         return false;
-    if (!tile->dvrStream->startStream(tile->tileId.toString()))
+    if (!dvrStream->startStream(tile->tileId.toString()))
         return false;
     tile->streamStarted = true;
-    if (tile->dvrProxy && tile->dvrProxy->isCameraSupportAudio(tile->cameraNumber, tile->highResolution))
+    if (dvrProxy && dvrProxy->isCameraSupportAudio(tile->cameraNumber, highResolution))
         tile->showAudioIcon(true);
     if (tile->tileState & TILE_STATE_PLAYBACK) {
         if (tile->playbackCtl->playbackContext)
-            tile->dvrStream->getCurrentPlaybackTime(tile->playbackCtl->playbackContext);
+            dvrStream->getCurrentPlaybackTime(tile->playbackCtl->playbackContext);
         tile->playbackCtl->startTimer();
     }
     return true;
@@ -386,15 +386,15 @@ bool TileStreamControl::stopStream()
     if (!tile->streamStarted)
         return false;
     tile->stopAudioIfPlaying();
-    if (tile->dvrProxy && tile->dvrProxy->isCameraSupportAudio(tile->cameraNumber, tile->highResolution))
+    if (dvrProxy && dvrProxy->isCameraSupportAudio(tile->cameraNumber, highResolution))
         tile->showAudioIcon(false);
     if (tile->tileState & TILE_STATE_PLAYBACK)
         tile->playbackCtl->stopTimer();
-    if (tile->dvrStream && tile->dvrStream->stopStream()) {
+    if (dvrStream && dvrStream->stopStream()) {
         tile->streamStarted = false;
         return true;
     }
-    if (!tile->dvrStream)
+    if (!dvrStream)
         tile->streamStarted = false;
     return false;
 }
@@ -403,25 +403,25 @@ bool TileStreamControl::closeStream()
 {
     tile->ptz->finish();   // ePTZ off before the stream goes
     tile->stopAudioIfPlaying();
-    if (tile->dvrStream)
+    if (dvrStream)
         stopStream();
-    if (tile->playbackCtl->playbackContext && tile->dvrStream)
-        tile->dvrStream->closePlayback(tile->playbackCtl->playbackContext);
+    if (tile->playbackCtl->playbackContext && dvrStream)
+        dvrStream->closePlayback(tile->playbackCtl->playbackContext);
     tile->playbackCtl->playbackContext = nullptr;
     tile->streamStarted = false;
     tile->pictureShown = false;
     tile->tileState = 0;
     tile->playbackCtl->stopTimer();
     stopLoginWait();
-    if (!tile->dvrStream) {
-        if (setupPending && tile->dvrProxy)
-            tile->dvrProxy->closeStream(tile->cameraNumber, tile->resolution());
+    if (!dvrStream) {
+        if (setupPending && dvrProxy)
+            dvrProxy->closeStream(tile->cameraNumber, tile->resolution());
         setupPending = false;
         return false;
     }
     disconnectStream();
-    DvrStream* stream = tile->dvrStream;
-    tile->dvrStream = nullptr;
+    DvrStream* stream = dvrStream;
+    dvrStream = nullptr;
     setupPending = false;
     tile->playbackCtl->contextPending = false;
     stream->close();
@@ -453,18 +453,18 @@ DvrStream* TileStreamControl::detachStream()
         return nullptr;
     tile->ptz->finish();
     tile->stopAudioIfPlaying();
-    if (tile->dvrStream && tile->streamStarted)
+    if (dvrStream && tile->streamStarted)
         stopStream();
     tile->streamStarted = false;
     tile->pictureShown = false;
     stopLoginWait();
     tile->playbackCtl->stopTimer();
     // A setup still unanswered is given up like closeStream gives it up.
-    if (!tile->dvrStream && setupPending && tile->dvrProxy)
-        tile->dvrProxy->closeStream(tile->cameraNumber, tile->resolution());
+    if (!dvrStream && setupPending && dvrProxy)
+        dvrProxy->closeStream(tile->cameraNumber, tile->resolution());
     disconnectStream();
-    DvrStream* stream = tile->dvrStream;
-    tile->dvrStream = nullptr;
+    DvrStream* stream = dvrStream;
+    dvrStream = nullptr;
     disconnectProxy();
     tile->setLabel(QStringLiteral(" "));
     tile->setBlankBackground();
@@ -484,11 +484,11 @@ void TileStreamControl::streamInterrupted()
 
 void TileStreamControl::streamReconnected()
 {
-    if (!tile->dvrStream)
+    if (!dvrStream)
         return;
     tile->tileState &= ~TILE_STATE_PLAYBACK_ERROR;
     tile->isInterrupted = false;
-    tile->frameFormat = tile->dvrStream->streamFormat();
+    tile->frameFormat = dvrStream->streamFormat();
     tile->setTileStatusTip(tile->nameLabel->text());
     tile->updateName();
 }
@@ -501,42 +501,42 @@ void TileStreamControl::streamStopped()
 
 void TileStreamControl::removeCamera(int dvrType, int camNum)
 {
-    if (dvrType + camNum + 1 != tile->cameraKey || waitingForLogin || tile->isRemoved || !tile->dvrProxy)
+    if (dvrType + camNum + 1 != cameraKey || waitingForLogin || isRemoved || !dvrProxy)
         return;
     closeStream();
     tile->showBrokenPicture();
-    tile->setLabel(tile->dvrProxy->deviceName + QStringLiteral(": ") + tile->dvrProxy->cameraName(camNum) +
+    tile->setLabel(dvrProxy->deviceName + QStringLiteral(": ") + dvrProxy->cameraName(camNum) +
                    TileWidget::tr(" CAMERA REMOVED"));
     tile->tileState |= TILE_STATE_CAMERA_REMOVED;
-    tile->isRemoved = true;
+    isRemoved = true;
     if (tile->owner && tile->owner->isPlaybackGrid())
         emit tile->removedCamera(tile->tileNumber, false);
 }
 
 void TileStreamControl::addCamera(int dvrType, int camNum)
 {
-    if (dvrType + camNum + 1 != tile->cameraKey || !tile->isRemoved || !tile->ready())
+    if (dvrType + camNum + 1 != cameraKey || !isRemoved || !tile->ready())
         return;
-    const int status = tile->dvrProxy->cameraStatus(tile->cameraNumber);
+    const int status = dvrProxy->cameraStatus(tile->cameraNumber);
     if (status == CAM_STATUS_OFFLINE) {
-        tile->isRemoved = false;
-        tile->isOffline = true;
+        isRemoved = false;
+        isOffline = true;
         tile->tileState |= TILE_STATE_CAMERA_OFFLINE;
-        tile->dvrStream = nullptr;
+        dvrStream = nullptr;
         tile->updateName();
     } else if (status == CAM_STATUS_UNKNOWN) {
-        tile->isRemoved = true;
+        isRemoved = true;
         tile->tileState = TILE_STATE_CAMERA_REMOVED;
         tile->updateName();
     } else {
         requestSetup(false);
-        tile->isRemoved = false;
+        isRemoved = false;
     }
 }
 
 void TileStreamControl::changedCameraStatus(int dvrType, int camNum, eCameraStatus status, bool isDvrOffline)
 {
-    if (dvrType + camNum + 1 != tile->cameraKey || waitingForLogin || !tile->dvrProxy)
+    if (dvrType + camNum + 1 != cameraKey || waitingForLogin || !dvrProxy)
         return;
     const int before = tile->tileState;
     if (isDvrOffline)
@@ -549,35 +549,35 @@ void TileStreamControl::changedCameraStatus(int dvrType, int camNum, eCameraStat
                 tile->isInterrupted = true;
                 tile->tileState |= TILE_STATE_PLAYBACK_ERROR;
             } else {
-                tile->isOffline = false;
+                isOffline = false;
                 tile->tileState = TILE_STATE_PLAYBACK;
                 tile->updateName();
             }
-        } else if (!tile->dvrStream) {
+        } else if (!dvrStream) {
             // Also the retry after a failed setup.
             if (!setupPending && tile->ready())
                 requestSetup(false);
-            tile->isOffline = false;
+            isOffline = false;
             tile->playbackCtl->offlineInPlayback = false;
         } else {
             tile->tileState &= ~TILE_STATE_CAMERA_OFFLINE;
             tile->updateName();
-            if (tile->streamStarted && tile->dvrProxy->isCameraSupportAudio(tile->cameraNumber, tile->highResolution))
+            if (tile->streamStarted && dvrProxy->isCameraSupportAudio(tile->cameraNumber, highResolution))
                 tile->showAudioIcon(true);
-            tile->isOffline = false;
+            isOffline = false;
             tile->playbackCtl->offlineInPlayback = false;
         }
         return;
     }
     if (status != CAM_STATUS_OFFLINE)
         return;
-    tile->isOffline = false;
+    isOffline = false;
     tile->tileState |= TILE_STATE_CAMERA_OFFLINE;
     if (before & TILE_STATE_LIVE) {
         tile->showBrokenPicture();
         tile->playbackCtl->stopTimer();
         tile->stopAudioIfPlaying();
-        if (tile->dvrProxy->isCameraSupportAudio(tile->cameraNumber, tile->highResolution))
+        if (dvrProxy->isCameraSupportAudio(tile->cameraNumber, highResolution))
             tile->showAudioIcon(false);
         tile->updateName();
     } else if (before & TILE_STATE_PLAYBACK) {
@@ -595,7 +595,7 @@ void TileStreamControl::changedCameraStatus(int dvrType, int camNum, eCameraStat
 
 void TileStreamControl::cameraNameChanged(int dvrType, int camNum)
 {
-    if (dvrType + camNum + 1 == tile->cameraKey)
+    if (dvrType + camNum + 1 == cameraKey)
         tile->updateName();
 }
 
@@ -606,7 +606,7 @@ void TileStreamControl::dvrNameChanged(int)
 
 void TileStreamControl::cameraPermissionChanged(int dvrType, int camNum, int permission)
 {
-    if (dvrType + camNum + 1 != tile->cameraKey)
+    if (dvrType + camNum + 1 != cameraKey)
         return;
     if ((permission & 0x02) && (tile->tileState & TILE_STATE_PLAYBACK)) {
         tile->playbackCtl->showLive();
@@ -615,8 +615,8 @@ void TileStreamControl::cameraPermissionChanged(int dvrType, int camNum, int per
             tile->playbackCtl->denyPlayback();
     }
     if (permission & 0x80) {
-        if (tile->streamStarted && tile->dvrProxy &&
-            tile->dvrProxy->isCameraSupportAudio(tile->cameraNumber, tile->highResolution))
+        if (tile->streamStarted && dvrProxy &&
+            dvrProxy->isCameraSupportAudio(tile->cameraNumber, highResolution))
             tile->showAudioIcon(true);
     } else {
         tile->stopAudioIfPlaying();

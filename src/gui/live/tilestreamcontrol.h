@@ -66,6 +66,7 @@ private slots:
     void cameraPermissionChanged(int dvrType, int camNum, int permission);
 
 private:
+    friend class TilePlayback;
     friend class TileWidget;
     void connectProxy();
     void connectStream();
@@ -73,6 +74,14 @@ private:
     void requestSetup(bool forPlayback);
 
     TileWidget* tile;
+    // The camera's recorder and the tile's handle on its shared stream.
+    DvrProxy* dvrProxy = nullptr;
+    DvrStream* dvrStream = nullptr;
+    int cameraKey = -1;
+    bool highResolution = false;
+    bool playbackSupported = false;
+    bool isRemoved = false;
+    bool isOffline = false;
     RecorderDirectory* recorders = nullptr;
     QTimer* loginTimer = nullptr;
     bool waitingForLogin = true;

@@ -211,7 +211,7 @@ TileWidget::TileWidget(QWidget* parent) : QWidget(parent), tileId(QUuid::createU
     audio = new TileAudio(this);
     connect(audio, &TileAudio::networkError, this, [this] {
         QLOG_ERROR() << "Audio network error!!!";
-        stopAudioStream(tileNumber, cameraNumber, highResolution, 0);
+        stopAudioStream(tileNumber, cameraNumber, streamCtl->highResolution, 0);
     });
 
     loadingMovie = new QMovie(QStringLiteral(":/loading.gif"));
@@ -224,7 +224,7 @@ TileWidget::~TileWidget()
     streamCtl->stopLoginWait();
     ptz->finish();
     if (audio->isPlaying())
-        stopAudioStream(tileNumber, cameraNumber, highResolution, 0);
+        stopAudioStream(tileNumber, cameraNumber, streamCtl->highResolution, 0);
     // Every occupied tile gives its stream back, started or not, and a
     // setup still unanswered is closed on the recorder.
     if (isOccupied())
@@ -263,12 +263,12 @@ QString TileWidget::tileMimeType()
 
 bool TileWidget::ready() const
 {
-    return dvrProxy && dvrProxy->ready;
+    return streamCtl->dvrProxy && streamCtl->dvrProxy->ready;
 }
 
 bool TileWidget::isConnected() const
 {
-    return ready() && !isOffline && !isRemoved;
+    return ready() && !streamCtl->isOffline && !streamCtl->isRemoved;
 }
 
 bool TileWidget::isLive() const
@@ -279,6 +279,31 @@ bool TileWidget::isLive() const
 bool TileWidget::isVideoDisplayed() const
 {
     return isOccupied() && isConnected() && streamStarted;
+}
+
+int TileWidget::getCameraKey() const
+{
+    return streamCtl->cameraKey;
+}
+
+bool TileWidget::hasStream() const
+{
+    return streamCtl->dvrStream != nullptr;
+}
+
+DvrProxy* TileWidget::proxy() const
+{
+    return streamCtl->dvrProxy;
+}
+
+DvrStream* TileWidget::stream() const
+{
+    return streamCtl->dvrStream;
+}
+
+bool TileWidget::playbackIsSupported() const
+{
+    return streamCtl->playbackSupported;
 }
 
 bool TileWidget::isAudioPlaying() const
@@ -293,12 +318,12 @@ bool TileWidget::streamUnderConstruction() const
 
 bool TileWidget::streamUnderConstruction(DvrProxy* p) const
 {
-    return p && p == dvrProxy && (streamCtl->setupPending || playbackCtl->contextPending);
+    return p && p == streamCtl->dvrProxy && (streamCtl->setupPending || playbackCtl->contextPending);
 }
 
 bool TileWidget::isCameraOnline() const
 {
-    return dvrProxy && isOccupied() && dvrProxy->cameraStatus(cameraNumber) == CAM_STATUS_ONLINE;
+    return streamCtl->dvrProxy && isOccupied() && streamCtl->dvrProxy->cameraStatus(cameraNumber) == CAM_STATUS_ONLINE;
 }
 
 QPixmap TileWidget::getPixmap() const
@@ -312,7 +337,7 @@ QPixmap TileWidget::getPixmap() const
 
 QString TileWidget::getCameraName() const
 {
-    return dvrProxy ? dvrProxy->cameraName(cameraNumber) : QString();
+    return streamCtl->dvrProxy ? streamCtl->dvrProxy->cameraName(cameraNumber) : QString();
 }
 
 QString TileWidget::cameraNameText() const
@@ -322,9 +347,9 @@ QString TileWidget::cameraNameText() const
 
 QString TileWidget::getTileName() const
 {
-    if (!dvrProxy)
+    if (!streamCtl->dvrProxy)
         return QString();
-    return dvrProxy->deviceName + QLatin1Char('_') + getCameraName();
+    return streamCtl->dvrProxy->deviceName + QLatin1Char('_') + getCameraName();
 }
 
 QString TileWidget::nameText() const
@@ -334,7 +359,7 @@ QString TileWidget::nameText() const
 
 DvrProxy::StreamResolution TileWidget::resolution() const
 {
-    return highResolution ? DvrProxy::STREAM_RES_HIGH : DvrProxy::STREAM_RES_LOW;
+    return streamCtl->highResolution ? DvrProxy::STREAM_RES_HIGH : DvrProxy::STREAM_RES_LOW;
 }
 
 // --- presentation --------------------------------------------------------------
@@ -365,14 +390,14 @@ void TileWidget::setLabel(QString text)
 
 void TileWidget::setNameWithSuffix(const QString& suffix)
 {
-    if (!dvrProxy)
+    if (!streamCtl->dvrProxy)
         return;
-    setLabel(dvrProxy->deviceName + QStringLiteral(": ") + getCameraName() + suffix);
+    setLabel(streamCtl->dvrProxy->deviceName + QStringLiteral(": ") + getCameraName() + suffix);
 }
 
 void TileWidget::updateName()
 {
-    if (!dvrProxy)
+    if (!streamCtl->dvrProxy)
         return;
     setNameWithSuffix(getModeString());
 }
@@ -489,8 +514,8 @@ void TileWidget::showLoading()
 
 void TileWidget::receiveFrame(ZeloFrame frame)
 {
-    if (dvrStream && frame.d->layout != ZeloFrameData::LAYOUT_RGB32)
-        frameFormat = dvrStream->streamFormat();
+    if (streamCtl->dvrStream && frame.d->layout != ZeloFrameData::LAYOUT_RGB32)
+        frameFormat = streamCtl->dvrStream->streamFormat();
     updateImage(frame, frameFormat);
 }
 
@@ -500,7 +525,7 @@ bool TileWidget::updateImage(ZeloFrame frame, const QString& format)
         pictureShown = true;
         loadingMovie->stop();
     }
-    if (!isOccupied() || isRemoved || isOffline)
+    if (!isOccupied() || streamCtl->isRemoved || streamCtl->isOffline)
         return false;
     QImage image;
     if (frame.d->layout == ZeloFrameData::LAYOUT_RGB32)
@@ -526,8 +551,8 @@ bool TileWidget::updateImage(ZeloFrame frame, const QString& format)
 
 void TileWidget::reportDisplaySize()
 {
-    if (dvrStream)
-        dvrStream->setDisplaySize(imageLabel->contentsRect().size());
+    if (streamCtl->dvrStream)
+        streamCtl->dvrStream->setDisplaySize(imageLabel->contentsRect().size());
 }
 
 void TileWidget::clearInternalState()
@@ -587,23 +612,24 @@ void TileWidget::audioButtonClicked()
         if (owner)
             owner->stopTileAudio(tileNumber, cameraNumber);
         else
-            stopAudioStream(tileNumber, cameraNumber, highResolution, 0);
+            stopAudioStream(tileNumber, cameraNumber, streamCtl->highResolution, 0);
     } else {
         if (owner)
             owner->startTileAudio(tileNumber, cameraNumber);
         else
-            startAudioStream(tileNumber, cameraNumber, highResolution, 0);
+            startAudioStream(tileNumber, cameraNumber, streamCtl->highResolution, 0);
     }
 }
 
 void TileWidget::startAudioStream(int tn, int cn, bool highRes, int)
 {
-    if (tn != tileNumber || cn != cameraNumber || !dvrProxy || !(tileState & (TILE_STATE_LIVE | TILE_STATE_PLAYBACK)))
+    if (tn != tileNumber || cn != cameraNumber || !streamCtl->dvrProxy ||
+        !(tileState & (TILE_STATE_LIVE | TILE_STATE_PLAYBACK)))
         return;
     if (audio->isPlaying())
         return;
     ZeloStreamContextBase* playback = (tileState & TILE_STATE_PLAYBACK) ? playbackCtl->playbackContext : nullptr;
-    if (!audio->start(dvrProxy, playback, tileState & TILE_STATE_LIVE, cameraNumber, highRes)) {
+    if (!audio->start(streamCtl->dvrProxy, playback, tileState & TILE_STATE_LIVE, cameraNumber, highRes)) {
         setTileStatusTip(tr("No audio output device: the video goes on without sound."));
         TileNotices::notifyOnce(this, QStringLiteral("no-audio-device"), tr("Audio"),
                                 tr("No audio output device is available. The video goes on without sound."), QString(),
@@ -618,8 +644,8 @@ void TileWidget::stopAudioStream(int tn, int cn, bool highRes, int)
 {
     if (!audio->isPlaying() || tn != tileNumber || cn != cameraNumber)
         return;
-    audio->stop(dvrProxy, (tileState & TILE_STATE_PLAYBACK) ? playbackCtl->playbackContext : nullptr, cameraNumber,
-                highRes);
+    audio->stop(streamCtl->dvrProxy, (tileState & TILE_STATE_PLAYBACK) ? playbackCtl->playbackContext : nullptr,
+                cameraNumber, highRes);
     audioButton->setIcon(QIcon(QStringLiteral(":/mute.png")));
     emit tileStoppedPlayingAudio();
 }
@@ -627,7 +653,7 @@ void TileWidget::stopAudioStream(int tn, int cn, bool highRes, int)
 void TileWidget::stopAudioIfPlaying()
 {
     if (audio->isPlaying())
-        stopAudioStream(tileNumber, cameraNumber, highResolution, 0);
+        stopAudioStream(tileNumber, cameraNumber, streamCtl->highResolution, 0);
 }
 
 // --- PTZ ---------------------------------------------------------------------------------
@@ -670,10 +696,10 @@ void TileWidget::mousePressEvent(QMouseEvent* event)
         if (event->button() != Qt::RightButton || !ready())
             return;
     }
-    const bool audio = dvrProxy->isCameraSupportAudio(cameraNumber, highResolution);
-    const int cntl = dvrProxy->cameraSupportsPTZ(cameraNumber) && (tileState & TILE_STATE_LIVE) ? 1 : 0;
+    const bool audio = streamCtl->dvrProxy->isCameraSupportAudio(cameraNumber, streamCtl->highResolution);
+    const int cntl = streamCtl->dvrProxy->cameraSupportsPTZ(cameraNumber) && (tileState & TILE_STATE_LIVE) ? 1 : 0;
     if (!streamCtl->setupPending && !playbackCtl->contextPending && !isInterrupted && !streamCtl->waitingForLogin &&
-        !isRemoved && !isOffline)
+        !streamCtl->isRemoved && !streamCtl->isOffline)
         emit rightClickSignal(tileNumber, cameraNumber, cntl, audio, false);
 }
 
@@ -684,10 +710,10 @@ void TileWidget::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     toggleSelection();
     if (streamCtl->setupPending || playbackCtl->contextPending || isInterrupted || streamCtl->waitingForLogin ||
-        isRemoved || isOffline || !isOccupied() || !ready())
+        streamCtl->isRemoved || streamCtl->isOffline || !isOccupied() || !ready())
         return;
     if (tileState & TILE_STATE_PLAYBACK)
-        emit tileFullScreenSignal(tileNumber, cameraKey);
+        emit tileFullScreenSignal(tileNumber, streamCtl->cameraKey);
     else if (owner)
         owner->showTileFullscreen(tileNumber);   // may run a nested loop: nothing after it
 }

@@ -86,16 +86,16 @@ public:
     QPixmap getPixmap() const;
     QString getCameraName() const;
     QString getTileName() const;
-    int getCameraKey() const { return cameraKey; }
+    int getCameraKey() const;
     int getCameraNumber() const { return cameraNumber; }
     int getTileState() const { return tileState; }
     QString nameText() const;
     bool isPictureShown() const { return pictureShown; }
     bool isStreamStarted() const { return streamStarted; }
     bool isAudioPlaying() const;
-    bool hasStream() const { return dvrStream != nullptr; }
-    DvrProxy* proxy() const { return dvrProxy; }
-    DvrStream* stream() const { return dvrStream; }
+    bool hasStream() const;
+    DvrProxy* proxy() const;
+    DvrStream* stream() const;
     // Where the picture is drawn, in tile coordinates.
     QRect pictureArea() const;
     // Frames accepted for display, and pictures painted, since construction.
@@ -118,7 +118,7 @@ public:
 
     // --- playback ---------------------------------------------------------------
     TilePlayback* playback() const { return playbackCtl; }
-    bool playbackIsSupported() const { return playbackSupported; }
+    bool playbackIsSupported() const;
 
     // --- audio and PTZ ----------------------------------------------------------
     void startAudioStream(int tileNumber, int cameraNumber, bool highRes, int);
@@ -189,9 +189,7 @@ protected:
     QPushButton* audioButton = nullptr;
 
     // Recorder and camera.
-    DvrProxy* dvrProxy = nullptr;
     int cameraNumber = -1;
-    int cameraKey = -1;
     bool selected = false;
     bool labelHasText = false;
     bool audioIconShown = false;
@@ -199,16 +197,11 @@ protected:
     bool ptzIconShown = true;
     bool tileVisible = false;
     QString frameFormat;
-    DvrStream* dvrStream = nullptr;
-    bool highResolution = false;
     bool streamStarted = false;
     QPoint pressPosition;
     QUuid tileId;
-    bool playbackSupported = false;
     int tileState = 0;
     bool isInterrupted = false;
-    bool isRemoved = false;
-    bool isOffline = false;
     TilePtz* ptz = nullptr;
     bool pictureShown = false;
     QMovie* loadingMovie = nullptr;
