@@ -5,7 +5,8 @@
 #include <QPointer>
 #include <QString>
 
-class PTZDialog;
+#include "live/ptzdialog.h"
+
 class TileWidget;
 
 // A tile's PTZ controls: the PTZ dialog of its camera, the recorder's PTZ

@@ -1,35 +1,28 @@
 #ifndef TILEWIDGET_H
 #define TILEWIDGET_H
 
-#include <QDateTime>
 #include <QImage>
-#include <QMetaObject>
 #include <QPixmap>
 #include <QPoint>
-#include <QPointer>
 #include <QUuid>
 #include <QWidget>
 
 #include "recorders/dvrproxy.h"
 #include "base/zeloenum.h"
-#include "live/ptzdialog.h"
 #include "live/tileplayback.h"
 #include "streams/zeloframe.h"
 
 class DvrStream;
-class TileAudio;
-class TilePlayback;
-class TileOwner;
-class TilePtz;
-class TileStreamControl;
 class PTZDialog;
 class QLabel;
 class QMovie;
 class QPushButton;
-class QTimer;
 class RecorderDirectory;
-class ToolContainerWidget;
-class ZeloStreamContextBase;
+class TileAudio;
+class TileOwner;
+class TilePlayback;
+class TilePtz;
+class TileStreamControl;
 
 // Tile state bits.
 enum {
@@ -47,6 +40,11 @@ enum { TILE_HIGHLIGHT_RED = 1, TILE_HIGHLIGHT_GREEN = 2, TILE_HIGHLIGHT_BLUE = 3
 // recorder camera through a counted handle (DvrStream) on the recorder's
 // shared stream, follows the recorder's camera events, plays recorded video
 // on the same stream, plays the camera's audio and drives PTZ and ePTZ.
+// The tile paints, names and takes the mouse and drops; its parts do the
+// rest on its state: TileStreamControl (recorder, stream set-up and
+// release, camera events), TilePlayback, TileAudio and TilePtz. It asks the
+// grid holding it through TileOwner and finds recorders through a
+// RecorderDirectory.
 //
 // GUI thread only. The picture is painted from the frame's own bytes in the
 // picture area's paintEvent, scaled to the tile; a JPEG frame shared by
