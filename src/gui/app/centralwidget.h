@@ -49,9 +49,9 @@ public:
     static bool checkSettings(QSettings& settings, SimpleCrypt* cipher);
     void userInactivityDetected();
 
-    // True while the playback viewer (or another modal tool) runs its loop:
-    // nothing may remove the recorders under it.
-    bool isModalToolRunning() const { return modalToolDepth > 0; }
+    // True while the playback viewer or the IP camera tool is open: nothing
+    // may remove the recorders under it, nor change the session.
+    bool isModalToolRunning() const;
 
     DvrTreeWidgetManager* manager() const { return dvrManager; }
     VideoDisplayWidget* liveView() const { return videoDisplay; }
@@ -85,8 +85,10 @@ protected:
     void enableIdleTimer(bool on) override;
 
 private:
-    // Shows the viewer and waits (events keep flowing) until it is closed.
+    // Shows the viewer with the live view suspended and returns; the live
+    // view resumes when the viewer reports its end (playbackViewerFinished).
     void runPlaybackViewer(int camera, const QString& camName, int minutes);
+    void playbackViewerFinished();
 
     QSplitter* mainSplitter = nullptr;
     DvrTreeWidgetManager* dvrManager = nullptr;
@@ -94,7 +96,7 @@ private:
     VideoDisplayWidget* videoDisplay = nullptr;
     PlaybackWidget* playbackWidget = nullptr;
     MainWindow* mainWindow = nullptr;
-    int modalToolDepth = 0;
+    bool playbackOpen = false;
 };
 
 #endif // CENTRALWIDGET_H

@@ -21,7 +21,6 @@
 #include "recorders/dvrproxy.h"
 #include "recorders/dvrstream.h"
 #include "recorders/dvrwidgetthread.h"
-#include "preferences/preferences.h"
 #include "common/prompter.h"
 #include "app/encipheredgroup.h"
 #include "app/sessionentries.h"
@@ -90,11 +89,6 @@ DvrTreeWidgetManager::DvrTreeWidgetManager(QWidget* parent)
     connect(liveTreeWidget, &LiveDvrTreeWidget::doubleClick, this, &DvrTreeWidgetManager::doubleClick);
     connect(playbackTreeWidget, &PlaybackDvrTreeWidget::doubleClick, this, &DvrTreeWidgetManager::doubleClick);
 
-    // The ticker compares a copy of the thumbnail preference that follows
-    // every Apply of the preferences.
-    DeviceListSettings::syncFromPreferences();
-    if (Preferences* prefs = Preferences::instance())
-        connect(prefs, &Preferences::preferencesApplied, this, &DeviceListSettings::syncFromPreferences);
     widgetThread = new DvrWidgetThread;
     connect(widgetThread, &DvrWidgetThread::reload, this, &DvrTreeWidgetManager::updateThumbnailInterval);
     connect(widgetThread, &DvrWidgetThread::freeMemory, this, &DvrTreeWidgetManager::garbageCollector);
@@ -110,7 +104,7 @@ DvrTreeWidgetManager::DvrTreeWidgetManager(QWidget* parent)
 
 // --- backup downloads ------------------------------------------------------------------
 
-bool DvrTreeWidgetManager::newBackupVideoRequest(QList<_backupEvent*>& events, QWidget* parent)
+bool DvrTreeWidgetManager::newBackupVideoRequest(QList<BackupOrder*>& events, QWidget* parent)
 {
     return backups->newBackupVideoRequest(events, parent);
 }

@@ -17,7 +17,7 @@
 #include "webui/settingswindowcontainer.h"
 #include "base/zeloenum.h"
 
-struct _backupEvent;
+struct BackupOrder;
 
 class AddDvrDialog;
 class BackupDownloadManager;
@@ -93,7 +93,7 @@ public:
     void showBackupDownloadWindow();
 
     // --- backup downloads (the records are taken over) ----------------------------
-    bool newBackupVideoRequest(QList<_backupEvent*>& events, QWidget* parent);
+    bool newBackupVideoRequest(QList<BackupOrder*>& events, QWidget* parent);
     void getBackupEstimateSize(int row, int eventIndex, qint64 cameraBitMask, qint64 startLocalMs, int durationSecs);
     bool isBackupDownloadInProgress();
     // Cancels every running and queued backup and drops the orders: the

@@ -5,11 +5,13 @@
 #include <QPushButton>
 
 #include <functional>
+#include <memory>
 
 #include "live/fullscreenwidget.h"
 #include "live/layout.h"
 #include "livefixture.h"
 #include "preferences/liveoptions.h"
+#include "preferences/preferences.h"
 #include "live/newtab.h"
 #include "scriptedprompter.h"
 #include "live/tileaudio.h"
@@ -20,24 +22,32 @@
 using namespace ZeloEnum;
 
 namespace {
-// Runs `open` (which waits in the full-screen window's loop) and, inside
-// that loop, hands the window to `drive`, which is called again on every
-// title change.
+// Runs `open`, which shows the full-screen window and returns with it up,
+// then hands the window to `drive`, which is called again on every title
+// change, until the window is done.
 void runWithWindow(const std::function<FullscreenWidget*()>& window, const std::function<void()>& open,
                    const std::function<void(FullscreenWidget*, const QStringList&)>& drive)
 {
-    QStringList titles;
-    QTimer::singleShot(0, [&] {
-        FullscreenWidget* w = window();
-        QVERIFY(w);
-        titles << w->windowTitle();
-        QObject::connect(w, &QWidget::windowTitleChanged, w, [&titles, w, &drive](const QString& t) {
-            titles << t;
-            drive(w, titles);
-        });
-        drive(w, titles);
+    // Should `open` wait for the window, the window is dismissed to end the
+    // wait (and the check below fails).
+    bool returned = false;
+    QObject watch;
+    QTimer::singleShot(0, &watch, [&] {
+        if (!returned && window())
+            window()->dismissButton->click();
     });
     open();
+    returned = true;
+    FullscreenWidget* w = window();
+    QVERIFY2(w && w->isVisible(), "the window is up when the call returns");
+    QStringList titles;
+    titles << w->windowTitle();
+    QObject::connect(w, &QWidget::windowTitleChanged, &watch, [&titles, w, &drive](const QString& t) {
+        titles << t;
+        drive(w, titles);
+    });
+    drive(w, titles);
+    QTRY_VERIFY_WITH_TIMEOUT(!window(), 30000);
 }
 } // namespace
 
@@ -48,8 +58,7 @@ private slots:
     void initTestCase();
     void init();
 
-    void tourTimeIsClamped_data();
-    void tourTimeIsClamped();
+    void tourTimeFollowsPreferences();
     void doubleClickAndDropsOpenTabs();
     void showAllCapsAt36();
     void swapDropsAreRangeChecked_data();
@@ -61,7 +70,8 @@ private slots:
     void ipCameraToolPausesTheGrid();
 
 private:
-    int tourTime = 10;
+    // The live preferences, at their defaults for every test.
+    std::unique_ptr<Preferences> prefs;
 };
 
 void TestLiveView::initTestCase()
@@ -73,38 +83,23 @@ void TestLiveView::initTestCase()
 
 void TestLiveView::init()
 {
-    tourTime = 10;
-    LiveOptions::setReader([this](const char* key, int defaultValue) {
-        if (QLatin1String(key) == QLatin1String("Tour/tourTime"))
-            return tourTime;
-        return defaultValue;
-    });
+    prefs.reset(new Preferences);
+    prefs->setDefaults();
 }
 
-void TestLiveView::tourTimeIsClamped_data()
+// The live view reads the live preferences, and their defaults without any.
+void TestLiveView::tourTimeFollowsPreferences()
 {
-    QTest::addColumn<QString>("stored");
-    QTest::addColumn<int>("seconds");
-    QTest::newRow("default") << QString() << 10;
-    QTest::newRow("below the range") << "1" << 5;
-    QTest::newRow("negative") << "-30" << 5;
-    QTest::newRow("above the range") << "100000" << 120;
-    QTest::newRow("in range") << "45" << 45;
-    QTest::newRow("not a number") << "soon" << 10;
-}
-
-void TestLiveView::tourTimeIsClamped()
-{
-    QFETCH(QString, stored);
-    QFETCH(int, seconds);
-    LiveOptions::setReader(nullptr);   // the store itself
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zelo Labs"),
-                    QStringLiteral("preferences"));
-    store.remove(QStringLiteral("Tour/tourTime"));
-    if (!stored.isNull())
-        store.setValue(QStringLiteral("Tour/tourTime"), stored);
-    store.sync();
-    QCOMPARE(LiveOptions::tourTime(), seconds);
+    prefs->setTourTime(45);
+    QCOMPARE(LiveOptions::tourTime(), 45);
+    prefs->setTourTime(1);
+    QCOMPARE(LiveOptions::tourTime(), 5);
+    prefs->setShowCameraNames(true);
+    QVERIFY(LiveOptions::showCameraNames());
+    prefs.reset();
+    QCOMPARE(LiveOptions::tourTime(), 10);
+    QVERIFY(!LiveOptions::showCameraNames());
+    QVERIFY(LiveOptions::warnDeleteLayout());
 }
 
 void TestLiveView::doubleClickAndDropsOpenTabs()
@@ -283,7 +278,7 @@ void TestLiveView::removeVideoAndTabClose()
 void TestLiveView::sequenceTitlesDismissAndResume()
 {
     ScriptedPrompter prompter;
-    tourTime = 1;   // clamped to 5 s: 100 steps of 1 ms here
+    prefs->setTourTime(1);   // 5 s: 100 steps of 1 ms here
     LiveRig rig;
     QVERIFY(rig.start());
     VideoDisplayWidget view;
@@ -353,7 +348,7 @@ void TestLiveView::fullscreenClosesWhileConnecting()
 }
 
 // The grid's streams stop while the IP camera tool is open and start again
-// once its window is hidden (closed, accepted or dismissed).
+// once its window is hidden (closed, accepted or dismissed) or gone.
 void TestLiveView::ipCameraToolPausesTheGrid()
 {
     ScriptedPrompter prompter;
@@ -367,18 +362,42 @@ void TestLiveView::ipCameraToolPausesTheGrid()
     Layout* layout = view.currentLayout();
     QTRY_VERIFY_WITH_TIMEOUT(layout->getTileWidget(0)->isStreamStarted(), 10000);
 
-    bool stoppedWhileOpen = false;
+    // The tool is shown and not waited for; a second request while it is up
+    // only raises it.
+    int made = 0;
+    QPointer<QWidget> tool;
     VideoDisplayWidget::setIPCViewerFactory([&](QWidget*, QByteArray&) -> QWidget* {
-        auto* tool = new QWidget;
-        stoppedWhileOpen = !layout->getTileWidget(0)->isStreamStarted();
-        QMetaObject::invokeMethod(tool, "hide", Qt::QueuedConnection);   // the user closes it
+        ++made;
+        tool = new QWidget;
         return tool;
     });
     QByteArray geometry;
+    bool returned = false;
+    QObject watch;   // should the call wait for the tool, the tool is closed to end the wait
+    QTimer::singleShot(0, &watch, [&] {
+        if (!returned && tool)
+            tool->hide();
+    });
     view.showIPCViewer(geometry);
-    VideoDisplayWidget::setIPCViewerFactory(nullptr);
-    QVERIFY(stoppedWhileOpen);
+    returned = true;
+    QVERIFY(tool && tool->isVisible());
+    QVERIFY(view.isIPCViewerOpen());
+    QVERIFY(!layout->getTileWidget(0)->isStreamStarted());
+    view.showIPCViewer(geometry);
+    QCOMPARE(made, 1);
+    tool->hide();   // the user closes it
+    QVERIFY(!view.isIPCViewerOpen());
     QTRY_VERIFY_WITH_TIMEOUT(layout->getTileWidget(0)->isStreamStarted(), 10000);
+    QTRY_VERIFY(!tool);   // released
+
+    // A tool that goes away instead of hiding ends the same way.
+    view.showIPCViewer(geometry);
+    QCOMPARE(made, 2);
+    QVERIFY(!layout->getTileWidget(0)->isStreamStarted());
+    delete tool.data();
+    QVERIFY(!view.isIPCViewerOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(layout->getTileWidget(0)->isStreamStarted(), 10000);
+    VideoDisplayWidget::setIPCViewerFactory(nullptr);
 }
 
 QTEST_MAIN(TestLiveView)
