@@ -43,9 +43,8 @@ Layout::Layout(QWidget* parent, int dim, bool playback)
         connect(tile, &TileWidget::tileStartedPlayingAudio, this, &Layout::updateAudioPlayingTile);
         connect(tile, &TileWidget::tileStoppedPlayingAudio, this, &Layout::clearAudioPlayingTile);
         connect(tile, &TileWidget::tileFullScreenSignal, this, &Layout::showFullScreen);
-        connect(tile, &TileWidget::sendingActivityData, this, &Layout::sendingActivityData);
-        connect(tile, qOverload<int, int, int, int, int, int, int, int>(&TileWidget::playbackTimeUpdated), this,
-                &Layout::playbackTimeUpdated);
+        connect(tile->playback(), &TilePlayback::sendingActivityData, this, &Layout::sendingActivityData);
+        connect(tile->playback(), &TilePlayback::playbackTimeUpdated, this, &Layout::playbackTimeUpdated);
     }
     setLayout(gridLayout);
     // The owner (the live tabs or the playback display) takes camera drops.

@@ -463,15 +463,15 @@ void TilePlayback::updatePlaybackTime()
         tile->streamCtl->dvrStream->getCurrentPlaybackTime(playbackContext);
 }
 
-void TilePlayback::playbackTimeUpdated(qlonglong ms)
+void TilePlayback::positionReceived(qlonglong ms)
 {
     if (!tile->streamCtl->dvrProxy)
         return;
     const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, tile->streamCtl->dvrProxy->getOffset());
     const QDate d = t.date();
     const QTime tm = t.time();
-    emit tile->playbackTimeUpdated(tile->streamCtl->cameraKey, tile->tileNumber, d.year(), d.month(), d.day(),
-                                   tm.hour(), tm.minute(), tm.second());
+    emit playbackTimeUpdated(tile->streamCtl->cameraKey, tile->tileNumber, d.year(), d.month(), d.day(), tm.hour(),
+                             tm.minute(), tm.second());
 }
 
 bool TilePlayback::getActivityGraphData(int samples, QDateTime start)
@@ -486,8 +486,8 @@ void TilePlayback::activityDataReceived(ZeloFrame data, QDateTime dateTime)
 {
     const QDate d = dateTime.date();
     const QTime t = dateTime.time();
-    emit tile->sendingActivityData(tile->streamCtl->cameraKey, d.year(), d.month(), d.day(), t.hour(), t.minute(),
-                                   t.second(), data);
+    emit sendingActivityData(tile->streamCtl->cameraKey, d.year(), d.month(), d.day(), t.hour(), t.minute(),
+                             t.second(), data);
 }
 
 void TilePlayback::getTilePlaybackParameters(int* key, ePlaybackSpeedType* speed, eTimeSeekType* seekType,

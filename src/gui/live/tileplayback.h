@@ -78,8 +78,15 @@ public slots:
     void showLive();
     void updatePlaybackTime();
     void playbackStreamContextReady(eErrorType err, QString tileID);
-    void playbackTimeUpdated(qlonglong curPlayTimeMsec);
+    void positionReceived(qlonglong curPlayTimeMsec);
     void activityDataReceived(ZeloFrame data, QDateTime dateTime);
+
+signals:
+    // The day's activity samples, from the given start (the recorder's wall clock).
+    void sendingActivityData(int camnum, int startYear, int startMonth, int startDay, int startHour, int startMinute,
+                             int startSecond, ZeloFrame activityData);
+    // The playback position, polled while the tile plays back.
+    void playbackTimeUpdated(int camnum, int tilenum, int year, int month, int day, int hour, int minute, int second);
 
 private:
     friend class TileStreamControl;

@@ -96,7 +96,7 @@ void TileStreamControl::connectStream()
         << connect(s, &DvrStream::streamConnected, this, &TileStreamControl::streamReconnected)
         << connect(s, &DvrStream::streamStopped, this, &TileStreamControl::streamStopped)
         << connect(s, &DvrStream::playbackContextReady, tile->playbackCtl, &TilePlayback::playbackStreamContextReady)
-        << connect(s, &DvrStream::playbackTimeUpdate, tile->playbackCtl, &TilePlayback::playbackTimeUpdated)
+        << connect(s, &DvrStream::playbackTimeUpdate, tile->playbackCtl, &TilePlayback::positionReceived)
         << connect(s, &DvrStream::receivedActivityData, tile->playbackCtl, &TilePlayback::activityDataReceived);
     tile->reportDisplaySize();
 }

@@ -221,6 +221,7 @@ TileWidget::~TileWidget()
 {
     // Owners may be half destroyed by now: nothing reaches them any more.
     blockSignals(true);
+    playbackCtl->blockSignals(true);
     streamCtl->stopLoginWait();
     ptz->finish();
     if (audio->isPlaying())

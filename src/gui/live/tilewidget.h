@@ -141,9 +141,6 @@ signals:
     void tileStartedPlayingAudio(int tileNum);
     void tileStoppedPlayingAudio();
     void tileFullScreenSignal(int tilenum, int camnum);
-    void sendingActivityData(int camnum, int startYear, int startMonth, int startDay, int startHour, int startMinute,
-                             int startSecond, ZeloFrame activityData);
-    void playbackTimeUpdated(int camnum, int tilenum, int year, int month, int day, int hour, int minute, int second);
 
 public slots:
     void clearDisplay();

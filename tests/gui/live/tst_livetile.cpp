@@ -301,7 +301,7 @@ void TestLiveTile::playbackCommandsReachTheRecorder()
     TileWidget* tile = layout.getTileWidget(0);
     layout.displaySelectedCamerasStartingWithTile({LiveRig::key(0)}, -1);
     QTRY_VERIFY_WITH_TIMEOUT(tile->framesShown() > 0, 10000);
-    QSignalSpy position(tile, SIGNAL(playbackTimeUpdated(int,int,int,int,int,int,int,int)));
+    QSignalSpy position(tile->playback(), &TilePlayback::playbackTimeUpdated);
 
     struct Step {
         void (TilePlayback::*command)();
