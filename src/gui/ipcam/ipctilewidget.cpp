@@ -107,7 +107,7 @@ void IPCTileWidget::streamReconnected()
         }
     }
     isInterrupted = false;
-    setStatusTip(nameLabel ? nameLabel->text() : QString());
+    setStatusTip(nameText());
 }
 
 void IPCTileWidget::streamStopped()

@@ -489,7 +489,7 @@ void TileStreamControl::streamReconnected()
     tile->tileState &= ~TILE_STATE_PLAYBACK_ERROR;
     tile->isInterrupted = false;
     tile->frameFormat = dvrStream->streamFormat();
-    tile->setTileStatusTip(tile->nameLabel->text());
+    tile->setTileStatusTip(tile->nameText());
     tile->updateName();
 }
 

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
-#include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
 #include <QMainWindow>
@@ -27,6 +26,7 @@
 #include "common/prompter.h"
 #include "live/ptzdialog.h"
 #include "live/tileaudio.h"
+#include "live/tilenamebar.h"
 #include "live/tileowner.h"
 #include "live/tileplayback.h"
 #include "live/tilenotices.h"
@@ -180,29 +180,14 @@ TileWidget::TileWidget(QWidget* parent) : QWidget(parent), tileId(QUuid::createU
     imageLabel->setMinimumSize(20, 15);
     setBlankBackground();
 
-    QHBoxLayout* nameBar = new QHBoxLayout;
-    nameBar->setContentsMargins(0, 0, 0, 0);
-    nameLabel = new QLabel(this);
-    nameLabel->setTextFormat(Qt::PlainText);
-    QFont font = nameLabel->font();
-    font.setPointSize(10);
-    nameLabel->setFont(font);
-    nameLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    nameLabel->setStyleSheet(QStringLiteral("QLabel{background:gray}"));
-    audioButton = new QPushButton(this);
-    audioButton->setIcon(QIcon(QStringLiteral(":/mute.png")));
-    audioButton->hide();
-    audioButton->setMaximumSize(25, 12);
-    audioButton->setStyleSheet(QStringLiteral("QPushButton{background-color:white}"));
-    connect(audioButton, &QPushButton::clicked, this, &TileWidget::audioButtonClicked);
-    nameBar->addWidget(nameLabel);
-    nameBar->addWidget(audioButton);
+    nameBar.reset(new TileNameBar(this));
+    connect(nameBar->audioButton(), &QPushButton::clicked, this, &TileWidget::audioButtonClicked);
 
     QVBoxLayout* box = new QVBoxLayout;
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
     box->addWidget(imageLabel);
-    box->addLayout(nameBar);
+    box->addLayout(nameBar->layout());
     setLayout(box);
 
     streamCtl = new TileStreamControl(this);
@@ -355,7 +340,7 @@ QString TileWidget::getTileName() const
 
 QString TileWidget::nameText() const
 {
-    return nameLabel->text();
+    return nameBar->text();
 }
 
 DvrProxy::StreamResolution TileWidget::resolution() const
@@ -383,10 +368,8 @@ void TileWidget::setTileStatusTip(const QString& tip)
 
 void TileWidget::setLabel(QString text)
 {
-    nameLabel->setText(text);
+    nameBar->setText(text);
     setTileStatusTip(text);
-    labelHasText = !text.isEmpty();
-    nameLabel->setVisible(nameBarShown && labelHasText);
 }
 
 void TileWidget::setNameWithSuffix(const QString& suffix)
@@ -429,27 +412,24 @@ QString TileWidget::getModeString() const
 
 void TileWidget::showNameBar(bool show)
 {
-    nameBarShown = show;
-    nameLabel->setVisible(show && labelHasText);
+    nameBar->showBar(show);
 }
 
 void TileWidget::showAudioIcon(bool show)
 {
-    audioIconShown = show;
-    audioButton->setIcon(QIcon(QStringLiteral(":/mute.png")));
-    audioButton->setVisible(show);
+    nameBar->showAudioIcon(show);
 }
 
 void TileWidget::showPTZIcon(bool show)
 {
-    ptzIconShown = show;
+    nameBar->showPtzIcon(show);
 }
 
 void TileWidget::applyFrameStyle()
 {
     const char* colour = selected ? "yellow" : "gray";
     imageLabel->setStyleSheet(QStringLiteral("color:%1").arg(QLatin1String(colour)));
-    nameLabel->setStyleSheet(QStringLiteral("QLabel{background:%1}").arg(QLatin1String(colour)));
+    nameBar->setColour(QLatin1String(colour));
 }
 
 void TileWidget::setSelected(bool select)
@@ -477,7 +457,7 @@ void TileWidget::temporaryHighlight(bool on, int colour)
     default: return;
     }
     imageLabel->setStyleSheet(QStringLiteral("color:%1").arg(QLatin1String(name)));
-    nameLabel->setStyleSheet(QStringLiteral("QLabel{background:%1}").arg(QLatin1String(name)));
+    nameBar->setColour(QLatin1String(name));
 }
 
 void TileWidget::setBlankBackground()
@@ -637,7 +617,7 @@ void TileWidget::startAudioStream(int tn, int cn, bool highRes, int)
                                 false);
         return;
     }
-    audioButton->setIcon(QIcon(QStringLiteral(":/louder.png")));
+    nameBar->setAudioPlaying(true);
     emit tileStartedPlayingAudio(tileNumber);
 }
 
@@ -647,7 +627,7 @@ void TileWidget::stopAudioStream(int tn, int cn, bool highRes, int)
         return;
     audio->stop(streamCtl->dvrProxy, (tileState & TILE_STATE_PLAYBACK) ? playbackCtl->playbackContext : nullptr,
                 cameraNumber, highRes);
-    audioButton->setIcon(QIcon(QStringLiteral(":/mute.png")));
+    nameBar->setAudioPlaying(false);
     emit tileStoppedPlayingAudio();
 }
 

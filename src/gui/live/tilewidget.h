@@ -7,6 +7,8 @@
 #include <QUuid>
 #include <QWidget>
 
+#include <memory>
+
 #include "recorders/dvrproxy.h"
 #include "base/zeloenum.h"
 #include "live/tileplayback.h"
@@ -16,9 +18,9 @@ class DvrStream;
 class PTZDialog;
 class QLabel;
 class QMovie;
-class QPushButton;
 class RecorderDirectory;
 class TileAudio;
+class TileNameBar;
 class TileOwner;
 class TilePlayback;
 class TilePtz;
@@ -180,16 +182,11 @@ protected:
     // Widgets.
     TileOwner* owner = nullptr;   // the grid holding the tile, if any
     QLabel* imageLabel = nullptr;
-    QLabel* nameLabel = nullptr;
-    QPushButton* audioButton = nullptr;
+    std::unique_ptr<TileNameBar> nameBar;
 
     // Recorder and camera.
     int cameraNumber = -1;
     bool selected = false;
-    bool labelHasText = false;
-    bool audioIconShown = false;
-    bool nameBarShown = true;
-    bool ptzIconShown = true;
     bool tileVisible = false;
     QString frameFormat;
     bool streamStarted = false;
