@@ -222,7 +222,7 @@ ZeloStreamBase::eErrorType ZeloStreamBase::doStopStream()
     // thread never waits on a recorder exchange. Contexts are deleted only
     // on this (the proxy) thread, so the pointer stays good meanwhile.
     if (toPause && proxy)
-        proxy->doPausePlayback(this, toPause);
+        proxy->pausePlaybackNow(this, toPause);
     return ERR_NONE;
 }
 
@@ -629,7 +629,7 @@ ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloEnum::ePlaybackSpeedTy
     ZeloStreamContextBase* ctx = currentContext.load();
     if (ctx && ctx->getType() != CTX_LIVE && ctx->tileID == tileID)
         return ERR_WRONG_STREAM_MODE;
-    if (!proxy || !(proxy->featureMask & ZeloDvrProxy::FEATURE_PLAYBACK))
+    if (!proxy || !(proxy->features() & ZeloDvrProxy::FEATURE_PLAYBACK))
         return ERR_FEATURE_NOT_SUPPORTED;
     if (proxy->cameraFlags(cameraNumber) & ZeloDvrProxy::CAMFLAG_PLAYBACK_DENIED)
         return ERR_NO_PLAYBACK_PERMISSION;

@@ -9,7 +9,7 @@
 #include "app/leftpanewidget.h"
 #include "app/mainwindow.h"
 #include "playback/playbackwidget.h"
-#include "app/sessionentries.h"
+#include "common/sessionentries.h"
 #include "common/simplecrypt.h"
 #include "live/videodisplaywidget.h"
 

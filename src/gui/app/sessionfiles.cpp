@@ -10,7 +10,7 @@
 
 #include <cstdio>
 
-#include "app/sessionentries.h"
+#include "common/sessionentries.h"
 #include "common/simplecrypt.h"
 #include "preferences/preferences.h"
 

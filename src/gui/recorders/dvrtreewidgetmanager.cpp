@@ -22,8 +22,8 @@
 #include "recorders/dvrstream.h"
 #include "recorders/dvrwidgetthread.h"
 #include "common/prompter.h"
-#include "app/encipheredgroup.h"
-#include "app/sessionentries.h"
+#include "common/encipheredgroup.h"
+#include "common/sessionentries.h"
 #include "common/simplecrypt.h"
 #include "live/videodisplaywidget.h"
 

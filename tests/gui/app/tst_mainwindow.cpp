@@ -27,7 +27,7 @@
 #include "preferences/preferencedialog.h"
 #include "preferences/preferences.h"
 #include "scriptedprompter.h"
-#include "app/sessionentries.h"
+#include "common/sessionentries.h"
 #include "app/sessionfiles.h"
 #include "app/sessionpassworddialog.h"
 #include "playback/playbackwidget.h"
