@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "recorders/livedvrtreewidget.h"
+#include "recorders/recorderdirectory.h"
 #include "recorders/playbackdvrtreewidget.h"
 #include "webui/settingswindowcontainer.h"
 #include "base/zeloenum.h"
@@ -39,7 +40,7 @@ class VideoDisplayWidget;
 //
 // GUI thread only; it takes no locks (the trees, the registry and the
 // queues are touched from the GUI thread alone).
-class DvrTreeWidgetManager : public QWidget
+class DvrTreeWidgetManager : public QWidget, public RecorderDirectory
 {
     Q_OBJECT
 public:
@@ -67,6 +68,8 @@ public:
     void disableProxies(bool pause);
     QObject* getDvrProxy(int recorderId);
     DvrProxy* getDvrProxyFromDvrID(int row);
+    DvrProxy* recorderProxy(int recorderId) override;
+    bool isDeviceTree(const QObject* widget) const override;
     int numDvrs();
 
     // --- session ------------------------------------------------------------------
