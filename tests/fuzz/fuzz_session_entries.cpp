@@ -5,7 +5,7 @@
 // than one token past its bound, and every title survives a round trip
 // through its encoding.
 
-#include "app/sessionentries.h"
+#include "common/sessionentries.h"
 
 #include <QString>
 

@@ -13,6 +13,7 @@
 #include "clips.h"
 #include "recorders/dvrproxy.h"
 #include "recorders/dvrtreewidgetmanager.h"
+#include "recorders/streamdeletionlist.h"
 #include "live/layout.h"
 #include "playback/playbackdisplay.h"
 #include "playback/playbackmanager.h"
@@ -63,8 +64,8 @@ struct PlaybackRig
         viewer.reset();
         // The tiles' closed stream handles wait on the deletion list; sweep
         // it (a handle goes once its stream stopped, or after 11 sweeps).
-        for (int i = 0; i < 40 && DvrTreeWidgetManager::streamDeletionListSize() > 0; ++i) {
-            DvrTreeWidgetManager::sweepStreamDeletionList();
+        for (int i = 0; i < 40 && StreamDeletionList::size() > 0; ++i) {
+            StreamDeletionList::sweep();
             QTest::qWait(50);
         }
         manager.reset();

@@ -10,9 +10,10 @@
 #include "app/leftpanewidget.h"
 #include "app/mainwindow.h"
 #include "playback/playbackwidget.h"
-#include "app/sessionentries.h"
+#include "common/sessionentries.h"
 #include "common/simplecrypt.h"
 #include "live/videodisplaywidget.h"
+#include "webui/recordersettingslauncher.h"
 
 CentralWidget::CentralWidget(QWidget* parent)
     : QWidget(parent)
@@ -36,7 +37,9 @@ CentralWidget::CentralWidget(QWidget* parent)
 
     connect(mainSplitter, &QSplitter::splitterMoved, this, &CentralWidget::splitterMoved);
     connect(videoDisplay, &VideoDisplayWidget::instantPlayback, this, &CentralWidget::instantPlayback);
-    dvrManager->videoDisplayWidget = videoDisplay;
+    // The live view refuses the removal of a recorder whose streams it cannot let go yet.
+    dvrManager->addRemovalGuard(videoDisplay, [live = videoDisplay](DvrProxy* proxy) { return live->canRemoveDvr(proxy); });
+    settingsLauncher.reset(new RecorderSettingsLauncher(dvrManager));
     connect(dvrManager, &DvrTreeWidgetManager::showBackupDownloadWindowsIcon, this,
             &CentralWidget::showBackupDownloadWindowsIcon);
     connect(dvrManager, &DvrTreeWidgetManager::sessionModified, this, [] { MainWindow::markSessionModified(); });
@@ -50,7 +53,6 @@ CentralWidget::~CentralWidget()
     playbackWidget = nullptr;
     delete videoDisplay;
     videoDisplay = nullptr;
-    dvrManager->videoDisplayWidget = nullptr;
     // Recorders still registered are closed and handed to deferred deletion
     // (the owner of the event loop flushes it).
     dvrManager->clear();
@@ -76,7 +78,7 @@ bool CentralWidget::removeDvr()
 
 void CentralWidget::openSettings()
 {
-    dvrManager->openSettings();
+    settingsLauncher->open();
 }
 
 void CentralWidget::showBackupDownloadWindow()

@@ -5,12 +5,15 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 #include "app/videosuspension.h"
 
 class DvrTreeWidgetManager;
 class LeftPaneWidget;
 class MainWindow;
 class PlaybackWidget;
+class RecorderSettingsLauncher;
 class QSettings;
 class QSplitter;
 class SimpleCrypt;
@@ -93,6 +96,7 @@ private:
     LeftPaneWidget* leftPane = nullptr;
     VideoDisplayWidget* videoDisplay = nullptr;
     PlaybackWidget* playbackWidget = nullptr;
+    std::unique_ptr<RecorderSettingsLauncher> settingsLauncher;
     MainWindow* mainWindow = nullptr;
     int modalToolDepth = 0;
 };

@@ -28,7 +28,7 @@
 #include "preferences/preferences.h"
 #include "common/prompter.h"
 #include "app/sessionpassworddialog.h"
-#include "app/sessionentries.h"
+#include "common/sessionentries.h"
 #include "common/simplecrypt.h"
 #include "app/startup.h"
 #include "app/startupdialog.h"

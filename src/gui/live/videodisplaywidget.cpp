@@ -22,8 +22,8 @@
 #include "preferences/liveoptions.h"
 #include "live/newtab.h"
 #include "common/prompter.h"
-#include "app/encipheredgroup.h"
-#include "app/sessionentries.h"
+#include "common/encipheredgroup.h"
+#include "common/sessionentries.h"
 #include "common/simplecrypt.h"
 #include "live/tilewidget.h"
 #include "live/toolcontainerwidget.h"
@@ -107,7 +107,7 @@ void VideoDisplayWidget::setDvrWidgetManager(DvrTreeWidgetManager* manager)
 {
     treeManager = manager;
     if (manager && manager->liveTreeWidget) {
-        connect(manager->liveTreeWidget, &LiveDvrTreeWidget::doubleClick, this, &VideoDisplayWidget::doubleClick);
+        connect(manager->liveTreeWidget, &DeviceTree::doubleClick, this, &VideoDisplayWidget::doubleClick);
         newLayoutTab->setDeviceTree(manager->liveTreeWidget);
     }
 }

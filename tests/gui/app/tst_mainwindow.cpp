@@ -21,11 +21,12 @@
 #include "app/centralwidget.h"
 #include "recorders/dvrproxy.h"
 #include "recorders/dvrtreewidgetmanager.h"
+#include "recorders/streamdeletionlist.h"
 #include "live/layout.h"
 #include "app/mainwindow.h"
 #include "preferences/preferences.h"
 #include "scriptedprompter.h"
-#include "app/sessionentries.h"
+#include "common/sessionentries.h"
 #include "app/sessionpassworddialog.h"
 #include "common/simplecrypt.h"
 #include "live/tilewidget.h"
@@ -248,7 +249,7 @@ private slots:
         // Recorders of the windows are deleted later; their stream handles
         // then wait for the collector.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DvrTreeWidgetManager::sweepStreamDeletionList();
+        StreamDeletionList::sweep();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

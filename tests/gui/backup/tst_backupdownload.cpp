@@ -16,6 +16,7 @@
 #include "backup/downloadprogresswidget.h"
 #include "recorders/dvrproxy.h"
 #include "recorders/dvrtreewidgetmanager.h"
+#include "recorders/streamdeletionlist.h"
 #include "app/mainwindow.h"
 #include "backup/pushbutton.h"
 #include "scriptedprompter.h"
@@ -329,7 +330,7 @@ void TestBackupDownload::quittingAsksAndYesCancels()
     backup->releaseHold();
     w.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    DvrTreeWidgetManager::sweepStreamDeletionList();
+    StreamDeletionList::sweep();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -14,7 +14,9 @@
 #include "recorders/dvrproxy.h"
 #include "recorders/dvrstream.h"
 #include "recorders/dvrtreewidgetmanager.h"
-#include "recorders/dvrwidgetthread.h"
+#include "recorders/devicelistticker.h"
+#include "recorders/devicetreerows.h"
+#include "recorders/recorderworker.h"
 #include "preferences/preferences.h"
 #include "queuedspy.h"
 #include "scriptedprompter.h"
@@ -88,7 +90,8 @@ private slots:
     void upgradeNoticeOncePerRecorder();
     void queries();
     void tickerDrivesIntervalAndCollector();
-    void tickerSeesChangeBeforeItsThreadRuns();
+    void tickerReportsPreferenceChanges();
+    void checksAndTeardownShareOneWorker();
     void treesAndForm();
     void goingClosesItsRecorders();
 
@@ -209,7 +212,7 @@ void TestDeviceList::addShowsRecorderInBothTrees()
     QVERIFY(live->isExpanded());
     // Thumbnails scaled to 256 x 144; a picture that does not decode gives
     // the camera-kind icon (analog: low resolution).
-    QVERIFY(ProxyEventLog::waitFor([&] { return manager->pendingThumbnails() == 0; }));
+    QVERIFY(ProxyEventLog::waitFor([&] { return manager->treeRows()->pendingThumbnails() == 0; }));
     QCOMPARE(live->child(0)->icon(0).availableSizes(), QList<QSize>{QSize(256, 144)});
     QCOMPARE(pb->child(0)->icon(0).availableSizes(), QList<QSize>{QSize(256, 144)});
     QVERIFY(sameIcon(live->child(2)->icon(0), ":/lowResCam.png"));
@@ -477,13 +480,15 @@ void TestDeviceList::removeResults()
 
     // Refused by the live view.
     prompter->clear();
-    manager->setRemovalGuard([](DvrProxy*) { return false; });
-    prompter->answer(QMessageBox::Yes);
-    select(manager->liveTreeWidget, {liveRow(2000)});
-    QVERIFY(!manager->removeDvr());
-    QCOMPARE(prompter->titles(), (QStringList{"Remove NVR", "Remove NVR"}));
-    QVERIFY(prompter->asked.at(1).text.contains(QStringLiteral("cannot be removed")));
-    manager->setRemovalGuard({});
+    {
+        QObject liveView;
+        manager->addRemovalGuard(&liveView, [](DvrProxy*) { return false; });
+        prompter->answer(QMessageBox::Yes);
+        select(manager->liveTreeWidget, {liveRow(2000)});
+        QVERIFY(!manager->removeDvr());
+        QCOMPARE(prompter->titles(), (QStringList{"Remove NVR", "Remove NVR"}));
+        QVERIFY(prompter->asked.at(1).text.contains(QStringLiteral("cannot be removed")));
+    }   // a guard whose owner is gone refuses nothing
     QCOMPARE(removed.size(), 0);
     QCOMPARE(modified.size(), 0);
 
@@ -568,7 +573,8 @@ void TestDeviceList::editKeepsRecorderWhenReplacementFails()
     QCOMPARE(manager->numDvrs(), 1);
 
     // The values work but the old recorder may not go: no duplicate either.
-    manager->setRemovalGuard([](DvrProxy*) { return false; });
+    QObject liveView;
+    manager->addRemovalGuard(&liveView, [](DvrProxy*) { return false; });
     recorder->setCredentials(QStringLiteral("admin"), QStringLiteral("5678"));
     e.password = QStringLiteral("5678");
     prompter->clear();
@@ -674,21 +680,59 @@ void TestDeviceList::tickerDrivesIntervalAndCollector()
     QVERIFY(ProxyEventLog::waitFor([&] { return !handle; }, 10000));
 }
 
-void TestDeviceList::tickerSeesChangeBeforeItsThreadRuns()
+void TestDeviceList::tickerReportsPreferenceChanges()
 {
-    // A busy machine may run the ticker's thread only after the preference
-    // changed: the change still counts.
-    std::atomic<int> minutes{30};
-    DvrWidgetThread ticker;
-    ticker.setUpdateTimeSource([&minutes] { return minutes.load(); });
-    ticker.setTickMs(10);
-    QueuedSpy reload(&ticker, SIGNAL(reload()));
-    minutes = -1;
-    ticker.start();
-    const bool reloaded = reload.wait(1, 20000);
-    ticker.stop();
-    QVERIFY(ticker.wait(20000));
-    QVERIFY(reloaded);
+    // A timer of the GUI thread, not a thread of its own.
+    QCOMPARE(manager->ticker()->thread(), QThread::currentThread());
+    QVERIFY(manager->ticker()->isActive());
+
+    int minutes = 30;
+    DeviceListTicker ticker;
+    ticker.setUpdateTimeSource([&minutes] { return minutes; });
+    QSignalSpy changed(&ticker, &DeviceListTicker::thumbnailPreferenceChanged);
+    QSignalSpy ticked(&ticker, &DeviceListTicker::ticked);
+    ticker.tick();
+    QCOMPARE(changed.size(), 0);
+    minutes = -1;   // changed between two ticks: reported once
+    ticker.tick();
+    ticker.tick();
+    QCOMPARE(changed.size(), 1);
+    minutes = 5;
+    minutes = -1;   // back where it was by the next tick: nothing to reload
+    ticker.tick();
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(ticked.size(), 4);
+}
+
+// The connection checks and the teardown of core proxies run one after
+// another on one long-lived worker, neither on the GUI thread nor on a
+// thread started for each.
+void TestDeviceList::checksAndTeardownShareOneWorker()
+{
+    QList<QPointer<QThread>> checkThreads;
+    DvrProxy::setCoreCheck([&checkThreads](QString, QString, QString, QString) {
+        checkThreads.append(QThread::currentThread());
+        return ERR_NONE;
+    });
+    const Entry e = entry();
+    QCOMPARE(DvrProxy::checkConnection(e.ip, e.port, e.user, e.password), int(DvrProxy::CHECK_USABLE));
+    QCOMPARE(DvrProxy::checkConnection(e.ip, e.port, e.user, e.password), int(DvrProxy::CHECK_USABLE));
+    DvrProxy::setCoreCheck({});
+    QCOMPARE(checkThreads.size(), 2);
+    QVERIFY(checkThreads.at(0));   // still running after the check returned
+    QCOMPARE(checkThreads.at(0).data(), checkThreads.at(1).data());
+    QCOMPARE(checkThreads.at(0).data(), RecorderWorker::thread());
+    QVERIFY(checkThreads.at(0).data() != QThread::currentThread());
+
+    auto* proxy = new DvrProxy(e.ip, e.port, e.user, e.password, e.name, 1000);
+    proxy->connectToDvr();
+    std::atomic<QThread*> teardownThread{nullptr};
+    QObject::connect(proxy->coreProxy(), &QObject::destroyed, [&teardownThread] {
+        teardownThread = QThread::currentThread();
+    });
+    delete proxy;
+    QVERIFY(DvrProxy::waitForCoreTeardown());
+    QCOMPARE(teardownThread.load(), RecorderWorker::thread());
 }
 
 void TestDeviceList::treesAndForm()

@@ -1,4 +1,4 @@
-#include "app/encipheredgroup.h"
+#include "common/encipheredgroup.h"
 
 #include "common/simplecrypt.h"
 

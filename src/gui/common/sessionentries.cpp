@@ -1,4 +1,4 @@
-#include "app/sessionentries.h"
+#include "common/sessionentries.h"
 
 #include <QStringList>
 #include <QUrl>
