@@ -12,6 +12,8 @@
 
 #include "clips.h"
 #include "recorders/dvrproxy.h"
+#include "backup/backupdownloadmanager.h"
+#include "backup/downloadprogresswidget.h"
 #include "recorders/dvrtreewidgetmanager.h"
 #include "recorders/streamdeletionlist.h"
 #include "live/layout.h"
@@ -56,6 +58,9 @@ struct PlaybackRig
         for (int i = 0; i < 4; ++i)
             pictures.append(TestClips::readData(QStringLiteral("pic-%1.jpg").arg(i)));
         manager.reset(new DvrTreeWidgetManager);
+        backups = new BackupDownloadManager([m = manager.get()](int row) { return m->getDvrProxyFromDvrID(row); },
+                                            manager.get(), manager.get());
+        manager->setBackups(backups);
         manager->setConnectionCheck([](QString, QString, QString, QString) { return int(DvrProxy::CHECK_USABLE); });
     }
 
@@ -152,6 +157,7 @@ struct PlaybackRig
 
     std::vector<std::unique_ptr<Recorder>> recorders;
     std::unique_ptr<DvrTreeWidgetManager> manager;
+    BackupDownloadManager* backups = nullptr;   // the manager's
     std::unique_ptr<PlaybackWidget> viewer;
     QList<QByteArray> pictures;
     int expectedCameras = 0;

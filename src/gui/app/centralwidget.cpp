@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QSplitter>
 
+#include "backup/backupdownloadmanager.h"
+#include "backup/downloadprogresswidget.h"
 #include "recorders/dvrtreewidgetmanager.h"
 #include "app/leftpanewidget.h"
 #include "app/mainwindow.h"
@@ -40,7 +42,10 @@ CentralWidget::CentralWidget(QWidget* parent)
     // The live view refuses the removal of a recorder whose streams it cannot let go yet.
     dvrManager->addRemovalGuard(videoDisplay, [live = videoDisplay](DvrProxy* proxy) { return live->canRemoveDvr(proxy); });
     settingsLauncher.reset(new RecorderSettingsLauncher(dvrManager));
-    connect(dvrManager, &DvrTreeWidgetManager::showBackupDownloadWindowsIcon, this,
+    backups = new BackupDownloadManager([manager = dvrManager](int row) { return manager->getDvrProxyFromDvrID(row); },
+                                        dvrManager, dvrManager);
+    dvrManager->setBackups(backups);
+    connect(backups, &BackupDownloadManager::showBackupDownloadWindowsIcon, this,
             &CentralWidget::showBackupDownloadWindowsIcon);
     connect(dvrManager, &DvrTreeWidgetManager::sessionModified, this, [] { MainWindow::markSessionModified(); });
 }

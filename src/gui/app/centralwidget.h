@@ -9,6 +9,7 @@
 
 #include "app/videosuspension.h"
 
+class BackupDownloadManager;
 class DvrTreeWidgetManager;
 class LeftPaneWidget;
 class MainWindow;
@@ -57,6 +58,8 @@ public:
     bool isModalToolRunning() const { return modalToolDepth > 0; }
 
     DvrTreeWidgetManager* manager() const { return dvrManager; }
+    // Owned by the device list, which hands it the playback viewer's orders.
+    BackupDownloadManager* backupDownloads() const { return backups; }
     VideoDisplayWidget* liveView() const { return videoDisplay; }
     PlaybackWidget* playbackViewer() const { return playbackWidget; }
     QSplitter* splitter() const { return mainSplitter; }
@@ -93,6 +96,7 @@ private:
 
     QSplitter* mainSplitter = nullptr;
     DvrTreeWidgetManager* dvrManager = nullptr;
+    BackupDownloadManager* backups = nullptr;
     LeftPaneWidget* leftPane = nullptr;
     VideoDisplayWidget* videoDisplay = nullptr;
     PlaybackWidget* playbackWidget = nullptr;

@@ -5,8 +5,6 @@
 #include <QTextDocument>
 #include <QTreeWidgetItem>
 
-#include "backup/backupdownloadmanager.h"
-#include "backup/downloadprogresswidget.h"
 #include "common/encipheredgroup.h"
 #include "common/prompter.h"
 #include "common/sessionentries.h"
@@ -55,16 +53,11 @@ DvrTreeWidgetManager::DvrTreeWidgetManager(QWidget* parent)
     connect(tick, &DeviceListTicker::thumbnailPreferenceChanged, this, &DvrTreeWidgetManager::updateThumbnailInterval);
     connect(tick, &DeviceListTicker::ticked, this, &StreamDeletionList::sweep);
     tick->start();
-
-    backups = new BackupDownloadManager([this](int row) { return getDvrProxyFromDvrID(row); }, this, this);
-    connect(backups, &BackupDownloadManager::showBackupDownloadWindowsIcon, this,
-            &DvrTreeWidgetManager::showBackupDownloadWindowsIcon);
 }
 
 DvrTreeWidgetManager::~DvrTreeWidgetManager()
 {
-    delete backups;
-    backups = nullptr;
+    setBackups(nullptr);
     tick->stop();
     // Recorders nobody cleared go with us: left alone, their proxy threads
     // would keep talking to the recorder (and logging) past the end of the
@@ -91,55 +84,53 @@ DvrTreeWidgetManager::~DvrTreeWidgetManager()
 
 // --- backup downloads ------------------------------------------------------------------
 
+void DvrTreeWidgetManager::setBackups(RecorderBackups* downloads)
+{
+    if (downloads == backupDownloads)
+        return;
+    delete backupDownloads;
+    backupDownloads = downloads;
+}
+
 bool DvrTreeWidgetManager::newBackupVideoRequest(QList<_backupEvent*>& events, QWidget* parent)
 {
-    return backups->newBackupVideoRequest(events, parent);
+    return backupDownloads && backupDownloads->newBackupVideoRequest(events, parent);
 }
 
 void DvrTreeWidgetManager::getBackupEstimateSize(int row, int eventIndex, qint64 cameraBitMask, qint64 startLocalMs,
                                                  int durationSecs)
 {
-    DvrProxy* proxy = getDvrProxyFromDvrID(row);
-    if (!proxy)
-        return;
-    const QDateTime start = QDateTime::fromMSecsSinceEpoch(startLocalMs);
-    proxy->getBackupEstimateSize(cameraBitMask, eventIndex,
-                                 BackupDownloadManager::convertLocalToDVREpochTime(proxy->getOffset(), start) * 100,
-                                 durationSecs);
+    if (DvrProxy* proxy = getDvrProxyFromDvrID(row); proxy && backupDownloads)
+        backupDownloads->requestSizeEstimate(proxy, eventIndex, cameraBitMask, startLocalMs, durationSecs);
 }
 
 bool DvrTreeWidgetManager::isBackupDownloadInProgress()
 {
-    return backups->isBackupDownloadInProgress();
+    return backupDownloads && backupDownloads->isBackupDownloadInProgress();
 }
 
 void DvrTreeWidgetManager::cancelAllBackupDownload()
 {
-    backups->backupDownloadCancel();
-    backups->clearBackupEventMap();
+    if (backupDownloads)
+        backupDownloads->cancelAll();
 }
 
 void DvrTreeWidgetManager::clearBackupEventMap()
 {
-    backups->clearBackupEventMap();
+    if (backupDownloads)
+        backupDownloads->clearBackupEventMap();
 }
 
 void DvrTreeWidgetManager::pauseAllBackupDownload(bool pause)
 {
-    backups->pauseAllBackupDownload(pause);
+    if (backupDownloads)
+        backupDownloads->pauseAllBackupDownload(pause);
 }
 
 void DvrTreeWidgetManager::showBackupDownloadWindow()
 {
-    backups->showWindow();
-}
-
-bool DvrTreeWidgetManager::backupHolds(DvrProxy* proxy)
-{
-    if (!backups->window() || !backups->window()->isDownloadInProgress(proxy))
-        return false;
-    backups->showWindow();
-    return true;
+    if (backupDownloads)
+        backupDownloads->showWindow();
 }
 
 // --- lookups --------------------------------------------------------------------
@@ -298,8 +289,7 @@ void DvrTreeWidgetManager::clear()
     // Rows and entries go first; the proxies are told afterwards, so a tile
     // reacting to the closing signals finds the device list consistent.
     // Backup orders name the recorders that go now.
-    if (backups)
-        cancelAllBackupDownload();
+    cancelAllBackupDownload();
     QList<DvrProxy*> closing;
     const int count = liveTreeWidget->topLevelItemCount();
     for (int i = 0; i < count; ++i) {

@@ -13,11 +13,11 @@
 
 #include "base/zeloenum.h"
 #include "recorders/devicetree.h"
+#include "recorders/recorderbackups.h"
 #include "recorders/recordereditor.h"
 
 struct _backupEvent;
 
-class BackupDownloadManager;
 class DeviceListTicker;
 class DeviceTreeRows;
 class DvrProxy;
@@ -68,6 +68,10 @@ public:
     bool restoreFromSettings(QSettings& settings, SimpleCrypt* cipher);
 
     // --- backup downloads (the records are taken over) ----------------------------
+    // Takes over `downloads` (deleted before the recorders go). Without, the
+    // orders are refused and nothing holds a recorder.
+    void setBackups(RecorderBackups* downloads);
+    RecorderBackups* backups() const { return backupDownloads; }
     bool newBackupVideoRequest(QList<_backupEvent*>& events, QWidget* parent);
     void getBackupEstimateSize(int row, int eventIndex, qint64 cameraBitMask, qint64 startLocalMs, int durationSecs);
     bool isBackupDownloadInProgress();
@@ -76,7 +80,6 @@ public:
     void cancelAllBackupDownload();
     void clearBackupEventMap();
     void showBackupDownloadWindow();
-    BackupDownloadManager* backupDownloads() const { return backups; }
 
     // --- queries ----------------------------------------------------------------
     int getAllCameras(QTreeWidget* tree, QList<int>& keys);
@@ -123,7 +126,6 @@ signals:
     // The session's recorders changed by the user (add, edit, remove); the
     // main window marks the session modified on it.
     void sessionModified();
-    void showBackupDownloadWindowsIcon();
 
 public slots:
     void pauseAllBackupDownload(bool pause);
@@ -137,7 +139,7 @@ private:
     int takeNewId() { return nextDvrIndex++ * 1000; }
     void noteUsedId(int id);
     // True (with the backup window shown) while a backup needs the recorder.
-    bool backupHolds(DvrProxy* proxy);
+    bool backupHolds(DvrProxy* proxy) { return backupDownloads && backupDownloads->holdsRecorder(proxy); }
     void handleDvrReady(int id);
     void removeRow(int index, DvrProxy* proxy, bool emitRemoved);
     // Tells the proxy it goes and hands it to deferred deletion.
@@ -154,7 +156,7 @@ private:
     RecorderEditor editor{this};
     DeviceTreeRows* rows = nullptr;        // child
     DeviceListTicker* tick = nullptr;      // child
-    BackupDownloadManager* backups = nullptr;   // child
+    RecorderBackups* backupDownloads = nullptr;
     QSet<int> upgradeNoticeShown;
     bool restoredConnect = true;
 };

@@ -16,6 +16,7 @@
 #include "recorders/dvrtreewidgetmanager.h"
 #include "recorders/devicelistticker.h"
 #include "recorders/devicetreerows.h"
+#include "recorders/recorderbackups.h"
 #include "recorders/recorderworker.h"
 #include "preferences/preferences.h"
 #include "queuedspy.h"
@@ -28,6 +29,37 @@
 using namespace ZeloEnum;
 
 namespace {
+
+// Backups that need the recorders listed in `held`.
+struct FakeBackups : RecorderBackups {
+    QSet<int> held;
+    int shown = 0;
+    int cancelled = 0;
+    bool* gone = nullptr;
+    ~FakeBackups() override
+    {
+        if (gone)
+            *gone = true;
+    }
+    bool newBackupVideoRequest(QList<_backupEvent*>&, QWidget*) override { return false; }
+    void requestSizeEstimate(DvrProxy*, int, qint64, qint64, int) override {}
+    bool isBackupDownloadInProgress() override { return !held.isEmpty(); }
+    bool holdsRecorder(DvrProxy* proxy) override
+    {
+        if (!held.contains(proxy->dvrId()))
+            return false;
+        ++shown;
+        return true;
+    }
+    void pauseAllBackupDownload(bool) override {}
+    void cancelAll() override
+    {
+        ++cancelled;
+        held.clear();
+    }
+    void clearBackupEventMap() override {}
+    void showWindow() override { ++shown; }
+};
 
 struct Entry {
     QString ip, port, user, password, name;
@@ -85,6 +117,7 @@ private slots:
     void newRecorderValues();
     void recorderIds();
     void removeResults();
+    void backupHoldsItsRecorders();
     void editNameOrLogin();
     void editKeepsRecorderWhenReplacementFails();
     void upgradeNoticeOncePerRecorder();
@@ -510,6 +543,44 @@ void TestDeviceList::removeResults()
     QVERIFY(liveRow(1000) && playbackRow(1000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!proxy);
+}
+
+// A recorder a backup still needs stays, and the removal stops there;
+// clearing the list cancels the backups first; the list deletes them.
+void TestDeviceList::backupHoldsItsRecorders()
+{
+    // Stored recorders whose login is refused: rows without connections.
+    manager->setConnectionCheck([](QString, QString, QString, QString) { return int(DvrProxy::CHECK_LOGIN_REFUSED); });
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(!manager->populateWidget(QStringLiteral("127.0.0.%1").arg(i + 1), QStringLiteral("50000"),
+                                         QStringLiteral("admin"), QStringLiteral("1234"), QStringLiteral("R%1").arg(i),
+                                         (i + 1) * 1000));
+    }
+    bool gone = false;
+    auto* backups = new FakeBackups;
+    backups->gone = &gone;
+    backups->held = {2000};
+    manager->setBackups(backups);
+
+    QSignalSpy removed(manager.get(), &DvrTreeWidgetManager::removedDVRProxy);
+    select(manager->liveTreeWidget, {liveRow(1000), liveRow(2000), liveRow(3000)});
+    prompter->answer(QMessageBox::Yes);
+    prompter->answer(QMessageBox::Yes);
+    QVERIFY(manager->removeDvr());   // the first went
+    QCOMPARE(prompter->titles(), (QStringList{"Remove NVR", "Remove NVR", "Unable to remove NVR"}));
+    QVERIFY(prompter->asked.last().text.contains(QStringLiteral("R1")));
+    QCOMPARE(backups->shown, 1);
+    QCOMPARE(removed.size(), 1);
+    QVERIFY(!liveRow(1000));
+    QVERIFY(liveRow(2000) && liveRow(3000));   // the third was not asked about
+
+    backups->held = {2000};
+    manager->clear();
+    QCOMPARE(backups->cancelled, 1);
+    QCOMPARE(manager->numDvrs(), 0);
+    QVERIFY(!gone);
+    manager.reset();
+    QVERIFY(gone);
 }
 
 void TestDeviceList::editNameOrLogin()
