@@ -30,6 +30,20 @@ int cameraNumberOfKey(int key)
     return key % 1000 - 1;
 }
 
+int thumbnailIntervalSecs()
+{
+    const int minutes = DeviceListSettings::thumbnailUpdateMinutes();
+    return minutes == -1 ? 0 : minutes * 60;
+}
+
+// Tells the proxy it goes and hands it to deferred deletion.
+void closeProxy(DvrProxy* proxy)
+{
+    proxy->signalClose();
+    proxy->signalClosePhaseTwo();
+    proxy->deleteLater();
+}
+
 } // namespace
 
 DvrTreeWidgetManager::DvrTreeWidgetManager(QWidget* parent)
@@ -211,7 +225,23 @@ bool DvrTreeWidgetManager::registerRecorder(const QString& ip, const QString& po
 void DvrTreeWidgetManager::connectProxy(DvrProxy* proxy)
 {
     using Change = DeviceTreeRows::Change;
-    connect(proxy, &DvrProxy::dvrReady, this, &DvrTreeWidgetManager::handleDvrReady);
+    connect(proxy, &DvrProxy::dvrReady, this, [this](int id) {
+        rows->recorderReady(id);
+        DvrProxy* ready = proxyFor(id);
+        if (!ready)
+            return;
+        ready->setThumbnailUpdateIntervalSecs(thumbnailIntervalSecs());
+        if (!(ready->featuresSupported() & 0x02) && !upgradeNoticeShown.contains(id)) {
+            upgradeNoticeShown.insert(id);
+            Prompter::instance().information(
+                nullptr, tr("NVR Software Upgrade Required"),
+                Qt::convertFromPlainText(
+                    tr("NVR '%1' currently supports remote live viewing only.\nPlayback will be enabled after updating "
+                       "the NVR's software\n(use 'Settings->Software Upgrade' when locally logged into the NVR).")
+                        .arg(ready->deviceName),
+                    Qt::WhiteSpaceNormal));
+        }
+    });
     proxy->connectToDvr();
     connect(proxy, &DvrProxy::connectionBroken, rows,
             [this](int id) { rows->recorderChanged(id, Change::ConnectionBroken); });
@@ -228,31 +258,6 @@ void DvrTreeWidgetManager::connectProxy(DvrProxy* proxy)
     connect(proxy, &DvrProxy::estimatedBackupSize, this, &DvrTreeWidgetManager::estimatedBackupSize);
 }
 
-void DvrTreeWidgetManager::handleDvrReady(int id)
-{
-    rows->recorderReady(id);
-    DvrProxy* proxy = proxyFor(id);
-    if (!proxy)
-        return;
-    proxy->setThumbnailUpdateIntervalSecs(thumbnailIntervalSecs());
-    if (!(proxy->featuresSupported() & 0x02) && !upgradeNoticeShown.contains(id)) {
-        upgradeNoticeShown.insert(id);
-        Prompter::instance().information(
-            nullptr, tr("NVR Software Upgrade Required"),
-            Qt::convertFromPlainText(
-                tr("NVR '%1' currently supports remote live viewing only.\nPlayback will be enabled after updating "
-                   "the NVR's software\n(use 'Settings->Software Upgrade' when locally logged into the NVR).")
-                    .arg(proxy->deviceName),
-                Qt::WhiteSpaceNormal));
-    }
-}
-
-int DvrTreeWidgetManager::thumbnailIntervalSecs() const
-{
-    const int minutes = DeviceListSettings::thumbnailUpdateMinutes();
-    return minutes == -1 ? 0 : minutes * 60;
-}
-
 void DvrTreeWidgetManager::updateThumbnailInterval()
 {
     const int secs = thumbnailIntervalSecs();
@@ -263,13 +268,6 @@ void DvrTreeWidgetManager::updateThumbnailInterval()
 }
 
 // --- removing and clearing --------------------------------------------------------------
-
-void DvrTreeWidgetManager::closeProxy(DvrProxy* proxy)
-{
-    proxy->signalClose();
-    proxy->signalClosePhaseTwo();
-    proxy->deleteLater();
-}
 
 void DvrTreeWidgetManager::removeRow(int index, DvrProxy* proxy, bool emitRemoved)
 {

@@ -138,18 +138,14 @@ private:
     DvrProxy* proxyFor(int id) const;
     int takeNewId() { return nextDvrIndex++ * 1000; }
     void noteUsedId(int id);
-    // True (with the backup window shown) while a backup needs the recorder.
-    bool backupHolds(DvrProxy* proxy) { return backupDownloads && backupDownloads->holdsRecorder(proxy); }
-    void handleDvrReady(int id);
     void removeRow(int index, DvrProxy* proxy, bool emitRemoved);
-    // Tells the proxy it goes and hands it to deferred deletion.
-    static void closeProxy(DvrProxy* proxy);
     // Rows in both trees and the proxy; connects it unless the login was
     // refused. True when it connects.
     bool registerRecorder(const QString& ip, const QString& port, const QString& user, const QString& password,
                           const QString& name, int id, int check);
+    // Follows the proxy's reports in the rows; the first ready report tells
+    // of a recorder that needs a software upgrade for playback.
     void connectProxy(DvrProxy* proxy);
-    int thumbnailIntervalSecs() const;
 
     QMap<int, QObject*> proxies;
     int nextDvrIndex = 1;

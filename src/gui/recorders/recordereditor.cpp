@@ -182,7 +182,7 @@ bool RecorderEditor::populate(QString ip, QString portText, QString user, QStrin
 
 bool RecorderEditor::heldByBackup(DvrProxy* proxy)
 {
-    if (!list->backupHolds(proxy))
+    if (!list->backups() || !list->backups()->holdsRecorder(proxy))
         return false;
     const QTreeWidgetItem* row = list->rows->recorderRow(list->liveTreeWidget, proxy->dvrId());
     Prompter::instance().warning(
