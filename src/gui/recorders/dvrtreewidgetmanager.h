@@ -9,7 +9,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 
 #include "base/zeloenum.h"
 #include "recorders/devicetree.h"
