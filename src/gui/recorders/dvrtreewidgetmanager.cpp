@@ -84,6 +84,7 @@ DvrTreeWidgetManager::~DvrTreeWidgetManager()
         if (!proxy)
             continue;
         disconnect(proxy, nullptr, this, nullptr);
+        disconnect(proxy, nullptr, rows, nullptr);
         proxy->markProxyForDeletion();
         proxy->signalClose();
         proxy->signalClosePhaseTwo();
