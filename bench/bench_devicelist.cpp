@@ -17,6 +17,7 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 #include <QTreeWidget>
@@ -28,7 +29,7 @@
 #include <memory>
 #include <vector>
 
-#include "preferences/devicelistsettings.h"
+#include "preferences/preferences.h"
 #include "recorders/dvrproxy.h"
 #include "recorders/dvrtreewidgetmanager.h"
 #include "testrecorder.h"
@@ -160,7 +161,10 @@ int main(int argc, char** argv)
     }
     DvrProxy::registerMetaTypes();
     ZeloConnectionManager::setTickIntervalMs(1000);
-    DeviceListSettings::setThumbnailUpdateMinutes(-1);   // no periodic refresh until asked
+    // Preferences of the run's own, with no periodic refresh until asked.
+    QTemporaryDir prefsDir;
+    Preferences prefs(nullptr, prefsDir.filePath(QStringLiteral("preferences.conf")));
+    prefs.setUpdateTime(-1);
 
     std::vector<std::unique_ptr<TestRecorder>> fleet;
     for (int r = 0; r < recorders; ++r) {

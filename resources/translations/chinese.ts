@@ -1798,9 +1798,6 @@ Do you want to save your changes?</source>
         <source>Language</source>
         <translation>语言</translation>
     </message>
-</context>
-<context>
-    <name>Preferences</name>
     <message>
         <source>Custom</source>
         <translation>自定义</translation>
@@ -1812,6 +1809,14 @@ Do you want to save your changes?</source>
     <message>
         <source>None</source>
         <translation>无</translation>
+    </message>
+    <message>
+        <source>Preferences Not Saved</source>
+        <translation>首选项未保存</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1. The changes apply only until Zelo Viewer ends.</source>
+        <translation>无法将首选项保存到 %1。更改仅在 Zelo Viewer 退出前有效。</translation>
     </message>
     <message>
         <source>Exiting Zelo Viewer</source>

@@ -1807,9 +1807,6 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
-</context>
-<context>
-    <name>Preferences</name>
     <message>
         <source>Custom</source>
         <translation>Personnalisée</translation>
@@ -1821,6 +1818,14 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     <message>
         <source>None</source>
         <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Preferences Not Saved</source>
+        <translation>Préférences non enregistrées</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1. The changes apply only until Zelo Viewer ends.</source>
+        <translation>Les préférences n&apos;ont pas pu être enregistrées dans %1. Les modifications ne s&apos;appliquent que jusqu&apos;à la fermeture de Zelo Viewer.</translation>
     </message>
     <message>
         <source>Exiting Zelo Viewer</source>

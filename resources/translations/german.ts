@@ -1807,9 +1807,6 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
-</context>
-<context>
-    <name>Preferences</name>
     <message>
         <source>Custom</source>
         <translation>Benutzerdefiniert</translation>
@@ -1821,6 +1818,14 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>None</source>
         <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Preferences Not Saved</source>
+        <translation>Einstellungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1. The changes apply only until Zelo Viewer ends.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden. Die Änderungen gelten nur, bis Zelo Viewer beendet wird.</translation>
     </message>
     <message>
         <source>Exiting Zelo Viewer</source>

@@ -1807,9 +1807,6 @@ Salvare le modifiche?</translation>
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
-</context>
-<context>
-    <name>Preferences</name>
     <message>
         <source>Custom</source>
         <translation>Personalizzata</translation>
@@ -1821,6 +1818,14 @@ Salvare le modifiche?</translation>
     <message>
         <source>None</source>
         <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Preferences Not Saved</source>
+        <translation>Preferenze non salvate</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1. The changes apply only until Zelo Viewer ends.</source>
+        <translation>Impossibile salvare le preferenze in %1. Le modifiche valgono solo fino alla chiusura di Zelo Viewer.</translation>
     </message>
     <message>
         <source>Exiting Zelo Viewer</source>

@@ -1816,9 +1816,6 @@ Czy chcesz zapisać zmiany?</translation>
         <source>Language</source>
         <translation>Język</translation>
     </message>
-</context>
-<context>
-    <name>Preferences</name>
     <message>
         <source>Custom</source>
         <translation>Niestandardowa</translation>
@@ -1830,6 +1827,14 @@ Czy chcesz zapisać zmiany?</translation>
     <message>
         <source>None</source>
         <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Preferences Not Saved</source>
+        <translation>Nie zapisano preferencji</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1. The changes apply only until Zelo Viewer ends.</source>
+        <translation>Nie można zapisać preferencji w %1. Zmiany obowiązują tylko do zamknięcia programu Zelo Viewer.</translation>
     </message>
     <message>
         <source>Exiting Zelo Viewer</source>

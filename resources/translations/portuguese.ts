@@ -1807,9 +1807,6 @@ Pretende guardar as alterações?</translation>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
-</context>
-<context>
-    <name>Preferences</name>
     <message>
         <source>Custom</source>
         <translation>Personalizada</translation>
@@ -1821,6 +1818,14 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>None</source>
         <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Preferences Not Saved</source>
+        <translation>Preferências não guardadas</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1. The changes apply only until Zelo Viewer ends.</source>
+        <translation>Não foi possível guardar as preferências em %1. As alterações aplicam-se apenas até o Zelo Viewer ser fechado.</translation>
     </message>
     <message>
         <source>Exiting Zelo Viewer</source>

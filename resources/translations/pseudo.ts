@@ -1807,9 +1807,6 @@ Dö ÿöü wàñt tö šàvé ÿöüŕ çhàñgéš?~~~~~~~~~~~~~~~~~~~~~~~~]</t
         <source>Language</source>
         <translation>[Làñgüàgé~~]</translation>
     </message>
-</context>
-<context>
-    <name>Preferences</name>
     <message>
         <source>Custom</source>
         <translation>[Çüštöm~~]</translation>
@@ -1821,6 +1818,14 @@ Dö ÿöü wàñt tö šàvé ÿöüŕ çhàñgéš?~~~~~~~~~~~~~~~~~~~~~~~~]</t
     <message>
         <source>None</source>
         <translation>[Ñöñé~]</translation>
+    </message>
+    <message>
+        <source>Preferences Not Saved</source>
+        <translation>[Pŕéféŕéñçéš Ñöt Šàvéd~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1. The changes apply only until Zelo Viewer ends.</source>
+        <translation>[Thé pŕéféŕéñçéš çöüld ñöt bé šàvéd tö %1. Thé çhàñgéš àpplÿ öñlÿ üñtîl Zélö Vîéwéŕ éñdš.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
     <message>
         <source>Exiting Zelo Viewer</source>

@@ -1816,9 +1816,6 @@ Do you want to save your changes?</source>
         <source>Language</source>
         <translation>Язык</translation>
     </message>
-</context>
-<context>
-    <name>Preferences</name>
     <message>
         <source>Custom</source>
         <translation>Пользовательский</translation>
@@ -1830,6 +1827,14 @@ Do you want to save your changes?</source>
     <message>
         <source>None</source>
         <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Preferences Not Saved</source>
+        <translation>Параметры не сохранены</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1. The changes apply only until Zelo Viewer ends.</source>
+        <translation>Не удалось сохранить параметры в %1. Изменения действуют только до закрытия Zelo Viewer.</translation>
     </message>
     <message>
         <source>Exiting Zelo Viewer</source>

@@ -1807,9 +1807,6 @@ Do you want to save your changes?</source>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
-</context>
-<context>
-    <name>Preferences</name>
     <message>
         <source>Custom</source>
         <translation>Personalizada</translation>
@@ -1821,6 +1818,14 @@ Do you want to save your changes?</source>
     <message>
         <source>None</source>
         <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Preferences Not Saved</source>
+        <translation>Preferencias no guardadas</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1. The changes apply only until Zelo Viewer ends.</source>
+        <translation>No se pudieron guardar las preferencias en %1. Los cambios se aplican solo hasta que se cierre Zelo Viewer.</translation>
     </message>
     <message>
         <source>Exiting Zelo Viewer</source>

@@ -25,6 +25,7 @@
 #include "recorders/dvrtreewidgetmanager.h"
 #include "ipcam/ipcwindow.h"
 #include "preferences/liveoptions.h"
+#include "preferences/preferencedialog.h"
 #include "preferences/preferences.h"
 #include "common/prompter.h"
 #include "app/sessionpassworddialog.h"
@@ -68,7 +69,8 @@ MainWindow::MainWindow()
     IPCWindow::installAsViewer();
 
     systemPrefs = new Preferences(this);
-    connect(systemPrefs, &Preferences::restartRequested, this, &MainWindow::restartForPreferences,
+    prefsDialog = new PreferenceDialog(*systemPrefs, this);
+    connect(prefsDialog, &PreferenceDialog::restartRequested, this, &MainWindow::restartForPreferences,
             Qt::QueuedConnection);
 
     delete eventFilter;
@@ -367,7 +369,7 @@ void MainWindow::openSettings()
 
 void MainWindow::setPreferences()
 {
-    systemPrefs->exec();
+    prefsDialog->exec();
     updateMenusAndToolbars();
 }
 
@@ -729,11 +731,8 @@ void MainWindow::storeGeometry()
 
 quint64 MainWindow::sessionKey()
 {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
-                    Preferences::settingsApplication());
-    bool ok = false;
-    const quint64 key = store.value(QStringLiteral("Sessions/key")).toString().toULongLong(&ok, 0);
-    return ok && key != 0 ? key : DefaultSessionKey;
+    const quint64 key = Preferences::sessionKey();
+    return key != 0 ? key : DefaultSessionKey;
 }
 
 static SimpleCrypt* makeCipher(quint64 key)

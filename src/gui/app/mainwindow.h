@@ -9,6 +9,7 @@
 
 class CentralWidget;
 class QDateTime;
+class PreferenceDialog;
 class Preferences;
 class QAction;
 class QMenu;
@@ -39,7 +40,10 @@ public:
     // the preferences store, this value when absent).
     static constexpr quint64 DefaultSessionKey = Q_UINT64_C(0x5A454C4F56494557);
 
+    // The preferences model (null before the first window).
     static Preferences* getPreferences();
+    // The dialog of the Preferences action.
+    PreferenceDialog* preferenceDialog() const { return prefsDialog; }
     static ZVEventFilter* getEventFilter();
     static void markSessionModified();
 
@@ -188,6 +192,8 @@ private:
     QByteArray storedGeometry;
     bool restartPending = false;
     bool defaultConfigLocked = false;   // the unreadable original could not be kept
+
+    PreferenceDialog* prefsDialog = nullptr;
 
     static Preferences* systemPrefs;
     static ZVEventFilter* eventFilter;

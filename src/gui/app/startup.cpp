@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -120,14 +119,7 @@ QStringList setAsideIrregularStores()
 
 QString storedLanguage()
 {
-    QString language = QStringLiteral("English");
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
-                    Preferences::settingsApplication());
-    store.beginGroup(QStringLiteral("Language"));
-    if (store.contains(QStringLiteral("currentLanguage")))
-        language = store.value(QStringLiteral("currentLanguage")).toString();
-    store.endGroup();
-    return language;
+    return Preferences::storedLanguage();
 }
 
 QString qtCatalogueFolder(const QString& pluginFolder)

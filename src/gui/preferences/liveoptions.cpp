@@ -1,17 +1,8 @@
 #include "preferences/liveoptions.h"
 
-#include <QSettings>
-
 #include "preferences/preferences.h"
 
-#include <algorithm>
-
 namespace {
-LiveOptions::Reader& reader()
-{
-    static LiveOptions::Reader r;
-    return r;
-}
 std::function<void()>& modifiedHook()
 {
     static std::function<void()> h;
@@ -19,67 +10,39 @@ std::function<void()>& modifiedHook()
 }
 int modifiedCount = 0;
 
-int readValue(const char* key, int defaultValue)
-{
-    if (reader())
-        return reader()(key, defaultValue);
-    if (const Preferences* prefs = Preferences::instance()) {
-        const QLatin1String k(key);
-        if (k == QLatin1String("Layout/showCameraNames"))
-            return prefs->getShowCameraNames();
-        if (k == QLatin1String("Layout/newLayoutIfNeeded"))
-            return prefs->getNewLayoutIfNeeded();
-        if (k == QLatin1String("Layout/warnDeleteLayout"))
-            return prefs->getWarnDeleteLayout();
-        if (k == QLatin1String("Tour/tourSelected"))
-            return prefs->getTourSelected();
-        if (k == QLatin1String("Tour/tourTime"))
-            return prefs->getTourTime();
-    }
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
-                       Preferences::settingsApplication());
-    const QVariant value = settings.value(QLatin1String(key));
-    if (!value.isValid())
-        return defaultValue;
-    const QString text = value.toString().trimmed().toLower();
-    if (text == QLatin1String("true"))
-        return 1;
-    if (text == QLatin1String("false"))
-        return 0;
-    bool ok = false;
-    const int v = text.toInt(&ok);
-    return ok ? v : defaultValue;
-}
 } // namespace
+
+// Without a live Preferences object (tests of the live view alone) the
+// answers are the preferences' defaults.
 
 bool LiveOptions::showCameraNames()
 {
-    return readValue("Layout/showCameraNames", 0) != 0;
+    const Preferences* prefs = Preferences::instance();
+    return prefs && prefs->getShowCameraNames();
 }
 
 bool LiveOptions::newLayoutIfNeeded()
 {
-    return readValue("Layout/newLayoutIfNeeded", 0) != 0;
+    const Preferences* prefs = Preferences::instance();
+    return prefs && prefs->getNewLayoutIfNeeded();
 }
 
 bool LiveOptions::warnDeleteLayout()
 {
-    return readValue("Layout/warnDeleteLayout", 1) != 0;
+    const Preferences* prefs = Preferences::instance();
+    return !prefs || prefs->getWarnDeleteLayout();
 }
 
 bool LiveOptions::tourSelected()
 {
-    return readValue("Tour/tourSelected", 0) != 0;
+    const Preferences* prefs = Preferences::instance();
+    return prefs && prefs->getTourSelected();
 }
 
 int LiveOptions::tourTime()
 {
-    return std::min(120, std::max(5, readValue("Tour/tourTime", 10)));
-}
-
-void LiveOptions::setReader(Reader r)
-{
-    reader() = std::move(r);
+    const Preferences* prefs = Preferences::instance();
+    return prefs ? prefs->getTourTime() : 10;
 }
 
 void LiveOptions::markSessionModified()

@@ -4,9 +4,8 @@
 #include <functional>
 
 // What the live view reads of the preferences and tells the application
-// shell, in one place: the values come from the application's Preferences
-// object (or, without one, from its store with the defaults); the shell
-// installs its session-modified hook.
+// shell, in one place: the values come from the live Preferences object (its
+// defaults without one); the shell installs its session-modified hook.
 //
 // GUI thread only.
 class LiveOptions
@@ -16,15 +15,10 @@ public:
     static bool newLayoutIfNeeded();   // Layout/newLayoutIfNeeded, default false
     static bool warnDeleteLayout();    // Layout/warnDeleteLayout, default true
     static bool tourSelected();        // Tour/tourSelected, default false
-    // Tour/tourTime in seconds, default 10, clamped to the 5..120 the
-    // preference dialog offers (the store may hold anything).
+    // Tour/tourTime in seconds, default 10, 5..120 as the preference dialog
+    // offers.
     static int tourTime();
     static bool playbackSelected() { return true; }
-
-    // A value reader; `key` is the store key ("Tour/tourTime"). An empty
-    // function restores reading the store.
-    using Reader = std::function<int(const char* key, int defaultValue)>;
-    static void setReader(Reader reader);
 
     // The session was changed by the user.
     static void markSessionModified();

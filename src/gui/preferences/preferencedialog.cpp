@@ -7,16 +7,19 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "common/prompter.h"
 #include "preferences/displaypage.h"
 #include "preferences/languagepage.h"
 #include "preferences/layoutpage.h"
+#include "preferences/preferences.h"
 #include "preferences/sessionspage.h"
 #include "preferences/thumbnailpage.h"
 #include "preferences/tourpage.h"
 #include "preferences/vpnpage.h"
 
-PreferenceDialog::PreferenceDialog(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
+PreferenceDialog::PreferenceDialog(Preferences& prefs, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint),
+      prefs(prefs)
 {
     setMinimumSize(650, 400);
     setWindowTitle(tr("Preferences"));
@@ -79,13 +82,125 @@ PreferenceDialog::PreferenceDialog(QWidget* parent)
         qBound(150, pageList->sizeHintForColumn(0) + 2 * pageList->frameWidth() + 8, 250));
     pagesWidget->setMinimumSize(pagesWidget->minimumSize().expandedTo(pagesWidget->minimumSizeHint()));
     setMinimumSize(minimumSize().expandedTo(mainLayout->totalMinimumSize()));
+    fillPages();
+}
+
+int PreferenceDialog::exec()
+{
+    // The real prompter runs the modal loop through this very function.
+    if (inModalLoop)
+        return QDialog::exec();
+    prefs.loadPreferences();
+    fillPages();
+    inModalLoop = true;
+    const int result = Prompter::instance().exec(this);
+    inModalLoop = false;
+    return result;
+}
+
+void PreferenceDialog::fillPages()
+{
+    layoutPage->setEnableNames(prefs.getShowCameraNames());
+    layoutPage->setOpenLayoutWhenNeeded(prefs.getNewLayoutIfNeeded());
+    layoutPage->setWarnDeleteLayout(prefs.getWarnDeleteLayout());
+
+    tourPage->setTourAll(!prefs.getTourSelected());
+    tourPage->setTourSelected(prefs.getTourSelected());
+    tourPage->setTourTime(prefs.getTourTime());
+
+    thumbnailPage->setUpdateTime(prefs.getUpdateTime());
+
+    vpnPage->setVPNMode(prefs.getUseWANonLAN());
+
+    sessionsPage->setSessionsEnabled(prefs.getSessionsEnabled());
+    sessionsPage->setSaveOnExit(prefs.getAlwaysSaveOnExit());
+    sessionsPage->setWarnOnExit(prefs.getWarnUnsavedOnExit());
+    sessionsPage->setDontWarnOnExit(!prefs.getAlwaysSaveOnExit() && !prefs.getWarnUnsavedOnExit());
+    if (prefs.getStartupConfigType() == 1)
+        sessionsPage->setStartupConfigType(tr("Custom"));
+    else if (prefs.getStartupConfigType() == 0)
+        sessionsPage->setStartupConfigType(tr("Default"));
+    else
+        sessionsPage->setStartupConfigType(tr("None"));
+    sessionsPage->setStartupConfigFilename(prefs.getStartupConfigName());
+    sessionsPage->sessionChecked();
+
+    displayPage->setDisplayDisableTime(prefs.getDisplayDisableTime());
+
+    languagePage->setCurrentLanguage(prefs.getCurrentLanguage());
 }
 
 void PreferenceDialog::accept()
 {
+    apply();
     QDialog::accept();
 }
 
 void PreferenceDialog::apply()
 {
+    prefs.setShowCameraNames(layoutPage->getEnableNames());
+    prefs.setNewLayoutIfNeeded(layoutPage->getOpenLayoutWhenNeeded());
+    prefs.setWarnDeleteLayout(layoutPage->getWarnDeleteLayout());
+
+    prefs.setTourSelected(!tourPage->getTourAll());
+    prefs.setTourTime(tourPage->getTourTime());
+
+    prefs.setUpdateTime(thumbnailPage->getUpdateTime());
+
+    const bool previousBandwidth = prefs.getUseWANonLAN();
+    prefs.setUseWANonLAN(vpnPage->getVPNMode());
+
+    prefs.setSessionsEnabled(sessionsPage->getSessionsEnabled());
+    if (!prefs.getSessionsEnabled()) {
+        sessionsPage->setStartupConfigType(tr("Default"));
+        sessionsPage->setStartupConfigFilename(QString());
+    }
+    prefs.setAlwaysSaveOnExit(sessionsPage->getSaveOnExit());
+    prefs.setWarnUnsavedOnExit(sessionsPage->getWarnOnExit());
+    const QString type = sessionsPage->getStartupConfigType();
+    if (type == tr("Default"))
+        prefs.setStartupConfigType(0);
+    else if (type == tr("Custom"))
+        prefs.setStartupConfigType(1);
+    else
+        prefs.setStartupConfigType(2);
+    prefs.setStartupConfigName(sessionsPage->getStartupConfigFilename());
+
+    prefs.setDisplayDisableTime(displayPage->getDisplayDisableTime());
+
+    // A stored language the page does not offer stays until the user picks
+    // an entry; the entry the page fell back to is no choice of the user's.
+    const QString previousLanguage = prefs.getCurrentLanguage();
+    if (languagePage->offersLanguage(previousLanguage) || languagePage->languageChosen())
+        prefs.setCurrentLanguage(languagePage->currentLanguage);
+
+    if (!prefs.savePreferences()) {
+        // Nothing changed needs a restart: a restart would not see the
+        // changes either.
+        Prompter::instance().warning(
+            this, tr("Preferences Not Saved"),
+            tr("The preferences could not be saved to %1. The changes apply only until Zelo Viewer ends.")
+                .arg(prefs.storeFileName()));
+        emit preferencesApplied();
+        return;
+    }
+    emit preferencesApplied();
+
+    bool restart = false;
+    if (prefs.getUseWANonLAN() != previousBandwidth) {
+        Prompter::instance().information(
+            this, tr("Exiting Zelo Viewer"),
+            tr("Exiting Zelo Viewer for bandwidth changes to take effect. Please restart Zelo Viewer manually."));
+        QDialog::accept();
+        restart = true;
+    }
+    if (prefs.getCurrentLanguage() != previousLanguage) {
+        Prompter::instance().information(
+            this, tr("Exiting Zelo Viewer"),
+            tr("Exiting Zelo Viewer for language settings to take effect. Please restart Zelo Viewer manually."));
+        QDialog::accept();
+        restart = true;
+    }
+    if (restart)
+        emit restartRequested();
 }

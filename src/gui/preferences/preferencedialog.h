@@ -15,23 +15,47 @@ class VPNPage;
 class SessionsPage;
 class DisplayPage;
 class LanguagePage;
+class Preferences;
 
-// The frame of the preferences dialog: the page list on the left, the pages
-// stacked on the right, OK, Cancel and Apply below. It holds no values;
-// Preferences derives from it, fills the pages and reads them back.
+// The preferences dialog: the page list on the left, the pages stacked on the
+// right, OK, Cancel and Apply below. It edits a Preferences model and holds
+// no values of its own: every exec() reloads the model from its store and
+// fills the pages; Apply and OK copy the pages into the model and save it.
+// Cancel closes it and changes nothing.
 // GUI thread only.
 class PreferenceDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit PreferenceDialog(QWidget* parent = nullptr);
+    // The model must outlive the dialog.
+    explicit PreferenceDialog(Preferences& prefs, QWidget* parent = nullptr);
 
-protected slots:
+    // Reloads the model, fills the pages and runs the dialog modally (through
+    // the prompter); returns the dialog's result.
+    int exec() override;
+
+signals:
+    // Apply or OK changed a preference that takes effect only at the next
+    // start (bandwidth or language). The preferences are saved and the dialog
+    // is closed when this is emitted; the receiver (the main window) ends the
+    // application through its own close handling with
+    // Preferences::RestartExitCode. Connect it queued so the dialog's modal
+    // loop unwinds first.
+    void restartRequested();
+    // Apply or OK copied the pages into the model (emitted after the save,
+    // also when it failed, and before a restartRequested()).
+    void preferencesApplied();
+
+private slots:
     void accept() override;
-    virtual void apply();
+    void apply();
 
-protected:
+private:
+    void fillPages();
+
+    Preferences& prefs;
+    bool inModalLoop = false;
     QListWidget* pageList;
     QStackedWidget* pagesWidget;
     QDialogButtonBox* buttonBox;

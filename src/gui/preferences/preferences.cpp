@@ -1,29 +1,58 @@
 #include "preferences/preferences.h"
 
+#include <QSet>
 #include <QSettings>
 
 #include "QsLog.h"
-#include "preferences/displaypage.h"
-#include "preferences/languagepage.h"
-#include "preferences/layoutpage.h"
-#include "common/prompter.h"
-#include "preferences/sessionspage.h"
-#include "preferences/thumbnailpage.h"
-#include "preferences/tourpage.h"
-#include "preferences/vpnpage.h"
 #include "streams/zelostreambase.h"
+
+#include <atomic>
+#include <memory>
 
 namespace {
 Preferences* liveInstance = nullptr;
+std::atomic<int> liveThumbnailMinutes{30};
 
 constexpr int storeVersion = 1;
+constexpr int defaultThumbnailMinutes = 30;
 
-// The ranges the dialog's pages offer; loaded values are brought into them so
-// that no reader sees a value the dialog could not have written.
+// The ranges the dialog's pages offer.
 constexpr int minTourTime = 5;
 constexpr int maxTourTime = 120;
 constexpr int maxUpdateTime = 120;
 constexpr int maxDisplayDisableTime = 5000;
+
+int boundTourTime(qlonglong seconds)
+{
+    return int(qBound<qlonglong>(minTourTime, seconds, maxTourTime));
+}
+
+// As the Thumbnails slider shows it: -1 and anything past its range mean
+// never, anything below one minute is one minute.
+int boundUpdateTime(qlonglong minutes)
+{
+    return minutes == -1 || minutes > maxUpdateTime ? -1 : int(qMax<qlonglong>(1, minutes));
+}
+
+int boundStartupConfigType(qlonglong type)
+{
+    return type == 0 || type == 1 ? int(type) : 2;
+}
+
+// Negative means never; 0 (an empty field) is kept; the top is the page's, so
+// minutes x 60000 always fits the idle timer.
+int boundDisplayDisableTime(qlonglong minutes)
+{
+    return minutes < 0 ? -1 : int(qMin<qlonglong>(minutes, maxDisplayDisableTime));
+}
+
+// The Bandwidth page cannot turn low-bandwidth mode off without hardware
+// decoding; a stored false would otherwise count as a change at the first
+// Apply and end the application.
+bool boundUseWANonLAN(bool on)
+{
+    return on || !ZeloStreamBase::isHardwareDecodingSupported();
+}
 
 qlonglong readNumber(const QSettings& store, const QString& key, qlonglong fallback)
 {
@@ -33,20 +62,66 @@ qlonglong readNumber(const QSettings& store, const QString& key, qlonglong fallb
     const qlonglong value = store.value(key).toLongLong(&ok);
     return ok ? value : 0;
 }
+
+// Store files found not to parse in this run. QSettings reports a format
+// error only to the object that first reads a file: later objects share its
+// cached, partial reading and report none, and writing through them would
+// replace the file with that part. Every store is opened here, so the first
+// reading is always seen. GUI thread only.
+QSet<QString>& damagedStores()
+{
+    static QSet<QString> files;
+    return files;
+}
+
+std::unique_ptr<QSettings> openStore(const QString& file)
+{
+    std::unique_ptr<QSettings> store;
+    if (file.isEmpty())
+        store = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                            Preferences::settingsOrganisation(), Preferences::settingsApplication());
+    else
+        store = std::make_unique<QSettings>(file, QSettings::IniFormat);
+    if (store->status() == QSettings::FormatError)
+        damagedStores().insert(store->fileName());
+    return store;
+}
+
+// A store this program may read and write: it parsed, and its version, when
+// it has one, is this program's.
+bool isOwnFormat(const QSettings& store)
+{
+    if (store.status() == QSettings::FormatError || damagedStores().contains(store.fileName()))
+        return false;
+    return !store.contains(QStringLiteral("version")) || store.value(QStringLiteral("version")).toInt() == storeVersion;
+}
 } // namespace
 
-Preferences::Preferences(QWidget* parent)
-    : PreferenceDialog(parent)
+bool Preferences::Values::operator==(const Values& o) const
+{
+    return showCameraNames == o.showCameraNames && newLayoutIfNeeded == o.newLayoutIfNeeded
+           && warnDeleteLayout == o.warnDeleteLayout && tourSelected == o.tourSelected && tourTime == o.tourTime
+           && updateTime == o.updateTime && sessionsEnabled == o.sessionsEnabled
+           && alwaysSaveOnExit == o.alwaysSaveOnExit && warnUnsavedOnExit == o.warnUnsavedOnExit
+           && startupConfigType == o.startupConfigType && startupConfigName == o.startupConfigName
+           && useWANonLAN == o.useWANonLAN && displayDisableTime == o.displayDisableTime
+           && currentLanguage == o.currentLanguage;
+}
+
+Preferences::Preferences(QObject* parent, const QString& storeFile)
+    : QObject(parent), storeFile(storeFile)
 {
     liveInstance = this;
+    liveThumbnailMinutes.store(values.updateTime);
     loadPreferences();
-    fillPages();
 }
 
 Preferences::~Preferences()
 {
-    if (liveInstance == this)
+    if (liveInstance == this) {
         liveInstance = nullptr;
+        liveThumbnailMinutes.store(defaultThumbnailMinutes);
+    }
 }
 
 Preferences* Preferences::instance()
@@ -64,138 +139,143 @@ QString Preferences::settingsApplication()
     return QStringLiteral("preferences");
 }
 
-void Preferences::setDefaults()
+QString Preferences::storeFileName() const
 {
-    showCameraNames = false;
-    newLayoutIfNeeded = false;
-    warnDeleteLayout = true;
-    tourSelected = false;
-    tourTime = 10;
-    updateTime.store(30, std::memory_order_relaxed);
-    sessionsEnabled = false;
-    alwaysSaveOnExit = false;
-    warnUnsavedOnExit = true;
-    startupConfigType = 0;
-    startupConfigName.clear();
-    playbackSelected = true;
-    useWANonLAN = true;
-    displayDisableTime = -1;
-    currentLanguage = QStringLiteral("English");
+    return storeFile.isEmpty() ? openStore(storeFile)->fileName() : storeFile;
 }
 
-void Preferences::loadPreferences()
+void Preferences::publish(const Values& before)
 {
-    setDefaults();
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, settingsOrganisation(), settingsApplication());
-    if (store.contains(QStringLiteral("version")) && store.value(QStringLiteral("version")).toInt() != storeVersion)
+    if (values == before)
         return;
+    if (liveInstance == this)
+        liveThumbnailMinutes.store(values.updateTime);
+    emit changed();
+}
+
+template <typename T> void Preferences::set(T Values::*member, const T& value)
+{
+    const Values before = values;
+    values.*member = value;
+    publish(before);
+}
+
+void Preferences::setDefaults()
+{
+    const Values before = values;
+    values = Values();
+    publish(before);
+}
+
+bool Preferences::loadPreferences()
+{
+    const Values before = values;
+    values = Values();
+    const auto store = openStore(storeFile);
+    storeReadable = isOwnFormat(*store);
+    if (!storeReadable) {
+        QLOG_WARN() << "Preferences store" << store->fileName() << "is not of this version; using the defaults";
+        publish(before);
+        return false;
+    }
 
     auto readBool = [&store](const char* key, bool& member) {
-        if (store.contains(QLatin1String(key)))
-            member = store.value(QLatin1String(key)).toBool();
+        if (store->contains(QLatin1String(key)))
+            member = store->value(QLatin1String(key)).toBool();
     };
 
-    store.beginGroup(QStringLiteral("Layout"));
-    readBool("showCameraNames", showCameraNames);
-    readBool("newLayoutIfNeeded", newLayoutIfNeeded);
-    readBool("warnDeleteLayout", warnDeleteLayout);
-    store.endGroup();
+    store->beginGroup(QStringLiteral("Layout"));
+    readBool("showCameraNames", values.showCameraNames);
+    readBool("newLayoutIfNeeded", values.newLayoutIfNeeded);
+    readBool("warnDeleteLayout", values.warnDeleteLayout);
+    store->endGroup();
 
-    store.beginGroup(QStringLiteral("Tour"));
-    readBool("tourSelected", tourSelected);
-    tourTime = int(qBound<qlonglong>(minTourTime, readNumber(store, QStringLiteral("tourTime"), tourTime),
-                                     maxTourTime));
-    store.endGroup();
+    store->beginGroup(QStringLiteral("Tour"));
+    readBool("tourSelected", values.tourSelected);
+    values.tourTime = boundTourTime(readNumber(*store, QStringLiteral("tourTime"), values.tourTime));
+    store->endGroup();
 
-    store.beginGroup(QStringLiteral("Thumbnails"));
-    {
-        // As the Thumbnails slider shows it: -1 and anything past its range
-        // mean never, anything below one minute is one minute.
-        const qlonglong v = readNumber(store, QStringLiteral("updateTime"), getUpdateTime());
-        updateTime.store(v == -1 || v > maxUpdateTime ? -1 : int(qMax<qlonglong>(1, v)), std::memory_order_relaxed);
-    }
-    store.endGroup();
+    store->beginGroup(QStringLiteral("Thumbnails"));
+    values.updateTime = boundUpdateTime(readNumber(*store, QStringLiteral("updateTime"), values.updateTime));
+    store->endGroup();
 
-    store.beginGroup(QStringLiteral("Bandwidth"));
-    readBool("useWANonLAN", useWANonLAN);
-    // The Bandwidth page cannot turn low-bandwidth mode off without hardware
-    // decoding; a stored false would otherwise count as a change at the first
-    // Apply and end the application.
-    if (!ZeloStreamBase::isHardwareDecodingSupported())
-        useWANonLAN = true;
-    store.endGroup();
+    store->beginGroup(QStringLiteral("Bandwidth"));
+    readBool("useWANonLAN", values.useWANonLAN);
+    values.useWANonLAN = boundUseWANonLAN(values.useWANonLAN);
+    store->endGroup();
 
-    store.beginGroup(QStringLiteral("Sessions"));
-    readBool("sessionsEnabled", sessionsEnabled);
-    readBool("alwaysSaveOnExit", alwaysSaveOnExit);
-    readBool("warnUnsavedOnExit", warnUnsavedOnExit);
-    {
-        const qlonglong type = readNumber(store, QStringLiteral("startupConfigType"), startupConfigType);
-        startupConfigType = type == 0 || type == 1 ? int(type) : 2;
-    }
-    if (store.contains(QStringLiteral("startupConfigName")))
-        startupConfigName = store.value(QStringLiteral("startupConfigName")).toString();
-    store.endGroup();
+    store->beginGroup(QStringLiteral("Sessions"));
+    readBool("sessionsEnabled", values.sessionsEnabled);
+    readBool("alwaysSaveOnExit", values.alwaysSaveOnExit);
+    readBool("warnUnsavedOnExit", values.warnUnsavedOnExit);
+    values.startupConfigType =
+        boundStartupConfigType(readNumber(*store, QStringLiteral("startupConfigType"), values.startupConfigType));
+    if (store->contains(QStringLiteral("startupConfigName")))
+        values.startupConfigName = store->value(QStringLiteral("startupConfigName")).toString();
+    store->endGroup();
 
-    store.beginGroup(QStringLiteral("Display"));
-    {
-        // Negative means never; 0 (an empty field) is kept; the top is the
-        // page's, so minutes x 60000 always fits the idle timer.
-        const qlonglong v = readNumber(store, QStringLiteral("displayDisableTime"), displayDisableTime);
-        displayDisableTime = v < 0 ? -1 : int(qMin<qlonglong>(v, maxDisplayDisableTime));
-    }
-    store.endGroup();
+    store->beginGroup(QStringLiteral("Display"));
+    values.displayDisableTime =
+        boundDisplayDisableTime(readNumber(*store, QStringLiteral("displayDisableTime"), values.displayDisableTime));
+    store->endGroup();
 
-    store.beginGroup(QStringLiteral("Language"));
-    if (store.contains(QStringLiteral("currentLanguage")))
-        currentLanguage = store.value(QStringLiteral("currentLanguage")).toString();
-    store.endGroup();
+    store->beginGroup(QStringLiteral("Language"));
+    if (store->contains(QStringLiteral("currentLanguage")))
+        values.currentLanguage = store->value(QStringLiteral("currentLanguage")).toString();
+    store->endGroup();
+
+    publish(before);
+    return true;
 }
 
 bool Preferences::savePreferences()
 {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, settingsOrganisation(), settingsApplication());
-    store.clear();
-    store.setValue(QStringLiteral("version"), storeVersion);
+    const auto store = openStore(storeFile);
+    // Checked again here: the store may have changed since it was loaded.
+    if (!storeReadable || !isOwnFormat(*store)) {
+        QLOG_WARN() << "Preferences not saved: the store" << store->fileName() << "is not of this version";
+        return false;
+    }
+    store->setValue(QStringLiteral("version"), storeVersion);
 
-    store.beginGroup(QStringLiteral("Layout"));
-    store.setValue(QStringLiteral("showCameraNames"), showCameraNames);
-    store.setValue(QStringLiteral("newLayoutIfNeeded"), newLayoutIfNeeded);
-    store.setValue(QStringLiteral("warnDeleteLayout"), warnDeleteLayout);
-    store.endGroup();
+    store->beginGroup(QStringLiteral("Layout"));
+    store->setValue(QStringLiteral("showCameraNames"), values.showCameraNames);
+    store->setValue(QStringLiteral("newLayoutIfNeeded"), values.newLayoutIfNeeded);
+    store->setValue(QStringLiteral("warnDeleteLayout"), values.warnDeleteLayout);
+    store->endGroup();
 
-    store.beginGroup(QStringLiteral("Tour"));
-    store.setValue(QStringLiteral("tourSelected"), tourSelected);
-    store.setValue(QStringLiteral("tourTime"), tourTime);
-    store.endGroup();
+    store->beginGroup(QStringLiteral("Tour"));
+    store->setValue(QStringLiteral("tourSelected"), values.tourSelected);
+    store->setValue(QStringLiteral("tourTime"), values.tourTime);
+    store->endGroup();
 
-    store.beginGroup(QStringLiteral("Thumbnails"));
-    store.setValue(QStringLiteral("updateTime"), getUpdateTime());
-    store.endGroup();
+    store->beginGroup(QStringLiteral("Thumbnails"));
+    store->setValue(QStringLiteral("updateTime"), values.updateTime);
+    store->endGroup();
 
-    store.beginGroup(QStringLiteral("Bandwidth"));
-    store.setValue(QStringLiteral("useWANonLAN"), useWANonLAN);
-    store.endGroup();
+    store->beginGroup(QStringLiteral("Bandwidth"));
+    store->setValue(QStringLiteral("useWANonLAN"), values.useWANonLAN);
+    store->endGroup();
 
-    store.beginGroup(QStringLiteral("Sessions"));
-    store.setValue(QStringLiteral("sessionsEnabled"), sessionsEnabled);
-    store.setValue(QStringLiteral("alwaysSaveOnExit"), alwaysSaveOnExit);
-    store.setValue(QStringLiteral("warnUnsavedOnExit"), warnUnsavedOnExit);
-    store.setValue(QStringLiteral("startupConfigType"), startupConfigType);
-    store.setValue(QStringLiteral("startupConfigName"), startupConfigName);
-    store.endGroup();
+    store->beginGroup(QStringLiteral("Sessions"));
+    store->setValue(QStringLiteral("sessionsEnabled"), values.sessionsEnabled);
+    store->setValue(QStringLiteral("alwaysSaveOnExit"), values.alwaysSaveOnExit);
+    store->setValue(QStringLiteral("warnUnsavedOnExit"), values.warnUnsavedOnExit);
+    store->setValue(QStringLiteral("startupConfigType"), values.startupConfigType);
+    store->setValue(QStringLiteral("startupConfigName"), values.startupConfigName);
+    store->endGroup();
 
-    store.beginGroup(QStringLiteral("Display"));
-    store.setValue(QStringLiteral("displayDisableTime"), displayDisableTime);
-    store.endGroup();
+    store->beginGroup(QStringLiteral("Display"));
+    store->setValue(QStringLiteral("displayDisableTime"), values.displayDisableTime);
+    store->endGroup();
 
-    store.beginGroup(QStringLiteral("Language"));
-    store.setValue(QStringLiteral("currentLanguage"), currentLanguage);
-    store.endGroup();
+    store->beginGroup(QStringLiteral("Language"));
+    store->setValue(QStringLiteral("currentLanguage"), values.currentLanguage);
+    store->endGroup();
 
-    store.sync();
-    if (store.status() != QSettings::NoError) {
-        QLOG_WARN() << "Preferences could not be saved to" << store.fileName();
+    store->sync();
+    if (store->status() != QSettings::NoError) {
+        QLOG_WARN() << "Preferences could not be saved to" << store->fileName();
         return false;
     }
     return true;
@@ -203,118 +283,102 @@ bool Preferences::savePreferences()
 
 bool Preferences::getUseWANonLAN() const
 {
-    return !ZeloStreamBase::isHardwareDecodingSupported() || useWANonLAN;
+    return boundUseWANonLAN(values.useWANonLAN);
 }
 
-int Preferences::exec()
+void Preferences::setShowCameraNames(bool on)
 {
-    // The real prompter runs the modal loop through this very function.
-    if (inModalLoop)
-        return PreferenceDialog::exec();
-    loadPreferences();
-    fillPages();
-    inModalLoop = true;
-    const int result = Prompter::instance().exec(this);
-    inModalLoop = false;
-    return result;
+    set(&Values::showCameraNames, on);
 }
 
-void Preferences::fillPages()
+void Preferences::setNewLayoutIfNeeded(bool on)
 {
-    layoutPage->setEnableNames(showCameraNames);
-    layoutPage->setOpenLayoutWhenNeeded(newLayoutIfNeeded);
-    layoutPage->setWarnDeleteLayout(warnDeleteLayout);
-
-    tourPage->setTourAll(!tourSelected);
-    tourPage->setTourSelected(tourSelected);
-    tourPage->setTourTime(tourTime);
-
-    thumbnailPage->setUpdateTime(getUpdateTime());
-
-    vpnPage->setVPNMode(useWANonLAN);
-
-    sessionsPage->setSessionsEnabled(sessionsEnabled);
-    sessionsPage->setSaveOnExit(alwaysSaveOnExit);
-    sessionsPage->setWarnOnExit(warnUnsavedOnExit);
-    sessionsPage->setDontWarnOnExit(!alwaysSaveOnExit && !warnUnsavedOnExit);
-    if (startupConfigType == 1)
-        sessionsPage->setStartupConfigType(tr("Custom"));
-    else if (startupConfigType == 0)
-        sessionsPage->setStartupConfigType(tr("Default"));
-    else
-        sessionsPage->setStartupConfigType(tr("None"));
-    sessionsPage->setStartupConfigFilename(startupConfigName);
-    sessionsPage->sessionChecked();
-
-    displayPage->setDisplayDisableTime(displayDisableTime);
-
-    languagePage->setCurrentLanguage(currentLanguage);
+    set(&Values::newLayoutIfNeeded, on);
 }
 
-void Preferences::accept()
+void Preferences::setWarnDeleteLayout(bool on)
 {
-    apply();
-    QDialog::accept();
+    set(&Values::warnDeleteLayout, on);
 }
 
-void Preferences::apply()
+void Preferences::setTourSelected(bool on)
 {
-    showCameraNames = layoutPage->getEnableNames();
-    newLayoutIfNeeded = layoutPage->getOpenLayoutWhenNeeded();
-    warnDeleteLayout = layoutPage->getWarnDeleteLayout();
+    set(&Values::tourSelected, on);
+}
 
-    tourSelected = !tourPage->getTourAll();
-    tourTime = tourPage->getTourTime();
+void Preferences::setTourTime(int seconds)
+{
+    set(&Values::tourTime, boundTourTime(seconds));
+}
 
-    updateTime.store(thumbnailPage->getUpdateTime(), std::memory_order_relaxed);
+void Preferences::setUpdateTime(int minutes)
+{
+    set(&Values::updateTime, boundUpdateTime(minutes));
+}
 
-    playbackSelected = true;
+void Preferences::setSessionsEnabled(bool on)
+{
+    set(&Values::sessionsEnabled, on);
+}
 
-    const bool previousBandwidth = useWANonLAN;
-    useWANonLAN = vpnPage->getVPNMode();
+void Preferences::setAlwaysSaveOnExit(bool on)
+{
+    set(&Values::alwaysSaveOnExit, on);
+}
 
-    sessionsEnabled = sessionsPage->getSessionsEnabled();
-    if (!sessionsEnabled) {
-        sessionsPage->setStartupConfigType(tr("Default"));
-        sessionsPage->setStartupConfigFilename(QString());
-    }
-    alwaysSaveOnExit = sessionsPage->getSaveOnExit();
-    warnUnsavedOnExit = sessionsPage->getWarnOnExit();
-    const QString type = sessionsPage->getStartupConfigType();
-    if (type == tr("Default"))
-        startupConfigType = 0;
-    else if (type == tr("Custom"))
-        startupConfigType = 1;
-    else
-        startupConfigType = 2;
-    startupConfigName = sessionsPage->getStartupConfigFilename();
+void Preferences::setWarnUnsavedOnExit(bool on)
+{
+    set(&Values::warnUnsavedOnExit, on);
+}
 
-    displayDisableTime = displayPage->getDisplayDisableTime();
+void Preferences::setStartupConfigType(int type)
+{
+    set(&Values::startupConfigType, boundStartupConfigType(type));
+}
 
-    // A stored language the page does not offer stays until the user picks
-    // an entry; the entry the page fell back to is no choice of the user's.
-    const QString previousLanguage = currentLanguage;
-    if (languagePage->offersLanguage(currentLanguage) || languagePage->languageChosen())
-        currentLanguage = languagePage->currentLanguage;
+void Preferences::setStartupConfigName(const QString& fileName)
+{
+    set(&Values::startupConfigName, fileName);
+}
 
-    savePreferences();
-    emit preferencesApplied();
+void Preferences::setDisplayDisableTime(int minutes)
+{
+    set(&Values::displayDisableTime, boundDisplayDisableTime(minutes));
+}
 
-    bool restart = false;
-    if (useWANonLAN != previousBandwidth) {
-        Prompter::instance().information(
-            this, tr("Exiting Zelo Viewer"),
-            tr("Exiting Zelo Viewer for bandwidth changes to take effect. Please restart Zelo Viewer manually."));
-        QDialog::accept();
-        restart = true;
-    }
-    if (currentLanguage != previousLanguage) {
-        Prompter::instance().information(
-            this, tr("Exiting Zelo Viewer"),
-            tr("Exiting Zelo Viewer for language settings to take effect. Please restart Zelo Viewer manually."));
-        QDialog::accept();
-        restart = true;
-    }
-    if (restart)
-        emit restartRequested();
+void Preferences::setCurrentLanguage(const QString& language)
+{
+    set(&Values::currentLanguage, language);
+}
+
+void Preferences::setUseWANonLAN(bool on)
+{
+    set(&Values::useWANonLAN, boundUseWANonLAN(on));
+}
+
+quint64 Preferences::sessionKey()
+{
+    const auto store = openStore(QString());
+    bool ok = false;
+    const quint64 key = store->value(QStringLiteral("Sessions/key")).toString().toULongLong(&ok, 0);
+    return ok ? key : 0;
+}
+
+int Preferences::thumbnailUpdateMinutes()
+{
+    return liveThumbnailMinutes.load();
+}
+
+QString Preferences::storedLanguage()
+{
+    const auto store = openStore(QString());
+    return store->value(QStringLiteral("Language/currentLanguage"), QStringLiteral("English")).toString();
+}
+
+QString Preferences::defaultRecorderPassword()
+{
+    const QSettings builtIn(QStringLiteral(":/devicelist-defaults.ini"), QSettings::IniFormat);
+    const QString fallback = builtIn.value(QStringLiteral("Devices/DefaultPassword")).toString();
+    const QSettings store;
+    return store.value(QStringLiteral("Devices/DefaultPassword"), fallback).toString();
 }

@@ -1,27 +1,32 @@
 #ifndef PREFERENCES_H
 #define PREFERENCES_H
 
+#include <QObject>
 #include <QString>
 
-#include <atomic>
-
-#include "preferences/preferencedialog.h"
-
-// The application's one set of user preferences, and at the same time the
-// preferences dialog that edits them.
+// The application's one set of user preferences: the values in memory, with
+// typed getters and setters, over one store.
 //
-// Values are loaded from the native settings store (organisation
-// settingsOrganisation(), application "preferences") by the constructor and by
-// every exec(); Apply and OK copy the pages back and save. Nothing else changes
-// a preference: there are no setters.
+// The store is the native settings store (organisation
+// settingsOrganisation(), application settingsApplication()), or the INI file
+// named at construction. The constructor loads it; loadPreferences() reads it
+// again and savePreferences() writes the values back. Setters bring a value
+// into the range the preferences dialog offers, as loading does, so no reader
+// ever sees a value the dialog could not have written. Every change of a value
+// (by a setter or by loading) emits changed().
+//
+// The store belongs to the user: keys this class does not know (such as
+// "Sessions/key") are kept when it saves, and a store this program cannot
+// read (another format version, or a file that does not parse) is never
+// written; savePreferences() then answers false.
 //
 // Reaching the object: the main window creates the one instance (with itself
 // as parent) and hands it out; until then, and for code that has no main
 // window at hand, instance() answers the live object (null when none exists).
 //
-// Threads: GUI thread, except getUpdateTime(), which the device-list ticker
-// thread may call at any time.
-class Preferences : public PreferenceDialog
+// Threads: the object belongs to the GUI thread. The static
+// thumbnailUpdateMinutes() may be called from any thread at any time.
+class Preferences : public QObject
 {
     Q_OBJECT
 
@@ -30,83 +35,117 @@ public:
     // needs a restart; main turns it into exit status 0.
     static constexpr int RestartExitCode = 10298;
 
-    explicit Preferences(QWidget* parent = nullptr);
+    // The store: the native one with an empty storeFile, else that INI file.
+    explicit Preferences(QObject* parent = nullptr, const QString& storeFile = QString());
     ~Preferences() override;
 
     // The live Preferences object (the one created last), or null.
     static Preferences* instance();
 
-    // Where the store lives: QSettings(NativeFormat, UserScope,
+    // Where the native store lives: QSettings(NativeFormat, UserScope,
     // settingsOrganisation(), settingsApplication()).
     static QString settingsOrganisation();
     static QString settingsApplication();
+    QString storeFileName() const;
 
     void setDefaults();
-    void loadPreferences();
-    // Replaces the whole store by the current values; false when the store
-    // could not be written.
+    // Replaces every value by the store's (the defaults for keys it lacks);
+    // false when the store is of a kind this program does not read: the
+    // values are then the defaults.
+    bool loadPreferences();
+    // Writes every value to the store; false when it was not written.
     bool savePreferences();
 
-    // Reloads the store, fills the pages and runs the dialog modally (through
-    // the prompter); returns the dialog's result.
-    int exec() override;
-
-    bool getShowCameraNames() const { return showCameraNames; }
-    bool getNewLayoutIfNeeded() const { return newLayoutIfNeeded; }
-    bool getWarnDeleteLayout() const { return warnDeleteLayout; }
-    bool getTourSelected() const { return tourSelected; }
-    int getTourTime() const { return tourTime; }
-    // Minutes between thumbnail refreshes, -1 for never. Any thread.
-    int getUpdateTime() const { return updateTime.load(std::memory_order_relaxed); }
-    bool getSessionsEnabled() const { return sessionsEnabled; }
-    bool getAlwaysSaveOnExit() const { return alwaysSaveOnExit; }
-    bool getWarnUnsavedOnExit() const { return warnUnsavedOnExit; }
+    bool getShowCameraNames() const { return values.showCameraNames; }
+    bool getNewLayoutIfNeeded() const { return values.newLayoutIfNeeded; }
+    bool getWarnDeleteLayout() const { return values.warnDeleteLayout; }
+    bool getTourSelected() const { return values.tourSelected; }
+    // Seconds each camera is shown in a Sequence, 5 to 120.
+    int getTourTime() const { return values.tourTime; }
+    // Minutes between thumbnail refreshes, 1 to 120, or -1 for never.
+    int getUpdateTime() const { return values.updateTime; }
+    bool getSessionsEnabled() const { return values.sessionsEnabled; }
+    bool getAlwaysSaveOnExit() const { return values.alwaysSaveOnExit; }
+    bool getWarnUnsavedOnExit() const { return values.warnUnsavedOnExit; }
     // 0 default configuration, 1 the session file getStartupConfigName(), 2 none.
-    int getStartupConfigType() const { return startupConfigType; }
-    QString getStartupConfigName() const { return startupConfigName; }
-    // Idle minutes after which video is suspended; 0 or less: never.
-    int getDisplayDisableTime() const { return displayDisableTime; }
-    QString getCurrentLanguage() const { return currentLanguage; }
-    bool getPlaybackSelected() const { return playbackSelected; }
+    int getStartupConfigType() const { return values.startupConfigType; }
+    QString getStartupConfigName() const { return values.startupConfigName; }
+    // Idle minutes after which video is suspended, at most 5000; 0 or less:
+    // never (-1 for every negative value).
+    int getDisplayDisableTime() const { return values.displayDisableTime; }
+    QString getCurrentLanguage() const { return values.currentLanguage; }
+    // Playback commands go only to the selected tiles; not stored, always true.
+    bool getPlaybackSelected() const { return true; }
     // Low-bandwidth mode for recorder connections; always true while the
     // streams cannot decode in hardware.
     bool getUseWANonLAN() const;
 
-signals:
-    // Apply or OK changed a preference that takes effect only at the next
-    // start (bandwidth or language). The preferences are saved and the dialog
-    // is closed when this is emitted; the receiver (the main window) ends the
-    // application through its own close handling with RestartExitCode.
-    // Connect it queued so the dialog's modal loop unwinds first.
-    void restartRequested();
-    // Apply or OK stored new values (emitted after the save, before a
-    // restartRequested()).
-    void preferencesApplied();
+    void setShowCameraNames(bool on);
+    void setNewLayoutIfNeeded(bool on);
+    void setWarnDeleteLayout(bool on);
+    void setTourSelected(bool on);
+    void setTourTime(int seconds);
+    void setUpdateTime(int minutes);
+    void setSessionsEnabled(bool on);
+    void setAlwaysSaveOnExit(bool on);
+    void setWarnUnsavedOnExit(bool on);
+    void setStartupConfigType(int type);
+    void setStartupConfigName(const QString& fileName);
+    void setDisplayDisableTime(int minutes);
+    void setCurrentLanguage(const QString& language);
+    void setUseWANonLAN(bool on);
 
-private slots:
-    void accept() override;
-    void apply() override;
+    // The key of session files saved without a password: "Sessions/key" of
+    // the native store, set by hand (decimal or 0x hex); 0 when absent or not
+    // a number. Read at every call; not one of the dialog's values.
+    static quint64 sessionKey();
+
+    // The thumbnail period of the live object (30 without one). Any thread:
+    // a copy the GUI thread refreshes whenever the live object's value
+    // changes, so a reader never reaches into an object that may be gone.
+    static int thumbnailUpdateMinutes();
+
+    // The interface language as the native store holds it ("English" when
+    // absent), for the start of the program, before any object exists.
+    static QString storedLanguage();
+
+    // The recorders' factory password, used for an empty password field:
+    // key "Devices/DefaultPassword" of the application's own settings store
+    // (organisation and application names of the running application), whose
+    // default comes from the built-in defaults resource.
+    static QString defaultRecorderPassword();
+
+signals:
+    // A value changed (a setter, or a load that found other values).
+    void changed();
 
 private:
-    void fillPages();
+    struct Values {
+        bool showCameraNames = false;
+        bool newLayoutIfNeeded = false;
+        bool warnDeleteLayout = true;
+        bool tourSelected = false;
+        int tourTime = 10;
+        int updateTime = 30;
+        bool sessionsEnabled = false;
+        bool alwaysSaveOnExit = false;
+        bool warnUnsavedOnExit = true;
+        int startupConfigType = 0;
+        QString startupConfigName;
+        bool useWANonLAN = true;
+        int displayDisableTime = -1;
+        QString currentLanguage = QStringLiteral("English");
 
-    bool showCameraNames;
-    bool newLayoutIfNeeded;
-    bool warnDeleteLayout;
-    bool tourSelected;
-    int tourTime;
-    std::atomic<int> updateTime{30};
-    bool sessionsEnabled;
-    bool alwaysSaveOnExit;
-    bool warnUnsavedOnExit;
-    int startupConfigType;
-    QString startupConfigName;
-    bool playbackSelected;
-    bool useWANonLAN;
-    int displayDisableTime;
-    QString currentLanguage;
+        bool operator==(const Values& o) const;
+        bool operator!=(const Values& o) const { return !(*this == o); }
+    };
 
-    bool inModalLoop = false;
+    template <typename T> void set(T Values::*member, const T& value);
+    void publish(const Values& before);
+
+    Values values;
+    QString storeFile;
+    bool storeReadable = true;
 };
 
 #endif // PREFERENCES_H

@@ -10,7 +10,6 @@
 #include "common/sessionentries.h"
 #include "common/simplecrypt.h"
 #include "preferences/devicelistsettings.h"
-#include "preferences/preferences.h"
 #include "recorders/devicelistticker.h"
 #include "recorders/devicetreerows.h"
 #include "recorders/dvrproxy.h"
@@ -58,11 +57,6 @@ DvrTreeWidgetManager::DvrTreeWidgetManager(QWidget* parent)
     }
     rows = new DeviceTreeRows(liveTreeWidget, playbackTreeWidget, [this](int id) { return proxyFor(id); }, this);
 
-    // The ticker compares a copy of the thumbnail preference that follows
-    // every Apply of the preferences.
-    DeviceListSettings::syncFromPreferences();
-    if (Preferences* prefs = Preferences::instance())
-        connect(prefs, &Preferences::preferencesApplied, this, &DeviceListSettings::syncFromPreferences);
     tick = new DeviceListTicker(this);
     connect(tick, &DeviceListTicker::thumbnailPreferenceChanged, this, &DvrTreeWidgetManager::updateThumbnailInterval);
     connect(tick, &DeviceListTicker::ticked, this, &StreamDeletionList::sweep);

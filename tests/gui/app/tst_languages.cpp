@@ -34,6 +34,7 @@
 #include "app/mainwindow.h"
 #include "playback/pbtoolbar.h"
 #include "playback/playbackwidget.h"
+#include "preferences/preferencedialog.h"
 #include "preferences/preferences.h"
 #include "scriptedprompter.h"
 #include "app/startup.h"
@@ -406,7 +407,7 @@ private slots:
         viewer->hide();
 
         // Every page of the preferences dialog, at its own size.
-        Preferences* prefs = MainWindow::getPreferences();
+        PreferenceDialog* prefs = w->preferenceDialog();
         prefs->show();
         QVERIFY(QTest::qWaitForWindowExposed(prefs));
         auto* pages = prefs->findChild<QStackedWidget*>();

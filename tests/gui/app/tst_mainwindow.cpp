@@ -24,6 +24,7 @@
 #include "recorders/streamdeletionlist.h"
 #include "live/layout.h"
 #include "app/mainwindow.h"
+#include "preferences/preferencedialog.h"
 #include "preferences/preferences.h"
 #include "scriptedprompter.h"
 #include "common/sessionentries.h"
@@ -679,7 +680,7 @@ private slots:
         MainWindow::markSessionModified();
         prompter.clear();
         prompter.answer(QMessageBox::Cancel);
-        emit MainWindow::getPreferences()->restartRequested();
+        emit w->preferenceDialog()->restartRequested();
         QTRY_COMPARE(prompter.titles(), QStringList({"Zelo Viewer"}));
         QVERIFY(w->isVisible());
     }

@@ -5,11 +5,13 @@
 #include <QPushButton>
 
 #include <functional>
+#include <memory>
 
 #include "live/fullscreenwidget.h"
 #include "live/layout.h"
 #include "livefixture.h"
 #include "preferences/liveoptions.h"
+#include "preferences/preferences.h"
 #include "live/newtab.h"
 #include "scriptedprompter.h"
 #include "live/tilewidget.h"
@@ -46,8 +48,7 @@ private slots:
     void initTestCase();
     void init();
 
-    void tourTimeIsClamped_data();
-    void tourTimeIsClamped();
+    void tourTimeFollowsPreferences();
     void doubleClickAndDropsOpenTabs();
     void showAllCapsAt36();
     void swapDropsAreRangeChecked_data();
@@ -59,7 +60,8 @@ private slots:
     void ipCameraToolPausesTheGrid();
 
 private:
-    int tourTime = 10;
+    // The live preferences, at their defaults for every test.
+    std::unique_ptr<Preferences> prefs;
 };
 
 void TestLiveView::initTestCase()
@@ -71,38 +73,23 @@ void TestLiveView::initTestCase()
 
 void TestLiveView::init()
 {
-    tourTime = 10;
-    LiveOptions::setReader([this](const char* key, int defaultValue) {
-        if (QLatin1String(key) == QLatin1String("Tour/tourTime"))
-            return tourTime;
-        return defaultValue;
-    });
+    prefs.reset(new Preferences);
+    prefs->setDefaults();
 }
 
-void TestLiveView::tourTimeIsClamped_data()
+// The live view reads the live preferences, and their defaults without any.
+void TestLiveView::tourTimeFollowsPreferences()
 {
-    QTest::addColumn<QString>("stored");
-    QTest::addColumn<int>("seconds");
-    QTest::newRow("default") << QString() << 10;
-    QTest::newRow("below the range") << "1" << 5;
-    QTest::newRow("negative") << "-30" << 5;
-    QTest::newRow("above the range") << "100000" << 120;
-    QTest::newRow("in range") << "45" << 45;
-    QTest::newRow("not a number") << "soon" << 10;
-}
-
-void TestLiveView::tourTimeIsClamped()
-{
-    QFETCH(QString, stored);
-    QFETCH(int, seconds);
-    LiveOptions::setReader(nullptr);   // the store itself
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zelo Labs"),
-                    QStringLiteral("preferences"));
-    store.remove(QStringLiteral("Tour/tourTime"));
-    if (!stored.isNull())
-        store.setValue(QStringLiteral("Tour/tourTime"), stored);
-    store.sync();
-    QCOMPARE(LiveOptions::tourTime(), seconds);
+    prefs->setTourTime(45);
+    QCOMPARE(LiveOptions::tourTime(), 45);
+    prefs->setTourTime(1);
+    QCOMPARE(LiveOptions::tourTime(), 5);
+    prefs->setShowCameraNames(true);
+    QVERIFY(LiveOptions::showCameraNames());
+    prefs.reset();
+    QCOMPARE(LiveOptions::tourTime(), 10);
+    QVERIFY(!LiveOptions::showCameraNames());
+    QVERIFY(LiveOptions::warnDeleteLayout());
 }
 
 void TestLiveView::doubleClickAndDropsOpenTabs()
@@ -281,7 +268,7 @@ void TestLiveView::removeVideoAndTabClose()
 void TestLiveView::sequenceTitlesDismissAndResume()
 {
     ScriptedPrompter prompter;
-    tourTime = 1;   // clamped to 5 s: 100 steps of 1 ms here
+    prefs->setTourTime(1);   // 5 s: 100 steps of 1 ms here
     LiveRig rig;
     QVERIFY(rig.start());
     VideoDisplayWidget view;

@@ -16,6 +16,7 @@
 #include "preferences/languagepage.h"
 #include "preferences/layoutpage.h"
 #include "preferences/preferencedialog.h"
+#include "preferences/preferences.h"
 #include "scriptedprompter.h"
 #include "preferences/sessionspage.h"
 #include "preferences/thumbnailpage.h"
@@ -39,7 +40,8 @@ class TstPreferencePages : public QObject
 private slots:
     void listSelectsPageAtSamePosition()
     {
-        PreferenceDialog dialog;
+        Preferences prefs;
+        PreferenceDialog dialog(prefs);
         auto* list = dialog.findChild<QListWidget*>();
         auto* stack = dialog.findChild<QStackedWidget*>();
         QCOMPARE(dialog.windowTitle(), QString("Preferences"));

@@ -8,10 +8,12 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSlider>
+#include <QTemporaryDir>
 
 #include <functional>
 
 #include "preferences/languagepage.h"
+#include "preferences/preferencedialog.h"
 #include "preferences/preferences.h"
 #include "scriptedprompter.h"
 #include "preferences/sessionspage.h"
@@ -84,7 +86,8 @@ private slots:
     }
 
     // Every stored value comes back through its getter, and OK writes the
-    // full store (version 1, all fourteen keys) with the same values.
+    // full store (version 1, all fourteen keys) with the same values; keys
+    // the preferences do not know (the session key set by hand) stay.
     void storeRoundTripsThroughTheDialog()
     {
         const QVariantMap values{{"version", 1},
@@ -106,8 +109,10 @@ private slots:
         {
             QScopedPointer<QSettings> s(openStore());
             s->setValue("Unknown/key", 5);
+            s->setValue("Sessions/key", "0x1234");
         }
         Preferences p;
+        PreferenceDialog d(p);
         QCOMPARE(p.getShowCameraNames(), true);
         QCOMPARE(p.getNewLayoutIfNeeded(), true);
         QCOMPARE(p.getWarnDeleteLayout(), false);
@@ -123,17 +128,19 @@ private slots:
         QCOMPARE(p.getCurrentLanguage(), QString("Italiano"));
 
         ScriptedPrompter prompter;
-        QSignalSpy restart(&p, &Preferences::restartRequested);
+        QSignalSpy restart(&d, &PreferenceDialog::restartRequested);
         answerOk(prompter);
-        QCOMPARE(p.exec(), int(QDialog::Accepted));
+        QCOMPARE(d.exec(), int(QDialog::Accepted));
         QCOMPARE(prompter.titles(), QStringList{"Preferences"});
         QCOMPARE(restart.count(), 0);
 
         QScopedPointer<QSettings> s(openStore());
-        QVERIFY(!s->contains("Unknown/key"));
+        QCOMPARE(s->value("Unknown/key").toInt(), 5);
+        QCOMPARE(Preferences::sessionKey(), quint64(0x1234));
         QStringList keys = s->allKeys();
         keys.sort();
-        QStringList expected = values.keys();
+        QStringList expected = values.keys() << "Unknown/key"
+                                             << "Sessions/key";
         expected.sort();
         QCOMPARE(keys, expected);
         for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -175,33 +182,108 @@ private slots:
         for (const Case& c : cases) {
             writeStore({{"version", 1}, {"Sessions/sessionsEnabled", true}, {c.key, c.value}});
             Preferences p;
+            PreferenceDialog d(p);
             QVERIFY2(c.get(p) == c.expected,
                      qPrintable(QString("%1=%2 gave %3").arg(c.key, c.value.toString()).arg(c.get(p))));
             ScriptedPrompter prompter;
             answerOk(prompter);
-            p.exec();
+            d.exec();
             QVERIFY2(stored(c.key).toInt() == c.expected, c.key);
         }
     }
 
-    void otherVersionIsIgnoredAndReplaced()
+    // Setters bring values into the dialog's ranges as loading does, and
+    // changed() comes once per real change; the any-thread copy of the
+    // thumbnail period follows the live object and its end.
+    void settersClampAndSignalChanges()
+    {
+        {
+            Preferences p;
+            QSignalSpy changed(&p, &Preferences::changed);
+            struct Case {
+                std::function<void(Preferences&)> set;
+                std::function<int(const Preferences&)> get;
+                int expected;
+            };
+            const QList<Case> cases{
+                {[](Preferences& p) { p.setTourTime(1); }, &Preferences::getTourTime, 5},
+                {[](Preferences& p) { p.setTourTime(1000); }, &Preferences::getTourTime, 120},
+                {[](Preferences& p) { p.setUpdateTime(0); }, &Preferences::getUpdateTime, 1},
+                {[](Preferences& p) { p.setUpdateTime(121); }, &Preferences::getUpdateTime, -1},
+                {[](Preferences& p) { p.setStartupConfigType(5); }, &Preferences::getStartupConfigType, 2},
+                {[](Preferences& p) { p.setDisplayDisableTime(1 << 30); }, &Preferences::getDisplayDisableTime, 5000},
+                {[](Preferences& p) { p.setDisplayDisableTime(-9); }, &Preferences::getDisplayDisableTime, -1},
+            };
+            for (const Case& c : cases) {
+                c.set(p);
+                QCOMPARE(c.get(p), c.expected);
+            }
+            QCOMPARE(changed.count(), cases.size());
+            p.setTourTime(120);   // no change
+            p.setCurrentLanguage("English");
+            QCOMPARE(changed.count(), cases.size());
+            QCOMPARE(Preferences::thumbnailUpdateMinutes(), -1);
+            p.setUpdateTime(7);
+            QCOMPARE(Preferences::thumbnailUpdateMinutes(), 7);
+
+            // Saving and loading again finds the same values: no change.
+            QVERIFY(p.savePreferences());
+            changed.clear();
+            QVERIFY(p.loadPreferences());
+            QCOMPARE(changed.count(), 0);
+            QCOMPARE(p.getDisplayDisableTime(), -1);
+        }
+        QCOMPARE(Preferences::thumbnailUpdateMinutes(), 30);
+        QCOMPARE(Preferences::instance(), nullptr);
+    }
+
+    // A store of another version, or one that does not parse, is the user's
+    // and is never written: the defaults are used, and OK tells that the
+    // preferences were not saved (and asks for no restart).
+    void unreadableStoreIsIgnoredAndKept()
     {
         writeStore({{"version", 2}, {"Tour/tourTime", 60}, {"Language/currentLanguage", "Italiano"}});
         Preferences p;
+        PreferenceDialog d(p);
         QCOMPARE(p.getTourTime(), 10);
         QCOMPARE(p.getCurrentLanguage(), QString("English"));
         ScriptedPrompter prompter;
-        answerOk(prompter);
-        p.exec();
-        QCOMPARE(stored("version").toInt(), 1);
-        QCOMPARE(stored("Tour/tourTime").toInt(), 10);
-        QCOMPARE(stored("Language/currentLanguage").toString(), QString("English"));
+        QSignalSpy restart(&d, &PreferenceDialog::restartRequested);
+        prompter.answerDialog([](QDialog* d) {
+            child<QSlider>(d, "tourTimeSlider")->setValue(30);
+            clickOk(d);
+            return d->result();
+        });
+        QCOMPARE(d.exec(), int(QDialog::Accepted));
+        QCOMPARE(prompter.titles(), (QStringList{"Preferences", "Preferences Not Saved"}));
+        QCOMPARE(restart.count(), 0);
+        QCOMPARE(p.getTourTime(), 30);   // in effect until the end
+        QCOMPARE(stored("version").toInt(), 2);
+        QCOMPARE(stored("Tour/tourTime").toInt(), 60);
+        QCOMPARE(stored("Language/currentLanguage").toString(), QString("Italiano"));
+
+        // The same through the file seam, with a file that does not parse.
+        QTemporaryDir dir;
+        const QString file = dir.filePath("prefs.conf");
+        const QByteArray garbage("[Tour]\ntourTime=60\n[Display\n");
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(garbage);
+        }
+        Preferences q(nullptr, file);
+        QVERIFY(!q.loadPreferences());
+        q.setTourTime(40);
+        QVERIFY(!q.savePreferences());
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), garbage);
 
         // No version at all: the keys present are used.
         writeStore({{"Tour/tourTime", 60}});
-        Preferences q;
-        QCOMPARE(q.getTourTime(), 60);
-        QCOMPARE(q.getUpdateTime(), 30);
+        Preferences r;
+        QCOMPARE(r.getTourTime(), 60);
+        QCOMPARE(r.getUpdateTime(), 30);
     }
 
     // A stored false bandwidth value and a language the page does not offer
@@ -211,12 +293,13 @@ private slots:
     {
         writeStore({{"version", 1}, {"Bandwidth/useWANonLAN", false}, {"Language/currentLanguage", "Klingon"}});
         Preferences p;
+        PreferenceDialog d(p);
         QCOMPARE(p.getUseWANonLAN(), true);
         QCOMPARE(p.getCurrentLanguage(), QString("Klingon"));
         ScriptedPrompter prompter;
-        QSignalSpy restart(&p, &Preferences::restartRequested);
+        QSignalSpy restart(&d, &PreferenceDialog::restartRequested);
         answerOk(prompter);
-        QCOMPARE(p.exec(), int(QDialog::Accepted));
+        QCOMPARE(d.exec(), int(QDialog::Accepted));
         QCOMPARE(restart.count(), 0);
         QCOMPARE(prompter.titles(), QStringList{"Preferences"});
         QCOMPARE(stored("Bandwidth/useWANonLAN").toBool(), true);
@@ -232,7 +315,7 @@ private slots:
             clickOk(d);
             return d->result();
         });
-        p.exec();
+        d.exec();
         QCOMPARE(shown, QString("English"));
         QCOMPARE(stored("Language/currentLanguage").toString(), QString("English"));
         QCOMPARE(restart.count(), 1);
@@ -241,23 +324,23 @@ private slots:
     void languageChangeSavesTellsAndAsksForRestart()
     {
         Preferences p;
+        PreferenceDialog d(p);
         ScriptedPrompter prompter;
-        QSignalSpy restart(&p, &Preferences::restartRequested);
-        QSignalSpy applied(&p, &Preferences::preferencesApplied);
+        QSignalSpy restart(&d, &PreferenceDialog::restartRequested);
+        QSignalSpy applied(&d, &PreferenceDialog::preferencesApplied);
         bool savedBeforeNotice = false;
-        prompter.answerDialog([&](QDialog* d) {
-            auto* combo = child<QComboBox>(d->findChild<LanguagePage*>(), "comboBox");
+        connect(&d, &PreferenceDialog::preferencesApplied,
+                [&] { savedBeforeNotice = stored("Language/currentLanguage").toString() == "Deutsch"; });
+        prompter.answerDialog([&](QDialog* dialog) {
+            auto* combo = child<QComboBox>(dialog->findChild<LanguagePage*>(), "comboBox");
             const int german = combo->findText("Deutsch");
             combo->setCurrentIndex(german);
             emit combo->activated(german);
-            connect(&p, &Preferences::preferencesApplied, [&] {
-                savedBeforeNotice = stored("Language/currentLanguage").toString() == "Deutsch";
-            });
             // Apply alone: the dialog is closed by the restart.
-            child<QDialogButtonBox>(d, "")->button(QDialogButtonBox::Apply)->click();
-            return d->result();
+            child<QDialogButtonBox>(dialog, "")->button(QDialogButtonBox::Apply)->click();
+            return dialog->result();
         });
-        QCOMPARE(p.exec(), int(QDialog::Accepted));
+        QCOMPARE(d.exec(), int(QDialog::Accepted));
         QVERIFY(savedBeforeNotice);
         QCOMPARE(applied.count(), 1);
         QCOMPARE(restart.count(), 1);
@@ -275,9 +358,10 @@ private slots:
                     {"Sessions/alwaysSaveOnExit", true},
                     {"Sessions/warnUnsavedOnExit", true}});
         Preferences p;
+        PreferenceDialog d(p);
         ScriptedPrompter prompter;
         answerOk(prompter);
-        p.exec();
+        d.exec();
         QCOMPARE(stored("Sessions/alwaysSaveOnExit").toBool(), false);
         QCOMPARE(stored("Sessions/warnUnsavedOnExit").toBool(), true);
 
@@ -290,7 +374,7 @@ private slots:
             clickOk(d);
             return d->result();
         });
-        p.exec();
+        d.exec();
         QCOMPARE(stored("Sessions/sessionsEnabled").toBool(), false);
         QCOMPARE(stored("Sessions/startupConfigType").toInt(), 0);
         QCOMPARE(stored("Sessions/startupConfigName").toString(), QString());
@@ -300,13 +384,14 @@ private slots:
     {
         writeStore({{"version", 1}, {"Tour/tourTime", 20}});
         Preferences p;
+        PreferenceDialog d(p);
         ScriptedPrompter prompter;
         prompter.answerDialog([](QDialog* d) {
             child<QSlider>(d, "tourTimeSlider")->setValue(90);
             child<QDialogButtonBox>(d, "")->button(QDialogButtonBox::Cancel)->click();
             return d->result();
         });
-        QCOMPARE(p.exec(), int(QDialog::Rejected));
+        QCOMPARE(d.exec(), int(QDialog::Rejected));
         QCOMPARE(stored("Tour/tourTime").toInt(), 20);
         QCOMPARE(p.getTourTime(), 20);
         int shown = 0;
@@ -314,7 +399,7 @@ private slots:
             shown = child<QSlider>(d, "tourTimeSlider")->value();
             return int(QDialog::Rejected);
         });
-        p.exec();
+        d.exec();
         QCOMPARE(shown, 20);
     }
 };

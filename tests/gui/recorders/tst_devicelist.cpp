@@ -172,7 +172,6 @@ void TestDeviceList::init()
     QVERIFY(recorder->listen());
     prompter.reset(new ScriptedPrompter);
     manager.reset(new DvrTreeWidgetManager);
-    DeviceListSettings::setThumbnailUpdateMinutes(30);
 }
 
 void TestDeviceList::cleanup()
@@ -724,24 +723,23 @@ void TestDeviceList::tickerDrivesIntervalAndCollector()
     QueuedSpy interval(proxy->coreProxy(), SIGNAL(thumbnailUpdateIntervalChanged(int)));
     manager->ticker()->setTickMs(20);
 
-    DeviceListSettings::setThumbnailUpdateMinutes(-1);
+    // The live preferences drive the ticker: a change made by the dialog's
+    // Apply or by reloading the store reaches it.
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
+                    Preferences::settingsApplication());
+    store.setValue(QStringLiteral("version"), 1);
+    store.setValue(QStringLiteral("Thumbnails/updateTime"), 30);
+    store.sync();
+    Preferences prefs;
+    prefs.setUpdateTime(-1);
     QVERIFY(interval.wait(1, 10000));
     QCOMPARE(interval.last().first().toInt(), 0);
-    DeviceListSettings::setThumbnailUpdateMinutes(30);
+    prefs.setUpdateTime(30);
     QVERIFY(interval.wait(2, 10000));
     QCOMPARE(interval.last().first().toInt(), 1800);
-
-    // With the application's preferences, Apply reaches the ticker.
-    {
-        QSettings store(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
-                        Preferences::settingsApplication());
-        store.setValue(QStringLiteral("version"), 1);
-        store.setValue(QStringLiteral("Thumbnails/updateTime"), 5);
-    }
-    Preferences prefs;
-    DvrTreeWidgetManager second;   // follows the live preferences object
+    store.setValue(QStringLiteral("Thumbnails/updateTime"), 5);
+    store.sync();
     prefs.loadPreferences();
-    emit prefs.preferencesApplied();
     QVERIFY(interval.wait(3, 10000));
     QCOMPARE(interval.last().first().toInt(), 300);
 
