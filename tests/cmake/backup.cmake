@@ -8,7 +8,7 @@ zelo_add_test(tst_backupdownload SOURCES gui/backup/tst_backupdownload.cpp
 target_include_directories(tst_backupdownload PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 zelo_add_test(tst_eventdialog SOURCES gui/playback/tst_eventdialog.cpp LIBS zelogui ENV ${backup_lsan})
 target_include_directories(tst_eventdialog PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
-zelo_add_test(tst_newbackup SOURCES gui/backup/tst_newbackup.cpp LIBS zelogui ENV ${backup_lsan})
+zelo_add_test(tst_newbackup SOURCES gui/playback/tst_newbackup.cpp LIBS zelogui ENV ${backup_lsan})
 target_include_directories(tst_newbackup PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 zelo_add_test(tst_backupdialog SOURCES gui/backup/tst_backupdialog.cpp gui/playbackrig.h
               LIBS zelogui zelotestvideo zelotestchannels TIMEOUT 600 ENV ${backup_lsan})

@@ -1,6 +1,5 @@
 #include "app/centralwidget.h"
 
-#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QSettings>
@@ -39,6 +38,7 @@ CentralWidget::CentralWidget(QWidget* parent)
 
     connect(mainSplitter, &QSplitter::splitterMoved, this, &CentralWidget::splitterMoved);
     connect(videoDisplay, &VideoDisplayWidget::instantPlayback, this, &CentralWidget::instantPlayback);
+    connect(playbackWidget, &PlaybackWidget::viewerFinished, this, &CentralWidget::playbackViewerFinished);
     // The live view refuses the removal of a recorder whose streams it cannot let go yet.
     dvrManager->addRemovalGuard(videoDisplay, [live = videoDisplay](DvrProxy* proxy) { return live->canRemoveDvr(proxy); });
     settingsLauncher.reset(new RecorderSettingsLauncher(dvrManager));
@@ -161,27 +161,31 @@ void CentralWidget::setLeftPaneVisibility(bool visible)
 
 void CentralWidget::runPlaybackViewer(int camera, const QString& camName, int minutes)
 {
-    videoDisplay->suspendTopLayoutStreams();
-    // The main window may go while the viewer runs (it deletes this pane and
-    // the viewer with it): nothing of this pane is touched afterwards.
-    QPointer<CentralWidget> self(this);
-    QPointer<PlaybackWidget> viewer(playbackWidget);
-    if (viewer) {
-        ++modalToolDepth;
-        viewer->show();
-        viewer->setInitialState();
-        if (camera >= 0)
-            viewer->instantPlayback(camera, camName, minutes);
-        if (viewer && !viewer->viewerClosed) {
-            QEventLoop loop;
-            connect(viewer, &PlaybackWidget::viewerFinished, &loop, &QEventLoop::quit);
-            connect(viewer, &QObject::destroyed, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-        if (!self)
-            return;
-        --modalToolDepth;
+    if (!playbackWidget)
+        return;
+    if (playbackOpen) {
+        // Already up (a request that slipped past its modality): it only
+        // comes to the front; the run in progress is not started again.
+        playbackWidget->raise();
+        playbackWidget->activateWindow();
+        return;
     }
+    playbackOpen = true;
+    videoDisplay->suspendTopLayoutStreams();
+    // The viewer reports its end through viewerFinished (playbackViewerFinished),
+    // also when it closes while it is being set up here.
+    QPointer<PlaybackWidget> viewer(playbackWidget);
+    viewer->show();
+    viewer->setInitialState();
+    if (viewer && camera >= 0 && !viewer->viewerClosed)
+        viewer->instantPlayback(camera, camName, minutes);
+}
+
+void CentralWidget::playbackViewerFinished()
+{
+    if (!playbackOpen)
+        return;
+    playbackOpen = false;
     if (videoDisplay)
         videoDisplay->resumeTopLayoutStreams();
 }
@@ -235,9 +239,12 @@ void CentralWidget::splitterMoved(int, int)
 
 void CentralWidget::showIPCViewer(QByteArray& geometry)
 {
-    ++modalToolDepth;
     videoDisplay->showIPCViewer(geometry);
-    --modalToolDepth;
+}
+
+bool CentralWidget::isModalToolRunning() const
+{
+    return playbackOpen || (videoDisplay && videoDisplay->isIPCViewerOpen());
 }
 
 void CentralWidget::userInactivityDetected()

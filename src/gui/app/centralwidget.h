@@ -53,9 +53,9 @@ public:
     static bool checkSettings(QSettings& settings, SimpleCrypt* cipher);
     void userInactivityDetected();
 
-    // True while the playback viewer (or another modal tool) runs its loop:
-    // nothing may remove the recorders under it.
-    bool isModalToolRunning() const { return modalToolDepth > 0; }
+    // True while the playback viewer or the IP camera tool is open: nothing
+    // may remove the recorders under it, nor change the session.
+    bool isModalToolRunning() const;
 
     DvrTreeWidgetManager* manager() const { return dvrManager; }
     // Owned by the device list, which hands it the playback viewer's orders.
@@ -91,8 +91,10 @@ protected:
     void enableIdleTimer(bool on) override;
 
 private:
-    // Shows the viewer and waits (events keep flowing) until it is closed.
+    // Shows the viewer with the live view suspended and returns; the live
+    // view resumes when the viewer reports its end (playbackViewerFinished).
     void runPlaybackViewer(int camera, const QString& camName, int minutes);
+    void playbackViewerFinished();
 
     QSplitter* mainSplitter = nullptr;
     DvrTreeWidgetManager* dvrManager = nullptr;
@@ -102,7 +104,7 @@ private:
     PlaybackWidget* playbackWidget = nullptr;
     std::unique_ptr<RecorderSettingsLauncher> settingsLauncher;
     MainWindow* mainWindow = nullptr;
-    int modalToolDepth = 0;
+    bool playbackOpen = false;
 };
 
 #endif // CENTRALWIDGET_H

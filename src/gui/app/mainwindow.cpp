@@ -11,17 +11,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QStatusBar>
-#include <QTemporaryFile>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 
-#include <cstdio>
 #include <memory>
 
 #include "app/centralwidget.h"
+#include "app/mainmenus.h"
 #include "recorders/dvrtreewidgetmanager.h"
 #include "ipcam/ipcwindow.h"
 #include "preferences/liveoptions.h"
@@ -30,6 +28,7 @@
 #include "common/prompter.h"
 #include "app/sessionpassworddialog.h"
 #include "common/sessionentries.h"
+#include "app/sessionfiles.h"
 #include "common/simplecrypt.h"
 #include "app/startup.h"
 #include "app/startupdialog.h"
@@ -41,6 +40,7 @@ static void initAppResources()
 }
 
 MainWindow* mW = nullptr;
+static_assert(MainWindow::MaxRecentShown == MainMenus::MaxRecentShown, "one count of recent sessions");
 
 Preferences* MainWindow::systemPrefs = nullptr;
 ZVEventFilter* MainWindow::eventFilter = nullptr;
@@ -83,10 +83,8 @@ MainWindow::MainWindow()
     central = new CentralWidget(this);
     setCentralWidget(central);
 
-    createActions();
-    createMenus();
-    createToolBars();
-    createStatusBar();
+    menus = std::make_unique<MainMenus>(this, central, systemPrefs->getSessionsEnabled());
+    statusBar()->showMessage(tr("Welcome!"), 2000);
 
     isSessionModified = false;
     setWindowIcon(QIcon(QStringLiteral(":/logo.png")));
@@ -128,221 +126,22 @@ void MainWindow::setIdleMillisecondsPerMinute(int ms)
     idleMsPerMinute = ms > 0 ? ms : 60000;
 }
 
+QToolBar* MainWindow::getToolBar() const
+{
+    return menus->toolBar;
+}
+
+QAction* MainWindow::recentAction(int i) const
+{
+    return i >= 0 && i < MaxRecentShown ? menus->recentSessionActions[i] : nullptr;
+}
+
 QAction* MainWindow::findAction(const QString& text) const
 {
     for (QAction* action : findChildren<QAction*>())
         if (action->text() == text)
             return action;
     return nullptr;
-}
-
-// --- actions, menus, tool bar -------------------------------------------------
-
-void MainWindow::createActions()
-{
-    const bool sessions = systemPrefs->getSessionsEnabled();
-    auto make = [this](const char* text, const char* icon, const char* tip) {
-        auto* action = new QAction(tr(text), this);
-        if (icon)
-            action->setIcon(QIcon(QString::fromLatin1(icon)));
-        action->setStatusTip(tr(tip));
-        return action;
-    };
-
-    newSessionAction = make(QT_TR_NOOP("New Session"), ":/new.png", QT_TR_NOOP("Create a new session"));
-    newSessionAction->setIconText(tr("New Session"));
-    newSessionAction->setShortcut(QKeySequence::New);
-    newSessionAction->setVisible(sessions);
-    connect(newSessionAction, &QAction::triggered, this, &MainWindow::newSession);
-
-    openSessionAction = make(QT_TR_NOOP("Open Session"), ":/open.png", QT_TR_NOOP("Open an existing session"));
-    openSessionAction->setIconText(tr("Open Session"));
-    openSessionAction->setShortcut(QKeySequence::Open);
-    openSessionAction->setVisible(sessions);
-    connect(openSessionAction, &QAction::triggered, this, &MainWindow::openSession);
-
-    saveSessionAction = make(QT_TR_NOOP("Save Session"), ":/save.png", QT_TR_NOOP("Save the current session"));
-    saveSessionAction->setIconText(tr("Save Session"));
-    saveSessionAction->setShortcut(QKeySequence::Save);
-    saveSessionAction->setVisible(sessions);
-    connect(saveSessionAction, &QAction::triggered, this, &MainWindow::saveSession);
-
-    saveSessionAsAction = make(QT_TR_NOOP("Save Session As..."), ":/save.png", QT_TR_NOOP("Save the current session as a new session"));
-    saveSessionAsAction->setShortcut(QKeySequence::SaveAs);
-    saveSessionAsAction->setVisible(sessions);
-    connect(saveSessionAsAction, &QAction::triggered, this, &MainWindow::saveSessionAs);
-
-    quitAction = make(QT_TR_NOOP("Quit"), ":/logo.png", QT_TR_NOOP("Exit the application"));
-    quitAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-    quitAction->setMenuRole(QAction::QuitRole);
-    connect(quitAction, &QAction::triggered, this, &MainWindow::quit);
-
-    for (QAction*& entry : recentSessionActions) {
-        entry = new QAction(this);
-        entry->setVisible(false);
-        connect(entry, &QAction::triggered, this, &MainWindow::openRecentSession);
-    }
-
-    selectAllAction = make(QT_TR_NOOP("Select All"), nullptr, QT_TR_NOOP("Select all tiles"));
-    selectAllAction->setShortcut(QKeySequence::SelectAll);
-    connect(selectAllAction, &QAction::triggered, central, &CentralWidget::selectAll);
-    unselectAllAction = make(QT_TR_NOOP("Unselect All"), nullptr, QT_TR_NOOP("Unselect all tiles"));
-    unselectAllAction->setShortcut(QKeySequence::Undo);
-    connect(unselectAllAction, &QAction::triggered, central, &CentralWidget::unselectAll);
-
-    addDvrAction = make(QT_TR_NOOP("Add NVR"), ":/addDvr.png", QT_TR_NOOP("Add a NVR to the current session"));
-    addDvrAction->setIconText(tr("Add NVR", "tool bar"));
-    connect(addDvrAction, &QAction::triggered, this, &MainWindow::addDvr);
-    editDvrAction = make(QT_TR_NOOP("Edit NVR"), ":/removeDvr.png", QT_TR_NOOP("Edit NVR information"));
-    editDvrAction->setIconText(tr("Edit NVR"));
-    connect(editDvrAction, &QAction::triggered, this, &MainWindow::editDvr);
-    removeDvrAction = make(QT_TR_NOOP("Remove NVR"), ":/removeDvr.png", QT_TR_NOOP("Remove a NVR from the current session"));
-    removeDvrAction->setIconText(tr("Remove NVR", "tool bar"));
-    connect(removeDvrAction, &QAction::triggered, this, &MainWindow::removeDvr);
-
-    preferencesAction = make(QT_TR_NOOP("Preferences..."), ":/logo.png", QT_TR_NOOP("Examine and set preferences"));
-    preferencesAction->setMenuRole(QAction::PreferencesRole);
-    connect(preferencesAction, &QAction::triggered, this, &MainWindow::setPreferences);
-    settingsAction = make(QT_TR_NOOP("NVR Settings"), ":/settings.png", QT_TR_NOOP("Open NVR settings window"));
-    settingsAction->setIconText(tr("NVR Settings", "tool bar"));
-    connect(settingsAction, &QAction::triggered, this, &MainWindow::openSettings);
-
-    showToolbarAction = make(QT_TR_NOOP("Show Tool Bar"), nullptr, QT_TR_NOOP("Show or hide the tool bar"));
-    showToolbarAction->setCheckable(true);
-    showToolbarAction->setChecked(true);
-    connect(showToolbarAction, &QAction::triggered, this, &MainWindow::showToolbar);
-    showStatusbarAction = make(QT_TR_NOOP("Show Status Bar"), nullptr, QT_TR_NOOP("Show or hide the status bar"));
-    showStatusbarAction->setCheckable(true);
-    showStatusbarAction->setChecked(true);
-    connect(showStatusbarAction, &QAction::triggered, this, &MainWindow::showStatusBar);
-    showDvrsAction = make(QT_TR_NOOP("Show Devices"), nullptr, QT_TR_NOOP("Show or hide the device information pane"));
-    showDvrsAction->setCheckable(true);
-    showDvrsAction->setChecked(true);
-    connect(showDvrsAction, &QAction::triggered, central, &CentralWidget::setLeftPaneVisibility);
-
-    // The tool bar's labels are translated on their own ("tool bar"), shorter
-    // where a language needs it to keep every button in view.
-    auto withTip = [](QAction* action, const QString& label) {
-        action->setIconText(label);
-        action->setToolTip(action->text());
-        return action;
-    };
-    showSelectedAction = withTip(make(QT_TR_NOOP("Show Selected"), ":/showSelected.png", QT_TR_NOOP("Show selected cameras in a layout")),
-                                 tr("Show Selected", "tool bar"));
-    connect(showSelectedAction, &QAction::triggered, central, &CentralWidget::showSelectedCameras);
-    showAllAction = withTip(make(QT_TR_NOOP("Show All"), ":/showAll.png", QT_TR_NOOP("Show all cameras in a new layout")),
-                            tr("Show All", "tool bar"));
-    connect(showAllAction, &QAction::triggered, central, &CentralWidget::showAllCameras);
-    sequenceAction = withTip(
-        make(QT_TR_NOOP("Sequence"), ":/sequenceLayout.png", QT_TR_NOOP("Show a sequence of all selected cameras in fullscreen")),
-        tr("Sequence", "tool bar"));
-    connect(sequenceAction, &QAction::triggered, central, &CentralWidget::fullscreen);
-    sequenceAllAction = withTip(make(QT_TR_NOOP("Sequence All"), ":/sequenceAll.png", QT_TR_NOOP("Show a sequence of all cameras in fullscreen")),
-                                tr("Sequence All", "tool bar"));
-    connect(sequenceAllAction, &QAction::triggered, central, &CentralWidget::tourAll);
-    playbackToolAction = withTip(make(QT_TR_NOOP("Playback Tool"), ":/pbtool.png", QT_TR_NOOP("Show the Playback Controls")),
-                                 tr("Playback Tool", "tool bar"));
-    connect(playbackToolAction, &QAction::triggered, this, &MainWindow::showPlaybackTool);
-    ipcToolAction = withTip(make(QT_TR_NOOP("IP Camera Tool"), ":/highResCam.png", QT_TR_NOOP("Open IP Camera Viewer Tool")),
-                            tr("IP Camera Tool", "tool bar"));
-    connect(ipcToolAction, &QAction::triggered, this, &MainWindow::showIPCViewer);
-    backupDownloadAction = make(QT_TR_NOOP("Backup Download Progress"), ":/backup.png", QT_TR_NOOP("Backup download progress window"));
-    backupDownloadAction->setVisible(false);
-    connect(backupDownloadAction, &QAction::triggered, this, &MainWindow::showBackupDownloadWindow);
-    aboutAction = make(QT_TR_NOOP("About"), nullptr, QT_TR_NOOP("About Zelo Viewer..."));
-    aboutAction->setMenuRole(QAction::AboutRole);
-    connect(aboutAction, &QAction::triggered, this, &MainWindow::about);
-}
-
-void MainWindow::createMenus()
-{
-    fileMenu = menuBar()->addMenu(tr("File"));
-    fileMenu->addAction(newSessionAction);
-    fileMenu->addAction(openSessionAction);
-    fileMenu->addAction(saveSessionAction);
-    fileMenu->addAction(saveSessionAsAction);
-    recentSessionsSeparator = fileMenu->addSeparator();
-    recentSessionsSeparator->setVisible(false);
-    for (QAction* entry : recentSessionActions)
-        fileMenu->addAction(entry);
-    fileMenu->addSeparator();
-    fileMenu->addAction(quitAction);
-
-    editMenu = menuBar()->addMenu(tr("Edit"));
-    editMenu->addAction(selectAllAction);
-    editMenu->addAction(unselectAllAction);
-    editMenu->addSeparator();
-    editMenu->addAction(addDvrAction);
-    editMenu->addAction(editDvrAction);
-    editMenu->addAction(removeDvrAction);
-    editMenu->addAction(settingsAction);
-    editMenu->addSeparator();
-    editMenu->addAction(preferencesAction);
-
-    viewMenu = menuBar()->addMenu(tr("View"));
-    viewMenu->addAction(showToolbarAction);
-    viewMenu->addAction(showStatusbarAction);
-    viewMenu->addAction(showDvrsAction);
-    viewMenu->addSeparator();
-    viewMenu->addAction(showSelectedAction);
-    viewMenu->addAction(showAllAction);
-    viewMenu->addSeparator();
-    viewMenu->addAction(sequenceAction);
-    viewMenu->addAction(sequenceAllAction);
-
-    toolsMenu = menuBar()->addMenu(tr("Tools"));
-    toolsMenu->addAction(playbackToolAction);
-    toolsMenu->addSeparator();
-    toolsMenu->addAction(ipcToolAction);
-    toolsMenu->addSeparator();
-    toolsMenu->addAction(backupDownloadAction);
-
-    helpMenu = menuBar()->addMenu(tr("Help"));
-    helpMenu->addAction(aboutAction);
-}
-
-void MainWindow::createToolBars()
-{
-    toolBar = addToolBar(tr("Zelo Viewer Tool Bar"));
-    toolBar->setObjectName(QStringLiteral("mainToolBar"));
-    toolBar->setFloatable(false);
-    toolBar->setAllowedAreas(Qt::TopToolBarArea);
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
-    toolBar->addAction(addDvrAction);
-    toolBar->addAction(removeDvrAction);
-    toolBar->addSeparator();
-    toolBar->addAction(showSelectedAction);
-    toolBar->addAction(showAllAction);
-    toolBar->addSeparator();
-    toolBar->addAction(sequenceAction);
-    toolBar->addAction(sequenceAllAction);
-    toolBar->addSeparator();
-    toolBar->addAction(playbackToolAction);
-    toolBar->addAction(ipcToolAction);
-    toolBar->addSeparator();
-    toolBar->addAction(settingsAction);
-    toolBar->addAction(backupDownloadAction);
-    sessionToolBarSeparator = toolBar->addSeparator();
-    sessionToolBarSeparator->setVisible(systemPrefs->getSessionsEnabled());
-    toolBar->addAction(newSessionAction);
-    toolBar->addAction(openSessionAction);
-    toolBar->addAction(saveSessionAction);
-}
-
-void MainWindow::createStatusBar()
-{
-    statusBar()->showMessage(tr("Welcome!"), 2000);
-}
-
-void MainWindow::updateMenusAndToolbars()
-{
-    const bool sessions = systemPrefs->getSessionsEnabled();
-    sessionToolBarSeparator->setVisible(sessions);
-    newSessionAction->setVisible(sessions);
-    openSessionAction->setVisible(sessions);
-    saveSessionAction->setVisible(sessions);
-    saveSessionAsAction->setVisible(sessions);
 }
 
 // --- small slots ---------------------------------------------------------------
@@ -370,12 +169,12 @@ void MainWindow::openSettings()
 void MainWindow::setPreferences()
 {
     prefsDialog->exec();
-    updateMenusAndToolbars();
+    menus->setSessionsVisible(systemPrefs->getSessionsEnabled());
 }
 
 void MainWindow::showToolbar(bool showOrHide)
 {
-    toolBar->setVisible(showOrHide);
+    menus->toolBar->setVisible(showOrHide);
     markSessionModified();
 }
 
@@ -399,8 +198,8 @@ void MainWindow::showIPCViewer()
 
 void MainWindow::showBackupDownloadWindowIcon()
 {
-    if (backupDownloadAction)
-        backupDownloadAction->setVisible(true);
+    if (menus->backupDownloadAction)
+        menus->backupDownloadAction->setVisible(true);
 }
 
 void MainWindow::showBackupDownloadWindow()
@@ -456,11 +255,6 @@ void MainWindow::markSessionModified()
     }
 }
 
-QString MainWindow::strippedName(const QString& fullFileName)
-{
-    return QFileInfo(fullFileName).fileName();
-}
-
 void MainWindow::setCurrentFile(const QString& fileName)
 {
     currentFile = fileName;
@@ -471,7 +265,7 @@ void MainWindow::setCurrentFile(const QString& fileName)
     } else {
         shown = tr("New session");
         if (!fileName.isEmpty()) {
-            shown = strippedName(fileName);
+            shown = SessionFiles::strippedName(fileName);
             recentFiles.removeAll(fileName);
             recentFiles.prepend(fileName);
             updateRecentSessionsActions();
@@ -488,18 +282,21 @@ void MainWindow::updateRecentSessionsActions()
         else
             it = recentFiles.erase(it);
     }
+    if (!menus)
+        return;   // still being built
     const bool sessions = systemPrefs && systemPrefs->getSessionsEnabled();
     for (int j = 0; j < MaxRecentShown; ++j) {
         if (j < recentFiles.size()) {
-            recentSessionActions[j]->setText(QStringLiteral("%1 %2").arg(j + 1).arg(strippedName(recentFiles[j])));
-            recentSessionActions[j]->setData(recentFiles[j]);
-            recentSessionActions[j]->setVisible(sessions);
+            const QString shown = SessionFiles::strippedName(recentFiles[j]);
+            menus->recentSessionActions[j]->setText(QStringLiteral("%1 %2").arg(j + 1).arg(shown));
+            menus->recentSessionActions[j]->setData(recentFiles[j]);
+            menus->recentSessionActions[j]->setVisible(sessions);
         } else {
-            recentSessionActions[j]->setVisible(false);
+            menus->recentSessionActions[j]->setVisible(false);
         }
     }
-    if (recentSessionsSeparator)
-        recentSessionsSeparator->setVisible(!recentFiles.isEmpty());
+    if (menus->recentSessionsSeparator)
+        menus->recentSessionsSeparator->setVisible(!recentFiles.isEmpty());
 }
 
 bool MainWindow::sessionLocked()
@@ -729,59 +526,15 @@ void MainWindow::storeGeometry()
 
 // --- session stores ----------------------------------------------------------------
 
-quint64 MainWindow::sessionKey()
-{
-    const quint64 key = Preferences::sessionKey();
-    return key != 0 ? key : DefaultSessionKey;
-}
-
-static SimpleCrypt* makeCipher(quint64 key)
-{
-    auto* cipher = new SimpleCrypt(key);
-    cipher->setCompressionPolicy(SimpleCrypt::CompressNever);
-    cipher->setIntegrityCheck(SimpleCrypt::IntegritySha1);
-    cipher->setMaxPlainSize(SessionEntries::MaxValueBytes);
-    return cipher;
-}
-
-SimpleCrypt* MainWindow::builtInEncryptionEngine()
-{
-    return makeCipher(sessionKey());
-}
-
-SimpleCrypt* MainWindow::passwordEncryptionEngine(const QString& password)
-{
-    const QByteArray bytes = password.toUtf8();
-    quint64 key = 0;
-    for (int i = 0; i < bytes.size() && i < 8; ++i)
-        key = (key << 8) | static_cast<quint64>(static_cast<qint64>(static_cast<qint8>(bytes[i])));
-    return makeCipher(key);
-}
-
-QString MainWindow::defaultConfigPath()
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    // Where the native (INI) store of the application name "default" lives,
-    // worked out without a settings object: making one reads the file at
-    // once, before it could be checked to be a regular file.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
-           + Preferences::settingsOrganisation() + QStringLiteral("/default.conf");
-#else
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
-                     QStringLiteral("default"))
-        .fileName();
-#endif
-}
-
 bool MainWindow::saveSettingsToFile(QSettings& settings, SimpleCrypt* cipher)
 {
     settings.clear();
     settings.setValue(QStringLiteral("version"), 1);
     settings.setValue(QStringLiteral("geometry"), saveGeometry());
     settings.setValue(QStringLiteral("recentFiles"), recentFiles);
-    settings.setValue(QStringLiteral("showToolbar"), showToolbarAction->isChecked());
-    settings.setValue(QStringLiteral("showStatusbar"), showStatusbarAction->isChecked());
-    settings.setValue(QStringLiteral("showDvrs"), showDvrsAction->isChecked());
+    settings.setValue(QStringLiteral("showToolbar"), menus->showToolbarAction->isChecked());
+    settings.setValue(QStringLiteral("showStatusbar"), menus->showStatusbarAction->isChecked());
+    settings.setValue(QStringLiteral("showDvrs"), menus->showDvrsAction->isChecked());
     return central->saveSettings(settings, cipher);
 }
 
@@ -829,17 +582,17 @@ bool MainWindow::readSettingsFromFile(QSettings& settings, SimpleCrypt* cipher)
     }
     if (settings.contains(QStringLiteral("showToolbar"))) {
         const bool on = settings.value(QStringLiteral("showToolbar")).toBool();
-        showToolbarAction->setChecked(on);
+        menus->showToolbarAction->setChecked(on);
         showToolbar(on);
     }
     if (settings.contains(QStringLiteral("showStatusbar"))) {
         const bool on = settings.value(QStringLiteral("showStatusbar")).toBool();
-        showStatusbarAction->setChecked(on);
+        menus->showStatusbarAction->setChecked(on);
         showStatusBar(on);
     }
     if (settings.contains(QStringLiteral("showDvrs"))) {
         const bool on = settings.value(QStringLiteral("showDvrs")).toBool();
-        showDvrsAction->setChecked(on);
+        menus->showDvrsAction->setChecked(on);
         central->setLeftPaneVisibility(on);
     }
     return central->restoreFromSettings(settings, cipher);
@@ -847,28 +600,8 @@ bool MainWindow::readSettingsFromFile(QSettings& settings, SimpleCrypt* cipher)
 
 bool MainWindow::writeStore(const QString& target, SimpleCrypt* cipher)
 {
-    const QFileInfo info(target);
-    if (!QDir().mkpath(info.absolutePath()))
-        return false;
-    QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    if (!temp.open())
-        return false;
-    temp.close();
-    bool ok = false;
-    {
-        QSettings settings(temp.fileName(), QSettings::IniFormat);
-        ok = saveSettingsToFile(settings, cipher);
-        settings.sync();
-        ok = ok && settings.status() == QSettings::NoError;
-    }
-    // The store holds recorder credentials: the user's eyes only.
-    ok = ok && QFile::setPermissions(temp.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!ok)
-        return false;
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
-        return false;
-    temp.setAutoRemove(false);
-    return true;
+    return SessionFiles::replaceStore(
+        target, [this, cipher](QSettings& settings) { return saveSettingsToFile(settings, cipher); });
 }
 
 MainWindow::StoreRead MainWindow::readStore(const QString& fileName, SimpleCrypt* cipher)
@@ -903,8 +636,8 @@ MainWindow::StoreRead MainWindow::readStore(const QString& fileName, SimpleCrypt
 
 bool MainWindow::saveConfiguration(const QString& fileName, const QString& password)
 {
-    std::unique_ptr<SimpleCrypt> cipher(password.isEmpty() ? builtInEncryptionEngine()
-                                                           : passwordEncryptionEngine(password));
+    std::unique_ptr<SimpleCrypt> cipher(password.isEmpty() ? SessionFiles::builtInEncryptionEngine()
+                                                           : SessionFiles::passwordEncryptionEngine(password));
     if (!writeStore(fileName, cipher.get()))
         return false;
     sessionPassword = password;
@@ -919,7 +652,7 @@ bool MainWindow::loadConfiguration(const QString& fileName)
         return false;
     }
     {
-        std::unique_ptr<SimpleCrypt> cipher(builtInEncryptionEngine());
+        std::unique_ptr<SimpleCrypt> cipher(SessionFiles::builtInEncryptionEngine());
         const StoreRead read = readStore(fileName, cipher.get());
         if (read == StoreRead::Complete || read == StoreRead::Damaged) {
             sessionPassword.clear();
@@ -933,11 +666,12 @@ bool MainWindow::loadConfiguration(const QString& fileName)
         bool ok = false;
         const QString password = Prompter::instance().getText(
             this, tr("Session Password"),
-            tr("Please enter the password that was used to save session %1").arg(strippedName(fileName)),
+            tr("Please enter the password that was used to save session %1")
+                .arg(SessionFiles::strippedName(fileName)),
             QLineEdit::Password, QString(), &ok);
         if (!ok || password.isEmpty())
             return false;
-        std::unique_ptr<SimpleCrypt> cipher(passwordEncryptionEngine(password));
+        std::unique_ptr<SimpleCrypt> cipher(SessionFiles::passwordEncryptionEngine(password));
         const StoreRead read = readStore(fileName, cipher.get());
         if (read == StoreRead::Complete || read == StoreRead::Damaged) {
             sessionPassword = password;
@@ -960,17 +694,17 @@ bool MainWindow::saveDefaultConfig()
     setWindowModified(false);
     if (defaultConfigLocked)
         return false;
-    std::unique_ptr<SimpleCrypt> cipher(builtInEncryptionEngine());
-    return writeStore(defaultConfigPath(), cipher.get());
+    std::unique_ptr<SimpleCrypt> cipher(SessionFiles::builtInEncryptionEngine());
+    return writeStore(SessionFiles::defaultConfigPath(), cipher.get());
 }
 
 bool MainWindow::loadDefaultConfig()
 {
     sessionPassword.clear();
-    const QString path = defaultConfigPath();
+    const QString path = SessionFiles::defaultConfigPath();
     bool ok = false;
     if (QFileInfo::exists(path)) {
-        std::unique_ptr<SimpleCrypt> cipher(builtInEncryptionEngine());
+        std::unique_ptr<SimpleCrypt> cipher(SessionFiles::builtInEncryptionEngine());
         ok = readStore(path, cipher.get()) == StoreRead::Complete;
         if (!ok)
             setAsideDefaultConfig(path);
@@ -984,26 +718,10 @@ bool MainWindow::loadDefaultConfig()
     return ok;
 }
 
-QString MainWindow::keptConfigPath(const QString& path, const QDateTime& when)
-{
-    return path + QStringLiteral(".damaged-") + when.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-}
-
 void MainWindow::setAsideDefaultConfig(const QString& path)
 {
-    const QString base = keptConfigPath(path, QDateTime::currentDateTimeUtc());
-    QString kept = base;
-    for (int n = 2; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
-        kept = base + QStringLiteral("-%1").arg(n);
-    // A readable file is copied, so that it stays in place until a save
-    // replaces it; anything else (a pipe, a file we may not read, one too
-    // large to have been read) is moved aside without being opened.
-    const QFileInfo info(path);
-    bool keptOk = info.isFile() && info.size() <= SessionEntries::MaxStoreBytes && QFile::copy(path, kept);
-    if (!keptOk)
-        keptOk = std::rename(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) == 0;
-    if (keptOk && QFileInfo(kept).isFile())
-        QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString kept = SessionFiles::keepAside(path);
+    const bool keptOk = !kept.isEmpty();
     defaultConfigLocked = !keptOk;
     const QString text =
         keptOk ? tr("The configuration file could not be read completely; what could be read was loaded. The "

@@ -7,8 +7,10 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <memory>
+
 class CentralWidget;
-class QDateTime;
+class MainMenus;
 class PreferenceDialog;
 class Preferences;
 class QAction;
@@ -17,28 +19,23 @@ class QToolBar;
 class SimpleCrypt;
 class ZVEventFilter;
 
-// The application's one top-level window: actions, menus, tool bar, status
-// bar and About box around the CentralWidget, and the session model (the
+// The application's one top-level window: actions, menus and tool bar
+// (MainMenus), status bar and About box around the CentralWidget, and the session model (the
 // default configuration or a session file, new/open/save/recent/close).
 //
-// Session stores are written to a temporary file in the target's folder that
-// replaces the old file only after the write succeeded; files are readable by
-// the user only. Values of recorders and layouts are enciphered with the
-// session password or, without one, with the stored session key (an
-// obfuscation against casual reading, not protection).
+// How stores are written, kept aside and enciphered: SessionFiles.
 //
 // GUI thread only.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
+    // Wires the actions to the slots below.
+    friend class MainMenus;
 public:
     MainWindow();
     ~MainWindow() override;
 
     static constexpr int MaxRecentShown = 7;
-    // The key of files saved without a password (settings "Sessions/key" of
-    // the preferences store, this value when absent).
-    static constexpr quint64 DefaultSessionKey = Q_UINT64_C(0x5A454C4F56494557);
 
     // The preferences model (null before the first window).
     static Preferences* getPreferences();
@@ -61,7 +58,6 @@ public:
     bool okToContinue();
     void setCurrentFile(const QString& fileName);
     void updateRecentSessionsActions();
-    static QString strippedName(const QString& fullFileName);
     void enableIdleTimer(bool on);
 
     bool saveSettingsToFile(QSettings& settings, SimpleCrypt* cipher);
@@ -70,21 +66,14 @@ public:
     bool loadConfiguration(const QString& fileName);
     bool saveDefaultConfig();
     bool loadDefaultConfig();
-    static SimpleCrypt* passwordEncryptionEngine(const QString& password);
-    static SimpleCrypt* builtInEncryptionEngine();
-    static quint64 sessionKey();
-    // Where the default configuration lives.
-    static QString defaultConfigPath();
-    // The name a damaged default configuration is kept under at `when`.
-    static QString keptConfigPath(const QString& path, const QDateTime& when);
 
     // For tests and the start-up path.
     CentralWidget* centralPane() const { return central; }
     bool isDefaultMode() const { return defaultMode; }
     QString getCurrentFile() const { return currentFile; }
     QStringList getRecentFiles() const { return recentFiles; }
-    QAction* recentAction(int i) const { return recentSessionActions[i]; }
-    QToolBar* getToolBar() const { return toolBar; }
+    QAction* recentAction(int i) const;
+    QToolBar* getToolBar() const;
     QAction* findAction(const QString& text) const;
 
 public slots:
@@ -122,11 +111,6 @@ private slots:
 private:
     // Calls `prompt` a little later, once no other box is up.
     void promptLater(void (MainWindow::*prompt)());
-    void createActions();
-    void createMenus();
-    void createToolBars();
-    void createStatusBar();
-    void updateMenusAndToolbars();
     void setDefaultGeometry();
     void openSessionFile(const QString& file);
     // Closing or replacing the session is refused while a modal tool runs.
@@ -154,40 +138,7 @@ private:
     QString sessionPassword;
     QStringList recentFiles;
 
-    QMenu* fileMenu = nullptr;
-    QMenu* editMenu = nullptr;
-    QMenu* viewMenu = nullptr;
-    QMenu* toolsMenu = nullptr;
-    QMenu* helpMenu = nullptr;
-    QToolBar* toolBar = nullptr;
-
-    QAction* newSessionAction = nullptr;
-    QAction* openSessionAction = nullptr;
-    QAction* saveSessionAction = nullptr;
-    QAction* saveSessionAsAction = nullptr;
-    QAction* quitAction = nullptr;
-    QAction* recentSessionActions[MaxRecentShown] = {};
-    QAction* recentSessionsSeparator = nullptr;
-    QAction* selectAllAction = nullptr;
-    QAction* unselectAllAction = nullptr;
-    QAction* addDvrAction = nullptr;
-    QAction* editDvrAction = nullptr;
-    QAction* removeDvrAction = nullptr;
-    QAction* preferencesAction = nullptr;
-    QAction* settingsAction = nullptr;
-    QAction* showToolbarAction = nullptr;
-    QAction* showStatusbarAction = nullptr;
-    QAction* showDvrsAction = nullptr;
-    QAction* showSelectedAction = nullptr;
-    QAction* showAllAction = nullptr;
-    QAction* sequenceAction = nullptr;
-    QAction* sequenceAllAction = nullptr;
-    QAction* playbackToolAction = nullptr;
-    QAction* ipcToolAction = nullptr;
-    QAction* backupDownloadAction = nullptr;
-    QAction* aboutAction = nullptr;
-    QAction* sessionToolBarSeparator = nullptr;
-
+    std::unique_ptr<MainMenus> menus;
     CentralWidget* central = nullptr;
     QByteArray storedGeometry;
     bool restartPending = false;

@@ -32,7 +32,7 @@ qint64 BackupDownloadManager::convertLocalToDVREpochTime(int recorderOffsetSecs,
     return local.toMSecsSinceEpoch() + qint64(local.offsetFromUtc()) * 1000 - qint64(recorderOffsetSecs) * 1000;
 }
 
-QString BackupDownloadManager::filePrefix(const _backupEvent& record)
+QString BackupDownloadManager::filePrefix(const BackupOrder& record)
 {
     if (record.path.isEmpty())
         return QString();
@@ -138,11 +138,11 @@ void BackupDownloadManager::clearBackupEventMap()
         progressWindow->clearIncidentCameraWidgets();
 }
 
-bool BackupDownloadManager::newBackupVideoRequest(QList<_backupEvent*>& events, QWidget* parent)
+bool BackupDownloadManager::newBackupVideoRequest(QList<BackupOrder*>& events, QWidget* parent)
 {
     clearBackupEventMap();
-    QList<_backupEvent*> orphans;
-    for (_backupEvent* record : qAsConst(events)) {
+    QList<BackupOrder*> orphans;
+    for (BackupOrder* record : qAsConst(events)) {
         if (!record)
             continue;
         DvrProxy* proxy = lookup ? lookup(record->dvrIndex) : nullptr;
@@ -154,7 +154,7 @@ bool BackupDownloadManager::newBackupVideoRequest(QList<_backupEvent*>& events, 
     }
     events.clear();
     QStringList unknown;
-    for (_backupEvent* record : qAsConst(orphans)) {
+    for (BackupOrder* record : qAsConst(orphans)) {
         unknown.append(record->name.toHtmlEscaped());
         delete record;
     }
@@ -171,7 +171,7 @@ bool BackupDownloadManager::newBackupVideoRequest(QList<_backupEvent*>& events, 
     bool anyStarted = false;
     for (auto& entry : queues) {
         Queue& q = entry.second;
-        _backupEvent* first = q.records.front().get();
+        BackupOrder* first = q.records.front().get();
         q.next = 1;
         q.current = first;
         if (startBackupDownload(entry.first, first, parent))
@@ -184,7 +184,7 @@ bool BackupDownloadManager::newBackupVideoRequest(QList<_backupEvent*>& events, 
     return true;
 }
 
-bool BackupDownloadManager::startBackupDownload(DvrProxy* proxy, _backupEvent* record, QWidget* parent)
+bool BackupDownloadManager::startBackupDownload(DvrProxy* proxy, BackupOrder* record, QWidget* parent)
 {
     if (!proxy || !record)
         return false;
@@ -249,7 +249,7 @@ void BackupDownloadManager::continueWith(DvrProxy* proxy)
 {
     Queue* q = queueOf(proxy);
     while (q && !q->running && q->next < int(q->records.size())) {
-        _backupEvent* record = q->records[size_t(q->next++)].get();
+        BackupOrder* record = q->records[size_t(q->next++)].get();
         q->current = record;
         startBackupDownload(proxy, record, nullptr);
     }
@@ -428,13 +428,13 @@ void BackupDownloadManager::reloadIncidentDownload(QObject* objID, const QString
             if (q.failed.at(i)->name == incidentName)
                 at = i;
         }
-        _backupEvent* record = q.failed.takeAt(at);
+        BackupOrder* record = q.failed.takeAt(at);
         if (q.running) {
             // Behind the running incident: put it back into the queue.
             auto it = std::find_if(q.records.begin(), q.records.end(),
-                                   [record](const std::unique_ptr<_backupEvent>& r) { return r.get() == record; });
+                                   [record](const std::unique_ptr<BackupOrder>& r) { return r.get() == record; });
             if (it != q.records.end()) {
-                std::unique_ptr<_backupEvent> moved = std::move(*it);
+                std::unique_ptr<BackupOrder> moved = std::move(*it);
                 q.records.erase(it);
                 q.records.push_back(std::move(moved));
                 --q.next;   // it had been started, so it stood before `next`

@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "backup/backupevent.h"
+#include "backup/backuporder.h"
 #include "recorders/recorderbackups.h"
 
 class DownloadProgressWidget;
@@ -47,7 +47,7 @@ public:
 
     // Takes over the records (the list is emptied) and starts the first
     // incident of every recorder. False with a notice when nothing started.
-    bool newBackupVideoRequest(QList<_backupEvent*>& events, QWidget* parent) override;
+    bool newBackupVideoRequest(QList<BackupOrder*>& events, QWidget* parent) override;
     void requestSizeEstimate(DvrProxy* proxy, int eventIndex, qint64 cameraBitMask, qint64 startLocalMs,
                              int durationSecs) override;
     // True (and the window brought to the front) while downloads run.
@@ -62,7 +62,7 @@ public:
     // using the local offset of that time itself (not of now).
     static qint64 convertLocalToDVREpochTime(int recorderOffsetSecs, const QDateTime& local);
     // The local file prefix of an order; empty when it would leave the folder.
-    static QString filePrefix(const _backupEvent& record);
+    static QString filePrefix(const BackupOrder& record);
     static QString getErrorCodeString(int code);
 
 public slots:
@@ -79,15 +79,15 @@ signals:
 
 private:
     struct Queue {
-        std::vector<std::unique_ptr<_backupEvent>> records;   // request order
+        std::vector<std::unique_ptr<BackupOrder>> records;   // request order
         int next = 0;                      // first record not started yet
-        _backupEvent* current = nullptr;   // running (or last) incident
+        BackupOrder* current = nullptr;   // running (or last) incident
         bool running = false;
-        QList<_backupEvent*> failed;       // waiting for the reload button
+        QList<BackupOrder*> failed;       // waiting for the reload button
         QList<QMetaObject::Connection> connections;
     };
 
-    bool startBackupDownload(DvrProxy* proxy, _backupEvent* record, QWidget* parent);
+    bool startBackupDownload(DvrProxy* proxy, BackupOrder* record, QWidget* parent);
     // Starts the next queued (or reloaded) incident of the recorder, or calls
     // done() when nothing runs any more.
     void continueWith(DvrProxy* proxy);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <QContextMenuEvent>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -116,50 +115,22 @@ void FullscreenWidget::buttonClicked()
     if (finished)
         return;
     finished = true;
+    stopSequence();
+    QPointer<FullscreenWidget> self(this);
     emit windowDone();
-    accept();
+    if (self)
+        accept();
+}
+
+FullscreenWidget::~FullscreenWidget()
+{
+    finished = true;
+    stopSequence();
 }
 
 void FullscreenWidget::indicateDone()
 {
     buttonClicked();
-}
-
-bool FullscreenWidget::waitUntilDone()
-{
-    QPointer<FullscreenWidget> self(this);
-    if (!finished) {
-        QEventLoop loop;
-        connect(this, &FullscreenWidget::windowDone, &loop, &QEventLoop::quit);
-        connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return !self.isNull();
-}
-
-FullscreenWidget::DwellResult FullscreenWidget::dwell(int seconds, std::function<bool()> suspended)
-{
-    QPointer<FullscreenWidget> self(this);
-    const qint64 micro = qint64(seconds) * 1000000;
-    if (micro >= 50000 && !finished) {
-        const int steps = int(micro / 50000);
-        int counted = 0;
-        QEventLoop loop;
-        QTimer tick;
-        connect(&tick, &QTimer::timeout, &loop, [&] {
-            if (!suspended || !suspended())
-                ++counted;
-            if (counted >= steps)
-                loop.quit();
-        });
-        connect(this, &FullscreenWidget::windowDone, &loop, &QEventLoop::quit);
-        connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-        tick.start(dwellStepMs);
-        loop.exec();
-    }
-    if (!self)
-        return DwellGone;
-    return finished ? DwellFinished : DwellDone;
 }
 
 void FullscreenWidget::rightClickSlot(int tilenum, int camnum, int cntl, bool audio, bool)
@@ -219,48 +190,85 @@ void FullscreenWidget::contextMenuEvent(QContextMenuEvent* event)
     rightClickedPtz = -1;
 }
 
-void FullscreenWidget::runSequence(FullscreenWidget* window, DvrTreeWidgetManager* manager, int count,
-                                   const std::function<bool(int)>& usable, const std::function<int(int)>& cameraAt,
-                                   const std::function<bool()>& alive,
-                                   const std::function<bool()>& suspended, const QString& title, int total,
-                                   const QString& offline)
+void FullscreenWidget::startSequence(Sequence run)
 {
-    QPointer<FullscreenWidget> guard(window);
-    QList<DvrStream*> kept;
-    for (int i = 0; i < count; ++i)
+    if (finished || sequenceTimer)
+        return;
+    sequence = std::move(run);
+    sequenceMode = true;
+    kept.clear();
+    for (int i = 0; i < sequence.count; ++i)
         kept << nullptr;
-    bool gone = false;
-    bool done = false;
-    while (!done && !gone) {
-        int shown = 0;
-        for (int i = 0; i < count && !done && !gone; ++i) {
-            if (!usable(i))
+    sequenceTimer = new QTimer(this);
+    connect(sequenceTimer, &QTimer::timeout, this, &FullscreenWidget::step);
+    nextSlot = 0;
+    shownInRound = 0;
+    nextTurn();
+    if (sequenceTimer)
+        sequenceTimer->start(dwellStepMs);
+}
+
+void FullscreenWidget::nextTurn()
+{
+    // 20 steps a second; at least one, so that a turn never ends at once.
+    const qint64 micro = qint64(LiveOptions::tourTime()) * 1000000;
+    turnSteps = int(std::max<qint64>(1, micro / 50000));
+    stepsCounted = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = nextSlot; i < sequence.count; ++i) {
+            if (!sequence.usable(i))
                 continue;
-            const int camera = cameraAt(i);
+            const int camera = sequence.cameraAt(i);
             if (kept[i]) {
-                window->windowTile->displayCamera(camera, manager, true, kept[i], TILE_STATE_LIVE);
+                windowTile->displayCamera(camera, sequence.manager, true, kept[i], TILE_STATE_LIVE);
                 kept[i] = nullptr;
             } else {
-                window->windowTile->displayCamera(camera, manager, true, false);
+                windowTile->displayCamera(camera, sequence.manager, true, false);
             }
-            ++shown;
-            window->setWindowTitle(title.arg(shown).arg(total));
-            const DwellResult r = window->dwell(LiveOptions::tourTime(), suspended);
-            if (r == DwellGone || !alive() || !guard) {
-                gone = true;
-                break;
-            }
-            kept[i] = window->windowTile->detachStream();
-            done = r == DwellFinished;
+            ++shownInRound;
+            setWindowTitle(sequence.title.arg(shownInRound).arg(sequence.total));
+            turnSlot = i;
+            nextSlot = i + 1;
+            turnCountsSuspension = true;
+            return;
         }
-        if (!done && !gone && shown == 0) {
-            window->setLabel(offline);
-            const DwellResult r = window->dwell(LiveOptions::tourTime(), nullptr);
-            gone = r == DwellGone || !alive() || !guard;
-            done = r == DwellFinished;
-        }
+        // The end of a round.
+        const bool emptyRound = shownInRound == 0;
+        nextSlot = 0;
+        shownInRound = 0;
+        if (emptyRound)
+            break;
     }
-    for (DvrStream* s : kept) {
+    setLabel(sequence.offline);
+    turnSlot = -1;
+    turnCountsSuspension = false;
+}
+
+void FullscreenWidget::step()
+{
+    if (finished)
+        return;
+    if (!turnCountsSuspension || !sequence.suspended || !sequence.suspended())
+        ++stepsCounted;
+    if (stepsCounted < turnSteps)
+        return;
+    if (turnSlot >= 0 && turnSlot < kept.size())
+        kept[turnSlot] = windowTile->detachStream();
+    nextTurn();
+}
+
+void FullscreenWidget::stopSequence()
+{
+    if (!sequenceTimer)
+        return;
+    delete sequenceTimer;
+    sequenceTimer = nullptr;
+    if (turnSlot >= 0 && turnSlot < kept.size() && !kept[turnSlot])
+        kept[turnSlot] = windowTile->detachStream();
+    turnSlot = -1;
+    const QList<DvrStream*> streams = kept;
+    kept.clear();
+    for (DvrStream* s : streams) {
         if (s)
             s->close();
     }

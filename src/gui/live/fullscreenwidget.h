@@ -2,19 +2,23 @@
 #define FULLSCREENWIDGET_H
 
 #include <QDialog>
+#include <QList>
+#include <QString>
 
 #include <functional>
 
+class DvrStream;
 class DvrTreeWidgetManager;
 class PlaybackTool;
 class QAction;
 class QPushButton;
+class QTimer;
 class TileWidget;
 
 // The full-screen window: one large tile with a Dismiss button, used for
-// full screen of a tile and for Sequence. The run that opens it (a layout or
-// the live tabs) waits in a local event loop until the window is done, and
-// owns it for its whole life.
+// full screen of a tile and for Sequence. Its opener (a layout or the live
+// tabs) shows it, owns it and learns from windowDone() that it is done; a
+// Sequence runs from the window's own timer meanwhile.
 //
 // GUI thread only.
 class FullscreenWidget : public QDialog
@@ -26,30 +30,30 @@ public:
     void setPlaybackToolVisible(bool visible);
     void setLabel(QString text);
 
-    // Waits (events processed) until the window is done; false when the
-    // window was destroyed meanwhile, in which case the caller must not
-    // touch it.
-    bool waitUntilDone();
+    ~FullscreenWidget() override;
 
-    // One camera's turn in a Sequence: `seconds` x 20 steps, each step
-    // counted only while `suspended` (if given) answers false.
-    enum DwellResult { DwellDone, DwellFinished, DwellGone };
-    DwellResult dwell(int seconds, std::function<bool()> suspended);
-    // Length of one dwell step (50 ms); tests shorten it.
+    // A Sequence's rounds: each round gives every usable slot of `count` a
+    // turn of the tour time, in order; usable(slot) says whether the slot
+    // takes part, cameraAt(slot) names its camera. The time of a turn counts
+    // only while `suspended` (if given) answers false. A slot's stream is
+    // kept while the others have their turn, so coming back to it needs no
+    // new connection. A round with no usable slot shows `offline` for one
+    // turn. `title` takes the turn and then `total` as its arguments. Runs
+    // until the window is done (or goes); the kept streams are closed then.
+    struct Sequence {
+        DvrTreeWidgetManager* manager = nullptr;
+        int count = 0;
+        std::function<bool(int)> usable;
+        std::function<int(int)> cameraAt;
+        std::function<bool()> suspended;
+        QString title;
+        int total = 0;
+        QString offline;
+    };
+    void startSequence(Sequence sequence);
+    // Length of one step of a turn (50 ms: a turn is the tour time x 20
+    // steps); tests shorten it.
     static void setDwellStepMs(int ms);
-
-    // A Sequence's rounds in `window`: each round gives every usable slot of `count` a dwell, in
-    // order; usable(slot) says whether the slot takes part, cameraAt(slot) names its
-    // camera. A slot's stream is kept while the others have their turn, so coming back
-    // to it needs no new connection. A round with no usable slot shows `offline` for one dwell.
-    // Ends when the window is finished, the window goes, or alive() answers false;
-    // the kept streams are closed before returning. `title` takes the turn and then
-    // `total` as its arguments.
-    static void runSequence(FullscreenWidget* window, DvrTreeWidgetManager* manager, int count,
-                            const std::function<bool(int)>& usable, const std::function<int(int)>& cameraAt,
-                            const std::function<bool()>& alive,
-                            const std::function<bool()>& suspended, const QString& title, int total,
-                            const QString& offline);
 
     TileWidget* windowTile = nullptr;
     PlaybackTool* toolPanel = nullptr;
@@ -65,7 +69,7 @@ public:
     QAction* audioAction = nullptr;
 
 signals:
-    // The window is done (finished set).
+    // The window is done (finished set, a Sequence stopped); emitted once.
     void windowDone();
 
 protected:
@@ -78,6 +82,23 @@ private slots:
     void showEPTZ();
     void rightClickSlot(int tilenum, int camnum, int cntl, bool audio, bool activity);
     void PlayorStopAudio();
+
+private:
+    // The next usable slot of the round gets its turn (a new round after the
+    // last; the offline text when a round had none).
+    void nextTurn();
+    void step();
+    void stopSequence();
+
+    Sequence sequence;
+    QTimer* sequenceTimer = nullptr;
+    QList<DvrStream*> kept;
+    int nextSlot = 0;        // where the round goes on
+    int shownInRound = 0;
+    int turnSlot = -1;       // slot having its turn, -1 for the offline turn
+    int turnSteps = 0;
+    int stepsCounted = 0;
+    bool turnCountsSuspension = true;
 };
 
 #endif // FULLSCREENWIDGET_H

@@ -495,13 +495,20 @@ void Layout::runFullscreenOf(int cameraKey, const QString& title)
     window->setPlaybackToolVisible(false);
     window->setWindowTitle(title);
     window->windowTile->displayCamera(cameraKey, treeManager, true, false);
+    watchFullscreen(window);
+}
 
-    QPointer<Layout> self(this);
+void Layout::watchFullscreen(FullscreenWidget* window)
+{
+    // Not waited for: the grid comes back when the window is done. The window
+    // is this layout's child, so it never outlives it.
     QPointer<FullscreenWidget> guard(window);
-    window->waitUntilDone();
-    if (!self)
-        return;   // the layout went meanwhile (and its window with it)
-    finishFullscreen(guard);
+    connect(window, &FullscreenWidget::windowDone, this, [this, guard] {
+        if (guard && guard == fullscreenWidget)
+            finishFullscreen(guard);
+    });
+    if (window->finished && guard == fullscreenWidget)
+        finishFullscreen(window);
 }
 
 void Layout::runSequence()
@@ -544,18 +551,18 @@ void Layout::runSequence()
     window->activateWindow();
     window->setPlaybackToolVisible(false);
     window->setWindowTitle(tr("Sequence: 1 of 1"));
-    window->sequenceMode = true;
 
-    QPointer<Layout> self(this);
-    QPointer<FullscreenWidget> guard(window);
-    FullscreenWidget::runSequence(
-        window, treeManager, tileCount, [&](int i) { return isSequenceCandidate(i, selectedOnly); },
-        [&](int i) { return tiles[i]->getCameraKey(); }, [self] { return !self.isNull(); },
-        [self] { return self && self->displaySuspended; }, tr("Sequence: %1 of %2"), total,
-        tr("ALL CAMERAS ARE OFFLINE"));
-    if (!self)
-        return;
-    finishFullscreen(guard);
+    FullscreenWidget::Sequence sequence;
+    sequence.manager = treeManager;
+    sequence.count = tileCount;
+    sequence.usable = [this, selectedOnly](int i) { return isSequenceCandidate(i, selectedOnly); };
+    sequence.cameraAt = [this](int i) { return tiles[i]->getCameraKey(); };
+    sequence.suspended = [this] { return displaySuspended; };
+    sequence.title = tr("Sequence: %1 of %2");
+    sequence.total = total;
+    sequence.offline = tr("ALL CAMERAS ARE OFFLINE");
+    window->startSequence(std::move(sequence));
+    watchFullscreen(window);
 }
 
 // --- playback forwarding ---------------------------------------------------------------

@@ -135,6 +135,7 @@ private:
     void runFullscreenOf(int cameraKey, const QString& title);
     void runSequence();
     void finishFullscreen(FullscreenWidget* window);
+    void watchFullscreen(FullscreenWidget* window);
 
     int dimension;
     int tileCount;

@@ -3,7 +3,6 @@
 #include <QRegularExpression>
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QEventLoop>
 #include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
@@ -22,6 +21,7 @@
 #include "preferences/liveoptions.h"
 #include "live/newtab.h"
 #include "common/prompter.h"
+#include "common/windowend.h"
 #include "common/encipheredgroup.h"
 #include "common/sessionentries.h"
 #include "common/simplecrypt.h"
@@ -98,6 +98,11 @@ VideoDisplayWidget::VideoDisplayWidget(QWidget* parent) : QTabWidget(parent)
 
 VideoDisplayWidget::~VideoDisplayWidget()
 {
+    // The IP camera tool goes with this view; it has nothing to resume.
+    if (QWidget* tool = ipcWindow.data()) {
+        ipcWindow = nullptr;
+        delete tool;
+    }
     if (sequenceWindow)
         sequenceWindow->finished = true;
     disconnect(this, &QTabWidget::currentChanged, this, &VideoDisplayWidget::currentTabChanged);
@@ -429,31 +434,39 @@ void VideoDisplayWidget::tourAll()
     window->setPlaybackToolVisible(false);
     window->setWindowTitle(tr("Sequence: 1 of 1"));
 
-    QPointer<VideoDisplayWidget> self(this);
-    QPointer<FullscreenWidget> guard(window);
     if (total == 1) {
         window->windowTile->displayCamera(cameras.first(), treeManager, true, false);
-        window->waitUntilDone();
     } else {
-        window->sequenceMode = true;
-        FullscreenWidget::runSequence(
-            window, treeManager, total, [&](int i) { return treeManager->cameraUsable(cameras.at(i)); },
-            [&](int i) { return cameras.at(i); }, [self] { return !self.isNull(); },
-            [self] { return self && self->sequenceSuspended; }, tr("Sequence: %1 of %2"), total,
-            tr("ALL CAMERAS ARE OFFLINE"));
+        FullscreenWidget::Sequence sequence;
+        sequence.manager = treeManager;
+        sequence.count = total;
+        DvrTreeWidgetManager* manager = treeManager;
+        sequence.usable = [manager, cameras](int i) { return manager->cameraUsable(cameras.at(i)); };
+        sequence.cameraAt = [cameras](int i) { return cameras.at(i); };
+        sequence.suspended = [this] { return sequenceSuspended; };
+        sequence.title = tr("Sequence: %1 of %2");
+        sequence.total = total;
+        sequence.offline = tr("ALL CAMERAS ARE OFFLINE");
+        window->startSequence(std::move(sequence));
     }
-    if (!self)
-        return;
-    if (guard) {
+    // Not waited for: the layout comes back when the window is done. The
+    // window is this widget's child, so it never outlives it.
+    QPointer<FullscreenWidget> guard(window);
+    auto finish = [this, guard, layout] {
+        if (!guard || guard != sequenceWindow)
+            return;
         guard->windowTile->clearDisplay();
         guard->hide();
         guard->deleteLater();
-    }
-    if (layout)
-        layout->startAllStreams();
-    sequenceOpen = false;
-    sequenceSuspended = false;
-    sequenceWindow = nullptr;
+        if (layout)
+            layout->startAllStreams();
+        sequenceOpen = false;
+        sequenceSuspended = false;
+        sequenceWindow = nullptr;
+    };
+    connect(window, &FullscreenWidget::windowDone, this, finish);
+    if (window->finished)
+        finish();
 }
 
 void VideoDisplayWidget::selectAll()
@@ -521,51 +534,43 @@ void VideoDisplayWidget::setIPCViewerFactory(IPCViewerFactory factory)
     ipcViewerFactory() = std::move(factory);
 }
 
-namespace {
-// Ends a local loop when the watched window is hidden (closed, accepted or
-// dismissed all hide it).
-class QuitWhenHidden : public QObject
-{
-public:
-    explicit QuitWhenHidden(QEventLoop* loop) : loop(loop) {}
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Hide)
-            loop->quit();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QEventLoop* loop;
-};
-} // namespace
-
 void VideoDisplayWidget::showIPCViewer(QByteArray& geometry)
 {
     if (!ipcViewerFactory())
         return;
+    if (ipcWindow) {
+        // One tool at a time: a second request brings it to the front.
+        ipcWindow->raise();
+        ipcWindow->activateWindow();
+        return;
+    }
     QPointer<Layout> layout = currentLayout();
     if (layout)
         layout->stopAllStreams();
     QPointer<QWidget> window = ipcViewerFactory()(this, geometry);
-    QPointer<VideoDisplayWidget> self(this);
-    if (window) {
-        window->show();
-        window->raise();
-        window->activateWindow();
-        QEventLoop loop;
-        QuitWhenHidden watch(&loop);
-        window->installEventFilter(&watch);
-        connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
-        if (window->isVisible() && !window->property("dismissed").toBool())
-            loop.exec();
-        if (window)
-            window->removeEventFilter(&watch);
+    if (!window) {
+        if (layout)
+            layout->startAllStreams();
+        return;
+    }
+    ipcWindow = window;
+    // Not waited for: the grid starts again once the tool is hidden or gone.
+    whenWindowEnds(window, this, [this, window, layout] {
+        if (!ipcWindow || ipcWindow != window)
+            return;   // the live view is going: nothing to start again
+        ipcWindow = nullptr;
         if (window)
             window->deleteLater();
+        if (layout)
+            layout->startAllStreams();
+    });
+    window->show();
+    if (window) {
+        window->raise();
+        window->activateWindow();
     }
-    if (self && layout)
-        layout->startAllStreams();
+    if (window && ipcWindow == window && window->property("dismissed").toBool())
+        window->hide();
 }
 
 // Layouts in session files are written by the session code; these keep

@@ -48,7 +48,11 @@ public:
 
     void showSelectedCameras();
     void showAllCameras();
+    // Stops the current layout's streams and shows the IP camera tool
+    // without waiting for it; the streams start again once the tool is
+    // hidden or gone. While it is up, a further call only raises it.
     void showIPCViewer(QByteArray& geometry);
+    bool isIPCViewerOpen() const { return !ipcWindow.isNull(); }
     void suspendTopLayoutStreams();
     void resumeTopLayoutStreams();
     bool isVideoDisplayed();
@@ -134,6 +138,7 @@ private:
     bool sequenceOpen = false;
     bool sequenceSuspended = false;
     QPointer<FullscreenWidget> sequenceWindow;
+    QPointer<QWidget> ipcWindow;
 
     QAction* ptzAction = nullptr;
     QAction* eptzAction = nullptr;

@@ -9,13 +9,9 @@
 #include <memory>
 
 #include "playback/activity/activitywidget.h"
-#include "backup/backupwidget.h"
 #include "playback/dayselector.h"
+#include "playback/incidents/incidentdesk.h"
 #include "recorders/dvrtreewidgetmanager.h"
-#include "playback/incidents/eventdialog.h"
-#include "playback/incidents/eventviewer.h"
-#include "playback/incidents/eventviewerdialog.h"
-#include "playback/incidents/jxevent.h"
 #include "playback/layoutselector.h"
 #include "playback/pbtoolbar.h"
 #include "playback/playbackdisplay.h"
@@ -65,12 +61,11 @@ PlaybackManager::PlaybackManager(QObject* parent)
     activityTimer->setSingleShot(true);
     connect(activityTimer, &QTimer::timeout, this, &PlaybackManager::expireActivity);
     activityClock.start();
+    desk = new IncidentDesk(this);
+    desk->setSpanSource([this] { return IncidentDesk::Span{windowStart, earliestRecording, latestRecording}; });
 }
 
-PlaybackManager::~PlaybackManager()
-{
-    forgetEvents();
-}
+PlaybackManager::~PlaybackManager() = default;
 
 void PlaybackManager::setPlaybackAllDelayMs(int ms)
 {
@@ -118,6 +113,7 @@ void PlaybackManager::setDaySelector(DaySelector* selector)
 void PlaybackManager::setDvrTreeWidgetManager(DvrTreeWidgetManager* manager)
 {
     treeManager = manager;
+    desk->setDvrTreeWidgetManager(manager);
     if (!manager)
         return;
     connect(manager, &DvrTreeWidgetManager::doubleClick, this, &PlaybackManager::takeDoubleClick);
@@ -132,8 +128,8 @@ void PlaybackManager::setPBToolbar(PBToolbar* toolbar)
         return;
     connect(toolbar, &PBToolbar::PBOperation, this, &PlaybackManager::doPBOp);
     connect(toolbar, &PBToolbar::goTo, this, &PlaybackManager::goToTime);
-    connect(toolbar, &PBToolbar::showEvents, this, &PlaybackManager::showEvents);
-    connect(toolbar, &PBToolbar::backup, this, &PlaybackManager::backup);
+    connect(toolbar, &PBToolbar::showEvents, desk, &IncidentDesk::showEvents);
+    connect(toolbar, &PBToolbar::backup, desk, &IncidentDesk::backup);
     connect(toolbar, &PBToolbar::snapShot, this, &PlaybackManager::snapshot);
     connect(toolbar, &PBToolbar::selectAll, this, &PlaybackManager::selectAll);
     connect(toolbar, &PBToolbar::unselectAll, this, &PlaybackManager::unselectAll);
@@ -150,13 +146,14 @@ void PlaybackManager::setActivityWidget(ActivityWidget* widget)
     connect(widget, &ActivityWidget::playVideoFrom, this, &PlaybackManager::playVideoFrom);
     connect(widget, &ActivityWidget::shiftActivity, this, &PlaybackManager::moveActivityWindow);
     connect(widget, &ActivityWidget::roiSignal, this, &PlaybackManager::roiSlot);
-    connect(widget, &ActivityWidget::showEventSignal, this, &PlaybackManager::showEventDialog);
+    connect(widget, &ActivityWidget::showEventSignal, desk, &IncidentDesk::showEventDialog);
     connect(widget, &ActivityWidget::getActivityGraphData, this, &PlaybackManager::getAcivityGraphData);
 }
 
 void PlaybackManager::setPlaybackDisplay(PlaybackDisplay* d)
 {
     display = d;
+    desk->setDisplay(d);
     if (!d)
         return;
     connect(d, &PlaybackDisplay::dropReceived, this, &PlaybackManager::takeDrop);
@@ -174,8 +171,10 @@ void PlaybackManager::detachWidgets()
 {
     const QObject* widgets[] = {layoutSelector, daySelector, treeManager, pbToolbar, activityWidget, display};
     for (const QObject* w : widgets) {
-        if (w)
+        if (w) {
             disconnect(w, nullptr, this, nullptr);
+            disconnect(w, nullptr, desk, nullptr);
+        }
     }
 }
 
@@ -656,6 +655,7 @@ void PlaybackManager::exitPlayback()
         return;
     tearingDown = true;
     ++generation;
+    desk->closeEventEditor();
     playbackAllRunning = false;
     playbackAllTimer->stop();
     QPointer<PlaybackManager> self(this);
@@ -688,7 +688,7 @@ void PlaybackManager::cleanup()
     dayMasks.clear();
     cameraToTile.clear();
     std::fill(std::begin(tileCameras), std::end(tileCameras), -1);
-    forgetEvents();
+    desk->forgetEvents();
 }
 
 bool PlaybackManager::stopVideoDisplay(bool stop)
@@ -965,416 +965,4 @@ void PlaybackManager::snapshot()
     dialog->updateImage(&picture, proposal);
     Prompter::instance().exec(dialog);
     delete dialog.data();
-}
-
-// --- incidents ----------------------------------------------------------------------
-
-int PlaybackManager::estimateTag(const JXEvent* event)
-{
-    // Ids count up from 1 for the life of the process; the recorder list
-    // carries the tag as an int.
-    return event ? int(event->id() & 0x7fffffff) : 0;
-}
-
-int PlaybackManager::incidentPosition(int tag) const
-{
-    for (int i = 0; i < incidents.size(); ++i) {
-        if (estimateTag(incidents.at(i)) == tag)
-            return i;
-    }
-    return -1;
-}
-
-void PlaybackManager::OOMM()
-{
-    PlaybackDisplay::showInfo(tr("Out of Memory!"), tr("The operation could not be performed because the system is "
-                                                       "out of memory. Please try again later."));
-}
-
-void PlaybackManager::forgetEvents()
-{
-    const QList<JXEvent*> gone = incidents;
-    incidents.clear();
-    qDeleteAll(gone);
-    if (eventViewer)
-        eventViewer->showEvents(incidents);
-}
-
-void PlaybackManager::connectIncidentList(EventViewer* viewer)
-{
-    connect(viewer, &EventViewer::deleteEvent, this, &PlaybackManager::deleteEvent);
-    connect(viewer, &EventViewer::newEvent, this, &PlaybackManager::newEvent);
-    connect(viewer, &EventViewer::editEvent, this, &PlaybackManager::editEvent);
-    if (treeManager)
-        connect(treeManager, &DvrTreeWidgetManager::estimatedBackupSize, this, &PlaybackManager::estimatedBackupSize);
-}
-
-void PlaybackManager::disconnectIncidentList(EventViewer* viewer)
-{
-    if (viewer)
-        disconnect(viewer, nullptr, this, nullptr);
-    if (treeManager)
-        disconnect(treeManager, &DvrTreeWidgetManager::estimatedBackupSize, this,
-                   &PlaybackManager::estimatedBackupSize);
-}
-
-void PlaybackManager::showEvents()
-{
-    if (eventViewer)
-        return;   // a list or New Backup is already open
-    auto* viewer = new EventViewer;
-    auto dialog = std::make_unique<EventViewerDialog>(viewer);   // owns the viewer from init on
-    if (!viewer->init() || !dialog->init()) {
-        if (!viewer->parent())
-            delete viewer;
-        OOMM();
-        return;
-    }
-    eventViewer = viewer;
-    if (!viewer->showEvents(incidents)) {
-        eventViewer = nullptr;
-        OOMM();
-        return;
-    }
-    connectIncidentList(viewer);
-    dialog->setModal(true);
-    QPointer<PlaybackManager> self(this);
-    backupStarted = false;
-    Prompter::instance().exec(dialog.get());
-    if (!self)
-        return;
-    disconnectIncidentList(eventViewer);
-    eventViewer = nullptr;
-    // The viewer became the active window again when New Backup closed: the
-    // download window comes to the front only now.
-    if (backupStarted && treeManager)
-        treeManager->showBackupDownloadWindow();
-}
-
-void PlaybackManager::newEvent()
-{
-    // Refreshed whatever the count says: an estimate may have dropped an
-    // incident while the editor was open.
-    QPointer<PlaybackManager> self(this);
-    showEventDialog(-1);
-    if (self && eventViewer)
-        eventViewer->showEvents(incidents);
-}
-
-bool PlaybackManager::runEventDialog(EventDialog* dialog)
-{
-    QPointer<PlaybackManager> self(this);
-    QPointer<EventDialog> editor(dialog);
-    const int gen = generation;
-    connect(dialog, &EventDialog::DvrIndexChanged, this, &PlaybackManager::handleDvrChangedIndex);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
-    if (eventDialogHook)
-        eventDialogHook(dialog);
-    if (editor)
-        editor->waitUntilClosed();
-    return self && editor && gen == generation;
-}
-
-std::unique_ptr<JXEvent> PlaybackManager::takeNewRecord(std::unique_ptr<EventDialog> dialog, bool compareNames)
-{
-    if (!runEventDialog(dialog.get()) || !dialog->dialogAccepted)
-        return nullptr;
-    std::unique_ptr<JXEvent> event(dialog->getEvent());
-    if (!event) {
-        OOMM();
-        return nullptr;
-    }
-    dialog.reset();
-    for (const JXEvent* other : incidents) {
-        if (*other == *event) {
-            PlaybackDisplay::showInfo(tr("Duplicate Incident"),
-                                      tr("This incident already exists, not adding to list of incidents."));
-            return nullptr;
-        }
-        if (compareNames && other->name == event->name) {
-            PlaybackDisplay::showInfo(tr("Duplicate Incident Name"),
-                                      tr("This incident name is already exists, select different incidents name."));
-            return nullptr;
-        }
-    }
-    return event;
-}
-
-void PlaybackManager::showEventDialog(int)
-{
-    QList<QString> names;
-    QList<int> rows;
-    const int count = treeManager ? treeManager->getAllDVRCountForBackup(treeManager->liveTreeWidget, names, rows) : 0;
-    if (count <= 0 || rows.isEmpty()) {
-        PlaybackDisplay::showInfo(tr("New Incident"), tr("NVR is offline or may not have support for backup feature. "
-                                                         "Please check and try again later."));
-        return;
-    }
-    QList<int> cameras;
-    QList<QString> cameraNames;
-    const int cameraCount = treeManager->getCamerasOfDVRForBackup(treeManager->liveTreeWidget, rows.first(), cameras,
-                                                                  cameraNames);
-
-    auto dialog = std::make_unique<EventDialog>();
-    dialog->setModal(true);
-    if (!dialog->init()) {
-        OOMM();
-        return;
-    }
-    dialog->setDVRCountAndNames(count, 0, rows, names);
-    if (!dialog->setCameraNamesAndNumbers(cameraCount, cameras, cameraNames)
-        || !dialog->setStartAndEndTimes(windowStart, windowStart.addSecs(600))
-        || !dialog->setMinimumStartTime(earliestRecording) || !dialog->setMaximumEndTime(latestRecording)
-        || !dialog->setAutoGenerateName(true) || !dialog->setupWidget()) {
-        OOMM();
-        return;
-    }
-    std::unique_ptr<JXEvent> event = takeNewRecord(std::move(dialog), true);
-    if (!event)
-        return;
-    JXEvent* added = event.release();
-    incidents.append(added);
-    getBackupEstimate(added);
-}
-
-void PlaybackManager::handleDvrChangedIndex(int index)
-{
-    auto* dialog = qobject_cast<EventDialog*>(sender());
-    if (!dialog || !treeManager)
-        return;
-    QList<int> cameras;
-    QList<QString> names;
-    const int count = treeManager->getCamerasOfDVRForBackup(treeManager->liveTreeWidget, index, cameras, names);
-    dialog->setCameraNamesAndNumbers(count, cameras, names);
-}
-
-void PlaybackManager::editEvent()
-{
-    if (!eventViewer || !treeManager)
-        return;
-    QList<int> selected;
-    eventViewer->getSelectedEvents(selected);
-    if (selected.size() != 1)
-        return;
-    JXEvent* original = incidents.value(selected.first());
-    if (!original)
-        return;
-    QList<QString> names;
-    QList<int> rows;
-    const int count = treeManager->getAllDVRCountForBackup(treeManager->liveTreeWidget, names, rows);
-    if (count <= 0 || !treeManager->isDVROnline(treeManager->liveTreeWidget, original->dvrIndex)) {
-        PlaybackDisplay::showInfo(tr("Edit Incident"), tr("NVR is offline or may not have support for backup "
-                                                          "feature. Please check and try again later."));
-        return;
-    }
-    QList<int> cameras;
-    QList<QString> cameraNames;
-    const int cameraCount = treeManager->getCamerasOfDVRForBackup(treeManager->liveTreeWidget, original->dvrIndex,
-                                                                  cameras, cameraNames);
-    // The recorder's entry in the editor's list: its place among the offered rows.
-    int position = rows.indexOf(original->dvrIndex);
-    if (position < 0)
-        position = 0;
-    const quint64 originalId = original->id();
-
-    auto dialog = std::make_unique<EventDialog>();
-    dialog->setModal(true);
-    if (!dialog->init()) {
-        OOMM();
-        return;
-    }
-    dialog->setDVRCountAndNames(count, position, rows, names);
-    bool ok = dialog->setCameraNamesAndNumbers(cameraCount, cameras, cameraNames);
-    for (int i = 0; ok && i < original->cameraCount; ++i)
-        dialog->setSelectedCameraNumber(original->cameraNumbers.value(i, -1));
-    ok = ok && dialog->setStartAndEndTimes(original->start, original->end)
-         && dialog->setMinimumStartTime(earliestRecording) && dialog->setMaximumEndTime(latestRecording)
-         && dialog->setEventName(original->name) && dialog->setAutoGenerateName(original->autoName)
-         && dialog->setupWidget();
-    if (!ok) {
-        OOMM();
-        return;
-    }
-    dialog->makeSelectedVisible();
-    original = nullptr;   // an estimate or a delete may take it while the editor is open
-    // Names are not compared when editing.
-    std::unique_ptr<JXEvent> event = takeNewRecord(std::move(dialog), false);
-    if (!event)
-        return;
-    JXEvent* edited = event.release();
-    int at = -1;
-    for (int i = 0; i < incidents.size(); ++i) {
-        if (incidents.at(i)->id() == originalId)
-            at = i;
-    }
-    if (at >= 0) {
-        delete incidents.at(at);
-        incidents[at] = edited;
-    } else {
-        // The incident left the list while it was being edited: the edit
-        // stands as an incident of its own.
-        incidents.append(edited);
-    }
-    getBackupEstimate(edited);
-    if (eventViewer)
-        eventViewer->showEvents(incidents);
-}
-
-void PlaybackManager::deleteEvent()
-{
-    if (!eventViewer)
-        return;
-    QList<int> selected;
-    eventViewer->getSelectedEvents(selected);
-    if (selected.isEmpty())
-        return;
-    std::sort(selected.begin(), selected.end());
-    selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
-    for (int i = selected.size() - 1; i >= 0; --i) {
-        const int row = selected.at(i);
-        if (row < 0 || row >= incidents.size())
-            continue;
-        delete incidents.takeAt(row);
-    }
-    eventViewer->showEvents(incidents);
-}
-
-void PlaybackManager::getBackupEstimate(JXEvent* event)
-{
-    if (!event || !incidents.contains(event) || !treeManager)
-        return;
-    const qint64 duration = event->start.secsTo(event->end);
-    treeManager->getBackupEstimateSize(event->dvrIndex, estimateTag(event), qint64(event->cameraBitMask),
-                                       event->start.toMSecsSinceEpoch(), int(std::clamp<qint64>(duration, 0, INT_MAX)));
-}
-
-void PlaybackManager::estimatedBackupSize(qlonglong newCameraBitMask, qlonglong size, QList<QString> noVideoCamList,
-                                          int eventIndex)
-{
-    const int position = incidentPosition(eventIndex);
-    if (position < 0)
-        return;   // the incident was edited or deleted since the request
-    JXEvent* event = incidents.at(position);
-    if (size < 0) {
-        event->estimatedSize = 0;
-        if (eventViewer)
-            eventViewer->highlightItem(position);
-        return;
-    }
-    if (size == 0) {
-        const QString name = event->name;
-        delete incidents.takeAt(position);
-        if (eventViewer)
-            eventViewer->showEvents(incidents);
-        PlaybackDisplay::showInfo(tr("No camera video files for backup"),
-                                  tr("For backup incident: %1 <br> All Camera video files are not available for a "
-                                     "given time interval. Not adding this incident to the backup incident list.")
-                                      .arg(name.toHtmlEscaped()));
-        return;
-    }
-    // The cameras that lost their bit, each by its own name.
-    const quint64 newMask = quint64(newCameraBitMask);
-    QString missing;
-    const QList<int> dropped = JXEvent::camerasInMask(event->cameraBitMask & ~newMask);
-    for (int number : dropped) {
-        QString cameraName = event->cameraNameOf(number);
-        if (cameraName.isEmpty())
-            cameraName = tr("Camera %1").arg(number + 1);
-        missing += QStringLiteral("<br>") + cameraName.toHtmlEscaped();
-    }
-    if (dropped.isEmpty()) {
-        for (const QString& cameraName : noVideoCamList)
-            missing += QStringLiteral("<br>") + cameraName.toHtmlEscaped();
-    }
-    const QString name = event->name;
-    event->cameraBitMask = newMask;
-    event->estimatedSize = size;
-    if (eventViewer)
-        eventViewer->highlightItem(position);
-    if (!missing.isEmpty()) {
-        PlaybackDisplay::showInfo(tr("Missing some camera video files for backup"),
-                                  tr("For backup incident: %1 <br> Following camera video files are not available "
-                                     "for a given time interval:%2")
-                                      .arg(name.toHtmlEscaped(), missing));
-    }
-}
-// --- end of incidents -----------------------------------------------------------------
-
-// --- New Backup ---------------------------------------------------------------------
-
-QString PlaybackManager::getBackupFolder() const
-{
-    return backupFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)
-                                  : backupFolder;
-}
-
-void PlaybackManager::backup()
-{
-    if (eventViewer || !treeManager)
-        return;   // a list or New Backup is already open
-    if (treeManager->isBackupDownloadInProgress())
-        return;   // that call brought the download window to the front
-    auto* viewer = new EventViewer;
-    if (!viewer->init()) {
-        delete viewer;
-        OOMM();
-        return;
-    }
-    // The dialog places the viewer in its layout and owns it from then on.
-    auto dialog = std::make_unique<BackupWidget>(viewer, getBackupFolder());
-    if (!dialog->init()) {
-        if (!viewer->parent())
-            delete viewer;
-        OOMM();
-        return;
-    }
-    dialog->playbackManager = this;
-    eventViewer = viewer;
-    connectIncidentList(viewer);
-    viewer->setComputeBackupSize(true);
-    if (!viewer->showEvents(incidents)) {
-        disconnectIncidentList(viewer);
-        eventViewer = nullptr;
-        OOMM();
-        return;
-    }
-    dialog->setModal(true);
-    QPointer<PlaybackManager> self(this);
-    backupStarted = false;
-    Prompter::instance().exec(dialog.get());
-    if (!self)
-        return;
-    disconnectIncidentList(eventViewer);
-    eventViewer = nullptr;
-    // The viewer became the active window again when New Backup closed: the
-    // download window comes to the front only now.
-    if (backupStarted && treeManager)
-        treeManager->showBackupDownloadWindow();
-}
-
-bool PlaybackManager::doBackup(QList<_backupEvent*>& events)
-{
-    if (!treeManager) {
-        qDeleteAll(events);
-        events.clear();
-        return false;
-    }
-    const bool started = treeManager->newBackupVideoRequest(events, display);
-    backupStarted = backupStarted || started;
-    return started;
-}
-
-void PlaybackManager::getBackupEstimateRefresh()
-{
-    if (!eventViewer)
-        return;
-    QList<int> positions;
-    eventViewer->getSelectedEvents(positions);
-    for (int i : qAsConst(positions)) {
-        JXEvent* e = incidents.value(i);
-        if (e && e->estimatedSize >= 0)
-            getBackupEstimate(e);
-    }
 }

@@ -12,13 +12,10 @@
 
 #include <functional>
 
-#include "playback/incidents/eventviewer.h"
 #include "streams/zeloframe.h"
 
 class ActivityWidget;
-struct _backupEvent;
-class EventDialog;
-class JXEvent;
+class IncidentDesk;
 class DaySelector;
 class DvrTreeWidgetManager;
 class LayoutSelector;
@@ -126,74 +123,9 @@ public slots:
     void modeChanged(bool) {}
     void syncCameras() {}
 
-    // --- incidents -----------------------------------------------------------------
-    // The incidents of the open viewer (owned; row order of the incident
-    // list). Estimates are matched to incidents by JXEvent::id(), never by
-    // position, so an edit or delete while an answer is on its way cannot
-    // touch another incident.
-public:
-    QList<JXEvent*> getIncidents() const { return incidents; }
-    EventViewer* getEventViewer() const { return eventViewer; }
-    // Asks the incident's recorder for its backup size; the answer comes as
-    // estimatedBackupSize() carrying estimateTag(event).
-    void getBackupEstimate(JXEvent* event);
-    // The request tag of an incident's estimate (its id).
-    static int estimateTag(const JXEvent* event);
-    // Deletes every incident.
-    void forgetEvents();
-    void OOMM();
-    // Seam: called with each incident editor once it is on screen, before
-    // the manager waits for it to close (tests fill it in here).
-    void setEventDialogHook(std::function<void(EventDialog*)> hook) { eventDialogHook = std::move(hook); }
+    // The incidents of the open viewer and New Backup.
+    IncidentDesk* incidentDesk() const { return desk; }
 
-public slots:
-    void showEvents();
-    void newEvent();
-    void editEvent();
-    void deleteEvent();
-    void showEventDialog(int camnum);
-    void handleDvrChangedIndex(int index);
-    void estimatedBackupSize(qlonglong newCameraBitMask, qlonglong size, QList<QString> noVideoCamList,
-                             int eventIndex);
-
-private:
-    int incidentPosition(int tag) const;
-    // The incident editor on screen until the user closes it; false when the
-    // manager or the editor went meanwhile.
-    bool runEventDialog(EventDialog* dialog);
-    // Runs the editor; the accepted record unless it was cancelled, failed
-    // or duplicates an incident (each with its notice).
-    std::unique_ptr<JXEvent> takeNewRecord(std::unique_ptr<EventDialog> dialog, bool compareNames);
-    void connectIncidentList(EventViewer* viewer);
-    void disconnectIncidentList(EventViewer* viewer);
-
-    QList<JXEvent*> incidents;
-    QPointer<EventViewer> eventViewer;
-    bool backupStarted = false;   // New Backup, while open, started a download
-    std::function<void(EventDialog*)> eventDialogHook;
-    // --- end of incidents -----------------------------------------------------------
-
-    // --- New Backup --------------------------------------------------------------------
-public:
-    // Hands the New Backup dialog's orders to the device list, which owns
-    // them from here on (whatever the result); true when a download started.
-    bool doBackup(QList<_backupEvent*>& events);
-    // Asks again for the estimates of the incidents selected in the open
-    // list (the dialog's Refresh).
-    void getBackupEstimateRefresh();
-    // Seam: the dialog's folder; empty (the default) is the platform's
-    // download folder.
-    void setBackupFolder(const QString& folder) { backupFolder = folder; }
-    QString getBackupFolder() const;
-
-public slots:
-    // The New Backup dialog; nothing while a backup download runs (the
-    // download window comes to the front instead).
-    void backup();
-
-private:
-    QString backupFolder;
-    // --- end of New Backup -------------------------------------------------------------
 
 private:
     bool validTile(int tile) const { return tile >= 0 && tile < dimension * dimension && tile < MaxTiles; }
@@ -217,6 +149,7 @@ private:
     QPointer<PBToolbar> pbToolbar;
     QPointer<ActivityWidget> activityWidget;
     QPointer<PlaybackDisplay> display;
+    IncidentDesk* desk = nullptr;   // child
 
     int dimension = 1;
     bool fullscreen = false;

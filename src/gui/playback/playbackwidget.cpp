@@ -76,6 +76,8 @@ void PlaybackWidget::setupManager()
 
 void PlaybackWidget::setInitialState()
 {
+    // Cleared first: a close from here on is announced (viewerFinished).
+    viewerClosed = false;
     // The activity graph measures its view: lay the window out first.
     if (layout())
         layout()->activate();
@@ -83,7 +85,6 @@ void PlaybackWidget::setInitialState()
     bottomPane->setInitialState();
     setupManager();
     manager->setInitialState();
-    viewerClosed = false;
 }
 
 void PlaybackWidget::instantPlayback(int camera, QString camName, int minutes)

@@ -16,8 +16,8 @@ class RightPaneWidget;
 // and the bottom pane (tool bar over the activity graph). Built hidden once;
 // its PlaybackManager exists only while it is open.
 //
-// GUI thread only. The shell waits until viewerClosed is set (or for the
-// signal viewerFinished) with the live view suspended.
+// GUI thread only. The shell shows it and returns; it suspends the live view
+// until the viewer announces its end (viewerFinished).
 class PlaybackWidget : public QDialog
 {
     Q_OBJECT

@@ -101,7 +101,7 @@ void DvrTreeWidgetManager::setBackups(RecorderBackups* downloads)
     backupDownloads = downloads;
 }
 
-bool DvrTreeWidgetManager::newBackupVideoRequest(QList<_backupEvent*>& events, QWidget* parent)
+bool DvrTreeWidgetManager::newBackupVideoRequest(QList<BackupOrder*>& events, QWidget* parent)
 {
     return backupDownloads && backupDownloads->newBackupVideoRequest(events, parent);
 }

@@ -15,7 +15,7 @@
 #include "recorders/recorderbackups.h"
 #include "recorders/recordereditor.h"
 
-struct _backupEvent;
+struct BackupOrder;
 
 class DeviceListTicker;
 class DeviceTreeRows;
@@ -71,7 +71,7 @@ public:
     // orders are refused and nothing holds a recorder.
     void setBackups(RecorderBackups* downloads);
     RecorderBackups* backups() const { return backupDownloads; }
-    bool newBackupVideoRequest(QList<_backupEvent*>& events, QWidget* parent);
+    bool newBackupVideoRequest(QList<BackupOrder*>& events, QWidget* parent);
     void getBackupEstimateSize(int row, int eventIndex, qint64 cameraBitMask, qint64 startLocalMs, int durationSecs);
     bool isBackupDownloadInProgress();
     // Cancels every running and queued backup and drops the orders: the

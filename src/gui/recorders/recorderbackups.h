@@ -4,7 +4,7 @@
 #include <QList>
 #include <QtGlobal>
 
-struct _backupEvent;
+struct BackupOrder;
 
 class DvrProxy;
 class QWidget;
@@ -20,7 +20,7 @@ public:
 
     // Takes over the records (the list is emptied) and starts them. False
     // with a notice when nothing started.
-    virtual bool newBackupVideoRequest(QList<_backupEvent*>& events, QWidget* parent) = 0;
+    virtual bool newBackupVideoRequest(QList<BackupOrder*>& events, QWidget* parent) = 0;
     // Asks the recorder for the size of an order starting at a local time.
     virtual void requestSizeEstimate(DvrProxy* proxy, int eventIndex, qint64 cameraBitMask, qint64 startLocalMs,
                                      int durationSecs) = 0;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,7 +29,9 @@
 #include "preferences/preferences.h"
 #include "scriptedprompter.h"
 #include "common/sessionentries.h"
+#include "app/sessionfiles.h"
 #include "app/sessionpassworddialog.h"
+#include "playback/playbackwidget.h"
 #include "common/simplecrypt.h"
 #include "live/tilewidget.h"
 #include "live/videodisplaywidget.h"
@@ -157,7 +160,7 @@ private:
     // "Back" before the fixed tab.
     static void writeStore(const QString& file, int recorders = 3)
     {
-        std::unique_ptr<SimpleCrypt> c(MainWindow::builtInEncryptionEngine());
+        std::unique_ptr<SimpleCrypt> c(SessionFiles::builtInEncryptionEngine());
         QSettings s(file, QSettings::IniFormat);
         s.clear();
         s.setValue("version", 1);
@@ -199,7 +202,7 @@ private:
     // The copies a damaged default configuration was kept as.
     static QStringList keptCopies()
     {
-        const QFileInfo store(MainWindow::defaultConfigPath());
+        const QFileInfo store(SessionFiles::defaultConfigPath());
         QStringList found;
         for (const QFileInfo& f : store.dir().entryInfoList({store.fileName() + ".damaged-*"}, QDir::AllEntries | QDir::System))
             found << f.absoluteFilePath();
@@ -242,7 +245,7 @@ private slots:
 
     void init()
     {
-        QFile::remove(MainWindow::defaultConfigPath());
+        QFile::remove(SessionFiles::defaultConfigPath());
     }
 
     void cleanup()
@@ -379,7 +382,7 @@ private slots:
         const QString file = dir.filePath("damaged.zelo");
         QFile::remove(file);
         {
-            std::unique_ptr<SimpleCrypt> c(MainWindow::builtInEncryptionEngine());
+            std::unique_ptr<SimpleCrypt> c(SessionFiles::builtInEncryptionEngine());
             QSettings s(file, QSettings::IniFormat);
             s.setValue("version", 1);
             s.beginGroup("Devices");
@@ -422,7 +425,7 @@ private slots:
     {
         writePrefs(0, false);
         ScriptedPrompter prompter;
-        const QString store = MainWindow::defaultConfigPath();
+        const QString store = SessionFiles::defaultConfigPath();
         {
             auto w = makeWindow();
             started(*w);
@@ -483,10 +486,10 @@ private slots:
         QFETCH(QStringList, tabs);
         writePrefs(0, false);
         removeKeptCopies();
-        const QString store = MainWindow::defaultConfigPath();
+        const QString store = SessionFiles::defaultConfigPath();
         writeStore(store);
         auto replace = [&](const char* group, const char* key, const QString& plain) {
-            std::unique_ptr<SimpleCrypt> c(MainWindow::builtInEncryptionEngine());
+            std::unique_ptr<SimpleCrypt> c(SessionFiles::builtInEncryptionEngine());
             if (damage == "oversized")
                 c->setCompressionPolicy(SimpleCrypt::CompressAlways);
             QSettings s(store, QSettings::IniFormat);
@@ -556,7 +559,7 @@ private slots:
     {
         writePrefs(0, false);
         removeKeptCopies();
-        writeStore(MainWindow::defaultConfigPath(), SessionEntries::MaxRecorders + 1);
+        writeStore(SessionFiles::defaultConfigPath(), SessionEntries::MaxRecorders + 1);
         ScriptedPrompter prompter;
         auto w = makeWindow();
         started(*w);
@@ -581,7 +584,7 @@ private slots:
     {
         writePrefs(0, false);
         removeKeptCopies();
-        const QString store = MainWindow::defaultConfigPath();
+        const QString store = SessionFiles::defaultConfigPath();
         // The path is the native store's, found without opening it.
         QCOMPARE(store, QSettings(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
                                   QStringLiteral("default"))
@@ -619,7 +622,7 @@ private slots:
     {
         writePrefs(0, false);
         removeKeptCopies();
-        const QString store = MainWindow::defaultConfigPath();
+        const QString store = SessionFiles::defaultConfigPath();
         writeStore(store);
         {
             QFile f(store);
@@ -716,6 +719,45 @@ private slots:
         w->findAction("About")->trigger();
         QCOMPARE(prompter.titles(), QStringList({"About Zelo Viewer"}));
         QVERIFY(prompter.asked[0].text.startsWith("<H2>Zelo Viewer 3.0.11440 </H2>"));
+    }
+
+    // The playback viewer is shown and not waited for: the action returns
+    // with the viewer up and the session locked; a second request while it
+    // is up starts no second run; closing it unlocks the session.
+    void playbackViewerDoesNotBlock()
+    {
+        writePrefs(2);
+        ScriptedPrompter prompter;
+        auto w = makeWindow();
+        started(*w);
+        CentralWidget* central = w->centralPane();
+        PlaybackWidget* viewer = central->playbackViewer();
+        QAction* tool = w->findAction("Playback Tool");
+        QVERIFY(tool && viewer);
+        bool returned = false;
+        bool lockedWhileUp = false;
+        QTimer::singleShot(0, this, [&] {
+            lockedWhileUp = returned && central->isModalToolRunning();
+            viewer->close();
+        });
+        tool->trigger();
+        returned = true;
+        QVERIFY(viewer->isVisible());
+        QVERIFY(central->isModalToolRunning());
+        QSignalSpy finished(viewer, &PlaybackWidget::viewerFinished);
+        tool->trigger();   // already up: raised only
+        QVERIFY(viewer->playbackManager());
+        QTRY_VERIFY(!viewer->isVisible());
+        QVERIFY(lockedWhileUp);
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!central->isModalToolRunning());
+
+        // Open again, then closed by Escape: the same ending.
+        tool->trigger();
+        QVERIFY(viewer->isVisible() && central->isModalToolRunning());
+        viewer->reject();
+        QVERIFY(!central->isModalToolRunning());
+        QCOMPARE(finished.count(), 2);
     }
 
     // The welcome box is due while another box is still up: it waits until

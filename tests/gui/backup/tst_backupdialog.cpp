@@ -12,11 +12,12 @@
 #include <memory>
 
 #include "backup/backupdownloadmanager.h"
-#include "backup/backupwidget.h"
+#include "playback/incidents/backupwidget.h"
 #include "backup/downloadprogresswidget.h"
 #include "playback/incidents/eventdialog.h"
 #include "playback/incidents/eventviewer.h"
 #include "playback/incidents/jxevent.h"
+#include "playback/incidents/incidentdesk.h"
 #include "playbackrig.h"
 #include "backup/pushbutton.h"
 #include "scriptedprompter.h"
@@ -94,7 +95,7 @@ void TestBackupDialog::init()
     dir.reset(new QTemporaryDir);
     pm = rig->open();
     QVERIFY(pm);
-    pm->setBackupFolder(dir->path());
+    pm->incidentDesk()->setBackupFolder(dir->path());
 }
 
 void TestBackupDialog::cleanup()
@@ -112,8 +113,8 @@ void TestBackupDialog::cleanup()
 JXEvent* TestBackupDialog::addIncident(BackupWidget* w, const QList<int>& cameras, const QString& name,
                                        bool waitForSize)
 {
-    const int before = pm->getIncidents().size();
-    pm->setEventDialogHook([&](EventDialog* d) {
+    const int before = pm->incidentDesk()->getIncidents().size();
+    pm->incidentDesk()->setEventDialogHook([&](EventDialog* d) {
         for (int c : cameras)
             d->cameraBox(c)->setChecked(true);
         d->setAutoGenerateName(false);
@@ -121,13 +122,13 @@ JXEvent* TestBackupDialog::addIncident(BackupWidget* w, const QList<int>& camera
         d->okButtonWidget()->click();
     });
     w->eventViewer()->newButtonWidget()->click();
-    pm->setEventDialogHook(nullptr);
-    if (pm->getIncidents().size() != before + 1)
+    pm->incidentDesk()->setEventDialogHook(nullptr);
+    if (pm->incidentDesk()->getIncidents().size() != before + 1)
         return nullptr;
-    const quint64 id = pm->getIncidents().last()->id();
+    const quint64 id = pm->incidentDesk()->getIncidents().last()->id();
     // Looked up each time: an estimate may drop the incident.
     auto find = [this, id]() -> JXEvent* {
-        for (JXEvent* e : pm->getIncidents())
+        for (JXEvent* e : pm->incidentDesk()->getIncidents())
             if (e->id() == id)
                 return e;
         return nullptr;
@@ -146,7 +147,7 @@ void TestBackupDialog::runBackup(std::function<void(BackupWidget*)> inside)
             inside(w);
         return QDialog::Accepted;
     });
-    pm->backup();
+    pm->incidentDesk()->backup();
 }
 
 void TestBackupDialog::select(BackupWidget* w, const QList<int>& rows)
@@ -220,7 +221,7 @@ void TestBackupDialog::tinyIncidentIsReadyAndDownloads()
         checked = true;
     });
     QVERIFY(checked);
-    QVERIFY(!pm->getEventViewer());
+    QVERIFY(!pm->incidentDesk()->getEventViewer());
     QVERIFY(waitDone());
     QCOMPARE(readFile(dir->filePath(QStringLiteral("chosen/Gate-NVR1-cam1.mp4"))), first);
     QCOMPARE(readFile(dir->filePath(QStringLiteral("chosen/Gate-NVR1-cam2.mp4"))), second);
@@ -328,15 +329,15 @@ void TestBackupDialog::estimateDuringQuestion()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
         select(w, {0});
-        const int tag = PlaybackManager::estimateTag(gate);
+        const int tag = IncidentDesk::estimateTag(gate);
         // An estimate of 0 arrives while "Backup file already exists" waits.
         prompter->duringMessage = [this, tag](const QString&) {
             prompter->duringMessage = nullptr;   // once
-            pm->estimatedBackupSize(0, 0, {}, tag);
+            pm->incidentDesk()->estimatedBackupSize(0, 0, {}, tag);
         };
         prompter->answer(QMessageBox::No);
         w->backupButtonWidget()->click();
-        QVERIFY(pm->getIncidents().isEmpty());
+        QVERIFY(pm->incidentDesk()->getIncidents().isEmpty());
         QVERIFY(prompter->titles().contains(QStringLiteral("Backup file already exists")));
         checked = true;
     });
@@ -359,7 +360,7 @@ void TestBackupDialog::noNewBackupWhileDownloadRuns()
 
     prompter->clear();
     window->hide();
-    pm->backup();   // refused: the download window comes to the front instead
+    pm->incidentDesk()->backup();   // refused: the download window comes to the front instead
     QVERIFY(prompter->titles().isEmpty());
     QVERIFY(window->isVisible());
 

@@ -57,7 +57,7 @@ private slots:
     void quittingAsksAndYesCancels();
 
 private:
-    _backupEvent* record(const QString& name, quint64 mask = 3);
+    BackupOrder* record(const QString& name, quint64 mask = 3);
     bool waitIdle(int timeoutMs = 30000);
     QString file(const QString& incident, const QString& camera) const
     {
@@ -122,9 +122,9 @@ void TestBackupDownload::cleanup()
     prompter = nullptr;
 }
 
-_backupEvent* TestBackupDownload::record(const QString& name, quint64 mask)
+BackupOrder* TestBackupDownload::record(const QString& name, quint64 mask)
 {
-    auto* r = new _backupEvent;
+    auto* r = new BackupOrder;
     r->dvrIndex = 0;
     r->dvrName = QStringLiteral("NVR");
     r->cameraMask = mask;
@@ -143,7 +143,7 @@ bool TestBackupDownload::waitIdle(int timeoutMs)
 
 void TestBackupDownload::twoIncidentsDownloadByteIdentical()
 {
-    QList<_backupEvent*> events{record(QStringLiteral("Gate")), record(QStringLiteral("Yard"))};
+    QList<BackupOrder*> events{record(QStringLiteral("Gate")), record(QStringLiteral("Yard"))};
     QSignalSpy icon(manager.get(), &BackupDownloadManager::showBackupDownloadWindowsIcon);
     QVERIFY(manager->newBackupVideoRequest(events, nullptr));
     QVERIFY(events.isEmpty());
@@ -170,7 +170,7 @@ void TestBackupDownload::twoIncidentsDownloadByteIdentical()
 void TestBackupDownload::pauseAndResume()
 {
     backup->holdContentAt(0, 100000);
-    QList<_backupEvent*> events{record(QStringLiteral("Gate"))};
+    QList<BackupOrder*> events{record(QStringLiteral("Gate"))};
     QVERIFY(manager->newBackupVideoRequest(events, nullptr));
     const QString path = file(QStringLiteral("Gate"), QStringLiteral("cam1.mp4"));
     QTRY_COMPARE_WITH_TIMEOUT(fileSize(path), qint64(100000), 20000);
@@ -192,7 +192,7 @@ void TestBackupDownload::pauseAndResume()
 void TestBackupDownload::cancelOneThenAllLeaveNoFiles()
 {
     backup->holdContentAt(0, 100000);
-    QList<_backupEvent*> events{record(QStringLiteral("Gate")), record(QStringLiteral("Yard")),
+    QList<BackupOrder*> events{record(QStringLiteral("Gate")), record(QStringLiteral("Yard")),
                                 record(QStringLiteral("Door"))};
     QVERIFY(manager->newBackupVideoRequest(events, nullptr));
     DownloadProgressWidget* w = manager->window();
@@ -221,7 +221,7 @@ void TestBackupDownload::cancelOneThenAllLeaveNoFiles()
 void TestBackupDownload::droppedConnectionResumes()
 {
     backup->dropContentAfter(0, 120000);
-    QList<_backupEvent*> events{record(QStringLiteral("Gate"))};
+    QList<BackupOrder*> events{record(QStringLiteral("Gate"))};
     QVERIFY(manager->newBackupVideoRequest(events, nullptr));
     QVERIFY(ProxyEventLog::waitFor([&] {
         return manager->window()->incidentStatusText(proxy.get()) == QStringLiteral("Done.   ");
@@ -239,7 +239,7 @@ void TestBackupDownload::cancelWhileResumingLeavesNoFile()
 {
     backup->dropContentAfter(0, 100000);
     backup->setResumeUnanswered(true);
-    QList<_backupEvent*> events{record(QStringLiteral("Gate"))};
+    QList<BackupOrder*> events{record(QStringLiteral("Gate"))};
     QVERIFY(manager->newBackupVideoRequest(events, nullptr));
     DownloadProgressWidget* w = manager->window();
     const QString path = file(QStringLiteral("Gate"), QStringLiteral("cam1.mp4"));
@@ -258,7 +258,7 @@ void TestBackupDownload::cancelWhileResumingLeavesNoFile()
 void TestBackupDownload::failureShowsTextAndReloadRestarts()
 {
     backup->setStartError(2);
-    QList<_backupEvent*> events{record(QStringLiteral("Gate")), record(QStringLiteral("Yard"))};
+    QList<BackupOrder*> events{record(QStringLiteral("Gate")), record(QStringLiteral("Yard"))};
     QVERIFY(manager->newBackupVideoRequest(events, nullptr));
     DownloadProgressWidget* w = manager->window();
     // Each incident fails on its own; the queue goes on and the window does
@@ -306,7 +306,7 @@ void TestBackupDownload::quittingAsksAndYesCancels()
     QVERIFY(!progressAction->isVisible());
 
     backup->holdContentAt(0, 100000);
-    QList<_backupEvent*> events{record(QStringLiteral("Gate"))};
+    QList<BackupOrder*> events{record(QStringLiteral("Gate"))};
     QVERIFY(m->newBackupVideoRequest(events, nullptr));
     QVERIFY(progressAction->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(fileSize(file(QStringLiteral("Gate"), QStringLiteral("cam1.mp4"))), qint64(100000),

@@ -129,7 +129,7 @@ void TestBackupWindow::filePrefix()
     QFETCH(bool, autoName);
     QFETCH(QString, prefix);
     QTemporaryDir dir;
-    _backupEvent r;
+    BackupOrder r;
     r.name = name;
     r.dvrName = dvrName;
     r.autoName = autoName;

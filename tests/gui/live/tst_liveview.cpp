@@ -20,24 +20,32 @@
 using namespace ZeloEnum;
 
 namespace {
-// Runs `open` (which waits in the full-screen window's loop) and, inside
-// that loop, hands the window to `drive`, which is called again on every
-// title change.
+// Runs `open`, which shows the full-screen window and returns with it up,
+// then hands the window to `drive`, which is called again on every title
+// change, until the window is done.
 void runWithWindow(const std::function<FullscreenWidget*()>& window, const std::function<void()>& open,
                    const std::function<void(FullscreenWidget*, const QStringList&)>& drive)
 {
-    QStringList titles;
-    QTimer::singleShot(0, [&] {
-        FullscreenWidget* w = window();
-        QVERIFY(w);
-        titles << w->windowTitle();
-        QObject::connect(w, &QWidget::windowTitleChanged, w, [&titles, w, &drive](const QString& t) {
-            titles << t;
-            drive(w, titles);
-        });
-        drive(w, titles);
+    // Should `open` wait for the window, the window is dismissed to end the
+    // wait (and the check below fails).
+    bool returned = false;
+    QObject watch;
+    QTimer::singleShot(0, &watch, [&] {
+        if (!returned && window())
+            window()->dismissButton->click();
     });
     open();
+    returned = true;
+    FullscreenWidget* w = window();
+    QVERIFY2(w && w->isVisible(), "the window is up when the call returns");
+    QStringList titles;
+    titles << w->windowTitle();
+    QObject::connect(w, &QWidget::windowTitleChanged, &watch, [&titles, w, &drive](const QString& t) {
+        titles << t;
+        drive(w, titles);
+    });
+    drive(w, titles);
+    QTRY_VERIFY_WITH_TIMEOUT(!window(), 30000);
 }
 } // namespace
 
@@ -338,7 +346,7 @@ void TestLiveView::fullscreenClosesWhileConnecting()
 }
 
 // The grid's streams stop while the IP camera tool is open and start again
-// once its window is hidden (closed, accepted or dismissed).
+// once its window is hidden (closed, accepted or dismissed) or gone.
 void TestLiveView::ipCameraToolPausesTheGrid()
 {
     ScriptedPrompter prompter;
@@ -352,18 +360,42 @@ void TestLiveView::ipCameraToolPausesTheGrid()
     Layout* layout = view.currentLayout();
     QTRY_VERIFY_WITH_TIMEOUT(layout->getTileWidget(0)->isStreamStarted(), 10000);
 
-    bool stoppedWhileOpen = false;
+    // The tool is shown and not waited for; a second request while it is up
+    // only raises it.
+    int made = 0;
+    QPointer<QWidget> tool;
     VideoDisplayWidget::setIPCViewerFactory([&](QWidget*, QByteArray&) -> QWidget* {
-        auto* tool = new QWidget;
-        stoppedWhileOpen = !layout->getTileWidget(0)->isStreamStarted();
-        QMetaObject::invokeMethod(tool, "hide", Qt::QueuedConnection);   // the user closes it
+        ++made;
+        tool = new QWidget;
         return tool;
     });
     QByteArray geometry;
+    bool returned = false;
+    QObject watch;   // should the call wait for the tool, the tool is closed to end the wait
+    QTimer::singleShot(0, &watch, [&] {
+        if (!returned && tool)
+            tool->hide();
+    });
     view.showIPCViewer(geometry);
-    VideoDisplayWidget::setIPCViewerFactory(nullptr);
-    QVERIFY(stoppedWhileOpen);
+    returned = true;
+    QVERIFY(tool && tool->isVisible());
+    QVERIFY(view.isIPCViewerOpen());
+    QVERIFY(!layout->getTileWidget(0)->isStreamStarted());
+    view.showIPCViewer(geometry);
+    QCOMPARE(made, 1);
+    tool->hide();   // the user closes it
+    QVERIFY(!view.isIPCViewerOpen());
     QTRY_VERIFY_WITH_TIMEOUT(layout->getTileWidget(0)->isStreamStarted(), 10000);
+    QTRY_VERIFY(!tool);   // released
+
+    // A tool that goes away instead of hiding ends the same way.
+    view.showIPCViewer(geometry);
+    QCOMPARE(made, 2);
+    QVERIFY(!layout->getTileWidget(0)->isStreamStarted());
+    delete tool.data();
+    QVERIFY(!view.isIPCViewerOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(layout->getTileWidget(0)->isStreamStarted(), 10000);
+    VideoDisplayWidget::setIPCViewerFactory(nullptr);
 }
 
 QTEST_MAIN(TestLiveView)

@@ -29,7 +29,7 @@ private slots:
     void typedNameChecks();
     void cameraBeyondMaskRefused();
     void cameraTokensAreNameSafe();
-    void waitUntilClosedReturnsOnClose();
+    void closeIsReportedOnce();
 
 private:
     std::unique_ptr<EventDialog> make(QList<int> numbers);
@@ -212,12 +212,13 @@ void TestEventDialog::cameraTokensAreNameSafe()
     QCOMPARE(d->nameField()->text(), name + QLatin1Char('x'));
 }
 
-void TestEventDialog::waitUntilClosedReturnsOnClose()
+void TestEventDialog::closeIsReportedOnce()
 {
     auto d = make({0});
     d->show();
-    QTimer::singleShot(0, d->closeButtonWidget(), &QPushButton::click);
-    d->waitUntilClosed();
+    QSignalSpy closed(d.get(), &EventDialog::closed);
+    d->closeButtonWidget()->click();
+    QCOMPARE(closed.count(), 1);
     QVERIFY(d->dialogClosed && !d->dialogAccepted);
     QVERIFY(!d->getEvent());
 }

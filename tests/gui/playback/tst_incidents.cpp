@@ -16,6 +16,7 @@
 #include "playback/incidents/eventviewer.h"
 #include "playback/incidents/eventviewerdialog.h"
 #include "playback/incidents/jxevent.h"
+#include "playback/incidents/incidentdesk.h"
 #include "playbackrig.h"
 #include "scriptedprompter.h"
 
@@ -46,14 +47,14 @@ QStringList topNames(QTreeWidget* tree)
 // The estimate of incident `i`; -1 while the list is shorter.
 qint64 sizeAt(PlaybackManager* pm, int i)
 {
-    const JXEvent* e = pm->getIncidents().value(i);
+    const JXEvent* e = pm->incidentDesk()->getIncidents().value(i);
     return e ? e->estimatedSize : -1;
 }
 
 QStringList incidentNames(PlaybackManager* pm)
 {
     QStringList names;
-    for (const JXEvent* e : pm->getIncidents())
+    for (const JXEvent* e : pm->incidentDesk()->getIncidents())
         names << e->name;
     return names;
 }
@@ -79,6 +80,7 @@ private slots:
     void newIncidentsEstimatesAndDuplicates();
     void estimateDropsOrNarrows();
     void editAndDeleteWhileEstimatesAreOutstanding();
+    void editorIsNotWaitedFor();
 
 private:
     // Runs the Incident Viewer of `pm`; `work` drives the list while it is open.
@@ -99,13 +101,13 @@ void TestIncidents::runList(PlaybackManager* pm, std::function<void(EventViewer*
         work(dialog->eventViewer());
         return int(QDialog::Accepted);
     });
-    pm->showEvents();
-    QCOMPARE(pm->getEventViewer(), nullptr);
+    pm->incidentDesk()->showEvents();
+    QCOMPARE(pm->incidentDesk()->getEventViewer(), nullptr);
 }
 
 void TestIncidents::addIncident(PlaybackManager* pm, EventViewer* viewer, QList<int> boxes, QString name)
 {
-    pm->setEventDialogHook([boxes, name](EventDialog* editor) {
+    pm->incidentDesk()->setEventDialogHook([boxes, name](EventDialog* editor) {
         for (int b : boxes)
             editor->cameraBox(b)->setChecked(true);
         if (!name.isNull()) {
@@ -116,7 +118,7 @@ void TestIncidents::addIncident(PlaybackManager* pm, EventViewer* viewer, QList<
         editor->okButtonWidget()->click();
     });
     viewer->newButtonWidget()->click();
-    pm->setEventDialogHook(nullptr);
+    pm->incidentDesk()->setEventDialogHook(nullptr);
 }
 
 void TestIncidents::selectRows(EventViewer* viewer, QList<int> rows)
@@ -220,11 +222,11 @@ void TestIncidents::noRecorderForBackup()
     PlaybackRig rig;
     PlaybackManager* pm = rig.open();
     runList(pm, [&](EventViewer* viewer) {
-        pm->setEventDialogHook([](EventDialog*) { QFAIL("no editor without a recorder"); });
+        pm->incidentDesk()->setEventDialogHook([](EventDialog*) { QFAIL("no editor without a recorder"); });
         viewer->newButtonWidget()->click();
-        pm->setEventDialogHook(nullptr);
+        pm->incidentDesk()->setEventDialogHook(nullptr);
         QCOMPARE(prompter->titles(), QStringList({"New Incident"}));
-        QVERIFY(pm->getIncidents().isEmpty());
+        QVERIFY(pm->incidentDesk()->getIncidents().isEmpty());
     });
 }
 
@@ -255,18 +257,18 @@ void TestIncidents::newIncidentsEstimatesAndDuplicates()
         addIncident(pm, viewer, {0}, expected);                     // another incident, the same name
         // Applying the editor of an incident unchanged: it equals itself.
         selectRows(viewer, {0});
-        pm->setEventDialogHook([](EventDialog* editor) { editor->okButtonWidget()->click(); });
+        pm->incidentDesk()->setEventDialogHook([](EventDialog* editor) { editor->okButtonWidget()->click(); });
         viewer->editButtonWidget()->click();
-        pm->setEventDialogHook(nullptr);
+        pm->incidentDesk()->setEventDialogHook(nullptr);
         QCOMPARE(prompter->titles(),
                  QStringList({"Duplicate Incident", "Duplicate Incident Name", "Duplicate Incident"}));
-        QCOMPARE(pm->getIncidents().size(), 1);
+        QCOMPARE(pm->incidentDesk()->getIncidents().size(), 1);
         QCOMPARE(sizeAt(pm, 0), qint64(2200));
         QCOMPARE(viewer->tree()->topLevelItemCount(), 1);
 
         // Another recorder chosen in the editor offers its own cameras; its
         // incident is estimated by that recorder.
-        pm->setEventDialogHook([](EventDialog* editor) {
+        pm->incidentDesk()->setEventDialogHook([](EventDialog* editor) {
             editor->dvrBox()->setCurrentIndex(1);
             QVERIFY(editor->cameraBox(1)->isVisible());
             QVERIFY(!editor->cameraBox(2)->isVisible());
@@ -274,9 +276,9 @@ void TestIncidents::newIncidentsEstimatesAndDuplicates()
             editor->okButtonWidget()->click();
         });
         viewer->newButtonWidget()->click();
-        pm->setEventDialogHook(nullptr);
-        QCOMPARE(pm->getIncidents().size(), 2);
-        QVERIFY(pm->getIncidents().at(1)->name.startsWith(QStringLiteral("NVR2-1-")));
+        pm->incidentDesk()->setEventDialogHook(nullptr);
+        QCOMPARE(pm->incidentDesk()->getIncidents().size(), 2);
+        QVERIFY(pm->incidentDesk()->getIncidents().at(1)->name.startsWith(QStringLiteral("NVR2-1-")));
         QTRY_COMPARE_WITH_TIMEOUT(sizeAt(pm, 1), qint64(50), 20000);
         QCOMPARE(viewer->tree()->topLevelItem(1)->text(EventViewer::SizeColumn), QStringLiteral("1 MB"));
     });
@@ -288,7 +290,7 @@ void TestIncidents::newIncidentsEstimatesAndDuplicates()
 
     // The incidents go with the viewer.
     pm->exitPlayback();
-    QVERIFY(pm->getIncidents().isEmpty());
+    QVERIFY(pm->incidentDesk()->getIncidents().isEmpty());
 }
 
 void TestIncidents::estimateDropsOrNarrows()
@@ -303,7 +305,7 @@ void TestIncidents::estimateDropsOrNarrows()
         // No camera has video: the incident goes, with its (escaped) name.
         addIncident(pm, viewer, {1}, QStringLiteral("Gate & <yard>"));
         QVERIFY(prompter->titles().isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(pm->getIncidents().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(pm->incidentDesk()->getIncidents().isEmpty(), 20000);
         QCOMPARE(viewer->tree()->topLevelItemCount(), 0);
         QCOMPARE(prompter->titles(), QStringList({"No camera video files for backup"}));
         QVERIFY(prompter->asked.last().text.startsWith(QStringLiteral("For backup incident: Gate &amp; &lt;yard&gt; <br>")));
@@ -311,8 +313,8 @@ void TestIncidents::estimateDropsOrNarrows()
         // Cameras 1 and 3 have none: the mask keeps 0 and 2, the notice names 1 and 3 by their own names.
         prompter->clear();
         addIncident(pm, viewer, {0, 1, 2, 3});
-        QTRY_COMPARE_WITH_TIMEOUT(pm->getIncidents().value(0)->estimatedSize, qint64(1300), 20000);
-        QCOMPARE(pm->getIncidents().at(0)->cameraBitMask, quint64(1 | 4));
+        QTRY_COMPARE_WITH_TIMEOUT(pm->incidentDesk()->getIncidents().value(0)->estimatedSize, qint64(1300), 20000);
+        QCOMPARE(pm->incidentDesk()->getIncidents().at(0)->cameraBitMask, quint64(1 | 4));
         QCOMPARE(prompter->titles(), QStringList({"Missing some camera video files for backup"}));
         QVERIFY(prompter->asked.last().text.endsWith(
             QStringLiteral("not available for a given time interval:<br>Camera 2<br>Camera 4")));
@@ -338,7 +340,7 @@ void TestIncidents::editAndDeleteWhileEstimatesAreOutstanding()
 
         // I4 (no video, its answer would drop it) becomes camera 3 under a new name.
         selectRows(viewer, {4});
-        pm->setEventDialogHook([](EventDialog* editor) {
+        pm->incidentDesk()->setEventDialogHook([](EventDialog* editor) {
             editor->cameraBox(3)->setChecked(true);
             editor->cameraBox(4)->setChecked(false);
             editor->nameField()->setText(QStringLiteral("I4b"));
@@ -346,7 +348,7 @@ void TestIncidents::editAndDeleteWhileEstimatesAreOutstanding()
             editor->okButtonWidget()->click();
         });
         viewer->editButtonWidget()->click();
-        pm->setEventDialogHook(nullptr);
+        pm->incidentDesk()->setEventDialogHook(nullptr);
         // Rows 1 and 3 go.
         selectRows(viewer, {1, 3});
         viewer->deleteButtonWidget()->click();
@@ -357,7 +359,7 @@ void TestIncidents::editAndDeleteWhileEstimatesAreOutstanding()
         // those of the deleted rows are dropped.
         auto sizes = [&] {
             QList<qint64> s;
-            for (const JXEvent* e : pm->getIncidents())
+            for (const JXEvent* e : pm->incidentDesk()->getIncidents())
                 s << e->estimatedSize;
             return s;
         };
@@ -366,6 +368,52 @@ void TestIncidents::editAndDeleteWhileEstimatesAreOutstanding()
         QCOMPARE(incidentNames(pm), QStringList({"I0", "I2", "I4b"}));
         QVERIFY(!prompter->titles().contains(QStringLiteral("No camera video files for backup")));
     });
+}
+
+// New returns with the incident editor up; the incident is taken when the
+// editor closes, and a viewer closing meanwhile takes the editor with it.
+void TestIncidents::editorIsNotWaitedFor()
+{
+    PlaybackRig rig;
+    QVERIFY(rig.addRecorder(2, QStringLiteral("NVR1")));
+    PlaybackManager* pm = rig.open();
+    QPointer<EventDialog> editor;
+    bool returned = false;
+    runList(pm, [&](EventViewer* viewer) {
+        pm->incidentDesk()->setEventDialogHook([&editor, &returned](EventDialog* d) {
+            editor = d;
+            // Should New wait for the editor, the editor is closed to end the
+            // wait (and the check below fails).
+            QTimer::singleShot(0, d, [&returned, d] {
+                if (!returned)
+                    d->closeButtonWidget()->click();
+            });
+        });
+        viewer->newButtonWidget()->click();
+        returned = true;
+        QVERIFY(editor && editor->isVisible());
+        QVERIFY(pm->incidentDesk()->getIncidents().isEmpty());
+        viewer->newButtonWidget()->click();   // the open editor stays the only one
+        QCOMPARE(prompter->asked.size(), 0);
+        editor->cameraBox(1)->setChecked(true);
+        editor->okButtonWidget()->click();
+        QCOMPARE(pm->incidentDesk()->getIncidents().size(), 1);
+        QCOMPARE(viewer->tree()->topLevelItemCount(), 1);
+        QTRY_VERIFY(!editor);   // released
+
+        viewer->newButtonWidget()->click();
+        QVERIFY(editor && editor->isVisible());
+        pm->incidentDesk()->setEventDialogHook(nullptr);
+    });
+    // The list was closed with the editor still up; the viewer then closes.
+    QPointer<PlaybackManager> guard(pm);
+    QVERIFY(editor && editor->isVisible());
+    prompter->clear();
+    rig.viewer->close();
+    QVERIFY(!editor || !editor->isVisible());
+    QTRY_VERIFY(!guard);
+    QTRY_VERIFY(!editor);
+    QCOMPARE(prompter->asked.size(), 0);   // no notice about the dropped edit
 }
 
 QTEST_MAIN(TestIncidents)

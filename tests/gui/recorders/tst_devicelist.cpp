@@ -41,7 +41,7 @@ struct FakeBackups : RecorderBackups {
         if (gone)
             *gone = true;
     }
-    bool newBackupVideoRequest(QList<_backupEvent*>&, QWidget*) override { return false; }
+    bool newBackupVideoRequest(QList<BackupOrder*>&, QWidget*) override { return false; }
     void requestSizeEstimate(DvrProxy*, int, qint64, qint64, int) override {}
     bool isBackupDownloadInProgress() override { return !held.isEmpty(); }
     bool holdsRecorder(DvrProxy* proxy) override

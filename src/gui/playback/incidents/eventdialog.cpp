@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
-#include <QEventLoop>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -463,17 +462,6 @@ void EventDialog::closeEvent(QCloseEvent* event)
     dialogAccepted = false;
     event->accept();
     emit closed();
-}
-
-void EventDialog::waitUntilClosed()
-{
-    if (dialogClosed)
-        return;
-    QPointer<EventDialog> self(this);
-    QEventLoop loop;
-    connect(this, &EventDialog::closed, &loop, &QEventLoop::quit);
-    loop.exec();
-    Q_UNUSED(self);
 }
 
 JXEvent* EventDialog::getEvent()

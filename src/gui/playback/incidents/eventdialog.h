@@ -22,8 +22,8 @@ class QTimeEdit;
 // The "Incident Editor": one recorder, up to 32 of its cameras, a start, an
 // end and a name that is typed or generated from the others. OK is enabled
 // only while the name is valid, the end lies after the start and a camera
-// is checked. The caller fills it through the setters, shows it, waits with
-// waitUntilClosed() and takes the incident with getEvent().
+// is checked. The caller fills it through the setters, shows it and, once
+// it reports closed(), takes the incident with getEvent().
 //
 // GUI thread only.
 class EventDialog : public QDialog
@@ -54,9 +54,6 @@ public:
     // name.
     static QString cameraToken(int number);
     void setDuration();
-    // Runs a local event loop until the user has closed the editor (or it is
-    // deleted); recorder answers keep arriving meanwhile.
-    void waitUntilClosed();
 
     bool dialogClosed = false;
     bool dialogAccepted = false;
@@ -77,6 +74,8 @@ public:
 
 signals:
     void DvrIndexChanged(int index);
+    // The user closed the editor (OK, Close or the window's close button);
+    // dialogAccepted tells which.
     void closed();
 
 protected:

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "backup/backupwidget.h"
+#include "playback/incidents/backupwidget.h"
 #include "playback/incidents/jxevent.h"
 #include "scriptedprompter.h"
 
@@ -27,7 +27,7 @@ private:
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<BackupWidget> widget;
     QList<JXEvent*> incidents;
-    QList<_backupEvent*> requests;
+    QList<BackupOrder*> requests;
 };
 
 void TestNewBackup::init()

@@ -1,4 +1,4 @@
-#include "backup/backupwidget.h"
+#include "playback/incidents/backupwidget.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +18,6 @@
 
 #include "playback/incidents/eventviewer.h"
 #include "playback/incidents/jxevent.h"
-#include "playback/playbackmanager.h"
 #include "common/prompter.h"
 #include "QsLog.h"
 
@@ -166,10 +165,8 @@ void BackupWidget::updateBackupButton()
 
 void BackupWidget::doRefresh()
 {
-    if (!playbackManager)
-        return;
     refreshButton->setEnabled(false);
-    playbackManager->getBackupEstimateRefresh();
+    emit refreshRequested();
 }
 
 void BackupWidget::browsePath()
@@ -184,13 +181,13 @@ void BackupWidget::browsePath()
 
 void BackupWidget::doBackup()
 {
-    QList<_backupEvent*> requests;
+    QList<BackupOrder*> requests;
     if (!buildRequests(selectedIncidents(), requests))
         return;
     bool started = false;
     QPointer<BackupWidget> self(this);
-    if (playbackManager)
-        started = playbackManager->doBackup(requests);
+    if (submitOrders)
+        started = submitOrders(requests);
     // The backup service took the records over; anything it left is ours.
     qDeleteAll(requests);
     if (!self)
@@ -226,7 +223,7 @@ QString BackupWidget::existingFileTag(const JXEvent& incident)
     return incident.start.toString(format) + QLatin1Char('-') + incident.end.toString(format);
 }
 
-bool BackupWidget::buildRequests(const QList<JXEvent*>& chosen, QList<_backupEvent*>& requests)
+bool BackupWidget::buildRequests(const QList<JXEvent*>& chosen, QList<BackupOrder*>& requests)
 {
     if (!QFileInfo(path).isDir()) {
         Prompter::instance().message(this, QMessageBox::Information, tr("Backup Path Error"),
@@ -240,7 +237,7 @@ bool BackupWidget::buildRequests(const QList<JXEvent*>& chosen, QList<_backupEve
     // Everything needed is copied before the first question: an estimate
     // answered while a question waits may delete an incident of `chosen`.
     struct Pending {
-        std::unique_ptr<_backupEvent> order;
+        std::unique_ptr<BackupOrder> order;
         QStringList existing;
         quint64 kept = 0;
     };
@@ -265,8 +262,8 @@ bool BackupWidget::buildRequests(const QList<JXEvent*>& chosen, QList<_backupEve
             else
                 p.kept |= quint64(1) << n;
         }
-        p.order = std::make_unique<_backupEvent>();
-        _backupEvent* r = p.order.get();
+        p.order = std::make_unique<BackupOrder>();
+        BackupOrder* r = p.order.get();
         r->autoName = incident->autoName;
         r->dvrIndex = incident->dvrIndex;
         r->dvrName = incident->dvrName;
@@ -278,7 +275,7 @@ bool BackupWidget::buildRequests(const QList<JXEvent*>& chosen, QList<_backupEve
         r->cameraMask = incident->cameraBitMask;
         pending.push_back(std::move(p));
     }
-    QList<_backupEvent*> built;
+    QList<BackupOrder*> built;
     qint64 total = 0;   // KB
     QPointer<BackupWidget> self(this);
     for (Pending& p : pending) {

@@ -8,11 +8,10 @@
 
 #include <functional>
 
-#include "backup/backupevent.h"
+#include "backup/backuporder.h"
 
 class EventViewer;
 class JXEvent;
-class PlaybackManager;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -22,14 +21,15 @@ class QPushButton;
 // and Backup Now, which builds one backup order per chosen incident and
 // hands them to the playback manager. Before that it asks about backup
 // files already in the folder (No keeps only the cameras without a file)
-// and about too little free space.
+// and about too little free space. It knows the playback viewer only through
+// its submit function and the refreshRequested signal.
 //
 // Sizes are decided in KB: a selection is ready for backup as soon as its
 // estimate is above 0 KB, and the MB figure shown is rounded up, so a short
 // incident never reads 0 MB.
 //
 // GUI thread only; run modally by the playback manager, which deletes it
-// (with the viewer) afterwards.
+// (with the incident list) afterwards.
 class BackupWidget : public QDialog
 {
     Q_OBJECT
@@ -53,7 +53,7 @@ public:
     // Builds the orders for `chosen` (in list order) into `requests` (owned
     // by the caller). False, with nothing built, when the folder is missing,
     // nothing is left to download or the user cancels at the space question.
-    bool buildRequests(const QList<JXEvent*>& chosen, QList<_backupEvent*>& requests);
+    bool buildRequests(const QList<JXEvent*>& chosen, QList<BackupOrder*>& requests);
 
     // The name under which the New Backup dialog looks for an existing file
     // of camera `cameraName` of an incident.
@@ -73,10 +73,18 @@ public:
     QPushButton* quitButtonWidget() const { return quitButton; }
     EventViewer* eventViewer() const;
 
+    // Hands the orders over (the receiver owns those it takes and leaves
+    // the others in the list); true when a download started.
+    using Submit = std::function<bool(QList<BackupOrder*>& orders)>;
+    void setSubmit(Submit submit) { submitOrders = std::move(submit); }
+
     QString path;
-    QPointer<PlaybackManager> playbackManager;
 
     using QDialog::done;
+
+signals:
+    // Refresh: the estimates of the selected incidents are wanted again.
+    void refreshRequested();
 
 private slots:
     void updateBackupSize(qlonglong kb);
@@ -98,6 +106,7 @@ private:
     bool widgetsLaidOut = false;
     bool readyForBackup = false;
     FreeSpace freeSpace;
+    Submit submitOrders;
 };
 
 #endif // BACKUPWIDGET_H

@@ -1,5 +1,5 @@
-#ifndef BACKUPEVENT_H
-#define BACKUPEVENT_H
+#ifndef BACKUPORDER_H
+#define BACKUPORDER_H
 
 #include <QDateTime>
 #include <QString>
@@ -7,7 +7,7 @@
 // One backup order (one incident), built by the playback viewer's New Backup
 // dialog and handed to the device list, which owns it from then on.
 // `cameraMask` is unsigned: bit n is camera number n (see JXEvent).
-struct _backupEvent
+struct BackupOrder
 {
     int dvrIndex = -1;          // row of the recorder in the live device tree
     QString dvrName;
@@ -20,4 +20,4 @@ struct _backupEvent
     QString path;               // target folder
 };
 
-#endif // BACKUPEVENT_H
+#endif // BACKUPORDER_H

@@ -1,0 +1,176 @@
+#!/usr/bin/env python3
+"""Prints the include graph problems of the GUI sources.
+
+Findings, for developers (this is not a build gate):
+
+* include cycles: headers that include one another in a ring;
+* class rings: classes (a header with its source file) whose files include
+  one another in a ring (A.cpp includes B.h and B.cpp includes A.h);
+* cross-feature includes: a file of one feature folder including the
+  internals of another feature folder.  Every feature may include the shared
+  folders (common/, preferences/, recorders/); the headers listed in FACES
+  below are a feature's face, which the others (app/, the shell, above all)
+  may include; anything else is its internals.  Nothing includes app/.
+
+Usage: scripts/include-graph.py [--root src/gui] [--graph]
+    --graph also prints every edge between feature folders with its count,
+    and the rings between folders.
+Exit status 0 when nothing was found, 1 otherwise.
+"""
+
+import argparse
+import os
+import re
+import sys
+from collections import defaultdict
+
+SHARED = {"common", "preferences", "recorders"}
+SHELL = "app"
+# The headers other features (besides the shell) may include.
+FACES = {
+    "playback": {"playback/playbackwidget.h"},
+    # The orders New Backup builds, and the download service the device list owns.
+    "backup": {"backup/backuporder.h", "backup/backupdownloadmanager.h"},
+    # The live tabs, and the tool container the shell places in its left pane.
+    "live": {"live/videodisplaywidget.h", "live/toolcontainerwidget.h"},
+    "ipcam": {"ipcam/ipcwindow.h"},
+    "webui": {"webui/settingswindowcontainer.h"},
+}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+
+
+def feature_of(path):
+    head = path.split("/", 1)[0]
+    return head if "/" in path else ""
+
+
+def scan(root):
+    files = {}
+    for dirpath, _, names in os.walk(root):
+        for name in names:
+            if not name.endswith((".h", ".cpp")):
+                continue
+            full = os.path.join(dirpath, name)
+            rel = os.path.relpath(full, root).replace(os.sep, "/")
+            with open(full, encoding="utf-8", errors="replace") as f:
+                files[rel] = INCLUDE.findall(f.read())
+    return files
+
+
+def unit_of(path):
+    return os.path.splitext(path)[0]
+
+
+def strongly_connected(graph):
+    """Tarjan's algorithm, iterative; returns the components of more than one
+    node (or with a self edge)."""
+    index, low, on_stack, stack, found = {}, {}, set(), [], []
+    counter = 0
+    for start in sorted(graph):
+        if start in index:
+            continue
+        work = [(start, iter(sorted(graph[start])))]
+        index[start] = low[start] = counter
+        counter += 1
+        stack.append(start)
+        on_stack.add(start)
+        while work:
+            node, children = work[-1]
+            advanced = False
+            for child in children:
+                if child not in graph:
+                    continue
+                if child not in index:
+                    index[child] = low[child] = counter
+                    counter += 1
+                    stack.append(child)
+                    on_stack.add(child)
+                    work.append((child, iter(sorted(graph[child]))))
+                    advanced = True
+                    break
+                if child in on_stack:
+                    low[node] = min(low[node], index[child])
+            if advanced:
+                continue
+            work.pop()
+            if work:
+                parent = work[-1][0]
+                low[parent] = min(low[parent], low[node])
+            if low[node] == index[node]:
+                component = []
+                while True:
+                    member = stack.pop()
+                    on_stack.discard(member)
+                    component.append(member)
+                    if member == node:
+                        break
+                if len(component) > 1 or node in graph[node]:
+                    found.append(sorted(component))
+    return found
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser.add_argument("--root", default=os.path.join(here, "..", "src", "gui"))
+    parser.add_argument("--graph", action="store_true")
+    args = parser.parse_args()
+
+    files = scan(args.root)
+    headers = defaultdict(set)
+    units = defaultdict(set)
+    features = defaultdict(lambda: defaultdict(int))
+    crossing = []
+    for path, includes in sorted(files.items()):
+        source_feature = feature_of(path)
+        for included in includes:
+            if included not in files:
+                continue   # Qt, core or generated headers
+            if path.endswith(".h"):
+                headers[path].add(included)
+            if unit_of(included) != unit_of(path):
+                units[unit_of(path)].add(unit_of(included))
+            target_feature = feature_of(included)
+            if not source_feature or not target_feature or source_feature == target_feature:
+                continue
+            features[source_feature][target_feature] += 1
+            if target_feature in SHARED:
+                continue
+            if included in FACES.get(target_feature, set()):
+                continue
+            crossing.append((path, included))
+    for unit in list(units):
+        for target in list(units[unit]):
+            units.setdefault(target, set())
+
+    problems = 0
+    for header in list(headers):
+        for target in list(headers[header]):
+            headers.setdefault(target, set())
+    for component in strongly_connected(headers):
+        problems += 1
+        print("include cycle: " + " -> ".join(component + component[:1]))
+    for component in strongly_connected(units):
+        problems += 1
+        print("class ring: " + ", ".join(component))
+    feature_graph = {f: set(t) for f, t in features.items()}
+    for f in list(feature_graph):
+        for t in list(feature_graph[f]):
+            feature_graph.setdefault(t, set())
+    for path, included in crossing:
+        problems += 1
+        print("cross-feature include: %s -> %s" % (path, included))
+    if args.graph:
+        for component in strongly_connected(feature_graph):
+            print("ring between folders: " + ", ".join(component))
+        for source in sorted(features):
+            for target, count in sorted(features[source].items()):
+                print("edge %s -> %s (%d)" % (source, target, count))
+    if not problems:
+        print("no cycles, no cross-feature includes")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,70 @@
+#ifndef MAINMENUS_H
+#define MAINMENUS_H
+
+class CentralWidget;
+class MainWindow;
+class QAction;
+class QMenu;
+class QToolBar;
+
+// The main window's actions, its menus (File, Edit, View, Tools, Help) and
+// its tool bar, built once for the window (which owns them as Qt children)
+// and wired to its slots and to the central widget. The session actions
+// show only while sessions are enabled.
+//
+// GUI thread only.
+class MainMenus
+{
+public:
+    static constexpr int MaxRecentShown = 7;
+
+    MainMenus(MainWindow* window, CentralWidget* central, bool sessionsEnabled);
+    MainMenus(const MainMenus&) = delete;
+    MainMenus& operator=(const MainMenus&) = delete;
+
+    void setSessionsVisible(bool sessions);
+
+    QMenu* fileMenu = nullptr;
+    QMenu* editMenu = nullptr;
+    QMenu* viewMenu = nullptr;
+    QMenu* toolsMenu = nullptr;
+    QMenu* helpMenu = nullptr;
+    QToolBar* toolBar = nullptr;
+
+    QAction* newSessionAction = nullptr;
+    QAction* openSessionAction = nullptr;
+    QAction* saveSessionAction = nullptr;
+    QAction* saveSessionAsAction = nullptr;
+    QAction* quitAction = nullptr;
+    QAction* recentSessionActions[MaxRecentShown] = {};
+    QAction* recentSessionsSeparator = nullptr;
+    QAction* selectAllAction = nullptr;
+    QAction* unselectAllAction = nullptr;
+    QAction* addDvrAction = nullptr;
+    QAction* editDvrAction = nullptr;
+    QAction* removeDvrAction = nullptr;
+    QAction* preferencesAction = nullptr;
+    QAction* settingsAction = nullptr;
+    QAction* showToolbarAction = nullptr;
+    QAction* showStatusbarAction = nullptr;
+    QAction* showDvrsAction = nullptr;
+    QAction* showSelectedAction = nullptr;
+    QAction* showAllAction = nullptr;
+    QAction* sequenceAction = nullptr;
+    QAction* sequenceAllAction = nullptr;
+    QAction* playbackToolAction = nullptr;
+    QAction* ipcToolAction = nullptr;
+    QAction* backupDownloadAction = nullptr;
+    QAction* aboutAction = nullptr;
+    QAction* sessionToolBarSeparator = nullptr;
+
+private:
+    void createActions(bool sessions);
+    void createMenus();
+    void createToolBar(bool sessions);
+
+    MainWindow* window;
+    CentralWidget* central;
+};
+
+#endif // MAINMENUS_H
