@@ -34,7 +34,8 @@ FACES = {
     # The live tabs, and the tool container the shell places in its left pane.
     "live": {"live/videodisplaywidget.h", "live/toolcontainerwidget.h"},
     "ipcam": {"ipcam/ipcwindow.h"},
-    "webui": {"webui/settingswindowcontainer.h"},
+    # Open Settings, which the shell gives the device list's selection.
+    "webui": {"webui/recordersettingslauncher.h", "webui/settingswindowcontainer.h"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)

@@ -6,7 +6,6 @@
 #include <QSplitter>
 
 #include "backup/backupdownloadmanager.h"
-#include "backup/downloadprogresswidget.h"
 #include "recorders/dvrtreewidgetmanager.h"
 #include "app/leftpanewidget.h"
 #include "app/mainwindow.h"

@@ -105,6 +105,11 @@ void BackupDownloadManager::showWindow()
 
 // --- requests ----------------------------------------------------------------------------
 
+DownloadProgressWidget* BackupDownloadManager::window() const
+{
+    return progressWindow;
+}
+
 bool BackupDownloadManager::holdsRecorder(DvrProxy* proxy)
 {
     if (!progressWindow || !progressWindow->isDownloadInProgress(proxy))

@@ -55,7 +55,7 @@ public:
     bool holdsRecorder(DvrProxy* proxy) override;
     void cancelAll() override;
     void clearBackupEventMap() override;
-    DownloadProgressWidget* window() const { return progressWindow; }
+    DownloadProgressWidget* window() const;
     void showWindow() override;
 
     // Milliseconds since the epoch on the recorder's clock for a local time,
