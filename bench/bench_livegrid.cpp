@@ -126,6 +126,7 @@ struct ThreadFigures {
     QString name;
     qint64 cpuNs = 0;
     qint64 switches = 0;   // voluntary and involuntary
+    qint64 involuntary = 0;
 };
 
 QByteArray readProc(const QString& path)
@@ -144,8 +145,13 @@ std::map<int, ThreadFigures> readThreads()
         t.name = QString::fromUtf8(readProc(base + QStringLiteral("/comm"))).trimmed();
         t.cpuNs = readProc(base + QStringLiteral("/schedstat")).split(' ').value(0).toLongLong();
         for (const QByteArray& line : readProc(base + QStringLiteral("/status")).split('\n')) {
-            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
-                t.switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+            const bool involuntary = line.startsWith("nonvoluntary_ctxt_switches:");
+            if (involuntary || line.startsWith("voluntary_ctxt_switches:")) {
+                const qint64 n = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+                t.switches += n;
+                if (involuntary)
+                    t.involuntary += n;
+            }
         }
         out[tid.toInt()] = t;
     }
@@ -167,14 +173,24 @@ struct Window {
     double cpuNs[GroupCount] = {};
     double switches[GroupCount] = {};
     double guiNs = 0;
-    // The program's CPU and switches by kind of thread (names without numbers).
-    std::map<QString, std::pair<double, double>> byKind;
+    // The program's CPU, switches and involuntary switches by kind of
+    // thread (names without numbers).
+    struct Kind {
+        double cpuNs = 0;
+        double switches = 0;
+        double involuntary = 0;
+    };
+    std::map<QString, Kind> byKind;
 };
 
 QString kindOf(const QString& name)
 {
     QString k = name;
     k.remove(QRegularExpression(QStringLiteral("[0-9]+")));
+    // Thread names are cut at 15 characters ("Camera-10-LowRe"): every
+    // stream thread counts as one kind.
+    if (k.startsWith(QLatin1String("Camera-")))
+        return QStringLiteral("streams");
     return k;
 }
 
@@ -186,13 +202,15 @@ Window difference(const std::map<int, ThreadFigures>& a, const std::map<int, Thr
         const auto start = a.find(tid);
         const qint64 cpu = end.cpuNs - (start == a.end() ? 0 : start->second.cpuNs);
         const qint64 sw = end.switches - (start == a.end() ? 0 : start->second.switches);
+        const qint64 inv = end.involuntary - (start == a.end() ? 0 : start->second.involuntary);
         const Group g = groupOf(end.name);
         w.cpuNs[g] += cpu;
         w.switches[g] += sw;
         if (g == Program) {
             auto& kind = w.byKind[tid == gui ? QStringLiteral("GUI thread") : kindOf(end.name)];
-            kind.first += cpu;
-            kind.second += sw;
+            kind.cpuNs += cpu;
+            kind.switches += sw;
+            kind.involuntary += inv;
         }
         if (tid == gui)
             w.guiNs = cpu;
@@ -503,9 +521,10 @@ int main(int argc, char** argv)
         << "  recorder thread (not counted): " << fmt(w.cpuNs[Recorder] / 1e9 / elapsed, 3) << " cores\n"
         << "  program per delivered frame, by thread:";
     for (const auto& [kind, figures] : w.byKind) {
-        if (deliveredTotal && figures.first / deliveredTotal >= 1000)
-            out << " " << kind << " " << fmt(figures.first / deliveredTotal / 1e3, 0) << " us/"
-                << fmt(figures.second / deliveredTotal, 2) << " sw;";
+        if (deliveredTotal && figures.cpuNs / deliveredTotal >= 1000)
+            out << " " << kind << " " << fmt(figures.cpuNs / deliveredTotal / 1e3, 0) << " us/"
+                << fmt(figures.switches / deliveredTotal, 2) << " sw (" << fmt(figures.involuntary / deliveredTotal, 2)
+                << " involuntary);";
     }
     out << "\n";
     out.flush();

@@ -61,7 +61,7 @@ ZeloConnectionManager::ZeloConnectionManager()
 void ZeloConnectionManager::attach(ZeloDvrProxy* proxy)
 {
     QMutexLocker lock(&proxiesMutex);
-    const QString key = proxy->uuid.toString();
+    const QString key = proxy->proxyId().toString();
     if (!proxies.contains(key)) {
         proxies.insert(key, proxy);
         connect(this, SIGNAL(notify()), proxy, SLOT(update()));
@@ -75,7 +75,7 @@ void ZeloConnectionManager::attach(ZeloDvrProxy* proxy)
 void ZeloConnectionManager::detach(ZeloDvrProxy* proxy)
 {
     QMutexLocker lock(&proxiesMutex);
-    const QString key = proxy->uuid.toString();
+    const QString key = proxy->proxyId().toString();
     if (proxies.remove(key) > 0)
         disconnect(this, SIGNAL(notify()), proxy, SLOT(update()));
     if (proxies.isEmpty()) {

@@ -1,38 +1,34 @@
 #ifndef ZELODVRPROXY_H
 #define ZELODVRPROXY_H
 
-// Locks of ZeloDvrProxy (none is held while a signal is emitted, and none
-// that a GUI-thread call takes is held across a recorder exchange):
+// The proxy is split into parts it owns, each with its own table of locks:
+// the command channel (zelocommandchannel.h: commandMutex, abortMutex), the
+// login session (zelorecordersession.h: sessionMutex), the camera inventory (zelocamerainventory.h: camerasMutex),
+// the stream registry (zelostreamregistry.h: streamsMutex,
+// frameQueueMutex), the recorder queries (zelorecorderqueries.h: timeMutex)
+// and the side channels (zelosidechannels.h: audioMutex, backupMutex).
+// Across the parts the order is: commandMutex first; camerasMutex,
+// streamsMutex and sessionMutex may be taken inside it; frameQueueMutex,
+// sessionMutex and timeMutex are innermost; audioMutex and backupMutex are
+// never held with commandMutex. None is held while a signal is emitted, and
+// none that a GUI-thread call takes is held across a recorder exchange.
 //
-// | lock           | guards                                                   | nesting                          |
-// |----------------|----------------------------------------------------------|----------------------------------|
-// | commandMutex   | the command channel: one exchange at a time              | first; camerasMutex, streamsMutex, |
-// |                | (proxy thread only)                                      | sessionMutex may be taken inside |
-// | camerasMutex   | `cameras` (records, thumbnails) and `dvrName`            | only a camera's thumbnailMutex   |
-// |                |                                                          | is taken inside                  |
-// | streamsMutex   | `streams` itself (the registry)                          | only a stream's wakeLock (its    |
-// |                |                                                          | wake-ups) is taken inside        |
-// | requestMutex   | `requests` (the queue)                                   | alone: nothing taken inside      |
-// | sessionMutex   | `loginSessionId` against readers on other threads        | innermost                        |
-// | audioMutex     | `audio`                                                  | before sessionMutex              |
-// | backupMutex    | `backup`, `backupJobsFollowed`                           | alone; never while the worker is |
-// |                |                                                          | joined or a signal is emitted    |
-// | abortMutex     | the wake-up of pauses when `destroyPending` is set       | alone                            |
+// Locks of ZeloDvrProxy itself:
+//
+// | lock         | guards              | nesting                  |
+// |--------------|---------------------|--------------------------|
+// | requestMutex | `requests` (queue)  | alone: nothing inside    |
 //
 // The connection state has no lock: it belongs to the proxy thread, and
 // other threads read its number (`connectionState`).
 
-#include <QDate>
-#include <QHash>
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QList>
-#include <QMap>
 #include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QUuid>
-#include <QWaitCondition>
 
 #include <atomic>
 #include <deque>
@@ -43,17 +39,19 @@
 #include "base/zeloenum.h"
 #include "streams/zelostreamowner.h"
 
-class QAbstractSocket;
-class QTcpSocket;
 class QThread;
-class QTimer;
-class ZeloCamera;
+class ZeloCameraInventory;
+class ZeloCommandChannel;
 class ZeloDvrState;
-class ZeloProcessAudioStream;
-class ZeloProcessBackup;
+class ZeloPlaybackSessions;
+class ZeloPtzControl;
+class ZeloRecorderQueries;
+class ZeloRecorderSession;
 class ZeloRequest;
+class ZeloSideChannels;
 class ZeloStreamBase;
 class ZeloStreamContextBase;
+class ZeloStreamRegistry;
 struct ZeloStreamRef;
 
 // The core-side handle on one recorder. It lives on a thread of its own (the
@@ -65,7 +63,8 @@ struct ZeloStreamRef;
 // that queue work for the proxy thread and return at once, getters that read
 // state under short locks and never wait on the network, and signals,
 // emitted on the proxy thread unless noted. Everything that blocks on the
-// recorder is private and runs on the proxy thread.
+// recorder lives in the parts the proxy owns (table at the top), out of the
+// GUI's reach, and runs on the proxy thread.
 //
 // A second, reduced kind (the one-argument constructor) only owns the RTSP
 // streams of directly viewed IP cameras: no lookup, no state, no requests.
@@ -213,14 +212,29 @@ public:
     // The login session id for the channels' own threads (audio, backup).
     QString currentLoginSessionId() const;
 
-    // Flags shared with the GUI-side recorder object, one word each: it reads
-    // the first four and sets the last two.
-    std::atomic<bool> loggedIn{false};
-    std::atomic<int> featureMask{1};
-    std::atomic<int> gmtOffsetSecs{0};
-    std::atomic<int> thumbnailIntervalSecs{120};
-    std::atomic<bool> paused{false};
-    std::atomic<bool> markedForDeletion{false};
+    // The link as the GUI-side recorder object and the channels see it.
+    bool isLoggedIn() const;
+    int features() const;   // Feature bits
+    int gmtOffsetSecs() const;
+    int thumbnailIntervalSecs() const;
+    // The recorder's time as its last answer gave it, and its version.
+    QString serverDateTime() const;
+    int serverMajorVersion() const;
+    int serverMinorVersion() const;
+    // All video of the recorder suspended (idle), set by the GUI.
+    void setPaused(bool paused);
+    bool isPaused() const;
+    // The GUI is removing the recorder: closes skip the recorder exchanges.
+    void markForDeletion();
+    // Whether the recorder is reached over a WAN, or in low-bandwidth mode
+    // (known before any request runs).
+    bool isServerOnWAN() const;
+    // The key of the proxy with the connection manager.
+    QUuid proxyId() const { return uuid; }
+    // The audio channel and the backup worker, while they exist.
+    bool hasAudioChannel() const;
+    bool audioChannelRunning() const;
+    bool hasBackupWorker() const;
 
     // === Pure helpers (any thread) ====================================================
     static eErrorType checkServerVersionCompatibility(int major, int minor, int build, unsigned int& features);
@@ -242,7 +256,10 @@ public:
     // `ip` is not a valid IPv4 address (it comes from the network).
     static QString ipCameraUrl(const QString& ip, eResolutionType res);
     // Whether an address lies outside this machine's networks.
-    bool isServerIpAddrWAN(const QString& serverAddress);
+    static bool isServerIpAddrWAN(const QString& serverAddress);
+    // A recorder's playback location as a full RTSP address on the
+    // recorder's own host; empty when it names another host.
+    QString completePlaybackUrl(const QString& location) const;
 
     // Settings tests change (process-wide).
     static void setIpCameraRtspPort(quint16 port);   // 554 unless a test changes it
@@ -316,10 +333,14 @@ public:
     // read back to back; each stream's sendFrame gets its answer.
     void queueFrameRequest(int cameraNumber, eResolutionType res, bool spspps, QString hKey);
 
+    // Proxy thread: a stream that stops pauses its playback context at
+    // once (the context is one of the stream's).
+    void pausePlaybackNow(ZeloStreamBase* stream, ZeloStreamContextBase* context);
+
     // The face a stream's run loop sees (any thread).
-    bool ownerOnline() const override { return loggedIn; }
-    bool ownerPaused() const override { return paused; }
-    QString ownerHost() const override { return host; }
+    bool ownerOnline() const override { return isLoggedIn(); }
+    bool ownerPaused() const override { return isPaused(); }
+    QString ownerHost() const override;
     QString ownerName() const override { return objectName(); }
     quint16 takeStreamPort() override { return getFreePort(); }
     void returnStreamPort(quint16 port) override { releasePort(port); }
@@ -333,39 +354,10 @@ private slots:
     // Proxy thread.
     void update();   // the connection manager's tick
     void updateBackupProcessReConnection();
-    void processNetworkError();
-    eErrorType updateThumbnails();
     void checkIfHostIsOnWAN(QHostInfo hInfo);
     void executeRequest();
 
 private:
-    // The request objects call the handlers; the connection manager keys the
-    // proxy by `uuid`. The stream classes still reach the host, the camera
-    // names and the pause of playback on the proxy thread directly.
-    friend class ZeloRequestConnect;
-    friend class ZeloRequestDestroyProxy;
-    friend class ZeloRequestSetupThumbnailUpdate;
-    friend class ZeloRequestGetRecordedDates;
-    friend class ZeloRequestSetupStream;
-    friend class ZeloRequestCloseStream;
-    friend class ZeloRequestEnableStream;
-    friend class ZeloRequestPlayback;
-    friend class ZeloRequestExecuteAPTZCommand;
-    friend class ZeloRequestExecuteePTZChangeResCommand;
-    friend class ZeloRequestGetHTTPPort;
-    friend class ZeloRequestGetActivityGraph;
-    friend class ZeloRequestGetEstimatedBackupSize;
-    friend class ZeloRequestBackupCancel;
-    friend class ZeloConnectionManager;
-    friend class ZeloStreamBase;
-    friend class ZeloStreamCustom;
-    friend class ZeloStreamRTSP;
-    // White-box checks of the suites.
-    friend class TestZeloDvrProxy;
-    friend class TestZeloQueries;
-    friend class TestZeloAudio;
-    friend class TestZeloBackup;
-    friend class TestZeloStreamRtsp;
     // The connection was lost (closed, reset, or a reply broke the
     // framing), or a connect failed on the network: reconnect at once, then
     // after 0.5 s, doubling while it keeps failing, up to the housekeeping
@@ -373,28 +365,6 @@ private:
     // reaches the tick: the tick itself retries from then on.
     void reconnectSoon(bool afterFailedConnect = false);
     static const int kFirstReconnectPauseMs = 500;
-    int reconnectAttempts = 0;       // proxy thread; reset by a good frame or poll
-    bool reconnectScheduled = false; // proxy thread
-
-    // Frame pulls waiting for the proxy thread.
-    struct FramePull {
-        int cameraNumber;
-        eResolutionType res;
-        bool spspps;
-        QString hKey;
-    };
-    QMutex frameQueueMutex;          // guards frameQueue; innermost
-    QList<FramePull> frameQueue;
-    void serveFrameRequests();
-    eErrorType frameRequestLine(int cameraNumber, eResolutionType res, bool spspps, const QString& playbackSessionId,
-                                QString& command, QString& request);
-    void logFrameRequest(const QString& request);
-    // Reads one frame reply (the caller holds commandMutex); `channelBroken`
-    // tells that no further reply can be read on this connection, and
-    // `nothingToSend` that the recorder had no frame.
-    eErrorType readFrameReply(const QString& command, int cameraNumber, unsigned char** data, int& length,
-                              bool moreFollow, bool& channelBroken, bool* nothingToSend = nullptr);
-
 
     // --- request queue (any thread posts, the proxy thread runs) -------------------
     void postRequest(std::unique_ptr<ZeloRequest> request, bool front = false);
@@ -404,10 +374,10 @@ private:
                       ePlaybackSpeedType speed = ZeloEnum::SPEED_UNCHANGED, qint64 timeMsec = 0,
                       eTimeSeekType seekType = ZeloEnum::SEEK_NONE, const QString& tileId = QString(),
                       uint count = 0);
-    // Any thread: the reference of a registered stream (empty when `stream`
-    // is not registered). Proxy thread: the stream a reference names, or null.
     ZeloStreamRef streamRef(const ZeloStreamBase* stream) const;
-    ZeloStreamBase* resolveStream(const ZeloStreamRef& ref) const;
+
+    // The parts, for both kinds of proxy (constructors).
+    void makeParts(QString host, QString port, QString user, QString password, QString deviceName);
 
     // --- lifecycle (proxy thread) --------------------------------------------------
     eErrorType doConnect();
@@ -421,173 +391,28 @@ private:
     void abandonConnect(bool loggedInThisAttempt);
     void setState(ZeloDvrState* next);
     void disconnectFromHost();
-    eErrorType doSetupThumbnailUpdate();
-    void doUpdateThumbnailUpdateIntervalSecs(int secs);
     eErrorType doDestroy();
-    void destroyStreams();
     void cleanUp();
-    void doGetDVRRecordedDates();
-    bool isServerOnWAN();
-    ZeloChannel::AbortCheck abortCheck() const;
-    bool sleepUnlessDestroyed(int ms);
-    // Stores a server-time answer (text and offset).
-    void storeServerTime(const QString& timeText, int offsetMinutes);
-
-    // --- command channel (proxy thread) -----------------------------------------
-    bool connectToHost();
-    eErrorType serverVersionApi();
-    eErrorType loginApi(QString user, QString password);
-    eErrorType loginApi();
-    eErrorType logoutApi();
-    eErrorType dvrNameApi(QString& name);
-    eErrorType getServerDateTimeApi(QString& timeText, QString& dateText, int& gmtOffsetMinutes);
-    QString getRecordedDatesAPI();
-    // One exchange with a text reply; the caller holds commandMutex and has
-    // checked the preconditions. `reply` is the received line.
-    eErrorType exchangeText(const QString& request, int bufferSize, QByteArray& reply, bool debugLines = true);
-    // Precondition of every command but version and login: 0, 6 or 11.
-    eErrorType checkSession(bool needSession = true) const;
-    bool sendRequest(const QString& request);
-    void logSendLine(const QString& request);
-    void logInvalid(const QString& command, const QByteArray& reply, bool commandInLiteral);
-    // One text exchange under the command mutex: session checks, the request,
-    // its echo and at least `minTokens` tokens.
-    eErrorType simpleCommand(const QString& command, const QString& request, int minTokens,
-                             QStringList* tokens = nullptr, QByteArray* rawReply = nullptr);
-    // The request line of a per-camera command, or an empty string when the
-    // camera is not listed.
-    QString cameraCommand(const QString& command, int resolutionField, int cameraNumber);
-    eErrorType issueGatedCommand(QString command, QString requestLine, bool gateOk, const char* gateText);
-    void setLoginSessionId(const QString& sid);
-
-    // --- cameras and thumbnails (proxy thread) ------------------------------------
-    eErrorType getDvrCamerasApi();
-    void sendCameraChangeSignals(bool isDvrOffline);
-    eErrorType cameraThumbnailApi(int cameraNumber, uchar** data, int& length);
-    void updateMissingThumbnails();
-    // One field of a listed camera read under camerasMutex, or `fallback`.
-    template <typename T, typename Read>
-    T readCamera(int cameraNumber, T fallback, Read read);
-
-    // --- streams (proxy thread) ------------------------------------------------------
-    void closeStreamAsyncPrio(int cameraNumber, eResolutionType res);
-    ZeloStreamBase* setupStream(int cameraNumber, eResolutionType res, QUuid id, bool playback, bool framePull);
-    eErrorType doSetupStream(int cameraNumber, eResolutionType res, QUuid id, bool playback, bool framePull);
-    eErrorType closeStream(ZeloStreamBase* stream);
-    eErrorType closeStream(int cameraNumber, eResolutionType res);
-    eErrorType doCloseStream(int cameraNumber, eResolutionType res);
-    eErrorType doEnableStream(ZeloStreamBase* stream, bool enable);
-    void streamListForCamera(int cameraNumber, QList<ZeloStreamBase*>& list);
-    eErrorType startStreamApi(int cameraNumber, eResolutionType res, ZeloEnum::eStreamApiType apiType, QString& url);
-    eErrorType getStreamParamsApi(int cameraNumber, eResolutionType res, ZeloEnum::eVideoEncoderType& codec);
-    eErrorType stopStreamApi(int cameraNumber, eResolutionType res, ZeloEnum::eStreamApiType apiType);
-    eErrorType closePlaybackStreamApi(QString playbackSessionId);
-    eErrorType getFrameApi(int cameraNumber, eResolutionType res, bool spspps, unsigned char** data, int& length,
-                           QString playbackSessionId);
-    QString streamLogName(ZeloStreamBase* stream) const;
-
-    // --- playback (proxy thread) -----------------------------------------------------
-    eErrorType doSetupPlayback(ZeloStreamBase* stream, ePlaybackSpeedType speed, qint64 timeMsec,
-                               eTimeSeekType seekType, QString tileID);
-    eErrorType doChangePlayback(ZeloStreamBase* stream, ZeloStreamContextBase* context, ePlaybackSpeedType speed,
-                                qint64 timeMsec, eTimeSeekType seekType);
-    eErrorType doPausePlayback(ZeloStreamBase* stream, ZeloStreamContextBase* context);
-    eErrorType doAdvanceFramePlayback(ZeloStreamBase* stream, ZeloStreamContextBase* context, unsigned int count);
-    eErrorType doClosePlayback(ZeloStreamBase* stream, ZeloStreamContextBase* context);
-    eErrorType doGetCurrentPlaybackTime(ZeloStreamBase* stream, QString sessionId);
-    eErrorType doRestorePlayback(ZeloStreamBase* stream, ZeloStreamContextBase* context);
-    eErrorType openPlaybackStreamApi(int cameraNumber, eResolutionType res, bool framePull, QString& sessionId,
-                                     QString& url);
-    eErrorType startPlaybackStreamApi(QString sessionId, ePlaybackSpeedType speed, long long timeMsec,
-                                      eTimeSeekType seekType);
-    eErrorType frameAdvancePlaybackStreamApi(QString sessionId, unsigned int count);
-    eErrorType getPlaybackParamsApi(QString sessionId, long long& positionMsec, int& speed,
-                                    ZeloEnum::eVideoEncoderType& codec);
-    eErrorType getCurrentPlaybackTimeApi(QString sessionId, long long& positionMsec);
-    // Sends start_play_streaming when speed or seek type is given; the speed
-    // actually sent, or -1 when nothing was sent.
-    eErrorType startWithTable(const QString& sessionId, int speed, qint64 timeMsec, int seekType, int& sentSpeed);
-    // A recorder's playback location as a full RTSP address on the
-    // recorder's own host; empty when it names another host.
-    QString completePlaybackUrl(const QString& location) const;
-
-    // --- PTZ and ePTZ resolution (proxy thread) ----------------------------------------
-    eErrorType doExecuteAPTZCommand(int cameraNumber, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op,
-                                    int preset);
-    eErrorType doExecuteEPTZChangeResCommand(eResolutionType res, int cameraNumber, QString cameraName);
-    eErrorType IssueAPTZCommandApi(QString command, QString requestLine);
-    eErrorType IssueEPTZCommandApi(QString command, QString requestLine);
-
-    // --- queries (proxy thread) ----------------------------------------------------------
-    void doGetDVRHTTPPort();
-    eErrorType doGetActivityGraphData(ZeloStreamBase* stream, int cameraNumber, long long startTime,
-                                      int durationSecs, int samples);
-    eErrorType doGetBackupEstimateSize(long long cameraBitMask, int eventIndex, long long time, int durationSecs);
-    eErrorType doBackupCancel(QString backupSessionId);
-    // The web port as the recorder reports it (1..65535 as text), empty on
-    // any failure.
-    QString getHTTPPortAPI();
-    // On success *data is a new[] buffer of `length` bytes that the caller owns.
-    eErrorType getCameraActivityApi(int cameraNumber, long long startTime, int durationSecs, int samples,
-                                    unsigned char** data, int& length);
-    eErrorType getBackupEstimateSizeApi(long long cameraBitMask, long long time, int durationSecs, long long& size);
-    eErrorType backupCancelApi(QString backupSessionId, int& result);
-    // The web-port probes: one attempt, a pause, one more attempt.
-    bool checkTCPSocketConnection(QHostAddress address, quint16 port);
-    bool connectToHostDVR(QHostAddress address, quint16 port);
-
-    // --- audio and backup channels -----------------------------------------------------
-    // Teardown on the proxy thread (disconnect and destroy).
-    void deleteAudioChannel();
-    void deleteBackupWorker();
-    // After a connect: tell the backup worker, a little later, that the
-    // recorder is back.
-    void armBackupRestore();
-    // The worker's signals reach these on the worker's thread; only the
-    // jobs the GUI still follows get through to the proxy's signals.
-    bool backupRelayOpen(bool ending);
-    void relayFileEstimation(QString fileName, qlonglong estimateSize);
-    void relayGenerationProgress(int percent);
-    void relayDownloadProgress(qlonglong downloadSize);
-    void relayCameraCompleted();
-    void relayBackupCompleted();
-    void relayNetworkError();
-    void relayOperationFailed(int errorCode);
 
     // === Fields ==========================================================================
-    // Set by the constructor, then read-only (the host lookup, which reports
-    // before any request runs, replaces `host` on the proxy thread).
-    QString host;
-    QString port;
-    QString deviceName;
+    // Set by the constructor, then read-only.
     QUuid uuid;
     bool lowBandwidth = false;
     const bool recorderKind = false;   // false: the IP-camera proxy
     std::unique_ptr<QThread> proxyThread;
+    // The parts, made by the constructor and gone with the proxy. Each
+    // header tells which thread may call what.
+    std::unique_ptr<ZeloCommandChannel> channel;
+    std::unique_ptr<ZeloRecorderSession> session;
+    std::unique_ptr<ZeloCameraInventory> inventory;
+    std::unique_ptr<ZeloStreamRegistry> registry;
+    std::unique_ptr<ZeloPlaybackSessions> playback;
+    std::unique_ptr<ZeloPtzControl> ptz;
+    std::unique_ptr<ZeloRecorderQueries> queries;
+    std::unique_ptr<ZeloSideChannels> sideChannels;
     // Proxy thread only.
     QString lookupHostName;
-    QString user;
-    QString password;
-    QString serverDateTime;
-    int serverMajor = 0;
-    int serverMinor = 0;
-    int serverBuild = 0;
-    QTcpSocket* socket = nullptr;
-    bool connected = false;
-    bool firstConnect = true;
-    bool networkErrorPending = false;
-    bool errorLogged = false;
-    int lastLoggedError = 0;
-    bool versionChanged = false;
-    int compatibilityCode = 0;
-    bool reconnecting = false;
-    int rejectedCameraListCount = 0;
-    QList<int> addedCameras;
-    QList<int> removedCameras;
-    QList<int> nameChangedCameras;
-    QList<int> statusChangedCameras;
-    QList<int> permissionChangedCameras;
-    QTimer* thumbnailTimer = nullptr;
+    bool reconnectScheduled = false;
     ZeloDvrState* state = nullptr;
     QHostAddress address;
     QHostInfo hostInfo;
@@ -595,29 +420,9 @@ private:
     // Written on the proxy thread, read anywhere.
     std::atomic<int> stateNumber{-1};
     std::atomic<bool> isWAN{false};
-    std::atomic<bool> lookupDone{false};
-    // Set by the destructor (under abortMutex, with a wake-up), read anywhere.
-    std::atomic<bool> destroyPending{false};
-    // Under their locks (table at the top).
-    QMutex commandMutex;
-    mutable QMutex camerasMutex;
-    QMap<int, ZeloCamera*> cameras;
-    QString dvrName;
-    mutable QMutex streamsMutex;
-    QHash<QString, ZeloStreamBase*> streams;
+    // Under requestMutex (table at the top).
     QMutex requestMutex;
     std::deque<std::unique_ptr<ZeloRequest>> requests;
-    // loginSessionId: written on the proxy thread under the lock; the proxy
-    // thread reads it without.
-    mutable QMutex sessionMutex;
-    QString loginSessionId;
-    QMutex audioMutex;
-    ZeloProcessAudioStream* audio = nullptr;
-    QMutex backupMutex;
-    ZeloProcessBackup* backup = nullptr;
-    QList<quint64> backupJobsFollowed;   // numbers of jobs whose signals pass
-    QMutex abortMutex;
-    QWaitCondition abortWake;
 };
 
 #endif // ZELODVRPROXY_H

@@ -211,7 +211,7 @@ void ZeloProcessBackup::backupVideoForCamera(qlonglong cameraBitMask, qlonglong 
         return;
 
     do {
-        if (!proxy || !proxy->loggedIn) {
+        if (!proxy || !proxy->isLoggedIn()) {
             QLOG_ERROR() << "start backup video API has failed with empty session ID";
             processBackupOperationFailed(BACKUP_ERR_OFFLINE);
             break;
@@ -515,7 +515,7 @@ bool ZeloProcessBackup::ConnectToHost()
     if (connected && socket && socket->state() == QAbstractSocket::ConnectedState)
         return true;
     connected = false;
-    if (!proxy || !proxy->loggedIn)
+    if (!proxy || !proxy->isLoggedIn())
         return false;
     // A fresh socket for every attempt, so its error tells about this one.
     delete socket;
@@ -544,7 +544,7 @@ void ZeloProcessBackup::DisconnectFromHost()
 
 void ZeloProcessBackup::CheckForConnection()
 {
-    if (socket && proxy && proxy->loggedIn) {
+    if (socket && proxy && proxy->isLoggedIn()) {
         const QAbstractSocket::SocketError e = socket->error();
         const bool transient = e == QAbstractSocket::UnknownSocketError || e == QAbstractSocket::SocketTimeoutError
             || e == QAbstractSocket::RemoteHostClosedError || e == QAbstractSocket::NetworkError;

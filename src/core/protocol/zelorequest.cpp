@@ -1,30 +1,16 @@
 #include "protocol/zelorequest.h"
 
-#include "protocol/zelodvrproxy.h"
+#include "protocol/zeloplaybacksessions.h"
+#include "protocol/zeloptzcontrol.h"
+#include "protocol/zelorecorderqueries.h"
+#include "protocol/zelosidechannels.h"
 #include "streams/zelostreambase.h"
 #include "streams/zelostreamcontext.h"
-
-int ZeloRequestConnect::execute()
-{
-    proxy->doConnect();
-    return 0;
-}
-
-int ZeloRequestDestroyProxy::execute()
-{
-    proxy->doDestroy();
-    return 0;
-}
-
-int ZeloRequestSetupThumbnailUpdate::execute()
-{
-    proxy->doSetupThumbnailUpdate();
-    return 0;
-}
+#include "protocol/zelostreamregistry.h"
 
 int ZeloRequestGetRecordedDates::execute()
 {
-    proxy->doGetDVRRecordedDates();
+    queries->doGetDVRRecordedDates();
     return 0;
 }
 
@@ -40,32 +26,33 @@ int ZeloRequestStopStream::execute()
 
 int ZeloRequestSetupStream::execute()
 {
-    return proxy->doSetupStream(cameraNumber, res, id, playback, framePull);
+    return registry->doSetupStream(cameraNumber, res, id, playback, framePull);
 }
 
 int ZeloRequestCloseStream::execute()
 {
-    return proxy->doCloseStream(cameraNumber, res);
+    return registry->doCloseStream(cameraNumber, res);
 }
 
-ZeloRequestEnableStream::ZeloRequestEnableStream(ZeloDvrProxy* p, ZeloStreamRef s, bool e)
-    : proxy(p), stream(std::move(s)), enable(e)
+ZeloRequestEnableStream::ZeloRequestEnableStream(ZeloStreamRegistry* r, ZeloStreamRef s, bool e)
+    : registry(r), stream(std::move(s)), enable(e)
 {
 }
 
 int ZeloRequestEnableStream::execute()
 {
-    ZeloStreamBase* s = proxy->resolveStream(stream);
+    ZeloStreamBase* s = registry->resolveStream(stream);
     if (!s)
         return ZeloEnum::ERR_STREAM_NOT_FOUND;
-    return proxy->doEnableStream(s, enable);
+    // The recorder has no "disable": a stream is only ever started here.
+    return registry->doEnableStream(s);
 }
 
-ZeloRequestPlayback::ZeloRequestPlayback(Kind k, ZeloDvrProxy* p, ZeloStreamRef s, ZeloStreamContextBase* c,
-                                         ZeloEnum::ePlaybackSpeedType sp, qint64 t, ZeloEnum::eTimeSeekType st,
-                                         QString tx, unsigned int n)
-    : kind(k), proxy(p), stream(std::move(s)), context(c), speed(sp), timeMsec(t), seekType(st), text(std::move(tx)),
-      count(n)
+ZeloRequestPlayback::ZeloRequestPlayback(Kind k, ZeloPlaybackSessions* p, ZeloStreamRegistry* r, ZeloStreamRef s,
+                                         ZeloStreamContextBase* c, ZeloEnum::ePlaybackSpeedType sp, qint64 t,
+                                         ZeloEnum::eTimeSeekType st, QString tx, unsigned int n)
+    : kind(k), sessions(p), registry(r), stream(std::move(s)), context(c), speed(sp), timeMsec(t), seekType(st),
+      text(std::move(tx)), count(n)
 {
 }
 
@@ -84,43 +71,45 @@ int ZeloRequestPlayback::getType() const
 
 int ZeloRequestPlayback::execute()
 {
-    ZeloStreamBase* s = proxy->resolveStream(stream);
+    ZeloStreamBase* s = registry->resolveStream(stream);
     if (!s)
         return ZeloEnum::ERR_STREAM_NOT_FOUND;
     if (kind == Setup)
-        return proxy->doSetupPlayback(s, speed, timeMsec, seekType, text);
+        return sessions->doSetupPlayback(s, speed, timeMsec, seekType, text);
     if (!s->hasContext(context))
         return ZeloEnum::ERR_PLAYBACK_CONTEXT_NOT_FOUND;
     // The stream vouches for the context now, and contexts are only deleted
     // on this thread.
     auto* ctx = const_cast<ZeloStreamContextBase*>(context);
     switch (kind) {
-    case Change: return proxy->doChangePlayback(s, ctx, speed, timeMsec, seekType);
-    case Close: return proxy->doClosePlayback(s, ctx);
-    case Pause: return proxy->doPausePlayback(s, ctx);
-    case Advance: return proxy->doAdvanceFramePlayback(s, ctx, count);
-    case CurrentTime: return proxy->doGetCurrentPlaybackTime(s, ctx->sessionId);
+    case Change: return sessions->doChangePlayback(s, ctx, speed, timeMsec, seekType);
+    case Close: return sessions->doClosePlayback(s, ctx);
+    case Pause: return sessions->doPausePlayback(s, ctx);
+    case Advance: return sessions->doAdvanceFramePlayback(s, ctx, count);
+    case CurrentTime: return sessions->doGetCurrentPlaybackTime(s, ctx->sessionId);
     default: return 0;
     }
 }
 
 int ZeloRequestExecuteAPTZCommand::execute()
 {
-    return proxy->doExecuteAPTZCommand(cameraNumber, dir, op, preset);
+    return ptz->doExecuteAPTZCommand(cameraNumber, dir, op, preset);
 }
 
-ZeloRequestExecuteePTZChangeResCommand::ZeloRequestExecuteePTZChangeResCommand(ZeloDvrProxy* p, ZeloEnum::eResolutionType r,
-                                                                               int cam, QString name, ZeloStreamRef s,
-                                                                               int prev)
-    : proxy(p), res(r), cameraNumber(cam), cameraName(std::move(name)), stream(std::move(s)), previous(prev)
+ZeloRequestExecuteePTZChangeResCommand::ZeloRequestExecuteePTZChangeResCommand(ZeloPtzControl* p,
+                                                                               ZeloStreamRegistry* r,
+                                                                               ZeloEnum::eResolutionType res, int cam,
+                                                                               QString name, ZeloStreamRef s, int prev)
+    : ptz(p), registry(r), res(res), cameraNumber(cam), cameraName(std::move(name)), stream(std::move(s)),
+      previous(prev)
 {
 }
 
 int ZeloRequestExecuteePTZChangeResCommand::execute()
 {
-    const int err = proxy->doExecuteEPTZChangeResCommand(res, cameraNumber, cameraName);
+    const int err = ptz->doExecuteEPTZChangeResCommand(res, cameraNumber, cameraName);
     if (err != ZeloEnum::ERR_NONE && previous >= 0) {
-        if (ZeloStreamBase* s = proxy->resolveStream(stream))
+        if (ZeloStreamBase* s = registry->resolveStream(stream))
             s->eptzResolutionChangeFailed(int(res), previous);
     }
     return err;
@@ -130,30 +119,32 @@ int ZeloRequestExecuteePTZChangeResCommand::execute()
 
 int ZeloRequestGetHTTPPort::execute()
 {
-    proxy->doGetDVRHTTPPort();
+    queries->doGetDVRHTTPPort();
     return 0;
 }
 
-ZeloRequestGetActivityGraph::ZeloRequestGetActivityGraph(ZeloDvrProxy* p, ZeloStreamRef s, int cam, qint64 start,
-                                                         int duration, int count)
-    : proxy(p), stream(std::move(s)), cameraNumber(cam), startTime(start), durationSecs(duration), samples(count)
+ZeloRequestGetActivityGraph::ZeloRequestGetActivityGraph(ZeloRecorderQueries* q, ZeloStreamRegistry* r,
+                                                         ZeloStreamRef s, int cam, qint64 start, int duration,
+                                                         int samples)
+    : queries(q), registry(r), stream(std::move(s)), cameraNumber(cam), startTime(start), durationSecs(duration),
+      samples(samples)
 {
 }
 
 int ZeloRequestGetActivityGraph::execute()
 {
-    ZeloStreamBase* s = proxy->resolveStream(stream);
+    ZeloStreamBase* s = registry->resolveStream(stream);
     if (!s)
         return ZeloEnum::ERR_STREAM_NOT_FOUND;
-    return proxy->doGetActivityGraphData(s, cameraNumber, startTime, durationSecs, samples);
+    return queries->doGetActivityGraphData(s, cameraNumber, startTime, durationSecs, samples);
 }
 
 int ZeloRequestGetEstimatedBackupSize::execute()
 {
-    return proxy->doGetBackupEstimateSize(cameraMask, eventIndex, time, durationSecs);
+    return queries->doGetBackupEstimateSize(cameraMask, eventIndex, time, durationSecs);
 }
 
 int ZeloRequestBackupCancel::execute()
 {
-    return proxy->doBackupCancel(backupSessionId);
+    return channels->doBackupCancel(backupSessionId);
 }

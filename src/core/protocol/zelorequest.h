@@ -9,9 +9,13 @@
 
 #include "base/zeloenum.h"
 
-class ZeloDvrProxy;
+class ZeloPlaybackSessions;
+class ZeloPtzControl;
+class ZeloRecorderQueries;
+class ZeloSideChannels;
 class ZeloStreamBase;
 class ZeloStreamContextBase;
+class ZeloStreamRegistry;
 
 // A stream named by a request. The posting side fills it only while the
 // proxy's registry vouches for the stream (the pointer it was handed is
@@ -76,44 +80,14 @@ private:
     std::function<int()> work;
 };
 
-class ZeloRequestConnect : public ZeloRequest
-{
-public:
-    explicit ZeloRequestConnect(ZeloDvrProxy* proxy) : proxy(proxy) {}
-    int execute() override;
-    int getType() const override { return TYPE_CONNECT; }
-private:
-    ZeloDvrProxy* proxy;
-};
-
-class ZeloRequestDestroyProxy : public ZeloRequest
-{
-public:
-    explicit ZeloRequestDestroyProxy(ZeloDvrProxy* proxy) : proxy(proxy) {}
-    int execute() override;
-    int getType() const override { return TYPE_DESTROY_PROXY; }
-private:
-    ZeloDvrProxy* proxy;
-};
-
-class ZeloRequestSetupThumbnailUpdate : public ZeloRequest
-{
-public:
-    explicit ZeloRequestSetupThumbnailUpdate(ZeloDvrProxy* proxy) : proxy(proxy) {}
-    int execute() override;
-    int getType() const override { return TYPE_SETUP_THUMBNAIL_UPDATE; }
-private:
-    ZeloDvrProxy* proxy;
-};
-
 class ZeloRequestGetRecordedDates : public ZeloRequest
 {
 public:
-    explicit ZeloRequestGetRecordedDates(ZeloDvrProxy* proxy) : proxy(proxy) {}
+    explicit ZeloRequestGetRecordedDates(ZeloRecorderQueries* queries) : queries(queries) {}
     int execute() override;
     int getType() const override { return TYPE_GET_RECORDED_DATES; }
 private:
-    ZeloDvrProxy* proxy;
+    ZeloRecorderQueries* queries;
 };
 
 class ZeloRequestStartStream : public ZeloRequest
@@ -143,13 +117,13 @@ private:
 class ZeloRequestSetupStream : public ZeloRequest
 {
 public:
-    ZeloRequestSetupStream(ZeloDvrProxy* proxy, int cameraNumber, ZeloEnum::eResolutionType res, QUuid id,
+    ZeloRequestSetupStream(ZeloStreamRegistry* registry, int cameraNumber, ZeloEnum::eResolutionType res, QUuid id,
                            bool playback, bool framePull)
-        : proxy(proxy), cameraNumber(cameraNumber), res(res), id(id), playback(playback), framePull(framePull) {}
+        : registry(registry), cameraNumber(cameraNumber), res(res), id(id), playback(playback), framePull(framePull) {}
     int execute() override;
     int getType() const override { return TYPE_SETUP_STREAM; }
 private:
-    ZeloDvrProxy* proxy;
+    ZeloStreamRegistry* registry;
     int cameraNumber;
     ZeloEnum::eResolutionType res;
     QUuid id;
@@ -160,12 +134,12 @@ private:
 class ZeloRequestCloseStream : public ZeloRequest
 {
 public:
-    ZeloRequestCloseStream(ZeloDvrProxy* proxy, int cameraNumber, ZeloEnum::eResolutionType res)
-        : proxy(proxy), cameraNumber(cameraNumber), res(res) {}
+    ZeloRequestCloseStream(ZeloStreamRegistry* registry, int cameraNumber, ZeloEnum::eResolutionType res)
+        : registry(registry), cameraNumber(cameraNumber), res(res) {}
     int execute() override;
     int getType() const override { return TYPE_CLOSE_STREAM; }
 private:
-    ZeloDvrProxy* proxy;
+    ZeloStreamRegistry* registry;
     int cameraNumber;
     ZeloEnum::eResolutionType res;
 };
@@ -173,11 +147,11 @@ private:
 class ZeloRequestEnableStream : public ZeloRequest
 {
 public:
-    ZeloRequestEnableStream(ZeloDvrProxy* proxy, ZeloStreamRef stream, bool enable);
+    ZeloRequestEnableStream(ZeloStreamRegistry* registry, ZeloStreamRef stream, bool enable);
     int execute() override;
     int getType() const override { return TYPE_ENABLE_STREAM; }
 private:
-    ZeloDvrProxy* proxy;
+    ZeloStreamRegistry* registry;
     ZeloStreamRef stream;
     bool enable;
 };
@@ -191,7 +165,7 @@ class ZeloRequestPlayback : public ZeloRequest
 {
 public:
     enum Kind { Setup, Change, Close, Pause, Advance, CurrentTime };
-    ZeloRequestPlayback(Kind kind, ZeloDvrProxy* proxy, ZeloStreamRef stream, ZeloStreamContextBase* context,
+    ZeloRequestPlayback(Kind kind, ZeloPlaybackSessions* sessions, ZeloStreamRegistry* registry, ZeloStreamRef stream, ZeloStreamContextBase* context,
                         ZeloEnum::ePlaybackSpeedType speed = ZeloEnum::SPEED_UNCHANGED, qint64 timeMsec = 0,
                         ZeloEnum::eTimeSeekType seekType = ZeloEnum::SEEK_NONE, QString text = QString(),
                         unsigned int count = 0);
@@ -199,7 +173,8 @@ public:
     int getType() const override;
 private:
     Kind kind;
-    ZeloDvrProxy* proxy;
+    ZeloPlaybackSessions* sessions;
+    ZeloStreamRegistry* registry;
     ZeloStreamRef stream;
     const ZeloStreamContextBase* context;   // compared only, until the stream vouches for it
     ZeloEnum::ePlaybackSpeedType speed;
@@ -212,13 +187,13 @@ private:
 class ZeloRequestExecuteAPTZCommand : public ZeloRequest
 {
 public:
-    ZeloRequestExecuteAPTZCommand(ZeloDvrProxy* proxy, int cameraNumber, ZeloEnum::ePTZDirType dir,
+    ZeloRequestExecuteAPTZCommand(ZeloPtzControl* ptz, int cameraNumber, ZeloEnum::ePTZDirType dir,
                                   ZeloEnum::ePTZCmdOpCntrl op, int preset)
-        : proxy(proxy), dir(dir), op(op), cameraNumber(cameraNumber), preset(preset) {}
+        : ptz(ptz), dir(dir), op(op), cameraNumber(cameraNumber), preset(preset) {}
     int execute() override;
     int getType() const override { return TYPE_EXECUTE_APTZ; }
 private:
-    ZeloDvrProxy* proxy;
+    ZeloPtzControl* ptz;
     ZeloEnum::ePTZDirType dir;
     ZeloEnum::ePTZCmdOpCntrl op;
     int cameraNumber;
@@ -228,12 +203,13 @@ private:
 class ZeloRequestExecuteePTZChangeResCommand : public ZeloRequest
 {
 public:
-    ZeloRequestExecuteePTZChangeResCommand(ZeloDvrProxy* proxy, ZeloEnum::eResolutionType res, int cameraNumber,
+    ZeloRequestExecuteePTZChangeResCommand(ZeloPtzControl* ptz, ZeloStreamRegistry* registry, ZeloEnum::eResolutionType res, int cameraNumber,
                                            QString cameraName, ZeloStreamRef stream, int previous);
     int execute() override;
     int getType() const override { return TYPE_EXECUTE_EPTZ_CHANGE_RES; }
 private:
-    ZeloDvrProxy* proxy;
+    ZeloPtzControl* ptz;
+    ZeloStreamRegistry* registry;
     ZeloEnum::eResolutionType res;
     int cameraNumber;
     QString cameraName;
@@ -246,11 +222,11 @@ private:
 class ZeloRequestGetHTTPPort : public ZeloRequest
 {
 public:
-    explicit ZeloRequestGetHTTPPort(ZeloDvrProxy* proxy) : proxy(proxy) {}
+    explicit ZeloRequestGetHTTPPort(ZeloRecorderQueries* queries) : queries(queries) {}
     int execute() override;
     int getType() const override { return TYPE_GET_HTTP_PORT; }
 private:
-    ZeloDvrProxy* proxy;
+    ZeloRecorderQueries* queries;
 };
 
 // Answers through the stream that asked, which must still be registered
@@ -258,12 +234,13 @@ private:
 class ZeloRequestGetActivityGraph : public ZeloRequest
 {
 public:
-    ZeloRequestGetActivityGraph(ZeloDvrProxy* proxy, ZeloStreamRef stream, int cameraNumber, qint64 startTime,
+    ZeloRequestGetActivityGraph(ZeloRecorderQueries* queries, ZeloStreamRegistry* registry, ZeloStreamRef stream, int cameraNumber, qint64 startTime,
                                 int durationSecs, int samples);
     int execute() override;
     int getType() const override { return TYPE_GET_ACTIVITY_GRAPH; }
 private:
-    ZeloDvrProxy* proxy;
+    ZeloRecorderQueries* queries;
+    ZeloStreamRegistry* registry;
     ZeloStreamRef stream;
     int cameraNumber;
     qint64 startTime;
@@ -274,13 +251,13 @@ private:
 class ZeloRequestGetEstimatedBackupSize : public ZeloRequest
 {
 public:
-    ZeloRequestGetEstimatedBackupSize(ZeloDvrProxy* proxy, qint64 cameraMask, int eventIndex, qint64 time,
+    ZeloRequestGetEstimatedBackupSize(ZeloRecorderQueries* queries, qint64 cameraMask, int eventIndex, qint64 time,
                                       int durationSecs)
-        : proxy(proxy), cameraMask(cameraMask), eventIndex(eventIndex), time(time), durationSecs(durationSecs) {}
+        : queries(queries), cameraMask(cameraMask), eventIndex(eventIndex), time(time), durationSecs(durationSecs) {}
     int execute() override;
     int getType() const override { return TYPE_GET_ESTIMATED_BACKUP_SIZE; }
 private:
-    ZeloDvrProxy* proxy;
+    ZeloRecorderQueries* queries;
     qint64 cameraMask;
     int eventIndex;
     qint64 time;
@@ -290,12 +267,12 @@ private:
 class ZeloRequestBackupCancel : public ZeloRequest
 {
 public:
-    ZeloRequestBackupCancel(ZeloDvrProxy* proxy, QString backupSessionId)
-        : proxy(proxy), backupSessionId(std::move(backupSessionId)) {}
+    ZeloRequestBackupCancel(ZeloSideChannels* channels, QString backupSessionId)
+        : channels(channels), backupSessionId(std::move(backupSessionId)) {}
     int execute() override;
     int getType() const override { return TYPE_BACKUP_CANCEL; }
 private:
-    ZeloDvrProxy* proxy;
+    ZeloSideChannels* channels;
     QString backupSessionId;
 };
 

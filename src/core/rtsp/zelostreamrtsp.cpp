@@ -374,7 +374,7 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::parseSdp(const ZeloRtspReply& reply, 
 
 ZeloStreamBase::eErrorType ZeloStreamRTSP::openRtspSession()
 {
-    if (!proxy || !proxy->loggedIn)
+    if (!proxy || !proxy->isLoggedIn())
         return ERR_NVR_OFFLINE;
 
     // Nothing of an earlier session carries over.

@@ -222,7 +222,7 @@ ZeloStreamBase::eErrorType ZeloStreamBase::doStopStream()
     // thread never waits on a recorder exchange. Contexts are deleted only
     // on this (the proxy) thread, so the pointer stays good meanwhile.
     if (toPause && proxy)
-        proxy->doPausePlayback(this, toPause);
+        proxy->pausePlaybackNow(this, toPause);
     return ERR_NONE;
 }
 
@@ -282,9 +282,11 @@ bool ZeloStreamBase::sleepUntilResumed(int ms, bool& resumed)
 
 void ZeloStreamBase::resumeNow()
 {
-    QMutexLocker lock(&wakeLock);
-    resumePending = true;
-    wakePending = true;
+    {
+        QMutexLocker lock(&wakeLock);
+        resumePending = true;
+        wakePending = true;
+    }
     wakeCondition.wakeAll();
 }
 
@@ -300,8 +302,12 @@ void ZeloStreamBase::waitForWork(QDeadlineTimer deadline)
 
 void ZeloStreamBase::wakeRunLoop()
 {
-    QMutexLocker lock(&wakeLock);
-    wakePending = true;
+    {
+        QMutexLocker lock(&wakeLock);
+        wakePending = true;
+    }
+    // Woken after the lock is given back, so that the run loop does not
+    // wake only to wait for wakeLock (a second switch per wake).
     wakeCondition.wakeAll();
 }
 
@@ -629,7 +635,7 @@ ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloEnum::ePlaybackSpeedTy
     ZeloStreamContextBase* ctx = currentContext.load();
     if (ctx && ctx->getType() != CTX_LIVE && ctx->tileID == tileID)
         return ERR_WRONG_STREAM_MODE;
-    if (!proxy || !(proxy->featureMask & ZeloDvrProxy::FEATURE_PLAYBACK))
+    if (!proxy || !(proxy->features() & ZeloDvrProxy::FEATURE_PLAYBACK))
         return ERR_FEATURE_NOT_SUPPORTED;
     if (proxy->cameraFlags(cameraNumber) & ZeloDvrProxy::CAMFLAG_PLAYBACK_DENIED)
         return ERR_NO_PLAYBACK_PERMISSION;

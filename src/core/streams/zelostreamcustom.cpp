@@ -9,6 +9,7 @@
 #include "streams/zelostreamowner.h"
 #include "streams/zeloprocessstreambase.h"
 #include "streams/zelostreamcontext.h"
+#include "streams/zelorequestpacer.h"
 
 using namespace ZeloEnum;
 
@@ -64,6 +65,7 @@ ZeloStreamCustom::~ZeloStreamCustom()
     active = false;
     wakeRunLoop();
     wait();
+    ZeloRequestPacer::instance().cancel(this);
     setProcessor(nullptr);
     {
         QMutexLocker lock(&pendingFramesLock);
@@ -113,6 +115,8 @@ ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
             pendingFrames.clear();
         }
         outstanding = false;
+        scheduled = false;
+        scheduleSkipped = false;
         extraRequests = 0;
         emptyStreak = 0;
         nextRequestMs = nowMs();   // the first request goes at once
@@ -145,6 +149,7 @@ ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
 
 void ZeloStreamCustom::closeSession()
 {
+    unscheduleRequest();
     if (frameRequests)
         disconnect(frameRequests);
     frameRequests = QMetaObject::Connection();
@@ -198,6 +203,7 @@ void ZeloStreamCustom::sessionPass()
 void ZeloStreamCustom::takeReply(Reply reply)
 {
     outstanding = false;
+    scheduled = false;
     const qint64 now = nowMs();
     if (reply == Reply::Empty) {
         if (++emptyStreak == 1)
@@ -225,6 +231,14 @@ void ZeloStreamCustom::takeReply(Reply reply)
 void ZeloStreamCustom::requestIfDue()
 {
     heldBack = false;
+    if (scheduleSkipped.exchange(false)) {
+        outstanding = false;   // nothing went out: the request is still due
+        scheduled = false;
+    }
+    // Paused after the request was handed over: it is taken back, so that
+    // a frame step is not queued behind it.
+    if (scheduled && currentContextPaused() && unscheduleRequest())
+        outstanding = false;
     if (outstanding)
         return;
     // Pacing: hold back while the GUI is more than two frames behind; it
@@ -253,10 +267,11 @@ void ZeloStreamCustom::requestIfDue()
         extraRequests = 0;
         sendRequest();
     } else if (!paused) {
-        if (!due)
-            return;
         extraRequests = 0;
-        sendRequest();
+        if (due)
+            sendRequest();
+        else
+            scheduleRequest();
     } else if (extraRequests <= 2 && due) {
         // Paused: a few more requests after the last regular one collect
         // the pictures the recorder still had on its way.
@@ -271,6 +286,38 @@ void ZeloStreamCustom::sendRequest()
     sentAtMs = nowMs();
     ++requestCount;
     emit needFrame(cameraNumber, eResolutionType(resolution.load()), needSpsPps, hashKey);
+}
+
+void ZeloStreamCustom::scheduleRequest()
+{
+    outstanding = true;
+    scheduled = true;
+    sentAtMs = nextRequestMs;
+    const int camera = cameraNumber;
+    const eResolutionType res = eResolutionType(resolution.load());
+    const bool spspps = needSpsPps;
+    const QString key = hashKey;
+    const auto due = ZeloRequestPacer::Clock::time_point(std::chrono::milliseconds(nextRequestMs));
+    // Runs on the pacer's thread. The display may have fallen behind
+    // meanwhile: then nothing is sent and the run loop asks again once a
+    // frame is taken.
+    ZeloRequestPacer::instance().schedule(this, due, [this, camera, res, spspps, key] {
+        if (getFrameQueuedCount() > 2) {
+            scheduleSkipped = true;
+            wakeRunLoop();
+            return;
+        }
+        ++requestCount;
+        emit needFrame(camera, res, spspps, key);
+    });
+}
+
+bool ZeloStreamCustom::unscheduleRequest()
+{
+    if (!scheduled)
+        return false;
+    scheduled = false;
+    return ZeloRequestPacer::instance().cancel(this);
 }
 
 void ZeloStreamCustom::checkFreeze()

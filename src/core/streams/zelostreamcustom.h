@@ -16,10 +16,15 @@
 // reckoned from the camera's frame period, which the stream learns from the
 // replies (a "nothing to send" reply lengthens it and backs the next try
 // off; a frame shortens it a little). At most one request is outstanding;
-// its reply wakes the thread, which decodes at once.
+// its reply wakes the thread, which decodes at once. While the video runs,
+// the thread hands its next request to the request pacer
+// (ZeloRequestPacer), which sends it when due: the thread sleeps once per
+// frame. Paused, it sends its requests itself, so that a frame step goes
+// out at once.
 //
 // Locks (after the base's; both innermost, never nested with each other):
 //   pendingFramesLock  pendingFrames (the proxy thread hands replies over)
+// The pacer's lock is taken with none of these held.
 class ZeloStreamCustom : public ZeloStreamBase
 {
     Q_OBJECT
@@ -67,6 +72,10 @@ private:
     void checkFreeze();
     QDeadlineTimer nextWake() const;
     void sendRequest();
+    // Hands the next request to the pacer for nextRequestMs.
+    void scheduleRequest();
+    // Takes a request back from the pacer; false when it went out already.
+    bool unscheduleRequest();
 
     QList<ZeloFrame> pendingFrames;
     QMutex pendingFramesLock;
@@ -74,7 +83,8 @@ private:
 
     // Stream thread only.
     bool needSpsPps = false;
-    bool outstanding = false;       // a request waits for its reply
+    bool outstanding = false;       // a request waits for its reply (or for the pacer)
+    bool scheduled = false;         // the outstanding request was handed to the pacer
     bool heldBack = false;          // the consumer is behind: sleep until it takes a frame
     int extraRequests = 0;          // requests after the last regular one while paused
     int receivedFrameCount = 0;     // frames with data since the session opened
@@ -85,6 +95,8 @@ private:
     double periodMs = 40;           // learnt frame period (25 fps to start with)
     int emptyStreak = 0;            // "nothing to send" replies in a row
 
+    // The pacer found the display behind at the due time and sent nothing.
+    std::atomic<bool> scheduleSkipped{false};
     std::atomic<qint64> requestCount{0};
     std::atomic<qint64> frameCount{0};
     std::atomic<double> publishedPeriodMs{40};

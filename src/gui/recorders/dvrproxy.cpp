@@ -33,11 +33,11 @@ std::function<bool()>& lowBandwidthSource()
 }
 
 // The few core fields the GUI reads or sets, in one place.
-bool coreLoggedIn(ZeloDvrProxy* core) { return core->loggedIn.load(); }
-int coreFeatures(ZeloDvrProxy* core) { return core->featureMask.load(); }
-int coreGmtOffset(ZeloDvrProxy* core) { return core->gmtOffsetSecs.load(); }
-void coreSetPaused(ZeloDvrProxy* core, bool paused) { core->paused = paused; }
-void coreMarkForDeletion(ZeloDvrProxy* core) { core->markedForDeletion = true; }
+bool coreLoggedIn(ZeloDvrProxy* core) { return core->isLoggedIn(); }
+int coreFeatures(ZeloDvrProxy* core) { return core->features(); }
+int coreGmtOffset(ZeloDvrProxy* core) { return core->gmtOffsetSecs(); }
+void coreSetPaused(ZeloDvrProxy* core, bool paused) { core->setPaused(paused); }
+void coreMarkForDeletion(ZeloDvrProxy* core) { core->markForDeletion(); }
 } // namespace
 
 DvrProxy::DvrProxy(QString ip, QString portText, QString user, QString pass, QString name, int recorderId,

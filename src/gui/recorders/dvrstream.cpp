@@ -7,6 +7,7 @@
 
 #include "recorders/streamdeletionlist.h"
 #include "streams/zelostreambase.h"
+#include "streams/zelostreamcontext.h"
 
 using namespace ZeloEnum;
 
@@ -192,6 +193,15 @@ int DvrStream::goPlayback(ZeloStreamContextBase* ctx)
         return 1;
     }
     return 0;
+}
+
+int DvrStream::goPlayback(ZeloStreamContextBase* ctx, ZeloEnum::ePlaybackSpeedType speed,
+                          ZeloEnum::eTimeSeekType seekType, qint64 timeMsec)
+{
+    if (!ctx)
+        return ERR_STREAM_NOT_FOUND;
+    ctx->setPlaybackRequest(speed, seekType, timeMsec);
+    return goPlayback(ctx);
 }
 
 int DvrStream::changePlayback(ZeloStreamContextBase* ctx, ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec,

@@ -154,6 +154,16 @@ QObject* DvrTreeWidgetManager::getDvrProxy(int recorderId)
     return proxies.value(recorderId);
 }
 
+DvrProxy* DvrTreeWidgetManager::recorderProxy(int recorderId)
+{
+    return qobject_cast<DvrProxy*>(getDvrProxy(recorderId));
+}
+
+bool DvrTreeWidgetManager::isDeviceTree(const QObject* widget) const
+{
+    return widget && (widget == liveTreeWidget || widget == playbackTreeWidget);
+}
+
 DvrProxy* DvrTreeWidgetManager::getDvrProxyFromDvrID(int row)
 {
     QTreeWidgetItem* item = liveTreeWidget->topLevelItem(row);

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "recorders/recorderdirectory.h"
 #include "base/zeloenum.h"
 #include "recorders/devicetree.h"
 #include "recorders/recorderbackups.h"
@@ -34,7 +35,7 @@ class SimpleCrypt;
 //
 // GUI thread only; it takes no locks (the trees, the registry and the
 // queues are touched from the GUI thread alone).
-class DvrTreeWidgetManager : public QWidget
+class DvrTreeWidgetManager : public QWidget, public RecorderDirectory
 {
     Q_OBJECT
 public:
@@ -51,6 +52,8 @@ public:
     void disableProxies(bool pause);
     QObject* getDvrProxy(int recorderId);
     DvrProxy* getDvrProxyFromDvrID(int row);
+    DvrProxy* recorderProxy(int recorderId) override;
+    bool isDeviceTree(const QObject* widget) const override;
     int numDvrs();
 
     // --- session ------------------------------------------------------------------

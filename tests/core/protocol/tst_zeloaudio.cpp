@@ -242,7 +242,7 @@ void TestZeloAudio::failedConnectEndsRun()
     proxy->startAudioStream(0, false);
     QVERIFY(failed.wait(1, 10000));
     // The run has ended instead of polling an unconnected socket.
-    QTRY_VERIFY_WITH_TIMEOUT(!proxy->audio->isRunning(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!proxy->audioChannelRunning(), 10000);
     QCOMPARE(failed.size(), 1);
 }
 
@@ -253,7 +253,7 @@ void TestZeloAudio::stopWithoutChannel()
     ZeloStreamContextPlayback context(proxy.get(), nullptr, QString(), QStringLiteral("PB1"), QStringLiteral("t"));
     proxy->stopAudioPlayback(&context);
     proxy->stopAudioPlayback(nullptr);
-    QVERIFY(proxy->audio == nullptr);
+    QVERIFY(!proxy->hasAudioChannel());
     QVERIFY(audio->starts().isEmpty());
 }
 

@@ -546,11 +546,16 @@ void TestZeloBackup::noBackupFeature()
     recorder->setVersion(2, 5, 1);   // features 31: no backup
     QVERIFY(connectProxy());
     QVERIFY(!proxy->backupVideoForCamera(1, 1, 60, prefix));
-    QVERIFY(proxy->backup == nullptr);
+    QVERIFY(!proxy->hasBackupWorker());
     // A cancel without a worker still answers, and sends nothing.
     proxy->backupCancel(false);
     QVERIFY(events->wait(QStringLiteral("backupCancelled")));
-    QCOMPARE(proxy->doBackupCancel(QStringLiteral("BK1")), ERR_FEATURE_NOT_SUPPORTED);
+    // Nor does a cancel the worker queues for a named backup: the request
+    // behind it finds the queue run.
+    proxy->queueBackupCancel(QStringLiteral("BK1"));
+    QueuedSpy port(proxy.get(), SIGNAL(serverHTTPPortRecieved(QString)));
+    proxy->getDVRHTTPPort();
+    QVERIFY(port.wait(1, 20000));
     QVERIFY(!recorder->requestCommands().contains(QStringLiteral("backup_cancel")));
 }
 

@@ -195,8 +195,8 @@ void TestZeloDvrProxy::versionTable()
         QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
         proxy->connectToDvr();
         QVERIFY(waitReady(proxy.get(), ready));
-        QTEST(proxy->featureMask.load(), "mask");
-        QCOMPARE(proxy->serverMinor, minor);
+        QTEST(proxy->features(), "mask");
+        QCOMPARE(proxy->serverMinorVersion(), minor);
     }
 }
 
@@ -345,7 +345,7 @@ void TestZeloDvrProxy::longCameraListStaysConnected()
     }
     QCOMPARE(closed.count(), 0);
     QCOMPARE(recorder->connectionCount(), 1);
-    QVERIFY(proxy->loggedIn);
+    QVERIFY(proxy->isLoggedIn());
 }
 
 void TestZeloDvrProxy::recorderGoesAwayAndComesBack()
@@ -367,7 +367,7 @@ void TestZeloDvrProxy::recorderGoesAwayAndComesBack()
     }
     for (int n = 0; n < 4; ++n)
         QCOMPARE(proxy->cameraStatus(n), int(CAM_STATUS_OFFLINE));
-    QVERIFY(!proxy->loggedIn);
+    QVERIFY(!proxy->isLoggedIn());
 
     // Unreachable: every tick retries, the failure is logged once.
     QTest::qWait(1000);
@@ -380,7 +380,7 @@ void TestZeloDvrProxy::recorderGoesAwayAndComesBack()
     QVERIFY(recorder->requestLines().contains(kLoginLine));
     QTRY_COMPARE_WITH_TIMEOUT(proxy->cameraStatus(0), int(CAM_STATUS_ONLINE), 2000);
     QCOMPARE(proxy->numCameras(), 4);
-    QVERIFY(proxy->loggedIn);
+    QVERIFY(proxy->isLoggedIn());
     QCOMPARE(closed.count(), 1);
 }
 
@@ -407,7 +407,7 @@ void TestZeloDvrProxy::lostConnectionBackBeforeTheTick()
     QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 2, 10000);
     QVERIFY(recorder->listen(port));
     QVERIFY(ready.wait(3, 30000));
-    QVERIFY(proxy->loggedIn);
+    QVERIFY(proxy->isLoggedIn());
     ZeloConnectionManager::setTickIntervalMs(200);
 }
 
@@ -426,7 +426,7 @@ void TestZeloDvrProxy::versionChangeIsReported()
     QVERIFY(waitReady(proxy.get(), ready, 2));
     QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 2000);
     QCOMPARE(changed.first().at(1).value<ZeloEnum::eErrorType>(), ERR_NONE);
-    QCOMPARE(proxy->featureMask.load(), 127);
+    QCOMPARE(proxy->features(), 127);
 
     // Another build of the same version is no change.
     recorder->setVersion(2, 7, 9);
@@ -542,7 +542,7 @@ void TestZeloDvrProxy::serverTimeOffsetBounds()
     QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
     proxy->connectToDvr();
     QVERIFY(waitReady(proxy.get(), ready));
-    QTEST(proxy->gmtOffsetSecs.load(), "secs");
+    QTEST(proxy->gmtOffsetSecs(), "secs");
     const bool failed = !log->take().filter(QStringLiteral("failed to get dvr server date time")).isEmpty();
     QCOMPARE(failed, !accepted);
 }
@@ -770,7 +770,7 @@ void TestZeloDvrProxy::thumbnailPeriodClamps()
     auto proxy = makeProxy();
     QueuedSpy changed(proxy.get(), SIGNAL(thumbnailUpdateIntervalChanged(int)));
     proxy->setThumbnailUpdateIntervalSecs(requested);
-    QTEST(proxy->thumbnailIntervalSecs.load(), "stored");
+    QTEST(proxy->thumbnailIntervalSecs(), "stored");
     QVERIFY(changed.wait(1));
     QTEST(changed.first().first().toInt(), "stored");
 }

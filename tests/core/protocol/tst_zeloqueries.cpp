@@ -133,41 +133,29 @@ void TestZeloQueries::serverTimeSetsOffset()
     recorder->setServerTime(3, 7, 2014, -300);
     auto proxy = connectProxy();
     QVERIFY(proxy);
-    QCOMPARE(proxy->gmtOffsetSecs.load(), -18000);
-    QString timeText;
-    QString dateText;
-    int minutes = 0;
-    // Commands run on the proxy's thread, where its socket lives.
-    const auto askTime = [&] {
-        QMutex mutex;
-        QWaitCondition finished;
-        bool done = false;
-        ZeloEnum::eErrorType err = ERR_NONE;
-        proxy->postCall([&] {
-            const ZeloEnum::eErrorType result = proxy->getServerDateTimeApi(timeText, dateText, minutes);
-            QMutexLocker lock(&mutex);
-            err = result;
-            done = true;
-            finished.wakeAll();
-            return 0;
-        });
-        QMutexLocker lock(&mutex);
-        while (!done)
-            finished.wait(&mutex);
-        return err;
-    };
-    QCOMPARE(askTime(), ERR_NONE);
-    QCOMPARE(dateText, QStringLiteral("3.7.2014"));
-    QCOMPARE(QDate::fromString(dateText, QStringLiteral("M.d.yyyy")), QDate(2014, 3, 7));
-    QCOMPARE(minutes, -300);
-    QVERIFY(timeText.startsWith(QStringLiteral(" 3 7 2014 ")));
-    QVERIFY(proxy->serverDateTime.startsWith(QLatin1Char(' ')));
+    QCOMPARE(proxy->gmtOffsetSecs(), -18000);
+    QVERIFY(proxy->serverDateTime().startsWith(QStringLiteral(" 3 7 2014 ")));
 
-    // Eight tokens are not a server time: 9, nothing stored.
-    recorder->setServerTime(4, 1, 2015, 120);
+    // The recorded days ask for the server time first; a recorder three
+    // days behind puts three empty days before them, so the date was read.
+    recorder->setServerTime(3, 7, 2014, 120);
+    const QDate recorderDate(2014, 3, 7);
+    recorder->setRecordedDays(QStringLiteral("1"));
+    QueuedSpy received(proxy.get(), SIGNAL(recordedDatesReceived(QString)));
+    proxy->getRecordedVideoDates();
+    QVERIFY(received.wait(1, 10000));
+    QCOMPARE(received.first().first().toString().size(), int(recorderDate.daysTo(QDate::currentDate())) + 1);
+    QCOMPARE(proxy->gmtOffsetSecs(), 7200);
+    QVERIFY(proxy->serverDateTime().startsWith(QLatin1Char(' ')));
+
+    // Eight tokens are not a server time: nothing stored.
+    recorder->setServerTime(4, 1, 2015, 300);
     recorder->setReplyOverride(QStringLiteral("get_server_date_time"), "get_server_date_time 4 1 2015 1 2 3 0\n", 1);
-    QCOMPARE(askTime(), ERR_INVALID_RESPONSE);
-    QCOMPARE(proxy->gmtOffsetSecs.load(), -18000);
+    proxy->getRecordedVideoDates();
+    QVERIFY(received.wait(2, 10000));
+    QCOMPARE(received.at(1).first().toString(), QStringLiteral("1"));   // no date: the days as sent
+    QCOMPARE(proxy->gmtOffsetSecs(), 7200);
+    QVERIFY(proxy->serverDateTime().startsWith(QStringLiteral(" 3 7 2014 ")));
 }
 
 void TestZeloQueries::recordedDaysAlignedToLocalDate_data()
@@ -195,7 +183,7 @@ void TestZeloQueries::recordedDaysAlignedToLocalDate()
     recorder->setRecordedDays(days);
     auto proxy = connectProxy();
     QVERIFY(proxy);
-    QCOMPARE(proxy->gmtOffsetSecs.load(), 3600);
+    QCOMPARE(proxy->gmtOffsetSecs(), 3600);
     if (!timeWorks) {
         recorder->setServerTime(date.month(), date.day(), date.year(), -60);
         recorder->setReplyOverride(QStringLiteral("get_server_date_time"), "ERROR\n");
@@ -208,9 +196,9 @@ void TestZeloQueries::recordedDaysAlignedToLocalDate()
     // Server time first, then the days with their "-1".
     QCOMPARE(recorder->requestLines(), (QStringList{QStringLiteral("get_server_date_time S3ss10n"),
                                                     QStringLiteral("backup_get_recorded_days S3ss10n -1")}));
-    QCOMPARE(proxy->gmtOffsetSecs.load(), 3600);   // a failed time query stores nothing
+    QCOMPARE(proxy->gmtOffsetSecs(), 3600);   // a failed time query stores nothing
     if (timeWorks)
-        QVERIFY(proxy->serverDateTime.contains(dateFields(date)));
+        QVERIFY(proxy->serverDateTime().contains(dateFields(date)));
 }
 
 // --- web port -----------------------------------------------------------------------

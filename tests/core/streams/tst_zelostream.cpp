@@ -230,7 +230,9 @@ void TestZeloStream::asksOncePerFrame()
 {
     // A camera at 25 frames/s that has nothing to send between frames: the
     // stream learns the period and asks about once per frame (a stream
-    // that polls asks several times per frame).
+    // that polls asks several times per frame). Its thread sleeps about once
+    // per frame, until the reply: the request goes out through the pacer
+    // (a thread that also sleeps until the request is due sleeps twice).
     video->setFrameRate(25);
     ZeloStreamBase* stream = openStream(0, RES_LOW);
     QVERIFY(stream);
@@ -239,9 +241,13 @@ void TestZeloStream::asksOncePerFrame()
     QVERIFY(sink.wait(10));
     const int requestsBefore = video->frameRequests();
     const int framesBefore = sink.frames.size();
+    const qint64 waitsBefore = stream->waitsForWork();
     QVERIFY(sink.wait(framesBefore + 50, 20000));
-    const double perFrame = double(video->frameRequests() - requestsBefore) / (sink.frames.size() - framesBefore);
+    const double frames = sink.frames.size() - framesBefore;
+    const double perFrame = (video->frameRequests() - requestsBefore) / frames;
     QVERIFY2(perFrame <= 1.3, qPrintable(QStringLiteral("%1 requests per frame").arg(perFrame)));
+    const double waitsPerFrame = (stream->waitsForWork() - waitsBefore) / frames;
+    QVERIFY2(waitsPerFrame <= 1.35, qPrintable(QStringLiteral("%1 waits per frame").arg(waitsPerFrame)));
 }
 
 void TestZeloStream::frozenStreamRecovers()

@@ -1,0 +1,146 @@
+#ifndef ZELOCOMMANDCHANNEL_H
+#define ZELOCOMMANDCHANNEL_H
+
+// Locks of ZeloCommandChannel (none is held while a signal is emitted):
+//
+// | lock          | guards                                                 | nesting                                |
+// |---------------|--------------------------------------------------------|----------------------------------------|
+// | commandMutex  | the socket: one exchange at a time (proxy thread only) | first; the inventory's camerasMutex,   |
+// |               |                                                        | the registry's streamsMutex and the    |
+// |               |                                                        | session's sessionMutex may be inside   |
+// | abortMutex    | the wake-up of pauses once `destroyPending` is set     | alone                                  |
+
+#include <QMutex>
+#include <QString>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <functional>
+
+#include "protocol/zelochannel.h"
+#include "base/zeloenum.h"
+
+class QObject;
+class QTcpSocket;
+class ZeloRecorderSession;
+
+// The recorder's command channel: the TCP socket, the exchange of one
+// request line and its reply, and the state of the link (connected, broken,
+// being destroyed). The login on it is the session's (ZeloRecorderSession).
+//
+// Threads: the exchanges and everything that touches the socket run on the
+// proxy thread (marked below); the getters marked so may be called from any
+// thread; `requestAbort` comes from the thread that destroys the proxy.
+class ZeloCommandChannel
+{
+public:
+    typedef ZeloEnum::eErrorType eErrorType;
+
+    // `owner` receives the socket's disconnects (it lives on the proxy
+    // thread); `logName` leads every log line.
+    ZeloCommandChannel(QObject* owner, QString logName, QString host, QString port);
+    ~ZeloCommandChannel();
+    ZeloCommandChannel(const ZeloCommandChannel&) = delete;
+    ZeloCommandChannel& operator=(const ZeloCommandChannel&) = delete;
+
+    // === Any thread =============================================================
+    const QString& logName() const { return name; }
+    // The recorder's address: the host lookup replaces the name on the proxy
+    // thread before any request runs.
+    QString host() const { return hostText; }
+    QString port() const { return portText; }
+    // Whether the host lookup has reported (requests wait until it has).
+    bool isHostKnown() const { return lookupDone.load(); }
+    // The address for a channel of its own: empty until the lookup reported.
+    QString knownHost() const { return lookupDone ? hostText : QString(); }
+    bool isDestroying() const { return destroyPending.load(std::memory_order_relaxed); }
+    ZeloChannel::AbortCheck abortCheck() const;
+    // Cuts short any exchange or pause under way; nothing starts on the link
+    // again.
+    void requestAbort();
+    // Waits `ms` unless the proxy is being destroyed; false when it is.
+    bool sleepUnlessDestroyed(int ms);
+
+    // A request line made safe to log (session id and password masked).
+    static QString redactRequest(const QString& line);
+    // Text of an untrusted reply made fit for one log line.
+    static QString printable(const QByteArray& bytes);
+
+    // === Proxy thread ============================================================
+    void setHost(const QString& host) { hostText = host; }
+    void markHostKnown() { lookupDone = true; }
+    // The session whose id the commands check for.
+    void setSession(ZeloRecorderSession* login) { session = login; }
+    // Called once per outage, after the link was marked broken.
+    void setLinkLostHandler(std::function<void()> handler) { onLinkLost = std::move(handler); }
+
+    QTcpSocket* socket() const { return sock; }
+    bool isConnected() const { return connected; }
+    bool isBroken() const { return networkErrorPending; }
+    void clearBroken() { networkErrorPending = false; }
+
+    // The exchange lock: held over one request and its reply.
+    QMutex* commandLock() { return &commandMutex; }
+    // The link is broken (closed, reset, a reply out of step): one log line
+    // and one call of the handler per outage.
+    void markBroken();
+    // Error lines that are not repeated while the same error persists.
+    bool errorAlreadyLogged(int err) const { return errorLogged && lastLoggedError == err; }
+    void noteErrorLogged(int err);
+    void clearErrorLogged() { errorLogged = false; }
+    void logReceiveError();
+    // Reconnect attempts in a row; a good frame or poll ends the series.
+    int reconnectAttempts() const { return attempts; }
+    void countReconnectAttempt() { ++attempts; }
+    void noteHealthy() { attempts = 0; }
+
+    // The caller holds the exchange lock for these.
+    bool connectToHost();
+    bool sendRequest(const QString& request);
+    void logSendLine(const QString& request);
+    // Precondition of every command but version and login: 0, 6 or 11.
+    eErrorType checkSession(bool needSession = true) const;
+    // One exchange with a text reply; `reply` is the received line.
+    eErrorType exchangeText(const QString& request, int bufferSize, QByteArray& reply, bool debugLines = true);
+    void logInvalid(const QString& command, const QByteArray& reply, bool commandInLiteral);
+
+    // These take the exchange lock themselves.
+    // Session checks, the request, its echo and at least `minTokens` tokens.
+    eErrorType simpleCommand(const QString& command, const QString& request, int minTokens,
+                             QStringList* tokens = nullptr, QByteArray* rawReply = nullptr);
+    // A command the recorder's version must support (`gateOk`).
+    eErrorType issueGatedCommand(const QString& command, const QString& requestLine, bool gateOk,
+                                 const char* gateText);
+
+    // Closing on purpose (no network error): the socket is closed or
+    // aborted, the session forgotten. Returns whether it was connected.
+    bool closeOnPurpose(bool abort);
+    // The socket goes (the proxy is being destroyed).
+    void dropSocket();
+
+private:
+    QObject* const owner;
+    const QString name;
+    QString hostText;
+    const QString portText;
+    std::function<void()> onLinkLost;
+    ZeloRecorderSession* session = nullptr;
+
+    // Proxy thread only.
+    QTcpSocket* sock = nullptr;
+    bool connected = false;
+    bool networkErrorPending = false;
+    bool errorLogged = false;
+    int lastLoggedError = 0;
+    int attempts = 0;
+
+    std::atomic<bool> destroyPending{false};
+    std::atomic<bool> lookupDone{false};
+
+    // Under their locks (table at the top).
+    QMutex commandMutex;
+    QMutex abortMutex;
+    QWaitCondition abortWake;
+};
+
+#endif // ZELOCOMMANDCHANNEL_H

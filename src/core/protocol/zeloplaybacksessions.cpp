@@ -1,0 +1,407 @@
+#include "protocol/zeloplaybacksessions.h"
+
+#include <QMutexLocker>
+#include <QUrl>
+
+#include "QsLog.h"
+#include "protocol/zelocamerainventory.h"
+#include "protocol/zelocommandchannel.h"
+#include "protocol/zelorecordersession.h"
+#include "protocol/zelodvrproxy.h"
+#include "base/zeloerror.h"
+#include "protocol/zeloproxyreply.h"
+#include "streams/zelostreambase.h"
+#include "streams/zelostreamcontext.h"
+
+using namespace ZeloEnum;
+
+ZeloPlaybackSessions::ZeloPlaybackSessions(ZeloCommandChannel* c, ZeloRecorderSession* s, ZeloCameraInventory* cams)
+    : channel(c)
+    , session(s)
+    , cameras(cams)
+{
+}
+
+int ZeloPlaybackSessions::normaliseSpeed(int speed)
+{
+    static const int kKnown[] = {0, 6, 12, 25, 50, 100, 200, 400, 800, 1600, 3200, 6400, 12800, 25600,
+                                 -100, -200, -400, -800, -1600, -3200, -6400, -12800, -25600};
+    for (int k : kKnown) {
+        if (k == speed)
+            return speed;
+    }
+    return SPEED_UNCHANGED;
+}
+
+QString ZeloPlaybackSessions::completePlaybackUrl(const QString& location) const
+{
+    const QString trimmed = location.trimmed();
+    if (!trimmed.startsWith(QLatin1String("rtsp://")))
+        return QStringLiteral("rtsp://") + channel->host() + trimmed;
+    // A full address is taken only when it points at the recorder itself.
+    const QUrl url(trimmed);
+    if (!url.isValid() || url.host().compare(channel->host(), Qt::CaseInsensitive) != 0 || !url.userInfo().isEmpty())
+        return QString();
+    return trimmed;
+}
+
+QString ZeloPlaybackSessions::streamLogName(ZeloStreamBase* stream) const
+{
+    return ZeloStreamBase::getStreamName(stream->cameraNumber, eResolutionType(stream->resolution.load()));
+}
+
+ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::openPlaybackStreamApi(int cameraNumber, eResolutionType res, bool framePull,
+                                                            QString& sessionId, QString& url)
+{
+    const QString command = QStringLiteral("open_play_streaming");
+    QMutexLocker lock(channel->commandLock());
+    if (cameras->cameraType(cameraNumber) == 2)
+        return ERR_CAMERA_NOT_FOUND;
+    eErrorType err = channel->checkSession();
+    if (err != ERR_NONE)
+        return err;
+    const QString request = command + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ') + QString::number(int(res))
+        + QLatin1Char(' ') + QString::number(cameraNumber) + QLatin1Char(' ') + cameras->cameraRawName(cameraNumber)
+        + QLatin1Char(' ') + (framePull ? QLatin1Char('1') : QLatin1Char('0')) + QLatin1Char('\n');
+    QByteArray reply;
+    err = channel->exchangeText(request, ZeloDvrProxy::kTextReplySize, reply);
+    if (err != ERR_NONE)
+        return err;
+    bool portAdded = false;
+    err = ZeloProxyReply::parsePlaybackOpen(reply, framePull, sessionId, url, portAdded);
+    if (err == ERR_PLAYBACK_CHANNEL_LIMIT) {
+        QLOG_ERROR() << channel->logName() << command << " - server has reached maximum limit for number of playback channels";
+        return err;
+    }
+    if (err != ERR_NONE) {
+        channel->logInvalid(command, reply, false);
+        return err;
+    }
+    if (portAdded)
+        QLOG_ERROR() << channel->logName() << " improper Url received (no rtsp port) : "
+                     << url.mid(int(qstrlen(ZeloProxyReply::defaultRtspPortPrefix())))
+                     << " Using default rtsp port 556.";
+    return ERR_NONE;
+}
+
+ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::startPlaybackStreamApi(const QString& sessionId, ePlaybackSpeedType speed,
+                                                             long long timeMsec, eTimeSeekType seekType)
+{
+    const QString command = QStringLiteral("start_play_streaming");
+    return channel->simpleCommand(command, command + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ') + sessionId
+                                      + QLatin1Char(' ') + QString::number(int(speed)) + QLatin1Char(' ')
+                                      + QString::number(timeMsec) + QLatin1Char(' ') + QString::number(int(seekType))
+                                      + QLatin1Char('\n'),
+                         1);
+}
+
+ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::frameAdvancePlaybackStreamApi(const QString& sessionId, unsigned int count)
+{
+    const QString command = QStringLiteral("frame_advance_play_streaming");
+    return channel->simpleCommand(command, command + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ') + sessionId
+                                      + QLatin1Char(' ') + QString::number(count) + QLatin1Char('\n'),
+                         1);
+}
+
+ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::getPlaybackParamsApi(const QString& sessionId, long long& positionMsec, int& speed,
+                                                           ZeloEnum::eVideoEncoderType& codec)
+{
+    const QString command = QStringLiteral("get_play_streaming_params");
+    QByteArray reply;
+    eErrorType err = channel->simpleCommand(command, command + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ') + sessionId
+                                                + QLatin1Char('\n'),
+                                   3, nullptr, &reply);
+    if (err != ERR_NONE)
+        return err;
+    qint64 position = 0;
+    ZeloEnum::eVideoEncoderType reported = codec;
+    bool hasCodec = false;
+    err = ZeloProxyReply::parsePlaybackParams(reply, position, speed, reported, hasCodec);
+    positionMsec = position;
+    if (err != ERR_NONE) {
+        QLOG_ERROR() << channel->logName() << "Playback session id = " << sessionId << " invalid params recvd";
+        channel->logInvalid(command, reply, false);
+        return err;
+    }
+    if (hasCodec)
+        codec = reported;
+    return ERR_NONE;
+}
+
+ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::getCurrentPlaybackTimeApi(const QString& sessionId, long long& positionMsec)
+{
+    int speed = 0;
+    ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
+    return getPlaybackParamsApi(sessionId, positionMsec, speed, codec);
+}
+
+ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::startWithTable(const QString& sessionId, int speed, qint64 timeMsec, int seekType,
+                                                     int& sentSpeed)
+{
+    sentSpeed = -1;
+    if (speed == SPEED_UNCHANGED && seekType == SEEK_NONE)
+        return ERR_NONE;
+    sentSpeed = speed == SPEED_UNCHANGED ? int(SPEED_1X) : speed;
+    return startPlaybackStreamApi(sessionId, ePlaybackSpeedType(sentSpeed), timeMsec, eTimeSeekType(seekType));
+}
+
+ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doSetupPlayback(ZeloStreamBase* stream, ePlaybackSpeedType speed, qint64 timeMsec,
+                                                      eTimeSeekType seekType, const QString& tileID)
+{
+    const QString name = streamLogName(stream);
+    const int cameraNumber = stream->cameraNumber;
+    const auto res = eResolutionType(stream->resolution.load());
+    ZeloStreamContextBase* ctx = stream->getPlaybackContext(tileID);
+    const bool framePull = stream->getStreamProtocolType() == 1;
+    QString sessionId;
+    QString url;
+    eErrorType err = ERR_NONE;
+    do {
+        if (!ctx) {
+            err = openPlaybackStreamApi(cameraNumber, res, framePull, sessionId, url);
+            if (err != ERR_NONE) {
+                QLOG_ERROR() << channel->logName() << name << " failed to open playback stream - server API failed.";
+                break;
+            }
+        } else {
+            sessionId = ctx->sessionId;
+            url = ctx->url;
+        }
+        int sent = -1;
+        err = startWithTable(sessionId, speed, timeMsec, seekType, sent);
+        if (err != ERR_NONE) {
+            QLOG_ERROR() << channel->logName() << name << " failed to start playback stream " << sessionId
+                         << " - server API failed.";
+            break;
+        }
+        QLOG_DEBUG() << channel->logName() << name << " playback setup: speed=" << QString::number(sent) << ", time= "
+                     << QString::number(timeMsec) << "msecs,seektype=" << QString::number(int(seekType));
+        long long position = 0;
+        int reported = 0;
+        ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
+        err = getPlaybackParamsApi(sessionId, position, reported, codec);
+        if (err != ERR_NONE) {
+            QLOG_ERROR() << channel->logName() << name << " failed to get playback stream params" << sessionId
+                         << " - server API failed.";
+            break;
+        }
+        const int normal = normaliseSpeed(reported);
+        err = stream->createPlaybackContext(url, sessionId, framePull, tileID);
+        if (err != ERR_NONE) {
+            if (!ctx && !sessionId.isEmpty())
+                closePlaybackStreamApi(sessionId);   // no context will name this session
+            stream->notifyPlaybackReady(ctx, tileID, err);
+            return err;
+        }
+        ctx = stream->getPlaybackContext(tileID);
+        if (ctx) {
+            ZeloStreamBase::PlaybackState st;
+            st.position = position;
+            st.speed = normal;
+            st.paused = normal == SPEED_PAUSED;
+            st.codec = codec;
+            if (seekType != SEEK_NONE) {
+                st.seekTime = timeMsec;
+                st.seekType = seekType;
+            }
+            stream->applyPlaybackState(ctx, st);
+        }
+        QLOG_INFO() << channel->logName() << name << " playback Setup" << stream->getStreamType() << " done.";
+        stream->notifyPlaybackReady(ctx, tileID, ERR_NONE);
+        return ERR_NONE;
+    } while (false);
+    QLOG_ERROR() << channel->logName() << name << " API error - " << ZeloError::getInstance()->errorString(err);
+    stream->notifyPlaybackReady(ctx, tileID, err);
+    return err;
+}
+
+ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doChangePlayback(ZeloStreamBase* stream, ZeloStreamContextBase* ctx,
+                                                       ePlaybackSpeedType speed, qint64 timeMsec, eTimeSeekType seekType)
+{
+    const QString name = streamLogName(stream);
+    int sent = -1;
+    eErrorType err = startWithTable(ctx->sessionId, speed, timeMsec, seekType, sent);
+    if (err != ERR_NONE) {
+        QLOG_ERROR() << channel->logName() << name << " failed to start playback stream " << ctx->sessionId
+                     << " - server API failed.";
+    } else {
+        QLOG_DEBUG() << channel->logName() << name << " change playback: speed=" << QString::number(sent) << ", time= "
+                     << QString::number(timeMsec) << "msecs,seektype=" << QString::number(int(seekType));
+        long long position = 0;
+        int reported = 0;
+        ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
+        err = getPlaybackParamsApi(ctx->sessionId, position, reported, codec);
+        if (err != ERR_NONE) {
+            QLOG_ERROR() << channel->logName() << name << " failed to get playback params " << ctx->sessionId
+                         << " - server API failed.";
+        } else {
+            ZeloStreamBase::PlaybackState st;
+            st.position = position;
+            st.speed = normaliseSpeed(reported);
+            st.paused = *st.speed == SPEED_PAUSED;
+            // The context is current before its new state shows.
+            stream->changePlaybackContext(ctx);
+            stream->applyPlaybackState(ctx, st);
+            QLOG_INFO() << channel->logName() << name << " change playback speed/time " << " done.";
+            return ERR_NONE;
+        }
+    }
+    QLOG_ERROR() << channel->logName() << name << " API error - " << ZeloError::getInstance()->errorString(err);
+    return err;
+}
+
+ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doPausePlayback(ZeloStreamBase* stream, ZeloStreamContextBase* ctx)
+{
+    const QString name = streamLogName(stream);
+    long long position = 0;
+    int reported = 0;
+    ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
+    ZeloStreamBase::PlaybackState st;
+    if (getPlaybackParamsApi(ctx->sessionId, position, reported, codec) == ERR_NONE) {
+        st.position = position;
+        st.speed = normaliseSpeed(reported);
+    } else {
+        QLOG_ERROR() << channel->logName() << name << " failed to get playback params " << ctx->sessionId
+                     << " - server API failed.";
+    }
+    const eErrorType err = startPlaybackStreamApi(ctx->sessionId, SPEED_PAUSED, -1, SEEK_NONE);
+    if (err == ERR_NONE)
+        st.paused = true;
+    stream->applyPlaybackState(ctx, st);
+    if (err != ERR_NONE)
+        QLOG_ERROR() << channel->logName() << name << " failed to pause playback stream " << ctx->sessionId
+                     << "  - server API failed.";
+    stream->setPlayPositionSaved(true, ctx->tileID);
+    if (err == ERR_NONE)
+        QLOG_INFO() << channel->logName() << name << " pause playback stream " << ctx->sessionId << " done.";
+    return err;
+}
+
+ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doAdvanceFramePlayback(ZeloStreamBase* stream, ZeloStreamContextBase* ctx,
+                                                             unsigned int count)
+{
+    const QString name = streamLogName(stream);
+    const eErrorType err = frameAdvancePlaybackStreamApi(ctx->sessionId, count);
+    if (err == ERR_NONE) {
+        ZeloStreamBase::PlaybackState st;
+        st.frameAdvance = true;
+        stream->applyPlaybackState(ctx, st);
+        QLOG_DEBUG() << channel->logName() << name << " frame advance done: numframes=" << count;
+        QLOG_INFO() << channel->logName() << name << " advance playback stream " << ctx->sessionId << " done.";
+    } else {
+        QLOG_ERROR() << channel->logName() << name << " failed to advance playback stream " << ctx->sessionId
+                     << " - server API failed.";
+    }
+    return err;
+}
+
+ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doClosePlayback(ZeloStreamBase* stream, ZeloStreamContextBase* ctx)
+{
+    if (!channel->isConnected() || channel->isBroken() || ctx->getType() != CTX_PLAYBACK)
+        return ERR_NONE;
+    const QString name = streamLogName(stream);
+    const eErrorType err = closePlaybackStreamApi(ctx->sessionId);
+    if (err != ERR_NONE)
+        QLOG_ERROR() << channel->logName() << name << " failed to close playback stream " << ctx->sessionId
+                     << "  - server API failed.";
+    else
+        QLOG_INFO() << channel->logName() << name << " close playback stream " << ctx->sessionId << " done.";
+    stream->destroyPlaybackContext(ctx);
+    return err;
+}
+
+ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doGetCurrentPlaybackTime(ZeloStreamBase* stream,
+                                                                                 const QString& sessionId)
+{
+    long long position = 0;
+    const eErrorType err = getCurrentPlaybackTimeApi(sessionId, position);
+    if (err == ERR_NONE) {
+        stream->updatePlaybackTime(position, sessionId);
+        return ERR_NONE;
+    }
+    if (!channel->errorAlreadyLogged(err)) {
+        QLOG_ERROR() << channel->logName() << "Failed to get current playback time data from mobile server, error:" << int(err);
+        channel->noteErrorLogged(err);
+    }
+    return err;
+}
+
+ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doRestorePlayback(ZeloStreamBase* stream, ZeloStreamContextBase* ctx)
+{
+    const QString name = streamLogName(stream);
+    const bool framePull = stream->getStreamProtocolType() == 1;
+    QString sessionId;
+    QString location;
+    eErrorType err = openPlaybackStreamApi(stream->cameraNumber, eResolutionType(stream->resolution.load()), framePull,
+                                           sessionId, location);
+    do {
+        if (err != ERR_NONE) {
+            QLOG_ERROR() << channel->logName() << name << " failed to open playback stream - server API failed.";
+            break;
+        }
+        const QString url = framePull ? location : completePlaybackUrl(location);
+        if (url.isEmpty()) {
+            closePlaybackStreamApi(sessionId);
+            err = ERR_PLAYBACK_SETUP_FAILED;
+            break;
+        }
+        {
+            ZeloStreamBase::PlaybackState st;
+            st.url = url;
+            st.sessionId = sessionId;
+            st.closing = false;
+            stream->applyPlaybackState(ctx, st);
+        }
+        // The current context resumes where it was; the others of the stream
+        // get their session back paused at their saved position.
+        const ZeloStreamBase::PlaybackState was = stream->playbackState(ctx);
+        const qint64 savedPosition = *was.position;
+        const bool current = stream->currentStreamContext() == ctx;
+        const int speed = current ? *was.speed : int(SPEED_PAUSED);
+        const int seekType = current ? *was.seekType : int(SEEK_ABSOLUTE);
+        int sent = -1;
+        err = startWithTable(sessionId, speed, savedPosition, seekType, sent);
+        if (err != ERR_NONE) {
+            QLOG_ERROR() << channel->logName() << name << " failed to start playback stream " << sessionId
+                         << " - server API failed.";
+            break;
+        }
+        QLOG_DEBUG() << channel->logName() << name << " playback setup: speed=" << QString::number(sent) << ", time= "
+                     << QString::number(savedPosition) << "msecs,seektype=" << QString::number(seekType);
+        long long position = 0;
+        int reported = 0;
+        ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
+        err = getPlaybackParamsApi(sessionId, position, reported, codec);
+        if (err != ERR_NONE) {
+            QLOG_ERROR() << channel->logName() << name << " failed to get playback stream params" << sessionId
+                         << " - server API failed.";
+            break;
+        }
+        ZeloStreamBase::PlaybackState st;
+        st.position = position;
+        st.speed = normaliseSpeed(reported);
+        st.paused = *st.speed == SPEED_PAUSED;
+        stream->applyPlaybackState(ctx, st);
+        if (current)
+            stream->changePlaybackContext(ctx);
+        QLOG_INFO() << channel->logName() << name << " change playback speed/time " << " done.";
+        return ERR_NONE;
+    } while (false);
+    QLOG_ERROR() << channel->logName() << name << " API error - " << ZeloError::getInstance()->errorString(err);
+    // No context keeps a session id of the broken connection: the tile is
+    // told that its playback could not be restored.
+    ZeloStreamBase::PlaybackState st;
+    st.sessionId = QString();
+    st.closing = true;
+    stream->applyPlaybackState(ctx, st);
+    stream->notifyPlaybackReady(nullptr, ctx->tileID, err);
+    return err;
+}
+
+ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::closePlaybackStreamApi(const QString& playbackSessionId)
+{
+    const QString command = QStringLiteral("close_play_streaming");
+    return channel->simpleCommand(command, command + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ')
+                                               + playbackSessionId + QLatin1Char('\n'),
+                                  1);
+}

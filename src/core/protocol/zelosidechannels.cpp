@@ -1,0 +1,280 @@
+#include "protocol/zelosidechannels.h"
+
+#include <QMutexLocker>
+
+#include <atomic>
+
+#include "QsLog.h"
+#include "protocol/zelobackupreply.h"
+#include "protocol/zelocommandchannel.h"
+#include "protocol/zelorecordersession.h"
+#include "protocol/zelodvrproxy.h"
+#include "protocol/zeloprocessaudiostream.h"
+#include "protocol/zeloprocessbackup.h"
+#include "streams/zelostreamcontext.h"
+
+using namespace ZeloEnum;
+
+namespace {
+std::atomic<int> gBackupRestoreDelayMs{7000};
+const char* const kBackupCancelCmd = "backup_cancel";
+} // namespace
+
+ZeloSideChannels::ZeloSideChannels(ZeloDvrProxy* p, ZeloCommandChannel* c, ZeloRecorderSession* s, QString name)
+    : proxy(p)
+    , channel(c)
+    , session(s)
+    , deviceName(std::move(name))
+{
+}
+
+ZeloSideChannels::~ZeloSideChannels()
+{
+    deleteAudioChannel();
+    deleteBackupWorker();
+}
+
+void ZeloSideChannels::setBackupRestoreDelayMs(int ms)
+{
+    gBackupRestoreDelayMs = ms;
+}
+
+int ZeloSideChannels::backupRestoreDelayMs()
+{
+    return gBackupRestoreDelayMs.load();
+}
+
+// --- audio channel -------------------------------------------------------------------------
+
+void ZeloSideChannels::connectAudio()
+{
+    if (!audio)
+        audio = new ZeloProcessAudioStream(channel->knownHost(), channel->port());
+    // One forwarding, however many starts.
+    QObject::connect(audio, &ZeloProcessAudioStream::nextAudioFrame, proxy, &ZeloDvrProxy::nextAudioFrame,
+                     Qt::UniqueConnection);
+    QObject::connect(audio, &ZeloProcessAudioStream::audioNetworkError, proxy, &ZeloDvrProxy::audioNetworkError,
+                     Qt::UniqueConnection);
+}
+
+void ZeloSideChannels::startAudioStream(int cameraNumber, bool highRes)
+{
+    QMutexLocker lock(&audioMutex);
+    connectAudio();
+    audio->startLiveAudioStream(session->currentLoginSessionId(), cameraNumber, highRes ? RES_HIGH : RES_LOW);
+}
+
+void ZeloSideChannels::stopAudioStream(int cameraNumber, bool highRes)
+{
+    QMutexLocker lock(&audioMutex);
+    if (!audio)
+        return;
+    audio->stopLiveAudioStream(session->currentLoginSessionId(), cameraNumber, highRes ? RES_HIGH : RES_LOW);
+    QObject::disconnect(audio, &ZeloProcessAudioStream::nextAudioFrame, proxy, &ZeloDvrProxy::nextAudioFrame);
+    QObject::disconnect(audio, &ZeloProcessAudioStream::audioNetworkError, proxy, &ZeloDvrProxy::audioNetworkError);
+}
+
+void ZeloSideChannels::startAudioPlayback(ZeloStreamContextBase* context)
+{
+    if (!context) {
+        QLOG_ERROR() << channel->logName() << " Creation of audio stream object has failed, please retry";
+        return;
+    }
+    QMutexLocker lock(&audioMutex);
+    connectAudio();
+    audio->startPlaybackAudioStream(session->currentLoginSessionId(), context->sessionId);
+}
+
+void ZeloSideChannels::stopAudioPlayback(ZeloStreamContextBase* context)
+{
+    if (!context)
+        return;
+    QMutexLocker lock(&audioMutex);
+    if (!audio)
+        return;
+    audio->stopPlaybackAudioStream(session->currentLoginSessionId(), context->sessionId);
+    QObject::disconnect(audio, &ZeloProcessAudioStream::nextAudioFrame, proxy, &ZeloDvrProxy::nextAudioFrame);
+    QObject::disconnect(audio, &ZeloProcessAudioStream::audioNetworkError, proxy, &ZeloDvrProxy::audioNetworkError);
+}
+
+bool ZeloSideChannels::hasAudioChannel()
+{
+    QMutexLocker lock(&audioMutex);
+    return audio != nullptr;
+}
+
+bool ZeloSideChannels::audioChannelRunning()
+{
+    QMutexLocker lock(&audioMutex);
+    return audio && audio->isRunning();
+}
+
+void ZeloSideChannels::deleteAudioChannel()
+{
+    ZeloProcessAudioStream* doomed = nullptr;
+    {
+        QMutexLocker lock(&audioMutex);
+        doomed = audio;
+        audio = nullptr;
+    }
+    delete doomed;   // joins its thread
+}
+
+// --- backup worker -------------------------------------------------------------------------
+
+bool ZeloSideChannels::queueBackup()
+{
+    if (!(session->features() & ZeloDvrProxy::FEATURE_BACKUP))
+        return false;
+    QMutexLocker lock(&backupMutex);
+    if (!backup) {
+        backup = new ZeloProcessBackup(proxy, channel->knownHost(), channel->port(), deviceName);
+        // Connected once. The relays run on the worker's thread and let
+        // through only the jobs the GUI still follows.
+        QObject::connect(
+            backup, &ZeloProcessBackup::cameraFileEstimation, proxy,
+            [this](QString fileName, qlonglong estimateSize) {
+                if (backupRelayOpen(false))
+                    emit proxy->cameraFileEstimation(fileName, estimateSize);
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            backup, &ZeloProcessBackup::filegenerationProgress, proxy,
+            [this](int percent) {
+                if (backupRelayOpen(false))
+                    emit proxy->filegenerationProgress(percent);
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            backup, &ZeloProcessBackup::downloadProgress, proxy,
+            [this](qlonglong downloadSize) {
+                if (backupRelayOpen(false))
+                    emit proxy->downloadProgress(downloadSize);
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            backup, &ZeloProcessBackup::backupCameraDownloadCompleted, proxy,
+            [this] {
+                if (backupRelayOpen(false))
+                    emit proxy->backupCameraDownloadCompleted();
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            backup, &ZeloProcessBackup::backupDownloadCompleted, proxy,
+            [this] {
+                if (backupRelayOpen(true))
+                    emit proxy->backupDownloadCompleted();
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            backup, &ZeloProcessBackup::backupNetworkError, proxy,
+            [this] {
+                if (backupRelayOpen(true))
+                    emit proxy->backupNetworkError();
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            backup, &ZeloProcessBackup::backupOperationFailed, proxy,
+            [this](int errorCode) {
+                if (backupRelayOpen(true))
+                    emit proxy->backupOperationFailed(errorCode);
+            },
+            Qt::DirectConnection);
+    }
+    backupJobsFollowed.append(backup->jobQueued());
+    return true;
+}
+
+void ZeloSideChannels::pauseBackup(bool pause)
+{
+    QMutexLocker lock(&backupMutex);
+    if (backup)
+        backup->setPaused(pause);
+}
+
+QString ZeloSideChannels::cancelBackupJobs()
+{
+    QMutexLocker lock(&backupMutex);
+    backupJobsFollowed.clear();
+    return backup ? backup->cancelJobs() : QString();
+}
+
+bool ZeloSideChannels::hasBackupWorker()
+{
+    QMutexLocker lock(&backupMutex);
+    return backup != nullptr;
+}
+
+bool ZeloSideChannels::backupRelayOpen(bool ending)
+{
+    QMutexLocker lock(&backupMutex);
+    if (!backup)
+        return false;
+    // We are on the worker's thread, inside one of its emissions.
+    const int i = backupJobsFollowed.indexOf(backup->runningJob());
+    if (i < 0)
+        return false;
+    if (ending)
+        backupJobsFollowed.removeAt(i);
+    return true;
+}
+
+ZeloSideChannels::eErrorType ZeloSideChannels::doBackupCancel(const QString& backupSessionId)
+{
+    if (!(session->features() & ZeloDvrProxy::FEATURE_BACKUP))
+        return ERR_FEATURE_NOT_SUPPORTED;
+    int result = 0;
+    return backupCancelApi(backupSessionId, result);
+}
+
+ZeloSideChannels::eErrorType ZeloSideChannels::backupCancelApi(const QString& backupSessionId, int& result)
+{
+    const QString command = QLatin1String(kBackupCancelCmd);
+    QMutexLocker lock(channel->commandLock());
+    eErrorType err = channel->checkSession();
+    if (err != ERR_NONE)
+        return err;
+    if (backupSessionId.isEmpty())
+        return ERR_NO_SESSION;
+    const QString request =
+        command + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ') + backupSessionId + QLatin1Char('\n');
+    QByteArray reply;
+    err = channel->exchangeText(request, ZeloDvrProxy::kTextReplySize, reply, false);
+    if (err != ERR_NONE)
+        return err;
+    if (ZeloBackupReply::parseCancel(reply, result) != ERR_NONE) {
+        QLOG_ERROR() << channel->logName() << command << " - invalid response - bytes recvd: "
+                     << QString::number(reply.size());
+        return ERR_INVALID_RESPONSE;
+    }
+    return ERR_NONE;
+}
+
+void ZeloSideChannels::linkLost()
+{
+    QMutexLocker lock(&backupMutex);
+    if (backup)
+        backup->connectionClosed();
+}
+
+void ZeloSideChannels::restoreBackupConnection()
+{
+    QMutexLocker lock(&backupMutex);
+    if (backup)
+        backup->connectionRestored(channel->host());
+}
+
+void ZeloSideChannels::deleteBackupWorker()
+{
+    ZeloProcessBackup* worker = nullptr;
+    {
+        QMutexLocker lock(&backupMutex);
+        worker = backup;
+        backup = nullptr;
+        backupJobsFollowed.clear();
+    }
+    if (worker) {
+        worker->connectionClosed();
+        delete worker;   // cancels its job and joins its thread
+    }
+}

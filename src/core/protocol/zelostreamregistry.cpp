@@ -1,0 +1,537 @@
+#include "protocol/zelostreamregistry.h"
+
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QTcpSocket>
+#include <QVector>
+
+#include <atomic>
+
+#include "QsLog.h"
+#include "protocol/zelocamerainventory.h"
+#include "protocol/zelocommandchannel.h"
+#include "protocol/zelorecordersession.h"
+#include "protocol/zelodvrproxy.h"
+#include "base/zeloerror.h"
+#include "streams/zeloframe.h"
+#include "protocol/zeloplaybacksessions.h"
+#include "protocol/zeloproxyreply.h"
+#include "protocol/zelorequest.h"
+#include "streams/zelostreambase.h"
+#include "streams/zelostreamcustom.h"
+
+using namespace ZeloEnum;
+
+namespace {
+// One counter for the whole process: only every 102nd get_frame is logged.
+std::atomic<int> gGetFrameLogCounter{0};
+const char* const kNoPlaybackSession = "PB_SESSION_INVALID";
+} // namespace
+
+ZeloStreamRegistry::ZeloStreamRegistry(ZeloDvrProxy* p, ZeloCommandChannel* c, ZeloRecorderSession* s, ZeloCameraInventory* cams, Poster poster)
+    : proxy(p)
+    , channel(c)
+    , session(s)
+    , cameras(cams)
+    , post(std::move(poster))
+{
+}
+
+ZeloStreamRegistry::~ZeloStreamRegistry() = default;
+
+QString ZeloStreamRegistry::hashKey(int cameraNumber, eResolutionType res)
+{
+    return QStringLiteral("%1-%2").arg(cameraNumber).arg(int(res));
+}
+
+// --- the registry --------------------------------------------------------------------------
+
+ZeloStreamRef ZeloStreamRegistry::streamRef(const ZeloStreamBase* stream) const
+{
+    ZeloStreamRef ref;
+    if (!stream)
+        return ref;
+    QMutexLocker lock(&streamsMutex);
+    for (auto it = streams.cbegin(); it != streams.cend(); ++it) {
+        if (it.value() != stream)
+            continue;
+        // Registered, so alive: streams are deleted only after they have
+        // left the registry under this lock.
+        ZeloStreamBase* s = it.value();
+        ref.key = it.key();
+        ref.guard = s;
+        ref.cameraNumber = s->cameraNumber;
+        ref.resolution = eResolutionType(s->resolution.load());
+        break;
+    }
+    return ref;
+}
+
+ZeloStreamBase* ZeloStreamRegistry::resolveStream(const ZeloStreamRef& ref) const
+{
+    if (ref.isNull() || !ref.guard)
+        return nullptr;
+    QMutexLocker lock(&streamsMutex);
+    ZeloStreamBase* s = streams.value(ref.key);
+    return s == ref.guard.data() ? s : nullptr;
+}
+
+bool ZeloStreamRegistry::isRegistered(const ZeloStreamBase* stream) const
+{
+    return !streamRef(stream).isNull();
+}
+
+ZeloStreamBase* ZeloStreamRegistry::lookup(const QString& key) const
+{
+    QMutexLocker lock(&streamsMutex);
+    return streams.value(key);
+}
+
+ZeloStreamBase* ZeloStreamRegistry::streamObject(int cameraNumber, eResolutionType res) const
+{
+    ZeloStreamBase* stream = lookup(hashKey(cameraNumber, res));
+    if (!stream)
+        QLOG_ERROR() << channel->logName() << ZeloStreamBase::getStreamName(cameraNumber, res)
+                     << " getStreamObject() failed - no stream found.";
+    return stream;
+}
+
+QList<ZeloStreamBase*> ZeloStreamRegistry::registered() const
+{
+    QMutexLocker lock(&streamsMutex);
+    return streams.values();
+}
+
+QList<ZeloStreamBase*> ZeloStreamRegistry::streamsForCamera(int cameraNumber) const
+{
+    QList<ZeloStreamBase*> list;
+    QMutexLocker lock(&streamsMutex);
+    for (ZeloStreamBase* s : qAsConst(streams)) {
+        if (s->cameraNumber == cameraNumber)
+            list.append(s);
+    }
+    return list;
+}
+
+void ZeloStreamRegistry::setCameraStatus(int cameraNumber, int status)
+{
+    QMutexLocker lock(&streamsMutex);
+    for (ZeloStreamBase* stream : qAsConst(streams)) {
+        if (stream->cameraNumber == cameraNumber)
+            stream->cameraStatus = status;
+    }
+}
+
+void ZeloStreamRegistry::resumeAll()
+{
+    QMutexLocker lock(&streamsMutex);
+    for (ZeloStreamBase* stream : qAsConst(streams))
+        stream->resumeNow();
+}
+
+void ZeloStreamRegistry::linkLost()
+{
+    QMutexLocker lock(&streamsMutex);
+    for (ZeloStreamBase* stream : qAsConst(streams)) {
+        stream->processNetworkError();
+        stream->streamEnabled = false;
+    }
+}
+
+void ZeloStreamRegistry::destroyAll()
+{
+    // No stream object or stream thread may outlive the proxy. We are on
+    // their thread, so they are deleted here.
+    QList<ZeloStreamBase*> leftovers;
+    {
+        QMutexLocker lock(&streamsMutex);
+        leftovers = streams.values();
+        streams.clear();
+    }
+    for (ZeloStreamBase* stream : qAsConst(leftovers)) {
+        stream->blockSignals(true);
+        stream->proxyDestroying = true;
+        stream->doStopStream();
+        stream->cleanup();
+    }
+    qDeleteAll(leftovers);
+}
+
+// --- set-up and close ------------------------------------------------------------------------
+
+ZeloStreamBase* ZeloStreamRegistry::setupStream(int cameraNumber, eResolutionType res, QUuid id, bool playbackStream,
+                                                bool framePull)
+{
+    const QString key = hashKey(cameraNumber, res);
+    const QString name = ZeloStreamBase::getStreamName(cameraNumber, res);
+    const QString& logName = channel->logName();
+    ZeloStreamBase* stream = lookup(key);
+    if (!stream) {
+        ZeloEnum::eStreamApiType kind = STREAM_API_CUSTOM;
+        if (!framePull) {
+            const bool wan = proxy->isServerOnWAN();
+            if (!wan && ZeloStreamBase::isHighRes(res))
+                kind = STREAM_API_RTSP;
+        }
+        QString url;
+        bool started = false;
+        if (!playbackStream) {
+            const eErrorType err = startStreamApi(cameraNumber, res, kind, url);
+            if (err != ERR_NONE) {
+                QLOG_ERROR() << logName << name << " failed to start the stream - server API failed - "
+                             << ZeloError::getInstance()->errorString(err);
+                QLOG_INFO() << logName << name << " streamSetup" << QString() << " done.";
+                return nullptr;
+            }
+            started = true;
+        }
+        if (kind == STREAM_API_CUSTOM) {
+            stream = new ZeloStreamCustom(proxy, cameraNumber, res, id);
+            if (!playbackStream) {
+                ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
+                if (getStreamParamsApi(cameraNumber, res, codec) == ERR_NONE)
+                    stream->setCodec(codec);
+            } else {
+                stream->setCodec(CODEC_MJPEG);
+            }
+        } else {
+            // Recorder RTSP is only chosen for a LAN recorder outside
+            // low-bandwidth mode, which this client never uses.
+            QLOG_ERROR() << logName << name << " failed to create stream object for camera.";
+            if (started)
+                stopStreamApi(cameraNumber, res, kind);
+            QLOG_INFO() << logName << name << " streamSetup" << QString() << " done.";
+            return nullptr;
+        }
+        stream->streamApiType = kind;
+        if (!playbackStream)
+            stream->streamEnabled = true;
+        stream->cameraStatus = cameras->cameraStatus(cameraNumber);
+        QMutexLocker lock(&streamsMutex);
+        streams.insert(key, stream);
+    }
+    QLOG_INFO() << logName << name << " streamSetup" << stream->getStreamType() << " done.";
+    return stream;
+}
+
+ZeloStreamRegistry::eErrorType ZeloStreamRegistry::doSetupStream(int cameraNumber, eResolutionType res, QUuid id,
+                                                                bool playbackStream, bool framePull)
+{
+    ZeloStreamBase* stream = setupStream(cameraNumber, res, id, playbackStream, framePull);
+    const eErrorType err = stream ? ERR_NONE : ERR_STREAM_SETUP_FAILED;
+    emit proxy->streamReady(err, cameraNumber, res, id.toString());
+    return err;
+}
+
+void ZeloStreamRegistry::closeStreamSoon(int cameraNumber, eResolutionType res)
+{
+    ZeloStreamBase* stream = lookup(hashKey(cameraNumber, res));
+    if (stream && stream->active)
+        stream->stopStream();
+    post(std::make_unique<ZeloRequestCloseStream>(this, cameraNumber, res), true);
+}
+
+ZeloStreamRegistry::eErrorType ZeloStreamRegistry::closeStream(ZeloStreamBase* stream)
+{
+    if (!stream)
+        return ERR_NONE;
+    if (lookup(stream->hashKey) != stream)
+        return ERR_NONE;
+    const eResolutionType res = eResolutionType(stream->resolution.load());
+    const int cameraNumber = stream->cameraNumber;
+    const bool linkUsable = channel->isConnected() && !channel->isBroken() && !session->isMarkedForDeletion();
+    if (linkUsable && !proxy->signalsBlocked() && stream->threadState != STREAM_THREAD_STOPPED) {
+        // Give the stream's thread a moment to finish before the close comes
+        // round again, rather than spinning through the queue.
+        if (!stream->active)
+            stream->wait(50);
+        if (stream->threadState != STREAM_THREAD_STOPPED || stream->isRunning()) {
+            closeStreamSoon(cameraNumber, res);
+            return ERR_STREAM_NOT_STOPPED;
+        }
+    }
+    {
+        QMutexLocker lock(&streamsMutex);
+        streams.remove(stream->hashKey);
+    }
+    QList<QString> sessions;
+    stream->getPlaybackSessionList(sessions);
+    const bool wasEnabled = stream->streamEnabled;
+    const auto kind = ZeloEnum::eStreamApiType(stream->streamApiType.load());
+    const QString name = stream->objectName();
+    stream->deleteLater();
+    if (linkUsable) {
+        if (wasEnabled)
+            stopStreamApi(cameraNumber, res, kind);
+        for (const QString& sid : qAsConst(sessions))
+            playback->closePlaybackStreamApi(sid);
+    }
+    QLOG_INFO() << channel->logName() << name << " closeStream done.";
+    return ERR_NONE;
+}
+
+ZeloStreamRegistry::eErrorType ZeloStreamRegistry::doCloseStream(int cameraNumber, eResolutionType res)
+{
+    ZeloStreamBase* stream = lookup(hashKey(cameraNumber, res));
+    return stream ? closeStream(stream) : ERR_NONE;
+}
+
+ZeloStreamRegistry::eErrorType ZeloStreamRegistry::doEnableStream(ZeloStreamBase* stream)
+{
+    if (!stream || cameras->cameraStatus(stream->cameraNumber) != CAM_STATUS_ONLINE)
+        return ERR_NONE;
+    if (stream->streamEnabled)
+        return ERR_NONE;
+    QString address;
+    const eErrorType err = startStreamApi(stream->cameraNumber, eResolutionType(stream->resolution.load()),
+                                          ZeloEnum::eStreamApiType(stream->streamApiType.load()), address);
+    if (err == ERR_NONE) {
+        stream->streamEnabled = true;
+        stream->resumeNow();   // its first frame is asked for at once
+    }
+    return err;
+}
+
+// --- stream commands ------------------------------------------------------------------------------
+
+QString ZeloStreamRegistry::cameraCommand(const QString& command, int resolutionField, int cameraNumber) const
+{
+    const QString raw = cameras->cameraRawName(cameraNumber);
+    return command + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ') + QString::number(resolutionField)
+        + QLatin1Char(' ') + QString::number(cameraNumber) + QLatin1Char(' ') + raw + QLatin1Char('\n');
+}
+
+ZeloStreamRegistry::eErrorType ZeloStreamRegistry::startStreamApi(int cameraNumber, eResolutionType res,
+                                                                 ZeloEnum::eStreamApiType apiType, QString& url)
+{
+    if (cameras->cameraType(cameraNumber) == 2)
+        return ERR_CAMERA_NOT_FOUND;
+    const bool custom = apiType == STREAM_API_CUSTOM;
+    const QString command = custom ? QStringLiteral("start_stream") : QStringLiteral("start_streaming");
+    int resField = int(res);
+    if (custom && session->serverMajor() <= 1)
+        resField = ZeloStreamBase::isHighRes(res) ? 1 : 0;
+    QByteArray reply;
+    eErrorType err = channel->simpleCommand(command, cameraCommand(command, resField, cameraNumber), custom ? 1 : 2,
+                                            nullptr, &reply);
+    if (err != ERR_NONE || custom)
+        return err;
+    bool portAdded = false;
+    err = ZeloProxyReply::parseStreamStart(reply, true, url, portAdded);
+    if (portAdded)
+        QLOG_ERROR() << channel->logName() << " improper Url received (no rtsp port) : "
+                     << url.mid(int(qstrlen(ZeloProxyReply::defaultRtspPortPrefix())))
+                     << " Using default rtsp port 556.";
+    return err;
+}
+
+ZeloStreamRegistry::eErrorType ZeloStreamRegistry::getStreamParamsApi(int cameraNumber, eResolutionType res,
+                                                                     ZeloEnum::eVideoEncoderType& codec)
+{
+    if (session->serverMajor() < 2)
+        return ERR_API_NOT_SUPPORTED;
+    if (cameras->cameraType(cameraNumber) == 2)
+        return ERR_CAMERA_NOT_FOUND;
+    const QString command = QStringLiteral("get_streaming_params");
+    QByteArray reply;
+    const eErrorType err =
+        channel->simpleCommand(command, cameraCommand(command, int(res), cameraNumber), 2, nullptr, &reply);
+    if (err != ERR_NONE)
+        return err;
+    if (ZeloProxyReply::parseStreamParams(reply, codec) != ERR_NONE) {
+        QLOG_ERROR() << channel->logName() << command << " invalid codec type recvd";
+        channel->logInvalid(command, reply, false);
+        return ERR_INVALID_RESPONSE;
+    }
+    return ERR_NONE;
+}
+
+ZeloStreamRegistry::eErrorType ZeloStreamRegistry::stopStreamApi(int cameraNumber, eResolutionType res,
+                                                                ZeloEnum::eStreamApiType apiType)
+{
+    if (cameras->cameraType(cameraNumber) == 2)
+        return ERR_CAMERA_NOT_FOUND;
+    const bool custom = apiType == STREAM_API_CUSTOM;
+    const QString command = custom ? QStringLiteral("stop_stream") : QStringLiteral("stop_streaming");
+    int resField = int(res);
+    if (custom && session->serverMajor() <= 1)
+        resField = ZeloStreamBase::isHighRes(res) ? 1 : 0;
+    return channel->simpleCommand(command, cameraCommand(command, resField, cameraNumber), 1);
+}
+
+// --- frame pulls ------------------------------------------------------------------------------------
+
+ZeloStreamRegistry::eErrorType ZeloStreamRegistry::frameRequestLine(int cameraNumber, eResolutionType res,
+                                                                   bool spspps, const QString& playbackSessionId,
+                                                                   QString& command, QString& request) const
+{
+    const bool live = playbackSessionId == QLatin1String(kNoPlaybackSession);
+    command = spspps ? QStringLiteral("get_spspps") : QStringLiteral("get_frame");
+    if (!live)
+        command = spspps ? QStringLiteral("get_play_spspps") : QStringLiteral("get_play_frame");
+    if (live && cameras->cameraType(cameraNumber) == 2)
+        return ERR_CAMERA_NOT_FOUND;
+    if (live) {
+        int resField = int(res);
+        if (session->serverMajor() <= 1)
+            resField = ZeloStreamBase::isHighRes(res) ? 1 : 0;
+        request = cameraCommand(command, resField, cameraNumber);
+    } else {
+        request = command + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ') + playbackSessionId
+            + QLatin1Char('\n');
+    }
+    return ERR_NONE;
+}
+
+void ZeloStreamRegistry::logFrameRequest(const QString& request)
+{
+    if (!request.contains(QLatin1String("get_frame"), Qt::CaseInsensitive)) {
+        channel->logSendLine(request);
+    } else if (gGetFrameLogCounter.fetch_add(1) + 1 >= 102) {
+        gGetFrameLogCounter = 0;
+        channel->logSendLine(request);
+    }
+}
+
+ZeloStreamRegistry::eErrorType ZeloStreamRegistry::readFrameReply(const QString& command, int cameraNumber,
+                                                                 unsigned char** data, int& length, bool moreFollow,
+                                                                 bool& channelBroken, bool* nothingToSend)
+{
+    ZeloChannel::BlockInfo info;
+    const eErrorType err = ZeloChannel::readBlock(channel->socket(), ZeloDvrProxy::kMaxBinaryBytes, data, length, info,
+                                                  channel->abortCheck(), moreFollow,
+                                                  ZeloChannel::timeouts().frameStallMs);
+    const QString& name = channel->logName();
+    channelBroken = false;
+    if (nothingToSend)
+        *nothingToSend = err == ERR_INVALID_RESPONSE && info.noFrame;
+    if (err == ERR_RECEIVE_FAILED) {
+        if (info.stalled)
+            QLOG_ERROR() << name << command << " - 0 byte response recived even after several retry";
+        else
+            channel->logReceiveError();
+        // The rest of a stalled reply may still come: the channel is out of
+        // step either way and is replaced at once.
+        channel->markBroken();
+        channelBroken = true;
+    } else if (err == ERR_INVALID_RESPONSE && !info.noFrame) {
+        if (info.badLength && info.announced > ZeloDvrProxy::kMaxBinaryBytes)
+            QLOG_ERROR() << "camera-" << cameraNumber << " Invalid data length received in gf API "
+                         << QString::number(info.announced);
+        QLOG_ERROR() << name << command << " - invalid response - bytes recvd: "
+                     << QString::number(info.firstBytes.size()) << " Buffer data: "
+                     << ZeloCommandChannel::printable(info.firstBytes.left(16).toHex());
+        // A whole refusal line leaves the channel in step: that frame is
+        // dropped and pulling goes on. Anything else breaks the framing:
+        // reconnect now rather than at the next housekeeping tick.
+        if (!info.inStep) {
+            channel->markBroken();
+            channelBroken = true;
+        }
+    } else if (err == ERR_NONE) {
+        channel->noteHealthy();
+    } else if (err != ERR_INVALID_RESPONSE) {
+        channelBroken = true;   // out of memory: the payload is still on its way
+        channel->markBroken();
+    }
+    return err;
+}
+
+void ZeloStreamRegistry::queueFrameRequest(int cameraNumber, eResolutionType res, bool spspps, QString hKey)
+{
+    bool postNow = false;
+    {
+        QMutexLocker lock(&frameQueueMutex);
+        postNow = frameQueue.isEmpty();
+        frameQueue.append(FramePull{cameraNumber, res, spspps, std::move(hKey)});
+    }
+    if (postNow)
+        QMetaObject::invokeMethod(proxy, [this] { serveFrameRequests(); }, Qt::QueuedConnection);
+}
+
+void ZeloStreamRegistry::getFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey)
+{
+    {
+        QMutexLocker lock(&frameQueueMutex);
+        frameQueue.append(FramePull{cameraNumber, res, spspps, std::move(hKey)});
+    }
+    serveFrameRequests();
+}
+
+void ZeloStreamRegistry::serveFrameRequests()
+{
+    QList<FramePull> pulls;
+    {
+        QMutexLocker lock(&frameQueueMutex);
+        pulls.swap(frameQueue);
+    }
+    if (channel->isDestroying() || pulls.isEmpty())
+        return;
+
+    // Each registered stream gets exactly one answer: a frame, or a frame
+    // without buffer when nothing could be fetched.
+    struct Pull {
+        ZeloStreamBase* stream = nullptr;
+        int cameraNumber = 0;
+        QString command;
+        QString request;   // empty: nothing is sent
+    };
+    QVector<Pull> todo;
+    todo.reserve(pulls.size());
+    for (const FramePull& p : qAsConst(pulls)) {
+        Pull pull;
+        pull.stream = lookup(p.hKey);
+        if (!pull.stream)
+            continue;   // closed meanwhile: nothing is delivered
+        pull.cameraNumber = p.cameraNumber;
+        QString sid;
+        if (pull.stream->getMode() == CTX_PLAYBACK) {
+            sid = pull.stream->getCurrentSessionID();
+            if (sid.isEmpty())
+                qDebug("Issue here sending get_frame() even stream context is in playback context");
+        } else if (pull.stream->streamEnabled) {
+            sid = QLatin1String(kNoPlaybackSession);
+        }
+        if (!sid.isEmpty())
+            frameRequestLine(p.cameraNumber, p.res, p.spspps, sid, pull.command, pull.request);
+        todo.append(pull);
+    }
+
+    QMutexLocker lock(channel->commandLock());
+    QString batch;
+    int toRead = 0;
+    for (const Pull& pull : qAsConst(todo)) {
+        if (!pull.request.isEmpty()) {
+            batch += pull.request;
+            logFrameRequest(pull.request);
+            ++toRead;
+        }
+    }
+    // Every due request in one write; the replies are read back to back,
+    // and each frame goes to its stream as soon as it is in.
+    bool channelOk = toRead > 0 && channel->checkSession() == ERR_NONE && channel->sendRequest(batch);
+    for (const Pull& pull : qAsConst(todo)) {
+        unsigned char* data = nullptr;
+        int length = 0;
+        // A frame, or the recorder's "nothing to send", is FRAME_VIDEO (the
+        // stream learns the camera's pace from both); a pull that failed is
+        // FRAME_NONE and teaches the stream nothing.
+        eFrameType type = FRAME_NONE;
+        if (channelOk && !pull.request.isEmpty()) {
+            bool broken = false;
+            bool nothing = false;
+            --toRead;
+            if (readFrameReply(pull.command, pull.cameraNumber, &data, length, toRead > 0, broken, &nothing)
+                == ERR_NONE) {
+                type = FRAME_VIDEO;
+            } else {
+                data = nullptr;
+                length = 0;
+                if (nothing)
+                    type = FRAME_VIDEO;
+            }
+            channelOk = !broken;
+        }
+        pull.stream->sendFrame(ZeloFrame(data, length, type));
+    }
+}

@@ -1,0 +1,128 @@
+#ifndef ZELOSTREAMREGISTRY_H
+#define ZELOSTREAMREGISTRY_H
+
+// Locks of ZeloStreamRegistry (none is held while a signal is emitted):
+//
+// | lock            | guards                          | nesting                                            |
+// |-----------------|---------------------------------|----------------------------------------------------|
+// | streamsMutex    | `streams` itself (the registry) | after the channel's commandMutex; only a stream's  |
+// |                 |                                 | wakeLock (its wake-ups) is taken inside            |
+// | frameQueueMutex | `frameQueue`                    | innermost                                          |
+
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+
+#include "base/zeloenum.h"
+
+class ZeloCameraInventory;
+class ZeloCommandChannel;
+class ZeloRecorderSession;
+class ZeloDvrProxy;
+class ZeloPlaybackSessions;
+class ZeloRequest;
+class ZeloStreamBase;
+struct ZeloStreamRef;
+
+// The recorder's open camera streams, keyed by camera and resolution: their
+// set-up, close and restart on the recorder, and the frame pulls of the
+// frame-pull streams (batched: the requests due go out in one write).
+//
+// Threads: `streamRef`, `isRegistered`, `streamObject` and
+// `queueFrameRequest` may be called from any thread (short locks, never the
+// network; a stream pointer is compared, never followed). Everything else
+// runs on the proxy thread, which alone deletes streams.
+class ZeloStreamRegistry
+{
+public:
+    typedef ZeloEnum::eErrorType eErrorType;
+    typedef ZeloEnum::eResolutionType eResolutionType;
+    using Poster = std::function<void(std::unique_ptr<ZeloRequest>, bool front)>;
+
+    ZeloStreamRegistry(ZeloDvrProxy* proxy, ZeloCommandChannel* channel, ZeloRecorderSession* session, ZeloCameraInventory* cameras,
+                       Poster post);
+    ~ZeloStreamRegistry();
+    ZeloStreamRegistry(const ZeloStreamRegistry&) = delete;
+    ZeloStreamRegistry& operator=(const ZeloStreamRegistry&) = delete;
+    void setPlayback(ZeloPlaybackSessions* sessions) { playback = sessions; }
+
+    static QString hashKey(int cameraNumber, eResolutionType res);
+
+    // === Any thread ===============================================================
+    // The reference of a registered stream (empty when it is not).
+    ZeloStreamRef streamRef(const ZeloStreamBase* stream) const;
+    bool isRegistered(const ZeloStreamBase* stream) const;
+    ZeloStreamBase* streamObject(int cameraNumber, eResolutionType res) const;
+    // Queues a frame request; the requests queued when the proxy thread gets
+    // to them go out in one write.
+    void queueFrameRequest(int cameraNumber, eResolutionType res, bool spspps, QString hKey);
+
+    // === Proxy thread ===============================================================
+    // The stream a reference names, or null.
+    ZeloStreamBase* resolveStream(const ZeloStreamRef& ref) const;
+    QList<ZeloStreamBase*> registered() const;
+    QList<ZeloStreamBase*> streamsForCamera(int cameraNumber) const;
+    void setCameraStatus(int cameraNumber, int status);
+    // Streams waiting for the login open now.
+    void resumeAll();
+    // The recorder forgets its started streams with the connection.
+    void linkLost();
+    // Streams the GUI did not release go with the proxy.
+    void destroyAll();
+
+    eErrorType doSetupStream(int cameraNumber, eResolutionType res, QUuid id, bool playback, bool framePull);
+    eErrorType doCloseStream(int cameraNumber, eResolutionType res);
+    eErrorType doEnableStream(ZeloStreamBase* stream);
+    // One frame for the stream registered under hKey, at once.
+    void getFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey);
+
+    // The request line of a per-camera command (the camera's name token as
+    // listed; empty when it is not).
+    QString cameraCommand(const QString& command, int resolutionField, int cameraNumber) const;
+
+private:
+    struct FramePull {
+        int cameraNumber;
+        eResolutionType res;
+        bool spspps;
+        QString hKey;
+    };
+
+    ZeloStreamBase* lookup(const QString& key) const;
+    ZeloStreamBase* setupStream(int cameraNumber, eResolutionType res, QUuid id, bool playback, bool framePull);
+    eErrorType closeStream(ZeloStreamBase* stream);
+    void closeStreamSoon(int cameraNumber, eResolutionType res);
+    eErrorType startStreamApi(int cameraNumber, eResolutionType res, ZeloEnum::eStreamApiType apiType,
+                              QString& url);
+    eErrorType getStreamParamsApi(int cameraNumber, eResolutionType res, ZeloEnum::eVideoEncoderType& codec);
+    eErrorType stopStreamApi(int cameraNumber, eResolutionType res, ZeloEnum::eStreamApiType apiType);
+    void serveFrameRequests();
+    eErrorType frameRequestLine(int cameraNumber, eResolutionType res, bool spspps, const QString& playbackSessionId,
+                                QString& command, QString& request) const;
+    void logFrameRequest(const QString& request);
+    // Reads one frame reply (the caller holds the exchange lock);
+    // `channelBroken` tells that no further reply can be read on this
+    // connection, and `nothingToSend` that the recorder had no frame.
+    eErrorType readFrameReply(const QString& command, int cameraNumber, unsigned char** data, int& length,
+                              bool moreFollow, bool& channelBroken, bool* nothingToSend = nullptr);
+
+    ZeloDvrProxy* const proxy;
+    ZeloCommandChannel* const channel;
+    ZeloRecorderSession* const session;
+    ZeloCameraInventory* const cameras;
+    ZeloPlaybackSessions* playback = nullptr;
+    const Poster post;
+
+    // Under their locks (table at the top).
+    mutable QMutex streamsMutex;
+    QHash<QString, ZeloStreamBase*> streams;
+    QMutex frameQueueMutex;
+    QList<FramePull> frameQueue;
+};
+
+#endif // ZELOSTREAMREGISTRY_H

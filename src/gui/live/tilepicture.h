@@ -1,0 +1,49 @@
+#ifndef TILEPICTURE_H
+#define TILEPICTURE_H
+
+#include <QImage>
+#include <QLabel>
+
+#include "streams/zeloframe.h"
+
+// The picture area of a tile. As a label it draws its box and whatever the
+// tile puts in it (a pixmap for the blank or broken states, the loading
+// animation); while video is shown it paints the picture over its contents
+// straight from the frame's bytes. A new picture repaints the contents
+// only: the box stays as painted.
+//
+// GUI thread only.
+class TilePicture : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit TilePicture(QWidget* parent = nullptr);
+
+    // Shows `image` from now on; `frame` owns the bytes the image wraps and
+    // is kept while the image is shown.
+    void showVideo(const QImage& image, const ZeloFrame& frame);
+    // Shows the label's own contents again and lets the picture go.
+    void clearVideo();
+    bool isVideoShown() const { return videoShown; }
+    // The picture shown (null while no video is shown).
+    QImage videoImage() const { return videoShown ? shownImage : QImage(); }
+    // Pictures painted since construction.
+    int framesPainted() const { return paintedCount; }
+
+signals:
+    // The area changed size (the stream is told the new picture size).
+    void resized();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    ZeloFrame shownFrame;
+    QImage shownImage;
+    QImage paintImage;   // shownImage as the painter draws it fastest
+    bool videoShown = false;
+    int paintedCount = 0;
+};
+
+#endif // TILEPICTURE_H
