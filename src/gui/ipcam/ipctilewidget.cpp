@@ -11,6 +11,7 @@
 
 #include "common/prompter.h"
 #include "live/ptzdialog.h"
+#include "live/tileptz.h"
 #include "streams/zelostreambase.h"
 
 IPCTileWidget::IPCTileWidget(QWidget* parent)
@@ -22,7 +23,7 @@ IPCTileWidget::IPCTileWidget(QWidget* parent)
 
 IPCTileWidget::~IPCTileWidget()
 {
-    if (ptzDialog)
+    if (ptz->dialog())
         handlePTZ(PTZDLG_TYPE_DONE, 0, 0, true);
     closeStream();
     clearInternalState();   // nothing of the recorder path is left to close
@@ -106,7 +107,7 @@ void IPCTileWidget::streamReconnected()
         }
     }
     isInterrupted = false;
-    setStatusTip(nameLabel ? nameLabel->text() : QString());
+    setStatusTip(nameText());
 }
 
 void IPCTileWidget::streamStopped()
@@ -119,14 +120,13 @@ void IPCTileWidget::showPTZ(int tilenum, int camnum, bool eptz)
 {
     if (!eptz || tilenum != tileNumber || camnum != cameraNumber)
         return;
-    if (ptzDialog)
+    if (ptz->dialog())
         handlePTZ(PTZDLG_TYPE_DONE, 0, 0, true);
-    ptzDialog = new PTZDialog(true, this);
-    temporaryHighlight(true, TILE_HIGHLIGHT_BLUE);
-    connect(ptzDialog.data(), &PTZDialog::handlePTZ, this, &IPCTileWidget::handlePTZ);
-    ptzDialog->show();
-    ptzDialog->raise();
-    ptzDialog->activateWindow();
+    PTZDialog* dialog = ptz->createDialog(true);
+    connect(dialog, &PTZDialog::handlePTZ, this, &IPCTileWidget::handlePTZ);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
     if (ipcStream)
         ipcStream->enableEPTZ(true);
 }
@@ -136,12 +136,7 @@ void IPCTileWidget::handlePTZ(int op, int arg, int cntl, bool eptz)
     if (!eptz)
         return;
     if (op == PTZDLG_TYPE_DONE) {
-        temporaryHighlight(false, 0);
-        if (ptzDialog) {
-            ptzDialog->hide();
-            ptzDialog->deleteLater();
-            ptzDialog = nullptr;
-        }
+        ptz->closeDialog();
         if (ipcStream)
             ipcStream->enableEPTZ(false);
         return;

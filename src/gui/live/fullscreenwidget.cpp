@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include "recorders/dvrstream.h"
+#include "recorders/dvrtreewidgetmanager.h"
 #include "preferences/liveoptions.h"
 #include "live/playbacktool.h"
 #include "common/prompter.h"
@@ -72,15 +73,15 @@ FullscreenWidget::FullscreenWidget(QWidget* parent)
     connect(this, &QDialog::rejected, this, &FullscreenWidget::buttonClicked);
     connect(windowTile, &TileWidget::clicked, this, &FullscreenWidget::indicateDone);
     connect(windowTile, &TileWidget::rightClickSignal, this, &FullscreenWidget::rightClickSlot);
-    connect(toolPanel, &PlaybackTool::playPressed, windowTile, &TileWidget::playClicked);
-    connect(toolPanel, &PlaybackTool::stopPressed, windowTile, &TileWidget::stopClicked);
-    connect(toolPanel, &PlaybackTool::ffPressed, windowTile, &TileWidget::ffClicked);
-    connect(toolPanel, &PlaybackTool::rewPressed, windowTile, &TileWidget::rewClicked);
-    connect(toolPanel, &PlaybackTool::gotoRelativeTime, windowTile, &TileWidget::gotoRelativeTime);
+    connect(toolPanel, &PlaybackTool::playPressed, windowTile->playback(), &TilePlayback::playClicked);
+    connect(toolPanel, &PlaybackTool::stopPressed, windowTile->playback(), &TilePlayback::stopClicked);
+    connect(toolPanel, &PlaybackTool::ffPressed, windowTile->playback(), &TilePlayback::ffClicked);
+    connect(toolPanel, &PlaybackTool::rewPressed, windowTile->playback(), &TilePlayback::rewClicked);
+    connect(toolPanel, &PlaybackTool::gotoRelativeTime, windowTile->playback(), &TilePlayback::gotoRelativeTime);
     connect(toolPanel, &PlaybackTool::gotoAbsoluteTime, windowTile,
-            [this](QDate d, QTime t) { windowTile->gotoAbsoluteTime(d, t); });
-    connect(toolPanel, &PlaybackTool::goLive, windowTile, &TileWidget::goLive);
-    connect(toolPanel, &PlaybackTool::slowMotion, windowTile, &TileWidget::slowMotionClicked);
+            [this](QDate d, QTime t) { windowTile->playback()->gotoAbsoluteTime(d, t); });
+    connect(toolPanel, &PlaybackTool::goLive, windowTile->playback(), &TilePlayback::goLive);
+    connect(toolPanel, &PlaybackTool::slowMotion, windowTile->playback(), &TilePlayback::slowMotionClicked);
 
     ptzAction = new QAction(tr("Show PTZ Controls"), this);
     ptzAction->setStatusTip(tr("Enable PTZ for this camera"));

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "recorders/dvrstream.h"
+#include "recorders/dvrtreewidgetmanager.h"
 #include "live/fullscreenwidget.h"
 #include "preferences/liveoptions.h"
 #include "common/prompter.h"
@@ -42,9 +43,8 @@ Layout::Layout(QWidget* parent, int dim, bool playback)
         connect(tile, &TileWidget::tileStartedPlayingAudio, this, &Layout::updateAudioPlayingTile);
         connect(tile, &TileWidget::tileStoppedPlayingAudio, this, &Layout::clearAudioPlayingTile);
         connect(tile, &TileWidget::tileFullScreenSignal, this, &Layout::showFullScreen);
-        connect(tile, &TileWidget::sendingActivityData, this, &Layout::sendingActivityData);
-        connect(tile, qOverload<int, int, int, int, int, int, int, int>(&TileWidget::playbackTimeUpdated), this,
-                &Layout::playbackTimeUpdated);
+        connect(tile->playback(), &TilePlayback::sendingActivityData, this, &Layout::sendingActivityData);
+        connect(tile->playback(), &TilePlayback::playbackTimeUpdated, this, &Layout::playbackTimeUpdated);
     }
     setLayout(gridLayout);
     // The owner (the live tabs or the playback display) takes camera drops.
@@ -68,7 +68,7 @@ void Layout::setToolContainer(ToolContainerWidget* container)
 {
     toolContainer = container;
     for (int i = 0; i < tileCount; ++i)
-        tiles[i]->setToolContainer(container);
+        tiles[i]->playback()->setToolContainer(container);
 }
 
 // --- queries -------------------------------------------------------------------
@@ -80,6 +80,11 @@ bool Layout::isEmpty() const
             return false;
     }
     return true;
+}
+
+RecorderDirectory* Layout::tileRecorders() const
+{
+    return treeManager;
 }
 
 TileWidget* Layout::getTileWidget(int tile) const
@@ -571,11 +576,11 @@ void Layout::doPlaybackOperation(int op)
 {
     for (int i = 0; i < tileCount; ++i) {
         switch (op) {
-        case 2: tiles[i]->rewClicked(); break;
-        case 3: tiles[i]->playClicked(); break;
-        case 4: tiles[i]->stopClicked(); break;
-        case 5: tiles[i]->ffClicked(); break;
-        case 6: tiles[i]->slowMotionClicked(); break;
+        case 2: tiles[i]->playback()->rewClicked(); break;
+        case 3: tiles[i]->playback()->playClicked(); break;
+        case 4: tiles[i]->playback()->stopClicked(); break;
+        case 5: tiles[i]->playback()->ffClicked(); break;
+        case 6: tiles[i]->playback()->slowMotionClicked(); break;
         default: return;
         }
     }
@@ -584,20 +589,20 @@ void Layout::doPlaybackOperation(int op)
 void Layout::doPlaybackAbsoluteTime(QDateTime time, bool activity)
 {
     for (int i = 0; i < tileCount; ++i)
-        tiles[i]->gotoAbsoluteTime(time.date(), time.time(), activity);
+        tiles[i]->playback()->gotoAbsoluteTime(time.date(), time.time(), activity);
 }
 
 void Layout::doPlaybackAbsoluteTime(int tile, QDateTime time)
 {
     if (isValidTile(tile))
-        tiles[tile]->gotoAbsoluteTime(time.date(), time.time(), true);
+        tiles[tile]->playback()->gotoAbsoluteTime(time.date(), time.time(), true);
 }
 
 bool Layout::getActivityGraphData(int tile, int samples, QDateTime windowStart)
 {
     if (!isValidTile(tile))
         return false;
-    return tiles[tile]->getActivityGraphData(samples, windowStart);
+    return tiles[tile]->playback()->getActivityGraphData(samples, windowStart);
 }
 
 void Layout::getPlaybackSupportInfo(int* occupied, int* selectedOccupied, int* selectedNoPlayback,
@@ -652,8 +657,7 @@ bool Layout::displayPlaybackCameraInTile(int tile, int camera, QDateTime start)
 {
     if (!isValidTile(tile))
         return false;
-    tiles[tile]->playbackStartPending = true;
-    tiles[tile]->playbackStartTime = start;
+    tiles[tile]->playback()->startWhenReady(start);
     tiles[tile]->displayCamera(camera, treeManager, dimension < 3, true);
     return true;
 }
@@ -666,8 +670,7 @@ bool Layout::displayPlaybackCameraInTile(QList<int> cameras, int startTile, QDat
     if (cameras.isEmpty())
         return true;
     auto place = [&](int i, int camera) {
-        tiles[i]->playbackStartPending = true;
-        tiles[i]->playbackStartTime = start;
+        tiles[i]->playback()->startWhenReady(start);
         tiles[i]->displayCamera(camera, treeManager, high, true);
     };
     int k = 0;
@@ -708,13 +711,13 @@ bool Layout::getTilePlaybackParameters(TileWidget* tile, int* camera, ZeloEnum::
     tile->stopStream();
     // The stream saves the position on the recorder after the stop: wait for
     // it in a local loop that notices the tile or the layout going away.
-    if (!tile->playbackPositionInfoAvailable()) {
+    if (!tile->playback()->playbackPositionInfoAvailable()) {
         QEventLoop loop;
         QTimer poll;
         QTimer limit;
         limit.setSingleShot(true);
         connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (!guard || guard->playbackPositionInfoAvailable())
+            if (!guard || guard->playback()->playbackPositionInfoAvailable())
                 loop.quit();
         });
         connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
@@ -725,17 +728,17 @@ bool Layout::getTilePlaybackParameters(TileWidget* tile, int* camera, ZeloEnum::
         loop.exec();
         if (!self || !guard)
             return false;
-        if (!tile->playbackPositionInfoAvailable())
+        if (!tile->playback()->playbackPositionInfoAvailable())
             return false;
     }
-    if (tile->lastPlaybackFailed())
+    if (tile->playback()->lastPlaybackFailed())
         return false;
     ZeloEnum::ePlaybackSpeedType s = ZeloEnum::SPEED_UNCHANGED;
     ZeloEnum::eTimeSeekType seek = ZeloEnum::SEEK_NONE;
     qint64 t = 0;
     int code = 0;
     int key = -1;
-    tile->getTilePlaybackParameters(&key, &s, &seek, &t, &code);
+    tile->playback()->getTilePlaybackParameters(&key, &s, &seek, &t, &code);
     if (camera)
         *camera = key;
     if (speed)
@@ -751,5 +754,5 @@ void Layout::setTilePlaybackParameters(TileWidget* tile, int camera, ZeloEnum::e
                                        int displayedSpeed)
 {
     if (tile)
-        tile->setTilePlaybackParameters(camera, speed, ZeloEnum::SEEK_ABSOLUTE, time, displayedSpeed);
+        tile->playback()->setTilePlaybackParameters(camera, speed, ZeloEnum::SEEK_ABSOLUTE, time, displayedSpeed);
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "live/tileowner.h"
 #include "live/fullscreenwidget.h"
 #include "base/zeloenum.h"
 #include "streams/zeloframe.h"
@@ -29,7 +30,7 @@ class ToolContainerWidget;
 // tile, commands do nothing.
 //
 // GUI thread only.
-class Layout : public QWidget
+class Layout : public QWidget, public TileOwner
 {
     Q_OBJECT
 public:
@@ -44,6 +45,14 @@ public:
 
     bool isPlayback() const { return isPlaybackLayout; }
     int getDimension() const { return dimension; }
+
+    // What the tiles ask of their grid.
+    int tileGridDimension() const override { return dimension; }
+    bool isPlaybackGrid() const override { return isPlaybackLayout; }
+    void startTileAudio(int tile, int camera) override { startAudioStream(tile, camera); }
+    void stopTileAudio(int tile, int camera) override { stopAudioStream(tile, camera); }
+    void showTileFullscreen(int tile) override { fullscreen(tile); }
+    RecorderDirectory* tileRecorders() const override;
     int getTileCount() const { return tileCount; }
     bool isValidTile(int tile) const { return tile >= 0 && tile < tileCount; }
     bool nameBarVisible() const { return namesShown; }

@@ -1,16 +1,9 @@
 #include "live/tilewidget.h"
 
 #include <QApplication>
-#include <QAudioDeviceInfo>
-#include <QAudioFormat>
-#include <QAudioOutput>
 #include <QDrag>
-#include <QElapsedTimer>
 #include <QDragEnterEvent>
-#include <QHBoxLayout>
-#include <QHash>
 #include <QImageReader>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMimeData>
@@ -20,32 +13,32 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdio>
 #include <deque>
-#include <functional>
 
 #include "QsLog.h"
 #include "recorders/dvrstream.h"
-#include "recorders/dvrtreewidgetmanager.h"
-#include "live/layout.h"
+#include "recorders/recorderdirectory.h"
 #include "preferences/liveoptions.h"
 #include "common/prompter.h"
 #include "live/ptzdialog.h"
-#include "live/ptztool.h"
 #include "live/tilepicture.h"
+#include "live/tileaudio.h"
+#include "live/tilenamebar.h"
+#include "live/tileowner.h"
+#include "live/tileplayback.h"
+#include "live/tilenotices.h"
+#include "live/tileptz.h"
+#include "live/tilestreamcontrol.h"
 #include "live/toolcontainerwidget.h"
 #include "streams/zelostreamcontext.h"
 
 using namespace ZeloEnum;
 
 namespace {
-int loginPollMs = 100;
-int playbackPollMs = 5000;
-bool audioOutputless = false;
 
 // The largest picture a frame may claim (checked against its byte length).
 const int kMaxPictureSide = 8192;
@@ -119,124 +112,12 @@ QImage wrapRgb32(const ZeloFrame& frame)
     return QImage(static_cast<const uchar*>(frame.d->data), w, h, stride, QImage::Format_RGB32);
 }
 
-// Message texts that name recorder values: escaped when Qt would read the
-// box's text as rich text.
-QString boxText(const QString& pattern, const QStringList& values)
-{
-    QString plain = pattern;
-    for (const QString& v : values)
-        plain = plain.arg(v);
-    if (!Qt::mightBeRichText(plain))
-        return plain;
-    QString rich = pattern;
-    for (const QString& v : values)
-        rich = rich.arg(v.toHtmlEscaped());
-    return rich;
-}
-
-// Notices waiting or being shown, by cause.
-struct PendingNotice {
-    QString title;
-    std::function<QString(const QStringList&)> text;
-    QStringList items;
-    QList<QPointer<TileWidget>> highlighted;
-    bool showing = false;
-};
-QHash<QString, PendingNotice>& notices()
-{
-    static QHash<QString, PendingNotice> n;
-    return n;
-}
-
-// When each cause's notice was last closed: failures of the same wave that
-// arrive just after it give no second box.
-const qint64 kNoticeQuietMs = 5000;
-QHash<QString, qint64>& noticeClosed()
-{
-    static QHash<QString, qint64> closed;
-    return closed;
-}
-qint64 noticeClock()
-{
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
-    return clock.elapsed();
-}
-
-ePTZDirType ptzDirection(int op, int arg)
-{
-    switch (op) {
-    case PTZDLG_TYPE_PAN_TILT:
-        switch (arg) {
-        case PTZDLG_KEY_NW: return PTZ_DIR_UP_LEFT;
-        case PTZDLG_KEY_N: return PTZ_DIR_UP;
-        case PTZDLG_KEY_NE: return PTZ_DIR_UP_RIGHT;
-        case PTZDLG_KEY_W: return PTZ_DIR_LEFT;
-        case PTZDLG_KEY_HOME: return PTZ_DIR_PRESET;
-        case PTZDLG_KEY_E: return PTZ_DIR_RIGHT;
-        case PTZDLG_KEY_SW: return PTZ_DIR_DOWN_LEFT;
-        case PTZDLG_KEY_S: return PTZ_DIR_DOWN;
-        case PTZDLG_KEY_SE: return PTZ_DIR_DOWN_RIGHT;
-        default: break;
-        }
-        break;
-    case PTZDLG_TYPE_ZOOM:
-        if (arg == PTZDLG_KEY_ZOOM_WIDE)
-            return PTZ_DIR_ZOOM_OUT;
-        if (arg == PTZDLG_KEY_ZOOM_TELE)
-            return PTZ_DIR_ZOOM_IN;
-        break;
-    case PTZDLG_TYPE_FOCUS:
-        if (arg == PTZDLG_KEY_FOCUS_FAR)
-            return PTZ_DIR_FOCUS_FAR;
-        if (arg == PTZDLG_KEY_FOCUS_NEAR)
-            return PTZ_DIR_FOCUS_NEAR;
-        break;
-    case PTZDLG_TYPE_IRIS:
-        if (arg == PTZDLG_KEY_IRIS_OPEN)
-            return PTZ_DIR_IRIS_OPEN;
-        if (arg == PTZDLG_KEY_IRIS_CLOSE)
-            return PTZ_DIR_IRIS_CLOSE;
-        break;
-    default:
-        break;
-    }
-    return static_cast<ePTZDirType>(-1);
-}
-
-// Displayed code of a speed.
-int speedCode(int speed)
-{
-    switch (speed) {
-    case SPEED_PAUSED: return DSPEED_STOPPED;
-    case SPEED_UNCHANGED:
-    case SPEED_1X: return DSPEED_NORMAL;
-    case SPEED_1_2X: return DSPEED_HALF;
-    case SPEED_1_4X: return DSPEED_QUARTER;
-    case SPEED_1_8X: return DSPEED_EIGHTH;
-    case SPEED_1_16X: return DSPEED_SIXTEENTH;
-    default: break;
-    }
-    if (speed >= 200 || speed <= -100)
-        return speed / 100;   // 2 to 256, -1 to -256
-    return speed;   // a speed outside the table is kept as its own code
-}
-
-bool isFastSpeed(int speed)
-{
-    for (int s = 200; s <= 25600; s *= 2) {
-        if (speed == s || speed == -s)
-            return true;
-    }
-    return false;
-}
 } // namespace
 
 TileWidget::TileWidget(QWidget* parent) : QWidget(parent), tileId(QUuid::createUuid())
 {
     LiveOptions::initResources();
-    parentLayout = qobject_cast<Layout*>(parent);
+    owner = dynamic_cast<TileOwner*>(parent);
     setAcceptDrops(true);
 
     imageLabel = new TilePicture(this);
@@ -251,63 +132,43 @@ TileWidget::TileWidget(QWidget* parent) : QWidget(parent), tileId(QUuid::createU
     imageLabel->setMinimumSize(20, 15);
     setBlankBackground();
 
-    QHBoxLayout* nameBar = new QHBoxLayout;
-    nameBar->setContentsMargins(0, 0, 0, 0);
-    nameLabel = new QLabel(this);
-    nameLabel->setTextFormat(Qt::PlainText);
-    QFont font = nameLabel->font();
-    font.setPointSize(10);
-    nameLabel->setFont(font);
-    nameLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    nameLabel->setStyleSheet(QStringLiteral("QLabel{background:gray}"));
-    audioButton = new QPushButton(this);
-    audioButton->setIcon(QIcon(QStringLiteral(":/mute.png")));
-    audioButton->hide();
-    audioButton->setMaximumSize(25, 12);
-    audioButton->setStyleSheet(QStringLiteral("QPushButton{background-color:white}"));
-    connect(audioButton, &QPushButton::clicked, this, &TileWidget::audioButtonClicked);
-    nameBar->addWidget(nameLabel);
-    nameBar->addWidget(audioButton);
+    nameBar.reset(new TileNameBar(this));
+    connect(nameBar->audioButton(), &QPushButton::clicked, this, &TileWidget::audioButtonClicked);
 
     QVBoxLayout* box = new QVBoxLayout;
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
     box->addWidget(imageLabel);
-    box->addLayout(nameBar);
+    box->addLayout(nameBar->layout());
     setLayout(box);
 
-    loadingMovie = new QMovie(QStringLiteral(":/loading.gif"));
-    playbackTimer = new QTimer(this);
-    loginTimer = new QTimer(this);
-    connect(loginTimer, &QTimer::timeout, this, [this] {
-        if (!waitingForLogin) {
-            loginTimer->stop();
-            return;
-        }
-        if (tileVisible && ready()) {
-            loginTimer->stop();
-            proxyFixed();
-        }
+    streamCtl = new TileStreamControl(this);
+    playbackCtl = new TilePlayback(this);
+    ptz = new TilePtz(this, tileId.toString());
+    audio = new TileAudio(this);
+    connect(audio, &TileAudio::networkError, this, [this] {
+        QLOG_ERROR() << "Audio network error!!!";
+        stopAudioStream(tileNumber, cameraNumber, streamCtl->highResolution, 0);
     });
+
+    loadingMovie = new QMovie(QStringLiteral(":/loading.gif"));
 }
 
 TileWidget::~TileWidget()
 {
     // Owners may be half destroyed by now: nothing reaches them any more.
     blockSignals(true);
-    stopLoginWait();
-    if (ptzDialog)
-        handlePTZ(PTZDLG_TYPE_DONE, 0, 0, ptzDialog->isEPTZ);
-    if (audioPlaying)
-        stopAudioStream(tileNumber, cameraNumber, highResolution, 0);
+    playbackCtl->blockSignals(true);
+    streamCtl->stopLoginWait();
+    ptz->finish();
+    if (audio->isPlaying())
+        stopAudioStream(tileNumber, cameraNumber, streamCtl->highResolution, 0);
     // Every occupied tile gives its stream back, started or not, and a
     // setup still unanswered is closed on the recorder.
     if (isOccupied())
         closeStream();
-    disconnectProxy();
+    streamCtl->disconnectProxy();
     delete loadingMovie;
-    playbackTimer->stop();
-    delete audioOutput;
 }
 
 QSize TileWidget::sizeHint() const
@@ -325,16 +186,6 @@ int TileWidget::heightForWidth(int w) const
     return w * 9 / 16;
 }
 
-void TileWidget::setLoginPollMs(int ms)
-{
-    loginPollMs = ms > 0 ? ms : 100;
-}
-
-void TileWidget::setPlaybackPollMs(int ms)
-{
-    playbackPollMs = ms > 0 ? ms : 5000;
-}
-
 int TileWidget::framesPainted() const
 {
     return imageLabel->framesPainted();
@@ -346,11 +197,6 @@ QRect TileWidget::pictureArea() const
     return QRect(imageLabel->mapTo(this, inner.topLeft()), inner.size());
 }
 
-void TileWidget::setAudioOutputlessForTesting(bool on)
-{
-    audioOutputless = on;
-}
-
 QString TileWidget::tileMimeType()
 {
     return QStringLiteral("application/x-zelo-tile");
@@ -360,12 +206,12 @@ QString TileWidget::tileMimeType()
 
 bool TileWidget::ready() const
 {
-    return dvrProxy && dvrProxy->ready;
+    return streamCtl->dvrProxy && streamCtl->dvrProxy->ready;
 }
 
 bool TileWidget::isConnected() const
 {
-    return ready() && !isOffline && !isRemoved;
+    return ready() && !streamCtl->isOffline && !streamCtl->isRemoved;
 }
 
 bool TileWidget::isLive() const
@@ -378,14 +224,49 @@ bool TileWidget::isVideoDisplayed() const
     return isOccupied() && isConnected() && streamStarted;
 }
 
+int TileWidget::getCameraKey() const
+{
+    return streamCtl->cameraKey;
+}
+
+bool TileWidget::hasStream() const
+{
+    return streamCtl->dvrStream != nullptr;
+}
+
+DvrProxy* TileWidget::proxy() const
+{
+    return streamCtl->dvrProxy;
+}
+
+DvrStream* TileWidget::stream() const
+{
+    return streamCtl->dvrStream;
+}
+
+bool TileWidget::playbackIsSupported() const
+{
+    return streamCtl->playbackSupported;
+}
+
+bool TileWidget::isAudioPlaying() const
+{
+    return audio->isPlaying();
+}
+
+bool TileWidget::streamUnderConstruction() const
+{
+    return streamCtl->setupPending || playbackCtl->contextPending;
+}
+
 bool TileWidget::streamUnderConstruction(DvrProxy* p) const
 {
-    return p && p == dvrProxy && (setupPending || contextPending);
+    return p && p == streamCtl->dvrProxy && (streamCtl->setupPending || playbackCtl->contextPending);
 }
 
 bool TileWidget::isCameraOnline() const
 {
-    return dvrProxy && isOccupied() && dvrProxy->cameraStatus(cameraNumber) == CAM_STATUS_ONLINE;
+    return streamCtl->dvrProxy && isOccupied() && streamCtl->dvrProxy->cameraStatus(cameraNumber) == CAM_STATUS_ONLINE;
 }
 
 QPixmap TileWidget::getPixmap() const
@@ -399,7 +280,7 @@ QPixmap TileWidget::getPixmap() const
 
 QString TileWidget::getCameraName() const
 {
-    return dvrProxy ? dvrProxy->cameraName(cameraNumber) : QString();
+    return streamCtl->dvrProxy ? streamCtl->dvrProxy->cameraName(cameraNumber) : QString();
 }
 
 QString TileWidget::cameraNameText() const
@@ -409,19 +290,19 @@ QString TileWidget::cameraNameText() const
 
 QString TileWidget::getTileName() const
 {
-    if (!dvrProxy)
+    if (!streamCtl->dvrProxy)
         return QString();
-    return dvrProxy->deviceName + QLatin1Char('_') + getCameraName();
+    return streamCtl->dvrProxy->deviceName + QLatin1Char('_') + getCameraName();
 }
 
 QString TileWidget::nameText() const
 {
-    return nameLabel->text();
+    return nameBar->text();
 }
 
 DvrProxy::StreamResolution TileWidget::resolution() const
 {
-    return highResolution ? DvrProxy::STREAM_RES_HIGH : DvrProxy::STREAM_RES_LOW;
+    return streamCtl->highResolution ? DvrProxy::STREAM_RES_HIGH : DvrProxy::STREAM_RES_LOW;
 }
 
 // --- presentation --------------------------------------------------------------
@@ -444,22 +325,20 @@ void TileWidget::setTileStatusTip(const QString& tip)
 
 void TileWidget::setLabel(QString text)
 {
-    nameLabel->setText(text);
+    nameBar->setText(text);
     setTileStatusTip(text);
-    labelHasText = !text.isEmpty();
-    nameLabel->setVisible(nameBarShown && labelHasText);
 }
 
 void TileWidget::setNameWithSuffix(const QString& suffix)
 {
-    if (!dvrProxy)
+    if (!streamCtl->dvrProxy)
         return;
-    setLabel(dvrProxy->deviceName + QStringLiteral(": ") + getCameraName() + suffix);
+    setLabel(streamCtl->dvrProxy->deviceName + QStringLiteral(": ") + getCameraName() + suffix);
 }
 
 void TileWidget::updateName()
 {
-    if (!dvrProxy)
+    if (!streamCtl->dvrProxy)
         return;
     setNameWithSuffix(getModeString());
 }
@@ -473,14 +352,14 @@ QString TileWidget::getModeString() const
     if ((tileState & 9) == 1)
         return tr(" (LIVE)");
     if (tileState & TILE_STATE_PLAYBACK) {
-        switch (displayedSpeed) {
+        switch (playbackCtl->displayedSpeed) {
         case DSPEED_STOPPED: return tr(" (STOP)");
         case DSPEED_NORMAL: return tr(" (PLAY)");
         case DSPEED_HALF: return tr(" (1/2)");
         case DSPEED_QUARTER: return tr(" (1/4)");
         case DSPEED_EIGHTH: return tr(" (1/8)");
         case DSPEED_SIXTEENTH: return tr(" (1/16)");
-        default: return tr(" (%1)").arg(displayedSpeed);
+        default: return tr(" (%1)").arg(playbackCtl->displayedSpeed);
         }
     }
     if (tileState & TILE_STATE_CAMERA_OFFLINE)
@@ -490,27 +369,24 @@ QString TileWidget::getModeString() const
 
 void TileWidget::showNameBar(bool show)
 {
-    nameBarShown = show;
-    nameLabel->setVisible(show && labelHasText);
+    nameBar->showBar(show);
 }
 
 void TileWidget::showAudioIcon(bool show)
 {
-    audioIconShown = show;
-    audioButton->setIcon(QIcon(QStringLiteral(":/mute.png")));
-    audioButton->setVisible(show);
+    nameBar->showAudioIcon(show);
 }
 
 void TileWidget::showPTZIcon(bool show)
 {
-    ptzIconShown = show;
+    nameBar->showPtzIcon(show);
 }
 
 void TileWidget::applyFrameStyle()
 {
     const char* colour = selected ? "yellow" : "gray";
     imageLabel->setStyleSheet(QStringLiteral("color:%1").arg(QLatin1String(colour)));
-    nameLabel->setStyleSheet(QStringLiteral("QLabel{background:%1}").arg(QLatin1String(colour)));
+    nameBar->setColour(QLatin1String(colour));
 }
 
 void TileWidget::setSelected(bool select)
@@ -538,7 +414,7 @@ void TileWidget::temporaryHighlight(bool on, int colour)
     default: return;
     }
     imageLabel->setStyleSheet(QStringLiteral("color:%1").arg(QLatin1String(name)));
-    nameLabel->setStyleSheet(QStringLiteral("QLabel{background:%1}").arg(QLatin1String(name)));
+    nameBar->setColour(QLatin1String(name));
 }
 
 void TileWidget::setBlankBackground()
@@ -567,8 +443,8 @@ void TileWidget::showLoading()
 
 void TileWidget::receiveFrame(ZeloFrame frame)
 {
-    if (dvrStream && frame.d->layout != ZeloFrameData::LAYOUT_RGB32)
-        frameFormat = dvrStream->streamFormat();
+    if (streamCtl->dvrStream && frame.d->layout != ZeloFrameData::LAYOUT_RGB32)
+        frameFormat = streamCtl->dvrStream->streamFormat();
     updateImage(frame, frameFormat);
 }
 
@@ -578,7 +454,7 @@ bool TileWidget::updateImage(ZeloFrame frame, const QString& format)
         pictureShown = true;
         loadingMovie->stop();
     }
-    if (!isOccupied() || isRemoved || isOffline)
+    if (!isOccupied() || streamCtl->isRemoved || streamCtl->isOffline)
         return false;
     QImage image;
     if (frame.d->layout == ZeloFrameData::LAYOUT_RGB32)
@@ -594,1244 +470,111 @@ bool TileWidget::updateImage(ZeloFrame frame, const QString& format)
     return true;
 }
 
-// --- recorder connections ------------------------------------------------------
-
-void TileWidget::connectProxy()
-{
-    disconnectProxy();
-    if (!dvrProxy)
-        return;
-    DvrProxy* p = dvrProxy;
-    proxyConnections << connect(p, &DvrProxy::connectionClosed, this, &TileWidget::clearDisplayPhaseOne)
-                     << connect(p, &DvrProxy::connectionClosedPhaseTwo, this, &TileWidget::clearDisplay)
-                     << connect(p, &DvrProxy::cameraRemoved, this, &TileWidget::removeCamera)
-                     << connect(p, &DvrProxy::cameraAdded, this, &TileWidget::addCamera)
-                     << connect(p, &DvrProxy::cameraStatusChanged, this, &TileWidget::changedCameraStatus)
-                     << connect(p, &DvrProxy::cameraNameChanged, this,
-                                qOverload<int, int>(&TileWidget::updateName))
-                     << connect(p, &DvrProxy::dvrNameChanged, this, &TileWidget::updateDvrName)
-                     << connect(p, &DvrProxy::streamReady, this, &TileWidget::streamReady)
-                     << connect(p, &DvrProxy::streamSetupFailed, this, &TileWidget::streamSetupFailed)
-                     << connect(p, &DvrProxy::cameraPermissionChanged, this, &TileWidget::cameraPermissionChanged)
-                     // A tile waiting for the login starts at once rather than at its next poll.
-                     << connect(p, &DvrProxy::dvrReady, this, [this] {
-                            if (waitingForLogin && tileVisible && ready()) {
-                                loginTimer->stop();
-                                proxyFixed();
-                            }
-                        });
-}
-
-void TileWidget::disconnectProxy()
-{
-    for (const QMetaObject::Connection& c : proxyConnections)
-        disconnect(c);
-    proxyConnections.clear();
-}
-
-void TileWidget::connectStream()
-{
-    disconnectStream();
-    if (!dvrStream)
-        return;
-    DvrStream* s = dvrStream;
-    streamConnections << connect(s, &DvrStream::nextFrame, this, &TileWidget::receiveFrame)
-                      << connect(s, &DvrStream::streamInterrupted, this, &TileWidget::streamInterrupted)
-                      << connect(s, &DvrStream::streamConnected, this, &TileWidget::streamReconnected)
-                      << connect(s, &DvrStream::streamStopped, this, &TileWidget::streamStopped)
-                      << connect(s, &DvrStream::playbackContextReady, this, &TileWidget::playbackStreamContextReady)
-                      << connect(s, &DvrStream::playbackTimeUpdate, this,
-                                 qOverload<qlonglong>(&TileWidget::playbackTimeUpdated))
-                      << connect(s, &DvrStream::receivedActivityData, this, &TileWidget::activityDataReceived);
-    reportDisplaySize();
-}
-
 void TileWidget::reportDisplaySize()
 {
-    if (dvrStream)
-        dvrStream->setDisplaySize(imageLabel->contentsRect().size());
-}
-
-void TileWidget::disconnectStream()
-{
-    for (const QMetaObject::Connection& c : streamConnections)
-        disconnect(c);
-    streamConnections.clear();
-}
-
-void TileWidget::stopLoginWait()
-{
-    loginTimer->stop();
-}
-
-void TileWidget::startPlaybackTimer()
-{
-    playbackTimer->stop();
-    disconnect(playbackTimerConnection);
-    playbackTimerConnection = connect(playbackTimer, &QTimer::timeout, this, &TileWidget::updatePlaybackTime);
-    playbackTimer->start(playbackPollMs);
-}
-
-void TileWidget::stopPlaybackTimer()
-{
-    playbackTimer->stop();
-    disconnect(playbackTimerConnection);
-}
-
-void TileWidget::resetMembers()
-{
-    dvrProxy = nullptr;
-    cameraNumber = -1;
-    cameraKey = -1;
-    streamStarted = false;
-    dvrStream = nullptr;
-    stopLoginWait();
-    setupPending = false;
-    setupFailed = false;
-    waitingForLogin = true;
-    highResolution = false;
-    playbackSupported = false;
-    continuePlayback = false;
-    sourceTile = nullptr;
-    playbackContext = nullptr;
-    contextPending = false;
-    closeContextWhenReady = false;
-    tileState = 0;
-    displayedSpeed = DSPEED_NORMAL;
-    askedSpeed = SPEED_UNCHANGED;
-    isInterrupted = false;
-    isRemoved = false;
-    isOffline = false;
-    isOfflineInPlayback = false;
-    hasPlaybackFailed = false;
-    pictureShown = false;
-    homePreset = -1;
-    stopPlaybackTimer();
+    if (streamCtl->dvrStream)
+        streamCtl->dvrStream->setDisplaySize(imageLabel->contentsRect().size());
 }
 
 void TileWidget::clearInternalState()
 {
-    resetMembers();
+    streamCtl->resetMembers();
     loadingMovie->stop();
 }
 
-// --- assignment ------------------------------------------------------------------
+// --- stream (the controller does the work) -----------------------------------------------
 
-static DvrProxy* lookUpProxy(DvrTreeWidgetManager* manager, int cameraKey)
+bool TileWidget::displayCamera(int key, RecorderDirectory* directory, bool highRes, bool forPlayback)
 {
-    if (!manager || cameraKey < 1000 || cameraKey % 1000 == 0)
-        return nullptr;
-    return qobject_cast<DvrProxy*>(manager->getDvrProxy(cameraKey / 1000 * 1000));
+    return streamCtl->displayCamera(key, directory, highRes, forPlayback);
 }
 
-static void reportMissingProxy()
-{
-    std::fputs("TileWidget: null proxy - ignoring camera assignment. Unexpected!\n", stderr);
-}
-
-void TileWidget::requestSetup(bool forPlayback)
-{
-    setNameWithSuffix(tr(" ... connecting"));
-    setupPending = true;
-    setupFailed = false;
-    const bool twoByTwo = parentLayout && parentLayout->getDimension() == 2;
-    dvrProxy->setupStream(cameraNumber, resolution(), requestId, forPlayback, twoByTwo);
-}
-
-bool TileWidget::displayCamera(int key, DvrTreeWidgetManager* manager, bool highRes, bool forPlayback)
-{
-    if (key == -1)
-        return true;
-    if (isOccupied())
-        clearDisplay();
-    dvrStream = nullptr;
-    treeManager = manager;
-    DvrProxy* p = lookUpProxy(manager, key);
-    if (!p) {
-        dvrProxy = nullptr;
-        reportMissingProxy();
-        return false;
-    }
-    dvrProxy = p;
-    cameraKey = key;
-    cameraNumber = key % 1000 - 1;
-    highResolution = highRes;
-    playbackSupported = (p->featuresSupported() & 0x02) != 0;
-    connectProxy();
-    showBrokenPicture();
-
-    if (p->ready) {
-        waitingForLogin = false;
-        const int status = p->cameraStatus(cameraNumber);
-        if (status == CAM_STATUS_OFFLINE && !forPlayback) {
-            isOffline = true;
-            tileState = TILE_STATE_CAMERA_OFFLINE;
-            updateName();
-            return false;
-        }
-        if (status == CAM_STATUS_UNKNOWN) {
-            isRemoved = true;
-            tileState = TILE_STATE_CAMERA_REMOVED;
-            updateName();
-            return false;
-        }
-        requestSetup(forPlayback);
-        return false;
-    }
-    waitingForLogin = true;
-    dvrStream = nullptr;
-    playbackContext = nullptr;
-    streamStarted = false;
-    setLabel(p->deviceName + tr(": connecting to NVR...."));
-    // The login wait: a timer of this tile, polling until the tile is shown
-    // and its recorder is logged in.
-    loginTimer->start(loginPollMs);
-    return false;
-}
-
-bool TileWidget::displayCamera(int key, DvrTreeWidgetManager* manager, bool highRes, DvrStream* stream,
+bool TileWidget::displayCamera(int key, RecorderDirectory* directory, bool highRes, DvrStream* stream,
                                int stateBits)
 {
-    if (key == -1) {
-        if (stream)
-            stream->close();
-        return false;
-    }
-    if (isOccupied())
-        clearDisplay();
-    treeManager = manager;
-    DvrProxy* p = lookUpProxy(manager, key);
-    if (!p) {
-        dvrProxy = nullptr;
-        reportMissingProxy();
-        if (stream)
-            stream->close();
-        return false;
-    }
-    dvrProxy = p;
-    cameraKey = key;
-    cameraNumber = key % 1000 - 1;
-    highResolution = highRes;
-    playbackSupported = (p->featuresSupported() & 0x02) != 0;
-    connectProxy();
-    showBrokenPicture();
-
-    if (!p->ready) {
-        if (stream)
-            stream->close();
-        waitingForLogin = true;
-        dvrStream = nullptr;
-        playbackContext = nullptr;
-        streamStarted = false;
-        tileState = 0;
-        setLabel(p->deviceName + tr(": connecting to NVR...."));
-        loginTimer->start(loginPollMs);
-        return false;
-    }
-    waitingForLogin = false;
-    tileState = stateBits;
-    isRemoved = stateBits & TILE_STATE_CAMERA_REMOVED;
-    isInterrupted = stateBits & TILE_STATE_PLAYBACK_ERROR;
-    isOffline = stateBits & TILE_STATE_CAMERA_OFFLINE;
-    if (stream) {
-        dvrStream = stream;
-        frameFormat = stream->streamFormat();
-        updateName();
-        connectStream();
-        startStream();
-        if (stateBits & (TILE_STATE_CAMERA_REMOVED | TILE_STATE_CAMERA_OFFLINE | TILE_STATE_PLAYBACK_ERROR)) {
-            showBrokenPicture();
-        } else {
-            ZeloFrame last;
-            if (stream->getLastFrame(last) == 0)
-                updateImage(last, frameFormat);
-            else
-                showBrokenPicture();
-        }
-    } else {
-        dvrStream = nullptr;
-        playbackContext = nullptr;
-        QString suffix;
-        if (isRemoved)
-            suffix = tr(" CAMERA REMOVED");
-        else if (isOffline)
-            suffix = tr(" CAMERA OFFLINE");
-        setNameWithSuffix(suffix);
-    }
-    return false;
+    return streamCtl->displayCamera(key, directory, highRes, stream, stateBits);
 }
 
-bool TileWidget::displayCameraInPlayback(int key, DvrTreeWidgetManager* manager, bool highRes, TileWidget* source)
+bool TileWidget::displayCameraInPlayback(int key, RecorderDirectory* directory, bool highRes, TileWidget* source)
 {
-    if (key == -1 || !source)
-        return true;
-    if (isOccupied())
-        clearDisplay();
-    treeManager = manager;
-    DvrProxy* p = lookUpProxy(manager, key);
-    if (!p) {
-        dvrProxy = nullptr;
-        reportMissingProxy();
-        return false;
-    }
-    dvrProxy = p;
-    cameraKey = key;
-    cameraNumber = key % 1000 - 1;
-    highResolution = highRes;
-    if (!(p->featuresSupported() & 0x02)) {
-        playbackSupported = false;
-        return false;
-    }
-    playbackSupported = true;
-    connectProxy();
-    showBrokenPicture();
-    if (!p->ready)
-        return false;
-    waitingForLogin = false;
-    requestSetup(true);
-    continuePlayback = true;
-    sourceTile = source;
-    return true;
-}
-
-void TileWidget::proxyFixed()
-{
-    if (!isOccupied() || !waitingForLogin || !ready())
-        return;
-    stopLoginWait();
-    playbackSupported = (dvrProxy->featuresSupported() & 0x02) != 0;
-    waitingForLogin = false;
-    const int status = dvrProxy->cameraStatus(cameraNumber);
-    if (status == CAM_STATUS_OFFLINE) {
-        isOffline = true;
-        tileState = TILE_STATE_CAMERA_OFFLINE;
-        updateName();
-    } else if (status == CAM_STATUS_UNKNOWN) {
-        isRemoved = true;
-        tileState = TILE_STATE_CAMERA_REMOVED;
-        updateName();
-    } else {
-        requestSetup(false);
-    }
-}
-
-void TileWidget::streamReady(int camera, DvrProxy::StreamResolution res, QString whichStream)
-{
-    if (camera != cameraNumber || res != resolution() || !setupPending || whichStream != requestId)
-        return;
-    setupPending = false;
-    setupFailed = false;
-    tileState = TILE_STATE_LIVE;
-    updateName();
-    showLoading();
-    if (!dvrProxy)
-        return;
-    if (dvrStream) {   // a handle left from an earlier answer
-        disconnectStream();
-        dvrStream->close();
-    }
-    dvrStream = new DvrStream(this, dvrProxy, cameraNumber, resolution());
-    connectStream();
-    frameFormat = dvrStream->streamFormat();
-    if (continuePlayback)
-        continueFromSource();
-    else if (playbackStartPending)
-        startAtPlaybackTime();
-    else
-        startStream();
-}
-
-void TileWidget::streamSetupFailed(int camera, DvrProxy::StreamResolution res, QString whichStream, QString)
-{
-    if (camera != cameraNumber || res != resolution() || !setupPending || whichStream != requestId)
-        return;
-    setupPending = false;
-    continuePlayback = false;
-    tileState = 0;
-    // A failed state instead of connecting for ever; the camera's next
-    // status report (or the recorder coming back) asks again.
-    setupFailed = true;
-    showBrokenPicture();
-    setNameWithSuffix(tr(" SETUP FAILED"));
-}
-
-// --- start, stop, close ------------------------------------------------------------
-
-bool TileWidget::startStream()
-{
-    if (streamStarted)
-        return true;
-    if (!dvrStream || !tileVisible)
-        return false;
-    if (!dvrStream->startStream(tileId.toString()))
-        return false;
-    streamStarted = true;
-    if (dvrProxy && dvrProxy->isCameraSupportAudio(cameraNumber, highResolution))
-        showAudioIcon(true);
-    if (tileState & TILE_STATE_PLAYBACK) {
-        if (playbackContext)
-            dvrStream->getCurrentPlaybackTime(playbackContext);
-        startPlaybackTimer();
-    }
-    return true;
-}
-
-bool TileWidget::stopStream()
-{
-    if (!streamStarted)
-        return false;
-    stopAudioIfPlaying();
-    if (dvrProxy && dvrProxy->isCameraSupportAudio(cameraNumber, highResolution))
-        showAudioIcon(false);
-    if (tileState & TILE_STATE_PLAYBACK)
-        stopPlaybackTimer();
-    if (dvrStream && dvrStream->stopStream()) {
-        streamStarted = false;
-        return true;
-    }
-    if (!dvrStream)
-        streamStarted = false;
-    return false;
-}
-
-bool TileWidget::closeStream()
-{
-    if (ptzDialog)
-        handlePTZ(PTZDLG_TYPE_DONE, 0, 0, ptzDialog->isEPTZ);   // ePTZ off before the stream goes
-    stopAudioIfPlaying();
-    if (dvrStream)
-        stopStream();
-    if (playbackContext && dvrStream)
-        dvrStream->closePlayback(playbackContext);
-    playbackContext = nullptr;
-    streamStarted = false;
-    pictureShown = false;
-    tileState = 0;
-    stopPlaybackTimer();
-    stopLoginWait();
-    if (!dvrStream) {
-        if (setupPending && dvrProxy)
-            dvrProxy->closeStream(cameraNumber, resolution());
-        setupPending = false;
-        return false;
-    }
-    disconnectStream();
-    DvrStream* stream = dvrStream;
-    dvrStream = nullptr;
-    setupPending = false;
-    contextPending = false;
-    stream->close();
-    return true;
-}
-
-void TileWidget::clearDisplay()
-{
-    if (!isOccupied())
-        return;
-    closeStream();
-    disconnectProxy();
-    resetMembers();
-    loadingMovie->stop();
-    setLabel(QStringLiteral(" "));
-    setBlankBackground();
-    showAudioIcon(false);
-}
-
-void TileWidget::clearDisplayPhaseOne()
-{
-    if (isOccupied())
-        stopStream();
+    return streamCtl->displayCameraInPlayback(key, directory, highRes, source);
 }
 
 DvrStream* TileWidget::detachStream()
 {
-    if (!isOccupied())
-        return nullptr;
-    if (ptzDialog)
-        handlePTZ(PTZDLG_TYPE_DONE, 0, 0, ptzDialog->isEPTZ);
-    stopAudioIfPlaying();
-    if (dvrStream && streamStarted)
-        stopStream();
-    streamStarted = false;
-    pictureShown = false;
-    stopLoginWait();
-    stopPlaybackTimer();
-    // A setup still unanswered is given up like closeStream gives it up.
-    if (!dvrStream && setupPending && dvrProxy)
-        dvrProxy->closeStream(cameraNumber, resolution());
-    disconnectStream();
-    DvrStream* stream = dvrStream;
-    dvrStream = nullptr;
-    disconnectProxy();
-    setLabel(QStringLiteral(" "));
-    setBlankBackground();
-    showAudioIcon(false);
-    resetMembers();
-    loadingMovie->stop();
-    return stream;
+    return streamCtl->detachStream();
 }
 
-void TileWidget::streamInterrupted()
+bool TileWidget::startStream()
 {
-    if (isInterrupted)
-        return;
-    isInterrupted = true;
-    setTileStatusTip(tr("Stream interrupted.... attempting to repair"));
+    return streamCtl->startStream();
 }
 
-void TileWidget::streamReconnected()
+bool TileWidget::stopStream()
 {
-    if (!dvrStream)
-        return;
-    tileState &= ~TILE_STATE_PLAYBACK_ERROR;
-    isInterrupted = false;
-    frameFormat = dvrStream->streamFormat();
-    setTileStatusTip(nameLabel->text());
-    updateName();
+    return streamCtl->stopStream();
 }
 
-void TileWidget::streamStopped()
+bool TileWidget::closeStream()
 {
+    return streamCtl->closeStream();
 }
 
-// --- recorder events ---------------------------------------------------------------
-
-void TileWidget::removeCamera(int dvrType, int camNum)
+void TileWidget::clearDisplay()
 {
-    if (dvrType + camNum + 1 != cameraKey || waitingForLogin || isRemoved || !dvrProxy)
-        return;
-    closeStream();
-    showBrokenPicture();
-    setLabel(dvrProxy->deviceName + QStringLiteral(": ") + dvrProxy->cameraName(camNum) + tr(" CAMERA REMOVED"));
-    tileState |= TILE_STATE_CAMERA_REMOVED;
-    isRemoved = true;
-    if (parentLayout && parentLayout->isPlayback())
-        emit removedCamera(tileNumber, false);
-}
-
-void TileWidget::addCamera(int dvrType, int camNum)
-{
-    if (dvrType + camNum + 1 != cameraKey || !isRemoved || !ready())
-        return;
-    const int status = dvrProxy->cameraStatus(cameraNumber);
-    if (status == CAM_STATUS_OFFLINE) {
-        isRemoved = false;
-        isOffline = true;
-        tileState |= TILE_STATE_CAMERA_OFFLINE;
-        dvrStream = nullptr;
-        updateName();
-    } else if (status == CAM_STATUS_UNKNOWN) {
-        isRemoved = true;
-        tileState = TILE_STATE_CAMERA_REMOVED;
-        updateName();
-    } else {
-        requestSetup(false);
-        isRemoved = false;
-    }
-}
-
-void TileWidget::changedCameraStatus(int dvrType, int camNum, eCameraStatus status, bool isDvrOffline)
-{
-    if (dvrType + camNum + 1 != cameraKey || waitingForLogin || !dvrProxy)
-        return;
-    const int before = tileState;
-    if (isDvrOffline)
-        showBrokenPicture();
-    if (status == CAM_STATUS_ONLINE) {
-        if (tileState & TILE_STATE_PLAYBACK) {
-            isOfflineInPlayback = false;
-            if (hasPlaybackFailed) {
-                setNameWithSuffix(tr(" PLAYBACK ERROR"));
-                isInterrupted = true;
-                tileState |= TILE_STATE_PLAYBACK_ERROR;
-            } else {
-                isOffline = false;
-                tileState = TILE_STATE_PLAYBACK;
-                updateName();
-            }
-        } else if (!dvrStream) {
-            // Also the retry after a failed setup.
-            if (!setupPending && ready())
-                requestSetup(false);
-            isOffline = false;
-            isOfflineInPlayback = false;
-        } else {
-            tileState &= ~TILE_STATE_CAMERA_OFFLINE;
-            updateName();
-            if (streamStarted && dvrProxy->isCameraSupportAudio(cameraNumber, highResolution))
-                showAudioIcon(true);
-            isOffline = false;
-            isOfflineInPlayback = false;
-        }
-        return;
-    }
-    if (status != CAM_STATUS_OFFLINE)
-        return;
-    isOffline = false;
-    tileState |= TILE_STATE_CAMERA_OFFLINE;
-    if (before & TILE_STATE_LIVE) {
-        showBrokenPicture();
-        stopPlaybackTimer();
-        stopAudioIfPlaying();
-        if (dvrProxy->isCameraSupportAudio(cameraNumber, highResolution))
-            showAudioIcon(false);
-        updateName();
-    } else if (before & TILE_STATE_PLAYBACK) {
-        if (hasPlaybackFailed || isDvrOffline) {
-            setNameWithSuffix(tr(" PLAYBACK ERROR"));
-            isInterrupted = true;
-            tileState |= TILE_STATE_PLAYBACK_ERROR;
-        } else {
-            isOfflineInPlayback = true;
-        }
-    } else if (!setupPending) {
-        updateName();   // a tile without a stream (failed setup) says offline too
-    }
-}
-
-void TileWidget::updateName(int dvrType, int camNum)
-{
-    if (dvrType + camNum + 1 == cameraKey)
-        updateName();
-}
-
-void TileWidget::updateDvrName(int)
-{
-    updateName();
-}
-
-void TileWidget::cameraPermissionChanged(int dvrType, int camNum, int permission)
-{
-    if (dvrType + camNum + 1 != cameraKey)
-        return;
-    if ((permission & 0x02) && (tileState & TILE_STATE_PLAYBACK)) {
-        showLive();
-        stopPlaybackTimer();
-        if (tileVisible)
-            denyPlayback();
-    }
-    if (permission & 0x80) {
-        if (streamStarted && dvrProxy && dvrProxy->isCameraSupportAudio(cameraNumber, highResolution))
-            showAudioIcon(true);
-    } else {
-        stopAudioIfPlaying();
-        showAudioIcon(false);
-    }
-}
-
-// --- notices ---------------------------------------------------------------------------
-
-void TileWidget::notifyOnce(const QString& key, const QString& title, const QString& text, const QString& item,
-                            bool highlightRed)
-{
-    QHash<QString, PendingNotice>& all = notices();
-    auto it = all.find(key);
-    if (it != all.end()) {
-        // The same cause while its notice waits or shows: one box for all.
-        if (!it->showing && !item.isEmpty() && !it->items.contains(item))
-            it->items << item;
-        if (highlightRed && !it->showing) {
-            temporaryHighlight(true, TILE_HIGHLIGHT_RED);
-            it->highlighted << this;
-        }
-        return;
-    }
-    const auto closed = noticeClosed().constFind(key);
-    if (closed != noticeClosed().constEnd() && noticeClock() - closed.value() < kNoticeQuietMs)
-        return;
-    PendingNotice notice;
-    notice.title = title;
-    const QString pattern = text;
-    notice.text = [pattern](const QStringList& items) {
-        return items.isEmpty() ? pattern : boxText(pattern, {items.join(QStringLiteral(", "))});
-    };
-    if (!item.isEmpty())
-        notice.items << item;
-    if (highlightRed) {
-        temporaryHighlight(true, TILE_HIGHLIGHT_RED);
-        notice.highlighted << this;
-    }
-    all.insert(key, notice);
-    QTimer::singleShot(0, qApp, [key] {
-        auto found = notices().find(key);
-        if (found == notices().end())
-            return;
-        found->showing = true;
-        const QString boxTitle = found->title;
-        const QString boxBody = found->text(found->items);
-        Prompter::instance().information(nullptr, boxTitle, boxBody, QMessageBox::Ok);
-        const PendingNotice done = notices().take(key);
-        noticeClosed().insert(key, noticeClock());
-        for (const QPointer<TileWidget>& t : done.highlighted) {
-            if (t)
-                t->temporaryHighlight(false, 0);
-        }
-    });
-}
-
-void TileWidget::denyPlayback()
-{
-    notifyOnce(QStringLiteral("permission"), tr("Playback Permission Denied"),
-               tr("You do not have permission to playback video from this camera."), QString(), true);
-}
-
-// --- playback ----------------------------------------------------------------------------
-
-void TileWidget::setToolContainer(ToolContainerWidget* tool)
-{
-    if (toolContainer)
-        disconnect(toolContainer, nullptr, this, nullptr);
-    toolContainer = tool;
-    if (!tool)
-        return;
-    connect(tool, &ToolContainerWidget::playClicked, this, &TileWidget::playClicked);
-    connect(tool, &ToolContainerWidget::stopClicked, this, &TileWidget::stopClicked);
-    connect(tool, &ToolContainerWidget::ffClicked, this, &TileWidget::ffClicked);
-    connect(tool, &ToolContainerWidget::rewClicked, this, &TileWidget::rewClicked);
-    connect(tool, &ToolContainerWidget::gotoRelativeTime, this, &TileWidget::gotoRelativeTime);
-    connect(tool, &ToolContainerWidget::gotoAbsoluteTime, this, [this](QDate d, QTime t) { gotoAbsoluteTime(d, t); });
-    connect(tool, &ToolContainerWidget::goLive, this, &TileWidget::goLive);
-    connect(tool, &ToolContainerWidget::slowMotion, this, &TileWidget::slowMotionClicked);
-    connect(tool, &ToolContainerWidget::pbToolHidden, this, &TileWidget::showLive);
-}
-
-void TileWidget::playClicked() { handlePlaybackOperation(1, 0, QDate(), QTime(), false); }
-void TileWidget::rewClicked() { handlePlaybackOperation(2, 0, QDate(), QTime(), false); }
-void TileWidget::ffClicked() { handlePlaybackOperation(4, 0, QDate(), QTime(), false); }
-void TileWidget::stopClicked() { handlePlaybackOperation(8, 0, QDate(), QTime(), false); }
-void TileWidget::goLive() { handlePlaybackOperation(16, 0, QDate(), QTime(), false); }
-void TileWidget::gotoRelativeTime(int t) { handlePlaybackOperation(32, t, QDate(), QTime(), false); }
-void TileWidget::gotoAbsoluteTime(QDate d, QTime t, bool activity) { handlePlaybackOperation(64, 0, d, t, activity); }
-void TileWidget::slowMotionClicked() { handlePlaybackOperation(128, 0, QDate(), QTime(), false); }
-
-int TileWidget::newPlaybackSpeed(int cur, int* code, int op)
-{
-    int speed = SPEED_UNCHANGED;
-    if (op == 2) {
-        if (cur == -1 || cur == 0 || cur == 6 || cur == 100)
-            speed = -100;
-        else if (cur == 12)
-            speed = 6;
-        else if (cur == 25)
-            speed = 12;
-        else if (cur == 50)
-            speed = 25;
-        else if (cur >= 200 && isFastSpeed(cur))
-            speed = cur / 2;
-        else if (cur == -25600)
-            speed = -25600;
-        else if (cur <= -100 && (cur == -100 || isFastSpeed(cur)))
-            speed = cur * 2;
-    } else if (op == 4) {
-        if (cur == -1 || cur == 0 || cur == 50 || cur == -100)
-            speed = 100;
-        else if (cur == 6)
-            speed = 12;
-        else if (cur == 12)
-            speed = 25;
-        else if (cur == 25)
-            speed = 50;
-        else if (cur == 25600)
-            speed = 25600;
-        else if (cur == 100 || (cur >= 200 && isFastSpeed(cur)))
-            speed = cur * 2;
-        else if (cur <= -200 && isFastSpeed(cur))
-            speed = cur / 2;
-    } else if (op == 128) {
-        if (cur == 6)
-            speed = 12;
-        else if (cur == 12)
-            speed = 25;
-        else if (cur == 25)
-            speed = 50;
-        else if (cur == 50)
-            speed = 100;
-        else
-            speed = 6;
-    }
-    if (code && speed != SPEED_UNCHANGED)
-        *code = speedCode(speed);
-    return speed;
-}
-
-int TileWidget::requestContext(ePlaybackSpeedType speed, qint64 timeMsec, eTimeSeekType seekType, int code)
-{
-    contextPending = true;
-    const int result = dvrStream->goPlayback(speed, timeMsec, seekType, tileId.toString());
-    if (result == 0) {
-        displayedSpeed = code;
-        askedSpeed = speed;
-        return 0;
-    }
-    // No answer follows a refusal: the tile stays usable.
-    contextPending = false;
-    if (result == ERR_NO_PLAYBACK_PERMISSION)
-        denyPlayback();
-    return result;
-}
-
-void TileWidget::handlePlaybackOperation(int op, int seconds, QDate date, QTime time, bool activity)
-{
-    if (!dvrStream || !dvrProxy || isRemoved || isInterrupted)
-        return;
-    if (!activity && LiveOptions::playbackSelected() && !selected && parentLayout && parentLayout->getDimension() != 1)
-        return;
-    if (!playbackSupported) {
-        if (!activity && LiveOptions::playbackSelected())
-            setSelected(false);
-        return;
-    }
-    if (dvrProxy->cameraFlags(cameraNumber) & 0x02) {
-        denyPlayback();
-        return;
-    }
-
-    if (playbackContext) {
-        if (op == 16) {
-            stopPlaybackTimer();
-            stopAudioIfPlaying();
-            dvrStream->closePlayback(playbackContext);
-            playbackContext = nullptr;
-            askedSpeed = SPEED_UNCHANGED;
-            if (isOffline || isOfflineInPlayback) {
-                showBrokenPicture();
-                tileState = TILE_STATE_LIVE | TILE_STATE_CAMERA_OFFLINE;
-                setNameWithSuffix(tr(" CAMERA OFFLINE"));
-                isOffline = true;
-            } else {
-                dvrStream->goLive();
-                tileState = TILE_STATE_LIVE;
-                displayedSpeed = DSPEED_NORMAL;
-                updateName();
-            }
-            return;
-        }
-        if (op == 128 && displayedSpeed == DSPEED_STOPPED) {
-            dvrStream->advanceFrames(playbackContext, 1);
-            return;
-        }
-        int speed = SPEED_UNCHANGED;
-        int code = displayedSpeed;
-        qint64 timeArg = 0;
-        int seek = SEEK_NONE;
-        switch (op) {
-        case 1:
-            speed = SPEED_1X;
-            code = DSPEED_NORMAL;
-            break;
-        case 2:
-        case 4:
-        case 128:
-            speed = newPlaybackSpeed(askedSpeed != SPEED_UNCHANGED ? askedSpeed : int(playbackContext->speed), &code,
-                                     op);
-            break;
-        case 8:
-            speed = SPEED_PAUSED;
-            code = DSPEED_STOPPED;
-            break;
-        case 32:
-            code = DSPEED_NORMAL;
-            timeArg = qint64(seconds) * 1000;
-            seek = SEEK_RELATIVE;
-            break;
-        case 64:
-            code = DSPEED_NORMAL;
-            timeArg = convertLocalToDVREpochTime(QDateTime(date, time).toMSecsSinceEpoch());
-            seek = SEEK_ABSOLUTE;
-            break;
-        default:
-            return;
-        }
-        if (dvrStream->changePlayback(playbackContext, static_cast<ePlaybackSpeedType>(speed), timeArg,
-                                      static_cast<eTimeSeekType>(seek)) == 0) {
-            tileState = TILE_STATE_PLAYBACK;
-            displayedSpeed = code;
-            if (speed != SPEED_UNCHANGED)
-                askedSpeed = speed;
-        }
-        updateName();
-        return;
-    }
-
-    if (contextPending)
-        return;
-    auto stayLive = [this] {
-        tileState = TILE_STATE_LIVE | (tileState & TILE_STATE_CAMERA_OFFLINE);
-        displayedSpeed = DSPEED_NORMAL;
-    };
-    switch (op) {
-    case 1:
-    case 4:
-    case 16:
-        stayLive();
-        break;
-    case 32:
-        if (seconds > 0)
-            stayLive();
-        else
-            requestContext(SPEED_UNCHANGED, qint64(seconds) * 1000, SEEK_RELATIVE, DSPEED_NORMAL);
-        break;
-    case 2:
-        requestContext(SPEED_REV_1X, 0, SEEK_NONE, -1);
-        break;
-    case 8:
-        requestContext(SPEED_PAUSED, 0, SEEK_NONE, DSPEED_STOPPED);
-        break;
-    case 64:
-        requestContext(SPEED_UNCHANGED, convertLocalToDVREpochTime(QDateTime(date, time).toMSecsSinceEpoch()),
-                       SEEK_ABSOLUTE, DSPEED_NORMAL);
-        break;
-    case 128:
-        requestContext(SPEED_1_16X, 0, SEEK_NONE, DSPEED_SIXTEENTH);
-        break;
-    default:
-        break;
-    }
-}
-
-void TileWidget::playbackStreamContextReady(eErrorType err, QString tileID)
-{
-    if (!dvrStream || !contextPending || tileID != tileId.toString())
-        return;
-    contextPending = false;
-    if (err != ERR_NONE) {
-        hasPlaybackFailed = true;
-        closeContextWhenReady = false;
-        loadingMovie->stop();
-        showBrokenPicture();
-        setNameWithSuffix(tr(" PLAYBACK ERROR"));
-        isInterrupted = true;
-        tileState |= TILE_STATE_PLAYBACK_ERROR;
-        const QString camera = getCameraName();
-        if (err == ERR_PLAYBACK_CHANNEL_LIMIT) {
-            const QString address = dvrProxy ? dvrProxy->ipAddress : QString();
-            notifyOnce(QStringLiteral("limit:") + address, tr("Playback Limit Reached"),
-                       tr("NVR '%1' has reached the limit of the number of playback streams it can support. "
-                          "Cannot playback video for '%2'.")
-                           .arg(address, QStringLiteral("%1")),
-                       camera, false);
-        } else {
-            notifyOnce(QStringLiteral("playback-error"), tr("Playback Error."),
-                       tr("Cannot show stored video for '%1' because an error occured during playback."), camera,
-                       false);
-        }
-        emit removedCamera(tileNumber, true);
-        return;
-    }
-    hasPlaybackFailed = false;
-    playbackContext = dvrStream->getPlaybackContext(tileID);
-    if (closeContextWhenReady) {
-        closeContextWhenReady = false;
-        if (playbackContext)
-            dvrStream->closePlayback(playbackContext);
-        playbackContext = nullptr;
-        return;
-    }
-    tileState = TILE_STATE_PLAYBACK;
-    updateName();
-    stopAudioIfPlaying();
-    if (streamStarted) {
-        // Already running (live before): the position poll starts here.
-        dvrStream->getCurrentPlaybackTime(playbackContext);
-        startPlaybackTimer();
-    } else {
-        startStream();
-    }
-}
-
-void TileWidget::continueFromSource()
-{
-    contextPending = true;
-    int key = -1;
-    ePlaybackSpeedType speed = SPEED_UNCHANGED;
-    eTimeSeekType seek = SEEK_NONE;
-    qint64 timeMsec = 0;
-    int code = 0;
-    if (sourceTile)
-        sourceTile->getTilePlaybackParameters(&key, &speed, &seek, &timeMsec, &code);
-    if (code == 0) {
-        code = DSPEED_NORMAL;
-        speed = SPEED_1X;
-    }
-    const int result = dvrStream->goPlayback(speed, timeMsec, SEEK_ABSOLUTE, tileId.toString());
-    if (result == ERR_NO_PLAYBACK_PERMISSION)
-        denyPlayback();
-    if (result == 0) {
-        tileState = TILE_STATE_PLAYBACK;
-        displayedSpeed = code;
-        updateName();
-        stopAudioIfPlaying();
-    } else {
-        contextPending = false;
-    }
-    continuePlayback = false;
-}
-
-void TileWidget::startAtPlaybackTime()
-{
-    playbackStartPending = false;
-    if (playbackContext) {
-        displayedSpeed = speedCode(playbackContext->speed);
-    } else {
-        const QDate date = playbackStartTime.date();
-        handlePlaybackOperation(64, 0, date, playbackStartTime.time(), true);
-        if (!contextPending && !playbackContext) {
-            // Refused at once (no playback permission, or the stream said
-            // no; the notice is on its way): the tile shows live video and
-            // its name bar says so.
-            tileState = TILE_STATE_LIVE | (tileState & TILE_STATE_CAMERA_OFFLINE);
-            displayedSpeed = DSPEED_NORMAL;
-            updateName();
-            startStream();
-            return;
-        }
-        const QDateTime dayStart(date, QTime(0, 0));
-        if (dvrStream)
-            dvrStream->getActivityGraphData(cameraNumber,
-                                            convertLocalToDVREpochTime(dayStart.toMSecsSinceEpoch()) / 1000, 86400,
-                                            7200);
-    }
-    tileState = TILE_STATE_PLAYBACK;
-    updateName();
-    startPlaybackTimer();
-}
-
-void TileWidget::showLive()
-{
-    if ((tileState & TILE_STATE_PLAYBACK) && playbackContext && dvrStream) {
-        stopAudioIfPlaying();
-        dvrStream->closePlayback(playbackContext);
-        playbackContext = nullptr;
-        askedSpeed = SPEED_UNCHANGED;
-        dvrStream->goLive();
-        tileState = TILE_STATE_LIVE;
-        displayedSpeed = DSPEED_NORMAL;
-        updateName();
-        stopPlaybackTimer();
-    } else if (contextPending) {
-        closeContextWhenReady = true;
-    }
-}
-
-void TileWidget::closePlaybackContext()
-{
-    if (playbackContext && dvrStream) {
-        stopAudioIfPlaying();
-        dvrStream->closePlayback(playbackContext);
-        playbackContext = nullptr;
-    }
-}
-
-bool TileWidget::playbackPositionInfoAvailable()
-{
-    return dvrStream && dvrStream->playbackPositionInfoAvailable();
-}
-
-qint64 TileWidget::convertLocalToDVREpochTime(qint64 msec)
-{
-    // The offset of the date asked for, not of today: a jump across a
-    // daylight-saving change lands on the wall-clock time the user picked.
-    const int localOffset = QDateTime::fromMSecsSinceEpoch(msec).offsetFromUtc();
-    const int dvrOffset = dvrProxy ? dvrProxy->getOffset() : 0;
-    return msec + qint64(localOffset) * 1000 - qint64(dvrOffset) * 1000;
-}
-
-void TileWidget::updatePlaybackTime()
-{
-    if (dvrStream && playbackContext)
-        dvrStream->getCurrentPlaybackTime(playbackContext);
-}
-
-void TileWidget::playbackTimeUpdated(qlonglong ms)
-{
-    if (!dvrProxy)
-        return;
-    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, dvrProxy->getOffset());
-    const QDate d = t.date();
-    const QTime tm = t.time();
-    emit playbackTimeUpdated(cameraKey, tileNumber, d.year(), d.month(), d.day(), tm.hour(), tm.minute(),
-                             tm.second());
-}
-
-bool TileWidget::getActivityGraphData(int samples, QDateTime start)
-{
-    if (dvrStream)
-        dvrStream->getActivityGraphData(cameraNumber, convertLocalToDVREpochTime(start.toMSecsSinceEpoch()) / 1000,
-                                        86400, samples);
-    return true;
-}
-
-void TileWidget::activityDataReceived(ZeloFrame data, QDateTime dateTime)
-{
-    const QDate d = dateTime.date();
-    const QTime t = dateTime.time();
-    emit sendingActivityData(cameraKey, d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), data);
-}
-
-void TileWidget::getTilePlaybackParameters(int* key, ePlaybackSpeedType* speed, eTimeSeekType* seekType,
-                                           qint64* timeMsec, int* code)
-{
-    if (key)
-        *key = cameraKey;
-    const bool usable = (tileState & TILE_STATE_PLAYBACK) && !isRemoved && !waitingForLogin && !isInterrupted &&
-                        playbackContext;
-    if (speed)
-        *speed = usable ? static_cast<ePlaybackSpeedType>(int(playbackContext->speed)) : SPEED_UNCHANGED;
-    if (seekType)
-        *seekType = usable ? static_cast<eTimeSeekType>(int(playbackContext->seekType)) : SEEK_NONE;
-    if (timeMsec)
-        *timeMsec = usable ? qint64(playbackContext->lastPlayTimeMsec) : 0;
-    if (code)
-        *code = usable ? displayedSpeed : 0;
-}
-
-void TileWidget::setTilePlaybackParameters(int, ePlaybackSpeedType speed, eTimeSeekType seekType, qint64 timeMsec,
-                                           int code)
-{
-    if (dvrStream && playbackContext) {
-        playbackContext->speed = code != 0 ? speed : SPEED_1X;
-        playbackContext->seekType = seekType;
-        playbackContext->timeMsec = timeMsec;
-        displayedSpeed = code != 0 ? code : DSPEED_NORMAL;
-        tileState = TILE_STATE_PLAYBACK;
-        dvrStream->goPlayback(playbackContext);
-        stopAudioIfPlaying();
-    }
-    if (dvrStream)
-        updateName();
+    streamCtl->clearDisplay();
 }
 
 // --- audio -------------------------------------------------------------------------------
 
 void TileWidget::audioButtonClicked()
 {
-    if (audioPlaying) {
-        if (parentLayout)
-            parentLayout->stopAudioStream(tileNumber, cameraNumber);
+    if (audio->isPlaying()) {
+        if (owner)
+            owner->stopTileAudio(tileNumber, cameraNumber);
         else
-            stopAudioStream(tileNumber, cameraNumber, highResolution, 0);
+            stopAudioStream(tileNumber, cameraNumber, streamCtl->highResolution, 0);
     } else {
-        if (parentLayout)
-            parentLayout->startAudioStream(tileNumber, cameraNumber);
+        if (owner)
+            owner->startTileAudio(tileNumber, cameraNumber);
         else
-            startAudioStream(tileNumber, cameraNumber, highResolution, 0);
+            startAudioStream(tileNumber, cameraNumber, streamCtl->highResolution, 0);
     }
-}
-
-bool TileWidget::ensureAudioOutput()
-{
-    if (audioOutput || audioOutputless)
-        return true;
-    // Made on first use: tiles work on machines without an audio device.
-    const QAudioDeviceInfo device = QAudioDeviceInfo::defaultOutputDevice();
-    if (device.isNull())
-        return false;
-    QAudioFormat format;
-    format.setSampleRate(8000);
-    format.setChannelCount(2);
-    format.setSampleSize(16);
-    format.setCodec(QStringLiteral("audio/pcm"));
-    format.setByteOrder(QAudioFormat::LittleEndian);
-    format.setSampleType(QAudioFormat::SignedInt);
-    if (!device.isFormatSupported(format)) {
-        format = device.nearestFormat(format);
-        QLOG_ERROR() << "Default audio format is not supported, nearest Format selected:" << format.sampleRate()
-                     << format.channelCount() << format.sampleSize() << format.codec();
-    }
-    audioOutput = new QAudioOutput(device, format);
-    return true;
 }
 
 void TileWidget::startAudioStream(int tn, int cn, bool highRes, int)
 {
-    if (tn != tileNumber || cn != cameraNumber || !dvrProxy || !(tileState & (TILE_STATE_LIVE | TILE_STATE_PLAYBACK)))
+    if (tn != tileNumber || cn != cameraNumber || !streamCtl->dvrProxy ||
+        !(tileState & (TILE_STATE_LIVE | TILE_STATE_PLAYBACK)))
         return;
-    if (audioPlaying)
+    if (audio->isPlaying())
         return;
-    if (!ensureAudioOutput()) {
+    ZeloStreamContextBase* playback = (tileState & TILE_STATE_PLAYBACK) ? playbackCtl->playbackContext : nullptr;
+    if (!audio->start(streamCtl->dvrProxy, playback, tileState & TILE_STATE_LIVE, cameraNumber, highRes)) {
         setTileStatusTip(tr("No audio output device: the video goes on without sound."));
-        notifyOnce(QStringLiteral("no-audio-device"), tr("Audio"),
-                   tr("No audio output device is available. The video goes on without sound."), QString(), false);
+        TileNotices::notifyOnce(this, QStringLiteral("no-audio-device"), tr("Audio"),
+                                tr("No audio output device is available. The video goes on without sound."), QString(),
+                                false);
         return;
     }
-    audioConnections << connect(dvrProxy, &DvrProxy::nextAudioFrame, this, &TileWidget::receiveAudioFrame)
-                     << connect(dvrProxy, &DvrProxy::audioNetworkError, this, &TileWidget::audioNetworkError);
-    if ((tileState & TILE_STATE_PLAYBACK) && playbackContext)
-        dvrProxy->startAudioPlaybackStream(playbackContext);
-    else if (tileState & TILE_STATE_LIVE)
-        dvrProxy->startAudioStream(cameraNumber, highRes);
-    audioBuffer.close();
-    audioBuffer.buffer().clear();
-    audioBuffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    if (audioOutput)
-        audioOutput->start(&audioBuffer);
-    audioPlaying = true;
-    audioButton->setIcon(QIcon(QStringLiteral(":/louder.png")));
+    nameBar->setAudioPlaying(true);
     emit tileStartedPlayingAudio(tileNumber);
 }
 
 void TileWidget::stopAudioStream(int tn, int cn, bool highRes, int)
 {
-    if (!audioPlaying || tn != tileNumber || cn != cameraNumber)
+    if (!audio->isPlaying() || tn != tileNumber || cn != cameraNumber)
         return;
-    if (dvrProxy) {
-        if ((tileState & TILE_STATE_PLAYBACK) && playbackContext)
-            dvrProxy->stopAudioPlaybackStream(playbackContext);
-        else
-            dvrProxy->stopAudioStream(cameraNumber, highRes);
-    }
-    for (const QMetaObject::Connection& c : audioConnections)
-        disconnect(c);
-    audioConnections.clear();
-    if (audioOutput)
-        audioOutput->stop();
-    audioBuffer.close();
-    audioBuffer.buffer().clear();
-    audioPlaying = false;
-    audioButton->setIcon(QIcon(QStringLiteral(":/mute.png")));
+    audio->stop(streamCtl->dvrProxy, (tileState & TILE_STATE_PLAYBACK) ? playbackCtl->playbackContext : nullptr,
+                cameraNumber, highRes);
+    nameBar->setAudioPlaying(false);
     emit tileStoppedPlayingAudio();
 }
 
 void TileWidget::stopAudioIfPlaying()
 {
-    if (audioPlaying)
-        stopAudioStream(tileNumber, cameraNumber, highResolution, 0);
-}
-
-void TileWidget::receiveAudioFrame(QByteArray samples, int sampleSize)
-{
-    if (!audioPlaying || samples.isEmpty() || sampleSize <= 0)
-        return;
-    if (sampleSize < samples.size())
-        samples.truncate(sampleSize);
-    QByteArray& data = audioBuffer.buffer();
-    // Played bytes go; the backlog is bounded so that a slow or absent
-    // output never lets the delay grow: the oldest samples are dropped.
-    const qint64 played = audioBuffer.pos();
-    if (played > 0) {
-        data.remove(0, int(played));
-        audioBuffer.seek(0);
-    }
-    data.append(samples);
-    if (data.size() > kAudioBacklogLimit) {
-        int excess = data.size() - kAudioBacklogLimit;
-        excess = (excess + 3) & ~3;   // whole 16-bit stereo frames
-        data.remove(0, qMin(excess, data.size()));
-        audioBuffer.seek(0);
-    }
-}
-
-int TileWidget::audioBacklog() const
-{
-    if (!audioBuffer.isOpen())
-        return 0;
-    return int(audioBuffer.size() - audioBuffer.pos());
-}
-
-void TileWidget::audioNetworkError()
-{
-    QLOG_ERROR() << "Audio network error!!!";
-    stopAudioStream(tileNumber, cameraNumber, highResolution, 0);
+    if (audio->isPlaying())
+        stopAudioStream(tileNumber, cameraNumber, streamCtl->highResolution, 0);
 }
 
 // --- PTZ ---------------------------------------------------------------------------------
@@ -1840,92 +583,17 @@ void TileWidget::showPTZ(int tilenum, int camnum, bool eptz)
 {
     if (tilenum != tileNumber || camnum != cameraNumber)
         return;
-    if (ptzDialog) {
-        ptzDialog->raise();
-        ptzDialog->activateWindow();
-        return;
-    }
-    ptzDialog = new PTZDialog(eptz, this);
-    temporaryHighlight(true, TILE_HIGHLIGHT_BLUE);
-    connect(ptzDialog.data(), &PTZDialog::handlePTZ, this, &TileWidget::handlePTZ);
-    if (eptz) {
-        if (dvrStream)
-            dvrStream->enableEPTZ(true);
-    } else {
-        PTZTool* tool = ptzDialog->ptzTool;
-        tool->enableHomeButton(dvrProxy && dvrProxy->cameraSupportsPreset(cameraNumber));
-        tool->enableZoom(dvrProxy && dvrProxy->cameraSupportsZoom(cameraNumber));
-        tool->enableFocus(dvrProxy && dvrProxy->cameraSupportsFocus(cameraNumber));
-        tool->enableIris(dvrProxy && dvrProxy->cameraSupportsIris(cameraNumber));
-    }
-    ptzDialog->show();
-    ptzDialog->raise();
-    ptzDialog->activateWindow();
+    ptz->show(eptz);
 }
 
 void TileWidget::handlePTZ(int op, int arg, int cntl, bool eptz)
 {
-    const ePTZCmdOpCntrl control = cntl == 2 ? PTZ_OP_STOP : PTZ_OP_START;
-    if (op == PTZDLG_TYPE_PAN_TILT && arg == PTZDLG_KEY_HOME) {
-        if (eptz) {
-            if (dvrStream)
-                dvrStream->executePTZCommand(tileId.toString(), PTZ_DIR_PRESET, control);
-            return;
-        }
-        // The preset is asked once, at the press; the release sends the
-        // stop for the same preset.
-        if (control == PTZ_OP_START) {
-            homePreset = -1;
-            // On the heap: the tile may go while the box is open, and takes
-            // its child dialog with it.
-            QPointer<QInputDialog> input = new QInputDialog(this);
-            input->setWindowTitle(tr("Preset Number Required"));
-            input->setLabelText(tr("Please Enter Preset Number:"));
-            input->setInputMode(QInputDialog::IntInput);
-            input->setIntRange(1, 255);
-            input->setIntStep(1);
-            input->setIntValue(1);
-            QPointer<TileWidget> self(this);
-            const int result = Prompter::instance().exec(input);
-            if (!self || !input)
-                return;
-            const int value = input->intValue();
-            delete input;
-            if (result != QDialog::Accepted)
-                return;
-            if (value < 1 || value > 255 || !ready())
-                return;
-            homePreset = value;
-            dvrProxy->executePTZCommand(cameraNumber, PTZ_DIR_PRESET, PTZ_OP_START, value);
-        } else {
-            if (homePreset >= 1 && ready())
-                dvrProxy->executePTZCommand(cameraNumber, PTZ_DIR_PRESET, PTZ_OP_STOP, homePreset);
-            homePreset = -1;
-        }
-        return;
-    }
-    if (op >= PTZDLG_TYPE_PAN_TILT && op <= PTZDLG_TYPE_IRIS) {
-        const ePTZDirType direction = ptzDirection(op, arg);
-        if (!ready() || !dvrStream)
-            return;
-        if (eptz)
-            dvrStream->executePTZCommand(tileId.toString(), direction, control);
-        else
-            dvrProxy->executePTZCommand(cameraNumber, direction, control, -1);
-        return;
-    }
-    if (op == PTZDLG_TYPE_DONE) {
-        temporaryHighlight(false, 0);
-        if (ptzDialog) {
-            PTZDialog* dialog = ptzDialog;
-            ptzDialog = nullptr;
-            disconnect(dialog, &PTZDialog::handlePTZ, this, &TileWidget::handlePTZ);
-            dialog->hide();
-            dialog->deleteLater();
-        }
-        if (eptz && dvrStream)
-            dvrStream->enableEPTZ(false);
-    }
+    ptz->handle(op, arg, cntl, eptz);
+}
+
+PTZDialog* TileWidget::openPTZDialog() const
+{
+    return ptz->dialog();
 }
 
 // --- mouse, drag and drop ---------------------------------------------------------------
@@ -1934,7 +602,7 @@ void TileWidget::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     if (fullscreenTile) {
-        if (setupPending || contextPending)
+        if (streamCtl->setupPending || playbackCtl->contextPending)
             return;
         if (event->button() != Qt::RightButton || !ready()) {
             emit clicked();
@@ -1949,9 +617,10 @@ void TileWidget::mousePressEvent(QMouseEvent* event)
         if (event->button() != Qt::RightButton || !ready())
             return;
     }
-    const bool audio = dvrProxy->isCameraSupportAudio(cameraNumber, highResolution);
-    const int cntl = dvrProxy->cameraSupportsPTZ(cameraNumber) && (tileState & TILE_STATE_LIVE) ? 1 : 0;
-    if (!setupPending && !contextPending && !isInterrupted && !waitingForLogin && !isRemoved && !isOffline)
+    const bool audio = streamCtl->dvrProxy->isCameraSupportAudio(cameraNumber, streamCtl->highResolution);
+    const int cntl = streamCtl->dvrProxy->cameraSupportsPTZ(cameraNumber) && (tileState & TILE_STATE_LIVE) ? 1 : 0;
+    if (!streamCtl->setupPending && !playbackCtl->contextPending && !isInterrupted && !streamCtl->waitingForLogin &&
+        !streamCtl->isRemoved && !streamCtl->isOffline)
         emit rightClickSignal(tileNumber, cameraNumber, cntl, audio, false);
 }
 
@@ -1961,13 +630,13 @@ void TileWidget::mouseDoubleClickEvent(QMouseEvent* event)
     if (fullscreenTile || event->button() != Qt::LeftButton)
         return;
     toggleSelection();
-    if (setupPending || contextPending || isInterrupted || waitingForLogin || isRemoved || isOffline ||
-        !isOccupied() || !ready())
+    if (streamCtl->setupPending || playbackCtl->contextPending || isInterrupted || streamCtl->waitingForLogin ||
+        streamCtl->isRemoved || streamCtl->isOffline || !isOccupied() || !ready())
         return;
     if (tileState & TILE_STATE_PLAYBACK)
-        emit tileFullScreenSignal(tileNumber, cameraKey);
-    else if (parentLayout)
-        parentLayout->fullscreen(tileNumber);   // may run a nested loop: nothing after it
+        emit tileFullScreenSignal(tileNumber, streamCtl->cameraKey);
+    else if (owner)
+        owner->showTileFullscreen(tileNumber);   // may run a nested loop: nothing after it
 }
 
 void TileWidget::mouseMoveEvent(QMouseEvent* event)
@@ -1998,9 +667,9 @@ void TileWidget::performDrag()
     const Qt::DropAction action = Prompter::instance().drag(drag, Qt::MoveAction);
     if (!self || action != Qt::IgnoreAction)
         return;
-    if (!isOccupied() || setupPending || contextPending)
+    if (!isOccupied() || streamCtl->setupPending || playbackCtl->contextPending)
         return;
-    if (parentLayout && parentLayout->isPlayback()) {
+    if (owner && owner->isPlaybackGrid()) {
         emit dropOutsideATile(tileNumber);
     } else {
         clearDisplay();
@@ -2015,12 +684,12 @@ bool TileWidget::acceptsDrag(const QDropEvent* event) const
     QObject* source = event->source();
     if (event->mimeData()->hasFormat(tileMimeType())) {
         const TileWidget* from = qobject_cast<const TileWidget*>(source);
-        return from && parentLayout && from->parentLayout == parentLayout;
+        return from && owner && from->owner == owner;
     }
-    DvrTreeWidgetManager* manager = parentLayout ? parentLayout->getTreeManager() : treeManager;
-    if (!manager || !source)
+    RecorderDirectory* directory = owner ? owner->tileRecorders() : streamCtl->recorders;
+    if (!directory || !source)
         return false;
-    return source == manager->liveTreeWidget || source == manager->playbackTreeWidget;
+    return directory->isDeviceTree(source);
 }
 
 // Enter and move answer alike: a copy if the source may drop here, otherwise a refusal.

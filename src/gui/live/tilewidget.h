@@ -1,33 +1,31 @@
 #ifndef TILEWIDGET_H
 #define TILEWIDGET_H
 
-#include <QBuffer>
-#include <QDateTime>
 #include <QImage>
-#include <QMetaObject>
 #include <QPixmap>
 #include <QPoint>
-#include <QPointer>
 #include <QUuid>
 #include <QWidget>
 
+#include <memory>
+
 #include "recorders/dvrproxy.h"
 #include "base/zeloenum.h"
-#include "live/ptzdialog.h"
+#include "live/tileplayback.h"
 #include "streams/zeloframe.h"
 
 class DvrStream;
-class DvrTreeWidgetManager;
-class Layout;
 class PTZDialog;
-class QAudioOutput;
 class QLabel;
 class QMovie;
-class QPushButton;
-class QTimer;
 class TilePicture;
-class ToolContainerWidget;
-class ZeloStreamContextBase;
+class RecorderDirectory;
+class TileAudio;
+class TileNameBar;
+class TileOwner;
+class TilePlayback;
+class TilePtz;
+class TileStreamControl;
 
 // Tile state bits.
 enum {
@@ -41,20 +39,15 @@ enum {
 // Temporary highlight colours.
 enum { TILE_HIGHLIGHT_RED = 1, TILE_HIGHLIGHT_GREEN = 2, TILE_HIGHLIGHT_BLUE = 3 };
 
-// Displayed playback speed codes (other codes are the speed / 100).
-enum {
-    DSPEED_STOPPED = 0,
-    DSPEED_NORMAL = 1,
-    DSPEED_HALF = 1002,
-    DSPEED_QUARTER = 1004,
-    DSPEED_EIGHTH = 1008,
-    DSPEED_SIXTEENTH = 1016
-};
-
 // One video tile: a picture area with a name bar under it. It shows one
 // recorder camera through a counted handle (DvrStream) on the recorder's
 // shared stream, follows the recorder's camera events, plays recorded video
 // on the same stream, plays the camera's audio and drives PTZ and ePTZ.
+// The tile paints, names and takes the mouse and drops; its parts do the
+// rest on its state: TileStreamControl (recorder, stream set-up and
+// release, camera events), TilePlayback, TileAudio and TilePtz. It asks the
+// grid holding it through TileOwner and finds recorders through a
+// RecorderDirectory.
 //
 // GUI thread only. The picture is painted from the frame's own bytes in the
 // picture area's paintEvent, scaled to the tile; a JPEG frame shared by
@@ -75,9 +68,9 @@ public:
     int heightForWidth(int w) const override;
 
     // --- assignment and stream (live) ---------------------------------------
-    bool displayCamera(int cameraKey, DvrTreeWidgetManager* manager, bool highRes, bool forPlayback);
-    bool displayCamera(int cameraKey, DvrTreeWidgetManager* manager, bool highRes, DvrStream* stream, int stateBits);
-    bool displayCameraInPlayback(int cameraKey, DvrTreeWidgetManager* manager, bool highRes, TileWidget* source);
+    bool displayCamera(int cameraKey, RecorderDirectory* recorders, bool highRes, bool forPlayback);
+    bool displayCamera(int cameraKey, RecorderDirectory* recorders, bool highRes, DvrStream* stream, int stateBits);
+    bool displayCameraInPlayback(int cameraKey, RecorderDirectory* recorders, bool highRes, TileWidget* source);
     DvrStream* detachStream();
     void clearInternalState();
 
@@ -87,24 +80,23 @@ public:
     bool isConnected() const;
     bool isLive() const;
     bool isVideoDisplayed() const;
-    bool streamUnderConstruction() const { return setupPending || contextPending; }
+    bool streamUnderConstruction() const;
     bool streamUnderConstruction(DvrProxy* p) const;
     // The camera is online on its recorder right now.
     bool isCameraOnline() const;
     QPixmap getPixmap() const;
     QString getCameraName() const;
     QString getTileName() const;
-    int getCameraKey() const { return cameraKey; }
+    int getCameraKey() const;
     int getCameraNumber() const { return cameraNumber; }
     int getTileState() const { return tileState; }
-    int getDisplayedSpeed() const { return displayedSpeed; }
     QString nameText() const;
     bool isPictureShown() const { return pictureShown; }
     bool isStreamStarted() const { return streamStarted; }
-    bool isAudioPlaying() const { return audioPlaying; }
-    bool hasStream() const { return dvrStream != nullptr; }
-    DvrProxy* proxy() const { return dvrProxy; }
-    DvrStream* stream() const { return dvrStream; }
+    bool isAudioPlaying() const;
+    bool hasStream() const;
+    DvrProxy* proxy() const;
+    DvrStream* stream() const;
     // Where the picture is drawn, in tile coordinates.
     QRect pictureArea() const;
     // Frames accepted for display, and pictures painted, since construction.
@@ -126,48 +118,22 @@ public:
     bool updateImage(ZeloFrame frame, const char* format) { return updateImage(frame, QString::fromLatin1(format)); }
 
     // --- playback ---------------------------------------------------------------
-    void setToolContainer(ToolContainerWidget* tool);
-    void handlePlaybackOperation(int op, int seconds, QDate date, QTime time, bool activity);
-    void closePlaybackContext();
-    bool playbackPositionInfoAvailable();
-    bool lastPlaybackFailed() const { return hasPlaybackFailed; }
-    bool playbackIsSupported() const { return playbackSupported; }
-    void getTilePlaybackParameters(int* cameraKey, ZeloEnum::ePlaybackSpeedType* speed,
-                                   ZeloEnum::eTimeSeekType* seekType, qint64* timeMsec, int* displayedSpeed);
-    void setTilePlaybackParameters(int cameraKey, ZeloEnum::ePlaybackSpeedType speed,
-                                   ZeloEnum::eTimeSeekType seekType, qint64 timeMsec, int displayedSpeed);
-    qint64 convertLocalToDVREpochTime(qint64 msec);
-    bool getActivityGraphData(int samples, QDateTime start);
-    void ShowActivityGraph() {}
-    void HideActivityGraph() {}
-    bool isActivityGraphShown() const { return false; }
-    // Speed stepping of rewind (2), fast forward (4) and slow motion (128).
-    static int newPlaybackSpeed(int currentSpeed, int* displayedCode, int op);
+    TilePlayback* playback() const { return playbackCtl; }
+    bool playbackIsSupported() const;
 
     // --- audio and PTZ ----------------------------------------------------------
     void startAudioStream(int tileNumber, int cameraNumber, bool highRes, int);
     void stopAudioStream(int tileNumber, int cameraNumber, bool highRes, int);
-    PTZDialog* openPTZDialog() const { return ptzDialog; }
-    // Bytes waiting in the audio buffer (not yet played).
-    int audioBacklog() const;
-    // Audio backlog limit in bytes: older samples are dropped beyond it.
-    static constexpr int kAudioBacklogLimit = 16000;   // half a second
-    // Tests run without an audio device: with this on, audio starts without
-    // an output and its blocks only fill the buffer.
-    static void setAudioOutputlessForTesting(bool on);
+    PTZDialog* openPTZDialog() const;
+    // The camera's sound of this tile.
+    TileAudio* audioPlayer() const { return audio; }
 
     // The drag's data type of a tile moved inside its layout.
     static QString tileMimeType();
-    // Interval of the login wait (100 ms).
-    static void setLoginPollMs(int ms);
-    // Interval of the playback position poll (5000 ms).
-    static void setPlaybackPollMs(int ms);
 
     // Members the owners write.
     int tileNumber = 0;
     bool fullscreenTile = false;
-    bool playbackStartPending = false;
-    QDateTime playbackStartTime;
 
 signals:
     void dropReceived(QString dropData, int tileNumber);
@@ -178,47 +144,14 @@ signals:
     void tileStartedPlayingAudio(int tileNum);
     void tileStoppedPlayingAudio();
     void tileFullScreenSignal(int tilenum, int camnum);
-    void sendingActivityData(int camnum, int startYear, int startMonth, int startDay, int startHour, int startMinute,
-                             int startSecond, ZeloFrame activityData);
-    void playbackTimeUpdated(int camnum, int tilenum, int year, int month, int day, int hour, int minute, int second);
 
 public slots:
-    void updateName(int dvrType, int camNum);
-    void updateDvrName(int dvrType);
-    void removeCamera(int dvrType, int camNum);
-    void addCamera(int dvrType, int camNum);
-    void changedCameraStatus(int dvrType, int camNum, eCameraStatus status, bool isDvrOffline);
-    void streamReady(int cameraNumber, DvrProxy::StreamResolution res, QString whichStream);
-    void streamSetupFailed(int cameraNumber, DvrProxy::StreamResolution res, QString whichStream, QString msg);
     void clearDisplay();
-    void clearDisplayPhaseOne();
     bool startStream();
     bool stopStream();
     bool closeStream();
     void receiveFrame(ZeloFrame frame);
-    void streamInterrupted();
-    void streamReconnected();
-    void streamStopped();
-    void proxyFixed();
-    void cameraPermissionChanged(int dvrType, int camNum, int permission);
-
-    void playbackStreamContextReady(eErrorType err, QString tileID);
-    void playClicked();
-    void stopClicked();
-    void ffClicked();
-    void rewClicked();
-    void gotoRelativeTime(int t);
-    void gotoAbsoluteTime(QDate d, QTime t, bool activity = false);
-    void goLive();
-    void slowMotionClicked();
-    void showLive();
-    void updatePlaybackTime();
-    void playbackTimeUpdated(qlonglong curPlayTimeMsec);
-    void activityDataReceived(ZeloFrame data, QDateTime dateTime);
-
     void audioButtonClicked();
-    void receiveAudioFrame(QByteArray samples, int sampleSize);
-    void audioNetworkError();
     void showPTZ(int tilenum, int camnum, bool eptz);
     void handlePTZ(int op, int arg, int cntl, bool eptz);
 
@@ -244,92 +177,38 @@ protected:
     void setNameWithSuffix(const QString& suffix);
     void showBrokenPicture();
     void showLoading();
-    void connectProxy();
-    void disconnectProxy();
-    void connectStream();
-    void disconnectStream();
-    void stopLoginWait();
-    void stopPlaybackTimer();
-    void startPlaybackTimer();
     void stopAudioIfPlaying();
-    void requestSetup(bool forPlayback);
-    void resetMembers();
-    int requestContext(ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec, ZeloEnum::eTimeSeekType seekType,
-                       int code);
-    void denyPlayback();
-    void continueFromSource();
-    void startAtPlaybackTime();
     void applyFrameStyle();
-    // One modal notice per cause: failures of many tiles at once (a
-    // recorder's playback limit, a denied permission) give one box.
-    void notifyOnce(const QString& key, const QString& title, const QString& text, const QString& item,
-                    bool highlightRed);
-    bool ensureAudioOutput();
 
     // Widgets.
-    Layout* parentLayout = nullptr;
+    TileOwner* owner = nullptr;   // the grid holding the tile, if any
     TilePicture* imageLabel = nullptr;
-    QLabel* nameLabel = nullptr;
-    QPushButton* audioButton = nullptr;
+    std::unique_ptr<TileNameBar> nameBar;
 
     // Recorder and camera.
-    DvrProxy* dvrProxy = nullptr;
-    DvrTreeWidgetManager* treeManager = nullptr;
     int cameraNumber = -1;
-    int cameraKey = -1;
     bool selected = false;
-    bool labelHasText = false;
-    bool audioIconShown = false;
-    bool nameBarShown = true;
-    bool ptzIconShown = true;
     bool tileVisible = false;
     QString frameFormat;
-    DvrStream* dvrStream = nullptr;
-    bool highResolution = false;
     bool streamStarted = false;
     QPoint pressPosition;
-    QTimer* loginTimer = nullptr;
-    bool waitingForLogin = true;
-    bool setupPending = false;
-    bool setupFailed = false;
-    QString requestId;
     QUuid tileId;
-    bool playbackSupported = false;
-    ZeloStreamContextBase* playbackContext = nullptr;
-    bool contextPending = false;
-    bool closeContextWhenReady = false;
     int tileState = 0;
-    int displayedSpeed = DSPEED_NORMAL;
-    // The speed this tile last asked of its context (SPEED_UNCHANGED when
-    // unknown): steps start from it, since the context learns the speed
-    // only once the recorder applied it.
-    int askedSpeed = ZeloEnum::SPEED_UNCHANGED;
-    bool continuePlayback = false;
-    QPointer<TileWidget> sourceTile;
-    ToolContainerWidget* toolContainer = nullptr;
     bool isInterrupted = false;
-    bool isRemoved = false;
-    bool isOffline = false;
-    bool isOfflineInPlayback = false;
-    bool hasPlaybackFailed = false;
-    QPointer<PTZDialog> ptzDialog;
-    int homePreset = -1;   // preset chosen at the Home press, sent again at its release
+    TilePtz* ptz = nullptr;
     bool pictureShown = false;
     QMovie* loadingMovie = nullptr;
-    QTimer* playbackTimer = nullptr;
-    QAudioOutput* audioOutput = nullptr;
-    QBuffer audioBuffer;
-    bool audioPlaying = false;
+    TileAudio* audio = nullptr;
+    TilePlayback* playbackCtl = nullptr;
+    TileStreamControl* streamCtl = nullptr;
 
-    QList<QMetaObject::Connection> proxyConnections;
-    QList<QMetaObject::Connection> streamConnections;
-    QList<QMetaObject::Connection> audioConnections;
-    QMetaObject::Connection playbackTimerConnection;
 
 private:
     // Sets the status tip; when the window's status bar shows the old one
     // (the pointer is on the tile), it shows the new one at once.
     void setTileStatusTip(const QString& tip);
+    friend class TilePlayback;
+    friend class TileStreamControl;
     // Tells the stream the size the picture area shows its pictures at.
     void reportDisplaySize();
     int shownCount = 0;

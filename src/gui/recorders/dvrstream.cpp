@@ -5,8 +5,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "recorders/dvrtreewidgetmanager.h"
+#include "recorders/streamdeletionlist.h"
 #include "streams/zelostreambase.h"
+#include "streams/zelostreamcontext.h"
 
 using namespace ZeloEnum;
 
@@ -31,7 +32,7 @@ DvrStream::DvrStream(QObject* owner, DvrProxy* p, int camera, DvrProxy::StreamRe
 DvrStream::~DvrStream()
 {
     if (listed)
-        DvrTreeWidgetManager::dropFromDeletionList(this);
+        StreamDeletionList::drop(this);
     dropRelays();
     release();
 }
@@ -129,7 +130,7 @@ void DvrStream::close()
     deletionTicks = 0;
     if (!listed) {
         listed = true;
-        DvrTreeWidgetManager::putStreamInDeletionList(this);
+        StreamDeletionList::put(this);
     }
 }
 
@@ -192,6 +193,15 @@ int DvrStream::goPlayback(ZeloStreamContextBase* ctx)
         return 1;
     }
     return 0;
+}
+
+int DvrStream::goPlayback(ZeloStreamContextBase* ctx, ZeloEnum::ePlaybackSpeedType speed,
+                          ZeloEnum::eTimeSeekType seekType, qint64 timeMsec)
+{
+    if (!ctx)
+        return ERR_STREAM_NOT_FOUND;
+    ctx->setPlaybackRequest(speed, seekType, timeMsec);
+    return goPlayback(ctx);
 }
 
 int DvrStream::changePlayback(ZeloStreamContextBase* ctx, ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec,

@@ -49,6 +49,9 @@ public:
     int goPlayback(ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec, ZeloEnum::eTimeSeekType seekType,
                    QString tileID);
     int goPlayback(ZeloStreamContextBase* ctx);
+    // Starts `ctx` again at `speed` from `timeMsec` (as `seekType` reads it).
+    int goPlayback(ZeloStreamContextBase* ctx, ZeloEnum::ePlaybackSpeedType speed, ZeloEnum::eTimeSeekType seekType,
+                   qint64 timeMsec);
     int changePlayback(ZeloStreamContextBase* ctx, ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec,
                        ZeloEnum::eTimeSeekType seekType);
     int advanceFrames(ZeloStreamContextBase* ctx, unsigned int count);
@@ -96,7 +99,7 @@ private slots:
     void slotSS();
 
 private:
-    friend class DvrTreeWidgetManager;
+    friend class StreamDeletionList;
     void connectRelays();
     void dropRelays();
     // Gives the reference back (once).

@@ -18,6 +18,8 @@
 #include "live/ptzdialog.h"
 #include "live/ptztool.h"
 #include "scriptedprompter.h"
+#include "live/tileaudio.h"
+#include "live/tilestreamcontrol.h"
 #include "live/tilewidget.h"
 #include "protocol/zelodvrproxy.h"
 #include "streams/zelostreambase.h"
@@ -85,13 +87,13 @@ private slots:
 void TestLiveTile::initTestCase()
 {
     LiveRig::initOnce();
-    TileWidget::setLoginPollMs(20);
-    TileWidget::setPlaybackPollMs(200);
+    TileStreamControl::setLoginPollMs(20);
+    TilePlayback::setPollMs(200);
 }
 
 void TestLiveTile::cleanup()
 {
-    TileWidget::setAudioOutputlessForTesting(false);
+    TileAudio::setOutputlessForTesting(false);
 }
 
 void TestLiveTile::pictureFromTheStream_data()
@@ -349,37 +351,37 @@ void TestLiveTile::playbackCommandsReachTheRecorder()
     TileWidget* tile = layout.getTileWidget(0);
     layout.displaySelectedCamerasStartingWithTile({LiveRig::key(0)}, -1);
     QTRY_VERIFY_WITH_TIMEOUT(tile->framesShown() > 0, 10000);
-    QSignalSpy position(tile, SIGNAL(playbackTimeUpdated(int,int,int,int,int,int,int,int)));
+    QSignalSpy position(tile->playback(), &TilePlayback::playbackTimeUpdated);
 
     struct Step {
-        void (TileWidget::*command)();
+        void (TilePlayback::*command)();
         const char* line;   // a request line it must send (empty: none checked)
         const char* mode;
     };
     const Step steps[] = {
-        {&TileWidget::rewClicked, "start_play_streaming S3ss10n PB1 -100 0 -1", " (-1)"},
-        {&TileWidget::playClicked, "start_play_streaming S3ss10n PB1 100 0 -1", " (PLAY)"},
-        {&TileWidget::ffClicked, "start_play_streaming S3ss10n PB1 200 0 -1", " (2)"},
-        {&TileWidget::stopClicked, "start_play_streaming S3ss10n PB1 0 0 -1", " (STOP)"},
-        {&TileWidget::slowMotionClicked, "frame_advance_play_streaming S3ss10n PB1 1", " (STOP)"},
+        {&TilePlayback::rewClicked, "start_play_streaming S3ss10n PB1 -100 0 -1", " (-1)"},
+        {&TilePlayback::playClicked, "start_play_streaming S3ss10n PB1 100 0 -1", " (PLAY)"},
+        {&TilePlayback::ffClicked, "start_play_streaming S3ss10n PB1 200 0 -1", " (2)"},
+        {&TilePlayback::stopClicked, "start_play_streaming S3ss10n PB1 0 0 -1", " (STOP)"},
+        {&TilePlayback::slowMotionClicked, "frame_advance_play_streaming S3ss10n PB1 1", " (STOP)"},
     };
     for (const Step& step : steps) {
         const int painted = tile->framesShown();
-        (tile->*step.command)();
+        (tile->playback()->*step.command)();
         QVERIFY2(rig.recorder->waitForRequest(QString::fromLatin1(step.line).section(' ', 0, 0), 10000), step.line);
         QTRY_VERIFY2_WITH_TIMEOUT(rig.recorder->requestLines().contains(QLatin1String(step.line)),
                                   qPrintable(QLatin1String(step.line) + QLatin1String(" not in ") +
                                              rig.recorder->requestLines().filter(QStringLiteral("play_")).join(QLatin1Char('|'))),
                                   10000);
         QTRY_VERIFY2_WITH_TIMEOUT(endsWith(*tile, step.mode), qPrintable(tile->nameText()), 10000);
-        if (step.command == &TileWidget::slowMotionClicked)   // the stepped frame shows at once
+        if (step.command == &TilePlayback::slowMotionClicked)   // the stepped frame shows at once
             QTRY_VERIFY_WITH_TIMEOUT(tile->framesShown() > painted, 10000);
         rig.recorder->clearRequests();
     }
     QTRY_VERIFY_WITH_TIMEOUT(position.size() >= 1, 10000);
     QCOMPARE(position.first().at(0).toInt(), LiveRig::key(0));
 
-    tile->goLive();
+    tile->playback()->goLive();
     QVERIFY(rig.recorder->waitForRequest(QStringLiteral("close_play_streaming"), 10000));
     QTRY_VERIFY_WITH_TIMEOUT(endsWith(*tile, " (LIVE)"), 10000);
     QVERIFY(!tile->streamUnderConstruction());
@@ -407,7 +409,7 @@ void TestLiveTile::playbackLimitGivesOneNotice()
     QTest::qWait(100);
     QCOMPARE(prompter.asked.size(), 1);
     for (int i = 0; i < 3; ++i)
-        QVERIFY(layout.getTileWidget(i)->lastPlaybackFailed());
+        QVERIFY(layout.getTileWidget(i)->playback()->lastPlaybackFailed());
 }
 
 // A context the stream refuses at once leaves the tile taking commands.
@@ -425,7 +427,7 @@ void TestLiveTile::refusedContextKeepsTileUsable()
     TileWidget* tile = layout.getTileWidget(0);
     layout.displaySelectedCamerasStartingWithTile({LiveRig::key(0)}, -1);
     QTRY_VERIFY_WITH_TIMEOUT(tile->framesShown() > 0, 10000);
-    tile->rewClicked();
+    tile->playback()->rewClicked();
     QVERIFY(!tile->streamUnderConstruction());
     QTRY_COMPARE_WITH_TIMEOUT(prompter.titles(), QStringList{QStringLiteral("Playback Permission Denied")}, 5000);
     QVERIFY(endsWith(*tile, " (LIVE)"));
@@ -494,7 +496,7 @@ void TestLiveTile::camerasAlreadyShownAreNotPlacedAgain()
 
 void TestLiveTile::audioOneTileAtATimeAndBounded()
 {
-    TileWidget::setAudioOutputlessForTesting(true);
+    TileAudio::setOutputlessForTesting(true);
     LiveRig rig;
     QVERIFY(rig.start());
     Layout layout(nullptr, 2, false);
@@ -518,11 +520,11 @@ void TestLiveTile::audioOneTileAtATimeAndBounded()
     // Nothing plays the buffer here: it never holds more than the limit.
     const QByteArray block(3200, '\x01');
     for (int i = 0; i < 50; ++i)
-        b->receiveAudioFrame(block, block.size());
-    QVERIFY(b->audioBacklog() > 0);
-    QVERIFY(b->audioBacklog() <= TileWidget::kAudioBacklogLimit);
-    a->receiveAudioFrame(block, block.size());   // not playing: dropped
-    QCOMPARE(a->audioBacklog(), 0);
+        b->audioPlayer()->receive(block, block.size());
+    QVERIFY(b->audioPlayer()->backlog() > 0);
+    QVERIFY(b->audioPlayer()->backlog() <= TileAudio::kBacklogLimit);
+    a->audioPlayer()->receive(block, block.size());   // not playing: dropped
+    QCOMPARE(a->audioPlayer()->backlog(), 0);
 
     // A swap carries the audio tile along.
     layout.swapTiles(0, 1);

@@ -176,7 +176,7 @@ void TestLiveTools::jumpsUseTheOffsetOfThatDate()
     for (const QDate& day : {QDate(2023, 7, 1), QDate(2023, 1, 10), QDate(2023, 3, 26)}) {
         const QTime at(14, 30);
         const qint64 local = QDateTime(day, at).toMSecsSinceEpoch();
-        QCOMPARE(tile.convertLocalToDVREpochTime(local), QDateTime(day, at, Qt::UTC).toMSecsSinceEpoch());
+        QCOMPARE(tile.playback()->convertLocalToDVREpochTime(local), QDateTime(day, at, Qt::UTC).toMSecsSinceEpoch());
     }
     if (oldTz.isNull())
         qunsetenv("TZ");
@@ -213,7 +213,7 @@ void TestLiveTools::speedSteps()
     QFETCH(int, speed);
     QFETCH(int, code);
     int shown = 77;
-    QCOMPARE(TileWidget::newPlaybackSpeed(current, &shown, op), speed);
+    QCOMPARE(TilePlayback::newPlaybackSpeed(current, &shown, op), speed);
     QCOMPARE(shown, code);
 }
 

@@ -14,6 +14,8 @@
 #include "preferences/preferences.h"
 #include "live/newtab.h"
 #include "scriptedprompter.h"
+#include "live/tileaudio.h"
+#include "live/tilestreamcontrol.h"
 #include "live/tilewidget.h"
 #include "live/videodisplaywidget.h"
 
@@ -75,7 +77,7 @@ private:
 void TestLiveView::initTestCase()
 {
     LiveRig::initOnce();
-    TileWidget::setLoginPollMs(20);
+    TileStreamControl::setLoginPollMs(20);
     FullscreenWidget::setDwellStepMs(1);
 }
 
@@ -175,7 +177,7 @@ void TestLiveView::swapDropsAreRangeChecked()
     QFETCH(QString, drop);
     QFETCH(int, onTile);
     QFETCH(bool, swaps);
-    TileWidget::setAudioOutputlessForTesting(true);
+    TileAudio::setOutputlessForTesting(true);
     LiveRig rig;
     QVERIFY(rig.start());
     Layout layout(nullptr, 3, false);
@@ -196,7 +198,7 @@ void TestLiveView::swapDropsAreRangeChecked()
     QCOMPARE(layout.getRawCameraNumber(3), swaps ? LiveRig::key(1) : LiveRig::key(0));
     QCOMPARE(layout.getTileWidget(swaps ? 5 : 3), three);
     QCOMPARE(layout.audioPlayingTile(), swaps ? 5 : 3);   // the audio tile moves with its tile
-    TileWidget::setAudioOutputlessForTesting(false);
+    TileAudio::setOutputlessForTesting(false);
 }
 
 // A drop from another application (no drag source of ours) is refused,

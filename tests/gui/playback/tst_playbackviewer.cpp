@@ -79,7 +79,8 @@ class TstPlaybackViewer : public QObject
         ZeloEnum::eTimeSeekType seek = ZeloEnum::SEEK_NONE;
         qint64 time = 0;
         int code = 0;
-        rig.display()->grid(2)->getTileWidget(tile)->getTilePlaybackParameters(&camera, &speed, &seek, &time, &code);
+        rig.display()->grid(2)->getTileWidget(tile)->playback()->getTilePlaybackParameters(&camera, &speed, &seek,
+                                                                                           &time, &code);
         return int(speed);
     }
 

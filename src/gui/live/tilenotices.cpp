@@ -1,0 +1,110 @@
+#include "live/tilenotices.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <functional>
+
+#include "common/prompter.h"
+#include "live/tilewidget.h"
+
+namespace {
+// Message texts that name recorder values: escaped when Qt would read the
+// box's text as rich text.
+QString boxText(const QString& pattern, const QStringList& values)
+{
+    QString plain = pattern;
+    for (const QString& v : values)
+        plain = plain.arg(v);
+    if (!Qt::mightBeRichText(plain))
+        return plain;
+    QString rich = pattern;
+    for (const QString& v : values)
+        rich = rich.arg(v.toHtmlEscaped());
+    return rich;
+}
+
+// Notices waiting or being shown, by cause.
+struct PendingNotice {
+    QString title;
+    std::function<QString(const QStringList&)> text;
+    QStringList items;
+    QList<QPointer<TileWidget>> highlighted;
+    bool showing = false;
+};
+QHash<QString, PendingNotice>& notices()
+{
+    static QHash<QString, PendingNotice> n;
+    return n;
+}
+
+// When each cause's notice was last closed: failures of the same wave that
+// arrive just after it give no second box.
+const qint64 kNoticeQuietMs = 5000;
+QHash<QString, qint64>& noticeClosed()
+{
+    static QHash<QString, qint64> closed;
+    return closed;
+}
+qint64 noticeClock()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+} // namespace
+
+void TileNotices::notifyOnce(TileWidget* tile, const QString& key, const QString& title, const QString& text,
+                             const QString& item, bool highlightRed)
+{
+    QHash<QString, PendingNotice>& all = notices();
+    auto it = all.find(key);
+    if (it != all.end()) {
+        // The same cause while its notice waits or shows: one box for all.
+        if (!it->showing && !item.isEmpty() && !it->items.contains(item))
+            it->items << item;
+        if (highlightRed && !it->showing) {
+            tile->temporaryHighlight(true, TILE_HIGHLIGHT_RED);
+            it->highlighted << tile;
+        }
+        return;
+    }
+    const auto closed = noticeClosed().constFind(key);
+    if (closed != noticeClosed().constEnd() && noticeClock() - closed.value() < kNoticeQuietMs)
+        return;
+    PendingNotice notice;
+    notice.title = title;
+    const QString pattern = text;
+    notice.text = [pattern](const QStringList& items) {
+        return items.isEmpty() ? pattern : boxText(pattern, {items.join(QStringLiteral(", "))});
+    };
+    if (!item.isEmpty())
+        notice.items << item;
+    if (highlightRed) {
+        tile->temporaryHighlight(true, TILE_HIGHLIGHT_RED);
+        notice.highlighted << tile;
+    }
+    all.insert(key, notice);
+    QTimer::singleShot(0, qApp, [key] {
+        auto found = notices().find(key);
+        if (found == notices().end())
+            return;
+        found->showing = true;
+        const QString boxTitle = found->title;
+        const QString boxBody = found->text(found->items);
+        Prompter::instance().information(nullptr, boxTitle, boxBody, QMessageBox::Ok);
+        const PendingNotice done = notices().take(key);
+        noticeClosed().insert(key, noticeClock());
+        for (const QPointer<TileWidget>& t : done.highlighted) {
+            if (t)
+                t->temporaryHighlight(false, 0);
+        }
+    });
+}

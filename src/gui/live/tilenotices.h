@@ -1,0 +1,24 @@
+#ifndef TILENOTICES_H
+#define TILENOTICES_H
+
+#include <QString>
+
+class TileWidget;
+
+// One modal notice per cause: failures of many tiles at once (a recorder's
+// playback limit, a denied permission) give one box, naming every item
+// gathered while it waited. A cause closed a moment ago gives no second box
+// for the stragglers of the same wave.
+//
+// GUI thread only.
+class TileNotices
+{
+public:
+    // Queues the notice of `key` (or adds `item` to the one waiting) from
+    // `tile`; with `highlightRed` the tile is outlined red until the box
+    // closes. `text` takes the items, joined, as its %1.
+    static void notifyOnce(TileWidget* tile, const QString& key, const QString& title, const QString& text,
+                           const QString& item, bool highlightRed);
+};
+
+#endif // TILENOTICES_H

@@ -1,0 +1,522 @@
+#include "live/tileplayback.h"
+
+#include <QMovie>
+#include <QTimer>
+
+#include "live/tileowner.h"
+#include "live/tilestreamcontrol.h"
+#include "live/tilenotices.h"
+#include "live/tilewidget.h"
+#include "live/toolcontainerwidget.h"
+#include "preferences/liveoptions.h"
+#include "recorders/dvrproxy.h"
+#include "recorders/dvrstream.h"
+#include "streams/zelostreamcontext.h"
+
+using namespace ZeloEnum;
+
+namespace {
+int playbackPollMs = 5000;
+
+// Displayed code of a speed.
+int speedCode(int speed)
+{
+    switch (speed) {
+    case SPEED_PAUSED: return DSPEED_STOPPED;
+    case SPEED_UNCHANGED:
+    case SPEED_1X: return DSPEED_NORMAL;
+    case SPEED_1_2X: return DSPEED_HALF;
+    case SPEED_1_4X: return DSPEED_QUARTER;
+    case SPEED_1_8X: return DSPEED_EIGHTH;
+    case SPEED_1_16X: return DSPEED_SIXTEENTH;
+    default: break;
+    }
+    if (speed >= 200 || speed <= -100)
+        return speed / 100;   // 2 to 256, -1 to -256
+    return speed;   // a speed outside the table is kept as its own code
+}
+
+bool isFastSpeed(int speed)
+{
+    for (int s = 200; s <= 25600; s *= 2) {
+        if (speed == s || speed == -s)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+TilePlayback::TilePlayback(TileWidget* tile) : QObject(tile), tile(tile), timer(new QTimer(this))
+{
+}
+
+void TilePlayback::reset()
+{
+    continueFromSourcePending = false;
+    sourceTile = nullptr;
+    playbackContext = nullptr;
+    contextPending = false;
+    closeWhenReady = false;
+    displayedSpeed = DSPEED_NORMAL;
+    askedSpeed = SPEED_UNCHANGED;
+    offlineInPlayback = false;
+    failed = false;
+    stopTimer();
+}
+
+void TilePlayback::startWhenReady(const QDateTime& start)
+{
+    startPending = true;
+    startTime = start;
+}
+
+void TilePlayback::startTimer()
+{
+    timer->stop();
+    disconnect(timerConnection);
+    timerConnection = connect(timer, &QTimer::timeout, this, &TilePlayback::updatePlaybackTime);
+    timer->start(playbackPollMs);
+}
+
+void TilePlayback::stopTimer()
+{
+    timer->stop();
+    disconnect(timerConnection);
+}
+
+void TilePlayback::setPollMs(int ms)
+{
+    playbackPollMs = ms > 0 ? ms : 5000;
+}
+
+void TilePlayback::denyPlayback()
+{
+    TileNotices::notifyOnce(tile, QStringLiteral("permission"), TileWidget::tr("Playback Permission Denied"),
+                            TileWidget::tr("You do not have permission to playback video from this camera."), QString(),
+                            true);
+}
+
+void TilePlayback::setToolContainer(ToolContainerWidget* tool)
+{
+    if (toolContainer)
+        disconnect(toolContainer, nullptr, this, nullptr);
+    toolContainer = tool;
+    if (!tool)
+        return;
+    connect(tool, &ToolContainerWidget::playClicked, this, &TilePlayback::playClicked);
+    connect(tool, &ToolContainerWidget::stopClicked, this, &TilePlayback::stopClicked);
+    connect(tool, &ToolContainerWidget::ffClicked, this, &TilePlayback::ffClicked);
+    connect(tool, &ToolContainerWidget::rewClicked, this, &TilePlayback::rewClicked);
+    connect(tool, &ToolContainerWidget::gotoRelativeTime, this, &TilePlayback::gotoRelativeTime);
+    connect(tool, &ToolContainerWidget::gotoAbsoluteTime, this, [this](QDate d, QTime t) { gotoAbsoluteTime(d, t); });
+    connect(tool, &ToolContainerWidget::goLive, this, &TilePlayback::goLive);
+    connect(tool, &ToolContainerWidget::slowMotion, this, &TilePlayback::slowMotionClicked);
+    connect(tool, &ToolContainerWidget::pbToolHidden, this, &TilePlayback::showLive);
+}
+
+void TilePlayback::playClicked() { handlePlaybackOperation(1, 0, QDate(), QTime(), false); }
+void TilePlayback::rewClicked() { handlePlaybackOperation(2, 0, QDate(), QTime(), false); }
+void TilePlayback::ffClicked() { handlePlaybackOperation(4, 0, QDate(), QTime(), false); }
+void TilePlayback::stopClicked() { handlePlaybackOperation(8, 0, QDate(), QTime(), false); }
+void TilePlayback::goLive() { handlePlaybackOperation(16, 0, QDate(), QTime(), false); }
+void TilePlayback::gotoRelativeTime(int t) { handlePlaybackOperation(32, t, QDate(), QTime(), false); }
+void TilePlayback::gotoAbsoluteTime(QDate d, QTime t, bool activity) { handlePlaybackOperation(64, 0, d, t, activity); }
+void TilePlayback::slowMotionClicked() { handlePlaybackOperation(128, 0, QDate(), QTime(), false); }
+
+int TilePlayback::newPlaybackSpeed(int cur, int* code, int op)
+{
+    int speed = SPEED_UNCHANGED;
+    if (op == 2) {
+        if (cur == -1 || cur == 0 || cur == 6 || cur == 100)
+            speed = -100;
+        else if (cur == 12)
+            speed = 6;
+        else if (cur == 25)
+            speed = 12;
+        else if (cur == 50)
+            speed = 25;
+        else if (cur >= 200 && isFastSpeed(cur))
+            speed = cur / 2;
+        else if (cur == -25600)
+            speed = -25600;
+        else if (cur <= -100 && (cur == -100 || isFastSpeed(cur)))
+            speed = cur * 2;
+    } else if (op == 4) {
+        if (cur == -1 || cur == 0 || cur == 50 || cur == -100)
+            speed = 100;
+        else if (cur == 6)
+            speed = 12;
+        else if (cur == 12)
+            speed = 25;
+        else if (cur == 25)
+            speed = 50;
+        else if (cur == 25600)
+            speed = 25600;
+        else if (cur == 100 || (cur >= 200 && isFastSpeed(cur)))
+            speed = cur * 2;
+        else if (cur <= -200 && isFastSpeed(cur))
+            speed = cur / 2;
+    } else if (op == 128) {
+        if (cur == 6)
+            speed = 12;
+        else if (cur == 12)
+            speed = 25;
+        else if (cur == 25)
+            speed = 50;
+        else if (cur == 50)
+            speed = 100;
+        else
+            speed = 6;
+    }
+    if (code && speed != SPEED_UNCHANGED)
+        *code = speedCode(speed);
+    return speed;
+}
+
+int TilePlayback::requestContext(ePlaybackSpeedType speed, qint64 timeMsec, eTimeSeekType seekType, int code)
+{
+    contextPending = true;
+    const int result = tile->streamCtl->dvrStream->goPlayback(speed, timeMsec, seekType, tile->tileId.toString());
+    if (result == 0) {
+        displayedSpeed = code;
+        askedSpeed = speed;
+        return 0;
+    }
+    // No answer follows a refusal: the tile stays usable.
+    contextPending = false;
+    if (result == ERR_NO_PLAYBACK_PERMISSION)
+        denyPlayback();
+    return result;
+}
+
+void TilePlayback::handlePlaybackOperation(int op, int seconds, QDate date, QTime time, bool activity)
+{
+    if (!tile->streamCtl->dvrStream || !tile->streamCtl->dvrProxy || tile->streamCtl->isRemoved || tile->isInterrupted)
+        return;
+    if (!activity && LiveOptions::playbackSelected() && !tile->selected && tile->owner &&
+        tile->owner->tileGridDimension() != 1)
+        return;
+    if (!tile->streamCtl->playbackSupported) {
+        if (!activity && LiveOptions::playbackSelected())
+            tile->setSelected(false);
+        return;
+    }
+    if (tile->streamCtl->dvrProxy->cameraFlags(tile->cameraNumber) & 0x02) {
+        denyPlayback();
+        return;
+    }
+
+    if (playbackContext) {
+        if (op == 16) {
+            stopTimer();
+            tile->stopAudioIfPlaying();
+            tile->streamCtl->dvrStream->closePlayback(playbackContext);
+            playbackContext = nullptr;
+            askedSpeed = SPEED_UNCHANGED;
+            if (tile->streamCtl->isOffline || offlineInPlayback) {
+                tile->showBrokenPicture();
+                tile->tileState = TILE_STATE_LIVE | TILE_STATE_CAMERA_OFFLINE;
+                tile->setNameWithSuffix(TileWidget::tr(" CAMERA OFFLINE"));
+                tile->streamCtl->isOffline = true;
+            } else {
+                tile->streamCtl->dvrStream->goLive();
+                tile->tileState = TILE_STATE_LIVE;
+                displayedSpeed = DSPEED_NORMAL;
+                tile->updateName();
+            }
+            return;
+        }
+        if (op == 128 && displayedSpeed == DSPEED_STOPPED) {
+            tile->streamCtl->dvrStream->advanceFrames(playbackContext, 1);
+            return;
+        }
+        int speed = SPEED_UNCHANGED;
+        int code = displayedSpeed;
+        qint64 timeArg = 0;
+        int seek = SEEK_NONE;
+        switch (op) {
+        case 1:
+            speed = SPEED_1X;
+            code = DSPEED_NORMAL;
+            break;
+        case 2:
+        case 4:
+        case 128:
+            speed = newPlaybackSpeed(askedSpeed != SPEED_UNCHANGED ? askedSpeed : int(playbackContext->speed), &code,
+                                     op);
+            break;
+        case 8:
+            speed = SPEED_PAUSED;
+            code = DSPEED_STOPPED;
+            break;
+        case 32:
+            code = DSPEED_NORMAL;
+            timeArg = qint64(seconds) * 1000;
+            seek = SEEK_RELATIVE;
+            break;
+        case 64:
+            code = DSPEED_NORMAL;
+            timeArg = convertLocalToDVREpochTime(QDateTime(date, time).toMSecsSinceEpoch());
+            seek = SEEK_ABSOLUTE;
+            break;
+        default:
+            return;
+        }
+        if (tile->streamCtl->dvrStream->changePlayback(playbackContext, static_cast<ePlaybackSpeedType>(speed), timeArg,
+                                      static_cast<eTimeSeekType>(seek)) == 0) {
+            tile->tileState = TILE_STATE_PLAYBACK;
+            displayedSpeed = code;
+            if (speed != SPEED_UNCHANGED)
+                askedSpeed = speed;
+        }
+        tile->updateName();
+        return;
+    }
+
+    if (contextPending)
+        return;
+    auto stayLive = [this] {
+        tile->tileState = TILE_STATE_LIVE | (tile->tileState & TILE_STATE_CAMERA_OFFLINE);
+        displayedSpeed = DSPEED_NORMAL;
+    };
+    switch (op) {
+    case 1:
+    case 4:
+    case 16:
+        stayLive();
+        break;
+    case 32:
+        if (seconds > 0)
+            stayLive();
+        else
+            requestContext(SPEED_UNCHANGED, qint64(seconds) * 1000, SEEK_RELATIVE, DSPEED_NORMAL);
+        break;
+    case 2:
+        requestContext(SPEED_REV_1X, 0, SEEK_NONE, -1);
+        break;
+    case 8:
+        requestContext(SPEED_PAUSED, 0, SEEK_NONE, DSPEED_STOPPED);
+        break;
+    case 64:
+        requestContext(SPEED_UNCHANGED, convertLocalToDVREpochTime(QDateTime(date, time).toMSecsSinceEpoch()),
+                       SEEK_ABSOLUTE, DSPEED_NORMAL);
+        break;
+    case 128:
+        requestContext(SPEED_1_16X, 0, SEEK_NONE, DSPEED_SIXTEENTH);
+        break;
+    default:
+        break;
+    }
+}
+
+void TilePlayback::playbackStreamContextReady(eErrorType err, QString tileID)
+{
+    if (!tile->streamCtl->dvrStream || !contextPending || tileID != tile->tileId.toString())
+        return;
+    contextPending = false;
+    if (err != ERR_NONE) {
+        failed = true;
+        closeWhenReady = false;
+        tile->loadingMovie->stop();
+        tile->showBrokenPicture();
+        tile->setNameWithSuffix(TileWidget::tr(" PLAYBACK ERROR"));
+        tile->isInterrupted = true;
+        tile->tileState |= TILE_STATE_PLAYBACK_ERROR;
+        const QString camera = tile->getCameraName();
+        if (err == ERR_PLAYBACK_CHANNEL_LIMIT) {
+            const QString address = tile->streamCtl->dvrProxy ? tile->streamCtl->dvrProxy->ipAddress : QString();
+            TileNotices::notifyOnce(
+                tile, QStringLiteral("limit:") + address, TileWidget::tr("Playback Limit Reached"),
+                TileWidget::tr("NVR '%1' has reached the limit of the number of playback streams it can support. "
+                               "Cannot playback video for '%2'.")
+                    .arg(address, QStringLiteral("%1")),
+                camera, false);
+        } else {
+            TileNotices::notifyOnce(
+                tile, QStringLiteral("playback-error"), TileWidget::tr("Playback Error."),
+                TileWidget::tr("Cannot show stored video for '%1' because an error occured during playback."), camera,
+                false);
+        }
+        emit tile->removedCamera(tile->tileNumber, true);
+        return;
+    }
+    failed = false;
+    playbackContext = tile->streamCtl->dvrStream->getPlaybackContext(tileID);
+    if (closeWhenReady) {
+        closeWhenReady = false;
+        if (playbackContext)
+            tile->streamCtl->dvrStream->closePlayback(playbackContext);
+        playbackContext = nullptr;
+        return;
+    }
+    tile->tileState = TILE_STATE_PLAYBACK;
+    tile->updateName();
+    tile->stopAudioIfPlaying();
+    if (tile->streamStarted) {
+        // Already running (live before): the position poll starts here.
+        tile->streamCtl->dvrStream->getCurrentPlaybackTime(playbackContext);
+        startTimer();
+    } else {
+        tile->startStream();
+    }
+}
+
+void TilePlayback::continueFromSource()
+{
+    contextPending = true;
+    int key = -1;
+    ePlaybackSpeedType speed = SPEED_UNCHANGED;
+    eTimeSeekType seek = SEEK_NONE;
+    qint64 timeMsec = 0;
+    int code = 0;
+    if (sourceTile)
+        sourceTile->playback()->getTilePlaybackParameters(&key, &speed, &seek, &timeMsec, &code);
+    if (code == 0) {
+        code = DSPEED_NORMAL;
+        speed = SPEED_1X;
+    }
+    const int result = tile->streamCtl->dvrStream->goPlayback(speed, timeMsec, SEEK_ABSOLUTE, tile->tileId.toString());
+    if (result == ERR_NO_PLAYBACK_PERMISSION)
+        denyPlayback();
+    if (result == 0) {
+        tile->tileState = TILE_STATE_PLAYBACK;
+        displayedSpeed = code;
+        tile->updateName();
+        tile->stopAudioIfPlaying();
+    } else {
+        contextPending = false;
+    }
+    continueFromSourcePending = false;
+}
+
+void TilePlayback::startAtPlaybackTime()
+{
+    startPending = false;
+    if (playbackContext) {
+        displayedSpeed = speedCode(playbackContext->speed);
+    } else {
+        const QDate date = startTime.date();
+        handlePlaybackOperation(64, 0, date, startTime.time(), true);
+        if (!contextPending && !playbackContext) {
+            // Refused at once (no playback permission, or the stream said
+            // no; the notice is on its way): the tile shows live video and
+            // its name bar says so.
+            tile->tileState = TILE_STATE_LIVE | (tile->tileState & TILE_STATE_CAMERA_OFFLINE);
+            displayedSpeed = DSPEED_NORMAL;
+            tile->updateName();
+            tile->startStream();
+            return;
+        }
+        const QDateTime dayStart(date, QTime(0, 0));
+        if (tile->streamCtl->dvrStream)
+            tile->streamCtl->dvrStream->getActivityGraphData(
+                tile->cameraNumber, convertLocalToDVREpochTime(dayStart.toMSecsSinceEpoch()) / 1000, 86400, 7200);
+    }
+    tile->tileState = TILE_STATE_PLAYBACK;
+    tile->updateName();
+    startTimer();
+}
+
+void TilePlayback::showLive()
+{
+    if ((tile->tileState & TILE_STATE_PLAYBACK) && playbackContext && tile->streamCtl->dvrStream) {
+        tile->stopAudioIfPlaying();
+        tile->streamCtl->dvrStream->closePlayback(playbackContext);
+        playbackContext = nullptr;
+        askedSpeed = SPEED_UNCHANGED;
+        tile->streamCtl->dvrStream->goLive();
+        tile->tileState = TILE_STATE_LIVE;
+        displayedSpeed = DSPEED_NORMAL;
+        tile->updateName();
+        stopTimer();
+    } else if (contextPending) {
+        closeWhenReady = true;
+    }
+}
+
+void TilePlayback::closePlaybackContext()
+{
+    if (playbackContext && tile->streamCtl->dvrStream) {
+        tile->stopAudioIfPlaying();
+        tile->streamCtl->dvrStream->closePlayback(playbackContext);
+        playbackContext = nullptr;
+    }
+}
+
+bool TilePlayback::playbackPositionInfoAvailable()
+{
+    return tile->streamCtl->dvrStream && tile->streamCtl->dvrStream->playbackPositionInfoAvailable();
+}
+
+qint64 TilePlayback::convertLocalToDVREpochTime(qint64 msec)
+{
+    // The offset of the date asked for, not of today: a jump across a
+    // daylight-saving change lands on the wall-clock time the user picked.
+    const int localOffset = QDateTime::fromMSecsSinceEpoch(msec).offsetFromUtc();
+    const int dvrOffset = tile->streamCtl->dvrProxy ? tile->streamCtl->dvrProxy->getOffset() : 0;
+    return msec + qint64(localOffset) * 1000 - qint64(dvrOffset) * 1000;
+}
+
+void TilePlayback::updatePlaybackTime()
+{
+    if (tile->streamCtl->dvrStream && playbackContext)
+        tile->streamCtl->dvrStream->getCurrentPlaybackTime(playbackContext);
+}
+
+void TilePlayback::positionReceived(qlonglong ms)
+{
+    if (!tile->streamCtl->dvrProxy)
+        return;
+    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, tile->streamCtl->dvrProxy->getOffset());
+    const QDate d = t.date();
+    const QTime tm = t.time();
+    emit playbackTimeUpdated(tile->streamCtl->cameraKey, tile->tileNumber, d.year(), d.month(), d.day(), tm.hour(),
+                             tm.minute(), tm.second());
+}
+
+bool TilePlayback::getActivityGraphData(int samples, QDateTime start)
+{
+    if (tile->streamCtl->dvrStream)
+        tile->streamCtl->dvrStream->getActivityGraphData(
+            tile->cameraNumber, convertLocalToDVREpochTime(start.toMSecsSinceEpoch()) / 1000, 86400, samples);
+    return true;
+}
+
+void TilePlayback::activityDataReceived(ZeloFrame data, QDateTime dateTime)
+{
+    const QDate d = dateTime.date();
+    const QTime t = dateTime.time();
+    emit sendingActivityData(tile->streamCtl->cameraKey, d.year(), d.month(), d.day(), t.hour(), t.minute(),
+                             t.second(), data);
+}
+
+void TilePlayback::getTilePlaybackParameters(int* key, ePlaybackSpeedType* speed, eTimeSeekType* seekType,
+                                           qint64* timeMsec, int* code)
+{
+    if (key)
+        *key = tile->streamCtl->cameraKey;
+    const bool usable = (tile->tileState & TILE_STATE_PLAYBACK) && !tile->streamCtl->isRemoved &&
+                        !tile->streamCtl->isWaitingForLogin() && !tile->isInterrupted && playbackContext;
+    if (speed)
+        *speed = usable ? static_cast<ePlaybackSpeedType>(int(playbackContext->speed)) : SPEED_UNCHANGED;
+    if (seekType)
+        *seekType = usable ? static_cast<eTimeSeekType>(int(playbackContext->seekType)) : SEEK_NONE;
+    if (timeMsec)
+        *timeMsec = usable ? qint64(playbackContext->lastPlayTimeMsec) : 0;
+    if (code)
+        *code = usable ? displayedSpeed : 0;
+}
+
+void TilePlayback::setTilePlaybackParameters(int, ePlaybackSpeedType speed, eTimeSeekType seekType, qint64 timeMsec,
+                                           int code)
+{
+    if (tile->streamCtl->dvrStream && playbackContext) {
+        displayedSpeed = code != 0 ? code : DSPEED_NORMAL;
+        tile->tileState = TILE_STATE_PLAYBACK;
+        tile->streamCtl->dvrStream->goPlayback(playbackContext, code != 0 ? speed : SPEED_1X, seekType, timeMsec);
+        tile->stopAudioIfPlaying();
+    }
+    if (tile->streamCtl->dvrStream)
+        tile->updateName();
+}
+

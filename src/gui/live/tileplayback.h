@@ -1,0 +1,122 @@
+#ifndef TILEPLAYBACK_H
+#define TILEPLAYBACK_H
+
+#include <QDate>
+#include <QDateTime>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTime>
+
+#include "base/zeloenum.h"
+#include "streams/zeloframe.h"
+
+class QTimer;
+class TileWidget;
+class ToolContainerWidget;
+class ZeloStreamContextBase;
+
+// Displayed playback speed codes (other codes are the speed / 100).
+enum {
+    DSPEED_STOPPED = 0,
+    DSPEED_NORMAL = 1,
+    DSPEED_HALF = 1002,
+    DSPEED_QUARTER = 1004,
+    DSPEED_EIGHTH = 1008,
+    DSPEED_SIXTEENTH = 1016
+};
+
+// Remote playback of one tile: asks the recorder for a playback context on
+// the tile's stream, steps and seeks it from the playback tools, polls its
+// position, hands its parameters to another tile and goes back to live.
+// It works on its tile's stream and state; the tile owns it.
+//
+// GUI thread only.
+class TilePlayback : public QObject
+{
+    Q_OBJECT
+public:
+    typedef ZeloEnum::eErrorType eErrorType;
+
+    explicit TilePlayback(TileWidget* tile);
+
+    // Forgets every playback of the tile (its context is already closed).
+    void reset();
+
+    ZeloStreamContextBase* context() const { return playbackContext; }
+    bool isContextPending() const { return contextPending; }
+    int getDisplayedSpeed() const { return displayedSpeed; }
+    bool lastPlaybackFailed() const { return failed; }
+    // The tile starts at `start` once its stream is set up.
+    void startWhenReady(const QDateTime& start);
+
+    void setToolContainer(ToolContainerWidget* tool);
+    void handlePlaybackOperation(int op, int seconds, QDate date, QTime time, bool activity);
+    void closePlaybackContext();
+    bool playbackPositionInfoAvailable();
+    void getTilePlaybackParameters(int* cameraKey, ZeloEnum::ePlaybackSpeedType* speed,
+                                   ZeloEnum::eTimeSeekType* seekType, qint64* timeMsec, int* displayedSpeed);
+    void setTilePlaybackParameters(int cameraKey, ZeloEnum::ePlaybackSpeedType speed,
+                                   ZeloEnum::eTimeSeekType seekType, qint64 timeMsec, int displayedSpeed);
+    qint64 convertLocalToDVREpochTime(qint64 msec);
+    bool getActivityGraphData(int samples, QDateTime start);
+    // Speed stepping of rewind (2), fast forward (4) and slow motion (128).
+    static int newPlaybackSpeed(int currentSpeed, int* displayedCode, int op);
+    // Interval of the playback position poll (5000 ms).
+    static void setPollMs(int ms);
+
+public slots:
+    void playClicked();
+    void stopClicked();
+    void ffClicked();
+    void rewClicked();
+    void gotoRelativeTime(int t);
+    void gotoAbsoluteTime(QDate d, QTime t, bool activity = false);
+    void goLive();
+    void slowMotionClicked();
+    void showLive();
+    void updatePlaybackTime();
+    void playbackStreamContextReady(eErrorType err, QString tileID);
+    void positionReceived(qlonglong curPlayTimeMsec);
+    void activityDataReceived(ZeloFrame data, QDateTime dateTime);
+
+signals:
+    // The day's activity samples, from the given start (the recorder's wall clock).
+    void sendingActivityData(int camnum, int startYear, int startMonth, int startDay, int startHour, int startMinute,
+                             int startSecond, ZeloFrame activityData);
+    // The playback position, polled while the tile plays back.
+    void playbackTimeUpdated(int camnum, int tilenum, int year, int month, int day, int hour, int minute, int second);
+
+private:
+    friend class TileStreamControl;
+    friend class TileWidget;
+    int requestContext(ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec, ZeloEnum::eTimeSeekType seekType,
+                       int code);
+    void denyPlayback();
+    void continueFromSource();
+    void startAtPlaybackTime();
+    void startTimer();
+    void stopTimer();
+
+    TileWidget* tile;
+    ZeloStreamContextBase* playbackContext = nullptr;
+    bool contextPending = false;
+    bool closeWhenReady = false;
+    int displayedSpeed = DSPEED_NORMAL;
+    // The speed this tile last asked of its context (SPEED_UNCHANGED when
+    // unknown): steps start from it, since the context learns the speed
+    // only once the recorder applied it.
+    int askedSpeed = ZeloEnum::SPEED_UNCHANGED;
+    bool continueFromSourcePending = false;
+    QPointer<TileWidget> sourceTile;
+    ToolContainerWidget* toolContainer = nullptr;
+    bool failed = false;
+    bool offlineInPlayback = false;
+    bool startPending = false;
+    QDateTime startTime;
+    QTimer* timer = nullptr;
+    QMetaObject::Connection timerConnection;
+};
+
+#endif // TILEPLAYBACK_H

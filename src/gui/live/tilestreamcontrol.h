@@ -1,0 +1,95 @@
+#ifndef TILESTREAMCONTROL_H
+#define TILESTREAMCONTROL_H
+
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QString>
+
+#include "base/zeloenum.h"
+#include "recorders/dvrproxy.h"
+
+class DvrStream;
+class QTimer;
+class RecorderDirectory;
+class TileWidget;
+
+// The recorder side of one tile: finds the camera's recorder, waits for its
+// login, asks it to set the stream up, takes a counted handle on the shared
+// stream, starts, stops and gives it back, and follows the recorder's
+// camera events (removed, added, offline, renamed, permissions). It works
+// on its tile's state; the tile owns it.
+//
+// GUI thread only.
+class TileStreamControl : public QObject
+{
+    Q_OBJECT
+public:
+    typedef ZeloEnum::eCameraStatus eCameraStatus;
+
+    explicit TileStreamControl(TileWidget* tile);
+
+    bool displayCamera(int cameraKey, RecorderDirectory* directory, bool highRes, bool forPlayback);
+    bool displayCamera(int cameraKey, RecorderDirectory* directory, bool highRes, DvrStream* stream, int stateBits);
+    bool displayCameraInPlayback(int cameraKey, RecorderDirectory* directory, bool highRes, TileWidget* source);
+    DvrStream* detachStream();
+    bool startStream();
+    bool stopStream();
+    bool closeStream();
+    void clearDisplay();
+    // Forgets the camera and every state of the stream (nothing is closed).
+    void resetMembers();
+    void stopLoginWait();
+    void disconnectProxy();
+
+    bool isSetupPending() const { return setupPending; }
+    bool isWaitingForLogin() const { return waitingForLogin; }
+    RecorderDirectory* directory() const { return recorders; }
+    // Interval of the login wait (100 ms).
+    static void setLoginPollMs(int ms);
+
+public slots:
+    void proxyFixed();
+
+private slots:
+    void streamReady(int cameraNumber, DvrProxy::StreamResolution res, QString whichStream);
+    void streamSetupFailed(int cameraNumber, DvrProxy::StreamResolution res, QString whichStream, QString msg);
+    void clearDisplayPhaseOne();
+    void streamInterrupted();
+    void streamReconnected();
+    void streamStopped();
+    void removeCamera(int dvrType, int camNum);
+    void addCamera(int dvrType, int camNum);
+    void changedCameraStatus(int dvrType, int camNum, eCameraStatus status, bool isDvrOffline);
+    void cameraNameChanged(int dvrType, int camNum);
+    void dvrNameChanged(int dvrType);
+    void cameraPermissionChanged(int dvrType, int camNum, int permission);
+
+private:
+    friend class TilePlayback;
+    friend class TileWidget;
+    void connectProxy();
+    void connectStream();
+    void disconnectStream();
+    void requestSetup(bool forPlayback);
+
+    TileWidget* tile;
+    // The camera's recorder and the tile's handle on its shared stream.
+    DvrProxy* dvrProxy = nullptr;
+    DvrStream* dvrStream = nullptr;
+    int cameraKey = -1;
+    bool highResolution = false;
+    bool playbackSupported = false;
+    bool isRemoved = false;
+    bool isOffline = false;
+    RecorderDirectory* recorders = nullptr;
+    QTimer* loginTimer = nullptr;
+    bool waitingForLogin = true;
+    bool setupPending = false;
+    bool setupFailed = false;
+    QString requestId;
+    QList<QMetaObject::Connection> proxyConnections;
+    QList<QMetaObject::Connection> streamConnections;
+};
+
+#endif // TILESTREAMCONTROL_H
