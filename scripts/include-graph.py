@@ -37,7 +37,8 @@ FACES = {
     "live": {"live/videodisplaywidget.h", "live/toolcontainerwidget.h", "live/tilewidget.h",
              "live/layout.h", "live/tileptz.h", "live/ptzdialog.h"},
     "ipcam": {"ipcam/ipcwindow.h"},
-    "webui": {"webui/settingswindowcontainer.h"},
+    # Open Settings, which the shell gives the device list's selection.
+    "webui": {"webui/recordersettingslauncher.h", "webui/settingswindowcontainer.h"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)

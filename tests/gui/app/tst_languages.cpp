@@ -30,6 +30,7 @@
 #include "app/centralwidget.h"
 #include "recorders/dvrproxy.h"
 #include "recorders/dvrtreewidgetmanager.h"
+#include "recorders/streamdeletionlist.h"
 #include "app/mainwindow.h"
 #include "playback/pbtoolbar.h"
 #include "playback/playbackwidget.h"
@@ -256,7 +257,7 @@ private slots:
     void cleanup()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DvrTreeWidgetManager::sweepStreamDeletionList();
+        StreamDeletionList::sweep();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
