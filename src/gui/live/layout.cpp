@@ -709,20 +709,16 @@ bool Layout::getTilePlaybackParameters(TileWidget* tile, int* camera, ZeloEnum::
         return false;
     QPointer<TileWidget> guard(tile);
     tile->stopStream();
-    // The stream saves the position on the recorder after the stop: wait for
-    // it in a local loop that notices the tile or the layout going away.
+    // The stream saves the position on the recorder after the stop and says
+    // so: wait for it in a local loop that notices the tile or the layout
+    // going away, up to the bound.
     if (!tile->playback()->playbackPositionInfoAvailable()) {
         QEventLoop loop;
-        QTimer poll;
         QTimer limit;
         limit.setSingleShot(true);
-        connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (!guard || guard->playback()->playbackPositionInfoAvailable())
-                loop.quit();
-        });
+        connect(tile->playback(), &TilePlayback::positionSaved, &loop, &QEventLoop::quit);
         connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
         connect(tile, &QObject::destroyed, &loop, &QEventLoop::quit);
-        poll.start(10);
         limit.start(positionWaitMs);
         QPointer<Layout> self(this);
         loop.exec();

@@ -490,6 +490,12 @@ void TilePlayback::activityDataReceived(ZeloFrame data, QDateTime dateTime)
                              t.second(), data);
 }
 
+void TilePlayback::positionSavedFor(const QString& tileID)
+{
+    if (tileID == tile->tileId.toString())
+        emit positionSaved();
+}
+
 void TilePlayback::getTilePlaybackParameters(int* key, ePlaybackSpeedType* speed, eTimeSeekType* seekType,
                                            qint64* timeMsec, int* code)
 {

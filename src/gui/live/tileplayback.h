@@ -80,6 +80,8 @@ public slots:
     void playbackStreamContextReady(eErrorType err, QString tileID);
     void positionReceived(qlonglong curPlayTimeMsec);
     void activityDataReceived(ZeloFrame data, QDateTime dateTime);
+    // The stream saved the position of the playback of `tileID`.
+    void positionSavedFor(const QString& tileID);
 
 signals:
     // The day's activity samples, from the given start (the recorder's wall clock).
@@ -87,6 +89,9 @@ signals:
                              int startSecond, ZeloFrame activityData);
     // The playback position, polled while the tile plays back.
     void playbackTimeUpdated(int camnum, int tilenum, int year, int month, int day, int hour, int minute, int second);
+    // The recorder paused this tile's playback after a stop and saved its
+    // position: playbackPositionInfoAvailable() now answers.
+    void positionSaved();
 
 private:
     friend class TileStreamControl;

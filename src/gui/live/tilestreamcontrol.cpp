@@ -97,6 +97,7 @@ void TileStreamControl::connectStream()
         << connect(s, &DvrStream::streamStopped, this, &TileStreamControl::streamStopped)
         << connect(s, &DvrStream::playbackContextReady, tile->playbackCtl, &TilePlayback::playbackStreamContextReady)
         << connect(s, &DvrStream::playbackTimeUpdate, tile->playbackCtl, &TilePlayback::positionReceived)
+        << connect(s, &DvrStream::playbackPositionSaved, tile->playbackCtl, &TilePlayback::positionSavedFor)
         << connect(s, &DvrStream::receivedActivityData, tile->playbackCtl, &TilePlayback::activityDataReceived);
     tile->reportDisplaySize();
 }

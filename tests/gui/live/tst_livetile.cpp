@@ -71,6 +71,7 @@ private slots:
     void statusBarFollowsTheTile();
     void failedSetupRetriesOnStatus();
     void playbackCommandsReachTheRecorder();
+    void leavingPlaybackWaitsForTheSavedPosition();
     void playbackLimitGivesOneNotice();
     void refusedContextKeepsTileUsable();
     void playbackRefusedAtPlacementShowsLive();
@@ -385,6 +386,38 @@ void TestLiveTile::playbackCommandsReachTheRecorder()
     QVERIFY(rig.recorder->waitForRequest(QStringLiteral("close_play_streaming"), 10000));
     QTRY_VERIFY_WITH_TIMEOUT(endsWith(*tile, " (LIVE)"), 10000);
     QVERIFY(!tile->streamUnderConstruction());
+}
+
+void TestLiveTile::leavingPlaybackWaitsForTheSavedPosition()
+{
+    LiveRig rig;
+    QVERIFY(rig.start());
+    Layout layout(nullptr, 1, false);
+    layout.setTreeManager(rig.manager.get());
+    layout.show();
+    TileWidget* tile = layout.getTileWidget(0);
+    layout.displaySelectedCamerasStartingWithTile({LiveRig::key(0)}, -1);
+    QTRY_VERIFY_WITH_TIMEOUT(tile->framesShown() > 0, 10000);
+    tile->playback()->rewClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(endsWith(*tile, " (-1)"), 10000);
+    QTRY_VERIFY(!tile->streamUnderConstruction());
+    QVERIFY(!tile->playback()->playbackPositionInfoAvailable());
+
+    // The stop pauses the recorder's playback; the wait ends when the stream
+    // says the position is saved, long before its bound.
+    QSignalSpy saved(tile->playback(), &TilePlayback::positionSaved);
+    Layout::setPositionWaitMs(60000);
+    int camera = -1;
+    ZeloEnum::ePlaybackSpeedType speed = ZeloEnum::SPEED_UNCHANGED;
+    qint64 time = -1;
+    int displayed = 0;
+    const bool ok = layout.getTilePlaybackParameters(tile, &camera, &speed, &time, &displayed);
+    Layout::setPositionWaitMs(2000);
+    QVERIFY(ok);
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(camera, LiveRig::key(0));
+    QCOMPARE(displayed, -1);
+    QVERIFY(!rig.recorder->requestLines().filter(QStringLiteral("get_play_streaming_params")).isEmpty());
 }
 
 void TestLiveTile::playbackLimitGivesOneNotice()
