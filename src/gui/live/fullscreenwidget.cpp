@@ -19,6 +19,7 @@
 #include "preferences/liveoptions.h"
 #include "live/playbacktool.h"
 #include "common/prompter.h"
+#include "live/tilestreamcontrol.h"
 #include "live/tilewidget.h"
 
 namespace {
@@ -221,10 +222,10 @@ void FullscreenWidget::nextTurn()
                 continue;
             const int camera = sequence.cameraAt(i);
             if (kept[i]) {
-                windowTile->displayCamera(camera, sequence.manager, true, kept[i], TILE_STATE_LIVE);
+                windowTile->streamControl()->displayCamera(camera, sequence.manager, true, kept[i], TILE_STATE_LIVE);
                 kept[i] = nullptr;
             } else {
-                windowTile->displayCamera(camera, sequence.manager, true, false);
+                windowTile->streamControl()->displayCamera(camera, sequence.manager, true, false);
             }
             ++shownInRound;
             setWindowTitle(sequence.title.arg(shownInRound).arg(sequence.total));
@@ -254,7 +255,7 @@ void FullscreenWidget::step()
     if (stepsCounted < turnSteps)
         return;
     if (turnSlot >= 0 && turnSlot < kept.size())
-        kept[turnSlot] = windowTile->detachStream();
+        kept[turnSlot] = windowTile->streamControl()->detachStream();
     nextTurn();
 }
 
@@ -265,7 +266,7 @@ void FullscreenWidget::stopSequence()
     delete sequenceTimer;
     sequenceTimer = nullptr;
     if (turnSlot >= 0 && turnSlot < kept.size() && !kept[turnSlot])
-        kept[turnSlot] = windowTile->detachStream();
+        kept[turnSlot] = windowTile->streamControl()->detachStream();
     turnSlot = -1;
     const QList<DvrStream*> streams = kept;
     kept.clear();

@@ -11,6 +11,7 @@
 #include "live/fullscreenwidget.h"
 #include "preferences/liveoptions.h"
 #include "common/prompter.h"
+#include "live/tilestreamcontrol.h"
 #include "live/tilewidget.h"
 
 namespace {
@@ -59,7 +60,7 @@ Layout::~Layout()
     for (int i = 0; i < tileCount; ++i) {
         if (tiles[i]) {
             disconnect(tiles[i], nullptr, this, nullptr);
-            tiles[i]->closeStream();
+            tiles[i]->streamControl()->closeStream();
         }
     }
 }
@@ -179,33 +180,33 @@ void Layout::unselectAll()
 void Layout::clearTile(int tile)
 {
     if (isValidTile(tile))
-        tiles[tile]->clearDisplay();
+        tiles[tile]->streamControl()->clearDisplay();
 }
 
 void Layout::clearAll()
 {
     for (int i = 0; i < tileCount; ++i) {
-        tiles[i]->clearDisplay();
-        tiles[i]->closeStream();
+        tiles[i]->streamControl()->clearDisplay();
+        tiles[i]->streamControl()->closeStream();
     }
 }
 
 void Layout::stopAllStreams()
 {
     for (int i = 0; i < tileCount; ++i)
-        tiles[i]->stopStream();
+        tiles[i]->streamControl()->stopStream();
 }
 
 void Layout::startAllStreams()
 {
     for (int i = 0; i < tileCount; ++i)
-        tiles[i]->startStream();
+        tiles[i]->streamControl()->startStream();
 }
 
 void Layout::closeAllStreams()
 {
     for (int i = 0; i < tileCount; ++i)
-        tiles[i]->closeStream();
+        tiles[i]->streamControl()->closeStream();
 }
 
 void Layout::stopVideoDisplay(bool stop)
@@ -213,9 +214,9 @@ void Layout::stopVideoDisplay(bool stop)
     if (fullscreenOpen && fullscreenWidget) {
         displaySuspended = stop;
         if (stop)
-            fullscreenWidget->windowTile->stopStream();
+            fullscreenWidget->windowTile->streamControl()->stopStream();
         else
-            fullscreenWidget->windowTile->startStream();
+            fullscreenWidget->windowTile->streamControl()->startStream();
         return;
     }
     if (stop)
@@ -233,7 +234,7 @@ void Layout::makeOnlyThisTileVisible(int tile)
             tiles[i]->show();
         } else {
             tiles[i]->hide();
-            tiles[i]->stopStream();
+            tiles[i]->streamControl()->stopStream();
         }
     }
 }
@@ -242,7 +243,7 @@ void Layout::makeAllTilesVisible()
 {
     for (int i = 0; i < tileCount; ++i) {
         tiles[i]->show();
-        tiles[i]->startStream();
+        tiles[i]->streamControl()->startStream();
     }
 }
 
@@ -297,7 +298,7 @@ bool Layout::displayAllCameras(QList<int> cameras)
     const bool high = dimension < 3;
     int i = 0;
     for (; i < tileCount && i < cameras.size(); ++i)
-        tiles[i]->displayCamera(cameras.at(i), treeManager, high, false);
+        tiles[i]->streamControl()->displayCamera(cameras.at(i), treeManager, high, false);
     if (i < cameras.size())
         Prompter::instance().information(this, tr("Show All Cameras"),
                                          tr("All cameras could not be shown as there are not enough empty tiles "
@@ -352,15 +353,15 @@ bool Layout::displaySelectedCamerasStartingWithTile(QList<int> cameras, int star
     if (startTile != -1) {
         if (!isValidTile(startTile))
             return false;
-        tiles[startTile]->displayCamera(cameras.at(k++), treeManager, high, false);
+        tiles[startTile]->streamControl()->displayCamera(cameras.at(k++), treeManager, high, false);
     }
     for (int i = 0; i < tileCount && k < cameras.size(); ++i) {
         if (tiles[i]->isSelected() && !tiles[i]->isOccupied())
-            tiles[i]->displayCamera(cameras.at(k++), treeManager, high, false);
+            tiles[i]->streamControl()->displayCamera(cameras.at(k++), treeManager, high, false);
     }
     for (int i = 0; i < tileCount && k < cameras.size(); ++i) {
         if (!tiles[i]->isOccupied())
-            tiles[i]->displayCamera(cameras.at(k++), treeManager, high, false);
+            tiles[i]->streamControl()->displayCamera(cameras.at(k++), treeManager, high, false);
     }
     return true;
 }
@@ -472,13 +473,13 @@ void Layout::fullscreen(int tile)
 void Layout::finishFullscreen(FullscreenWidget* window)
 {
     if (window) {
-        window->windowTile->clearDisplay();
+        window->windowTile->streamControl()->clearDisplay();
         window->hide();
         window->deleteLater();
     }
     for (int i = 0; i < tileCount; ++i) {
         if (tiles[i]->isOccupied())
-            tiles[i]->startStream();
+            tiles[i]->streamControl()->startStream();
     }
     fullscreenWidget = nullptr;
     fullscreenOpen = false;
@@ -489,7 +490,7 @@ void Layout::runFullscreenOf(int cameraKey, const QString& title)
 {
     for (int i = 0; i < tileCount; ++i) {
         if (tiles[i]->isOccupied())
-            tiles[i]->stopStream();
+            tiles[i]->streamControl()->stopStream();
     }
     FullscreenWidget* window = new FullscreenWidget(this);
     fullscreenWidget = window;
@@ -499,7 +500,7 @@ void Layout::runFullscreenOf(int cameraKey, const QString& title)
     window->activateWindow();
     window->setPlaybackToolVisible(false);
     window->setWindowTitle(title);
-    window->windowTile->displayCamera(cameraKey, treeManager, true, false);
+    window->windowTile->streamControl()->displayCamera(cameraKey, treeManager, true, false);
     watchFullscreen(window);
 }
 
@@ -546,7 +547,7 @@ void Layout::runSequence()
 
     for (int i = 0; i < tileCount; ++i) {
         if (tiles[i]->isOccupied())
-            tiles[i]->stopStream();
+            tiles[i]->streamControl()->stopStream();
     }
     FullscreenWidget* window = new FullscreenWidget(this);
     fullscreenWidget = window;
@@ -658,7 +659,7 @@ bool Layout::displayPlaybackCameraInTile(int tile, int camera, QDateTime start)
     if (!isValidTile(tile))
         return false;
     tiles[tile]->playback()->startWhenReady(start);
-    tiles[tile]->displayCamera(camera, treeManager, dimension < 3, true);
+    tiles[tile]->streamControl()->displayCamera(camera, treeManager, dimension < 3, true);
     return true;
 }
 
@@ -671,7 +672,7 @@ bool Layout::displayPlaybackCameraInTile(QList<int> cameras, int startTile, QDat
         return true;
     auto place = [&](int i, int camera) {
         tiles[i]->playback()->startWhenReady(start);
-        tiles[i]->displayCamera(camera, treeManager, high, true);
+        tiles[i]->streamControl()->displayCamera(camera, treeManager, high, true);
     };
     int k = 0;
     if (startTile != -1) {
@@ -694,7 +695,7 @@ bool Layout::displayPlaybackCameraInFullscreenTile(int tile, int camera, TileWid
 {
     if (!isValidTile(tile))
         return false;
-    return tiles[tile]->displayCameraInPlayback(camera, treeManager, dimension < 3, source);
+    return tiles[tile]->streamControl()->displayCameraInPlayback(camera, treeManager, dimension < 3, source);
 }
 
 void Layout::setPositionWaitMs(int ms)
@@ -708,7 +709,7 @@ bool Layout::getTilePlaybackParameters(TileWidget* tile, int* camera, ZeloEnum::
     if (!tile)
         return false;
     QPointer<TileWidget> guard(tile);
-    tile->stopStream();
+    tile->streamControl()->stopStream();
     // The stream saves the position on the recorder after the stop and says
     // so: wait for it in a local loop that notices the tile or the layout
     // going away, up to the bound.

@@ -357,7 +357,7 @@ void TilePlayback::playbackStreamContextReady(eErrorType err, QString tileID)
         tile->streamCtl->dvrStream->getCurrentPlaybackTime(playbackContext);
         startTimer();
     } else {
-        tile->startStream();
+        tile->streamControl()->startStream();
     }
 }
 
@@ -404,7 +404,7 @@ void TilePlayback::startAtPlaybackTime()
             tile->tileState = TILE_STATE_LIVE | (tile->tileState & TILE_STATE_CAMERA_OFFLINE);
             displayedSpeed = DSPEED_NORMAL;
             tile->updateName();
-            tile->startStream();
+            tile->streamControl()->startStream();
             return;
         }
         const QDateTime dayStart(date, QTime(0, 0));

@@ -166,7 +166,7 @@ TileWidget::~TileWidget()
     // Every occupied tile gives its stream back, started or not, and a
     // setup still unanswered is closed on the recorder.
     if (isOccupied())
-        closeStream();
+        streamCtl->closeStream();
     streamCtl->disconnectProxy();
     delete loadingMovie;
 }
@@ -482,49 +482,6 @@ void TileWidget::clearInternalState()
     loadingMovie->stop();
 }
 
-// --- stream (the controller does the work) -----------------------------------------------
-
-bool TileWidget::displayCamera(int key, RecorderDirectory* directory, bool highRes, bool forPlayback)
-{
-    return streamCtl->displayCamera(key, directory, highRes, forPlayback);
-}
-
-bool TileWidget::displayCamera(int key, RecorderDirectory* directory, bool highRes, DvrStream* stream,
-                               int stateBits)
-{
-    return streamCtl->displayCamera(key, directory, highRes, stream, stateBits);
-}
-
-bool TileWidget::displayCameraInPlayback(int key, RecorderDirectory* directory, bool highRes, TileWidget* source)
-{
-    return streamCtl->displayCameraInPlayback(key, directory, highRes, source);
-}
-
-DvrStream* TileWidget::detachStream()
-{
-    return streamCtl->detachStream();
-}
-
-bool TileWidget::startStream()
-{
-    return streamCtl->startStream();
-}
-
-bool TileWidget::stopStream()
-{
-    return streamCtl->stopStream();
-}
-
-bool TileWidget::closeStream()
-{
-    return streamCtl->closeStream();
-}
-
-void TileWidget::clearDisplay()
-{
-    streamCtl->clearDisplay();
-}
-
 // --- audio -------------------------------------------------------------------------------
 
 void TileWidget::audioButtonClicked()
@@ -672,7 +629,7 @@ void TileWidget::performDrag()
     if (owner && owner->isPlaybackGrid()) {
         emit dropOutsideATile(tileNumber);
     } else {
-        clearDisplay();
+        streamCtl->clearDisplay();
         LiveOptions::markSessionModified();
     }
 }
@@ -732,7 +689,7 @@ void TileWidget::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     tileVisible = true;
     if (isOccupied())
-        startStream();
+        streamCtl->startStream();
 }
 
 void TileWidget::hideEvent(QHideEvent* event)
@@ -740,5 +697,5 @@ void TileWidget::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     tileVisible = false;
     if (isOccupied() && streamStarted)
-        stopStream();
+        streamCtl->stopStream();
 }

@@ -68,10 +68,8 @@ public:
     int heightForWidth(int w) const override;
 
     // --- assignment and stream (live) ---------------------------------------
-    bool displayCamera(int cameraKey, RecorderDirectory* recorders, bool highRes, bool forPlayback);
-    bool displayCamera(int cameraKey, RecorderDirectory* recorders, bool highRes, DvrStream* stream, int stateBits);
-    bool displayCameraInPlayback(int cameraKey, RecorderDirectory* recorders, bool highRes, TileWidget* source);
-    DvrStream* detachStream();
+    // The recorder side: camera assignment, stream start, stop and release.
+    TileStreamControl* streamControl() const { return streamCtl; }
     void clearInternalState();
 
     // --- queries ---------------------------------------------------------------
@@ -146,10 +144,6 @@ signals:
     void tileFullScreenSignal(int tilenum, int camnum);
 
 public slots:
-    void clearDisplay();
-    bool startStream();
-    bool stopStream();
-    bool closeStream();
     void receiveFrame(ZeloFrame frame);
     void audioButtonClicked();
     void showPTZ(int tilenum, int camnum, bool eptz);

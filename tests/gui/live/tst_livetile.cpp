@@ -113,7 +113,7 @@ void TestLiveTile::pictureFromTheStream()
     TileWidget tile;
     tile.resize(400, 300);
     tile.show();
-    QVERIFY(!tile.displayCamera(LiveRig::key(camera), rig.manager.get(), false, false));
+    QVERIFY(!tile.streamControl()->displayCamera(LiveRig::key(camera), rig.manager.get(), false, false));
     QVERIFY(endsWith(tile, " ... connecting"));
     QVERIFY(!tile.isPictureShown());
     QTRY_VERIFY_WITH_TIMEOUT(endsWith(tile, " (LIVE)"), 10000);
@@ -178,7 +178,7 @@ void TestLiveTile::newFrameRepaintsThePictureOnly()
     TileWidget tile;
     tile.resize(400, 300);
     tile.show();
-    tile.displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
+    tile.streamControl()->displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
     QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() >= 3, 10000);
     QLabel* picture = nullptr;
     for (QLabel* label : tile.findChildren<QLabel*>()) {
@@ -210,19 +210,19 @@ void TestLiveTile::twoTilesShareOneStream()
     TileWidget b;
     a.show();
     b.show();
-    a.displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
-    b.displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
+    a.streamControl()->displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
+    b.streamControl()->displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
     QTRY_VERIFY_WITH_TIMEOUT(a.framesShown() > 0 && b.framesShown() > 0, 10000);
     QCOMPARE(rig.commandCount(QStringLiteral("start_stream")), 1);
     QCOMPARE(rig.proxy->refCount(DvrProxy::streamKey(0, RES_LOW)), 2);
 
     // Emptying one tile leaves the other's video running.
-    a.clearDisplay();
+    a.streamControl()->clearDisplay();
     const int before = b.framesShown();
     QTRY_VERIFY_WITH_TIMEOUT(b.framesShown() > before + 5, 10000);
     QCOMPARE(rig.commandCount(QStringLiteral("stop_stream")), 0);
 
-    b.clearDisplay();
+    b.streamControl()->clearDisplay();
     QTRY_VERIFY_WITH_TIMEOUT(!rig.video->isStarted(0, RES_LOW), 10000);
     QCOMPARE(rig.commandCount(QStringLiteral("stop_stream")), 1);
 }
@@ -244,11 +244,11 @@ void TestLiveTile::streamReleasedOnEveryPath()
     QVERIFY(rig.start());
     std::unique_ptr<TileWidget> tile(new TileWidget);
     tile->show();
-    tile->displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
+    tile->streamControl()->displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
     if (path == QLatin1String("clear-pending")) {
-        tile->clearDisplay();
+        tile->streamControl()->clearDisplay();
     } else if (path == QLatin1String("detach-pending")) {
-        QCOMPARE(tile->detachStream(), nullptr);
+        QCOMPARE(tile->streamControl()->detachStream(), nullptr);
     } else if (path == QLatin1String("destroy-pending")) {
         tile.reset();
     } else {
@@ -268,7 +268,7 @@ void TestLiveTile::hiddenTilePullsNothing()
     LiveRig rig;
     QVERIFY(rig.start());
     TileWidget tile;   // never shown, like a tile of a hidden tab
-    tile.displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
+    tile.streamControl()->displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
     QTRY_VERIFY_WITH_TIMEOUT(tile.hasStream(), 10000);
     QVERIFY(endsWith(tile, " (LIVE)"));
     QVERIFY(!tile.isStreamStarted());
@@ -285,7 +285,7 @@ void TestLiveTile::waitsForTheLoginThenConnects()
     QVERIFY(!rig.proxy->ready);
     TileWidget tile;
     tile.show();
-    tile.displayCamera(LiveRig::key(1), rig.manager.get(), false, false);
+    tile.streamControl()->displayCamera(LiveRig::key(1), rig.manager.get(), false, false);
     QCOMPARE(tile.nameText(), QStringLiteral("Rec: connecting to NVR...."));
     QTRY_VERIFY_WITH_TIMEOUT(endsWith(tile, " (LIVE)"), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > 0, 10000);
@@ -312,7 +312,7 @@ void TestLiveTile::statusBarFollowsTheTile()
     window.setCentralWidget(tile);
     QStatusBar* bar = window.statusBar();
     window.show();
-    tile->displayCamera(LiveRig::key(1), rig.manager.get(), false, false);
+    tile->streamControl()->displayCamera(LiveRig::key(1), rig.manager.get(), false, false);
     // What Qt does when the pointer enters the tile.
     QStatusTipEvent enter(tile->statusTip());
     QApplication::sendEvent(tile, &enter);
@@ -333,7 +333,7 @@ void TestLiveTile::failedSetupRetriesOnStatus()
     QVERIFY(rig.start());
     TileWidget tile;
     tile.show();
-    tile.displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
+    tile.streamControl()->displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
     QTRY_VERIFY_WITH_TIMEOUT(endsWith(tile, " SETUP FAILED"), 10000);
     QVERIFY(!tile.streamUnderConstruction());
     // The camera's next report asks again.
@@ -595,7 +595,7 @@ void TestLiveTile::ptzKeysAndHomeAskOnce()
     QVERIFY(rig.start());
     TileWidget tile;
     tile.show();
-    tile.displayCamera(LiveRig::key(2), rig.manager.get(), false, false);
+    tile.streamControl()->displayCamera(LiveRig::key(2), rig.manager.get(), false, false);
     QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > 0, 10000);
     tile.showPTZ(0, 2, false);
     PTZDialog* dialog = tile.openPTZDialog();
@@ -633,7 +633,7 @@ void TestLiveTile::eptzCropsAndHomeRestores()
     QVERIFY(rig.start());
     TileWidget tile;
     tile.show();
-    tile.displayCamera(LiveRig::key(0), rig.manager.get(), true, false);
+    tile.streamControl()->displayCamera(LiveRig::key(0), rig.manager.get(), true, false);
     QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > 0, 10000);
     ZeloStreamBase* stream = tile.stream()->sharedStream();
     QVERIFY(stream);
@@ -677,7 +677,7 @@ void TestLiveTile::jpegClaimingAHugePictureIsRefused()
     QVERIFY(rig.start());
     TileWidget tile;
     tile.show();
-    tile.displayCamera(LiveRig::key(1), rig.manager.get(), false, false);
+    tile.streamControl()->displayCamera(LiveRig::key(1), rig.manager.get(), false, false);
     QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > 0, 10000);
     rig.video->setFrozen(true);
     QVERIFY(!rig.pictures.isEmpty());
