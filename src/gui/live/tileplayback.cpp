@@ -490,6 +490,23 @@ void TilePlayback::activityDataReceived(ZeloFrame data, QDateTime dateTime)
                              t.second(), data);
 }
 
+void TilePlayback::continueFrom(TileWidget* source)
+{
+    continueFromSourcePending = true;
+    sourceTile = source;
+}
+
+bool TilePlayback::startOnFreshStream()
+{
+    if (continueFromSourcePending)
+        continueFromSource();
+    else if (startPending)
+        startAtPlaybackTime();
+    else
+        return false;
+    return true;
+}
+
 void TilePlayback::positionSavedFor(const QString& tileID)
 {
     if (tileID == tile->tileId.toString())

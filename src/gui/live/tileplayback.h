@@ -51,6 +51,22 @@ public:
     // The tile starts at `start` once its stream is set up.
     void startWhenReady(const QDateTime& start);
 
+    // What the tile's stream control asks of it.
+    // Drops the context pointer (the stream closed or never had it).
+    void forgetContext() { playbackContext = nullptr; }
+    // The stream was given back before the recorder answered the context.
+    void dropPendingContext() { contextPending = false; }
+    // Once the stream is set up, the tile goes on from `source`'s position.
+    void continueFrom(TileWidget* source);
+    void cancelContinueFromSource() { continueFromSourcePending = false; }
+    // On a fresh stream: goes on from the source or starts at the asked
+    // time; false when neither is pending (the stream starts live).
+    bool startOnFreshStream();
+    void setOfflineInPlayback(bool offline) { offlineInPlayback = offline; }
+    void startTimer();
+    void stopTimer();
+    void denyPlayback();
+
     void setToolContainer(ToolContainerWidget* tool);
     void handlePlaybackOperation(int op, int seconds, QDate date, QTime time, bool activity);
     void closePlaybackContext();
@@ -94,15 +110,10 @@ signals:
     void positionSaved();
 
 private:
-    friend class TileStreamControl;
-    friend class TileWidget;
     int requestContext(ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec, ZeloEnum::eTimeSeekType seekType,
                        int code);
-    void denyPlayback();
     void continueFromSource();
     void startAtPlaybackTime();
-    void startTimer();
-    void stopTimer();
 
     TileWidget* tile;
     ZeloStreamContextBase* playbackContext = nullptr;

@@ -256,12 +256,12 @@ bool TileWidget::isAudioPlaying() const
 
 bool TileWidget::streamUnderConstruction() const
 {
-    return streamCtl->isSetupPending() || playbackCtl->contextPending;
+    return streamCtl->isSetupPending() || playbackCtl->isContextPending();
 }
 
 bool TileWidget::streamUnderConstruction(DvrProxy* p) const
 {
-    return p && p == streamCtl->recorder() && (streamCtl->isSetupPending() || playbackCtl->contextPending);
+    return p && p == streamCtl->recorder() && (streamCtl->isSetupPending() || playbackCtl->isContextPending());
 }
 
 bool TileWidget::isCameraOnline() const
@@ -352,14 +352,14 @@ QString TileWidget::getModeString() const
     if ((tileState & 9) == 1)
         return tr(" (LIVE)");
     if (tileState & TILE_STATE_PLAYBACK) {
-        switch (playbackCtl->displayedSpeed) {
+        switch (playbackCtl->getDisplayedSpeed()) {
         case DSPEED_STOPPED: return tr(" (STOP)");
         case DSPEED_NORMAL: return tr(" (PLAY)");
         case DSPEED_HALF: return tr(" (1/2)");
         case DSPEED_QUARTER: return tr(" (1/4)");
         case DSPEED_EIGHTH: return tr(" (1/8)");
         case DSPEED_SIXTEENTH: return tr(" (1/16)");
-        default: return tr(" (%1)").arg(playbackCtl->displayedSpeed);
+        default: return tr(" (%1)").arg(playbackCtl->getDisplayedSpeed());
         }
     }
     if (tileState & TILE_STATE_CAMERA_OFFLINE)
@@ -506,7 +506,7 @@ void TileWidget::startAudioStream(int tn, int cn, bool highRes, int)
         return;
     if (audio->isPlaying())
         return;
-    ZeloStreamContextBase* playback = (tileState & TILE_STATE_PLAYBACK) ? playbackCtl->playbackContext : nullptr;
+    ZeloStreamContextBase* playback = (tileState & TILE_STATE_PLAYBACK) ? playbackCtl->context() : nullptr;
     if (!audio->start(streamCtl->recorder(), playback, tileState & TILE_STATE_LIVE, cameraNumber, highRes)) {
         setTileStatusTip(tr("No audio output device: the video goes on without sound."));
         TileNotices::notifyOnce(this, QStringLiteral("no-audio-device"), tr("Audio"),
@@ -522,7 +522,7 @@ void TileWidget::stopAudioStream(int tn, int cn, bool highRes, int)
 {
     if (!audio->isPlaying() || tn != tileNumber || cn != cameraNumber)
         return;
-    audio->stop(streamCtl->recorder(), (tileState & TILE_STATE_PLAYBACK) ? playbackCtl->playbackContext : nullptr,
+    audio->stop(streamCtl->recorder(), (tileState & TILE_STATE_PLAYBACK) ? playbackCtl->context() : nullptr,
                 cameraNumber, highRes);
     nameBar->setAudioPlaying(false);
     emit tileStoppedPlayingAudio();
@@ -559,7 +559,7 @@ void TileWidget::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     if (fullscreenTile) {
-        if (streamCtl->isSetupPending() || playbackCtl->contextPending)
+        if (streamCtl->isSetupPending() || playbackCtl->isContextPending())
             return;
         if (event->button() != Qt::RightButton || !ready()) {
             emit clicked();
@@ -576,7 +576,7 @@ void TileWidget::mousePressEvent(QMouseEvent* event)
     }
     const bool audio = streamCtl->recorder()->isCameraSupportAudio(cameraNumber, streamCtl->isHighResolution());
     const int cntl = streamCtl->recorder()->cameraSupportsPTZ(cameraNumber) && (tileState & TILE_STATE_LIVE) ? 1 : 0;
-    if (!streamCtl->isSetupPending() && !playbackCtl->contextPending && !isInterrupted && !streamCtl->isWaitingForLogin() &&
+    if (!streamCtl->isSetupPending() && !playbackCtl->isContextPending() && !isInterrupted && !streamCtl->isWaitingForLogin() &&
         !streamCtl->cameraRemoved() && !streamCtl->cameraOffline())
         emit rightClickSignal(tileNumber, cameraNumber, cntl, audio, false);
 }
@@ -587,7 +587,7 @@ void TileWidget::mouseDoubleClickEvent(QMouseEvent* event)
     if (fullscreenTile || event->button() != Qt::LeftButton)
         return;
     toggleSelection();
-    if (streamCtl->isSetupPending() || playbackCtl->contextPending || isInterrupted || streamCtl->isWaitingForLogin() ||
+    if (streamCtl->isSetupPending() || playbackCtl->isContextPending() || isInterrupted || streamCtl->isWaitingForLogin() ||
         streamCtl->cameraRemoved() || streamCtl->cameraOffline() || !isOccupied() || !ready())
         return;
     if (tileState & TILE_STATE_PLAYBACK)
@@ -624,7 +624,7 @@ void TileWidget::performDrag()
     const Qt::DropAction action = Prompter::instance().drag(drag, Qt::MoveAction);
     if (!self || action != Qt::IgnoreAction)
         return;
-    if (!isOccupied() || streamCtl->isSetupPending() || playbackCtl->contextPending)
+    if (!isOccupied() || streamCtl->isSetupPending() || playbackCtl->isContextPending())
         return;
     if (owner && owner->isPlaybackGrid()) {
         emit dropOutsideATile(tileNumber);
