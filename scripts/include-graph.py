@@ -31,10 +31,14 @@ FACES = {
     "playback": {"playback/playbackwidget.h"},
     # The orders New Backup builds, and the download service the device list owns.
     "backup": {"backup/backuporder.h", "backup/backupdownloadmanager.h"},
-    # The live tabs, and the tool container the shell places in its left pane.
-    "live": {"live/videodisplaywidget.h", "live/toolcontainerwidget.h"},
+    # The live tabs, and the tool container the shell places in its left pane;
+    # the tile, its grid and its PTZ part, which the playback viewer and the
+    # IP camera tool reuse as their video surface.
+    "live": {"live/videodisplaywidget.h", "live/toolcontainerwidget.h", "live/tilewidget.h",
+             "live/layout.h", "live/tileptz.h", "live/ptzdialog.h"},
     "ipcam": {"ipcam/ipcwindow.h"},
-    "webui": {"webui/settingswindowcontainer.h"},
+    # Open Settings, which the shell gives the device list's selection.
+    "webui": {"webui/recordersettingslauncher.h", "webui/settingswindowcontainer.h"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "recorders/dvrtreewidgetmanager.h"
+#include "recorders/streamdeletionlist.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "app/zveventfilter.h"
@@ -81,9 +82,9 @@ int main(int argc, char** argv)
         // The recorders closed with the window are deleted now, and with
         // them every stream handle still waiting for its stream to stop.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DvrTreeWidgetManager::sweepStreamDeletionList();
+        StreamDeletionList::sweep();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DvrTreeWidgetManager::flushStreamDeletionList();
+        StreamDeletionList::flush();
     }
     return Startup::exitStatus(rc);
 }

@@ -11,6 +11,7 @@
 #include "clips.h"
 #include "recorders/dvrproxy.h"
 #include "recorders/dvrtreewidgetmanager.h"
+#include "recorders/streamdeletionlist.h"
 #include "testrecorder.h"
 #include "testrecorderplayback.h"
 #include "testrecordervideo.h"
@@ -66,8 +67,8 @@ struct LiveRig
         manager.reset();
         // Closed stream handles wait on the application's deletion list;
         // the collector's last sweeps run here, since no ticker is left.
-        for (int i = 0; i < 12 && DvrTreeWidgetManager::streamDeletionListSize() > 0; ++i)
-            DvrTreeWidgetManager::sweepStreamDeletionList();
+        for (int i = 0; i < 12 && StreamDeletionList::size() > 0; ++i)
+            StreamDeletionList::sweep();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DvrProxy::waitForCoreTeardown();
         recorder->close();   // no handler runs once the video goes

@@ -12,7 +12,10 @@
 
 #include "clips.h"
 #include "recorders/dvrproxy.h"
+#include "backup/backupdownloadmanager.h"
+#include "backup/downloadprogresswidget.h"
 #include "recorders/dvrtreewidgetmanager.h"
+#include "recorders/streamdeletionlist.h"
 #include "live/layout.h"
 #include "playback/playbackdisplay.h"
 #include "playback/playbackmanager.h"
@@ -55,6 +58,9 @@ struct PlaybackRig
         for (int i = 0; i < 4; ++i)
             pictures.append(TestClips::readData(QStringLiteral("pic-%1.jpg").arg(i)));
         manager.reset(new DvrTreeWidgetManager);
+        backups = new BackupDownloadManager([m = manager.get()](int row) { return m->getDvrProxyFromDvrID(row); },
+                                            manager.get(), manager.get());
+        manager->setBackups(backups);
         manager->setConnectionCheck([](QString, QString, QString, QString) { return int(DvrProxy::CHECK_USABLE); });
     }
 
@@ -63,8 +69,8 @@ struct PlaybackRig
         viewer.reset();
         // The tiles' closed stream handles wait on the deletion list; sweep
         // it (a handle goes once its stream stopped, or after 11 sweeps).
-        for (int i = 0; i < 40 && DvrTreeWidgetManager::streamDeletionListSize() > 0; ++i) {
-            DvrTreeWidgetManager::sweepStreamDeletionList();
+        for (int i = 0; i < 40 && StreamDeletionList::size() > 0; ++i) {
+            StreamDeletionList::sweep();
             QTest::qWait(50);
         }
         manager.reset();
@@ -151,6 +157,7 @@ struct PlaybackRig
 
     std::vector<std::unique_ptr<Recorder>> recorders;
     std::unique_ptr<DvrTreeWidgetManager> manager;
+    BackupDownloadManager* backups = nullptr;   // the manager's
     std::unique_ptr<PlaybackWidget> viewer;
     QList<QByteArray> pictures;
     int expectedCameras = 0;

@@ -8,6 +8,11 @@
 #include <cstring>
 #include <new>
 
+#if defined(Q_OS_UNIX)
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#endif
+
 #include "protocol/zeloreply.h"
 
 namespace {
@@ -17,6 +22,8 @@ ZeloChannel::Timeouts gTimeouts;
 
 // Waits are cut into slices so that an abort request is noticed quickly.
 const int kSliceMs = 50;
+// Wait slices that queued bytes below the low-water mark may sit unread.
+const int kIdleSlicesBeforeTakingIn = 4;
 
 bool aborted(const ZeloChannel::AbortCheck& abort)
 {
@@ -30,6 +37,67 @@ int sliceOf(const QDeadlineTimer& deadline)
         return kSliceMs;
     return int(qMin<qint64>(left, kSliceMs));
 }
+
+// The socket's receive low-water mark: while it is raised, a wait for
+// readable data ends only once that many bytes are queued (or the peer
+// closed, or an error), so the rest of a reply whose length is known costs
+// one wait instead of one per arriving segment. Back to one byte when it
+// goes out of scope. A no-op on devices without a socket descriptor.
+class ReceiveLowWater
+{
+public:
+    explicit ReceiveLowWater(QIODevice* device)
+    {
+#if defined(Q_OS_UNIX) && defined(SO_RCVLOWAT)
+        if (auto* socket = qobject_cast<QAbstractSocket*>(device))
+            fd = int(socket->socketDescriptor());
+#else
+        Q_UNUSED(device)
+#endif
+    }
+    ~ReceiveLowWater() { raise(1); }
+    ReceiveLowWater(const ReceiveLowWater&) = delete;
+    ReceiveLowWater& operator=(const ReceiveLowWater&) = delete;
+
+    // Waits end once `bytes` are queued, bounded by half the receive buffer
+    // so that the mark can always be reached.
+    void raise(qint64 bytes)
+    {
+#if defined(Q_OS_UNIX) && defined(SO_RCVLOWAT)
+        if (fd < 0)
+            return;
+        int mark = 1;
+        if (bytes > 1) {
+            int buffer = 0;
+            socklen_t size = sizeof(buffer);
+            if (::getsockopt(fd, SOL_SOCKET, SO_RCVBUF, &buffer, &size) == 0 && buffer > 2)
+                mark = int(qBound<qint64>(1, bytes, buffer / 2));
+        }
+        if (mark == current)
+            return;
+        if (::setsockopt(fd, SOL_SOCKET, SO_RCVLOWAT, &mark, sizeof(mark)) == 0)
+            current = mark;
+#else
+        Q_UNUSED(bytes)
+#endif
+    }
+
+    // Bytes the system holds for the socket that have not been read yet;
+    // -1 when unknown.
+    qint64 queued() const
+    {
+#if defined(Q_OS_UNIX) && defined(SO_RCVLOWAT)
+        int n = 0;
+        if (fd >= 0 && current > 1 && ::ioctl(fd, FIONREAD, &n) == 0)
+            return n;
+#endif
+        return -1;
+    }
+
+private:
+    int fd = -1;
+    int current = 1;
+};
 
 } // namespace
 
@@ -235,8 +303,38 @@ ZeloEnum::eErrorType ZeloChannel::readBlock(QIODevice* device, qint64 maxLength,
     }
     qint64 got = 0;
     deadline.setRemainingTime(ioMs);
+    ReceiveLowWater lowWater(device);
+    // Waits for the rest of the payload in one go: bytes the system queued
+    // below the low-water mark count as progress for the stall limit. Bytes
+    // that sit queued without company for a while are taken in at once
+    // (the mark is lowered), whatever keeps the rest from coming.
+    auto waitForPayload = [&]() -> bool {
+        if (device->bytesAvailable() > 0)
+            return true;
+        lowWater.raise(announced - got);
+        qint64 seen = 0;
+        int idleSlices = 0;
+        while (device->bytesAvailable() <= 0) {
+            if (aborted(abort) || deadline.hasExpired())
+                return false;
+            const bool more = waitMore(device, sliceOf(deadline));
+            if (device->bytesAvailable() > 0)
+                break;
+            if (!more)
+                return false;
+            const qint64 queued = lowWater.queued();
+            if (queued > seen) {
+                seen = queued;
+                idleSlices = 0;
+                deadline.setRemainingTime(ioMs);
+            } else if (queued > 0 && ++idleSlices >= kIdleSlicesBeforeTakingIn) {
+                lowWater.raise(1);
+            }
+        }
+        return true;
+    };
     while (got < announced) {
-        if (!waitForData()) {
+        if (!waitForPayload()) {
             info.stalled = true;
             delete[] buffer;
             return ZeloEnum::ERR_RECEIVE_FAILED;

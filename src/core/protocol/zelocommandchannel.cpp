@@ -52,6 +52,11 @@ QString ZeloCommandChannel::printable(const QByteArray& bytes)
     return s;
 }
 
+bool ZeloCommandChannel::debugLogOn()
+{
+    return QsLogging::Logger::instance().loggingLevel() <= QsLogging::LOG_DEBUG;
+}
+
 // --- link state ------------------------------------------------------------------
 
 ZeloChannel::AbortCheck ZeloCommandChannel::abortCheck() const
@@ -191,7 +196,7 @@ ZeloCommandChannel::eErrorType ZeloCommandChannel::exchangeText(const QString& r
     if (!sent)
         return ERR_SEND_FAILED;
     const ZeloChannel::LineResult r = ZeloChannel::readLine(sock, bufferSize - 1, reply, abortCheck());
-    if (debugLines && r != ZeloChannel::LineTooLong) {
+    if (debugLines && r != ZeloChannel::LineTooLong && debugLogOn()) {
         QString shown = printable(reply);
         if (request.startsWith(QLatin1String("login ")))
             shown = redactRequest(shown);   // the reply carries the session id

@@ -65,6 +65,8 @@ public:
     static QString redactRequest(const QString& line);
     // Text of an untrusted reply made fit for one log line.
     static QString printable(const QByteArray& bytes);
+    // Whether debug lines are written at all: their texts are built only then.
+    static bool debugLogOn();
 
     // === Proxy thread ============================================================
     void setHost(const QString& host) { hostText = host; }

@@ -189,10 +189,12 @@ ZeloRecorderSession::eErrorType ZeloRecorderSession::checkConnection(QString ip,
         if (!sent)
             return ERR_SEND_FAILED;
         const auto r = ZeloChannel::readLine(socket.get(), ZeloDvrProxy::kTextReplySize - 1, lastReply);
-        QString shown = ZeloCommandChannel::printable(lastReply);
-        if (request.startsWith(QLatin1String("login ")))
-            shown = ZeloCommandChannel::redactRequest(shown);
-        QLOG_DEBUG() << "recvData(): " << shown.toUtf8().constData();
+        if (ZeloCommandChannel::debugLogOn()) {
+            QString shown = ZeloCommandChannel::printable(lastReply);
+            if (request.startsWith(QLatin1String("login ")))
+                shown = ZeloCommandChannel::redactRequest(shown);
+            QLOG_DEBUG() << "recvData(): " << shown.toUtf8().constData();
+        }
         if (r == ZeloChannel::LineFailed)
             return ERR_RECEIVE_FAILED;
         if (r == ZeloChannel::LineTooLong)

@@ -385,6 +385,8 @@ ZeloStreamRegistry::eErrorType ZeloStreamRegistry::frameRequestLine(int cameraNu
 
 void ZeloStreamRegistry::logFrameRequest(const QString& request)
 {
+    if (!ZeloCommandChannel::debugLogOn())
+        return;
     if (!request.contains(QLatin1String("get_frame"), Qt::CaseInsensitive)) {
         channel->logSendLine(request);
     } else if (gGetFrameLogCounter.fetch_add(1) + 1 >= 102) {

@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QSplitter>
 
+#include "backup/backupdownloadmanager.h"
 #include "recorders/dvrtreewidgetmanager.h"
 #include "app/leftpanewidget.h"
 #include "app/mainwindow.h"
@@ -12,6 +13,7 @@
 #include "common/sessionentries.h"
 #include "common/simplecrypt.h"
 #include "live/videodisplaywidget.h"
+#include "webui/recordersettingslauncher.h"
 
 CentralWidget::CentralWidget(QWidget* parent)
     : QWidget(parent)
@@ -36,8 +38,13 @@ CentralWidget::CentralWidget(QWidget* parent)
     connect(mainSplitter, &QSplitter::splitterMoved, this, &CentralWidget::splitterMoved);
     connect(videoDisplay, &VideoDisplayWidget::instantPlayback, this, &CentralWidget::instantPlayback);
     connect(playbackWidget, &PlaybackWidget::viewerFinished, this, &CentralWidget::playbackViewerFinished);
-    dvrManager->videoDisplayWidget = videoDisplay;
-    connect(dvrManager, &DvrTreeWidgetManager::showBackupDownloadWindowsIcon, this,
+    // The live view refuses the removal of a recorder whose streams it cannot let go yet.
+    dvrManager->addRemovalGuard(videoDisplay, [live = videoDisplay](DvrProxy* proxy) { return live->canRemoveDvr(proxy); });
+    settingsLauncher.reset(new RecorderSettingsLauncher(dvrManager));
+    backups = new BackupDownloadManager([manager = dvrManager](int row) { return manager->getDvrProxyFromDvrID(row); },
+                                        dvrManager, dvrManager);
+    dvrManager->setBackups(backups);
+    connect(backups, &BackupDownloadManager::showBackupDownloadWindowsIcon, this,
             &CentralWidget::showBackupDownloadWindowsIcon);
     connect(dvrManager, &DvrTreeWidgetManager::sessionModified, this, [] { MainWindow::markSessionModified(); });
 }
@@ -50,7 +57,6 @@ CentralWidget::~CentralWidget()
     playbackWidget = nullptr;
     delete videoDisplay;
     videoDisplay = nullptr;
-    dvrManager->videoDisplayWidget = nullptr;
     // Recorders still registered are closed and handed to deferred deletion
     // (the owner of the event loop flushes it).
     dvrManager->clear();
@@ -76,7 +82,7 @@ bool CentralWidget::removeDvr()
 
 void CentralWidget::openSettings()
 {
-    dvrManager->openSettings();
+    settingsLauncher->open();
 }
 
 void CentralWidget::showBackupDownloadWindow()

@@ -5,12 +5,16 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 #include "app/videosuspension.h"
 
+class BackupDownloadManager;
 class DvrTreeWidgetManager;
 class LeftPaneWidget;
 class MainWindow;
 class PlaybackWidget;
+class RecorderSettingsLauncher;
 class QSettings;
 class QSplitter;
 class SimpleCrypt;
@@ -54,6 +58,8 @@ public:
     bool isModalToolRunning() const;
 
     DvrTreeWidgetManager* manager() const { return dvrManager; }
+    // Owned by the device list, which hands it the playback viewer's orders.
+    BackupDownloadManager* backupDownloads() const { return backups; }
     VideoDisplayWidget* liveView() const { return videoDisplay; }
     PlaybackWidget* playbackViewer() const { return playbackWidget; }
     QSplitter* splitter() const { return mainSplitter; }
@@ -92,9 +98,11 @@ private:
 
     QSplitter* mainSplitter = nullptr;
     DvrTreeWidgetManager* dvrManager = nullptr;
+    BackupDownloadManager* backups = nullptr;
     LeftPaneWidget* leftPane = nullptr;
     VideoDisplayWidget* videoDisplay = nullptr;
     PlaybackWidget* playbackWidget = nullptr;
+    std::unique_ptr<RecorderSettingsLauncher> settingsLauncher;
     MainWindow* mainWindow = nullptr;
     bool playbackOpen = false;
 };

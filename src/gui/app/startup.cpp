@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "preferences/languages.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -21,40 +23,6 @@
 namespace Startup {
 
 namespace {
-struct LanguageRow {
-    const char* stored;      // UTF-8, compared exactly; what preference files hold
-    const char* display;     // UTF-8, the language's own name for itself
-    const char* locale;      // dates, month and weekday names
-    const char* qtCatalogue; // base name of Qt's own catalogue; nullptr: none
-    const char* baseName;
-    const char* word;
-};
-
-const LanguageRow languageTable[] = {
-    {"Fran\xc3\xa7" "ais", "Fran\xc3\xa7" "ais", "fr_FR", "qt_fr", "french", "French"},
-    {"Italiano", "Italiano", "it_IT", "qt_it", "italian", "Italian"},
-    {"J\xc4\x99zyk Polski", "Polski", "pl_PL", "qt_pl", "polish", "Polish"},
-    // Qt may ship only the regional Portuguese catalogues (qt_pt_PT, qt_pt_BR).
-    {"Portugu\xc3\xaas", "Portugu\xc3\xaas", "pt_PT", "qt_pt", "portuguese", "Portuguese"},
-    {"Espa\xc3\xb1ol", "Espa\xc3\xb1ol", "es_ES", "qt_es", "spanish", "Spanish"},
-    {"Deutsch", "Deutsch", "de_DE", "qt_de", "german", "German"},
-    {"\xd1\x80\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9",
-     "\xd0\xa0\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9", "ru_RU", "qt_ru", "russian", "Russian"},
-    // Stored as "中國", shown as "简体中文": the catalogue is Simplified Chinese.
-    {"\xe4\xb8\xad\xe5\x9c\x8b", "\xe7\xae\x80\xe4\xbd\x93\xe4\xb8\xad\xe6\x96\x87", "zh_CN", "qt_zh_CN",
-     "chinese", "Chinese"},
-    {"pseudo", "pseudo", "en_US", nullptr, "pseudo", "pseudo"},
-};
-
-const LanguageRow* rowFor(const QString& language)
-{
-    for (const LanguageRow& r : languageTable) {
-        if (language == QString::fromUtf8(r.stored))
-            return &r;
-    }
-    return nullptr;
-}
-
 // The log file, kept for the rest of the process (the logger only borrows it).
 QsLogging::Destination* logFile = nullptr;
 } // namespace
@@ -129,51 +97,13 @@ QString qtCatalogueFolder(const QString& pluginFolder)
     return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
 }
 
-QStringList catalogueLanguages()
-{
-    QStringList names;
-    for (const LanguageRow& r : languageTable)
-        names << QString::fromUtf8(r.stored);
-    return names;
-}
-
-QString catalogueBaseName(const QString& language)
-{
-    const LanguageRow* row = rowFor(language);
-    return row ? QString::fromLatin1(row->baseName) : QString();
-}
-
-QString languageDisplayName(const QString& language)
-{
-    const LanguageRow* row = rowFor(language);
-    return row ? QString::fromUtf8(row->display) : language;
-}
-
-QLocale languageLocale(const QString& language)
-{
-    const LanguageRow* row = rowFor(language);
-    return QLocale(QString::fromLatin1(row ? row->locale : "en_US"));
-}
-
-QStringList qtCatalogueCandidates(const QString& language)
-{
-    const LanguageRow* row = rowFor(language);
-    if (!row || !row->qtCatalogue)
-        return {};
-    const QString base = QString::fromLatin1(row->qtCatalogue);
-    QStringList names{base + QStringLiteral(".qm")};
-    if (base == QLatin1String("qt_pt"))
-        names << QStringLiteral("qt_pt_PT.qm") << QStringLiteral("qt_pt_BR.qm");
-    return names;
-}
-
 void installTranslators(Translators& translators, const QString& language, const QString& qtFolder,
                         const QString& incrementalFolder, QTextStream& err)
 {
     // Dates, calendars, month and weekday names follow the chosen language,
     // not the system's (English for "English" and every unknown name).
-    QLocale::setDefault(languageLocale(language));
-    const LanguageRow* row = rowFor(language);
+    QLocale::setDefault(Languages::languageLocale(language));
+    const Languages::LanguageRow* row = Languages::rowFor(language);
     if (!row) {
         // English texts: only their plural forms ("1 hour", "2 hours") come
         // from a catalogue.
@@ -184,7 +114,7 @@ void installTranslators(Translators& translators, const QString& language, const
 
     const QString word = QString::fromUtf8(row->word);
     const QString catalogue = QString::fromLatin1(row->baseName) + QStringLiteral(".qm");
-    const QStringList qtCatalogues = qtCatalogueCandidates(language);
+    const QStringList qtCatalogues = Languages::qtCatalogueCandidates(language);
     if (!qtCatalogues.isEmpty()) {
         int loaded = -1;
         // QTranslator::load(name, folder) also takes "qt_pt.qm" for

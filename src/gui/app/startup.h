@@ -53,28 +53,6 @@ QString storedLanguage();
 // folder when there is one, else Qt's installed catalogue folder.
 QString qtCatalogueFolder(const QString& pluginFolder);
 
-// The stored names of the languages that have an application catalogue, in
-// the order of the language table ("Français" ... "中國", then
-// "pseudo"), and the catalogue's base name for one of them ("german" for
-// "Deutsch"; empty for "English" and every unknown name).
-QStringList catalogueLanguages();
-QString catalogueBaseName(const QString& language);
-
-// The name a language is shown by, in that language ("Polski" for the
-// stored "Język Polski", "简体中文" for "中國"); other names as they are.
-QString languageDisplayName(const QString& language);
-
-// The locale of a language's dates and calendars; en_US for "English" and
-// every unknown name.
-QLocale languageLocale(const QString& language);
-
-// Qt's own catalogues for a language, in the order they are tried: the
-// bare one first, then regional ones where Qt may ship only those
-// ("qt_pt.qm", "qt_pt_PT.qm", "qt_pt_BR.qm"). The first found is Qt's
-// catalogue; the next found after it fills in the texts it lacks. Empty
-// without one.
-QStringList qtCatalogueCandidates(const QString& language);
-
 // The translators main() owns, in the order they are installed (qtFallback
 // only for a language whose Qt catalogues come per region).
 struct Translators {

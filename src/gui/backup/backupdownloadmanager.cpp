@@ -105,6 +105,33 @@ void BackupDownloadManager::showWindow()
 
 // --- requests ----------------------------------------------------------------------------
 
+DownloadProgressWidget* BackupDownloadManager::window() const
+{
+    return progressWindow;
+}
+
+bool BackupDownloadManager::holdsRecorder(DvrProxy* proxy)
+{
+    if (!progressWindow || !progressWindow->isDownloadInProgress(proxy))
+        return false;
+    showWindow();
+    return true;
+}
+
+void BackupDownloadManager::cancelAll()
+{
+    backupDownloadCancel();
+    clearBackupEventMap();
+}
+
+void BackupDownloadManager::requestSizeEstimate(DvrProxy* proxy, int eventIndex, qint64 cameraBitMask,
+                                                qint64 startLocalMs, int durationSecs)
+{
+    const QDateTime start = QDateTime::fromMSecsSinceEpoch(startLocalMs);
+    proxy->getBackupEstimateSize(cameraBitMask, eventIndex,
+                                 convertLocalToDVREpochTime(proxy->getOffset(), start) * 100, durationSecs);
+}
+
 void BackupDownloadManager::clearBackupEventMap()
 {
     for (auto& entry : queues) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "backup/backuporder.h"
+#include "recorders/recorderbackups.h"
 
 class DownloadProgressWidget;
 class DvrProxy;
@@ -33,7 +34,7 @@ class DvrProxy;
 // to a bare file name and the result must stay inside the folder.
 //
 // GUI thread only.
-class BackupDownloadManager : public QObject
+class BackupDownloadManager : public QObject, public RecorderBackups
 {
     Q_OBJECT
 public:
@@ -46,12 +47,16 @@ public:
 
     // Takes over the records (the list is emptied) and starts the first
     // incident of every recorder. False with a notice when nothing started.
-    bool newBackupVideoRequest(QList<BackupOrder*>& events, QWidget* parent);
+    bool newBackupVideoRequest(QList<BackupOrder*>& events, QWidget* parent) override;
+    void requestSizeEstimate(DvrProxy* proxy, int eventIndex, qint64 cameraBitMask, qint64 startLocalMs,
+                             int durationSecs) override;
     // True (and the window brought to the front) while downloads run.
-    bool isBackupDownloadInProgress();
-    void clearBackupEventMap();
-    DownloadProgressWidget* window() const { return progressWindow; }
-    void showWindow();
+    bool isBackupDownloadInProgress() override;
+    bool holdsRecorder(DvrProxy* proxy) override;
+    void cancelAll() override;
+    void clearBackupEventMap() override;
+    DownloadProgressWidget* window() const;
+    void showWindow() override;
 
     // Milliseconds since the epoch on the recorder's clock for a local time,
     // using the local offset of that time itself (not of now).
@@ -61,7 +66,7 @@ public:
     static QString getErrorCodeString(int code);
 
 public slots:
-    void pauseAllBackupDownload(bool pause);
+    void pauseAllBackupDownload(bool pause) override;
     void backupDownloadCancel();
     void pauseDownloadBackup(QObject* objID, bool pause);
     void backupDownloadCancel(QObject* objID);

@@ -113,7 +113,7 @@ void VideoDisplayWidget::setDvrWidgetManager(DvrTreeWidgetManager* manager)
 {
     treeManager = manager;
     if (manager && manager->liveTreeWidget) {
-        connect(manager->liveTreeWidget, &LiveDvrTreeWidget::doubleClick, this, &VideoDisplayWidget::doubleClick);
+        connect(manager->liveTreeWidget, &DeviceTree::doubleClick, this, &VideoDisplayWidget::doubleClick);
         newLayoutTab->setDeviceTree(manager->liveTreeWidget);
     }
 }

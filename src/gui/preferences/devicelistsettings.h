@@ -7,8 +7,9 @@
 // model: the thumbnail refresh period, the low-bandwidth flag and the password
 // used when a recorder is added with an empty one.
 //
-// thumbnailUpdateMinutes() may be called from any thread (the ticker reads
-// it); the rest is GUI thread only.
+// The device list reads all of it on the GUI thread (its tick included);
+// thumbnailUpdateMinutes() may also be called from any other thread, the
+// rest is GUI thread only.
 namespace DeviceListSettings {
 
 // Thumbnail refresh period in minutes, -1 for never (30 by default):

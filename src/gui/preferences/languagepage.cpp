@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/startup.h"
+#include "preferences/languages.h"
 
 void Ui_languagePageForm::setupUi(QWidget* languagePageForm)
 {
@@ -51,7 +51,7 @@ LanguagePage::LanguagePage(QWidget* parent)
     // start-up table; the pseudo catalogue only for testers.
     languages[languageCount++] = QStringLiteral("English");
     const QString pseudo = QStringLiteral("pseudo");
-    for (const QString& name : Startup::catalogueLanguages()) {
+    for (const QString& name : Languages::catalogueLanguages()) {
         if (name != pseudo && languageCount < maxLanguages)
             languages[languageCount++] = name;
     }
@@ -59,7 +59,7 @@ LanguagePage::LanguagePage(QWidget* parent)
         languages[languageCount++] = pseudo;
     // Shown by their own names; the entries keep the stored names.
     for (int i = 0; i < languageCount; ++i)
-        ui.comboBox->addItem(Startup::languageDisplayName(languages[i]), languages[i]);
+        ui.comboBox->addItem(Languages::languageDisplayName(languages[i]), languages[i]);
     ui.comboBox->setCurrentIndex(0);
     currentLanguage = languages[0];
     connect(ui.comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

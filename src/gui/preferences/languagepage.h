@@ -25,7 +25,7 @@ public:
 // "English" and every language of the start-up table (Startup::
 // catalogueLanguages), and "pseudo" only when a file "pseudo.test" is in the
 // working folder at construction. Each language is shown by its own name
-// (Startup::languageDisplayName, "Polski", "Русский", "简体中文"); the page
+// (Languages::languageDisplayName, "Polski", "Русский", "简体中文"); the page
 // takes and gives the stored names ("Język Polski", "русский", "中國"), which
 // existing preference files hold.
 class LanguagePage : public QWidget

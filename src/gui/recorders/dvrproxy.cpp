@@ -4,13 +4,14 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QPointer>
-#include <QThreadPool>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 
 #include "preferences/devicelistsettings.h"
 #include "recorders/dvrstream.h"
+#include "recorders/recorderworker.h"
 #include "common/prompter.h"
 #include "protocol/zelodvrproxy.h"
 #include "streams/zelostreambase.h"
@@ -29,18 +30,6 @@ std::function<bool()>& lowBandwidthSource()
 {
     static std::function<bool()> source;
     return source;
-}
-
-// Core proxies are deleted here: their destructor joins the recorder
-// thread, which may be in the middle of a network exchange.
-QThreadPool& teardownPool()
-{
-    static QThreadPool pool;
-    // Whoever forgot to wait: the teardowns end while the application still
-    // exists (a proxy thread cannot be told to stop once it is gone).
-    static const bool drainedAtExit = (qAddPostRoutine([] { teardownPool().waitForDone(30000); }), true);
-    Q_UNUSED(drainedAtExit);
-    return pool;
 }
 
 // The few core fields the GUI reads or sets, in one place.
@@ -81,12 +70,14 @@ DvrProxy::~DvrProxy()
     QObject::disconnect(core, nullptr, this, nullptr);
     ZeloDvrProxy* doomed = core;
     core = nullptr;
-    teardownPool().start([doomed] { delete doomed; });
+    // Its destructor joins the recorder thread, which may be in the middle
+    // of a network exchange.
+    RecorderWorker::post([doomed] { delete doomed; });
 }
 
 bool DvrProxy::waitForCoreTeardown(int timeoutMs)
 {
-    return teardownPool().waitForDone(timeoutMs);
+    return RecorderWorker::waitForIdle(timeoutMs);
 }
 
 void DvrProxy::registerMetaTypes()
@@ -110,31 +101,33 @@ void DvrProxy::setLowBandwidthSource(std::function<bool()> source)
 int DvrProxy::checkConnection(QString ip, QString portText, QString user, QString pass)
 {
     // The check blocks on the network for up to its connect time-out, so it
-    // runs on a worker; the GUI thread keeps painting meanwhile but takes no
-    // user input, so nothing re-enters the caller.
+    // runs on the recorder worker; the GUI thread keeps painting meanwhile
+    // but takes no user input, so nothing re-enters the caller.
     const CoreCheck check = coreCheck() ? coreCheck() : CoreCheck(&ZeloDvrProxy::checkConnection);
     struct Shared {
-        eErrorType answer = ERR_CONNECTION_FAILED;
+        std::atomic<int> answer{ERR_CONNECTION_FAILED};
+        std::atomic<bool> done{false};
     };
     auto shared = std::make_shared<Shared>();
     QEventLoop loop;
     QPointer<QEventLoop> guard(&loop);
-    QObject notifier;
-    std::unique_ptr<QThread> worker(QThread::create([=, &notifier] {
+    RecorderWorker::post([=] {
         shared->answer = check(ip, portText, user, pass);
-        QMetaObject::invokeMethod(&notifier, [guard] {
+        shared->done = true;
+        // The loop is looked at on the GUI thread only.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [guard] {
             if (guard)
                 guard->quit();
         }, Qt::QueuedConnection);
-    }));
+    });
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    worker->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker->wait();
+    if (!shared->done)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
     QApplication::restoreOverrideCursor();
-    QCoreApplication::sendPostedEvents(&notifier);
 
-    const int answer = shared->answer;
+    // A loop ended by the application quitting leaves the check unfinished:
+    // the recorder counts as unreachable.
+    const int answer = shared->done ? shared->answer.load() : int(ERR_CONNECTION_FAILED);
     switch (answer) {
     case ERR_NONE:
     case ERR_SERVER_UPGRADE_FOR_FEATURES:

@@ -24,7 +24,7 @@ class ZeloStreamContextBase;
 // recorder's core proxy (ZeloDvrProxy), which runs on a thread of its own:
 // every call made here only queues work there or reads the core's
 // thread-safe getters, so nothing in this class waits on the network except
-// the connection check, which runs on a worker thread while the GUI thread
+// the connection check, which runs on the recorder worker while the GUI thread
 // keeps painting.
 //
 // Relays every core event onto the GUI thread with the recorder id (`id`,
@@ -64,7 +64,7 @@ public:
 
     // Checks a recorder before it is added: server version, compatibility
     // and login on a connection of its own. Shows the login and version
-    // notices through the prompter. The network part runs on a worker thread;
+    // notices through the prompter. The network part runs on the recorder worker;
     // the GUI thread waits in a local event loop that takes no user input.
     static int checkConnection(QString ip, QString port, QString user, QString password);
     // The core check used by checkConnection; tests install a scripted one
@@ -157,7 +157,7 @@ public:
     int dvrId() const { return id; }
     // The core proxy, for tests and benchmarks (null before connectToDvr).
     ZeloDvrProxy* coreProxy() const { return core; }
-    // Core proxies are torn down on a worker thread (their teardown joins
+    // Core proxies are torn down on the recorder worker (their teardown joins
     // the recorder thread); waits until every teardown so far has ended.
     static bool waitForCoreTeardown(int timeoutMs = 30000);
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "recorders/dvrtreewidgetmanager.h"
+#include "recorders/streamdeletionlist.h"
 #include "streams/zelostreambase.h"
 #include "streams/zelostreamcontext.h"
 
@@ -32,7 +32,7 @@ DvrStream::DvrStream(QObject* owner, DvrProxy* p, int camera, DvrProxy::StreamRe
 DvrStream::~DvrStream()
 {
     if (listed)
-        DvrTreeWidgetManager::dropFromDeletionList(this);
+        StreamDeletionList::drop(this);
     dropRelays();
     release();
 }
@@ -131,7 +131,7 @@ void DvrStream::close()
     deletionTicks = 0;
     if (!listed) {
         listed = true;
-        DvrTreeWidgetManager::putStreamInDeletionList(this);
+        StreamDeletionList::put(this);
     }
 }
 

@@ -102,7 +102,7 @@ private slots:
     void slotSS();
 
 private:
-    friend class DvrTreeWidgetManager;
+    friend class StreamDeletionList;
     void connectRelays();
     void dropRelays();
     // Gives the reference back (once).

@@ -88,6 +88,8 @@ private slots:
     void blocks_data();
     void blocks();
     void abortStopsWaiting();
+    void restOfBlockIsOneWait();
+    void lineAfterBlockIsNotHeldBack();
 
 private:
     std::unique_ptr<ScriptedPeer> peer;
@@ -190,6 +192,10 @@ void TestZeloChannel::blocks_data()
                                   << int(ERR_NONE) << twelve << false;
     QTest::newRow("at the bound") << QList<C>{{"200000 " + big.left(100000), 0}, {big.mid(100000), 30}} << 200000
                                   << int(ERR_NONE) << big << false;
+    // Each piece comes later than a wait slice, all of them later than the
+    // stall limit: arriving bytes keep the read alive.
+    QTest::newRow("rest in slow pieces") << QList<C>{{"12 abc", 0}, {"de", 600}, {"fg", 600}, {"hi", 600}, {"jkl", 600}}
+                                         << 200000 << int(ERR_NONE) << twelve << false;
     QTest::newRow("over the bound") << QList<C>{{"200001 abc", 0}} << 200000 << int(ERR_INVALID_RESPONSE) << QByteArray() << false;
     QTest::newRow("frame bound") << QList<C>{{"990001 abc", 0}} << 990000 << int(ERR_INVALID_RESPONSE) << QByteArray() << false;
     QTest::newRow("more than announced") << QList<C>{{"12 " + twelve + "m", 0}} << 200000 << int(ERR_INVALID_RESPONSE) << QByteArray() << false;
@@ -238,6 +244,46 @@ void TestZeloChannel::abortStopsWaiting()
     ZeloChannel::setTimeouts(t);
     QCOMPARE(r, ZeloChannel::LineFailed);
     QVERIFY2(timer.elapsed() < 30000, "an abort request must end the wait long before the time-out");
+}
+
+void TestZeloChannel::restOfBlockIsOneWait()
+{
+    // The header and a first part, then the rest in ten writes: the reader
+    // wakes for the first part and once more for the whole rest, not once
+    // per write (each wake-up that takes bytes in emits readyRead).
+    const QByteArray payload(110000, 'p');
+    QList<ScriptedPeer::Chunk> chunks{{"110000 " + payload.left(10000), 0}};
+    for (int i = 1; i < 11; ++i)
+        chunks.append({payload.mid(i * 10000, 10000), 5});
+    QTcpSocket* s = connectTo(chunks);
+    QVERIFY(s);
+    QSignalSpy wakes(s, &QIODevice::readyRead);
+    unsigned char* data = nullptr;
+    int length = 0;
+    ZeloChannel::BlockInfo info;
+    const auto err = ZeloChannel::readBlock(s, 990000, &data, length, info);
+    std::unique_ptr<unsigned char[]> owned(data);
+    QCOMPARE(int(err), int(ERR_NONE));
+    QCOMPARE(QByteArray(reinterpret_cast<char*>(data), length), payload);
+    QVERIFY2(wakes.count() <= 3, qPrintable(QStringLiteral("%1 wake-ups").arg(wakes.count())));
+}
+
+void TestZeloChannel::lineAfterBlockIsNotHeldBack()
+{
+    // A block whose rest came late, then a short reply line: waiting for
+    // the block's rest must not leave later waits asking for more bytes.
+    QTcpSocket* s = connectTo({{"12 abc", 0}, {"defghijkl", 100}, {"OK\n", 100}});
+    QVERIFY(s);
+    unsigned char* data = nullptr;
+    int length = 0;
+    ZeloChannel::BlockInfo info;
+    const auto err = ZeloChannel::readBlock(s, 200000, &data, length, info, {}, true);
+    std::unique_ptr<unsigned char[]> owned(data);
+    QCOMPARE(int(err), int(ERR_NONE));
+    QCOMPARE(length, 12);
+    QByteArray line;
+    QCOMPARE(ZeloChannel::readLine(s, 255, line), ZeloChannel::LineOk);
+    QCOMPARE(line, QByteArray("OK\n"));
 }
 
 QTEST_GUILESS_MAIN(TestZeloChannel)

@@ -20,6 +20,7 @@
 
 #include "app/centralwidget.h"
 #include "recorders/dvrtreewidgetmanager.h"
+#include "recorders/streamdeletionlist.h"
 #include "live/layout.h"
 #include "app/mainwindow.h"
 #include "preferences/preferences.h"
@@ -91,7 +92,7 @@ class TstApplication : public QObject
     static void flushDeletions()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DvrTreeWidgetManager::sweepStreamDeletionList();
+        StreamDeletionList::sweep();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

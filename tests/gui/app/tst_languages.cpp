@@ -30,9 +30,11 @@
 #include "app/centralwidget.h"
 #include "recorders/dvrproxy.h"
 #include "recorders/dvrtreewidgetmanager.h"
+#include "recorders/streamdeletionlist.h"
 #include "app/mainwindow.h"
 #include "playback/pbtoolbar.h"
 #include "playback/playbackwidget.h"
+#include "preferences/languages.h"
 #include "preferences/preferencedialog.h"
 #include "preferences/preferences.h"
 #include "scriptedprompter.h"
@@ -255,7 +257,7 @@ private slots:
     void cleanup()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DvrTreeWidgetManager::sweepStreamDeletionList();
+        StreamDeletionList::sweep();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -277,8 +279,8 @@ private slots:
             {"pseudo", {"December", "December 13 2026"}},
         };
         QTest::newRow("english") << QStringLiteral("English") << dates["english"].at(0) << dates["english"].at(1);
-        for (const QString& name : Startup::catalogueLanguages()) {
-            const QString base = Startup::catalogueBaseName(name);
+        for (const QString& name : Languages::catalogueLanguages()) {
+            const QString base = Languages::catalogueBaseName(name);
             QVERIFY2(dates.contains(base), qPrintable(base));
             QTest::newRow(qPrintable(base)) << name << dates[base].at(0) << dates[base].at(1);
         }

@@ -22,6 +22,7 @@
 #include "app/centralwidget.h"
 #include "recorders/dvrproxy.h"
 #include "recorders/dvrtreewidgetmanager.h"
+#include "recorders/streamdeletionlist.h"
 #include "live/layout.h"
 #include "app/mainwindow.h"
 #include "preferences/preferencedialog.h"
@@ -253,7 +254,7 @@ private slots:
         // Recorders of the windows are deleted later; their stream handles
         // then wait for the collector.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DvrTreeWidgetManager::sweepStreamDeletionList();
+        StreamDeletionList::sweep();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

@@ -160,7 +160,7 @@ void TestBackupDialog::select(BackupWidget* w, const QList<int>& rows)
 
 bool TestBackupDialog::waitDone()
 {
-    BackupDownloadManager* downloads = rig->manager->backupDownloads();
+    BackupDownloadManager* downloads = rig->backups;
     QObject* proxy = rig->recorders.at(0)->proxy;
     return QTest::qWaitFor(
         [downloads, proxy] {
@@ -243,7 +243,7 @@ void TestBackupDialog::downloadWindowComesToTheFront()
         viewer->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), viewer);
     });
-    DownloadProgressWidget* downloads = rig->manager->backupDownloads()->window();
+    DownloadProgressWidget* downloads = rig->backups->window();
     QVERIFY(downloads);
     QVERIFY(downloads->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget*>(downloads), 10000);
@@ -354,7 +354,7 @@ void TestBackupDialog::noNewBackupWhileDownloadRuns()
         checked = true;
     });
     QVERIFY(checked);
-    DownloadProgressWidget* window = rig->manager->backupDownloads()->window();
+    DownloadProgressWidget* window = rig->backups->window();
     QVERIFY(window);
     QVERIFY(QTest::qWaitFor([window] { return window->isBusy(); }, 20000));
 

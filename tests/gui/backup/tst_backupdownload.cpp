@@ -16,6 +16,7 @@
 #include "backup/downloadprogresswidget.h"
 #include "recorders/dvrproxy.h"
 #include "recorders/dvrtreewidgetmanager.h"
+#include "recorders/streamdeletionlist.h"
 #include "app/mainwindow.h"
 #include "backup/pushbutton.h"
 #include "scriptedprompter.h"
@@ -314,10 +315,10 @@ void TestBackupDownload::quittingAsksAndYesCancels()
     prompter->clear();
     prompter->answer(QMessageBox::No);
     // The window counts as busy from the recorder's first report on.
-    QTRY_VERIFY_WITH_TIMEOUT(m->backupDownloads()->window()->isBusy(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->centralPane()->backupDownloads()->window()->isBusy(), 20000);
     QVERIFY(!w->close());
     QCOMPARE(prompter->titles(), QStringList{QStringLiteral("Backup Download In Progress")});
-    QVERIFY(m->backupDownloads()->window()->isBusy());
+    QVERIFY(w->centralPane()->backupDownloads()->window()->isBusy());
 
     prompter->clear();
     prompter->answer(QMessageBox::Yes);
@@ -329,7 +330,7 @@ void TestBackupDownload::quittingAsksAndYesCancels()
     backup->releaseHold();
     w.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    DvrTreeWidgetManager::sweepStreamDeletionList();
+    StreamDeletionList::sweep();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

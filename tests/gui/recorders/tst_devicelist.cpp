@@ -14,7 +14,10 @@
 #include "recorders/dvrproxy.h"
 #include "recorders/dvrstream.h"
 #include "recorders/dvrtreewidgetmanager.h"
-#include "recorders/dvrwidgetthread.h"
+#include "recorders/devicelistticker.h"
+#include "recorders/devicetreerows.h"
+#include "recorders/recorderbackups.h"
+#include "recorders/recorderworker.h"
 #include "preferences/preferences.h"
 #include "queuedspy.h"
 #include "scriptedprompter.h"
@@ -26,6 +29,37 @@
 using namespace ZeloEnum;
 
 namespace {
+
+// Backups that need the recorders listed in `held`.
+struct FakeBackups : RecorderBackups {
+    QSet<int> held;
+    int shown = 0;
+    int cancelled = 0;
+    bool* gone = nullptr;
+    ~FakeBackups() override
+    {
+        if (gone)
+            *gone = true;
+    }
+    bool newBackupVideoRequest(QList<BackupOrder*>&, QWidget*) override { return false; }
+    void requestSizeEstimate(DvrProxy*, int, qint64, qint64, int) override {}
+    bool isBackupDownloadInProgress() override { return !held.isEmpty(); }
+    bool holdsRecorder(DvrProxy* proxy) override
+    {
+        if (!held.contains(proxy->dvrId()))
+            return false;
+        ++shown;
+        return true;
+    }
+    void pauseAllBackupDownload(bool) override {}
+    void cancelAll() override
+    {
+        ++cancelled;
+        held.clear();
+    }
+    void clearBackupEventMap() override {}
+    void showWindow() override { ++shown; }
+};
 
 struct Entry {
     QString ip, port, user, password, name;
@@ -83,12 +117,14 @@ private slots:
     void newRecorderValues();
     void recorderIds();
     void removeResults();
+    void backupHoldsItsRecorders();
     void editNameOrLogin();
     void editKeepsRecorderWhenReplacementFails();
     void upgradeNoticeOncePerRecorder();
     void queries();
     void tickerDrivesIntervalAndCollector();
-    void tickerSeesChangeBeforeItsThreadRuns();
+    void tickerReportsPreferenceChanges();
+    void checksAndTeardownShareOneWorker();
     void treesAndForm();
     void goingClosesItsRecorders();
 
@@ -208,7 +244,7 @@ void TestDeviceList::addShowsRecorderInBothTrees()
     QVERIFY(live->isExpanded());
     // Thumbnails scaled to 256 x 144; a picture that does not decode gives
     // the camera-kind icon (analog: low resolution).
-    QVERIFY(ProxyEventLog::waitFor([&] { return manager->pendingThumbnails() == 0; }));
+    QVERIFY(ProxyEventLog::waitFor([&] { return manager->treeRows()->pendingThumbnails() == 0; }));
     QCOMPARE(live->child(0)->icon(0).availableSizes(), QList<QSize>{QSize(256, 144)});
     QCOMPARE(pb->child(0)->icon(0).availableSizes(), QList<QSize>{QSize(256, 144)});
     QVERIFY(sameIcon(live->child(2)->icon(0), ":/lowResCam.png"));
@@ -476,13 +512,15 @@ void TestDeviceList::removeResults()
 
     // Refused by the live view.
     prompter->clear();
-    manager->setRemovalGuard([](DvrProxy*) { return false; });
-    prompter->answer(QMessageBox::Yes);
-    select(manager->liveTreeWidget, {liveRow(2000)});
-    QVERIFY(!manager->removeDvr());
-    QCOMPARE(prompter->titles(), (QStringList{"Remove NVR", "Remove NVR"}));
-    QVERIFY(prompter->asked.at(1).text.contains(QStringLiteral("cannot be removed")));
-    manager->setRemovalGuard({});
+    {
+        QObject liveView;
+        manager->addRemovalGuard(&liveView, [](DvrProxy*) { return false; });
+        prompter->answer(QMessageBox::Yes);
+        select(manager->liveTreeWidget, {liveRow(2000)});
+        QVERIFY(!manager->removeDvr());
+        QCOMPARE(prompter->titles(), (QStringList{"Remove NVR", "Remove NVR"}));
+        QVERIFY(prompter->asked.at(1).text.contains(QStringLiteral("cannot be removed")));
+    }   // a guard whose owner is gone refuses nothing
     QCOMPARE(removed.size(), 0);
     QCOMPARE(modified.size(), 0);
 
@@ -504,6 +542,44 @@ void TestDeviceList::removeResults()
     QVERIFY(liveRow(1000) && playbackRow(1000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!proxy);
+}
+
+// A recorder a backup still needs stays, and the removal stops there;
+// clearing the list cancels the backups first; the list deletes them.
+void TestDeviceList::backupHoldsItsRecorders()
+{
+    // Stored recorders whose login is refused: rows without connections.
+    manager->setConnectionCheck([](QString, QString, QString, QString) { return int(DvrProxy::CHECK_LOGIN_REFUSED); });
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(!manager->populateWidget(QStringLiteral("127.0.0.%1").arg(i + 1), QStringLiteral("50000"),
+                                         QStringLiteral("admin"), QStringLiteral("1234"), QStringLiteral("R%1").arg(i),
+                                         (i + 1) * 1000));
+    }
+    bool gone = false;
+    auto* backups = new FakeBackups;
+    backups->gone = &gone;
+    backups->held = {2000};
+    manager->setBackups(backups);
+
+    QSignalSpy removed(manager.get(), &DvrTreeWidgetManager::removedDVRProxy);
+    select(manager->liveTreeWidget, {liveRow(1000), liveRow(2000), liveRow(3000)});
+    prompter->answer(QMessageBox::Yes);
+    prompter->answer(QMessageBox::Yes);
+    QVERIFY(manager->removeDvr());   // the first went
+    QCOMPARE(prompter->titles(), (QStringList{"Remove NVR", "Remove NVR", "Unable to remove NVR"}));
+    QVERIFY(prompter->asked.last().text.contains(QStringLiteral("R1")));
+    QCOMPARE(backups->shown, 1);
+    QCOMPARE(removed.size(), 1);
+    QVERIFY(!liveRow(1000));
+    QVERIFY(liveRow(2000) && liveRow(3000));   // the third was not asked about
+
+    backups->held = {2000};
+    manager->clear();
+    QCOMPARE(backups->cancelled, 1);
+    QCOMPARE(manager->numDvrs(), 0);
+    QVERIFY(!gone);
+    manager.reset();
+    QVERIFY(gone);
 }
 
 void TestDeviceList::editNameOrLogin()
@@ -567,7 +643,8 @@ void TestDeviceList::editKeepsRecorderWhenReplacementFails()
     QCOMPARE(manager->numDvrs(), 1);
 
     // The values work but the old recorder may not go: no duplicate either.
-    manager->setRemovalGuard([](DvrProxy*) { return false; });
+    QObject liveView;
+    manager->addRemovalGuard(&liveView, [](DvrProxy*) { return false; });
     recorder->setCredentials(QStringLiteral("admin"), QStringLiteral("5678"));
     e.password = QStringLiteral("5678");
     prompter->clear();
@@ -672,21 +749,59 @@ void TestDeviceList::tickerDrivesIntervalAndCollector()
     QVERIFY(ProxyEventLog::waitFor([&] { return !handle; }, 10000));
 }
 
-void TestDeviceList::tickerSeesChangeBeforeItsThreadRuns()
+void TestDeviceList::tickerReportsPreferenceChanges()
 {
-    // A busy machine may run the ticker's thread only after the preference
-    // changed: the change still counts.
-    std::atomic<int> minutes{30};
-    DvrWidgetThread ticker;
-    ticker.setUpdateTimeSource([&minutes] { return minutes.load(); });
-    ticker.setTickMs(10);
-    QueuedSpy reload(&ticker, SIGNAL(reload()));
-    minutes = -1;
-    ticker.start();
-    const bool reloaded = reload.wait(1, 20000);
-    ticker.stop();
-    QVERIFY(ticker.wait(20000));
-    QVERIFY(reloaded);
+    // A timer of the GUI thread, not a thread of its own.
+    QCOMPARE(manager->ticker()->thread(), QThread::currentThread());
+    QVERIFY(manager->ticker()->isActive());
+
+    int minutes = 30;
+    DeviceListTicker ticker;
+    ticker.setUpdateTimeSource([&minutes] { return minutes; });
+    QSignalSpy changed(&ticker, &DeviceListTicker::thumbnailPreferenceChanged);
+    QSignalSpy ticked(&ticker, &DeviceListTicker::ticked);
+    ticker.tick();
+    QCOMPARE(changed.size(), 0);
+    minutes = -1;   // changed between two ticks: reported once
+    ticker.tick();
+    ticker.tick();
+    QCOMPARE(changed.size(), 1);
+    minutes = 5;
+    minutes = -1;   // back where it was by the next tick: nothing to reload
+    ticker.tick();
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(ticked.size(), 4);
+}
+
+// The connection checks and the teardown of core proxies run one after
+// another on one long-lived worker, neither on the GUI thread nor on a
+// thread started for each.
+void TestDeviceList::checksAndTeardownShareOneWorker()
+{
+    QList<QPointer<QThread>> checkThreads;
+    DvrProxy::setCoreCheck([&checkThreads](QString, QString, QString, QString) {
+        checkThreads.append(QThread::currentThread());
+        return ERR_NONE;
+    });
+    const Entry e = entry();
+    QCOMPARE(DvrProxy::checkConnection(e.ip, e.port, e.user, e.password), int(DvrProxy::CHECK_USABLE));
+    QCOMPARE(DvrProxy::checkConnection(e.ip, e.port, e.user, e.password), int(DvrProxy::CHECK_USABLE));
+    DvrProxy::setCoreCheck({});
+    QCOMPARE(checkThreads.size(), 2);
+    QVERIFY(checkThreads.at(0));   // still running after the check returned
+    QCOMPARE(checkThreads.at(0).data(), checkThreads.at(1).data());
+    QCOMPARE(checkThreads.at(0).data(), RecorderWorker::thread());
+    QVERIFY(checkThreads.at(0).data() != QThread::currentThread());
+
+    auto* proxy = new DvrProxy(e.ip, e.port, e.user, e.password, e.name, 1000);
+    proxy->connectToDvr();
+    std::atomic<QThread*> teardownThread{nullptr};
+    QObject::connect(proxy->coreProxy(), &QObject::destroyed, [&teardownThread] {
+        teardownThread = QThread::currentThread();
+    });
+    delete proxy;
+    QVERIFY(DvrProxy::waitForCoreTeardown());
+    QCOMPARE(teardownThread.load(), RecorderWorker::thread());
 }
 
 void TestDeviceList::treesAndForm()

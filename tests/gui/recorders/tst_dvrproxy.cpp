@@ -10,6 +10,7 @@
 #include "recorders/dvrproxy.h"
 #include "recorders/dvrstream.h"
 #include "recorders/dvrtreewidgetmanager.h"
+#include "recorders/streamdeletionlist.h"
 #include "scriptedprompter.h"
 #include "testrecorder.h"
 #include "testrecorderqueries.h"
@@ -92,8 +93,8 @@ void TestDvrProxy::cleanup()
 
 void TestDvrProxy::sweepUntilEmpty()
 {
-    for (int i = 0; i < 12 && DvrTreeWidgetManager::streamDeletionListSize() > 0; ++i)
-        DvrTreeWidgetManager::sweepStreamDeletionList();
+    for (int i = 0; i < 12 && StreamDeletionList::size() > 0; ++i)
+        StreamDeletionList::sweep();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -228,15 +229,15 @@ void TestDvrProxy::notReadyAnswersEmpty()
 
     QPointer<DvrStream> watch(handle);
     handle->close();
-    QCOMPARE(DvrTreeWidgetManager::streamDeletionListSize(), 1);
+    QCOMPARE(StreamDeletionList::size(), 1);
     for (int i = 0; i < 11; ++i)
-        DvrTreeWidgetManager::sweepStreamDeletionList();
+        StreamDeletionList::sweep();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(watch);
-    DvrTreeWidgetManager::sweepStreamDeletionList();   // the twelfth
+    StreamDeletionList::sweep();   // the twelfth
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!watch);
-    QCOMPARE(DvrTreeWidgetManager::streamDeletionListSize(), 0);
+    QCOMPARE(StreamDeletionList::size(), 0);
 }
 
 // --- relays -----------------------------------------------------------------------
@@ -481,26 +482,26 @@ void TestDvrProxy::deletionListSweeps()
     QPointer<DvrStream> first = new DvrStream(nullptr, &proxy, 0, DvrProxy::STREAM_RES_LOW);
     QPointer<DvrStream> middle = new DvrStream(nullptr, &proxy, 1, DvrProxy::STREAM_RES_LOW);
     QPointer<DvrStream> last = new DvrStream(nullptr, &proxy, 2, DvrProxy::STREAM_RES_LOW);
-    DvrTreeWidgetManager::sweepStreamDeletionList();   // an empty list: nothing happens
+    StreamDeletionList::sweep();   // an empty list: nothing happens
     first->close();
     middle->close();
     last->close();
     QMetaObject::invokeMethod(middle, "slotSS");   // its stream reported stopped
-    DvrTreeWidgetManager::sweepStreamDeletionList();
+    StreamDeletionList::sweep();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!middle);
     QVERIFY(first && last);
     QCOMPARE(first->ticksOnDeletionList(), 1);
     QCOMPARE(last->ticksOnDeletionList(), 1);
     for (int i = 0; i < 9; ++i)
-        DvrTreeWidgetManager::sweepStreamDeletionList();
+        StreamDeletionList::sweep();
     QCOMPARE(first->ticksOnDeletionList(), 10);
     QMetaObject::invokeMethod(last, "slotSS");   // stopped after its tenth tick
-    DvrTreeWidgetManager::sweepStreamDeletionList();
+    StreamDeletionList::sweep();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!last);
     QVERIFY(first);
-    DvrTreeWidgetManager::sweepStreamDeletionList();
+    StreamDeletionList::sweep();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!first);
 
@@ -510,12 +511,12 @@ void TestDvrProxy::deletionListSweeps()
     running->close();
     stopped->close();
     QMetaObject::invokeMethod(stopped, "slotSS");
-    DvrTreeWidgetManager::sweepStreamDeletionList();   // the last sweep takes only the stopped one
+    StreamDeletionList::sweep();   // the last sweep takes only the stopped one
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(running && !stopped);
-    DvrTreeWidgetManager::flushStreamDeletionList();
+    StreamDeletionList::flush();
     QVERIFY(!running);
-    QCOMPARE(DvrTreeWidgetManager::streamDeletionListSize(), 0);
+    QCOMPARE(StreamDeletionList::size(), 0);
 }
 
 void TestDvrProxy::audioPassesAsBytes()

@@ -1,0 +1,231 @@
+#include "recorders/devicetreerows.h"
+
+#include <QBrush>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
+
+#include "recorders/devicetree.h"
+#include "recorders/dvrproxy.h"
+
+using namespace ZeloEnum;
+
+namespace {
+
+const char* const kDvrIcon = ":/dvr.png";
+const char* const kBrokenDvrIcon = ":/brokenDvr.png";
+const char* const kLowResCamIcon = ":/lowResCam.png";
+const char* const kHighResCamIcon = ":/highResCam.png";
+
+int cameraNumberOfKey(int key)
+{
+    return key % 1000 - 1;
+}
+
+QTreeWidgetItem* cameraRow(QTreeWidgetItem* row, int cameraNumber)
+{
+    for (int i = 0; row && i < row->childCount(); ++i) {
+        if (cameraNumberOfKey(row->child(i)->type()) == cameraNumber)
+            return row->child(i);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+DeviceTreeRows::DeviceTreeRows(DeviceTree* liveTree, DeviceTree* playbackTree, ProxyLookup lookup, QObject* parent)
+    : QObject(parent), live(liveTree), playback(playbackTree), proxyFor(std::move(lookup))
+{
+    thumbnailTimer.setSingleShot(true);
+    thumbnailTimer.setInterval(0);
+    connect(&thumbnailTimer, &QTimer::timeout, this, &DeviceTreeRows::applyPendingThumbnails);
+}
+
+QList<QTreeWidget*> DeviceTreeRows::trees() const
+{
+    return {live, playback};
+}
+
+void DeviceTreeRows::addRecorder(int id, const QString& name, bool broken)
+{
+    for (QTreeWidget* tree : trees()) {
+        auto* item = new QTreeWidgetItem(tree, id);
+        item->setText(0, name);
+        item->setBackground(0, QBrush(QColor(QStringLiteral("White"))));
+        item->setIcon(0, QIcon(QString::fromLatin1(broken ? kBrokenDvrIcon : kDvrIcon)));
+    }
+}
+
+QTreeWidgetItem* DeviceTreeRows::recorderRow(QTreeWidget* tree, int id) const
+{
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = tree->topLevelItem(i);
+        if (item->type() == id)
+            return item;
+    }
+    return nullptr;
+}
+
+void DeviceTreeRows::recorderReady(int id)
+{
+    for (QTreeWidget* tree : trees())
+        rebuild(tree, id);
+}
+
+void DeviceTreeRows::recorderChanged(int id, Change change)
+{
+    for (QTreeWidget* tree : trees())
+        update(tree, id, change);
+}
+
+void DeviceTreeRows::rebuild(QTreeWidget* tree, int id)
+{
+    QTreeWidgetItem* row = recorderRow(tree, id);
+    if (!row)
+        return;
+    row->setIcon(0, QIcon(QString::fromLatin1(kDvrIcon)));
+    if (tree == playback)
+        row->setFlags(row->flags() | Qt::ItemIsEnabled);
+    DvrProxy* proxy = proxyFor(id);
+    if (!proxy)
+        return;
+    buildCameraRows(row, proxy, tree == playback);
+    row->setExpanded(true);
+    tree->header()->setMinimumSectionSize(250);
+}
+
+void DeviceTreeRows::update(QTreeWidget* tree, int id, Change change)
+{
+    QTreeWidgetItem* row = recorderRow(tree, id);
+    if (!row)
+        return;
+    row->setExpanded(false);
+    if (change == Change::ConnectionBroken) {
+        for (int i = 0; i < row->childCount(); ++i) {
+            QTreeWidgetItem* cam = row->child(i);
+            cam->setFlags(cam->flags() & ~Qt::ItemIsEnabled);
+        }
+        row->setIcon(0, QIcon(QString::fromLatin1(kBrokenDvrIcon)));
+        if (tree == playback)
+            row->setFlags(row->flags() & ~Qt::ItemIsEnabled);
+        return;
+    }
+    DvrProxy* proxy = proxyFor(id);
+    if (proxy && proxy->ready)
+        buildCameraRows(row, proxy, tree == playback);
+    row->setExpanded(true);
+    tree->header()->setMinimumSectionSize(250);
+}
+
+void DeviceTreeRows::cameraRenamed(int id, int cameraNumber)
+{
+    DvrProxy* proxy = proxyFor(id);
+    if (!proxy || !proxy->ready)
+        return;
+    for (QTreeWidget* tree : trees()) {
+        if (QTreeWidgetItem* cam = cameraRow(recorderRow(tree, id), cameraNumber))
+            cam->setText(0, proxy->cameraName(cameraNumber));
+    }
+}
+
+void DeviceTreeRows::buildCameraRows(QTreeWidgetItem* row, DvrProxy* proxy, bool playbackTree)
+{
+    qDeleteAll(row->takeChildren());
+    QList<int> numbers;
+    proxy->cameraNumbers(numbers);
+    const int n = proxy->numCameras();
+    const int recorderId = row->type();
+    for (int i = 0; i < n && i < numbers.size(); ++i) {
+        const int c = numbers.at(i);
+        if (c < 0 || c > 998)
+            continue;   // outside the camera key scheme
+        if (playbackTree && (proxy->cameraFlags(c) & 0x2))
+            continue;
+        const QString name = proxy->cameraName(c);
+        const eCameraStatus status = proxy->cameraStatus(c);
+        if (status == CAM_STATUS_UNKNOWN || proxy->cameraPermission(c) != PERM_ALLOWED)
+            continue;
+        auto* item = new QTreeWidgetItem(row, recorderId + c + 1);
+        item->setText(0, name);
+        item->setBackground(0, QBrush(QColor(QStringLiteral("White"))));
+        // The camera-kind icon first; the thumbnail replaces it shortly,
+        // decoded in a slice of its own.
+        item->setIcon(0, QIcon(QString::fromLatin1(proxy->cameraType(c) == 1 ? kLowResCamIcon : kHighResCamIcon)));
+        queueThumbnail(recorderId, c);
+        if (!playbackTree && status == CAM_STATUS_OFFLINE)
+            item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+    }
+}
+
+// --- thumbnails ---------------------------------------------------------------------
+
+void DeviceTreeRows::queueThumbnail(int id, int cameraNumber)
+{
+    const QPair<int, int> entry(id, cameraNumber);
+    if (!thumbnailQueued.contains(entry)) {
+        thumbnailQueued.insert(entry);
+        thumbnailQueue.append(entry);
+    }
+    if (!thumbnailTimer.isActive())
+        thumbnailTimer.start();
+}
+
+void DeviceTreeRows::applyPendingThumbnails()
+{
+    QElapsedTimer slice;
+    slice.start();
+    while (!thumbnailQueue.isEmpty() && slice.elapsed() < thumbnailSliceMs()) {
+        const QPair<int, int> entry = thumbnailQueue.takeFirst();
+        thumbnailQueued.remove(entry);
+        DvrProxy* proxy = proxyFor(entry.first);
+        if (!proxy || !proxy->ready)
+            continue;
+        // One decode for both trees; a picture that does not decode leaves
+        // the icon as it is.
+        QIcon icon;
+        bool tried = false;
+        bool decoded = false;
+        for (QTreeWidget* tree : trees()) {
+            QTreeWidgetItem* cam = cameraRow(recorderRow(tree, entry.first), entry.second);
+            if (!cam)
+                continue;
+            if (!tried) {
+                tried = true;
+                decoded = thumbnailIcon(proxy, entry.second, icon);
+            }
+            if (decoded)
+                cam->setIcon(0, icon);
+        }
+    }
+    if (!thumbnailQueue.isEmpty())
+        thumbnailTimer.start();
+}
+
+bool DeviceTreeRows::thumbnailIcon(DvrProxy* proxy, int cameraNumber, QIcon& icon)
+{
+    unsigned char* data = nullptr;
+    const int size = proxy->cameraThumbnail(cameraNumber, &data);
+    bool ok = false;
+    if (data && size > 0) {
+        // The size the recorder's JPEG claims is checked before decoding.
+        QBuffer bytes;
+        bytes.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(data), size));
+        bytes.open(QIODevice::ReadOnly);
+        QImageReader reader(&bytes, "JPG");
+        const QSize claimed = reader.size();
+        QImage picture;
+        if (claimed.width() > 0 && claimed.height() > 0 && claimed.width() <= 8192 && claimed.height() <= 8192)
+            reader.read(&picture);
+        if (!picture.isNull()) {
+            icon = QIcon(QPixmap::fromImage(
+                picture.scaled(thumbnailWidth(), thumbnailHeight(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+            ok = true;
+        }
+    }
+    proxy->freeThumbnail(data);
+    return ok;
+}

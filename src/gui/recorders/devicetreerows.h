@@ -1,0 +1,70 @@
+#ifndef DEVICETREEROWS_H
+#define DEVICETREEROWS_H
+
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QSet>
+#include <QTimer>
+
+#include <functional>
+
+class DeviceTree;
+class DvrProxy;
+class QIcon;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The rows of the live and the playback device tree: a top-level row per
+// recorder (its item type is the recorder id) with a row per camera under
+// it (item type: the camera key, recorder id + camera number + 1), rebuilt
+// from the recorder's proxy as it reports. Camera thumbnails are decoded
+// into the rows in short slices of the GUI thread, so that 640 cameras
+// never stall it.
+//
+// GUI thread only; no locks.
+class DeviceTreeRows : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Change { ConnectionBroken, CameraAdded, CameraRemoved, CameraStatus };
+    using ProxyLookup = std::function<DvrProxy*(int)>;
+
+    DeviceTreeRows(DeviceTree* live, DeviceTree* playback, ProxyLookup lookup, QObject* parent = nullptr);
+
+    // A recorder's row in both trees, with the broken-recorder icon while
+    // it is not known to be reachable.
+    void addRecorder(int id, const QString& name, bool broken);
+    QTreeWidgetItem* recorderRow(QTreeWidget* tree, int id) const;
+    // The recorder is ready: its rows show it reachable with its cameras.
+    void recorderReady(int id);
+    void recorderChanged(int id, Change change);
+    void cameraRenamed(int id, int cameraNumber);
+    void queueThumbnail(int id, int cameraNumber);
+
+    // Thumbnails waiting to be decoded into the trees. For tests and benchmarks.
+    int pendingThumbnails() const { return thumbnailQueue.size(); }
+    // Time budget of one slice.
+    static int thumbnailSliceMs() { return 6; }
+    static int thumbnailWidth() { return 256; }
+    static int thumbnailHeight() { return 144; }
+
+private:
+    void applyPendingThumbnails();
+    void rebuild(QTreeWidget* tree, int id);
+    void update(QTreeWidget* tree, int id, Change change);
+    void buildCameraRows(QTreeWidgetItem* row, DvrProxy* proxy, bool playbackTree);
+    // The thumbnail of a camera as its tree icon; false when it has none or
+    // it does not decode.
+    bool thumbnailIcon(DvrProxy* proxy, int cameraNumber, QIcon& icon);
+    QList<QTreeWidget*> trees() const;
+
+    DeviceTree* live;
+    DeviceTree* playback;
+    ProxyLookup proxyFor;
+    QList<QPair<int, int>> thumbnailQueue;   // (recorder id, camera number), oldest first
+    QSet<QPair<int, int>> thumbnailQueued;
+    QTimer thumbnailTimer;
+};
+
+#endif // DEVICETREEROWS_H
