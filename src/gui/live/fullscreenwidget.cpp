@@ -19,6 +19,7 @@
 #include "preferences/liveoptions.h"
 #include "live/playbacktool.h"
 #include "common/prompter.h"
+#include "live/tileaudio.h"
 #include "live/tilestreamcontrol.h"
 #include "live/tilewidget.h"
 
@@ -172,7 +173,7 @@ void FullscreenWidget::contextMenuEvent(QContextMenuEvent* event)
         menu->addAction(eptzAction);
         if (rightClickedAudio) {
             menu->addSeparator();
-            if (windowTile->isAudioPlaying()) {
+            if (windowTile->audioPlayer()->isPlaying()) {
                 audioAction->setText(tr("Stop Audio"));
                 audioAction->setStatusTip(tr("Stop Audio for this camera"));
             } else {

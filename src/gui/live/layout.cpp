@@ -11,6 +11,7 @@
 #include "live/fullscreenwidget.h"
 #include "preferences/liveoptions.h"
 #include "common/prompter.h"
+#include "live/tileaudio.h"
 #include "live/tilestreamcontrol.h"
 #include "live/tilewidget.h"
 
@@ -263,7 +264,7 @@ void Layout::startAudioStream(int tile, int camera)
     if (isValidTile(audioTile))
         tiles[audioTile]->stopAudioStream(audioTile, audioCamera, high, tiles[audioTile]->getTileState());
     tiles[tile]->startAudioStream(tile, camera, high, tiles[tile]->getTileState());
-    if (tiles[tile]->isAudioPlaying()) {
+    if (tiles[tile]->audioPlayer()->isPlaying()) {
         audioTile = tile;
         audioCamera = camera;
     }
@@ -618,7 +619,7 @@ void Layout::getPlaybackSupportInfo(int* occupied, int* selectedOccupied, int* s
         if (!t->isOccupied())
             continue;
         ++all;
-        const bool supported = t->playbackIsSupported();
+        const bool supported = t->streamControl()->supportsPlayback();
         if (t->isSelected()) {
             ++sel;
             if (!supported)
@@ -641,7 +642,7 @@ void Layout::highlightTilesWithNoPlayback(bool selectedOnly)
 {
     for (int i = 0; i < tileCount; ++i) {
         TileWidget* t = tiles[i];
-        if (t->isOccupied() && !t->playbackIsSupported() && (!selectedOnly || t->isSelected()))
+        if (t->isOccupied() && !t->streamControl()->supportsPlayback() && (!selectedOnly || t->isSelected()))
             t->temporaryHighlight(true, TILE_HIGHLIGHT_RED);
     }
 }

@@ -229,31 +229,6 @@ int TileWidget::getCameraKey() const
     return streamCtl->key();
 }
 
-bool TileWidget::hasStream() const
-{
-    return streamCtl->stream() != nullptr;
-}
-
-DvrProxy* TileWidget::proxy() const
-{
-    return streamCtl->recorder();
-}
-
-DvrStream* TileWidget::stream() const
-{
-    return streamCtl->stream();
-}
-
-bool TileWidget::playbackIsSupported() const
-{
-    return streamCtl->supportsPlayback();
-}
-
-bool TileWidget::isAudioPlaying() const
-{
-    return audio->isPlaying();
-}
-
 bool TileWidget::streamUnderConstruction() const
 {
     return streamCtl->isSetupPending() || playbackCtl->isContextPending();

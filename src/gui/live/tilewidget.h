@@ -91,10 +91,6 @@ public:
     QString nameText() const;
     bool isPictureShown() const { return pictureShown; }
     bool isStreamStarted() const { return streamStarted; }
-    bool isAudioPlaying() const;
-    bool hasStream() const;
-    DvrProxy* proxy() const;
-    DvrStream* stream() const;
     // Where the picture is drawn, in tile coordinates.
     QRect pictureArea() const;
     // Frames accepted for display, and pictures painted, since construction.
@@ -117,7 +113,6 @@ public:
 
     // --- playback ---------------------------------------------------------------
     TilePlayback* playback() const { return playbackCtl; }
-    bool playbackIsSupported() const;
 
     // --- audio and PTZ ----------------------------------------------------------
     void startAudioStream(int tileNumber, int cameraNumber, bool highRes, int);

@@ -124,7 +124,7 @@ void TestLiveTile::pictureFromTheStream()
     // thread to decode or convert), also after the tile changes size.
     for (const QSize size : {QSize(400, 300), QSize(260, 170)}) {
         tile.resize(size);
-        QSignalSpy frames(tile.stream(), &DvrStream::nextFrame);
+        QSignalSpy frames(tile.streamControl()->stream(), &DvrStream::nextFrame);
         // Frames already on their way keep the old size; the next ones fit.
         const auto fits = [&] {
             if (frames.isEmpty())
@@ -269,7 +269,7 @@ void TestLiveTile::hiddenTilePullsNothing()
     QVERIFY(rig.start());
     TileWidget tile;   // never shown, like a tile of a hidden tab
     tile.streamControl()->displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
-    QTRY_VERIFY_WITH_TIMEOUT(tile.hasStream(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(tile.streamControl()->stream(), 10000);
     QVERIFY(endsWith(tile, " (LIVE)"));
     QVERIFY(!tile.isStreamStarted());
     QTest::qWait(400);
@@ -431,7 +431,7 @@ void TestLiveTile::playbackLimitGivesOneNotice()
     layout.show();
     layout.displayAllCameras({LiveRig::key(0), LiveRig::key(1), LiveRig::key(2)});
     for (int i = 0; i < 3; ++i)
-        QTRY_VERIFY_WITH_TIMEOUT(layout.getTileWidget(i)->hasStream(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(layout.getTileWidget(i)->streamControl()->stream(), 10000);
     QSignalSpy failed(&layout, SIGNAL(removedCamera(int,bool)));
     layout.selectAll();
     layout.doPlaybackOperation(2);   // rewind on every selected tile
@@ -541,14 +541,14 @@ void TestLiveTile::audioOneTileAtATimeAndBounded()
     QTRY_VERIFY_WITH_TIMEOUT(a->isStreamStarted() && b->isStreamStarted(), 10000);
 
     layout.startAudioStream(0, 0);
-    QVERIFY(a->isAudioPlaying());
+    QVERIFY(a->audioPlayer()->isPlaying());
     QCOMPARE(layout.audioPlayingTile(), 0);
     layout.startAudioStream(1, 1);
-    QVERIFY(!a->isAudioPlaying());
-    QVERIFY(b->isAudioPlaying());
+    QVERIFY(!a->audioPlayer()->isPlaying());
+    QVERIFY(b->audioPlayer()->isPlaying());
     QCOMPARE(layout.audioPlayingTile(), 1);
     layout.startAudioStream(4, 0);   // outside the 2x2 grid
-    QVERIFY(b->isAudioPlaying());
+    QVERIFY(b->audioPlayer()->isPlaying());
 
     // Nothing plays the buffer here: it never holds more than the limit.
     const QByteArray block(3200, '\x01');
@@ -563,7 +563,7 @@ void TestLiveTile::audioOneTileAtATimeAndBounded()
     layout.swapTiles(0, 1);
     QCOMPARE(layout.audioPlayingTile(), 0);
     layout.stopAudioStream(0, 1);
-    QVERIFY(!b->isAudioPlaying());
+    QVERIFY(!b->audioPlayer()->isPlaying());
     QCOMPARE(layout.audioPlayingTile(), -1);
 }
 
@@ -581,7 +581,7 @@ void TestLiveTile::noAudioDeviceKeepsVideo()
     layout.displaySelectedCamerasStartingWithTile({LiveRig::key(0)}, -1);
     QTRY_VERIFY_WITH_TIMEOUT(tile->framesShown() > 0, 10000);
     layout.startAudioStream(0, 0);
-    QVERIFY(!tile->isAudioPlaying());
+    QVERIFY(!tile->audioPlayer()->isPlaying());
     QTRY_COMPARE_WITH_TIMEOUT(prompter.titles(), QStringList{QStringLiteral("Audio")}, 5000);
     const int shown = tile->framesShown();
     QTRY_VERIFY_WITH_TIMEOUT(tile->framesShown() > shown + 3, 10000);
@@ -635,7 +635,7 @@ void TestLiveTile::eptzCropsAndHomeRestores()
     tile.show();
     tile.streamControl()->displayCamera(LiveRig::key(0), rig.manager.get(), true, false);
     QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > 0, 10000);
-    ZeloStreamBase* stream = tile.stream()->sharedStream();
+    ZeloStreamBase* stream = tile.streamControl()->stream()->sharedStream();
     QVERIFY(stream);
     tile.showPTZ(0, 0, true);
     PTZDialog* dialog = tile.openPTZDialog();
