@@ -96,7 +96,7 @@ TileWidget* Layout::getTileWidget(int tile) const
 
 int Layout::getRawCameraNumber(int tile) const
 {
-    return isValidTile(tile) ? tiles[tile]->getCameraKey() : -1;
+    return isValidTile(tile) ? tiles[tile]->streamControl()->key() : -1;
 }
 
 QString Layout::getCameraName(int tile) const
@@ -314,7 +314,7 @@ bool Layout::canDisplayCameras(QList<int> cameras) const
     for (int i = 0; i < tileCount; ++i) {
         if (!tiles[i]->isOccupied())
             ++empty;
-        else if (cameras.contains(tiles[i]->getCameraKey()))
+        else if (cameras.contains(tiles[i]->streamControl()->key()))
             ++duplicates;
     }
     return cameras.size() - duplicates <= empty;
@@ -325,8 +325,8 @@ bool Layout::dropCamerasShown(QList<int>& cameras)
     bool shown = false;
     for (int i = 0; i < tileCount; ++i) {
         TileWidget* tile = tiles[i];
-        if (tile->isOccupied() && cameras.contains(tile->getCameraKey())) {
-            cameras.removeOne(tile->getCameraKey());
+        if (tile->isOccupied() && cameras.contains(tile->streamControl()->key())) {
+            cameras.removeOne(tile->streamControl()->key());
             tile->temporaryHighlight(true, TILE_HIGHLIGHT_RED);
             shown = true;
         }
@@ -464,7 +464,7 @@ void Layout::fullscreen(int tile)
     if (tile >= 0) {
         if (!isValidTile(tile) || !tiles[tile]->isOccupied())
             return;
-        runFullscreenOf(tiles[tile]->getCameraKey(), tr("Fullscreen"));
+        runFullscreenOf(tiles[tile]->streamControl()->key(), tr("Fullscreen"));
         return;
     }
     if (tile == -1)
@@ -542,7 +542,7 @@ void Layout::runSequence()
         return;
     }
     if (total == 1) {
-        runFullscreenOf(tiles[candidates.first()]->getCameraKey(), tr("Sequence: 1 of 1"));
+        runFullscreenOf(tiles[candidates.first()]->streamControl()->key(), tr("Sequence: 1 of 1"));
         return;
     }
 
@@ -563,7 +563,7 @@ void Layout::runSequence()
     sequence.manager = treeManager;
     sequence.count = tileCount;
     sequence.usable = [this, selectedOnly](int i) { return isSequenceCandidate(i, selectedOnly); };
-    sequence.cameraAt = [this](int i) { return tiles[i]->getCameraKey(); };
+    sequence.cameraAt = [this](int i) { return tiles[i]->streamControl()->key(); };
     sequence.suspended = [this] { return displaySuspended; };
     sequence.title = tr("Sequence: %1 of %2");
     sequence.total = total;

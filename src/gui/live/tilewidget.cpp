@@ -224,11 +224,6 @@ bool TileWidget::isVideoDisplayed() const
     return isOccupied() && isConnected() && streamStarted;
 }
 
-int TileWidget::getCameraKey() const
-{
-    return streamCtl->key();
-}
-
 bool TileWidget::streamUnderConstruction() const
 {
     return streamCtl->isSetupPending() || playbackCtl->isContextPending();

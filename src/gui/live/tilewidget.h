@@ -85,7 +85,6 @@ public:
     QPixmap getPixmap() const;
     QString getCameraName() const;
     QString getTileName() const;
-    int getCameraKey() const;
     int getCameraNumber() const { return cameraNumber; }
     int getTileState() const { return tileState; }
     QString nameText() const;

@@ -512,13 +512,13 @@ void TestLiveTile::camerasAlreadyShownAreNotPlacedAgain()
                         : layout.displaySelectedCamerasStartingWithTile(cameras, -1);
     };
     QVERIFY(place({LiveRig::key(0)}));
-    QCOMPARE(layout.getTileWidget(0)->getCameraKey(), LiveRig::key(0));
+    QCOMPARE(layout.getTileWidget(0)->streamControl()->key(), LiveRig::key(0));
     QVERIFY(prompter.titles().isEmpty());
 
     QVERIFY(place({LiveRig::key(0), LiveRig::key(1)}));
     QCOMPARE(prompter.titles(), QStringList{QStringLiteral("Show Selected Cameras")});
-    QCOMPARE(layout.getTileWidget(0)->getCameraKey(), LiveRig::key(0));
-    QCOMPARE(layout.getTileWidget(1)->getCameraKey(), LiveRig::key(1));
+    QCOMPARE(layout.getTileWidget(0)->streamControl()->key(), LiveRig::key(0));
+    QCOMPARE(layout.getTileWidget(1)->streamControl()->key(), LiveRig::key(1));
     QVERIFY(!layout.getTileWidget(2)->isOccupied());
 
     QVERIFY(place({LiveRig::key(1)}));   // nothing left to place
