@@ -8,6 +8,7 @@
 #include <climits>
 #include <memory>
 
+#include "playback/activity/activityrequests.h"
 #include "playback/activity/activitywidget.h"
 #include "playback/dayselector.h"
 #include "playback/incidents/incidentdesk.h"
@@ -15,6 +16,7 @@
 #include "playback/layoutselector.h"
 #include "playback/pbtoolbar.h"
 #include "playback/playbackdisplay.h"
+#include "playback/recordeddays.h"
 #include "common/prompter.h"
 #include "playback/snapshot.h"
 
@@ -50,19 +52,19 @@ struct BusyScope {
 PlaybackManager::PlaybackManager(QObject* parent)
     : QObject(parent)
     , playbackAllTimer(new QTimer(this))
-    , activityTimer(new QTimer(this))
 {
     std::fill(std::begin(tileCameras), std::end(tileCameras), -1);
     selectedDay = QDate::currentDate();
-    windowStart = midnight(selectedDay);
     playbackAllTimer->setSingleShot(true);
     playbackAllTimer->setInterval(700);
     connect(playbackAllTimer, &QTimer::timeout, this, &PlaybackManager::doPBAll);
-    activityTimer->setSingleShot(true);
-    connect(activityTimer, &QTimer::timeout, this, &PlaybackManager::expireActivity);
-    activityClock.start();
+    activity = new ActivityRequests(this);
+    activity->setWindowStart(midnight(selectedDay));
+    days = new RecordedDays(this);
     desk = new IncidentDesk(this);
-    desk->setSpanSource([this] { return IncidentDesk::Span{windowStart, earliestRecording, latestRecording}; });
+    desk->setSpanSource([this] {
+        return IncidentDesk::Span{activity->windowStart(), days->earliest(), days->latest()};
+    });
 }
 
 PlaybackManager::~PlaybackManager() = default;
@@ -70,14 +72,6 @@ PlaybackManager::~PlaybackManager() = default;
 void PlaybackManager::setPlaybackAllDelayMs(int ms)
 {
     playbackAllTimer->setInterval(std::max(0, ms));
-}
-
-void PlaybackManager::setActivityTimeoutMs(int ms)
-{
-    activityTimeoutMs = std::max(1, ms);
-    // Requests already out are measured against the new limit.
-    if (activityTimer->isActive())
-        activityTimer->start(0);
 }
 
 void PlaybackManager::setClock(std::function<QDateTime()> now)
@@ -104,6 +98,7 @@ void PlaybackManager::setLayoutSelector(LayoutSelector* selector)
 void PlaybackManager::setDaySelector(DaySelector* selector)
 {
     daySelector = selector;
+    days->setPanes(daySelector, pbToolbar, activityWidget);
     if (!selector)
         return;
     connect(selector, &QCalendarWidget::clicked, this, &PlaybackManager::daySelected);
@@ -117,13 +112,14 @@ void PlaybackManager::setDvrTreeWidgetManager(DvrTreeWidgetManager* manager)
     if (!manager)
         return;
     connect(manager, &DvrTreeWidgetManager::doubleClick, this, &PlaybackManager::takeDoubleClick);
-    connect(manager, &DvrTreeWidgetManager::recordedDatesReceived, this, &PlaybackManager::recordedVideoDaysChanged);
-    connect(manager, &DvrTreeWidgetManager::removedDVRProxy, this, &PlaybackManager::updateRecordedDays);
+    connect(manager, &DvrTreeWidgetManager::recordedDatesReceived, days, &RecordedDays::recordedVideoDaysChanged);
+    connect(manager, &DvrTreeWidgetManager::removedDVRProxy, days, &RecordedDays::updateRecordedDays);
 }
 
 void PlaybackManager::setPBToolbar(PBToolbar* toolbar)
 {
     pbToolbar = toolbar;
+    days->setPanes(daySelector, pbToolbar, activityWidget);
     if (!toolbar)
         return;
     connect(toolbar, &PBToolbar::PBOperation, this, &PlaybackManager::doPBOp);
@@ -131,29 +127,25 @@ void PlaybackManager::setPBToolbar(PBToolbar* toolbar)
     connect(toolbar, &PBToolbar::showEvents, desk, &IncidentDesk::showEvents);
     connect(toolbar, &PBToolbar::backup, desk, &IncidentDesk::backup);
     connect(toolbar, &PBToolbar::snapShot, this, &PlaybackManager::snapshot);
-    connect(toolbar, &PBToolbar::selectAll, this, &PlaybackManager::selectAll);
-    connect(toolbar, &PBToolbar::unselectAll, this, &PlaybackManager::unselectAll);
-    connect(toolbar, &PBToolbar::modeChanged, this, &PlaybackManager::modeChanged);
-    connect(toolbar, &PBToolbar::syncCameras, this, &PlaybackManager::syncCameras);
 }
 
 void PlaybackManager::setActivityWidget(ActivityWidget* widget)
 {
     activityWidget = widget;
+    days->setPanes(daySelector, pbToolbar, activityWidget);
     if (!widget)
         return;
-    connect(widget, &ActivityWidget::pointerAt, this, &PlaybackManager::activityPointerAt);
     connect(widget, &ActivityWidget::playVideoFrom, this, &PlaybackManager::playVideoFrom);
     connect(widget, &ActivityWidget::shiftActivity, this, &PlaybackManager::moveActivityWindow);
-    connect(widget, &ActivityWidget::roiSignal, this, &PlaybackManager::roiSlot);
     connect(widget, &ActivityWidget::showEventSignal, desk, &IncidentDesk::showEventDialog);
-    connect(widget, &ActivityWidget::getActivityGraphData, this, &PlaybackManager::getAcivityGraphData);
+    connect(widget, &ActivityWidget::getActivityGraphData, activity, &ActivityRequests::requestForTile);
 }
 
 void PlaybackManager::setPlaybackDisplay(PlaybackDisplay* d)
 {
     display = d;
     desk->setDisplay(d);
+    activity->setDisplay(d);
     if (!d)
         return;
     connect(d, &PlaybackDisplay::dropReceived, this, &PlaybackManager::takeDrop);
@@ -164,7 +156,6 @@ void PlaybackManager::setPlaybackDisplay(PlaybackDisplay* d)
     connect(d, &PlaybackDisplay::sendingActivityData, this, &PlaybackManager::activityDataReady);
     connect(d, &PlaybackDisplay::playbackTimeUpdated, this, &PlaybackManager::setPlaybackTime);
     connect(d, &PlaybackDisplay::swapDoneSignal, this, &PlaybackManager::swapDoneSlot);
-    connect(d, &PlaybackDisplay::swapTilesSignal, this, &PlaybackManager::swapTiles);
 }
 
 void PlaybackManager::detachWidgets()
@@ -174,11 +165,18 @@ void PlaybackManager::detachWidgets()
         if (w) {
             disconnect(w, nullptr, this, nullptr);
             disconnect(w, nullptr, desk, nullptr);
+            disconnect(w, nullptr, activity, nullptr);
+            disconnect(w, nullptr, days, nullptr);
         }
     }
 }
 
 // --- state --------------------------------------------------------------------------
+
+QDateTime PlaybackManager::getWindowStart() const
+{
+    return activity->windowStart();
+}
 
 int PlaybackManager::tileCamera(int tile) const
 {
@@ -193,24 +191,10 @@ int PlaybackManager::getCamerasInPlayback() const
     return n;
 }
 
-void PlaybackManager::showActivityBusy()
-{
-    PlaybackDisplay::showInfo(tr("Activity Data Generation In Progress"),
-                              tr("Please wait until data generation is complete to perform this operation."));
-}
-
 void PlaybackManager::showPlaybackAllBusy()
 {
     PlaybackDisplay::showInfo(tr("Playback All In Progress"),
                               tr("Please wait until Playback All to get complete to perform this operation."));
-}
-
-bool PlaybackManager::activityBusy()
-{
-    if (pendingActivity.isEmpty())
-        return false;
-    showActivityBusy();
-    return true;
 }
 
 void PlaybackManager::setInitialState()
@@ -224,9 +208,9 @@ void PlaybackManager::setInitialState()
         activityWidget->setSynchronousMode(false);
     }
     lastPlaybackTime.clear();
-    dayMasks.clear();
+    days->clear();
     cameraToTile.clear();
-    pendingActivity.clear();
+    activity->clear();
     fullscreen = false;
     std::fill(std::begin(tileCameras), std::end(tileCameras), -1);
     if (display)
@@ -240,9 +224,9 @@ void PlaybackManager::setInitialState()
     } else {
         selectedDay = now().date();
     }
-    windowStart = midnight(selectedDay);
+    activity->setWindowStart(midnight(selectedDay));
     if (pbToolbar)
-        pbToolbar->setCurrentDateTime(windowStart);
+        pbToolbar->setCurrentDateTime(activity->windowStart());
     if (treeManager)
         treeManager->getRecordedVideoDates();
 }
@@ -264,7 +248,7 @@ void PlaybackManager::clearGrid()
         if (activityWidget)
             activityWidget->setFullscreenCam(camera, false);
     }
-    pendingActivity.clear();
+    activity->clear();
     for (int i = 0; i < dimension * dimension; ++i) {
         if (tileCameras[i] != -1)
             dropCamera(i, tileCameras[i]);
@@ -283,7 +267,7 @@ void PlaybackManager::switchGrid(int n)
     if (activityWidget)
         activityWidget->setSynchronousMode(false);
     cameraToTile.clear();
-    pendingActivity.clear();
+    activity->clear();
     lastPlaybackTime.clear();
 }
 
@@ -295,7 +279,7 @@ void PlaybackManager::setSelectedLayout(int d)
         showPlaybackAllBusy();
         return;
     }
-    if (activityBusy())
+    if (activity->refuseWhileBusy())
         return;
     QPointer<PlaybackManager> self(this);
     const int gen = generation;
@@ -315,7 +299,7 @@ void PlaybackManager::setSelectedLayout(int d)
 
 void PlaybackManager::playbackAll()
 {
-    if (busy || activityBusy() || !treeManager)
+    if (busy || activity->refuseWhileBusy() || !treeManager)
         return;
     QPointer<PlaybackManager> self(this);
     const int gen = generation;
@@ -462,7 +446,7 @@ int PlaybackManager::assignCameraToTile(int tile, int camera, QString name, QDat
     if (getCamerasInPlayback() == 0)
         startTime = start && start->isValid() ? *start : midnight(selectedDay);
     else
-        startTime = windowStart;
+        startTime = activity->windowStart();
     startTime = startTime.addMSecs(-startTime.time().msec());
 
     tileCameras[tile] = camera;
@@ -482,7 +466,7 @@ int PlaybackManager::assignCameraToTile(int tile, int camera, QString name, QDat
     if (activityWidget)
         activityWidget->showActivityForCamera(camera, tile, name);
     if (getCamerasInPlayback() == 1)
-        windowStart = midnight(startTime.date());
+        activity->setWindowStart(midnight(startTime.date()));
     if (pbToolbar)
         pbToolbar->setEnableSnapshot(dimension == 1);
     return 0;
@@ -490,7 +474,7 @@ int PlaybackManager::assignCameraToTile(int tile, int camera, QString name, QDat
 
 void PlaybackManager::dropCamera(int tile, int camera)
 {
-    clearPending(camera);
+    activity->forget(camera);
     tileCameras[tile] = -1;
     cameraToTile.remove(camera);
     lastPlaybackTime.remove(camera);
@@ -509,8 +493,8 @@ void PlaybackManager::removeCameraFromTile(int tile, int camera)
 {
     if (camera == -1 || !validTile(tile) || tileCameras[tile] != camera)
         return;
-    if (pendingActivity.contains(camera)) {
-        showActivityBusy();
+    if (activity->isPending(camera)) {
+        activity->showBusy();
         return;
     }
     dropCamera(tile, camera);
@@ -561,7 +545,7 @@ void PlaybackManager::removedCamera(int tilenum, bool isError)
         return;
     if (isError) {
         // The camera stays in its tile; its activity answer will not come.
-        clearPending(camera);
+        activity->forget(camera);
         return;
     }
     if (validTile(tile) && tileCameras[tile] == camera && camera != -1)
@@ -662,8 +646,7 @@ void PlaybackManager::exitPlayback()
     exitFullscreen(fullscreenTileIndex, fullscreenCamera);
     if (!self)
         return;
-    pendingActivity.clear();
-    activityTimer->stop();
+    activity->clear();
     for (int i = 0; i < dimension * dimension; ++i) {
         if (tileCameras[i] != -1)
             dropCamera(i, tileCameras[i]);
@@ -685,7 +668,7 @@ void PlaybackManager::cleanup()
     if (activityWidget)
         activityWidget->cleanup();
     lastPlaybackTime.clear();
-    dayMasks.clear();
+    days->clear();
     cameraToTile.clear();
     std::fill(std::begin(tileCameras), std::end(tileCameras), -1);
     desk->forgetEvents();
@@ -703,56 +686,11 @@ bool PlaybackManager::isVideoDisplayed()
 
 // --- time and activity --------------------------------------------------------------
 
-void PlaybackManager::markPending(int camera)
-{
-    pendingActivity[camera] = activityClock.elapsed();
-    if (!activityTimer->isActive())
-        activityTimer->start(activityTimeoutMs);
-}
-
-void PlaybackManager::clearPending(int camera)
-{
-    pendingActivity.remove(camera);
-    if (pendingActivity.isEmpty())
-        activityTimer->stop();
-}
-
-void PlaybackManager::expireActivity()
-{
-    // A request without an answer (recorder offline, lost stream) must not
-    // block the viewer for good.
-    const qint64 at = activityClock.elapsed();
-    qint64 next = -1;
-    for (auto it = pendingActivity.begin(); it != pendingActivity.end();) {
-        const qint64 age = at - it.value();
-        if (age >= activityTimeoutMs) {
-            it = pendingActivity.erase(it);
-        } else {
-            const qint64 left = activityTimeoutMs - age;
-            next = next < 0 ? left : std::min(next, left);
-            ++it;
-        }
-    }
-    if (next >= 0)
-        activityTimer->start(int(next));
-}
-
-bool PlaybackManager::requestActivity(int tile, int camera, const QDateTime& start)
-{
-    if (camera < 0 || !display)
-        return false;
-    markPending(camera);
-    const bool sent = display->getActivityGraphData(tile, ActivitySamples, start);
-    if (!sent)
-        clearPending(camera);
-    return sent;
-}
-
 void PlaybackManager::daySelected(QDate date)
 {
     if (!date.isValid())
         return;
-    if (activityBusy()) {
+    if (activity->refuseWhileBusy()) {
         if (daySelector)
             daySelector->setSelectedDate(selectedDay);
         return;
@@ -777,8 +715,8 @@ void PlaybackManager::gotoPlayDateTime(QDateTime dateTime, bool refreshActivity)
             return;
         if (activityWidget)
             activityWidget->zeroOutActivityData(camera, 0);
-        windowStart = dayStart;
-        requestActivity(0, camera, dayStart);
+        activity->setWindowStart(dayStart);
+        activity->request(0, camera, dayStart);
         return;
     }
     display->doPlaybackAbsoluteTime(dateTime, refreshActivity);
@@ -786,11 +724,8 @@ void PlaybackManager::gotoPlayDateTime(QDateTime dateTime, bool refreshActivity)
         return;
     if (activityWidget)
         activityWidget->zeroOutAllActivityData();
-    windowStart = dayStart;
-    QList<int> tiles;
-    display->getOccupiedTiles(tiles);
-    for (int tile : tiles)
-        requestActivity(tile, display->getCameraNumber(tile), windowStart);
+    activity->setWindowStart(dayStart);
+    activity->requestAll(dayStart);
 }
 
 void PlaybackManager::goToTime(int year, int month, int day, int hour, int minute, int second)
@@ -813,11 +748,14 @@ void PlaybackManager::playVideoFrom(int camnum, int tilenum, int year, int month
 
 void PlaybackManager::moveActivityWindow(int hours)
 {
-    if (activityBusy())
+    if (activity->refuseWhileBusy())
         return;
     if (getCamerasInPlayback() == 0 || hours == 0 || !display)
         return;
     // Without recorded days there is no range to move in.
+    const QDateTime windowStart = activity->windowStart();
+    const QDateTime earliestRecording = days->earliest();
+    const QDateTime latestRecording = days->latest();
     if (!earliestRecording.isValid() || !latestRecording.isValid())
         return;
     qint64 delta = qint64(hours) * 3600;
@@ -836,28 +774,17 @@ void PlaybackManager::moveActivityWindow(int hours)
     const QDateTime newStart = windowStart.addSecs(move);
     if (activityWidget)
         activityWidget->zeroOutAllActivityData();
-    bool sent = false;
-    QList<int> tiles;
-    display->getOccupiedTiles(tiles);
-    for (int tile : tiles)
-        sent = requestActivity(tile, display->getCameraNumber(tile), newStart) || sent;
-    if (sent) {
-        windowStart = newStart;
+    if (activity->requestAll(newStart)) {
+        activity->setWindowStart(newStart);
         if (pbToolbar)
             pbToolbar->setCurrentDateTime(newStart);
     }
 }
 
-void PlaybackManager::getAcivityGraphData(int tileNum, int samples)
-{
-    if (display)
-        display->getActivityGraphData(tileNum, samples, windowStart);
-}
-
 void PlaybackManager::activityDataReady(int camnum, int startYear, int startMonth, int startDay, int startHour,
                                         int startMinute, int startSecond, ZeloFrame activityData)
 {
-    clearPending(camnum);
+    activity->forget(camnum);
     // An answer for a camera that has left the grid draws nothing.
     if (!cameraToTile.contains(camnum) || !activityWidget)
         return;
@@ -880,67 +807,6 @@ void PlaybackManager::setPlaybackTime(int camnum, int tilenum, int year, int mon
     if (activityWidget)
         activityWidget->setPlaybackTime(camnum, tile, year, month, day, hour, minute, second);
     lastPlaybackTime[camnum] = t;
-}
-
-// --- recorded days ------------------------------------------------------------------
-
-void PlaybackManager::recordedVideoDaysChanged(QObject* dvrProxyObj, QString days)
-{
-    if (!dvrProxyObj)
-        return;
-    dayMasks[dvrProxyObj] = days;
-    updateCalendarWithRecordedDates();
-}
-
-void PlaybackManager::updateRecordedDays(QObject* deletedProxy)
-{
-    if (!dayMasks.contains(deletedProxy))
-        return;
-    dayMasks.remove(deletedProxy);
-    updateCalendarWithRecordedDates();
-}
-
-QString PlaybackManager::getAllRecorededDays() const
-{
-    int length = 0;
-    for (const QString& days : dayMasks)
-        length = std::max(length, int(days.size()));
-    QString merged(length, QChar(0));
-    for (int i = 0; i < length; ++i) {
-        for (const QString& days : dayMasks) {
-            if (i < days.size() && days.at(i) == QLatin1Char('1')) {
-                merged[i] = QChar(DaySelector::RecordedDay);
-                break;
-            }
-        }
-    }
-    return merged;
-}
-
-void PlaybackManager::updateCalendarWithRecordedDates()
-{
-    if (!daySelector)
-        return;
-    // An empty merge (the last reporting recorder went) clears the marks too.
-    daySelector->setVideoAvailableDays(getAllRecorededDays(), false);
-    if (!daySelector->earliestRecordedDay.isValid() || !daySelector->latestRecordedDay.isValid()) {
-        earliestRecording = latestRecording = QDateTime();
-        if (pbToolbar)
-            pbToolbar->clearDateRange();
-        return;
-    }
-    const QDate first = daySelector->earliestRecordedDay;
-    const QDate last = daySelector->latestRecordedDay;
-    earliestRecording = midnight(first);
-    latestRecording = QDateTime(last, QTime(23, 59, 59), Qt::LocalTime);
-    if (activityWidget) {
-        activityWidget->setEarliestDay(first.year(), first.month(), first.day());
-        activityWidget->setLatestDay(last.year(), last.month(), last.day());
-    }
-    if (pbToolbar) {
-        pbToolbar->setBeginDateTime(earliestRecording);
-        pbToolbar->setEndDateTime(latestRecording);
-    }
 }
 
 // --- snapshots ----------------------------------------------------------------------

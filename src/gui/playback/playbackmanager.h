@@ -3,7 +3,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -14,6 +13,7 @@
 
 #include "streams/zeloframe.h"
 
+class ActivityRequests;
 class ActivityWidget;
 class IncidentDesk;
 class DaySelector;
@@ -21,12 +21,14 @@ class DvrTreeWidgetManager;
 class LayoutSelector;
 class PBToolbar;
 class PlaybackDisplay;
+class RecordedDays;
 class QTimer;
 
 // The controller of the playback viewer: which camera plays in which tile,
-// from when, which 24-hour window the activity graph shows, which days hold
-// recordings, and which requests are allowed at the moment. It holds no
-// widgets; it is wired to the viewer's panes by their setters.
+// from when, and which requests are allowed at the moment. The activity
+// graph's requests and the recorded days are kept by the objects it owns
+// (ActivityRequests, RecordedDays). It holds no widgets; it is wired to the
+// viewer's panes by their setters.
 //
 // Lives while the viewer is open; GUI thread only. The notices it shows are
 // nested event loops: every step that may run one checks afterwards that the
@@ -37,7 +39,6 @@ class PlaybackManager : public QObject
     Q_OBJECT
 public:
     static constexpr int MaxTiles = 100;
-    static constexpr int ActivitySamples = 7200;
     static constexpr int WindowSeconds = 86400;
 
     explicit PlaybackManager(QObject* parent = nullptr);
@@ -63,13 +64,9 @@ public:
     bool isVideoDisplayed();
 
     void gotoPlayDateTime(QDateTime dateTime, bool refreshActivity);
-    void updateCalendarWithRecordedDates();
-    QString getAllRecorededDays() const;
 
-    // Seams: the wait before Playback All places its cameras (700 ms), and
-    // how long an activity request may stay unanswered (30 s).
+    // Seam: the wait before Playback All places its cameras (700 ms).
     void setPlaybackAllDelayMs(int ms);
-    void setActivityTimeoutMs(int ms);
     // The clock Instant Playback and snapshot names read (the local time).
     void setClock(std::function<QDateTime()> now);
     // Drops every connection from the panes, so a manager waiting for its
@@ -81,13 +78,10 @@ public:
     bool isFullscreen() const { return fullscreen; }
     bool isPlaybackAllRunning() const { return playbackAllRunning; }
     QDate getSelectedDay() const { return selectedDay; }
-    QDateTime getWindowStart() const { return windowStart; }
-    QDateTime getEarliestRecording() const { return earliestRecording; }
-    QDateTime getLatestRecording() const { return latestRecording; }
+    QDateTime getWindowStart() const;
     int tileCamera(int tile) const;
     int getCamerasInPlayback() const;
     QMap<int, int> getCameraToTile() const { return cameraToTile; }
-    QList<int> getPendingActivity() const { return pendingActivity.keys(); }
     QDateTime getLastPlaybackTime(int camera) const { return lastPlaybackTime.value(camera); }
 
 public slots:
@@ -99,7 +93,6 @@ public slots:
     void dropOutsideATile(int tilenum);
     void removedCamera(int tilenum, bool isError);
     void swapDoneSlot(int tileNum, int camNum, int tileNum2, int camNum2);
-    void swapTiles(int, int) {}
     void doFullscreen(int tilenum, int camnum);
     void doPBOp(int op);
 
@@ -107,40 +100,27 @@ public slots:
     void goToTime(int year, int month, int day, int hour, int minute, int second);
     void playVideoFrom(int camnum, int tilenum, int year, int month, int day, int hour, int minute, int second);
     void moveActivityWindow(int hours);
-    void getAcivityGraphData(int tileNum, int samples);
     void activityDataReady(int camnum, int startYear, int startMonth, int startDay, int startHour, int startMinute,
                            int startSecond, ZeloFrame activityData);
     void setPlaybackTime(int camnum, int tilenum, int year, int month, int day, int hour, int minute, int second);
-    void recordedVideoDaysChanged(QObject* dvrProxyObj, QString days);
-    void updateRecordedDays(QObject* deletedProxy);
-    void activityPointerAt(int, int, int, int, int, int, int, int) {}
 
     void snapshot();
-    void roiSlot() {}
-    // A synchronous mode the tool bar does not offer.
-    void selectAll() {}
-    void unselectAll() {}
-    void modeChanged(bool) {}
-    void syncCameras() {}
 
+public:
     // The incidents of the open viewer and New Backup.
     IncidentDesk* incidentDesk() const { return desk; }
-
+    // The activity graph's requests and the recorders' recorded days.
+    ActivityRequests* activityRequests() const { return activity; }
+    RecordedDays* recordedDays() const { return days; }
 
 private:
     bool validTile(int tile) const { return tile >= 0 && tile < dimension * dimension && tile < MaxTiles; }
-    bool activityBusy();
-    void showActivityBusy();
     void showPlaybackAllBusy();
     void clearGrid();
     void switchGrid(int n);
     bool askLayoutChange();
     // Takes the camera out of its tile and every map; no refusal.
     void dropCamera(int tile, int camera);
-    void markPending(int camera);
-    void clearPending(int camera);
-    bool requestActivity(int tile, int camera, const QDateTime& start);
-    void expireActivity();
     QDateTime now() const;
 
     QPointer<LayoutSelector> layoutSelector;
@@ -149,7 +129,9 @@ private:
     QPointer<PBToolbar> pbToolbar;
     QPointer<ActivityWidget> activityWidget;
     QPointer<PlaybackDisplay> display;
-    IncidentDesk* desk = nullptr;   // child
+    IncidentDesk* desk = nullptr;             // child
+    ActivityRequests* activity = nullptr;     // child
+    RecordedDays* days = nullptr;             // child
 
     int dimension = 1;
     bool fullscreen = false;
@@ -162,19 +144,11 @@ private:
     QDate selectedDay;
     int fullscreenCamera = -1;
     int fullscreenTileIndex = -1;
-    QDateTime windowStart;
-    QDateTime earliestRecording;
-    QDateTime latestRecording;
     int tileCameras[MaxTiles];
     QMap<int, int> cameraToTile;
-    QMap<int, qint64> pendingActivity;   // camera -> when its request left (ms of activityClock)
     QMap<int, QDateTime> lastPlaybackTime;
-    QMap<QObject*, QString> dayMasks;
 
     QTimer* playbackAllTimer;
-    QTimer* activityTimer;
-    QElapsedTimer activityClock;
-    int activityTimeoutMs = 30000;
     std::function<QDateTime()> clock;
 };
 

@@ -12,12 +12,14 @@
 #include <QTimeEdit>
 
 #include "playback/activity/activitycore.h"
+#include "playback/activity/activityrequests.h"
 #include "playback/activity/activitysa.h"
 #include "playback/activity/activitywidget.h"
 #include "playback/bottompanewidget.h"
 #include "playback/dayselector.h"
 #include "playback/layoutselector.h"
 #include "playback/pbtoolbar.h"
+#include "playback/recordeddays.h"
 #include "playbackrig.h"
 #include "playback/rightpanewidget.h"
 #include "scriptedprompter.h"
@@ -231,9 +233,9 @@ private slots:
         patient.ioMs = 60000;
         ZeloChannel::setTimeouts(patient);
         rig.recorder(0)->setStall("get_camera_activity");
-        m->setActivityTimeoutMs(60000);
+        m->activityRequests()->setTimeoutMs(60000);
         m->daySelected(QDate::currentDate());
-        QCOMPARE(m->getPendingActivity().size(), 3);
+        QCOMPARE(m->activityRequests()->pendingCameras().size(), 3);
 
         // A user removal waits; replacing a camera does not, and leaves no trace of it.
         prompter.clear();
@@ -247,21 +249,21 @@ private slots:
         QCOMPARE(prompter.titles(), QStringList({"Tile Occupied"}));
         QCOMPARE(m->tileCamera(2), c3);
         QVERIFY(!m->getCameraToTile().contains(c1));
-        QVERIFY(!m->getPendingActivity().contains(c1));
+        QVERIFY(!m->activityRequests()->pendingCameras().contains(c1));
         QVERIFY(!graph(rig)->hasPicture(c1));
         QCOMPARE(mapProblem(m, rig.display()), QString());
 
         // The recorder removes a camera: its request is forgotten with it.
         m->removedCamera(1, false);
         QCOMPARE(m->tileCamera(1), -1);
-        QVERIFY(!m->getPendingActivity().contains(c2));
+        QVERIFY(!m->activityRequests()->pendingCameras().contains(c2));
         QCOMPARE(mapProblem(m, rig.display()), QString());
 
         // The request left is not answered in time: it expires (a shorter
         // limit applies to the request already out).
-        QCOMPARE(m->getPendingActivity(), QList<int>({c0}));
-        m->setActivityTimeoutMs(1);
-        QTRY_VERIFY_WITH_TIMEOUT(m->getPendingActivity().isEmpty(), 10000);
+        QCOMPARE(m->activityRequests()->pendingCameras(), QList<int>({c0}));
+        m->activityRequests()->setTimeoutMs(1);
+        QTRY_VERIFY_WITH_TIMEOUT(m->activityRequests()->pendingCameras().isEmpty(), 10000);
         QCOMPARE(mapProblem(m, rig.display()), QString());
         prompter.clear();
         prompter.answer(QMessageBox::Ok);
@@ -284,21 +286,21 @@ private slots:
         // Both answers merged (they arrive in either order): days 0, 1, 3 and 4 back.
         QString expected(5, QChar(1));
         expected[2] = QChar(0);
-        QTRY_COMPARE(m->getAllRecorededDays(), expected);
+        QTRY_COMPARE(m->recordedDays()->merged(), expected);
         QCOMPARE(cal->earliestRecordedDay, today.addDays(-4));
         for (int back : {0, 1, 3, 4})
             QVERIFY(cal->isMarked(today.addDays(-back)));
         QVERIFY(!cal->isMarked(today.addDays(-2)));
         QCOMPARE(cal->maximumDate(), today);
         QCOMPARE(cal->minimumDate(), today.addDays(-4));
-        QCOMPARE(m->getEarliestRecording(), midnight(today.addDays(-4)));
-        QCOMPARE(m->getLatestRecording(), QDateTime(today, QTime(23, 59, 59)));
+        QCOMPARE(m->recordedDays()->earliest(), midnight(today.addDays(-4)));
+        QCOMPARE(m->recordedDays()->latest(), QDateTime(today, QTime(23, 59, 59)));
         QCOMPARE(toolbar(rig)->dateEdit()->minimumDate(), today.addDays(-4));
 
         // A recorder that reports no day lengthens the string and marks nothing.
         QObject silent;
-        m->recordedVideoDaysChanged(&silent, "0000000");
-        QCOMPARE(m->getAllRecorededDays().size(), 7);
+        m->recordedDays()->recordedVideoDaysChanged(&silent, "0000000");
+        QCOMPARE(m->recordedDays()->merged().size(), 7);
         QCOMPARE(cal->minimumDate(), today.addDays(-4));
 
         // Choosing a day while activity is pending puts the calendar back.
@@ -307,7 +309,7 @@ private slots:
         QVERIFY(waitPlaying(rig, 1));
         m->daySelected(today.addDays(-1));
         QCOMPARE(m->getSelectedDay(), today.addDays(-1));
-        QCOMPARE(m->getPendingActivity().size(), 1);
+        QCOMPARE(m->activityRequests()->pendingCameras().size(), 1);
         cal->setSelectedDate(today.addDays(-3));
         emit cal->clicked(today.addDays(-3));
         QCOMPARE(prompter.titles(), QStringList({"Activity Data Generation In Progress"}));
@@ -315,16 +317,16 @@ private slots:
         QCOMPARE(m->getSelectedDay(), today.addDays(-1));
 
         // The recorders leave one by one; the last one takes the marks with it.
-        m->updateRecordedDays(&silent);
-        m->updateRecordedDays(rig.recorders.at(0)->proxy);
+        m->recordedDays()->updateRecordedDays(&silent);
+        m->recordedDays()->updateRecordedDays(rig.recorders.at(0)->proxy);
         QCOMPARE(cal->latestRecordedDay, today.addDays(-1));
         QVERIFY(!cal->isMarked(today));
-        m->updateRecordedDays(rig.recorders.at(1)->proxy);
+        m->recordedDays()->updateRecordedDays(rig.recorders.at(1)->proxy);
         QVERIFY(!cal->isMarked(today.addDays(-1)));
         QVERIFY(!cal->isMarked(today.addDays(-4)));
         QVERIFY(cal->minimumDate() <= cal->maximumDate());
         QVERIFY(cal->minimumDate() < today.addDays(-1000));
-        QVERIFY(!m->getEarliestRecording().isValid());
+        QVERIFY(!m->recordedDays()->earliest().isValid());
         toolbar(rig)->dateEdit()->setDate(today.addDays(-30));
         QCOMPARE(toolbar(rig)->dateEdit()->date(), today.addDays(-30));
     }
@@ -457,12 +459,12 @@ private slots:
         // Before any day is known nothing moves.
         m->moveActivityWindow(-2);
         QCOMPARE(m->getWindowStart(), midnight(today));
-        QTRY_COMPARE(m->getEarliestRecording(), midnight(today.addDays(-3)));
+        QTRY_COMPARE(m->recordedDays()->earliest(), midnight(today.addDays(-3)));
 
         rig.selectCameras({PlaybackRig::key(0, 0)});
         m->takeDoubleClick();
         QVERIFY(waitPlaying(rig, 1));
-        QTRY_VERIFY(m->getPendingActivity().isEmpty());
+        QTRY_VERIFY(m->activityRequests()->pendingCameras().isEmpty());
 
         struct Shift {
             int hours;
@@ -484,7 +486,7 @@ private slots:
             m->moveActivityWindow(s.hours);
             QCOMPARE(m->getWindowStart(), s.start);
             QCOMPARE(toolbar(rig)->dateEdit()->date(), s.start.date());
-            QTRY_VERIFY(m->getPendingActivity().isEmpty());
+            QTRY_VERIFY(m->activityRequests()->pendingCameras().isEmpty());
         }
         QVERIFY(prompter.asked.isEmpty());
     }
