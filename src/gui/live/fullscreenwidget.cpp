@@ -19,6 +19,8 @@
 #include "preferences/liveoptions.h"
 #include "live/playbacktool.h"
 #include "common/prompter.h"
+#include "live/tileaudio.h"
+#include "live/tilestreamcontrol.h"
 #include "live/tilewidget.h"
 
 namespace {
@@ -171,7 +173,7 @@ void FullscreenWidget::contextMenuEvent(QContextMenuEvent* event)
         menu->addAction(eptzAction);
         if (rightClickedAudio) {
             menu->addSeparator();
-            if (windowTile->isAudioPlaying()) {
+            if (windowTile->audioPlayer()->isPlaying()) {
                 audioAction->setText(tr("Stop Audio"));
                 audioAction->setStatusTip(tr("Stop Audio for this camera"));
             } else {
@@ -221,10 +223,10 @@ void FullscreenWidget::nextTurn()
                 continue;
             const int camera = sequence.cameraAt(i);
             if (kept[i]) {
-                windowTile->displayCamera(camera, sequence.manager, true, kept[i], TILE_STATE_LIVE);
+                windowTile->streamControl()->displayCamera(camera, sequence.manager, true, kept[i], TILE_STATE_LIVE);
                 kept[i] = nullptr;
             } else {
-                windowTile->displayCamera(camera, sequence.manager, true, false);
+                windowTile->streamControl()->displayCamera(camera, sequence.manager, true, false);
             }
             ++shownInRound;
             setWindowTitle(sequence.title.arg(shownInRound).arg(sequence.total));
@@ -254,7 +256,7 @@ void FullscreenWidget::step()
     if (stepsCounted < turnSteps)
         return;
     if (turnSlot >= 0 && turnSlot < kept.size())
-        kept[turnSlot] = windowTile->detachStream();
+        kept[turnSlot] = windowTile->streamControl()->detachStream();
     nextTurn();
 }
 
@@ -265,7 +267,7 @@ void FullscreenWidget::stopSequence()
     delete sequenceTimer;
     sequenceTimer = nullptr;
     if (turnSlot >= 0 && turnSlot < kept.size() && !kept[turnSlot])
-        kept[turnSlot] = windowTile->detachStream();
+        kept[turnSlot] = windowTile->streamControl()->detachStream();
     turnSlot = -1;
     const QList<DvrStream*> streams = kept;
     kept.clear();

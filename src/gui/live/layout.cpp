@@ -11,6 +11,8 @@
 #include "live/fullscreenwidget.h"
 #include "preferences/liveoptions.h"
 #include "common/prompter.h"
+#include "live/tileaudio.h"
+#include "live/tilestreamcontrol.h"
 #include "live/tilewidget.h"
 
 namespace {
@@ -59,7 +61,7 @@ Layout::~Layout()
     for (int i = 0; i < tileCount; ++i) {
         if (tiles[i]) {
             disconnect(tiles[i], nullptr, this, nullptr);
-            tiles[i]->closeStream();
+            tiles[i]->streamControl()->closeStream();
         }
     }
 }
@@ -94,7 +96,7 @@ TileWidget* Layout::getTileWidget(int tile) const
 
 int Layout::getRawCameraNumber(int tile) const
 {
-    return isValidTile(tile) ? tiles[tile]->getCameraKey() : -1;
+    return isValidTile(tile) ? tiles[tile]->streamControl()->key() : -1;
 }
 
 QString Layout::getCameraName(int tile) const
@@ -179,33 +181,33 @@ void Layout::unselectAll()
 void Layout::clearTile(int tile)
 {
     if (isValidTile(tile))
-        tiles[tile]->clearDisplay();
+        tiles[tile]->streamControl()->clearDisplay();
 }
 
 void Layout::clearAll()
 {
     for (int i = 0; i < tileCount; ++i) {
-        tiles[i]->clearDisplay();
-        tiles[i]->closeStream();
+        tiles[i]->streamControl()->clearDisplay();
+        tiles[i]->streamControl()->closeStream();
     }
 }
 
 void Layout::stopAllStreams()
 {
     for (int i = 0; i < tileCount; ++i)
-        tiles[i]->stopStream();
+        tiles[i]->streamControl()->stopStream();
 }
 
 void Layout::startAllStreams()
 {
     for (int i = 0; i < tileCount; ++i)
-        tiles[i]->startStream();
+        tiles[i]->streamControl()->startStream();
 }
 
 void Layout::closeAllStreams()
 {
     for (int i = 0; i < tileCount; ++i)
-        tiles[i]->closeStream();
+        tiles[i]->streamControl()->closeStream();
 }
 
 void Layout::stopVideoDisplay(bool stop)
@@ -213,9 +215,9 @@ void Layout::stopVideoDisplay(bool stop)
     if (fullscreenOpen && fullscreenWidget) {
         displaySuspended = stop;
         if (stop)
-            fullscreenWidget->windowTile->stopStream();
+            fullscreenWidget->windowTile->streamControl()->stopStream();
         else
-            fullscreenWidget->windowTile->startStream();
+            fullscreenWidget->windowTile->streamControl()->startStream();
         return;
     }
     if (stop)
@@ -233,7 +235,7 @@ void Layout::makeOnlyThisTileVisible(int tile)
             tiles[i]->show();
         } else {
             tiles[i]->hide();
-            tiles[i]->stopStream();
+            tiles[i]->streamControl()->stopStream();
         }
     }
 }
@@ -242,7 +244,7 @@ void Layout::makeAllTilesVisible()
 {
     for (int i = 0; i < tileCount; ++i) {
         tiles[i]->show();
-        tiles[i]->startStream();
+        tiles[i]->streamControl()->startStream();
     }
 }
 
@@ -262,7 +264,7 @@ void Layout::startAudioStream(int tile, int camera)
     if (isValidTile(audioTile))
         tiles[audioTile]->stopAudioStream(audioTile, audioCamera, high, tiles[audioTile]->getTileState());
     tiles[tile]->startAudioStream(tile, camera, high, tiles[tile]->getTileState());
-    if (tiles[tile]->isAudioPlaying()) {
+    if (tiles[tile]->audioPlayer()->isPlaying()) {
         audioTile = tile;
         audioCamera = camera;
     }
@@ -297,7 +299,7 @@ bool Layout::displayAllCameras(QList<int> cameras)
     const bool high = dimension < 3;
     int i = 0;
     for (; i < tileCount && i < cameras.size(); ++i)
-        tiles[i]->displayCamera(cameras.at(i), treeManager, high, false);
+        tiles[i]->streamControl()->displayCamera(cameras.at(i), treeManager, high, false);
     if (i < cameras.size())
         Prompter::instance().information(this, tr("Show All Cameras"),
                                          tr("All cameras could not be shown as there are not enough empty tiles "
@@ -312,7 +314,7 @@ bool Layout::canDisplayCameras(QList<int> cameras) const
     for (int i = 0; i < tileCount; ++i) {
         if (!tiles[i]->isOccupied())
             ++empty;
-        else if (cameras.contains(tiles[i]->getCameraKey()))
+        else if (cameras.contains(tiles[i]->streamControl()->key()))
             ++duplicates;
     }
     return cameras.size() - duplicates <= empty;
@@ -323,8 +325,8 @@ bool Layout::dropCamerasShown(QList<int>& cameras)
     bool shown = false;
     for (int i = 0; i < tileCount; ++i) {
         TileWidget* tile = tiles[i];
-        if (tile->isOccupied() && cameras.contains(tile->getCameraKey())) {
-            cameras.removeOne(tile->getCameraKey());
+        if (tile->isOccupied() && cameras.contains(tile->streamControl()->key())) {
+            cameras.removeOne(tile->streamControl()->key());
             tile->temporaryHighlight(true, TILE_HIGHLIGHT_RED);
             shown = true;
         }
@@ -352,15 +354,15 @@ bool Layout::displaySelectedCamerasStartingWithTile(QList<int> cameras, int star
     if (startTile != -1) {
         if (!isValidTile(startTile))
             return false;
-        tiles[startTile]->displayCamera(cameras.at(k++), treeManager, high, false);
+        tiles[startTile]->streamControl()->displayCamera(cameras.at(k++), treeManager, high, false);
     }
     for (int i = 0; i < tileCount && k < cameras.size(); ++i) {
         if (tiles[i]->isSelected() && !tiles[i]->isOccupied())
-            tiles[i]->displayCamera(cameras.at(k++), treeManager, high, false);
+            tiles[i]->streamControl()->displayCamera(cameras.at(k++), treeManager, high, false);
     }
     for (int i = 0; i < tileCount && k < cameras.size(); ++i) {
         if (!tiles[i]->isOccupied())
-            tiles[i]->displayCamera(cameras.at(k++), treeManager, high, false);
+            tiles[i]->streamControl()->displayCamera(cameras.at(k++), treeManager, high, false);
     }
     return true;
 }
@@ -462,7 +464,7 @@ void Layout::fullscreen(int tile)
     if (tile >= 0) {
         if (!isValidTile(tile) || !tiles[tile]->isOccupied())
             return;
-        runFullscreenOf(tiles[tile]->getCameraKey(), tr("Fullscreen"));
+        runFullscreenOf(tiles[tile]->streamControl()->key(), tr("Fullscreen"));
         return;
     }
     if (tile == -1)
@@ -472,13 +474,13 @@ void Layout::fullscreen(int tile)
 void Layout::finishFullscreen(FullscreenWidget* window)
 {
     if (window) {
-        window->windowTile->clearDisplay();
+        window->windowTile->streamControl()->clearDisplay();
         window->hide();
         window->deleteLater();
     }
     for (int i = 0; i < tileCount; ++i) {
         if (tiles[i]->isOccupied())
-            tiles[i]->startStream();
+            tiles[i]->streamControl()->startStream();
     }
     fullscreenWidget = nullptr;
     fullscreenOpen = false;
@@ -489,7 +491,7 @@ void Layout::runFullscreenOf(int cameraKey, const QString& title)
 {
     for (int i = 0; i < tileCount; ++i) {
         if (tiles[i]->isOccupied())
-            tiles[i]->stopStream();
+            tiles[i]->streamControl()->stopStream();
     }
     FullscreenWidget* window = new FullscreenWidget(this);
     fullscreenWidget = window;
@@ -499,7 +501,7 @@ void Layout::runFullscreenOf(int cameraKey, const QString& title)
     window->activateWindow();
     window->setPlaybackToolVisible(false);
     window->setWindowTitle(title);
-    window->windowTile->displayCamera(cameraKey, treeManager, true, false);
+    window->windowTile->streamControl()->displayCamera(cameraKey, treeManager, true, false);
     watchFullscreen(window);
 }
 
@@ -540,13 +542,13 @@ void Layout::runSequence()
         return;
     }
     if (total == 1) {
-        runFullscreenOf(tiles[candidates.first()]->getCameraKey(), tr("Sequence: 1 of 1"));
+        runFullscreenOf(tiles[candidates.first()]->streamControl()->key(), tr("Sequence: 1 of 1"));
         return;
     }
 
     for (int i = 0; i < tileCount; ++i) {
         if (tiles[i]->isOccupied())
-            tiles[i]->stopStream();
+            tiles[i]->streamControl()->stopStream();
     }
     FullscreenWidget* window = new FullscreenWidget(this);
     fullscreenWidget = window;
@@ -561,7 +563,7 @@ void Layout::runSequence()
     sequence.manager = treeManager;
     sequence.count = tileCount;
     sequence.usable = [this, selectedOnly](int i) { return isSequenceCandidate(i, selectedOnly); };
-    sequence.cameraAt = [this](int i) { return tiles[i]->getCameraKey(); };
+    sequence.cameraAt = [this](int i) { return tiles[i]->streamControl()->key(); };
     sequence.suspended = [this] { return displaySuspended; };
     sequence.title = tr("Sequence: %1 of %2");
     sequence.total = total;
@@ -617,7 +619,7 @@ void Layout::getPlaybackSupportInfo(int* occupied, int* selectedOccupied, int* s
         if (!t->isOccupied())
             continue;
         ++all;
-        const bool supported = t->playbackIsSupported();
+        const bool supported = t->streamControl()->supportsPlayback();
         if (t->isSelected()) {
             ++sel;
             if (!supported)
@@ -640,7 +642,7 @@ void Layout::highlightTilesWithNoPlayback(bool selectedOnly)
 {
     for (int i = 0; i < tileCount; ++i) {
         TileWidget* t = tiles[i];
-        if (t->isOccupied() && !t->playbackIsSupported() && (!selectedOnly || t->isSelected()))
+        if (t->isOccupied() && !t->streamControl()->supportsPlayback() && (!selectedOnly || t->isSelected()))
             t->temporaryHighlight(true, TILE_HIGHLIGHT_RED);
     }
 }
@@ -658,7 +660,7 @@ bool Layout::displayPlaybackCameraInTile(int tile, int camera, QDateTime start)
     if (!isValidTile(tile))
         return false;
     tiles[tile]->playback()->startWhenReady(start);
-    tiles[tile]->displayCamera(camera, treeManager, dimension < 3, true);
+    tiles[tile]->streamControl()->displayCamera(camera, treeManager, dimension < 3, true);
     return true;
 }
 
@@ -671,7 +673,7 @@ bool Layout::displayPlaybackCameraInTile(QList<int> cameras, int startTile, QDat
         return true;
     auto place = [&](int i, int camera) {
         tiles[i]->playback()->startWhenReady(start);
-        tiles[i]->displayCamera(camera, treeManager, high, true);
+        tiles[i]->streamControl()->displayCamera(camera, treeManager, high, true);
     };
     int k = 0;
     if (startTile != -1) {
@@ -694,7 +696,7 @@ bool Layout::displayPlaybackCameraInFullscreenTile(int tile, int camera, TileWid
 {
     if (!isValidTile(tile))
         return false;
-    return tiles[tile]->displayCameraInPlayback(camera, treeManager, dimension < 3, source);
+    return tiles[tile]->streamControl()->displayCameraInPlayback(camera, treeManager, dimension < 3, source);
 }
 
 void Layout::setPositionWaitMs(int ms)
@@ -708,21 +710,17 @@ bool Layout::getTilePlaybackParameters(TileWidget* tile, int* camera, ZeloEnum::
     if (!tile)
         return false;
     QPointer<TileWidget> guard(tile);
-    tile->stopStream();
-    // The stream saves the position on the recorder after the stop: wait for
-    // it in a local loop that notices the tile or the layout going away.
+    tile->streamControl()->stopStream();
+    // The stream saves the position on the recorder after the stop and says
+    // so: wait for it in a local loop that notices the tile or the layout
+    // going away, up to the bound.
     if (!tile->playback()->playbackPositionInfoAvailable()) {
         QEventLoop loop;
-        QTimer poll;
         QTimer limit;
         limit.setSingleShot(true);
-        connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (!guard || guard->playback()->playbackPositionInfoAvailable())
-                loop.quit();
-        });
+        connect(tile->playback(), &TilePlayback::positionSaved, &loop, &QEventLoop::quit);
         connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
         connect(tile, &QObject::destroyed, &loop, &QEventLoop::quit);
-        poll.start(10);
         limit.start(positionWaitMs);
         QPointer<Layout> self(this);
         loop.exec();

@@ -176,7 +176,7 @@ int TilePlayback::newPlaybackSpeed(int cur, int* code, int op)
 int TilePlayback::requestContext(ePlaybackSpeedType speed, qint64 timeMsec, eTimeSeekType seekType, int code)
 {
     contextPending = true;
-    const int result = tile->streamCtl->dvrStream->goPlayback(speed, timeMsec, seekType, tile->tileId.toString());
+    const int result = tile->streamCtl->stream()->goPlayback(speed, timeMsec, seekType, tile->tileId.toString());
     if (result == 0) {
         displayedSpeed = code;
         askedSpeed = speed;
@@ -191,17 +191,17 @@ int TilePlayback::requestContext(ePlaybackSpeedType speed, qint64 timeMsec, eTim
 
 void TilePlayback::handlePlaybackOperation(int op, int seconds, QDate date, QTime time, bool activity)
 {
-    if (!tile->streamCtl->dvrStream || !tile->streamCtl->dvrProxy || tile->streamCtl->isRemoved || tile->isInterrupted)
+    if (!tile->streamCtl->stream() || !tile->streamCtl->recorder() || tile->streamCtl->cameraRemoved() || tile->isInterrupted)
         return;
     if (!activity && LiveOptions::playbackSelected() && !tile->selected && tile->owner &&
         tile->owner->tileGridDimension() != 1)
         return;
-    if (!tile->streamCtl->playbackSupported) {
+    if (!tile->streamCtl->supportsPlayback()) {
         if (!activity && LiveOptions::playbackSelected())
             tile->setSelected(false);
         return;
     }
-    if (tile->streamCtl->dvrProxy->cameraFlags(tile->cameraNumber) & 0x02) {
+    if (tile->streamCtl->recorder()->cameraFlags(tile->cameraNumber) & 0x02) {
         denyPlayback();
         return;
     }
@@ -210,16 +210,16 @@ void TilePlayback::handlePlaybackOperation(int op, int seconds, QDate date, QTim
         if (op == 16) {
             stopTimer();
             tile->stopAudioIfPlaying();
-            tile->streamCtl->dvrStream->closePlayback(playbackContext);
+            tile->streamCtl->stream()->closePlayback(playbackContext);
             playbackContext = nullptr;
             askedSpeed = SPEED_UNCHANGED;
-            if (tile->streamCtl->isOffline || offlineInPlayback) {
+            if (tile->streamCtl->cameraOffline() || offlineInPlayback) {
                 tile->showBrokenPicture();
                 tile->tileState = TILE_STATE_LIVE | TILE_STATE_CAMERA_OFFLINE;
                 tile->setNameWithSuffix(TileWidget::tr(" CAMERA OFFLINE"));
-                tile->streamCtl->isOffline = true;
+                tile->streamCtl->markCameraOffline();
             } else {
-                tile->streamCtl->dvrStream->goLive();
+                tile->streamCtl->stream()->goLive();
                 tile->tileState = TILE_STATE_LIVE;
                 displayedSpeed = DSPEED_NORMAL;
                 tile->updateName();
@@ -227,7 +227,7 @@ void TilePlayback::handlePlaybackOperation(int op, int seconds, QDate date, QTim
             return;
         }
         if (op == 128 && displayedSpeed == DSPEED_STOPPED) {
-            tile->streamCtl->dvrStream->advanceFrames(playbackContext, 1);
+            tile->streamCtl->stream()->advanceFrames(playbackContext, 1);
             return;
         }
         int speed = SPEED_UNCHANGED;
@@ -262,7 +262,7 @@ void TilePlayback::handlePlaybackOperation(int op, int seconds, QDate date, QTim
         default:
             return;
         }
-        if (tile->streamCtl->dvrStream->changePlayback(playbackContext, static_cast<ePlaybackSpeedType>(speed), timeArg,
+        if (tile->streamCtl->stream()->changePlayback(playbackContext, static_cast<ePlaybackSpeedType>(speed), timeArg,
                                       static_cast<eTimeSeekType>(seek)) == 0) {
             tile->tileState = TILE_STATE_PLAYBACK;
             displayedSpeed = code;
@@ -311,7 +311,7 @@ void TilePlayback::handlePlaybackOperation(int op, int seconds, QDate date, QTim
 
 void TilePlayback::playbackStreamContextReady(eErrorType err, QString tileID)
 {
-    if (!tile->streamCtl->dvrStream || !contextPending || tileID != tile->tileId.toString())
+    if (!tile->streamCtl->stream() || !contextPending || tileID != tile->tileId.toString())
         return;
     contextPending = false;
     if (err != ERR_NONE) {
@@ -324,7 +324,7 @@ void TilePlayback::playbackStreamContextReady(eErrorType err, QString tileID)
         tile->tileState |= TILE_STATE_PLAYBACK_ERROR;
         const QString camera = tile->getCameraName();
         if (err == ERR_PLAYBACK_CHANNEL_LIMIT) {
-            const QString address = tile->streamCtl->dvrProxy ? tile->streamCtl->dvrProxy->ipAddress : QString();
+            const QString address = tile->streamCtl->recorder() ? tile->streamCtl->recorder()->ipAddress : QString();
             TileNotices::notifyOnce(
                 tile, QStringLiteral("limit:") + address, TileWidget::tr("Playback Limit Reached"),
                 TileWidget::tr("NVR '%1' has reached the limit of the number of playback streams it can support. "
@@ -341,11 +341,11 @@ void TilePlayback::playbackStreamContextReady(eErrorType err, QString tileID)
         return;
     }
     failed = false;
-    playbackContext = tile->streamCtl->dvrStream->getPlaybackContext(tileID);
+    playbackContext = tile->streamCtl->stream()->getPlaybackContext(tileID);
     if (closeWhenReady) {
         closeWhenReady = false;
         if (playbackContext)
-            tile->streamCtl->dvrStream->closePlayback(playbackContext);
+            tile->streamCtl->stream()->closePlayback(playbackContext);
         playbackContext = nullptr;
         return;
     }
@@ -354,10 +354,10 @@ void TilePlayback::playbackStreamContextReady(eErrorType err, QString tileID)
     tile->stopAudioIfPlaying();
     if (tile->streamStarted) {
         // Already running (live before): the position poll starts here.
-        tile->streamCtl->dvrStream->getCurrentPlaybackTime(playbackContext);
+        tile->streamCtl->stream()->getCurrentPlaybackTime(playbackContext);
         startTimer();
     } else {
-        tile->startStream();
+        tile->streamControl()->startStream();
     }
 }
 
@@ -375,7 +375,7 @@ void TilePlayback::continueFromSource()
         code = DSPEED_NORMAL;
         speed = SPEED_1X;
     }
-    const int result = tile->streamCtl->dvrStream->goPlayback(speed, timeMsec, SEEK_ABSOLUTE, tile->tileId.toString());
+    const int result = tile->streamCtl->stream()->goPlayback(speed, timeMsec, SEEK_ABSOLUTE, tile->tileId.toString());
     if (result == ERR_NO_PLAYBACK_PERMISSION)
         denyPlayback();
     if (result == 0) {
@@ -404,12 +404,12 @@ void TilePlayback::startAtPlaybackTime()
             tile->tileState = TILE_STATE_LIVE | (tile->tileState & TILE_STATE_CAMERA_OFFLINE);
             displayedSpeed = DSPEED_NORMAL;
             tile->updateName();
-            tile->startStream();
+            tile->streamControl()->startStream();
             return;
         }
         const QDateTime dayStart(date, QTime(0, 0));
-        if (tile->streamCtl->dvrStream)
-            tile->streamCtl->dvrStream->getActivityGraphData(
+        if (tile->streamCtl->stream())
+            tile->streamCtl->stream()->getActivityGraphData(
                 tile->cameraNumber, convertLocalToDVREpochTime(dayStart.toMSecsSinceEpoch()) / 1000, 86400, 7200);
     }
     tile->tileState = TILE_STATE_PLAYBACK;
@@ -419,12 +419,12 @@ void TilePlayback::startAtPlaybackTime()
 
 void TilePlayback::showLive()
 {
-    if ((tile->tileState & TILE_STATE_PLAYBACK) && playbackContext && tile->streamCtl->dvrStream) {
+    if ((tile->tileState & TILE_STATE_PLAYBACK) && playbackContext && tile->streamCtl->stream()) {
         tile->stopAudioIfPlaying();
-        tile->streamCtl->dvrStream->closePlayback(playbackContext);
+        tile->streamCtl->stream()->closePlayback(playbackContext);
         playbackContext = nullptr;
         askedSpeed = SPEED_UNCHANGED;
-        tile->streamCtl->dvrStream->goLive();
+        tile->streamCtl->stream()->goLive();
         tile->tileState = TILE_STATE_LIVE;
         displayedSpeed = DSPEED_NORMAL;
         tile->updateName();
@@ -436,16 +436,16 @@ void TilePlayback::showLive()
 
 void TilePlayback::closePlaybackContext()
 {
-    if (playbackContext && tile->streamCtl->dvrStream) {
+    if (playbackContext && tile->streamCtl->stream()) {
         tile->stopAudioIfPlaying();
-        tile->streamCtl->dvrStream->closePlayback(playbackContext);
+        tile->streamCtl->stream()->closePlayback(playbackContext);
         playbackContext = nullptr;
     }
 }
 
 bool TilePlayback::playbackPositionInfoAvailable()
 {
-    return tile->streamCtl->dvrStream && tile->streamCtl->dvrStream->playbackPositionInfoAvailable();
+    return tile->streamCtl->stream() && tile->streamCtl->stream()->playbackPositionInfoAvailable();
 }
 
 qint64 TilePlayback::convertLocalToDVREpochTime(qint64 msec)
@@ -453,31 +453,31 @@ qint64 TilePlayback::convertLocalToDVREpochTime(qint64 msec)
     // The offset of the date asked for, not of today: a jump across a
     // daylight-saving change lands on the wall-clock time the user picked.
     const int localOffset = QDateTime::fromMSecsSinceEpoch(msec).offsetFromUtc();
-    const int dvrOffset = tile->streamCtl->dvrProxy ? tile->streamCtl->dvrProxy->getOffset() : 0;
+    const int dvrOffset = tile->streamCtl->recorder() ? tile->streamCtl->recorder()->getOffset() : 0;
     return msec + qint64(localOffset) * 1000 - qint64(dvrOffset) * 1000;
 }
 
 void TilePlayback::updatePlaybackTime()
 {
-    if (tile->streamCtl->dvrStream && playbackContext)
-        tile->streamCtl->dvrStream->getCurrentPlaybackTime(playbackContext);
+    if (tile->streamCtl->stream() && playbackContext)
+        tile->streamCtl->stream()->getCurrentPlaybackTime(playbackContext);
 }
 
 void TilePlayback::positionReceived(qlonglong ms)
 {
-    if (!tile->streamCtl->dvrProxy)
+    if (!tile->streamCtl->recorder())
         return;
-    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, tile->streamCtl->dvrProxy->getOffset());
+    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, tile->streamCtl->recorder()->getOffset());
     const QDate d = t.date();
     const QTime tm = t.time();
-    emit playbackTimeUpdated(tile->streamCtl->cameraKey, tile->tileNumber, d.year(), d.month(), d.day(), tm.hour(),
+    emit playbackTimeUpdated(tile->streamCtl->key(), tile->tileNumber, d.year(), d.month(), d.day(), tm.hour(),
                              tm.minute(), tm.second());
 }
 
 bool TilePlayback::getActivityGraphData(int samples, QDateTime start)
 {
-    if (tile->streamCtl->dvrStream)
-        tile->streamCtl->dvrStream->getActivityGraphData(
+    if (tile->streamCtl->stream())
+        tile->streamCtl->stream()->getActivityGraphData(
             tile->cameraNumber, convertLocalToDVREpochTime(start.toMSecsSinceEpoch()) / 1000, 86400, samples);
     return true;
 }
@@ -486,16 +486,39 @@ void TilePlayback::activityDataReceived(ZeloFrame data, QDateTime dateTime)
 {
     const QDate d = dateTime.date();
     const QTime t = dateTime.time();
-    emit sendingActivityData(tile->streamCtl->cameraKey, d.year(), d.month(), d.day(), t.hour(), t.minute(),
+    emit sendingActivityData(tile->streamCtl->key(), d.year(), d.month(), d.day(), t.hour(), t.minute(),
                              t.second(), data);
+}
+
+void TilePlayback::continueFrom(TileWidget* source)
+{
+    continueFromSourcePending = true;
+    sourceTile = source;
+}
+
+bool TilePlayback::startOnFreshStream()
+{
+    if (continueFromSourcePending)
+        continueFromSource();
+    else if (startPending)
+        startAtPlaybackTime();
+    else
+        return false;
+    return true;
+}
+
+void TilePlayback::positionSavedFor(const QString& tileID)
+{
+    if (tileID == tile->tileId.toString())
+        emit positionSaved();
 }
 
 void TilePlayback::getTilePlaybackParameters(int* key, ePlaybackSpeedType* speed, eTimeSeekType* seekType,
                                            qint64* timeMsec, int* code)
 {
     if (key)
-        *key = tile->streamCtl->cameraKey;
-    const bool usable = (tile->tileState & TILE_STATE_PLAYBACK) && !tile->streamCtl->isRemoved &&
+        *key = tile->streamCtl->key();
+    const bool usable = (tile->tileState & TILE_STATE_PLAYBACK) && !tile->streamCtl->cameraRemoved() &&
                         !tile->streamCtl->isWaitingForLogin() && !tile->isInterrupted && playbackContext;
     if (speed)
         *speed = usable ? static_cast<ePlaybackSpeedType>(int(playbackContext->speed)) : SPEED_UNCHANGED;
@@ -510,13 +533,13 @@ void TilePlayback::getTilePlaybackParameters(int* key, ePlaybackSpeedType* speed
 void TilePlayback::setTilePlaybackParameters(int, ePlaybackSpeedType speed, eTimeSeekType seekType, qint64 timeMsec,
                                            int code)
 {
-    if (tile->streamCtl->dvrStream && playbackContext) {
+    if (tile->streamCtl->stream() && playbackContext) {
         displayedSpeed = code != 0 ? code : DSPEED_NORMAL;
         tile->tileState = TILE_STATE_PLAYBACK;
-        tile->streamCtl->dvrStream->goPlayback(playbackContext, code != 0 ? speed : SPEED_1X, seekType, timeMsec);
+        tile->streamCtl->stream()->goPlayback(playbackContext, code != 0 ? speed : SPEED_1X, seekType, timeMsec);
         tile->stopAudioIfPlaying();
     }
-    if (tile->streamCtl->dvrStream)
+    if (tile->streamCtl->stream())
         tile->updateName();
 }
 

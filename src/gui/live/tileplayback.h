@@ -51,6 +51,22 @@ public:
     // The tile starts at `start` once its stream is set up.
     void startWhenReady(const QDateTime& start);
 
+    // What the tile's stream control asks of it.
+    // Drops the context pointer (the stream closed or never had it).
+    void forgetContext() { playbackContext = nullptr; }
+    // The stream was given back before the recorder answered the context.
+    void dropPendingContext() { contextPending = false; }
+    // Once the stream is set up, the tile goes on from `source`'s position.
+    void continueFrom(TileWidget* source);
+    void cancelContinueFromSource() { continueFromSourcePending = false; }
+    // On a fresh stream: goes on from the source or starts at the asked
+    // time; false when neither is pending (the stream starts live).
+    bool startOnFreshStream();
+    void setOfflineInPlayback(bool offline) { offlineInPlayback = offline; }
+    void startTimer();
+    void stopTimer();
+    void denyPlayback();
+
     void setToolContainer(ToolContainerWidget* tool);
     void handlePlaybackOperation(int op, int seconds, QDate date, QTime time, bool activity);
     void closePlaybackContext();
@@ -80,6 +96,8 @@ public slots:
     void playbackStreamContextReady(eErrorType err, QString tileID);
     void positionReceived(qlonglong curPlayTimeMsec);
     void activityDataReceived(ZeloFrame data, QDateTime dateTime);
+    // The stream saved the position of the playback of `tileID`.
+    void positionSavedFor(const QString& tileID);
 
 signals:
     // The day's activity samples, from the given start (the recorder's wall clock).
@@ -87,17 +105,15 @@ signals:
                              int startSecond, ZeloFrame activityData);
     // The playback position, polled while the tile plays back.
     void playbackTimeUpdated(int camnum, int tilenum, int year, int month, int day, int hour, int minute, int second);
+    // The recorder paused this tile's playback after a stop and saved its
+    // position: playbackPositionInfoAvailable() now answers.
+    void positionSaved();
 
 private:
-    friend class TileStreamControl;
-    friend class TileWidget;
     int requestContext(ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec, ZeloEnum::eTimeSeekType seekType,
                        int code);
-    void denyPlayback();
     void continueFromSource();
     void startAtPlaybackTime();
-    void startTimer();
-    void stopTimer();
 
     TileWidget* tile;
     ZeloStreamContextBase* playbackContext = nullptr;

@@ -6,6 +6,7 @@
 #include "common/prompter.h"
 #include "live/ptzdialog.h"
 #include "live/ptztool.h"
+#include "live/tilestreamcontrol.h"
 #include "live/tilewidget.h"
 #include "recorders/dvrproxy.h"
 #include "recorders/dvrstream.h"
@@ -61,7 +62,7 @@ TilePtz::TilePtz(TileWidget* tile, QString tileId) : QObject(tile), tile(tile), 
 
 bool TilePtz::ready() const
 {
-    return tile->proxy() && tile->proxy()->ready;
+    return tile->streamControl()->recorder() && tile->streamControl()->recorder()->ready;
 }
 
 PTZDialog* TilePtz::createDialog(bool eptz)
@@ -98,11 +99,11 @@ void TilePtz::show(bool eptz)
     }
     createDialog(eptz);
     connect(ptzDialog.data(), &PTZDialog::handlePTZ, this, &TilePtz::handle);
-    DvrProxy* proxy = tile->proxy();
+    DvrProxy* proxy = tile->streamControl()->recorder();
     const int camera = tile->getCameraNumber();
     if (eptz) {
-        if (tile->stream())
-            tile->stream()->enableEPTZ(true);
+        if (tile->streamControl()->stream())
+            tile->streamControl()->stream()->enableEPTZ(true);
     } else {
         PTZTool* tool = ptzDialog->ptzTool;
         tool->enableHomeButton(proxy && proxy->cameraSupportsPreset(camera));
@@ -117,7 +118,7 @@ void TilePtz::show(bool eptz)
 
 void TilePtz::handle(int op, int arg, int cntl, bool eptz)
 {
-    DvrStream* stream = tile->stream();
+    DvrStream* stream = tile->streamControl()->stream();
     const int camera = tile->getCameraNumber();
     const ePTZCmdOpCntrl control = cntl == 2 ? PTZ_OP_STOP : PTZ_OP_START;
     if (op == PTZDLG_TYPE_PAN_TILT && arg == PTZDLG_KEY_HOME) {
@@ -150,10 +151,10 @@ void TilePtz::handle(int op, int arg, int cntl, bool eptz)
             if (value < 1 || value > 255 || !ready())
                 return;
             homePreset = value;
-            tile->proxy()->executePTZCommand(tile->getCameraNumber(), PTZ_DIR_PRESET, PTZ_OP_START, value);
+            tile->streamControl()->recorder()->executePTZCommand(tile->getCameraNumber(), PTZ_DIR_PRESET, PTZ_OP_START, value);
         } else {
             if (homePreset >= 1 && ready())
-                tile->proxy()->executePTZCommand(camera, PTZ_DIR_PRESET, PTZ_OP_STOP, homePreset);
+                tile->streamControl()->recorder()->executePTZCommand(camera, PTZ_DIR_PRESET, PTZ_OP_STOP, homePreset);
             homePreset = -1;
         }
         return;
@@ -165,12 +166,12 @@ void TilePtz::handle(int op, int arg, int cntl, bool eptz)
         if (eptz)
             stream->executePTZCommand(tileId, direction, control);
         else
-            tile->proxy()->executePTZCommand(camera, direction, control, -1);
+            tile->streamControl()->recorder()->executePTZCommand(camera, direction, control, -1);
         return;
     }
     if (op == PTZDLG_TYPE_DONE) {
         closeDialog();
-        if (eptz && tile->stream())
-            tile->stream()->enableEPTZ(false);
+        if (eptz && tile->streamControl()->stream())
+            tile->streamControl()->stream()->enableEPTZ(false);
     }
 }

@@ -97,6 +97,7 @@ void TileStreamControl::connectStream()
         << connect(s, &DvrStream::streamStopped, this, &TileStreamControl::streamStopped)
         << connect(s, &DvrStream::playbackContextReady, tile->playbackCtl, &TilePlayback::playbackStreamContextReady)
         << connect(s, &DvrStream::playbackTimeUpdate, tile->playbackCtl, &TilePlayback::positionReceived)
+        << connect(s, &DvrStream::playbackPositionSaved, tile->playbackCtl, &TilePlayback::positionSavedFor)
         << connect(s, &DvrStream::receivedActivityData, tile->playbackCtl, &TilePlayback::activityDataReceived);
     tile->reportDisplaySize();
 }
@@ -185,7 +186,7 @@ bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, boo
     }
     waitingForLogin = true;
     dvrStream = nullptr;
-    tile->playbackCtl->playbackContext = nullptr;
+    tile->playbackCtl->forgetContext();
     tile->streamStarted = false;
     tile->setLabel(p->deviceName + TileWidget::tr(": connecting to NVR...."));
     // The login wait: a timer of this tile, polling until the tile is shown
@@ -226,7 +227,7 @@ bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, boo
             stream->close();
         waitingForLogin = true;
         dvrStream = nullptr;
-        tile->playbackCtl->playbackContext = nullptr;
+        tile->playbackCtl->forgetContext();
         tile->streamStarted = false;
         tile->tileState = 0;
         tile->setLabel(p->deviceName + TileWidget::tr(": connecting to NVR...."));
@@ -255,7 +256,7 @@ bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, boo
         }
     } else {
         dvrStream = nullptr;
-        tile->playbackCtl->playbackContext = nullptr;
+        tile->playbackCtl->forgetContext();
         QString suffix;
         if (isRemoved)
             suffix = TileWidget::tr(" CAMERA REMOVED");
@@ -294,8 +295,7 @@ bool TileStreamControl::displayCameraInPlayback(int key, RecorderDirectory* dire
         return false;
     waitingForLogin = false;
     requestSetup(true);
-    tile->playbackCtl->continueFromSourcePending = true;
-    tile->playbackCtl->sourceTile = source;
+    tile->playbackCtl->continueFrom(source);
     return true;
 }
 
@@ -338,11 +338,7 @@ void TileStreamControl::streamReady(int camera, DvrProxy::StreamResolution res, 
     dvrStream = new DvrStream(tile, dvrProxy, tile->cameraNumber, tile->resolution());
     connectStream();
     tile->frameFormat = dvrStream->streamFormat();
-    if (tile->playbackCtl->continueFromSourcePending)
-        tile->playbackCtl->continueFromSource();
-    else if (tile->playbackCtl->startPending)
-        tile->playbackCtl->startAtPlaybackTime();
-    else
+    if (!tile->playbackCtl->startOnFreshStream())
         startStream();
 }
 
@@ -351,7 +347,7 @@ void TileStreamControl::streamSetupFailed(int camera, DvrProxy::StreamResolution
     if (camera != tile->cameraNumber || res != tile->resolution() || !setupPending || whichStream != requestId)
         return;
     setupPending = false;
-    tile->playbackCtl->continueFromSourcePending = false;
+    tile->playbackCtl->cancelContinueFromSource();
     tile->tileState = 0;
     // A failed state instead of connecting for ever; the camera's next
     // status report (or the recorder coming back) asks again.
@@ -374,8 +370,8 @@ bool TileStreamControl::startStream()
     if (dvrProxy && dvrProxy->isCameraSupportAudio(tile->cameraNumber, highResolution))
         tile->showAudioIcon(true);
     if (tile->tileState & TILE_STATE_PLAYBACK) {
-        if (tile->playbackCtl->playbackContext)
-            dvrStream->getCurrentPlaybackTime(tile->playbackCtl->playbackContext);
+        if (tile->playbackCtl->context())
+            dvrStream->getCurrentPlaybackTime(tile->playbackCtl->context());
         tile->playbackCtl->startTimer();
     }
     return true;
@@ -405,9 +401,9 @@ bool TileStreamControl::closeStream()
     tile->stopAudioIfPlaying();
     if (dvrStream)
         stopStream();
-    if (tile->playbackCtl->playbackContext && dvrStream)
-        dvrStream->closePlayback(tile->playbackCtl->playbackContext);
-    tile->playbackCtl->playbackContext = nullptr;
+    if (tile->playbackCtl->context() && dvrStream)
+        dvrStream->closePlayback(tile->playbackCtl->context());
+    tile->playbackCtl->forgetContext();
     tile->streamStarted = false;
     tile->pictureShown = false;
     tile->tileState = 0;
@@ -423,7 +419,7 @@ bool TileStreamControl::closeStream()
     DvrStream* stream = dvrStream;
     dvrStream = nullptr;
     setupPending = false;
-    tile->playbackCtl->contextPending = false;
+    tile->playbackCtl->dropPendingContext();
     stream->close();
     return true;
 }
@@ -543,8 +539,8 @@ void TileStreamControl::changedCameraStatus(int dvrType, int camNum, eCameraStat
         tile->showBrokenPicture();
     if (status == CAM_STATUS_ONLINE) {
         if (tile->tileState & TILE_STATE_PLAYBACK) {
-            tile->playbackCtl->offlineInPlayback = false;
-            if (tile->playbackCtl->failed) {
+            tile->playbackCtl->setOfflineInPlayback(false);
+            if (tile->playbackCtl->lastPlaybackFailed()) {
                 tile->setNameWithSuffix(TileWidget::tr(" PLAYBACK ERROR"));
                 tile->isInterrupted = true;
                 tile->tileState |= TILE_STATE_PLAYBACK_ERROR;
@@ -558,14 +554,14 @@ void TileStreamControl::changedCameraStatus(int dvrType, int camNum, eCameraStat
             if (!setupPending && tile->ready())
                 requestSetup(false);
             isOffline = false;
-            tile->playbackCtl->offlineInPlayback = false;
+            tile->playbackCtl->setOfflineInPlayback(false);
         } else {
             tile->tileState &= ~TILE_STATE_CAMERA_OFFLINE;
             tile->updateName();
             if (tile->streamStarted && dvrProxy->isCameraSupportAudio(tile->cameraNumber, highResolution))
                 tile->showAudioIcon(true);
             isOffline = false;
-            tile->playbackCtl->offlineInPlayback = false;
+            tile->playbackCtl->setOfflineInPlayback(false);
         }
         return;
     }
@@ -581,12 +577,12 @@ void TileStreamControl::changedCameraStatus(int dvrType, int camNum, eCameraStat
             tile->showAudioIcon(false);
         tile->updateName();
     } else if (before & TILE_STATE_PLAYBACK) {
-        if (tile->playbackCtl->failed || isDvrOffline) {
+        if (tile->playbackCtl->lastPlaybackFailed() || isDvrOffline) {
             tile->setNameWithSuffix(TileWidget::tr(" PLAYBACK ERROR"));
             tile->isInterrupted = true;
             tile->tileState |= TILE_STATE_PLAYBACK_ERROR;
         } else {
-            tile->playbackCtl->offlineInPlayback = true;
+            tile->playbackCtl->setOfflineInPlayback(true);
         }
     } else if (!setupPending) {
         tile->updateName();   // a tile without a stream (failed setup) says offline too

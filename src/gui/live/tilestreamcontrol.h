@@ -42,6 +42,16 @@ public:
     void stopLoginWait();
     void disconnectProxy();
 
+    // The camera's recorder and the tile's handle on its stream (null when none).
+    DvrProxy* recorder() const { return dvrProxy; }
+    DvrStream* stream() const { return dvrStream; }
+    int key() const { return cameraKey; }
+    bool isHighResolution() const { return highResolution; }
+    bool supportsPlayback() const { return playbackSupported; }
+    bool cameraRemoved() const { return isRemoved; }
+    bool cameraOffline() const { return isOffline; }
+    // The camera went offline while the tile played back.
+    void markCameraOffline() { isOffline = true; }
     bool isSetupPending() const { return setupPending; }
     bool isWaitingForLogin() const { return waitingForLogin; }
     RecorderDirectory* directory() const { return recorders; }
@@ -66,8 +76,6 @@ private slots:
     void cameraPermissionChanged(int dvrType, int camNum, int permission);
 
 private:
-    friend class TilePlayback;
-    friend class TileWidget;
     void connectProxy();
     void connectStream();
     void disconnectStream();

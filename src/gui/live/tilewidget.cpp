@@ -148,7 +148,7 @@ TileWidget::TileWidget(QWidget* parent) : QWidget(parent), tileId(QUuid::createU
     audio = new TileAudio(this);
     connect(audio, &TileAudio::networkError, this, [this] {
         QLOG_ERROR() << "Audio network error!!!";
-        stopAudioStream(tileNumber, cameraNumber, streamCtl->highResolution, 0);
+        stopAudioStream(tileNumber, cameraNumber, streamCtl->isHighResolution(), 0);
     });
 
     loadingMovie = new QMovie(QStringLiteral(":/loading.gif"));
@@ -162,11 +162,11 @@ TileWidget::~TileWidget()
     streamCtl->stopLoginWait();
     ptz->finish();
     if (audio->isPlaying())
-        stopAudioStream(tileNumber, cameraNumber, streamCtl->highResolution, 0);
+        stopAudioStream(tileNumber, cameraNumber, streamCtl->isHighResolution(), 0);
     // Every occupied tile gives its stream back, started or not, and a
     // setup still unanswered is closed on the recorder.
     if (isOccupied())
-        closeStream();
+        streamCtl->closeStream();
     streamCtl->disconnectProxy();
     delete loadingMovie;
 }
@@ -206,12 +206,12 @@ QString TileWidget::tileMimeType()
 
 bool TileWidget::ready() const
 {
-    return streamCtl->dvrProxy && streamCtl->dvrProxy->ready;
+    return streamCtl->recorder() && streamCtl->recorder()->ready;
 }
 
 bool TileWidget::isConnected() const
 {
-    return ready() && !streamCtl->isOffline && !streamCtl->isRemoved;
+    return ready() && !streamCtl->cameraOffline() && !streamCtl->cameraRemoved();
 }
 
 bool TileWidget::isLive() const
@@ -224,49 +224,19 @@ bool TileWidget::isVideoDisplayed() const
     return isOccupied() && isConnected() && streamStarted;
 }
 
-int TileWidget::getCameraKey() const
-{
-    return streamCtl->cameraKey;
-}
-
-bool TileWidget::hasStream() const
-{
-    return streamCtl->dvrStream != nullptr;
-}
-
-DvrProxy* TileWidget::proxy() const
-{
-    return streamCtl->dvrProxy;
-}
-
-DvrStream* TileWidget::stream() const
-{
-    return streamCtl->dvrStream;
-}
-
-bool TileWidget::playbackIsSupported() const
-{
-    return streamCtl->playbackSupported;
-}
-
-bool TileWidget::isAudioPlaying() const
-{
-    return audio->isPlaying();
-}
-
 bool TileWidget::streamUnderConstruction() const
 {
-    return streamCtl->setupPending || playbackCtl->contextPending;
+    return streamCtl->isSetupPending() || playbackCtl->isContextPending();
 }
 
 bool TileWidget::streamUnderConstruction(DvrProxy* p) const
 {
-    return p && p == streamCtl->dvrProxy && (streamCtl->setupPending || playbackCtl->contextPending);
+    return p && p == streamCtl->recorder() && (streamCtl->isSetupPending() || playbackCtl->isContextPending());
 }
 
 bool TileWidget::isCameraOnline() const
 {
-    return streamCtl->dvrProxy && isOccupied() && streamCtl->dvrProxy->cameraStatus(cameraNumber) == CAM_STATUS_ONLINE;
+    return streamCtl->recorder() && isOccupied() && streamCtl->recorder()->cameraStatus(cameraNumber) == CAM_STATUS_ONLINE;
 }
 
 QPixmap TileWidget::getPixmap() const
@@ -280,7 +250,7 @@ QPixmap TileWidget::getPixmap() const
 
 QString TileWidget::getCameraName() const
 {
-    return streamCtl->dvrProxy ? streamCtl->dvrProxy->cameraName(cameraNumber) : QString();
+    return streamCtl->recorder() ? streamCtl->recorder()->cameraName(cameraNumber) : QString();
 }
 
 QString TileWidget::cameraNameText() const
@@ -290,9 +260,9 @@ QString TileWidget::cameraNameText() const
 
 QString TileWidget::getTileName() const
 {
-    if (!streamCtl->dvrProxy)
+    if (!streamCtl->recorder())
         return QString();
-    return streamCtl->dvrProxy->deviceName + QLatin1Char('_') + getCameraName();
+    return streamCtl->recorder()->deviceName + QLatin1Char('_') + getCameraName();
 }
 
 QString TileWidget::nameText() const
@@ -302,7 +272,7 @@ QString TileWidget::nameText() const
 
 DvrProxy::StreamResolution TileWidget::resolution() const
 {
-    return streamCtl->highResolution ? DvrProxy::STREAM_RES_HIGH : DvrProxy::STREAM_RES_LOW;
+    return streamCtl->isHighResolution() ? DvrProxy::STREAM_RES_HIGH : DvrProxy::STREAM_RES_LOW;
 }
 
 // --- presentation --------------------------------------------------------------
@@ -331,14 +301,14 @@ void TileWidget::setLabel(QString text)
 
 void TileWidget::setNameWithSuffix(const QString& suffix)
 {
-    if (!streamCtl->dvrProxy)
+    if (!streamCtl->recorder())
         return;
-    setLabel(streamCtl->dvrProxy->deviceName + QStringLiteral(": ") + getCameraName() + suffix);
+    setLabel(streamCtl->recorder()->deviceName + QStringLiteral(": ") + getCameraName() + suffix);
 }
 
 void TileWidget::updateName()
 {
-    if (!streamCtl->dvrProxy)
+    if (!streamCtl->recorder())
         return;
     setNameWithSuffix(getModeString());
 }
@@ -352,14 +322,14 @@ QString TileWidget::getModeString() const
     if ((tileState & 9) == 1)
         return tr(" (LIVE)");
     if (tileState & TILE_STATE_PLAYBACK) {
-        switch (playbackCtl->displayedSpeed) {
+        switch (playbackCtl->getDisplayedSpeed()) {
         case DSPEED_STOPPED: return tr(" (STOP)");
         case DSPEED_NORMAL: return tr(" (PLAY)");
         case DSPEED_HALF: return tr(" (1/2)");
         case DSPEED_QUARTER: return tr(" (1/4)");
         case DSPEED_EIGHTH: return tr(" (1/8)");
         case DSPEED_SIXTEENTH: return tr(" (1/16)");
-        default: return tr(" (%1)").arg(playbackCtl->displayedSpeed);
+        default: return tr(" (%1)").arg(playbackCtl->getDisplayedSpeed());
         }
     }
     if (tileState & TILE_STATE_CAMERA_OFFLINE)
@@ -443,8 +413,8 @@ void TileWidget::showLoading()
 
 void TileWidget::receiveFrame(ZeloFrame frame)
 {
-    if (streamCtl->dvrStream && frame.d->layout != ZeloFrameData::LAYOUT_RGB32)
-        frameFormat = streamCtl->dvrStream->streamFormat();
+    if (streamCtl->stream() && frame.d->layout != ZeloFrameData::LAYOUT_RGB32)
+        frameFormat = streamCtl->stream()->streamFormat();
     updateImage(frame, frameFormat);
 }
 
@@ -454,7 +424,7 @@ bool TileWidget::updateImage(ZeloFrame frame, const QString& format)
         pictureShown = true;
         loadingMovie->stop();
     }
-    if (!isOccupied() || streamCtl->isRemoved || streamCtl->isOffline)
+    if (!isOccupied() || streamCtl->cameraRemoved() || streamCtl->cameraOffline())
         return false;
     QImage image;
     if (frame.d->layout == ZeloFrameData::LAYOUT_RGB32)
@@ -472,57 +442,14 @@ bool TileWidget::updateImage(ZeloFrame frame, const QString& format)
 
 void TileWidget::reportDisplaySize()
 {
-    if (streamCtl->dvrStream)
-        streamCtl->dvrStream->setDisplaySize(imageLabel->contentsRect().size());
+    if (streamCtl->stream())
+        streamCtl->stream()->setDisplaySize(imageLabel->contentsRect().size());
 }
 
 void TileWidget::clearInternalState()
 {
     streamCtl->resetMembers();
     loadingMovie->stop();
-}
-
-// --- stream (the controller does the work) -----------------------------------------------
-
-bool TileWidget::displayCamera(int key, RecorderDirectory* directory, bool highRes, bool forPlayback)
-{
-    return streamCtl->displayCamera(key, directory, highRes, forPlayback);
-}
-
-bool TileWidget::displayCamera(int key, RecorderDirectory* directory, bool highRes, DvrStream* stream,
-                               int stateBits)
-{
-    return streamCtl->displayCamera(key, directory, highRes, stream, stateBits);
-}
-
-bool TileWidget::displayCameraInPlayback(int key, RecorderDirectory* directory, bool highRes, TileWidget* source)
-{
-    return streamCtl->displayCameraInPlayback(key, directory, highRes, source);
-}
-
-DvrStream* TileWidget::detachStream()
-{
-    return streamCtl->detachStream();
-}
-
-bool TileWidget::startStream()
-{
-    return streamCtl->startStream();
-}
-
-bool TileWidget::stopStream()
-{
-    return streamCtl->stopStream();
-}
-
-bool TileWidget::closeStream()
-{
-    return streamCtl->closeStream();
-}
-
-void TileWidget::clearDisplay()
-{
-    streamCtl->clearDisplay();
 }
 
 // --- audio -------------------------------------------------------------------------------
@@ -533,24 +460,24 @@ void TileWidget::audioButtonClicked()
         if (owner)
             owner->stopTileAudio(tileNumber, cameraNumber);
         else
-            stopAudioStream(tileNumber, cameraNumber, streamCtl->highResolution, 0);
+            stopAudioStream(tileNumber, cameraNumber, streamCtl->isHighResolution(), 0);
     } else {
         if (owner)
             owner->startTileAudio(tileNumber, cameraNumber);
         else
-            startAudioStream(tileNumber, cameraNumber, streamCtl->highResolution, 0);
+            startAudioStream(tileNumber, cameraNumber, streamCtl->isHighResolution(), 0);
     }
 }
 
 void TileWidget::startAudioStream(int tn, int cn, bool highRes, int)
 {
-    if (tn != tileNumber || cn != cameraNumber || !streamCtl->dvrProxy ||
+    if (tn != tileNumber || cn != cameraNumber || !streamCtl->recorder() ||
         !(tileState & (TILE_STATE_LIVE | TILE_STATE_PLAYBACK)))
         return;
     if (audio->isPlaying())
         return;
-    ZeloStreamContextBase* playback = (tileState & TILE_STATE_PLAYBACK) ? playbackCtl->playbackContext : nullptr;
-    if (!audio->start(streamCtl->dvrProxy, playback, tileState & TILE_STATE_LIVE, cameraNumber, highRes)) {
+    ZeloStreamContextBase* playback = (tileState & TILE_STATE_PLAYBACK) ? playbackCtl->context() : nullptr;
+    if (!audio->start(streamCtl->recorder(), playback, tileState & TILE_STATE_LIVE, cameraNumber, highRes)) {
         setTileStatusTip(tr("No audio output device: the video goes on without sound."));
         TileNotices::notifyOnce(this, QStringLiteral("no-audio-device"), tr("Audio"),
                                 tr("No audio output device is available. The video goes on without sound."), QString(),
@@ -565,7 +492,7 @@ void TileWidget::stopAudioStream(int tn, int cn, bool highRes, int)
 {
     if (!audio->isPlaying() || tn != tileNumber || cn != cameraNumber)
         return;
-    audio->stop(streamCtl->dvrProxy, (tileState & TILE_STATE_PLAYBACK) ? playbackCtl->playbackContext : nullptr,
+    audio->stop(streamCtl->recorder(), (tileState & TILE_STATE_PLAYBACK) ? playbackCtl->context() : nullptr,
                 cameraNumber, highRes);
     nameBar->setAudioPlaying(false);
     emit tileStoppedPlayingAudio();
@@ -574,7 +501,7 @@ void TileWidget::stopAudioStream(int tn, int cn, bool highRes, int)
 void TileWidget::stopAudioIfPlaying()
 {
     if (audio->isPlaying())
-        stopAudioStream(tileNumber, cameraNumber, streamCtl->highResolution, 0);
+        stopAudioStream(tileNumber, cameraNumber, streamCtl->isHighResolution(), 0);
 }
 
 // --- PTZ ---------------------------------------------------------------------------------
@@ -602,7 +529,7 @@ void TileWidget::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     if (fullscreenTile) {
-        if (streamCtl->setupPending || playbackCtl->contextPending)
+        if (streamCtl->isSetupPending() || playbackCtl->isContextPending())
             return;
         if (event->button() != Qt::RightButton || !ready()) {
             emit clicked();
@@ -617,10 +544,10 @@ void TileWidget::mousePressEvent(QMouseEvent* event)
         if (event->button() != Qt::RightButton || !ready())
             return;
     }
-    const bool audio = streamCtl->dvrProxy->isCameraSupportAudio(cameraNumber, streamCtl->highResolution);
-    const int cntl = streamCtl->dvrProxy->cameraSupportsPTZ(cameraNumber) && (tileState & TILE_STATE_LIVE) ? 1 : 0;
-    if (!streamCtl->setupPending && !playbackCtl->contextPending && !isInterrupted && !streamCtl->waitingForLogin &&
-        !streamCtl->isRemoved && !streamCtl->isOffline)
+    const bool audio = streamCtl->recorder()->isCameraSupportAudio(cameraNumber, streamCtl->isHighResolution());
+    const int cntl = streamCtl->recorder()->cameraSupportsPTZ(cameraNumber) && (tileState & TILE_STATE_LIVE) ? 1 : 0;
+    if (!streamCtl->isSetupPending() && !playbackCtl->isContextPending() && !isInterrupted && !streamCtl->isWaitingForLogin() &&
+        !streamCtl->cameraRemoved() && !streamCtl->cameraOffline())
         emit rightClickSignal(tileNumber, cameraNumber, cntl, audio, false);
 }
 
@@ -630,11 +557,11 @@ void TileWidget::mouseDoubleClickEvent(QMouseEvent* event)
     if (fullscreenTile || event->button() != Qt::LeftButton)
         return;
     toggleSelection();
-    if (streamCtl->setupPending || playbackCtl->contextPending || isInterrupted || streamCtl->waitingForLogin ||
-        streamCtl->isRemoved || streamCtl->isOffline || !isOccupied() || !ready())
+    if (streamCtl->isSetupPending() || playbackCtl->isContextPending() || isInterrupted || streamCtl->isWaitingForLogin() ||
+        streamCtl->cameraRemoved() || streamCtl->cameraOffline() || !isOccupied() || !ready())
         return;
     if (tileState & TILE_STATE_PLAYBACK)
-        emit tileFullScreenSignal(tileNumber, streamCtl->cameraKey);
+        emit tileFullScreenSignal(tileNumber, streamCtl->key());
     else if (owner)
         owner->showTileFullscreen(tileNumber);   // may run a nested loop: nothing after it
 }
@@ -667,12 +594,12 @@ void TileWidget::performDrag()
     const Qt::DropAction action = Prompter::instance().drag(drag, Qt::MoveAction);
     if (!self || action != Qt::IgnoreAction)
         return;
-    if (!isOccupied() || streamCtl->setupPending || playbackCtl->contextPending)
+    if (!isOccupied() || streamCtl->isSetupPending() || playbackCtl->isContextPending())
         return;
     if (owner && owner->isPlaybackGrid()) {
         emit dropOutsideATile(tileNumber);
     } else {
-        clearDisplay();
+        streamCtl->clearDisplay();
         LiveOptions::markSessionModified();
     }
 }
@@ -686,7 +613,7 @@ bool TileWidget::acceptsDrag(const QDropEvent* event) const
         const TileWidget* from = qobject_cast<const TileWidget*>(source);
         return from && owner && from->owner == owner;
     }
-    RecorderDirectory* directory = owner ? owner->tileRecorders() : streamCtl->recorders;
+    RecorderDirectory* directory = owner ? owner->tileRecorders() : streamCtl->directory();
     if (!directory || !source)
         return false;
     return directory->isDeviceTree(source);
@@ -732,7 +659,7 @@ void TileWidget::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     tileVisible = true;
     if (isOccupied())
-        startStream();
+        streamCtl->startStream();
 }
 
 void TileWidget::hideEvent(QHideEvent* event)
@@ -740,5 +667,5 @@ void TileWidget::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     tileVisible = false;
     if (isOccupied() && streamStarted)
-        stopStream();
+        streamCtl->stopStream();
 }

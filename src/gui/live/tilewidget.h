@@ -68,10 +68,8 @@ public:
     int heightForWidth(int w) const override;
 
     // --- assignment and stream (live) ---------------------------------------
-    bool displayCamera(int cameraKey, RecorderDirectory* recorders, bool highRes, bool forPlayback);
-    bool displayCamera(int cameraKey, RecorderDirectory* recorders, bool highRes, DvrStream* stream, int stateBits);
-    bool displayCameraInPlayback(int cameraKey, RecorderDirectory* recorders, bool highRes, TileWidget* source);
-    DvrStream* detachStream();
+    // The recorder side: camera assignment, stream start, stop and release.
+    TileStreamControl* streamControl() const { return streamCtl; }
     void clearInternalState();
 
     // --- queries ---------------------------------------------------------------
@@ -87,16 +85,11 @@ public:
     QPixmap getPixmap() const;
     QString getCameraName() const;
     QString getTileName() const;
-    int getCameraKey() const;
     int getCameraNumber() const { return cameraNumber; }
     int getTileState() const { return tileState; }
     QString nameText() const;
     bool isPictureShown() const { return pictureShown; }
     bool isStreamStarted() const { return streamStarted; }
-    bool isAudioPlaying() const;
-    bool hasStream() const;
-    DvrProxy* proxy() const;
-    DvrStream* stream() const;
     // Where the picture is drawn, in tile coordinates.
     QRect pictureArea() const;
     // Frames accepted for display, and pictures painted, since construction.
@@ -119,7 +112,6 @@ public:
 
     // --- playback ---------------------------------------------------------------
     TilePlayback* playback() const { return playbackCtl; }
-    bool playbackIsSupported() const;
 
     // --- audio and PTZ ----------------------------------------------------------
     void startAudioStream(int tileNumber, int cameraNumber, bool highRes, int);
@@ -146,10 +138,6 @@ signals:
     void tileFullScreenSignal(int tilenum, int camnum);
 
 public slots:
-    void clearDisplay();
-    bool startStream();
-    bool stopStream();
-    bool closeStream();
     void receiveFrame(ZeloFrame frame);
     void audioButtonClicked();
     void showPTZ(int tilenum, int camnum, bool eptz);

@@ -25,6 +25,7 @@
 #include "common/encipheredgroup.h"
 #include "common/sessionentries.h"
 #include "common/simplecrypt.h"
+#include "live/tilestreamcontrol.h"
 #include "live/tilewidget.h"
 #include "live/toolcontainerwidget.h"
 
@@ -435,7 +436,7 @@ void VideoDisplayWidget::tourAll()
     window->setWindowTitle(tr("Sequence: 1 of 1"));
 
     if (total == 1) {
-        window->windowTile->displayCamera(cameras.first(), treeManager, true, false);
+        window->windowTile->streamControl()->displayCamera(cameras.first(), treeManager, true, false);
     } else {
         FullscreenWidget::Sequence sequence;
         sequence.manager = treeManager;
@@ -455,7 +456,7 @@ void VideoDisplayWidget::tourAll()
     auto finish = [this, guard, layout] {
         if (!guard || guard != sequenceWindow)
             return;
-        guard->windowTile->clearDisplay();
+        guard->windowTile->streamControl()->clearDisplay();
         guard->hide();
         guard->deleteLater();
         if (layout)
@@ -498,9 +499,9 @@ void VideoDisplayWidget::stopVideoDisplay(bool stop)
     if (sequenceOpen && sequenceWindow) {
         sequenceSuspended = stop;
         if (stop)
-            sequenceWindow->windowTile->stopStream();
+            sequenceWindow->windowTile->streamControl()->stopStream();
         else
-            sequenceWindow->windowTile->startStream();
+            sequenceWindow->windowTile->streamControl()->startStream();
         return;
     }
     if (Layout* layout = currentLayout())
@@ -667,7 +668,7 @@ bool VideoDisplayWidget::restoreFromSettings(QSettings& settings, SimpleCrypt* c
         const bool highRes = layout->getDimension() < 3;
         for (int i = 0; i < cameras.size() && i < layout->getTileCount(); ++i) {
             if (cameras[i] != -1)
-                layout->getTileWidget(i)->displayCamera(cameras[i], treeManager, highRes, false);
+                layout->getTileWidget(i)->streamControl()->displayCamera(cameras[i], treeManager, highRes, false);
         }
         if (!(k == 0 && entry.current))
             layout->stopAllStreams();

@@ -45,6 +45,7 @@ void DvrStream::connectRelays()
            << connect(stream, &ZeloStreamBase::streamStopped, this, &DvrStream::slotSS)
            << connect(stream, &ZeloStreamBase::playbackStreamContextReady, this, &DvrStream::playbackContextReady)
            << connect(stream, &ZeloStreamBase::playbackTimeUpdate, this, &DvrStream::playbackTimeUpdate)
+           << connect(stream, &ZeloStreamBase::playbackStreamPaused, this, &DvrStream::playbackPositionSaved)
            << connect(stream, &ZeloStreamBase::receivedActivityData, this, &DvrStream::receivedActivityData);
     // The stream hands out audio as a pointer into its own buffer: copy it on
     // the emitting thread and pass the copy on. The handle may be gone by the

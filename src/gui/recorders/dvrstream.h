@@ -89,6 +89,9 @@ signals:
     void streamStopped();
     void playbackContextReady(eErrorType err, QString tileID);
     void playbackTimeUpdate(qlonglong curPlayTimeMsec);
+    // The recorder paused the playback of `tileID` after a stop and its
+    // position is saved (playbackPositionInfoAvailable()).
+    void playbackPositionSaved(QString tileID);
     void receivedActivityData(ZeloFrame data, QDateTime dateTime);
 
 private slots:

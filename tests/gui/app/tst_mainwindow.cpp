@@ -33,6 +33,7 @@
 #include "app/sessionpassworddialog.h"
 #include "playback/playbackwidget.h"
 #include "common/simplecrypt.h"
+#include "live/tilestreamcontrol.h"
 #include "live/tilewidget.h"
 #include "live/videodisplaywidget.h"
 
@@ -145,12 +146,12 @@ private:
         m->populateWidget("127.0.0.1", "9002", "user", "p%20w", " two  words ", 2000);
         VideoDisplayWidget* v = w.centralPane()->liveView();
         Layout* a = v->createNewTabForCountWithTitle(4, "Front Door", 0, 0);
-        a->getTileWidget(0)->displayCamera(1001, m, true, false);
-        a->getTileWidget(3)->displayCamera(2004, m, true, false);
+        a->getTileWidget(0)->streamControl()->displayCamera(1001, m, true, false);
+        a->getTileWidget(3)->streamControl()->displayCamera(2004, m, true, false);
         v->createNewTabForCountWithTitle(1, "", 2, 1);   // behind the fixed tab, empty title
         v->setTabText(2, QString());
         Layout* c = v->createNewTabForCountWithTitle(9, "Create New Layout", 3, 0);
-        c->getTileWidget(8)->displayCamera(1003, m, false, false);
+        c->getTileWidget(8)->streamControl()->displayCamera(1003, m, false, false);
         v->createNewTabForCountWithTitle(16, "50%20off 100%", 4, 0);
         v->setCurrentIndex(3);
     }

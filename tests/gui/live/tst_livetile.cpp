@@ -71,6 +71,7 @@ private slots:
     void statusBarFollowsTheTile();
     void failedSetupRetriesOnStatus();
     void playbackCommandsReachTheRecorder();
+    void leavingPlaybackWaitsForTheSavedPosition();
     void playbackLimitGivesOneNotice();
     void refusedContextKeepsTileUsable();
     void playbackRefusedAtPlacementShowsLive();
@@ -112,7 +113,7 @@ void TestLiveTile::pictureFromTheStream()
     TileWidget tile;
     tile.resize(400, 300);
     tile.show();
-    QVERIFY(!tile.displayCamera(LiveRig::key(camera), rig.manager.get(), false, false));
+    QVERIFY(!tile.streamControl()->displayCamera(LiveRig::key(camera), rig.manager.get(), false, false));
     QVERIFY(endsWith(tile, " ... connecting"));
     QVERIFY(!tile.isPictureShown());
     QTRY_VERIFY_WITH_TIMEOUT(endsWith(tile, " (LIVE)"), 10000);
@@ -123,7 +124,7 @@ void TestLiveTile::pictureFromTheStream()
     // thread to decode or convert), also after the tile changes size.
     for (const QSize size : {QSize(400, 300), QSize(260, 170)}) {
         tile.resize(size);
-        QSignalSpy frames(tile.stream(), &DvrStream::nextFrame);
+        QSignalSpy frames(tile.streamControl()->stream(), &DvrStream::nextFrame);
         // Frames already on their way keep the old size; the next ones fit.
         const auto fits = [&] {
             if (frames.isEmpty())
@@ -177,7 +178,7 @@ void TestLiveTile::newFrameRepaintsThePictureOnly()
     TileWidget tile;
     tile.resize(400, 300);
     tile.show();
-    tile.displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
+    tile.streamControl()->displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
     QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() >= 3, 10000);
     QLabel* picture = nullptr;
     for (QLabel* label : tile.findChildren<QLabel*>()) {
@@ -209,19 +210,19 @@ void TestLiveTile::twoTilesShareOneStream()
     TileWidget b;
     a.show();
     b.show();
-    a.displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
-    b.displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
+    a.streamControl()->displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
+    b.streamControl()->displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
     QTRY_VERIFY_WITH_TIMEOUT(a.framesShown() > 0 && b.framesShown() > 0, 10000);
     QCOMPARE(rig.commandCount(QStringLiteral("start_stream")), 1);
     QCOMPARE(rig.proxy->refCount(DvrProxy::streamKey(0, RES_LOW)), 2);
 
     // Emptying one tile leaves the other's video running.
-    a.clearDisplay();
+    a.streamControl()->clearDisplay();
     const int before = b.framesShown();
     QTRY_VERIFY_WITH_TIMEOUT(b.framesShown() > before + 5, 10000);
     QCOMPARE(rig.commandCount(QStringLiteral("stop_stream")), 0);
 
-    b.clearDisplay();
+    b.streamControl()->clearDisplay();
     QTRY_VERIFY_WITH_TIMEOUT(!rig.video->isStarted(0, RES_LOW), 10000);
     QCOMPARE(rig.commandCount(QStringLiteral("stop_stream")), 1);
 }
@@ -243,11 +244,11 @@ void TestLiveTile::streamReleasedOnEveryPath()
     QVERIFY(rig.start());
     std::unique_ptr<TileWidget> tile(new TileWidget);
     tile->show();
-    tile->displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
+    tile->streamControl()->displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
     if (path == QLatin1String("clear-pending")) {
-        tile->clearDisplay();
+        tile->streamControl()->clearDisplay();
     } else if (path == QLatin1String("detach-pending")) {
-        QCOMPARE(tile->detachStream(), nullptr);
+        QCOMPARE(tile->streamControl()->detachStream(), nullptr);
     } else if (path == QLatin1String("destroy-pending")) {
         tile.reset();
     } else {
@@ -267,8 +268,8 @@ void TestLiveTile::hiddenTilePullsNothing()
     LiveRig rig;
     QVERIFY(rig.start());
     TileWidget tile;   // never shown, like a tile of a hidden tab
-    tile.displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
-    QTRY_VERIFY_WITH_TIMEOUT(tile.hasStream(), 10000);
+    tile.streamControl()->displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
+    QTRY_VERIFY_WITH_TIMEOUT(tile.streamControl()->stream(), 10000);
     QVERIFY(endsWith(tile, " (LIVE)"));
     QVERIFY(!tile.isStreamStarted());
     QTest::qWait(400);
@@ -284,7 +285,7 @@ void TestLiveTile::waitsForTheLoginThenConnects()
     QVERIFY(!rig.proxy->ready);
     TileWidget tile;
     tile.show();
-    tile.displayCamera(LiveRig::key(1), rig.manager.get(), false, false);
+    tile.streamControl()->displayCamera(LiveRig::key(1), rig.manager.get(), false, false);
     QCOMPARE(tile.nameText(), QStringLiteral("Rec: connecting to NVR...."));
     QTRY_VERIFY_WITH_TIMEOUT(endsWith(tile, " (LIVE)"), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > 0, 10000);
@@ -311,7 +312,7 @@ void TestLiveTile::statusBarFollowsTheTile()
     window.setCentralWidget(tile);
     QStatusBar* bar = window.statusBar();
     window.show();
-    tile->displayCamera(LiveRig::key(1), rig.manager.get(), false, false);
+    tile->streamControl()->displayCamera(LiveRig::key(1), rig.manager.get(), false, false);
     // What Qt does when the pointer enters the tile.
     QStatusTipEvent enter(tile->statusTip());
     QApplication::sendEvent(tile, &enter);
@@ -332,7 +333,7 @@ void TestLiveTile::failedSetupRetriesOnStatus()
     QVERIFY(rig.start());
     TileWidget tile;
     tile.show();
-    tile.displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
+    tile.streamControl()->displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
     QTRY_VERIFY_WITH_TIMEOUT(endsWith(tile, " SETUP FAILED"), 10000);
     QVERIFY(!tile.streamUnderConstruction());
     // The camera's next report asks again.
@@ -387,6 +388,38 @@ void TestLiveTile::playbackCommandsReachTheRecorder()
     QVERIFY(!tile->streamUnderConstruction());
 }
 
+void TestLiveTile::leavingPlaybackWaitsForTheSavedPosition()
+{
+    LiveRig rig;
+    QVERIFY(rig.start());
+    Layout layout(nullptr, 1, false);
+    layout.setTreeManager(rig.manager.get());
+    layout.show();
+    TileWidget* tile = layout.getTileWidget(0);
+    layout.displaySelectedCamerasStartingWithTile({LiveRig::key(0)}, -1);
+    QTRY_VERIFY_WITH_TIMEOUT(tile->framesShown() > 0, 10000);
+    tile->playback()->rewClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(endsWith(*tile, " (-1)"), 10000);
+    QTRY_VERIFY(!tile->streamUnderConstruction());
+    QVERIFY(!tile->playback()->playbackPositionInfoAvailable());
+
+    // The stop pauses the recorder's playback; the wait ends when the stream
+    // says the position is saved, long before its bound.
+    QSignalSpy saved(tile->playback(), &TilePlayback::positionSaved);
+    Layout::setPositionWaitMs(60000);
+    int camera = -1;
+    ZeloEnum::ePlaybackSpeedType speed = ZeloEnum::SPEED_UNCHANGED;
+    qint64 time = -1;
+    int displayed = 0;
+    const bool ok = layout.getTilePlaybackParameters(tile, &camera, &speed, &time, &displayed);
+    Layout::setPositionWaitMs(2000);
+    QVERIFY(ok);
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(camera, LiveRig::key(0));
+    QCOMPARE(displayed, -1);
+    QVERIFY(!rig.recorder->requestLines().filter(QStringLiteral("get_play_streaming_params")).isEmpty());
+}
+
 void TestLiveTile::playbackLimitGivesOneNotice()
 {
     ScriptedPrompter prompter;
@@ -398,7 +431,7 @@ void TestLiveTile::playbackLimitGivesOneNotice()
     layout.show();
     layout.displayAllCameras({LiveRig::key(0), LiveRig::key(1), LiveRig::key(2)});
     for (int i = 0; i < 3; ++i)
-        QTRY_VERIFY_WITH_TIMEOUT(layout.getTileWidget(i)->hasStream(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(layout.getTileWidget(i)->streamControl()->stream(), 10000);
     QSignalSpy failed(&layout, SIGNAL(removedCamera(int,bool)));
     layout.selectAll();
     layout.doPlaybackOperation(2);   // rewind on every selected tile
@@ -479,13 +512,13 @@ void TestLiveTile::camerasAlreadyShownAreNotPlacedAgain()
                         : layout.displaySelectedCamerasStartingWithTile(cameras, -1);
     };
     QVERIFY(place({LiveRig::key(0)}));
-    QCOMPARE(layout.getTileWidget(0)->getCameraKey(), LiveRig::key(0));
+    QCOMPARE(layout.getTileWidget(0)->streamControl()->key(), LiveRig::key(0));
     QVERIFY(prompter.titles().isEmpty());
 
     QVERIFY(place({LiveRig::key(0), LiveRig::key(1)}));
     QCOMPARE(prompter.titles(), QStringList{QStringLiteral("Show Selected Cameras")});
-    QCOMPARE(layout.getTileWidget(0)->getCameraKey(), LiveRig::key(0));
-    QCOMPARE(layout.getTileWidget(1)->getCameraKey(), LiveRig::key(1));
+    QCOMPARE(layout.getTileWidget(0)->streamControl()->key(), LiveRig::key(0));
+    QCOMPARE(layout.getTileWidget(1)->streamControl()->key(), LiveRig::key(1));
     QVERIFY(!layout.getTileWidget(2)->isOccupied());
 
     QVERIFY(place({LiveRig::key(1)}));   // nothing left to place
@@ -508,14 +541,14 @@ void TestLiveTile::audioOneTileAtATimeAndBounded()
     QTRY_VERIFY_WITH_TIMEOUT(a->isStreamStarted() && b->isStreamStarted(), 10000);
 
     layout.startAudioStream(0, 0);
-    QVERIFY(a->isAudioPlaying());
+    QVERIFY(a->audioPlayer()->isPlaying());
     QCOMPARE(layout.audioPlayingTile(), 0);
     layout.startAudioStream(1, 1);
-    QVERIFY(!a->isAudioPlaying());
-    QVERIFY(b->isAudioPlaying());
+    QVERIFY(!a->audioPlayer()->isPlaying());
+    QVERIFY(b->audioPlayer()->isPlaying());
     QCOMPARE(layout.audioPlayingTile(), 1);
     layout.startAudioStream(4, 0);   // outside the 2x2 grid
-    QVERIFY(b->isAudioPlaying());
+    QVERIFY(b->audioPlayer()->isPlaying());
 
     // Nothing plays the buffer here: it never holds more than the limit.
     const QByteArray block(3200, '\x01');
@@ -530,7 +563,7 @@ void TestLiveTile::audioOneTileAtATimeAndBounded()
     layout.swapTiles(0, 1);
     QCOMPARE(layout.audioPlayingTile(), 0);
     layout.stopAudioStream(0, 1);
-    QVERIFY(!b->isAudioPlaying());
+    QVERIFY(!b->audioPlayer()->isPlaying());
     QCOMPARE(layout.audioPlayingTile(), -1);
 }
 
@@ -548,7 +581,7 @@ void TestLiveTile::noAudioDeviceKeepsVideo()
     layout.displaySelectedCamerasStartingWithTile({LiveRig::key(0)}, -1);
     QTRY_VERIFY_WITH_TIMEOUT(tile->framesShown() > 0, 10000);
     layout.startAudioStream(0, 0);
-    QVERIFY(!tile->isAudioPlaying());
+    QVERIFY(!tile->audioPlayer()->isPlaying());
     QTRY_COMPARE_WITH_TIMEOUT(prompter.titles(), QStringList{QStringLiteral("Audio")}, 5000);
     const int shown = tile->framesShown();
     QTRY_VERIFY_WITH_TIMEOUT(tile->framesShown() > shown + 3, 10000);
@@ -562,7 +595,7 @@ void TestLiveTile::ptzKeysAndHomeAskOnce()
     QVERIFY(rig.start());
     TileWidget tile;
     tile.show();
-    tile.displayCamera(LiveRig::key(2), rig.manager.get(), false, false);
+    tile.streamControl()->displayCamera(LiveRig::key(2), rig.manager.get(), false, false);
     QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > 0, 10000);
     tile.showPTZ(0, 2, false);
     PTZDialog* dialog = tile.openPTZDialog();
@@ -600,9 +633,9 @@ void TestLiveTile::eptzCropsAndHomeRestores()
     QVERIFY(rig.start());
     TileWidget tile;
     tile.show();
-    tile.displayCamera(LiveRig::key(0), rig.manager.get(), true, false);
+    tile.streamControl()->displayCamera(LiveRig::key(0), rig.manager.get(), true, false);
     QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > 0, 10000);
-    ZeloStreamBase* stream = tile.stream()->sharedStream();
+    ZeloStreamBase* stream = tile.streamControl()->stream()->sharedStream();
     QVERIFY(stream);
     tile.showPTZ(0, 0, true);
     PTZDialog* dialog = tile.openPTZDialog();
@@ -644,7 +677,7 @@ void TestLiveTile::jpegClaimingAHugePictureIsRefused()
     QVERIFY(rig.start());
     TileWidget tile;
     tile.show();
-    tile.displayCamera(LiveRig::key(1), rig.manager.get(), false, false);
+    tile.streamControl()->displayCamera(LiveRig::key(1), rig.manager.get(), false, false);
     QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > 0, 10000);
     rig.video->setFrozen(true);
     QVERIFY(!rig.pictures.isEmpty());
