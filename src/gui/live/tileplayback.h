@@ -14,6 +14,8 @@
 
 class QTimer;
 class TileWidget;
+class TileView;
+struct TileState;
 class ToolContainerWidget;
 class ZeloStreamContextBase;
 
@@ -39,7 +41,8 @@ class TilePlayback : public QObject
 public:
     typedef ZeloEnum::eErrorType eErrorType;
 
-    explicit TilePlayback(TileWidget* tile);
+    // Works on `state`, which the tile owns, and asks `view` (the tile).
+    TilePlayback(TileWidget* tile, TileState& state, TileView& view);
 
     // Forgets every playback of the tile (its context is already closed).
     void reset();
@@ -116,6 +119,8 @@ private:
     void startAtPlaybackTime();
 
     TileWidget* tile;
+    TileState& st;
+    TileView& view;
     ZeloStreamContextBase* playbackContext = nullptr;
     bool contextPending = false;
     bool closeWhenReady = false;
