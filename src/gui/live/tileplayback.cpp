@@ -48,6 +48,11 @@ bool isFastSpeed(int speed)
 }
 } // namespace
 
+TileStreamControl* TilePlayback::control() const
+{
+    return tile->streamControl();
+}
+
 TilePlayback::TilePlayback(TileWidget* tile, TileState& state, TileView& view)
     : QObject(tile), tile(tile), st(state), view(view), timer(new QTimer(this))
 {
@@ -179,7 +184,7 @@ int TilePlayback::newPlaybackSpeed(int cur, int* code, int op)
 int TilePlayback::requestContext(ePlaybackSpeedType speed, qint64 timeMsec, eTimeSeekType seekType, int code)
 {
     contextPending = true;
-    const int result = tile->streamControl()->stream()->goPlayback(speed, timeMsec, seekType, st.tileId.toString());
+    const int result = control()->stream()->goPlayback(speed, timeMsec, seekType, st.tileId.toString());
     if (result == 0) {
         displayedSpeed = code;
         askedSpeed = speed;
@@ -194,17 +199,17 @@ int TilePlayback::requestContext(ePlaybackSpeedType speed, qint64 timeMsec, eTim
 
 void TilePlayback::handlePlaybackOperation(int op, int seconds, QDate date, QTime time, bool activity)
 {
-    if (!tile->streamControl()->stream() || !tile->streamControl()->recorder() || tile->streamControl()->cameraRemoved() || st.isInterrupted)
+    if (!control()->stream() || !control()->recorder() || control()->cameraRemoved() || st.isInterrupted)
         return;
     if (!activity && LiveOptions::playbackSelected() && !st.selected && st.owner &&
         st.owner->tileGridDimension() != 1)
         return;
-    if (!tile->streamControl()->supportsPlayback()) {
+    if (!control()->supportsPlayback()) {
         if (!activity && LiveOptions::playbackSelected())
             tile->setSelected(false);
         return;
     }
-    if (tile->streamControl()->recorder()->cameraFlags(st.cameraNumber) & 0x02) {
+    if (control()->recorder()->cameraFlags(st.cameraNumber) & 0x02) {
         denyPlayback();
         return;
     }
@@ -213,16 +218,16 @@ void TilePlayback::handlePlaybackOperation(int op, int seconds, QDate date, QTim
         if (op == 16) {
             stopTimer();
             view.stopAudioIfPlaying();
-            tile->streamControl()->stream()->closePlayback(playbackContext);
+            control()->stream()->closePlayback(playbackContext);
             playbackContext = nullptr;
             askedSpeed = SPEED_UNCHANGED;
-            if (tile->streamControl()->cameraOffline() || offlineInPlayback) {
+            if (control()->cameraOffline() || offlineInPlayback) {
                 view.showBrokenPicture();
                 st.tileState = TILE_STATE_LIVE | TILE_STATE_CAMERA_OFFLINE;
                 view.setNameWithSuffix(TileWidget::tr(" CAMERA OFFLINE"));
-                tile->streamControl()->markCameraOffline();
+                control()->markCameraOffline();
             } else {
-                tile->streamControl()->stream()->goLive();
+                control()->stream()->goLive();
                 st.tileState = TILE_STATE_LIVE;
                 displayedSpeed = DSPEED_NORMAL;
                 tile->updateName();
@@ -230,7 +235,7 @@ void TilePlayback::handlePlaybackOperation(int op, int seconds, QDate date, QTim
             return;
         }
         if (op == 128 && displayedSpeed == DSPEED_STOPPED) {
-            tile->streamControl()->stream()->advanceFrames(playbackContext, 1);
+            control()->stream()->advanceFrames(playbackContext, 1);
             return;
         }
         int speed = SPEED_UNCHANGED;
@@ -265,7 +270,7 @@ void TilePlayback::handlePlaybackOperation(int op, int seconds, QDate date, QTim
         default:
             return;
         }
-        if (tile->streamControl()->stream()->changePlayback(playbackContext, static_cast<ePlaybackSpeedType>(speed), timeArg,
+        if (control()->stream()->changePlayback(playbackContext, static_cast<ePlaybackSpeedType>(speed), timeArg,
                                       static_cast<eTimeSeekType>(seek)) == 0) {
             st.tileState = TILE_STATE_PLAYBACK;
             displayedSpeed = code;
@@ -314,7 +319,7 @@ void TilePlayback::handlePlaybackOperation(int op, int seconds, QDate date, QTim
 
 void TilePlayback::playbackStreamContextReady(eErrorType err, QString tileID)
 {
-    if (!tile->streamControl()->stream() || !contextPending || tileID != st.tileId.toString())
+    if (!control()->stream() || !contextPending || tileID != st.tileId.toString())
         return;
     contextPending = false;
     if (err != ERR_NONE) {
@@ -327,7 +332,7 @@ void TilePlayback::playbackStreamContextReady(eErrorType err, QString tileID)
         st.tileState |= TILE_STATE_PLAYBACK_ERROR;
         const QString camera = tile->getCameraName();
         if (err == ERR_PLAYBACK_CHANNEL_LIMIT) {
-            const QString address = tile->streamControl()->recorder() ? tile->streamControl()->recorder()->ipAddress : QString();
+            const QString address = control()->recorder() ? control()->recorder()->ipAddress : QString();
             TileNotices::notifyOnce(
                 tile, QStringLiteral("limit:") + address, TileWidget::tr("Playback Limit Reached"),
                 TileWidget::tr("NVR '%1' has reached the limit of the number of playback streams it can support. "
@@ -344,11 +349,11 @@ void TilePlayback::playbackStreamContextReady(eErrorType err, QString tileID)
         return;
     }
     failed = false;
-    playbackContext = tile->streamControl()->stream()->getPlaybackContext(tileID);
+    playbackContext = control()->stream()->getPlaybackContext(tileID);
     if (closeWhenReady) {
         closeWhenReady = false;
         if (playbackContext)
-            tile->streamControl()->stream()->closePlayback(playbackContext);
+            control()->stream()->closePlayback(playbackContext);
         playbackContext = nullptr;
         return;
     }
@@ -357,10 +362,10 @@ void TilePlayback::playbackStreamContextReady(eErrorType err, QString tileID)
     view.stopAudioIfPlaying();
     if (st.streamStarted) {
         // Already running (live before): the position poll starts here.
-        tile->streamControl()->stream()->getCurrentPlaybackTime(playbackContext);
+        control()->stream()->getCurrentPlaybackTime(playbackContext);
         startTimer();
     } else {
-        tile->streamControl()->startStream();
+        control()->startStream();
     }
 }
 
@@ -378,7 +383,7 @@ void TilePlayback::continueFromSource()
         code = DSPEED_NORMAL;
         speed = SPEED_1X;
     }
-    const int result = tile->streamControl()->stream()->goPlayback(speed, timeMsec, SEEK_ABSOLUTE, st.tileId.toString());
+    const int result = control()->stream()->goPlayback(speed, timeMsec, SEEK_ABSOLUTE, st.tileId.toString());
     if (result == ERR_NO_PLAYBACK_PERMISSION)
         denyPlayback();
     if (result == 0) {
@@ -407,12 +412,12 @@ void TilePlayback::startAtPlaybackTime()
             st.tileState = TILE_STATE_LIVE | (st.tileState & TILE_STATE_CAMERA_OFFLINE);
             displayedSpeed = DSPEED_NORMAL;
             tile->updateName();
-            tile->streamControl()->startStream();
+            control()->startStream();
             return;
         }
         const QDateTime dayStart(date, QTime(0, 0));
-        if (tile->streamControl()->stream())
-            tile->streamControl()->stream()->getActivityGraphData(
+        if (control()->stream())
+            control()->stream()->getActivityGraphData(
                 st.cameraNumber, convertLocalToDVREpochTime(dayStart.toMSecsSinceEpoch()) / 1000, 86400, 7200);
     }
     st.tileState = TILE_STATE_PLAYBACK;
@@ -422,12 +427,12 @@ void TilePlayback::startAtPlaybackTime()
 
 void TilePlayback::showLive()
 {
-    if ((st.tileState & TILE_STATE_PLAYBACK) && playbackContext && tile->streamControl()->stream()) {
+    if ((st.tileState & TILE_STATE_PLAYBACK) && playbackContext && control()->stream()) {
         view.stopAudioIfPlaying();
-        tile->streamControl()->stream()->closePlayback(playbackContext);
+        control()->stream()->closePlayback(playbackContext);
         playbackContext = nullptr;
         askedSpeed = SPEED_UNCHANGED;
-        tile->streamControl()->stream()->goLive();
+        control()->stream()->goLive();
         st.tileState = TILE_STATE_LIVE;
         displayedSpeed = DSPEED_NORMAL;
         tile->updateName();
@@ -439,16 +444,16 @@ void TilePlayback::showLive()
 
 void TilePlayback::closePlaybackContext()
 {
-    if (playbackContext && tile->streamControl()->stream()) {
+    if (playbackContext && control()->stream()) {
         view.stopAudioIfPlaying();
-        tile->streamControl()->stream()->closePlayback(playbackContext);
+        control()->stream()->closePlayback(playbackContext);
         playbackContext = nullptr;
     }
 }
 
 bool TilePlayback::playbackPositionInfoAvailable()
 {
-    return tile->streamControl()->stream() && tile->streamControl()->stream()->playbackPositionInfoAvailable();
+    return control()->stream() && control()->stream()->playbackPositionInfoAvailable();
 }
 
 qint64 TilePlayback::convertLocalToDVREpochTime(qint64 msec)
@@ -456,31 +461,31 @@ qint64 TilePlayback::convertLocalToDVREpochTime(qint64 msec)
     // The offset of the date asked for, not of today: a jump across a
     // daylight-saving change lands on the wall-clock time the user picked.
     const int localOffset = QDateTime::fromMSecsSinceEpoch(msec).offsetFromUtc();
-    const int dvrOffset = tile->streamControl()->recorder() ? tile->streamControl()->recorder()->getOffset() : 0;
+    const int dvrOffset = control()->recorder() ? control()->recorder()->getOffset() : 0;
     return msec + qint64(localOffset) * 1000 - qint64(dvrOffset) * 1000;
 }
 
 void TilePlayback::updatePlaybackTime()
 {
-    if (tile->streamControl()->stream() && playbackContext)
-        tile->streamControl()->stream()->getCurrentPlaybackTime(playbackContext);
+    if (control()->stream() && playbackContext)
+        control()->stream()->getCurrentPlaybackTime(playbackContext);
 }
 
 void TilePlayback::positionReceived(qlonglong ms)
 {
-    if (!tile->streamControl()->recorder())
+    if (!control()->recorder())
         return;
-    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, tile->streamControl()->recorder()->getOffset());
+    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, control()->recorder()->getOffset());
     const QDate d = t.date();
     const QTime tm = t.time();
-    emit playbackTimeUpdated(tile->streamControl()->key(), tile->tileNumber, d.year(), d.month(), d.day(), tm.hour(),
+    emit playbackTimeUpdated(control()->key(), tile->tileNumber, d.year(), d.month(), d.day(), tm.hour(),
                              tm.minute(), tm.second());
 }
 
 bool TilePlayback::getActivityGraphData(int samples, QDateTime start)
 {
-    if (tile->streamControl()->stream())
-        tile->streamControl()->stream()->getActivityGraphData(
+    if (control()->stream())
+        control()->stream()->getActivityGraphData(
             st.cameraNumber, convertLocalToDVREpochTime(start.toMSecsSinceEpoch()) / 1000, 86400, samples);
     return true;
 }
@@ -489,7 +494,7 @@ void TilePlayback::activityDataReceived(ZeloFrame data, QDateTime dateTime)
 {
     const QDate d = dateTime.date();
     const QTime t = dateTime.time();
-    emit sendingActivityData(tile->streamControl()->key(), d.year(), d.month(), d.day(), t.hour(), t.minute(),
+    emit sendingActivityData(control()->key(), d.year(), d.month(), d.day(), t.hour(), t.minute(),
                              t.second(), data);
 }
 
@@ -520,9 +525,9 @@ void TilePlayback::getTilePlaybackParameters(int* key, ePlaybackSpeedType* speed
                                            qint64* timeMsec, int* code)
 {
     if (key)
-        *key = tile->streamControl()->key();
-    const bool usable = (st.tileState & TILE_STATE_PLAYBACK) && !tile->streamControl()->cameraRemoved() &&
-                        !tile->streamControl()->isWaitingForLogin() && !st.isInterrupted && playbackContext;
+        *key = control()->key();
+    const bool usable = (st.tileState & TILE_STATE_PLAYBACK) && !control()->cameraRemoved() &&
+                        !control()->isWaitingForLogin() && !st.isInterrupted && playbackContext;
     if (speed)
         *speed = usable ? static_cast<ePlaybackSpeedType>(int(playbackContext->speed)) : SPEED_UNCHANGED;
     if (seekType)
@@ -536,13 +541,13 @@ void TilePlayback::getTilePlaybackParameters(int* key, ePlaybackSpeedType* speed
 void TilePlayback::setTilePlaybackParameters(int, ePlaybackSpeedType speed, eTimeSeekType seekType, qint64 timeMsec,
                                            int code)
 {
-    if (tile->streamControl()->stream() && playbackContext) {
+    if (control()->stream() && playbackContext) {
         displayedSpeed = code != 0 ? code : DSPEED_NORMAL;
         st.tileState = TILE_STATE_PLAYBACK;
-        tile->streamControl()->stream()->goPlayback(playbackContext, code != 0 ? speed : SPEED_1X, seekType, timeMsec);
+        control()->stream()->goPlayback(playbackContext, code != 0 ? speed : SPEED_1X, seekType, timeMsec);
         view.stopAudioIfPlaying();
     }
-    if (tile->streamControl()->stream())
+    if (control()->stream())
         tile->updateName();
 }
 

@@ -13,6 +13,7 @@
 #include "streams/zeloframe.h"
 
 class QTimer;
+class TileStreamControl;
 class TileWidget;
 class TileView;
 struct TileState;
@@ -117,6 +118,9 @@ private:
                        int code);
     void continueFromSource();
     void startAtPlaybackTime();
+
+    // The tile's stream control.
+    TileStreamControl* control() const;
 
     TileWidget* tile;
     TileState& st;

@@ -34,6 +34,11 @@ void reportMissingProxy()
 }
 } // namespace
 
+TilePlayback* TileStreamControl::playback() const
+{
+    return tile->playback();
+}
+
 TileStreamControl::TileStreamControl(TileWidget* tile, TileState& state, TileView& view)
     : QObject(tile), tile(tile), st(state), view(view), loginTimer(new QTimer(this))
 {
@@ -98,10 +103,10 @@ void TileStreamControl::connectStream()
         << connect(s, &DvrStream::streamInterrupted, this, &TileStreamControl::streamInterrupted)
         << connect(s, &DvrStream::streamConnected, this, &TileStreamControl::streamReconnected)
         << connect(s, &DvrStream::streamStopped, this, &TileStreamControl::streamStopped)
-        << connect(s, &DvrStream::playbackContextReady, tile->playback(), &TilePlayback::playbackStreamContextReady)
-        << connect(s, &DvrStream::playbackTimeUpdate, tile->playback(), &TilePlayback::positionReceived)
-        << connect(s, &DvrStream::playbackPositionSaved, tile->playback(), &TilePlayback::positionSavedFor)
-        << connect(s, &DvrStream::receivedActivityData, tile->playback(), &TilePlayback::activityDataReceived);
+        << connect(s, &DvrStream::playbackContextReady, playback(), &TilePlayback::playbackStreamContextReady)
+        << connect(s, &DvrStream::playbackTimeUpdate, playback(), &TilePlayback::positionReceived)
+        << connect(s, &DvrStream::playbackPositionSaved, playback(), &TilePlayback::positionSavedFor)
+        << connect(s, &DvrStream::receivedActivityData, playback(), &TilePlayback::activityDataReceived);
     view.reportDisplaySize();
 }
 
@@ -135,7 +140,7 @@ void TileStreamControl::resetMembers()
     isRemoved = false;
     isOffline = false;
     st.pictureShown = false;
-    tile->playback()->reset();
+    playback()->reset();
 }
 
 void TileStreamControl::requestSetup(bool forPlayback)
@@ -189,7 +194,7 @@ bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, boo
     }
     waitingForLogin = true;
     dvrStream = nullptr;
-    tile->playback()->forgetContext();
+    playback()->forgetContext();
     st.streamStarted = false;
     tile->setLabel(p->deviceName + TileWidget::tr(": connecting to NVR...."));
     // The login wait: a timer of this tile, polling until the tile is shown
@@ -230,7 +235,7 @@ bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, boo
             stream->close();
         waitingForLogin = true;
         dvrStream = nullptr;
-        tile->playback()->forgetContext();
+        playback()->forgetContext();
         st.streamStarted = false;
         st.tileState = 0;
         tile->setLabel(p->deviceName + TileWidget::tr(": connecting to NVR...."));
@@ -259,7 +264,7 @@ bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, boo
         }
     } else {
         dvrStream = nullptr;
-        tile->playback()->forgetContext();
+        playback()->forgetContext();
         QString suffix;
         if (isRemoved)
             suffix = TileWidget::tr(" CAMERA REMOVED");
@@ -298,7 +303,7 @@ bool TileStreamControl::displayCameraInPlayback(int key, RecorderDirectory* dire
         return false;
     waitingForLogin = false;
     requestSetup(true);
-    tile->playback()->continueFrom(source);
+    playback()->continueFrom(source);
     return true;
 }
 
@@ -341,7 +346,7 @@ void TileStreamControl::streamReady(int camera, DvrProxy::StreamResolution res, 
     dvrStream = new DvrStream(tile, dvrProxy, st.cameraNumber, view.resolution());
     connectStream();
     st.frameFormat = dvrStream->streamFormat();
-    if (!tile->playback()->startOnFreshStream())
+    if (!playback()->startOnFreshStream())
         startStream();
 }
 
@@ -350,7 +355,7 @@ void TileStreamControl::streamSetupFailed(int camera, DvrProxy::StreamResolution
     if (camera != st.cameraNumber || res != view.resolution() || !setupPending || whichStream != requestId)
         return;
     setupPending = false;
-    tile->playback()->cancelContinueFromSource();
+    playback()->cancelContinueFromSource();
     st.tileState = 0;
     // A failed state instead of connecting for ever; the camera's next
     // status report (or the recorder coming back) asks again.
@@ -373,9 +378,9 @@ bool TileStreamControl::startStream()
     if (dvrProxy && dvrProxy->isCameraSupportAudio(st.cameraNumber, highResolution))
         tile->showAudioIcon(true);
     if (st.tileState & TILE_STATE_PLAYBACK) {
-        if (tile->playback()->context())
-            dvrStream->getCurrentPlaybackTime(tile->playback()->context());
-        tile->playback()->startTimer();
+        if (playback()->context())
+            dvrStream->getCurrentPlaybackTime(playback()->context());
+        playback()->startTimer();
     }
     return true;
 }
@@ -388,7 +393,7 @@ bool TileStreamControl::stopStream()
     if (dvrProxy && dvrProxy->isCameraSupportAudio(st.cameraNumber, highResolution))
         tile->showAudioIcon(false);
     if (st.tileState & TILE_STATE_PLAYBACK)
-        tile->playback()->stopTimer();
+        playback()->stopTimer();
     if (dvrStream && dvrStream->stopStream()) {
         st.streamStarted = false;
         return true;
@@ -404,13 +409,13 @@ bool TileStreamControl::closeStream()
     view.stopAudioIfPlaying();
     if (dvrStream)
         stopStream();
-    if (tile->playback()->context() && dvrStream)
-        dvrStream->closePlayback(tile->playback()->context());
-    tile->playback()->forgetContext();
+    if (playback()->context() && dvrStream)
+        dvrStream->closePlayback(playback()->context());
+    playback()->forgetContext();
     st.streamStarted = false;
     st.pictureShown = false;
     st.tileState = 0;
-    tile->playback()->stopTimer();
+    playback()->stopTimer();
     stopLoginWait();
     if (!dvrStream) {
         if (setupPending && dvrProxy)
@@ -422,7 +427,7 @@ bool TileStreamControl::closeStream()
     DvrStream* stream = dvrStream;
     dvrStream = nullptr;
     setupPending = false;
-    tile->playback()->dropPendingContext();
+    playback()->dropPendingContext();
     stream->close();
     return true;
 }
@@ -457,7 +462,7 @@ DvrStream* TileStreamControl::detachStream()
     st.streamStarted = false;
     st.pictureShown = false;
     stopLoginWait();
-    tile->playback()->stopTimer();
+    playback()->stopTimer();
     // A setup still unanswered is given up like closeStream gives it up.
     if (!dvrStream && setupPending && dvrProxy)
         dvrProxy->closeStream(st.cameraNumber, view.resolution());
@@ -542,8 +547,8 @@ void TileStreamControl::changedCameraStatus(int dvrType, int camNum, eCameraStat
         view.showBrokenPicture();
     if (status == CAM_STATUS_ONLINE) {
         if (st.tileState & TILE_STATE_PLAYBACK) {
-            tile->playback()->setOfflineInPlayback(false);
-            if (tile->playback()->lastPlaybackFailed()) {
+            playback()->setOfflineInPlayback(false);
+            if (playback()->lastPlaybackFailed()) {
                 view.setNameWithSuffix(TileWidget::tr(" PLAYBACK ERROR"));
                 st.isInterrupted = true;
                 st.tileState |= TILE_STATE_PLAYBACK_ERROR;
@@ -557,14 +562,14 @@ void TileStreamControl::changedCameraStatus(int dvrType, int camNum, eCameraStat
             if (!setupPending && view.ready())
                 requestSetup(false);
             isOffline = false;
-            tile->playback()->setOfflineInPlayback(false);
+            playback()->setOfflineInPlayback(false);
         } else {
             st.tileState &= ~TILE_STATE_CAMERA_OFFLINE;
             tile->updateName();
             if (st.streamStarted && dvrProxy->isCameraSupportAudio(st.cameraNumber, highResolution))
                 tile->showAudioIcon(true);
             isOffline = false;
-            tile->playback()->setOfflineInPlayback(false);
+            playback()->setOfflineInPlayback(false);
         }
         return;
     }
@@ -574,18 +579,18 @@ void TileStreamControl::changedCameraStatus(int dvrType, int camNum, eCameraStat
     st.tileState |= TILE_STATE_CAMERA_OFFLINE;
     if (before & TILE_STATE_LIVE) {
         view.showBrokenPicture();
-        tile->playback()->stopTimer();
+        playback()->stopTimer();
         view.stopAudioIfPlaying();
         if (dvrProxy->isCameraSupportAudio(st.cameraNumber, highResolution))
             tile->showAudioIcon(false);
         tile->updateName();
     } else if (before & TILE_STATE_PLAYBACK) {
-        if (tile->playback()->lastPlaybackFailed() || isDvrOffline) {
+        if (playback()->lastPlaybackFailed() || isDvrOffline) {
             view.setNameWithSuffix(TileWidget::tr(" PLAYBACK ERROR"));
             st.isInterrupted = true;
             st.tileState |= TILE_STATE_PLAYBACK_ERROR;
         } else {
-            tile->playback()->setOfflineInPlayback(true);
+            playback()->setOfflineInPlayback(true);
         }
     } else if (!setupPending) {
         tile->updateName();   // a tile without a stream (failed setup) says offline too
@@ -608,10 +613,10 @@ void TileStreamControl::cameraPermissionChanged(int dvrType, int camNum, int per
     if (dvrType + camNum + 1 != cameraKey)
         return;
     if ((permission & 0x02) && (st.tileState & TILE_STATE_PLAYBACK)) {
-        tile->playback()->showLive();
-        tile->playback()->stopTimer();
+        playback()->showLive();
+        playback()->stopTimer();
         if (st.tileVisible)
-            tile->playback()->denyPlayback();
+            playback()->denyPlayback();
     }
     if (permission & 0x80) {
         if (st.streamStarted && dvrProxy &&

@@ -12,6 +12,7 @@
 class DvrStream;
 class QTimer;
 class RecorderDirectory;
+class TilePlayback;
 class TileWidget;
 class TileView;
 struct TileState;
@@ -83,6 +84,9 @@ private:
     void connectStream();
     void disconnectStream();
     void requestSetup(bool forPlayback);
+
+    // The tile's playback.
+    TilePlayback* playback() const;
 
     TileWidget* tile;
     TileState& st;

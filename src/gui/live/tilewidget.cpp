@@ -237,7 +237,8 @@ bool TileWidget::streamUnderConstruction(DvrProxy* p) const
 
 bool TileWidget::isCameraOnline() const
 {
-    return streamCtl->recorder() && isOccupied() && streamCtl->recorder()->cameraStatus(state.cameraNumber) == CAM_STATUS_ONLINE;
+    return streamCtl->recorder() && isOccupied() &&
+           streamCtl->recorder()->cameraStatus(state.cameraNumber) == CAM_STATUS_ONLINE;
 }
 
 QPixmap TileWidget::getPixmap() const
@@ -556,9 +557,10 @@ void TileWidget::mousePressEvent(QMouseEvent* event)
             return;
     }
     const bool audio = streamCtl->recorder()->isCameraSupportAudio(state.cameraNumber, streamCtl->isHighResolution());
-    const int cntl = streamCtl->recorder()->cameraSupportsPTZ(state.cameraNumber) && (state.tileState & TILE_STATE_LIVE) ? 1 : 0;
-    if (!streamCtl->isSetupPending() && !playbackCtl->isContextPending() && !state.isInterrupted && !streamCtl->isWaitingForLogin() &&
-        !streamCtl->cameraRemoved() && !streamCtl->cameraOffline())
+    const int cntl =
+        streamCtl->recorder()->cameraSupportsPTZ(state.cameraNumber) && (state.tileState & TILE_STATE_LIVE) ? 1 : 0;
+    if (!streamCtl->isSetupPending() && !playbackCtl->isContextPending() && !state.isInterrupted &&
+        !streamCtl->isWaitingForLogin() && !streamCtl->cameraRemoved() && !streamCtl->cameraOffline())
         emit rightClickSignal(tileNumber, state.cameraNumber, cntl, audio, false);
 }
 
@@ -568,8 +570,8 @@ void TileWidget::mouseDoubleClickEvent(QMouseEvent* event)
     if (fullscreenTile || event->button() != Qt::LeftButton)
         return;
     toggleSelection();
-    if (streamCtl->isSetupPending() || playbackCtl->isContextPending() || state.isInterrupted || streamCtl->isWaitingForLogin() ||
-        streamCtl->cameraRemoved() || streamCtl->cameraOffline() || !isOccupied() || !ready())
+    if (streamCtl->isSetupPending() || playbackCtl->isContextPending() || state.isInterrupted ||
+        streamCtl->isWaitingForLogin() || streamCtl->cameraRemoved() || streamCtl->cameraOffline() || !isOccupied() || !ready())
         return;
     if (state.tileState & TILE_STATE_PLAYBACK)
         emit tileFullScreenSignal(tileNumber, streamCtl->key());
