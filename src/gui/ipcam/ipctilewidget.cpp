@@ -35,31 +35,31 @@ bool IPCTileWidget::displayCamera(int camnum, ZeloStreamBase* stream)
         return false;
     if (ipcStream)
         closeStream();
-    cameraNumber = camnum;
+    state.cameraNumber = camnum;
     ipcStream = stream;
-    isInterrupted = false;
+    state.isInterrupted = false;
     if (stream) {
         ipcConnections << connect(stream, &ZeloStreamBase::nextFrame, this, &IPCTileWidget::receiveFrame)
                        << connect(stream, &ZeloStreamBase::streamInterrupted, this, &IPCTileWidget::streamInterrupted)
                        << connect(stream, &ZeloStreamBase::streamConnected, this, &IPCTileWidget::streamReconnected)
                        << connect(stream, &ZeloStreamBase::streamStopped, this, &IPCTileWidget::streamStopped);
     }
-    tileState = TILE_STATE_LIVE;
+    state.tileState = TILE_STATE_LIVE;
     startStream();
     return true;
 }
 
 bool IPCTileWidget::startStream()
 {
-    if (!ipcStream || !tileVisible)
+    if (!ipcStream || !state.tileVisible)
         return false;
-    return ipcStream->startStream(tileId.toString()) == ZeloEnum::ERR_NONE;
+    return ipcStream->startStream(state.tileId.toString()) == ZeloEnum::ERR_NONE;
 }
 
 bool IPCTileWidget::closeStream()
 {
-    tileState = 0;
-    streamStarted = false;
+    state.tileState = 0;
+    state.streamStarted = false;
     if (!ipcStream)
         return false;
     for (const QMetaObject::Connection& c : qAsConst(ipcConnections))
@@ -71,7 +71,7 @@ bool IPCTileWidget::closeStream()
 
 void IPCTileWidget::clearDisplay()
 {
-    if (cameraNumber == -1)
+    if (state.cameraNumber == -1)
         return;
     clearInternalState();
     setLabel(QStringLiteral(" "));
@@ -80,17 +80,17 @@ void IPCTileWidget::clearDisplay()
 
 void IPCTileWidget::receiveFrame(ZeloFrame frame)
 {
-    if (cameraNumber != -1)
-        updateImage(frame, frameFormat);
+    if (state.cameraNumber != -1)
+        updateImage(frame, state.frameFormat);
 }
 
 void IPCTileWidget::streamInterrupted()
 {
     // One notice per interruption: the stream retries on its own and says
     // so again and again until it is back.
-    if (isInterrupted)
+    if (state.isInterrupted)
         return;
-    isInterrupted = true;
+    state.isInterrupted = true;
     Prompter::instance().information(
         nullptr, tr("Could Not Connect To Camera"),
         tr("The camera is either unreachable in this network or not responding. To view video, camera must be "
@@ -101,12 +101,12 @@ void IPCTileWidget::streamReconnected()
 {
     if (ipcStream) {
         switch (ipcStream->getStreamFormat()) {
-        case ZeloEnum::STREAM_FORMAT_JPEG: frameFormat = QStringLiteral("JPG"); break;
-        case ZeloEnum::STREAM_FORMAT_RGB: frameFormat = QStringLiteral("RGB32"); break;
-        default: frameFormat.clear(); break;
+        case ZeloEnum::STREAM_FORMAT_JPEG: state.frameFormat = QStringLiteral("JPG"); break;
+        case ZeloEnum::STREAM_FORMAT_RGB: state.frameFormat = QStringLiteral("RGB32"); break;
+        default: state.frameFormat.clear(); break;
         }
     }
-    isInterrupted = false;
+    state.isInterrupted = false;
     setStatusTip(nameText());
 }
 
@@ -118,7 +118,7 @@ void IPCTileWidget::streamStopped()
 
 void IPCTileWidget::showPTZ(int tilenum, int camnum, bool eptz)
 {
-    if (!eptz || tilenum != tileNumber || camnum != cameraNumber)
+    if (!eptz || tilenum != tileNumber || camnum != state.cameraNumber)
         return;
     if (ptz->dialog())
         handlePTZ(PTZDLG_TYPE_DONE, 0, 0, true);
@@ -163,7 +163,7 @@ void IPCTileWidget::handlePTZ(int op, int arg, int cntl, bool eptz)
     default: break;
     }
     if (ipcStream)
-        ipcStream->executeEPTZCommand(tileId.toString(), ZeloEnum::ePTZDirType(dir),
+        ipcStream->executeEPTZCommand(state.tileId.toString(), ZeloEnum::ePTZDirType(dir),
                                       cntl == 2 ? ZeloEnum::PTZ_OP_STOP : ZeloEnum::PTZ_OP_START);
 }
 
@@ -172,7 +172,7 @@ void IPCTileWidget::handlePTZ(int op, int arg, int cntl, bool eptz)
 void IPCTileWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton) {
-        emit rightClickSignal(tileNumber, cameraNumber, 0, false, false);
+        emit rightClickSignal(tileNumber, state.cameraNumber, 0, false, false);
     } else if (event->button() == Qt::LeftButton) {
         pressPosition = event->pos();
         toggleSelection();
@@ -208,7 +208,7 @@ void IPCTileWidget::performTileDrag()
         return;
     if (result == Qt::IgnoreAction) {
         emit clearTile();
-        if (cameraNumber != -1 && !streamUnderConstruction())
+        if (state.cameraNumber != -1 && !streamUnderConstruction())
             clearDisplay();
     }
 }
@@ -237,14 +237,14 @@ void IPCTileWidget::dropEvent(QDropEvent* event)
 
 void IPCTileWidget::showEvent(QShowEvent* event)
 {
-    tileVisible = true;
-    if (cameraNumber != -1)
+    state.tileVisible = true;
+    if (state.cameraNumber != -1)
         startStream();
     event->accept();
 }
 
 void IPCTileWidget::hideEvent(QHideEvent* event)
 {
-    tileVisible = false;
+    state.tileVisible = false;
     event->accept();
 }

@@ -6,7 +6,9 @@
 #include "live/tileowner.h"
 #include "live/tilestreamcontrol.h"
 #include "live/tilenotices.h"
+#include "live/tilestate.h"
 #include "live/tilewidget.h"
+#include "live/tileview.h"
 #include "live/toolcontainerwidget.h"
 #include "preferences/liveoptions.h"
 #include "recorders/dvrproxy.h"
@@ -46,7 +48,13 @@ bool isFastSpeed(int speed)
 }
 } // namespace
 
-TilePlayback::TilePlayback(TileWidget* tile) : QObject(tile), tile(tile), timer(new QTimer(this))
+TileStreamControl* TilePlayback::control() const
+{
+    return tile->streamControl();
+}
+
+TilePlayback::TilePlayback(TileWidget* tile, TileState& state, TileView& view)
+    : QObject(tile), tile(tile), st(state), view(view), timer(new QTimer(this))
 {
 }
 
@@ -176,7 +184,7 @@ int TilePlayback::newPlaybackSpeed(int cur, int* code, int op)
 int TilePlayback::requestContext(ePlaybackSpeedType speed, qint64 timeMsec, eTimeSeekType seekType, int code)
 {
     contextPending = true;
-    const int result = tile->streamCtl->stream()->goPlayback(speed, timeMsec, seekType, tile->tileId.toString());
+    const int result = control()->stream()->goPlayback(speed, timeMsec, seekType, st.tileId.toString());
     if (result == 0) {
         displayedSpeed = code;
         askedSpeed = speed;
@@ -191,17 +199,17 @@ int TilePlayback::requestContext(ePlaybackSpeedType speed, qint64 timeMsec, eTim
 
 void TilePlayback::handlePlaybackOperation(int op, int seconds, QDate date, QTime time, bool activity)
 {
-    if (!tile->streamCtl->stream() || !tile->streamCtl->recorder() || tile->streamCtl->cameraRemoved() || tile->isInterrupted)
+    if (!control()->stream() || !control()->recorder() || control()->cameraRemoved() || st.isInterrupted)
         return;
-    if (!activity && LiveOptions::playbackSelected() && !tile->selected && tile->owner &&
-        tile->owner->tileGridDimension() != 1)
+    if (!activity && LiveOptions::playbackSelected() && !st.selected && st.owner &&
+        st.owner->tileGridDimension() != 1)
         return;
-    if (!tile->streamCtl->supportsPlayback()) {
+    if (!control()->supportsPlayback()) {
         if (!activity && LiveOptions::playbackSelected())
             tile->setSelected(false);
         return;
     }
-    if (tile->streamCtl->recorder()->cameraFlags(tile->cameraNumber) & 0x02) {
+    if (control()->recorder()->cameraFlags(st.cameraNumber) & 0x02) {
         denyPlayback();
         return;
     }
@@ -209,25 +217,25 @@ void TilePlayback::handlePlaybackOperation(int op, int seconds, QDate date, QTim
     if (playbackContext) {
         if (op == 16) {
             stopTimer();
-            tile->stopAudioIfPlaying();
-            tile->streamCtl->stream()->closePlayback(playbackContext);
+            view.stopAudioIfPlaying();
+            control()->stream()->closePlayback(playbackContext);
             playbackContext = nullptr;
             askedSpeed = SPEED_UNCHANGED;
-            if (tile->streamCtl->cameraOffline() || offlineInPlayback) {
-                tile->showBrokenPicture();
-                tile->tileState = TILE_STATE_LIVE | TILE_STATE_CAMERA_OFFLINE;
-                tile->setNameWithSuffix(TileWidget::tr(" CAMERA OFFLINE"));
-                tile->streamCtl->markCameraOffline();
+            if (control()->cameraOffline() || offlineInPlayback) {
+                view.showBrokenPicture();
+                st.tileState = TILE_STATE_LIVE | TILE_STATE_CAMERA_OFFLINE;
+                view.setNameWithSuffix(TileWidget::tr(" CAMERA OFFLINE"));
+                control()->markCameraOffline();
             } else {
-                tile->streamCtl->stream()->goLive();
-                tile->tileState = TILE_STATE_LIVE;
+                control()->stream()->goLive();
+                st.tileState = TILE_STATE_LIVE;
                 displayedSpeed = DSPEED_NORMAL;
                 tile->updateName();
             }
             return;
         }
         if (op == 128 && displayedSpeed == DSPEED_STOPPED) {
-            tile->streamCtl->stream()->advanceFrames(playbackContext, 1);
+            control()->stream()->advanceFrames(playbackContext, 1);
             return;
         }
         int speed = SPEED_UNCHANGED;
@@ -262,9 +270,9 @@ void TilePlayback::handlePlaybackOperation(int op, int seconds, QDate date, QTim
         default:
             return;
         }
-        if (tile->streamCtl->stream()->changePlayback(playbackContext, static_cast<ePlaybackSpeedType>(speed), timeArg,
+        if (control()->stream()->changePlayback(playbackContext, static_cast<ePlaybackSpeedType>(speed), timeArg,
                                       static_cast<eTimeSeekType>(seek)) == 0) {
-            tile->tileState = TILE_STATE_PLAYBACK;
+            st.tileState = TILE_STATE_PLAYBACK;
             displayedSpeed = code;
             if (speed != SPEED_UNCHANGED)
                 askedSpeed = speed;
@@ -276,7 +284,7 @@ void TilePlayback::handlePlaybackOperation(int op, int seconds, QDate date, QTim
     if (contextPending)
         return;
     auto stayLive = [this] {
-        tile->tileState = TILE_STATE_LIVE | (tile->tileState & TILE_STATE_CAMERA_OFFLINE);
+        st.tileState = TILE_STATE_LIVE | (st.tileState & TILE_STATE_CAMERA_OFFLINE);
         displayedSpeed = DSPEED_NORMAL;
     };
     switch (op) {
@@ -311,20 +319,20 @@ void TilePlayback::handlePlaybackOperation(int op, int seconds, QDate date, QTim
 
 void TilePlayback::playbackStreamContextReady(eErrorType err, QString tileID)
 {
-    if (!tile->streamCtl->stream() || !contextPending || tileID != tile->tileId.toString())
+    if (!control()->stream() || !contextPending || tileID != st.tileId.toString())
         return;
     contextPending = false;
     if (err != ERR_NONE) {
         failed = true;
         closeWhenReady = false;
-        tile->loadingMovie->stop();
-        tile->showBrokenPicture();
-        tile->setNameWithSuffix(TileWidget::tr(" PLAYBACK ERROR"));
-        tile->isInterrupted = true;
-        tile->tileState |= TILE_STATE_PLAYBACK_ERROR;
+        view.stopLoading();
+        view.showBrokenPicture();
+        view.setNameWithSuffix(TileWidget::tr(" PLAYBACK ERROR"));
+        st.isInterrupted = true;
+        st.tileState |= TILE_STATE_PLAYBACK_ERROR;
         const QString camera = tile->getCameraName();
         if (err == ERR_PLAYBACK_CHANNEL_LIMIT) {
-            const QString address = tile->streamCtl->recorder() ? tile->streamCtl->recorder()->ipAddress : QString();
+            const QString address = control()->recorder() ? control()->recorder()->ipAddress : QString();
             TileNotices::notifyOnce(
                 tile, QStringLiteral("limit:") + address, TileWidget::tr("Playback Limit Reached"),
                 TileWidget::tr("NVR '%1' has reached the limit of the number of playback streams it can support. "
@@ -341,23 +349,23 @@ void TilePlayback::playbackStreamContextReady(eErrorType err, QString tileID)
         return;
     }
     failed = false;
-    playbackContext = tile->streamCtl->stream()->getPlaybackContext(tileID);
+    playbackContext = control()->stream()->getPlaybackContext(tileID);
     if (closeWhenReady) {
         closeWhenReady = false;
         if (playbackContext)
-            tile->streamCtl->stream()->closePlayback(playbackContext);
+            control()->stream()->closePlayback(playbackContext);
         playbackContext = nullptr;
         return;
     }
-    tile->tileState = TILE_STATE_PLAYBACK;
+    st.tileState = TILE_STATE_PLAYBACK;
     tile->updateName();
-    tile->stopAudioIfPlaying();
-    if (tile->streamStarted) {
+    view.stopAudioIfPlaying();
+    if (st.streamStarted) {
         // Already running (live before): the position poll starts here.
-        tile->streamCtl->stream()->getCurrentPlaybackTime(playbackContext);
+        control()->stream()->getCurrentPlaybackTime(playbackContext);
         startTimer();
     } else {
-        tile->streamControl()->startStream();
+        control()->startStream();
     }
 }
 
@@ -375,14 +383,14 @@ void TilePlayback::continueFromSource()
         code = DSPEED_NORMAL;
         speed = SPEED_1X;
     }
-    const int result = tile->streamCtl->stream()->goPlayback(speed, timeMsec, SEEK_ABSOLUTE, tile->tileId.toString());
+    const int result = control()->stream()->goPlayback(speed, timeMsec, SEEK_ABSOLUTE, st.tileId.toString());
     if (result == ERR_NO_PLAYBACK_PERMISSION)
         denyPlayback();
     if (result == 0) {
-        tile->tileState = TILE_STATE_PLAYBACK;
+        st.tileState = TILE_STATE_PLAYBACK;
         displayedSpeed = code;
         tile->updateName();
-        tile->stopAudioIfPlaying();
+        view.stopAudioIfPlaying();
     } else {
         contextPending = false;
     }
@@ -401,31 +409,31 @@ void TilePlayback::startAtPlaybackTime()
             // Refused at once (no playback permission, or the stream said
             // no; the notice is on its way): the tile shows live video and
             // its name bar says so.
-            tile->tileState = TILE_STATE_LIVE | (tile->tileState & TILE_STATE_CAMERA_OFFLINE);
+            st.tileState = TILE_STATE_LIVE | (st.tileState & TILE_STATE_CAMERA_OFFLINE);
             displayedSpeed = DSPEED_NORMAL;
             tile->updateName();
-            tile->streamControl()->startStream();
+            control()->startStream();
             return;
         }
         const QDateTime dayStart(date, QTime(0, 0));
-        if (tile->streamCtl->stream())
-            tile->streamCtl->stream()->getActivityGraphData(
-                tile->cameraNumber, convertLocalToDVREpochTime(dayStart.toMSecsSinceEpoch()) / 1000, 86400, 7200);
+        if (control()->stream())
+            control()->stream()->getActivityGraphData(
+                st.cameraNumber, convertLocalToDVREpochTime(dayStart.toMSecsSinceEpoch()) / 1000, 86400, 7200);
     }
-    tile->tileState = TILE_STATE_PLAYBACK;
+    st.tileState = TILE_STATE_PLAYBACK;
     tile->updateName();
     startTimer();
 }
 
 void TilePlayback::showLive()
 {
-    if ((tile->tileState & TILE_STATE_PLAYBACK) && playbackContext && tile->streamCtl->stream()) {
-        tile->stopAudioIfPlaying();
-        tile->streamCtl->stream()->closePlayback(playbackContext);
+    if ((st.tileState & TILE_STATE_PLAYBACK) && playbackContext && control()->stream()) {
+        view.stopAudioIfPlaying();
+        control()->stream()->closePlayback(playbackContext);
         playbackContext = nullptr;
         askedSpeed = SPEED_UNCHANGED;
-        tile->streamCtl->stream()->goLive();
-        tile->tileState = TILE_STATE_LIVE;
+        control()->stream()->goLive();
+        st.tileState = TILE_STATE_LIVE;
         displayedSpeed = DSPEED_NORMAL;
         tile->updateName();
         stopTimer();
@@ -436,16 +444,16 @@ void TilePlayback::showLive()
 
 void TilePlayback::closePlaybackContext()
 {
-    if (playbackContext && tile->streamCtl->stream()) {
-        tile->stopAudioIfPlaying();
-        tile->streamCtl->stream()->closePlayback(playbackContext);
+    if (playbackContext && control()->stream()) {
+        view.stopAudioIfPlaying();
+        control()->stream()->closePlayback(playbackContext);
         playbackContext = nullptr;
     }
 }
 
 bool TilePlayback::playbackPositionInfoAvailable()
 {
-    return tile->streamCtl->stream() && tile->streamCtl->stream()->playbackPositionInfoAvailable();
+    return control()->stream() && control()->stream()->playbackPositionInfoAvailable();
 }
 
 qint64 TilePlayback::convertLocalToDVREpochTime(qint64 msec)
@@ -453,32 +461,32 @@ qint64 TilePlayback::convertLocalToDVREpochTime(qint64 msec)
     // The offset of the date asked for, not of today: a jump across a
     // daylight-saving change lands on the wall-clock time the user picked.
     const int localOffset = QDateTime::fromMSecsSinceEpoch(msec).offsetFromUtc();
-    const int dvrOffset = tile->streamCtl->recorder() ? tile->streamCtl->recorder()->getOffset() : 0;
+    const int dvrOffset = control()->recorder() ? control()->recorder()->getOffset() : 0;
     return msec + qint64(localOffset) * 1000 - qint64(dvrOffset) * 1000;
 }
 
 void TilePlayback::updatePlaybackTime()
 {
-    if (tile->streamCtl->stream() && playbackContext)
-        tile->streamCtl->stream()->getCurrentPlaybackTime(playbackContext);
+    if (control()->stream() && playbackContext)
+        control()->stream()->getCurrentPlaybackTime(playbackContext);
 }
 
 void TilePlayback::positionReceived(qlonglong ms)
 {
-    if (!tile->streamCtl->recorder())
+    if (!control()->recorder())
         return;
-    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, tile->streamCtl->recorder()->getOffset());
+    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, control()->recorder()->getOffset());
     const QDate d = t.date();
     const QTime tm = t.time();
-    emit playbackTimeUpdated(tile->streamCtl->key(), tile->tileNumber, d.year(), d.month(), d.day(), tm.hour(),
+    emit playbackTimeUpdated(control()->key(), tile->tileNumber, d.year(), d.month(), d.day(), tm.hour(),
                              tm.minute(), tm.second());
 }
 
 bool TilePlayback::getActivityGraphData(int samples, QDateTime start)
 {
-    if (tile->streamCtl->stream())
-        tile->streamCtl->stream()->getActivityGraphData(
-            tile->cameraNumber, convertLocalToDVREpochTime(start.toMSecsSinceEpoch()) / 1000, 86400, samples);
+    if (control()->stream())
+        control()->stream()->getActivityGraphData(
+            st.cameraNumber, convertLocalToDVREpochTime(start.toMSecsSinceEpoch()) / 1000, 86400, samples);
     return true;
 }
 
@@ -486,7 +494,7 @@ void TilePlayback::activityDataReceived(ZeloFrame data, QDateTime dateTime)
 {
     const QDate d = dateTime.date();
     const QTime t = dateTime.time();
-    emit sendingActivityData(tile->streamCtl->key(), d.year(), d.month(), d.day(), t.hour(), t.minute(),
+    emit sendingActivityData(control()->key(), d.year(), d.month(), d.day(), t.hour(), t.minute(),
                              t.second(), data);
 }
 
@@ -509,7 +517,7 @@ bool TilePlayback::startOnFreshStream()
 
 void TilePlayback::positionSavedFor(const QString& tileID)
 {
-    if (tileID == tile->tileId.toString())
+    if (tileID == st.tileId.toString())
         emit positionSaved();
 }
 
@@ -517,9 +525,9 @@ void TilePlayback::getTilePlaybackParameters(int* key, ePlaybackSpeedType* speed
                                            qint64* timeMsec, int* code)
 {
     if (key)
-        *key = tile->streamCtl->key();
-    const bool usable = (tile->tileState & TILE_STATE_PLAYBACK) && !tile->streamCtl->cameraRemoved() &&
-                        !tile->streamCtl->isWaitingForLogin() && !tile->isInterrupted && playbackContext;
+        *key = control()->key();
+    const bool usable = (st.tileState & TILE_STATE_PLAYBACK) && !control()->cameraRemoved() &&
+                        !control()->isWaitingForLogin() && !st.isInterrupted && playbackContext;
     if (speed)
         *speed = usable ? static_cast<ePlaybackSpeedType>(int(playbackContext->speed)) : SPEED_UNCHANGED;
     if (seekType)
@@ -533,13 +541,13 @@ void TilePlayback::getTilePlaybackParameters(int* key, ePlaybackSpeedType* speed
 void TilePlayback::setTilePlaybackParameters(int, ePlaybackSpeedType speed, eTimeSeekType seekType, qint64 timeMsec,
                                            int code)
 {
-    if (tile->streamCtl->stream() && playbackContext) {
+    if (control()->stream() && playbackContext) {
         displayedSpeed = code != 0 ? code : DSPEED_NORMAL;
-        tile->tileState = TILE_STATE_PLAYBACK;
-        tile->streamCtl->stream()->goPlayback(playbackContext, code != 0 ? speed : SPEED_1X, seekType, timeMsec);
-        tile->stopAudioIfPlaying();
+        st.tileState = TILE_STATE_PLAYBACK;
+        control()->stream()->goPlayback(playbackContext, code != 0 ? speed : SPEED_1X, seekType, timeMsec);
+        view.stopAudioIfPlaying();
     }
-    if (tile->streamCtl->stream())
+    if (control()->stream())
         tile->updateName();
 }
 

@@ -13,7 +13,10 @@
 #include "streams/zeloframe.h"
 
 class QTimer;
+class TileStreamControl;
 class TileWidget;
+class TileView;
+struct TileState;
 class ToolContainerWidget;
 class ZeloStreamContextBase;
 
@@ -39,7 +42,8 @@ class TilePlayback : public QObject
 public:
     typedef ZeloEnum::eErrorType eErrorType;
 
-    explicit TilePlayback(TileWidget* tile);
+    // Works on `state`, which the tile owns, and asks `view` (the tile).
+    TilePlayback(TileWidget* tile, TileState& state, TileView& view);
 
     // Forgets every playback of the tile (its context is already closed).
     void reset();
@@ -115,7 +119,12 @@ private:
     void continueFromSource();
     void startAtPlaybackTime();
 
+    // The tile's stream control.
+    TileStreamControl* control() const;
+
     TileWidget* tile;
+    TileState& st;
+    TileView& view;
     ZeloStreamContextBase* playbackContext = nullptr;
     bool contextPending = false;
     bool closeWhenReady = false;

@@ -10,7 +10,9 @@
 #include "live/tileowner.h"
 #include "live/tileplayback.h"
 #include "live/tileptz.h"
+#include "live/tilestate.h"
 #include "live/tilewidget.h"
+#include "live/tileview.h"
 #include "recorders/dvrstream.h"
 #include "recorders/recorderdirectory.h"
 
@@ -32,14 +34,20 @@ void reportMissingProxy()
 }
 } // namespace
 
-TileStreamControl::TileStreamControl(TileWidget* tile) : QObject(tile), tile(tile), loginTimer(new QTimer(this))
+TilePlayback* TileStreamControl::playback() const
+{
+    return tile->playback();
+}
+
+TileStreamControl::TileStreamControl(TileWidget* tile, TileState& state, TileView& view)
+    : QObject(tile), tile(tile), st(state), view(view), loginTimer(new QTimer(this))
 {
     connect(loginTimer, &QTimer::timeout, this, [this] {
         if (!waitingForLogin) {
             loginTimer->stop();
             return;
         }
-        if (this->tile->tileVisible && this->tile->ready()) {
+        if (st.tileVisible && this->view.ready()) {
             loginTimer->stop();
             proxyFixed();
         }
@@ -70,7 +78,7 @@ void TileStreamControl::connectProxy()
                                 &TileStreamControl::cameraPermissionChanged)
                      // A tile waiting for the login starts at once rather than at its next poll.
                      << connect(p, &DvrProxy::dvrReady, this, [this] {
-                            if (waitingForLogin && tile->tileVisible && tile->ready()) {
+                            if (waitingForLogin && st.tileVisible && view.ready()) {
                                 loginTimer->stop();
                                 proxyFixed();
                             }
@@ -95,11 +103,11 @@ void TileStreamControl::connectStream()
         << connect(s, &DvrStream::streamInterrupted, this, &TileStreamControl::streamInterrupted)
         << connect(s, &DvrStream::streamConnected, this, &TileStreamControl::streamReconnected)
         << connect(s, &DvrStream::streamStopped, this, &TileStreamControl::streamStopped)
-        << connect(s, &DvrStream::playbackContextReady, tile->playbackCtl, &TilePlayback::playbackStreamContextReady)
-        << connect(s, &DvrStream::playbackTimeUpdate, tile->playbackCtl, &TilePlayback::positionReceived)
-        << connect(s, &DvrStream::playbackPositionSaved, tile->playbackCtl, &TilePlayback::positionSavedFor)
-        << connect(s, &DvrStream::receivedActivityData, tile->playbackCtl, &TilePlayback::activityDataReceived);
-    tile->reportDisplaySize();
+        << connect(s, &DvrStream::playbackContextReady, playback(), &TilePlayback::playbackStreamContextReady)
+        << connect(s, &DvrStream::playbackTimeUpdate, playback(), &TilePlayback::positionReceived)
+        << connect(s, &DvrStream::playbackPositionSaved, playback(), &TilePlayback::positionSavedFor)
+        << connect(s, &DvrStream::receivedActivityData, playback(), &TilePlayback::activityDataReceived);
+    view.reportDisplaySize();
 }
 
 void TileStreamControl::disconnectStream()
@@ -117,9 +125,9 @@ void TileStreamControl::stopLoginWait()
 void TileStreamControl::resetMembers()
 {
     dvrProxy = nullptr;
-    tile->cameraNumber = -1;
+    st.cameraNumber = -1;
     cameraKey = -1;
-    tile->streamStarted = false;
+    st.streamStarted = false;
     dvrStream = nullptr;
     stopLoginWait();
     setupPending = false;
@@ -127,21 +135,21 @@ void TileStreamControl::resetMembers()
     waitingForLogin = true;
     highResolution = false;
     playbackSupported = false;
-    tile->tileState = 0;
-    tile->isInterrupted = false;
+    st.tileState = 0;
+    st.isInterrupted = false;
     isRemoved = false;
     isOffline = false;
-    tile->pictureShown = false;
-    tile->playbackCtl->reset();
+    st.pictureShown = false;
+    playback()->reset();
 }
 
 void TileStreamControl::requestSetup(bool forPlayback)
 {
-    tile->setNameWithSuffix(TileWidget::tr(" ... connecting"));
+    view.setNameWithSuffix(TileWidget::tr(" ... connecting"));
     setupPending = true;
     setupFailed = false;
-    const bool twoByTwo = tile->owner && tile->owner->tileGridDimension() == 2;
-    dvrProxy->setupStream(tile->cameraNumber, tile->resolution(), requestId, forPlayback, twoByTwo);
+    const bool twoByTwo = st.owner && st.owner->tileGridDimension() == 2;
+    dvrProxy->setupStream(st.cameraNumber, view.resolution(), requestId, forPlayback, twoByTwo);
 }
 
 bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, bool highRes, bool forPlayback)
@@ -160,24 +168,24 @@ bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, boo
     }
     dvrProxy = p;
     cameraKey = key;
-    tile->cameraNumber = key % 1000 - 1;
+    st.cameraNumber = key % 1000 - 1;
     highResolution = highRes;
     playbackSupported = (p->featuresSupported() & 0x02) != 0;
     connectProxy();
-    tile->showBrokenPicture();
+    view.showBrokenPicture();
 
     if (p->ready) {
         waitingForLogin = false;
-        const int status = p->cameraStatus(tile->cameraNumber);
+        const int status = p->cameraStatus(st.cameraNumber);
         if (status == CAM_STATUS_OFFLINE && !forPlayback) {
             isOffline = true;
-            tile->tileState = TILE_STATE_CAMERA_OFFLINE;
+            st.tileState = TILE_STATE_CAMERA_OFFLINE;
             tile->updateName();
             return false;
         }
         if (status == CAM_STATUS_UNKNOWN) {
             isRemoved = true;
-            tile->tileState = TILE_STATE_CAMERA_REMOVED;
+            st.tileState = TILE_STATE_CAMERA_REMOVED;
             tile->updateName();
             return false;
         }
@@ -186,8 +194,8 @@ bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, boo
     }
     waitingForLogin = true;
     dvrStream = nullptr;
-    tile->playbackCtl->forgetContext();
-    tile->streamStarted = false;
+    playback()->forgetContext();
+    st.streamStarted = false;
     tile->setLabel(p->deviceName + TileWidget::tr(": connecting to NVR...."));
     // The login wait: a timer of this tile, polling until the tile is shown
     // and its recorder is logged in.
@@ -216,53 +224,53 @@ bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, boo
     }
     dvrProxy = p;
     cameraKey = key;
-    tile->cameraNumber = key % 1000 - 1;
+    st.cameraNumber = key % 1000 - 1;
     highResolution = highRes;
     playbackSupported = (p->featuresSupported() & 0x02) != 0;
     connectProxy();
-    tile->showBrokenPicture();
+    view.showBrokenPicture();
 
     if (!p->ready) {
         if (stream)
             stream->close();
         waitingForLogin = true;
         dvrStream = nullptr;
-        tile->playbackCtl->forgetContext();
-        tile->streamStarted = false;
-        tile->tileState = 0;
+        playback()->forgetContext();
+        st.streamStarted = false;
+        st.tileState = 0;
         tile->setLabel(p->deviceName + TileWidget::tr(": connecting to NVR...."));
         loginTimer->start(loginPollMs);
         return false;
     }
     waitingForLogin = false;
-    tile->tileState = stateBits;
+    st.tileState = stateBits;
     isRemoved = stateBits & TILE_STATE_CAMERA_REMOVED;
-    tile->isInterrupted = stateBits & TILE_STATE_PLAYBACK_ERROR;
+    st.isInterrupted = stateBits & TILE_STATE_PLAYBACK_ERROR;
     isOffline = stateBits & TILE_STATE_CAMERA_OFFLINE;
     if (stream) {
         dvrStream = stream;
-        tile->frameFormat = stream->streamFormat();
+        st.frameFormat = stream->streamFormat();
         tile->updateName();
         connectStream();
         startStream();
         if (stateBits & (TILE_STATE_CAMERA_REMOVED | TILE_STATE_CAMERA_OFFLINE | TILE_STATE_PLAYBACK_ERROR)) {
-            tile->showBrokenPicture();
+            view.showBrokenPicture();
         } else {
             ZeloFrame last;
             if (stream->getLastFrame(last) == 0)
-                tile->updateImage(last, tile->frameFormat);
+                tile->updateImage(last, st.frameFormat);
             else
-                tile->showBrokenPicture();
+                view.showBrokenPicture();
         }
     } else {
         dvrStream = nullptr;
-        tile->playbackCtl->forgetContext();
+        playback()->forgetContext();
         QString suffix;
         if (isRemoved)
             suffix = TileWidget::tr(" CAMERA REMOVED");
         else if (isOffline)
             suffix = TileWidget::tr(" CAMERA OFFLINE");
-        tile->setNameWithSuffix(suffix);
+        view.setNameWithSuffix(suffix);
     }
     return false;
 }
@@ -282,7 +290,7 @@ bool TileStreamControl::displayCameraInPlayback(int key, RecorderDirectory* dire
     }
     dvrProxy = p;
     cameraKey = key;
-    tile->cameraNumber = key % 1000 - 1;
+    st.cameraNumber = key % 1000 - 1;
     highResolution = highRes;
     if (!(p->featuresSupported() & 0x02)) {
         playbackSupported = false;
@@ -290,30 +298,30 @@ bool TileStreamControl::displayCameraInPlayback(int key, RecorderDirectory* dire
     }
     playbackSupported = true;
     connectProxy();
-    tile->showBrokenPicture();
+    view.showBrokenPicture();
     if (!p->ready)
         return false;
     waitingForLogin = false;
     requestSetup(true);
-    tile->playbackCtl->continueFrom(source);
+    playback()->continueFrom(source);
     return true;
 }
 
 void TileStreamControl::proxyFixed()
 {
-    if (!tile->isOccupied() || !waitingForLogin || !tile->ready())
+    if (!tile->isOccupied() || !waitingForLogin || !view.ready())
         return;
     stopLoginWait();
     playbackSupported = (dvrProxy->featuresSupported() & 0x02) != 0;
     waitingForLogin = false;
-    const int status = dvrProxy->cameraStatus(tile->cameraNumber);
+    const int status = dvrProxy->cameraStatus(st.cameraNumber);
     if (status == CAM_STATUS_OFFLINE) {
         isOffline = true;
-        tile->tileState = TILE_STATE_CAMERA_OFFLINE;
+        st.tileState = TILE_STATE_CAMERA_OFFLINE;
         tile->updateName();
     } else if (status == CAM_STATUS_UNKNOWN) {
         isRemoved = true;
-        tile->tileState = TILE_STATE_CAMERA_REMOVED;
+        st.tileState = TILE_STATE_CAMERA_REMOVED;
         tile->updateName();
     } else {
         requestSetup(false);
@@ -322,96 +330,96 @@ void TileStreamControl::proxyFixed()
 
 void TileStreamControl::streamReady(int camera, DvrProxy::StreamResolution res, QString whichStream)
 {
-    if (camera != tile->cameraNumber || res != tile->resolution() || !setupPending || whichStream != requestId)
+    if (camera != st.cameraNumber || res != view.resolution() || !setupPending || whichStream != requestId)
         return;
     setupPending = false;
     setupFailed = false;
-    tile->tileState = TILE_STATE_LIVE;
+    st.tileState = TILE_STATE_LIVE;
     tile->updateName();
-    tile->showLoading();
+    view.showLoading();
     if (!dvrProxy)
         return;
     if (dvrStream) {   // a handle left from an earlier answer
         disconnectStream();
         dvrStream->close();
     }
-    dvrStream = new DvrStream(tile, dvrProxy, tile->cameraNumber, tile->resolution());
+    dvrStream = new DvrStream(tile, dvrProxy, st.cameraNumber, view.resolution());
     connectStream();
-    tile->frameFormat = dvrStream->streamFormat();
-    if (!tile->playbackCtl->startOnFreshStream())
+    st.frameFormat = dvrStream->streamFormat();
+    if (!playback()->startOnFreshStream())
         startStream();
 }
 
 void TileStreamControl::streamSetupFailed(int camera, DvrProxy::StreamResolution res, QString whichStream, QString)
 {
-    if (camera != tile->cameraNumber || res != tile->resolution() || !setupPending || whichStream != requestId)
+    if (camera != st.cameraNumber || res != view.resolution() || !setupPending || whichStream != requestId)
         return;
     setupPending = false;
-    tile->playbackCtl->cancelContinueFromSource();
-    tile->tileState = 0;
+    playback()->cancelContinueFromSource();
+    st.tileState = 0;
     // A failed state instead of connecting for ever; the camera's next
     // status report (or the recorder coming back) asks again.
     setupFailed = true;
-    tile->showBrokenPicture();
-    tile->setNameWithSuffix(TileWidget::tr(" SETUP FAILED"));
+    view.showBrokenPicture();
+    view.setNameWithSuffix(TileWidget::tr(" SETUP FAILED"));
 }
 
 // --- start, stop, close ------------------------------------------------------------
 
 bool TileStreamControl::startStream()
 {
-    if (tile->streamStarted)
+    if (st.streamStarted)
         return true;
-    if (!dvrStream || !tile->tileVisible)
+    if (!dvrStream || !st.tileVisible)
         return false;
-    if (!dvrStream->startStream(tile->tileId.toString()))
+    if (!dvrStream->startStream(st.tileId.toString()))
         return false;
-    tile->streamStarted = true;
-    if (dvrProxy && dvrProxy->isCameraSupportAudio(tile->cameraNumber, highResolution))
+    st.streamStarted = true;
+    if (dvrProxy && dvrProxy->isCameraSupportAudio(st.cameraNumber, highResolution))
         tile->showAudioIcon(true);
-    if (tile->tileState & TILE_STATE_PLAYBACK) {
-        if (tile->playbackCtl->context())
-            dvrStream->getCurrentPlaybackTime(tile->playbackCtl->context());
-        tile->playbackCtl->startTimer();
+    if (st.tileState & TILE_STATE_PLAYBACK) {
+        if (playback()->context())
+            dvrStream->getCurrentPlaybackTime(playback()->context());
+        playback()->startTimer();
     }
     return true;
 }
 
 bool TileStreamControl::stopStream()
 {
-    if (!tile->streamStarted)
+    if (!st.streamStarted)
         return false;
-    tile->stopAudioIfPlaying();
-    if (dvrProxy && dvrProxy->isCameraSupportAudio(tile->cameraNumber, highResolution))
+    view.stopAudioIfPlaying();
+    if (dvrProxy && dvrProxy->isCameraSupportAudio(st.cameraNumber, highResolution))
         tile->showAudioIcon(false);
-    if (tile->tileState & TILE_STATE_PLAYBACK)
-        tile->playbackCtl->stopTimer();
+    if (st.tileState & TILE_STATE_PLAYBACK)
+        playback()->stopTimer();
     if (dvrStream && dvrStream->stopStream()) {
-        tile->streamStarted = false;
+        st.streamStarted = false;
         return true;
     }
     if (!dvrStream)
-        tile->streamStarted = false;
+        st.streamStarted = false;
     return false;
 }
 
 bool TileStreamControl::closeStream()
 {
-    tile->ptz->finish();   // ePTZ off before the stream goes
-    tile->stopAudioIfPlaying();
+    view.finishPtz();   // ePTZ off before the stream goes
+    view.stopAudioIfPlaying();
     if (dvrStream)
         stopStream();
-    if (tile->playbackCtl->context() && dvrStream)
-        dvrStream->closePlayback(tile->playbackCtl->context());
-    tile->playbackCtl->forgetContext();
-    tile->streamStarted = false;
-    tile->pictureShown = false;
-    tile->tileState = 0;
-    tile->playbackCtl->stopTimer();
+    if (playback()->context() && dvrStream)
+        dvrStream->closePlayback(playback()->context());
+    playback()->forgetContext();
+    st.streamStarted = false;
+    st.pictureShown = false;
+    st.tileState = 0;
+    playback()->stopTimer();
     stopLoginWait();
     if (!dvrStream) {
         if (setupPending && dvrProxy)
-            dvrProxy->closeStream(tile->cameraNumber, tile->resolution());
+            dvrProxy->closeStream(st.cameraNumber, view.resolution());
         setupPending = false;
         return false;
     }
@@ -419,7 +427,7 @@ bool TileStreamControl::closeStream()
     DvrStream* stream = dvrStream;
     dvrStream = nullptr;
     setupPending = false;
-    tile->playbackCtl->dropPendingContext();
+    playback()->dropPendingContext();
     stream->close();
     return true;
 }
@@ -431,7 +439,7 @@ void TileStreamControl::clearDisplay()
     closeStream();
     disconnectProxy();
     resetMembers();
-    tile->loadingMovie->stop();
+    view.stopLoading();
     tile->setLabel(QStringLiteral(" "));
     tile->setBlankBackground();
     tile->showAudioIcon(false);
@@ -447,17 +455,17 @@ DvrStream* TileStreamControl::detachStream()
 {
     if (!tile->isOccupied())
         return nullptr;
-    tile->ptz->finish();
-    tile->stopAudioIfPlaying();
-    if (dvrStream && tile->streamStarted)
+    view.finishPtz();
+    view.stopAudioIfPlaying();
+    if (dvrStream && st.streamStarted)
         stopStream();
-    tile->streamStarted = false;
-    tile->pictureShown = false;
+    st.streamStarted = false;
+    st.pictureShown = false;
     stopLoginWait();
-    tile->playbackCtl->stopTimer();
+    playback()->stopTimer();
     // A setup still unanswered is given up like closeStream gives it up.
     if (!dvrStream && setupPending && dvrProxy)
-        dvrProxy->closeStream(tile->cameraNumber, tile->resolution());
+        dvrProxy->closeStream(st.cameraNumber, view.resolution());
     disconnectStream();
     DvrStream* stream = dvrStream;
     dvrStream = nullptr;
@@ -466,26 +474,26 @@ DvrStream* TileStreamControl::detachStream()
     tile->setBlankBackground();
     tile->showAudioIcon(false);
     resetMembers();
-    tile->loadingMovie->stop();
+    view.stopLoading();
     return stream;
 }
 
 void TileStreamControl::streamInterrupted()
 {
-    if (tile->isInterrupted)
+    if (st.isInterrupted)
         return;
-    tile->isInterrupted = true;
-    tile->setTileStatusTip(TileWidget::tr("Stream interrupted.... attempting to repair"));
+    st.isInterrupted = true;
+    view.setTileStatusTip(TileWidget::tr("Stream interrupted.... attempting to repair"));
 }
 
 void TileStreamControl::streamReconnected()
 {
     if (!dvrStream)
         return;
-    tile->tileState &= ~TILE_STATE_PLAYBACK_ERROR;
-    tile->isInterrupted = false;
-    tile->frameFormat = dvrStream->streamFormat();
-    tile->setTileStatusTip(tile->nameText());
+    st.tileState &= ~TILE_STATE_PLAYBACK_ERROR;
+    st.isInterrupted = false;
+    st.frameFormat = dvrStream->streamFormat();
+    view.setTileStatusTip(tile->nameText());
     tile->updateName();
 }
 
@@ -500,29 +508,29 @@ void TileStreamControl::removeCamera(int dvrType, int camNum)
     if (dvrType + camNum + 1 != cameraKey || waitingForLogin || isRemoved || !dvrProxy)
         return;
     closeStream();
-    tile->showBrokenPicture();
+    view.showBrokenPicture();
     tile->setLabel(dvrProxy->deviceName + QStringLiteral(": ") + dvrProxy->cameraName(camNum) +
                    TileWidget::tr(" CAMERA REMOVED"));
-    tile->tileState |= TILE_STATE_CAMERA_REMOVED;
+    st.tileState |= TILE_STATE_CAMERA_REMOVED;
     isRemoved = true;
-    if (tile->owner && tile->owner->isPlaybackGrid())
+    if (st.owner && st.owner->isPlaybackGrid())
         emit tile->removedCamera(tile->tileNumber, false);
 }
 
 void TileStreamControl::addCamera(int dvrType, int camNum)
 {
-    if (dvrType + camNum + 1 != cameraKey || !isRemoved || !tile->ready())
+    if (dvrType + camNum + 1 != cameraKey || !isRemoved || !view.ready())
         return;
-    const int status = dvrProxy->cameraStatus(tile->cameraNumber);
+    const int status = dvrProxy->cameraStatus(st.cameraNumber);
     if (status == CAM_STATUS_OFFLINE) {
         isRemoved = false;
         isOffline = true;
-        tile->tileState |= TILE_STATE_CAMERA_OFFLINE;
+        st.tileState |= TILE_STATE_CAMERA_OFFLINE;
         dvrStream = nullptr;
         tile->updateName();
     } else if (status == CAM_STATUS_UNKNOWN) {
         isRemoved = true;
-        tile->tileState = TILE_STATE_CAMERA_REMOVED;
+        st.tileState = TILE_STATE_CAMERA_REMOVED;
         tile->updateName();
     } else {
         requestSetup(false);
@@ -534,55 +542,55 @@ void TileStreamControl::changedCameraStatus(int dvrType, int camNum, eCameraStat
 {
     if (dvrType + camNum + 1 != cameraKey || waitingForLogin || !dvrProxy)
         return;
-    const int before = tile->tileState;
+    const int before = st.tileState;
     if (isDvrOffline)
-        tile->showBrokenPicture();
+        view.showBrokenPicture();
     if (status == CAM_STATUS_ONLINE) {
-        if (tile->tileState & TILE_STATE_PLAYBACK) {
-            tile->playbackCtl->setOfflineInPlayback(false);
-            if (tile->playbackCtl->lastPlaybackFailed()) {
-                tile->setNameWithSuffix(TileWidget::tr(" PLAYBACK ERROR"));
-                tile->isInterrupted = true;
-                tile->tileState |= TILE_STATE_PLAYBACK_ERROR;
+        if (st.tileState & TILE_STATE_PLAYBACK) {
+            playback()->setOfflineInPlayback(false);
+            if (playback()->lastPlaybackFailed()) {
+                view.setNameWithSuffix(TileWidget::tr(" PLAYBACK ERROR"));
+                st.isInterrupted = true;
+                st.tileState |= TILE_STATE_PLAYBACK_ERROR;
             } else {
                 isOffline = false;
-                tile->tileState = TILE_STATE_PLAYBACK;
+                st.tileState = TILE_STATE_PLAYBACK;
                 tile->updateName();
             }
         } else if (!dvrStream) {
             // Also the retry after a failed setup.
-            if (!setupPending && tile->ready())
+            if (!setupPending && view.ready())
                 requestSetup(false);
             isOffline = false;
-            tile->playbackCtl->setOfflineInPlayback(false);
+            playback()->setOfflineInPlayback(false);
         } else {
-            tile->tileState &= ~TILE_STATE_CAMERA_OFFLINE;
+            st.tileState &= ~TILE_STATE_CAMERA_OFFLINE;
             tile->updateName();
-            if (tile->streamStarted && dvrProxy->isCameraSupportAudio(tile->cameraNumber, highResolution))
+            if (st.streamStarted && dvrProxy->isCameraSupportAudio(st.cameraNumber, highResolution))
                 tile->showAudioIcon(true);
             isOffline = false;
-            tile->playbackCtl->setOfflineInPlayback(false);
+            playback()->setOfflineInPlayback(false);
         }
         return;
     }
     if (status != CAM_STATUS_OFFLINE)
         return;
     isOffline = false;
-    tile->tileState |= TILE_STATE_CAMERA_OFFLINE;
+    st.tileState |= TILE_STATE_CAMERA_OFFLINE;
     if (before & TILE_STATE_LIVE) {
-        tile->showBrokenPicture();
-        tile->playbackCtl->stopTimer();
-        tile->stopAudioIfPlaying();
-        if (dvrProxy->isCameraSupportAudio(tile->cameraNumber, highResolution))
+        view.showBrokenPicture();
+        playback()->stopTimer();
+        view.stopAudioIfPlaying();
+        if (dvrProxy->isCameraSupportAudio(st.cameraNumber, highResolution))
             tile->showAudioIcon(false);
         tile->updateName();
     } else if (before & TILE_STATE_PLAYBACK) {
-        if (tile->playbackCtl->lastPlaybackFailed() || isDvrOffline) {
-            tile->setNameWithSuffix(TileWidget::tr(" PLAYBACK ERROR"));
-            tile->isInterrupted = true;
-            tile->tileState |= TILE_STATE_PLAYBACK_ERROR;
+        if (playback()->lastPlaybackFailed() || isDvrOffline) {
+            view.setNameWithSuffix(TileWidget::tr(" PLAYBACK ERROR"));
+            st.isInterrupted = true;
+            st.tileState |= TILE_STATE_PLAYBACK_ERROR;
         } else {
-            tile->playbackCtl->setOfflineInPlayback(true);
+            playback()->setOfflineInPlayback(true);
         }
     } else if (!setupPending) {
         tile->updateName();   // a tile without a stream (failed setup) says offline too
@@ -604,18 +612,18 @@ void TileStreamControl::cameraPermissionChanged(int dvrType, int camNum, int per
 {
     if (dvrType + camNum + 1 != cameraKey)
         return;
-    if ((permission & 0x02) && (tile->tileState & TILE_STATE_PLAYBACK)) {
-        tile->playbackCtl->showLive();
-        tile->playbackCtl->stopTimer();
-        if (tile->tileVisible)
-            tile->playbackCtl->denyPlayback();
+    if ((permission & 0x02) && (st.tileState & TILE_STATE_PLAYBACK)) {
+        playback()->showLive();
+        playback()->stopTimer();
+        if (st.tileVisible)
+            playback()->denyPlayback();
     }
     if (permission & 0x80) {
-        if (tile->streamStarted && dvrProxy &&
-            dvrProxy->isCameraSupportAudio(tile->cameraNumber, highResolution))
+        if (st.streamStarted && dvrProxy &&
+            dvrProxy->isCameraSupportAudio(st.cameraNumber, highResolution))
             tile->showAudioIcon(true);
     } else {
-        tile->stopAudioIfPlaying();
+        view.stopAudioIfPlaying();
         tile->showAudioIcon(false);
     }
 }

@@ -12,7 +12,10 @@
 class DvrStream;
 class QTimer;
 class RecorderDirectory;
+class TilePlayback;
 class TileWidget;
+class TileView;
+struct TileState;
 
 // The recorder side of one tile: finds the camera's recorder, waits for its
 // login, asks it to set the stream up, takes a counted handle on the shared
@@ -27,7 +30,8 @@ class TileStreamControl : public QObject
 public:
     typedef ZeloEnum::eCameraStatus eCameraStatus;
 
-    explicit TileStreamControl(TileWidget* tile);
+    // Works on `state`, which the tile owns, and asks `view` (the tile).
+    TileStreamControl(TileWidget* tile, TileState& state, TileView& view);
 
     bool displayCamera(int cameraKey, RecorderDirectory* directory, bool highRes, bool forPlayback);
     bool displayCamera(int cameraKey, RecorderDirectory* directory, bool highRes, DvrStream* stream, int stateBits);
@@ -81,7 +85,12 @@ private:
     void disconnectStream();
     void requestSetup(bool forPlayback);
 
+    // The tile's playback.
+    TilePlayback* playback() const;
+
     TileWidget* tile;
+    TileState& st;
+    TileView& view;
     // The camera's recorder and the tile's handle on its shared stream.
     DvrProxy* dvrProxy = nullptr;
     DvrStream* dvrStream = nullptr;

@@ -114,10 +114,11 @@ QImage wrapRgb32(const ZeloFrame& frame)
 
 } // namespace
 
-TileWidget::TileWidget(QWidget* parent) : QWidget(parent), tileId(QUuid::createUuid())
+TileWidget::TileWidget(QWidget* parent) : QWidget(parent)
 {
     LiveOptions::initResources();
-    owner = dynamic_cast<TileOwner*>(parent);
+    state.tileId = QUuid::createUuid();
+    state.owner = dynamic_cast<TileOwner*>(parent);
     setAcceptDrops(true);
 
     imageLabel = new TilePicture(this);
@@ -142,13 +143,13 @@ TileWidget::TileWidget(QWidget* parent) : QWidget(parent), tileId(QUuid::createU
     box->addLayout(nameBar->layout());
     setLayout(box);
 
-    streamCtl = new TileStreamControl(this);
-    playbackCtl = new TilePlayback(this);
-    ptz = new TilePtz(this, tileId.toString());
+    streamCtl = new TileStreamControl(this, state, *this);
+    playbackCtl = new TilePlayback(this, state, *this);
+    ptz = new TilePtz(this, state.tileId.toString());
     audio = new TileAudio(this);
     connect(audio, &TileAudio::networkError, this, [this] {
         QLOG_ERROR() << "Audio network error!!!";
-        stopAudioStream(tileNumber, cameraNumber, streamCtl->isHighResolution(), 0);
+        stopAudioStream(tileNumber, state.cameraNumber, streamCtl->isHighResolution(), 0);
     });
 
     loadingMovie = new QMovie(QStringLiteral(":/loading.gif"));
@@ -162,7 +163,7 @@ TileWidget::~TileWidget()
     streamCtl->stopLoginWait();
     ptz->finish();
     if (audio->isPlaying())
-        stopAudioStream(tileNumber, cameraNumber, streamCtl->isHighResolution(), 0);
+        stopAudioStream(tileNumber, state.cameraNumber, streamCtl->isHighResolution(), 0);
     // Every occupied tile gives its stream back, started or not, and a
     // setup still unanswered is closed on the recorder.
     if (isOccupied())
@@ -216,12 +217,12 @@ bool TileWidget::isConnected() const
 
 bool TileWidget::isLive() const
 {
-    return !(tileState & TILE_STATE_PLAYBACK) || (tileState & TILE_STATE_LIVE);
+    return !(state.tileState & TILE_STATE_PLAYBACK) || (state.tileState & TILE_STATE_LIVE);
 }
 
 bool TileWidget::isVideoDisplayed() const
 {
-    return isOccupied() && isConnected() && streamStarted;
+    return isOccupied() && isConnected() && state.streamStarted;
 }
 
 bool TileWidget::streamUnderConstruction() const
@@ -236,12 +237,13 @@ bool TileWidget::streamUnderConstruction(DvrProxy* p) const
 
 bool TileWidget::isCameraOnline() const
 {
-    return streamCtl->recorder() && isOccupied() && streamCtl->recorder()->cameraStatus(cameraNumber) == CAM_STATUS_ONLINE;
+    return streamCtl->recorder() && isOccupied() &&
+           streamCtl->recorder()->cameraStatus(state.cameraNumber) == CAM_STATUS_ONLINE;
 }
 
 QPixmap TileWidget::getPixmap() const
 {
-    if (!pictureShown)
+    if (!state.pictureShown)
         return QPixmap();
     if (imageLabel->isVideoShown())
         return QPixmap::fromImage(imageLabel->videoImage());
@@ -250,7 +252,7 @@ QPixmap TileWidget::getPixmap() const
 
 QString TileWidget::getCameraName() const
 {
-    return streamCtl->recorder() ? streamCtl->recorder()->cameraName(cameraNumber) : QString();
+    return streamCtl->recorder() ? streamCtl->recorder()->cameraName(state.cameraNumber) : QString();
 }
 
 QString TileWidget::cameraNameText() const
@@ -315,13 +317,13 @@ void TileWidget::updateName()
 
 QString TileWidget::getModeString() const
 {
-    if (tileState & TILE_STATE_CAMERA_REMOVED)
+    if (state.tileState & TILE_STATE_CAMERA_REMOVED)
         return tr(" CAMERA REMOVED");
-    if (tileState & TILE_STATE_PLAYBACK_ERROR)
+    if (state.tileState & TILE_STATE_PLAYBACK_ERROR)
         return tr(" ... connecting");
-    if ((tileState & 9) == 1)
+    if ((state.tileState & 9) == 1)
         return tr(" (LIVE)");
-    if (tileState & TILE_STATE_PLAYBACK) {
+    if (state.tileState & TILE_STATE_PLAYBACK) {
         switch (playbackCtl->getDisplayedSpeed()) {
         case DSPEED_STOPPED: return tr(" (STOP)");
         case DSPEED_NORMAL: return tr(" (PLAY)");
@@ -332,7 +334,7 @@ QString TileWidget::getModeString() const
         default: return tr(" (%1)").arg(playbackCtl->getDisplayedSpeed());
         }
     }
-    if (tileState & TILE_STATE_CAMERA_OFFLINE)
+    if (state.tileState & TILE_STATE_CAMERA_OFFLINE)
         return tr(" CAMERA OFFLINE");
     return QStringLiteral(" ");
 }
@@ -354,20 +356,20 @@ void TileWidget::showPTZIcon(bool show)
 
 void TileWidget::applyFrameStyle()
 {
-    const char* colour = selected ? "yellow" : "gray";
+    const char* colour = state.selected ? "yellow" : "gray";
     imageLabel->setStyleSheet(QStringLiteral("color:%1").arg(QLatin1String(colour)));
     nameBar->setColour(QLatin1String(colour));
 }
 
 void TileWidget::setSelected(bool select)
 {
-    selected = select;
+    state.selected = select;
     applyFrameStyle();
 }
 
 void TileWidget::toggleSelection()
 {
-    setSelected(!selected);
+    setSelected(!state.selected);
 }
 
 void TileWidget::temporaryHighlight(bool on, int colour)
@@ -393,14 +395,14 @@ void TileWidget::setBlankBackground()
     QPixmap black(32, 32);
     black.fill(Qt::black);
     imageLabel->setPixmap(black);
-    pictureShown = false;
+    state.pictureShown = false;
 }
 
 void TileWidget::showBrokenPicture()
 {
     imageLabel->clearVideo();
     imageLabel->setPixmap(QPixmap(QStringLiteral(":/brokenStream.png")));
-    pictureShown = false;
+    state.pictureShown = false;
 }
 
 void TileWidget::showLoading()
@@ -408,20 +410,20 @@ void TileWidget::showLoading()
     imageLabel->clearVideo();
     imageLabel->setMovie(loadingMovie);
     loadingMovie->start();
-    pictureShown = false;
+    state.pictureShown = false;
 }
 
 void TileWidget::receiveFrame(ZeloFrame frame)
 {
     if (streamCtl->stream() && frame.d->layout != ZeloFrameData::LAYOUT_RGB32)
-        frameFormat = streamCtl->stream()->streamFormat();
-    updateImage(frame, frameFormat);
+        state.frameFormat = streamCtl->stream()->streamFormat();
+    updateImage(frame, state.frameFormat);
 }
 
 bool TileWidget::updateImage(ZeloFrame frame, const QString& format)
 {
-    if (!pictureShown) {
-        pictureShown = true;
+    if (!state.pictureShown) {
+        state.pictureShown = true;
         loadingMovie->stop();
     }
     if (!isOccupied() || streamCtl->cameraRemoved() || streamCtl->cameraOffline())
@@ -438,6 +440,16 @@ bool TileWidget::updateImage(ZeloFrame frame, const QString& format)
     imageLabel->showVideo(image, frame);
     ++shownCount;
     return true;
+}
+
+void TileWidget::stopLoading()
+{
+    loadingMovie->stop();
+}
+
+void TileWidget::finishPtz()
+{
+    ptz->finish();
 }
 
 void TileWidget::reportDisplaySize()
@@ -457,27 +469,27 @@ void TileWidget::clearInternalState()
 void TileWidget::audioButtonClicked()
 {
     if (audio->isPlaying()) {
-        if (owner)
-            owner->stopTileAudio(tileNumber, cameraNumber);
+        if (state.owner)
+            state.owner->stopTileAudio(tileNumber, state.cameraNumber);
         else
-            stopAudioStream(tileNumber, cameraNumber, streamCtl->isHighResolution(), 0);
+            stopAudioStream(tileNumber, state.cameraNumber, streamCtl->isHighResolution(), 0);
     } else {
-        if (owner)
-            owner->startTileAudio(tileNumber, cameraNumber);
+        if (state.owner)
+            state.owner->startTileAudio(tileNumber, state.cameraNumber);
         else
-            startAudioStream(tileNumber, cameraNumber, streamCtl->isHighResolution(), 0);
+            startAudioStream(tileNumber, state.cameraNumber, streamCtl->isHighResolution(), 0);
     }
 }
 
 void TileWidget::startAudioStream(int tn, int cn, bool highRes, int)
 {
-    if (tn != tileNumber || cn != cameraNumber || !streamCtl->recorder() ||
-        !(tileState & (TILE_STATE_LIVE | TILE_STATE_PLAYBACK)))
+    if (tn != tileNumber || cn != state.cameraNumber || !streamCtl->recorder() ||
+        !(state.tileState & (TILE_STATE_LIVE | TILE_STATE_PLAYBACK)))
         return;
     if (audio->isPlaying())
         return;
-    ZeloStreamContextBase* playback = (tileState & TILE_STATE_PLAYBACK) ? playbackCtl->context() : nullptr;
-    if (!audio->start(streamCtl->recorder(), playback, tileState & TILE_STATE_LIVE, cameraNumber, highRes)) {
+    ZeloStreamContextBase* playback = (state.tileState & TILE_STATE_PLAYBACK) ? playbackCtl->context() : nullptr;
+    if (!audio->start(streamCtl->recorder(), playback, state.tileState & TILE_STATE_LIVE, state.cameraNumber, highRes)) {
         setTileStatusTip(tr("No audio output device: the video goes on without sound."));
         TileNotices::notifyOnce(this, QStringLiteral("no-audio-device"), tr("Audio"),
                                 tr("No audio output device is available. The video goes on without sound."), QString(),
@@ -490,10 +502,10 @@ void TileWidget::startAudioStream(int tn, int cn, bool highRes, int)
 
 void TileWidget::stopAudioStream(int tn, int cn, bool highRes, int)
 {
-    if (!audio->isPlaying() || tn != tileNumber || cn != cameraNumber)
+    if (!audio->isPlaying() || tn != tileNumber || cn != state.cameraNumber)
         return;
-    audio->stop(streamCtl->recorder(), (tileState & TILE_STATE_PLAYBACK) ? playbackCtl->context() : nullptr,
-                cameraNumber, highRes);
+    audio->stop(streamCtl->recorder(), (state.tileState & TILE_STATE_PLAYBACK) ? playbackCtl->context() : nullptr,
+                state.cameraNumber, highRes);
     nameBar->setAudioPlaying(false);
     emit tileStoppedPlayingAudio();
 }
@@ -501,14 +513,14 @@ void TileWidget::stopAudioStream(int tn, int cn, bool highRes, int)
 void TileWidget::stopAudioIfPlaying()
 {
     if (audio->isPlaying())
-        stopAudioStream(tileNumber, cameraNumber, streamCtl->isHighResolution(), 0);
+        stopAudioStream(tileNumber, state.cameraNumber, streamCtl->isHighResolution(), 0);
 }
 
 // --- PTZ ---------------------------------------------------------------------------------
 
 void TileWidget::showPTZ(int tilenum, int camnum, bool eptz)
 {
-    if (tilenum != tileNumber || camnum != cameraNumber)
+    if (tilenum != tileNumber || camnum != state.cameraNumber)
         return;
     ptz->show(eptz);
 }
@@ -544,11 +556,12 @@ void TileWidget::mousePressEvent(QMouseEvent* event)
         if (event->button() != Qt::RightButton || !ready())
             return;
     }
-    const bool audio = streamCtl->recorder()->isCameraSupportAudio(cameraNumber, streamCtl->isHighResolution());
-    const int cntl = streamCtl->recorder()->cameraSupportsPTZ(cameraNumber) && (tileState & TILE_STATE_LIVE) ? 1 : 0;
-    if (!streamCtl->isSetupPending() && !playbackCtl->isContextPending() && !isInterrupted && !streamCtl->isWaitingForLogin() &&
-        !streamCtl->cameraRemoved() && !streamCtl->cameraOffline())
-        emit rightClickSignal(tileNumber, cameraNumber, cntl, audio, false);
+    const bool audio = streamCtl->recorder()->isCameraSupportAudio(state.cameraNumber, streamCtl->isHighResolution());
+    const int cntl =
+        streamCtl->recorder()->cameraSupportsPTZ(state.cameraNumber) && (state.tileState & TILE_STATE_LIVE) ? 1 : 0;
+    if (!streamCtl->isSetupPending() && !playbackCtl->isContextPending() && !state.isInterrupted &&
+        !streamCtl->isWaitingForLogin() && !streamCtl->cameraRemoved() && !streamCtl->cameraOffline())
+        emit rightClickSignal(tileNumber, state.cameraNumber, cntl, audio, false);
 }
 
 void TileWidget::mouseDoubleClickEvent(QMouseEvent* event)
@@ -557,13 +570,13 @@ void TileWidget::mouseDoubleClickEvent(QMouseEvent* event)
     if (fullscreenTile || event->button() != Qt::LeftButton)
         return;
     toggleSelection();
-    if (streamCtl->isSetupPending() || playbackCtl->isContextPending() || isInterrupted || streamCtl->isWaitingForLogin() ||
-        streamCtl->cameraRemoved() || streamCtl->cameraOffline() || !isOccupied() || !ready())
+    if (streamCtl->isSetupPending() || playbackCtl->isContextPending() || state.isInterrupted ||
+        streamCtl->isWaitingForLogin() || streamCtl->cameraRemoved() || streamCtl->cameraOffline() || !isOccupied() || !ready())
         return;
-    if (tileState & TILE_STATE_PLAYBACK)
+    if (state.tileState & TILE_STATE_PLAYBACK)
         emit tileFullScreenSignal(tileNumber, streamCtl->key());
-    else if (owner)
-        owner->showTileFullscreen(tileNumber);   // may run a nested loop: nothing after it
+    else if (state.owner)
+        state.owner->showTileFullscreen(tileNumber);   // may run a nested loop: nothing after it
 }
 
 void TileWidget::mouseMoveEvent(QMouseEvent* event)
@@ -596,7 +609,7 @@ void TileWidget::performDrag()
         return;
     if (!isOccupied() || streamCtl->isSetupPending() || playbackCtl->isContextPending())
         return;
-    if (owner && owner->isPlaybackGrid()) {
+    if (state.owner && state.owner->isPlaybackGrid()) {
         emit dropOutsideATile(tileNumber);
     } else {
         streamCtl->clearDisplay();
@@ -611,9 +624,9 @@ bool TileWidget::acceptsDrag(const QDropEvent* event) const
     QObject* source = event->source();
     if (event->mimeData()->hasFormat(tileMimeType())) {
         const TileWidget* from = qobject_cast<const TileWidget*>(source);
-        return from && owner && from->owner == owner;
+        return from && state.owner && from->state.owner == state.owner;
     }
-    RecorderDirectory* directory = owner ? owner->tileRecorders() : streamCtl->directory();
+    RecorderDirectory* directory = state.owner ? state.owner->tileRecorders() : streamCtl->directory();
     if (!directory || !source)
         return false;
     return directory->isDeviceTree(source);
@@ -657,7 +670,7 @@ void TileWidget::dropEvent(QDropEvent* event)
 void TileWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    tileVisible = true;
+    state.tileVisible = true;
     if (isOccupied())
         streamCtl->startStream();
 }
@@ -665,7 +678,7 @@ void TileWidget::showEvent(QShowEvent* event)
 void TileWidget::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    tileVisible = false;
-    if (isOccupied() && streamStarted)
+    state.tileVisible = false;
+    if (isOccupied() && state.streamStarted)
         streamCtl->stopStream();
 }

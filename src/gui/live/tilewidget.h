@@ -12,6 +12,8 @@
 #include "recorders/dvrproxy.h"
 #include "base/zeloenum.h"
 #include "live/tileplayback.h"
+#include "live/tilestate.h"
+#include "live/tileview.h"
 #include "streams/zeloframe.h"
 
 class DvrStream;
@@ -44,7 +46,7 @@ enum { TILE_HIGHLIGHT_RED = 1, TILE_HIGHLIGHT_GREEN = 2, TILE_HIGHLIGHT_BLUE = 3
 // shared stream, follows the recorder's camera events, plays recorded video
 // on the same stream, plays the camera's audio and drives PTZ and ePTZ.
 // The tile paints, names and takes the mouse and drops; its parts do the
-// rest on its state: TileStreamControl (recorder, stream set-up and
+// rest on its state (TileState) and ask it through TileView: TileStreamControl (recorder, stream set-up and
 // release, camera events), TilePlayback, TileAudio and TilePtz. It asks the
 // grid holding it through TileOwner and finds recorders through a
 // RecorderDirectory.
@@ -52,7 +54,7 @@ enum { TILE_HIGHLIGHT_RED = 1, TILE_HIGHLIGHT_GREEN = 2, TILE_HIGHLIGHT_BLUE = 3
 // GUI thread only. The picture is painted from the frame's own bytes in the
 // picture area's paintEvent, scaled to the tile; a JPEG frame shared by
 // several tiles is decoded once.
-class TileWidget : public QWidget
+class TileWidget : public QWidget, private TileView
 {
     Q_OBJECT
 public:
@@ -73,8 +75,8 @@ public:
     void clearInternalState();
 
     // --- queries ---------------------------------------------------------------
-    bool isOccupied() const { return cameraNumber != -1; }
-    bool isSelected() const { return selected; }
+    bool isOccupied() const { return state.cameraNumber != -1; }
+    bool isSelected() const { return state.selected; }
     bool isConnected() const;
     bool isLive() const;
     bool isVideoDisplayed() const;
@@ -85,11 +87,11 @@ public:
     QPixmap getPixmap() const;
     QString getCameraName() const;
     QString getTileName() const;
-    int getCameraNumber() const { return cameraNumber; }
-    int getTileState() const { return tileState; }
+    int getCameraNumber() const { return state.cameraNumber; }
+    int getTileState() const { return state.tileState; }
     QString nameText() const;
-    bool isPictureShown() const { return pictureShown; }
-    bool isStreamStarted() const { return streamStarted; }
+    bool isPictureShown() const { return state.pictureShown; }
+    bool isStreamStarted() const { return state.streamStarted; }
     // Where the picture is drawn, in tile coordinates.
     QRect pictureArea() const;
     // Frames accepted for display, and pictures painted, since construction.
@@ -159,46 +161,38 @@ protected:
     // the tile type, or rows of one of the recorder registry's device trees.
     bool acceptsDrag(const QDropEvent* event) const;
     void answerDrag(QDragMoveEvent* event);
-    DvrProxy::StreamResolution resolution() const;
-    bool ready() const;
     QString cameraNameText() const;
-    void setNameWithSuffix(const QString& suffix);
-    void showBrokenPicture();
-    void showLoading();
-    void stopAudioIfPlaying();
     void applyFrameStyle();
 
     // Widgets.
-    TileOwner* owner = nullptr;   // the grid holding the tile, if any
     TilePicture* imageLabel = nullptr;
     std::unique_ptr<TileNameBar> nameBar;
-
-    // Recorder and camera.
-    int cameraNumber = -1;
-    bool selected = false;
-    bool tileVisible = false;
-    QString frameFormat;
-    bool streamStarted = false;
     QPoint pressPosition;
-    QUuid tileId;
-    int tileState = 0;
-    bool isInterrupted = false;
-    TilePtz* ptz = nullptr;
-    bool pictureShown = false;
     QMovie* loadingMovie = nullptr;
+
+    // What the parts share, and the parts.
+    TileState state;
+    TilePtz* ptz = nullptr;
     TileAudio* audio = nullptr;
     TilePlayback* playbackCtl = nullptr;
     TileStreamControl* streamCtl = nullptr;
 
-
 private:
+    // TileView: what the stream and playback parts ask of the tile.
+    void setNameWithSuffix(const QString& suffix) override;
+    void showBrokenPicture() override;
+    void showLoading() override;
+    void stopLoading() override;
+    void stopAudioIfPlaying() override;
+    void finishPtz() override;
     // Sets the status tip; when the window's status bar shows the old one
     // (the pointer is on the tile), it shows the new one at once.
-    void setTileStatusTip(const QString& tip);
-    friend class TilePlayback;
-    friend class TileStreamControl;
+    void setTileStatusTip(const QString& tip) override;
     // Tells the stream the size the picture area shows its pictures at.
-    void reportDisplaySize();
+    void reportDisplaySize() override;
+    DvrProxy::StreamResolution resolution() const override;
+    bool ready() const override;
+
     int shownCount = 0;
 };
 

@@ -1,0 +1,37 @@
+#ifndef TILESTATE_H
+#define TILESTATE_H
+
+#include <QString>
+#include <QUuid>
+
+class TileOwner;
+
+// What a video tile and its stream and playback parts share: the camera
+// shown, the mode bits and the stream's display state. The tile owns it and
+// hands it to its parts by reference.
+//
+// GUI thread only.
+struct TileState {
+    // The grid holding the tile; null for a tile on its own.
+    TileOwner* owner = nullptr;
+    // The tile's own id (names its notices and PTZ presets).
+    QUuid tileId;
+    // The camera key shown (recorder type + camera number + 1), -1 when none.
+    int cameraNumber = -1;
+    // TILE_STATE_* bits (live, playback, camera removed, offline, playback error).
+    int tileState = 0;
+    // The user selected the tile.
+    bool selected = false;
+    // The tile is shown (between its show and hide events).
+    bool tileVisible = false;
+    // The stream was started and not stopped since.
+    bool streamStarted = false;
+    // The stream broke and its recorder is repairing it.
+    bool isInterrupted = false;
+    // A frame was painted since the picture was last cleared.
+    bool pictureShown = false;
+    // Pixel format of the stream's frames.
+    QString frameFormat;
+};
+
+#endif // TILESTATE_H
