@@ -98,8 +98,7 @@ struct LiveRig
 
     bool waitForReady()
     {
-        QTest::qWaitFor([this] { return proxy && proxy->ready; }, 15000);
-        return proxy && proxy->ready;
+        return QTest::qWaitFor([this] { return proxy && proxy->ready; }, 15000);
     }
 
     // Selects camera rows (and nothing else) in the live device tree.

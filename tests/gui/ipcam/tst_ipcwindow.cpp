@@ -115,8 +115,9 @@ bool TestIPCWindow::search(bool all, int cameras)
     else
         panel->searchParticular();
     if (cameras > 0) {
-        QTest::qWaitFor([&] { return panel->resultTree->topLevelItemCount() >= cameras || !panel->isSearching(); },
-                        60000);
+        // Enough rows or the search ended; either way what follows decides.
+        (void)QTest::qWaitFor(
+            [&] { return panel->resultTree->topLevelItemCount() >= cameras || !panel->isSearching(); }, 60000);
         if (panel->isSearching())
             panel->stopSearch();
     }
