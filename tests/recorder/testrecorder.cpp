@@ -190,8 +190,13 @@ void TestRecorderServer::readFrom(QTcpSocket* socket)
             drop(socket);
             return;
         }
-        if (action == TestRecorder::Action::Reply)
+        if (action == TestRecorder::Action::Reply) {
             send(client, reply);
+            // Writing to a peer that has gone drops the client at once
+            // (the socket reports its disconnection from within the write).
+            if (clients.value(socket) != client)
+                return;
+        }
     }
     if (client->input.size() > kMaxInputBytes)
         drop(socket);
@@ -238,6 +243,8 @@ void TestRecorderServer::writeNextChunk(QTcpSocket* socket)
     const int count = std::min(chunk, head.size() - client->outputOffset);
     socket->write(head.constData() + client->outputOffset, count);
     socket->flush();
+    if (clients.value(socket) != client)
+        return;   // the peer had gone: the flush dropped the client
     client->outputOffset += count;
     if (client->outputOffset >= head.size()) {
         client->output.removeFirst();
