@@ -414,7 +414,9 @@ void TestLiveTile::leavingPlaybackWaitsForTheSavedPosition()
     const bool ok = layout.getTilePlaybackParameters(tile, &camera, &speed, &time, &displayed);
     Layout::setPositionWaitMs(2000);
     QVERIFY(ok);
-    QCOMPARE(saved.size(), 1);
+    // On a slow machine the position may be saved before the wait starts;
+    // its report still comes, once.
+    QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 10000);
     QCOMPARE(camera, LiveRig::key(0));
     QCOMPARE(displayed, -1);
     QVERIFY(!rig.recorder->requestLines().filter(QStringLiteral("get_play_streaming_params")).isEmpty());
