@@ -233,11 +233,16 @@ void PlaybackManager::setInitialState()
 
 // --- grids --------------------------------------------------------------------------
 
-bool PlaybackManager::askLayoutChange()
+void PlaybackManager::askLayoutChange(std::function<void()> accepted)
 {
-    return PlaybackDisplay::showWarning(tr("Layout Change"),
-                                        tr("You have cameras in playback. Are you sure you want to change layout?")) ==
-           QMessageBox::Ok;
+    // A teardown or another placement while the question is up makes it void.
+    const int gen = generation;
+    PlaybackDisplay::showWarning(tr("Layout Change"),
+                                 tr("You have cameras in playback. Are you sure you want to change layout?"), this,
+                                 [this, gen, accepted](bool ok) {
+                                     if (ok && gen == generation && !busy)
+                                         accepted();
+                                 });
 }
 
 void PlaybackManager::clearGrid()
@@ -281,13 +286,23 @@ void PlaybackManager::setSelectedLayout(int d)
     }
     if (activity->refuseWhileBusy())
         return;
+    if (getCamerasInPlayback() >= 1) {
+        askLayoutChange([this, d] {
+            if (d == dimension || playbackAllRunning)
+                return;
+            changeLayout(d);
+        });
+        return;
+    }
+    changeLayout(d);
+}
+
+void PlaybackManager::changeLayout(int d)
+{
     QPointer<PlaybackManager> self(this);
     const int gen = generation;
     BusyScope scope(this, busy);
     if (getCamerasInPlayback() >= 1) {
-        const bool ok = askLayoutChange();
-        if (!self || gen != generation || !ok)
-            return;
         clearGrid();
         if (!self || gen != generation)
             return;
@@ -340,9 +355,22 @@ void PlaybackManager::playbackAll()
         return;
     }
     if (getCamerasInPlayback() >= 1) {
-        const bool ok = askLayoutChange();
-        if (!self || gen != generation || !ok)
-            return;
+        askLayoutChange([this, size] {
+            if (playbackAllRunning)
+                return;
+            startPlaybackAll(size);
+        });
+        return;
+    }
+    startPlaybackAll(size);
+}
+
+void PlaybackManager::startPlaybackAll(int size)
+{
+    QPointer<PlaybackManager> self(this);
+    const int gen = generation;
+    BusyScope scope(this, busy);
+    if (getCamerasInPlayback() >= 1) {
         clearGrid();
         if (!self || gen != generation)
             return;
@@ -380,30 +408,42 @@ void PlaybackManager::populateTiles(int, int tile)
 {
     if (busy || !treeManager || !display)
         return;
+    QList<int> cameras;
+    QList<QString> names;
+    treeManager->getSelectedCameras(treeManager->playbackTreeWidget, cameras, names);
+    if (std::min(cameras.size(), names.size()) == 0)
+        return;
+    QList<int> tiles;
+    display->getEmptyTiles(tiles);
+    if (tile != -1 && validTile(tile) && !tiles.contains(tile)) {
+        // A teardown or another placement while the question is up makes it void.
+        const int gen = generation;
+        PlaybackDisplay::showWarning(tr("Tile Occupied"), tr("Replace occupied tile with new camera?"), this,
+                                     [this, gen, tile, cameras, names](bool ok) {
+                                         if (ok && gen == generation && !busy && display)
+                                             placeCameras(cameras, names, tile, true);
+                                     });
+        return;
+    }
+    placeCameras(cameras, names, tile, false);
+}
+
+void PlaybackManager::placeCameras(const QList<int>& cameras, const QList<QString>& names, int tile, bool replace)
+{
     QPointer<PlaybackManager> self(this);
     const int gen = generation;
     BusyScope scope(this, busy);
     auto gone = [&] { return !self || gen != generation || !display; };
 
-    QList<int> cameras;
-    QList<QString> names;
-    treeManager->getSelectedCameras(treeManager->playbackTreeWidget, cameras, names);
     const int n = std::min(cameras.size(), names.size());
-    if (n == 0)
-        return;
     QList<int> tiles;
     display->getEmptyTiles(tiles);
     if (tile != -1 && validTile(tile)) {
         const int at = tiles.indexOf(tile);
-        if (at > 0) {
+        if (at > 0)
             tiles.move(at, 0);
-        } else if (at < 0) {
-            const int answer = PlaybackDisplay::showWarning(tr("Tile Occupied"),
-                                                            tr("Replace occupied tile with new camera?"));
-            if (gone() || answer != QMessageBox::Ok)
-                return;
+        else if (at < 0 && replace)
             tiles.prepend(tile);
-        }
     }
     const int m = tiles.size();
     if (m < n) {
@@ -416,8 +456,6 @@ void PlaybackManager::populateTiles(int, int tile)
                                   tr("There are not enough empty tiles available to display selected cameras. %n "
                                      "cameras will not be displayed.",
                                      nullptr, n - m));
-        if (gone())
-            return;
     }
     for (int i = 0, j = 0; j < n && i < m; ++j) {
         if (assignCameraToTile(tiles.at(i), cameras.at(j), names.at(j), nullptr) == 0)
@@ -826,9 +864,9 @@ void PlaybackManager::snapshot()
                                      "unavailable at this moment, please try again later"));
         return;
     }
-    QPointer<Snapshot> dialog = new Snapshot(display);
+    auto* dialog = new Snapshot(display);
     dialog->setModal(true);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->updateImage(&picture, proposal);
-    Prompter::instance().exec(dialog);
-    delete dialog.data();
+    Prompter::instance().open(dialog, dialog, [](int) {});
 }

@@ -118,7 +118,14 @@ private:
     void showPlaybackAllBusy();
     void clearGrid();
     void switchGrid(int n);
-    bool askLayoutChange();
+    // Asks before the cameras in playback go; `accepted` runs on OK, unless
+    // the manager was torn down or busy meanwhile.
+    void askLayoutChange(std::function<void()> accepted);
+    void changeLayout(int d);
+    void startPlaybackAll(int size);
+    // Places `cameras` into the empty tiles, `tile` first (replacing its
+    // camera when `replace`), and says what did not fit.
+    void placeCameras(const QList<int>& cameras, const QList<QString>& names, int tile, bool replace);
     // Takes the camera out of its tile and every map; no refusal.
     void dropCamera(int tile, int camera);
     QDateTime now() const;
