@@ -110,12 +110,21 @@ void IncidentDesk::showEvents()
         return;
     }
     connectIncidentList(viewer);
+    openIncidentList(dialog.release());
+}
+
+void IncidentDesk::openIncidentList(QDialog* dialog)
+{
+    // Shown, not waited for; the dialog goes when it closes, or with the desk.
     dialog->setModal(true);
-    QPointer<IncidentDesk> self(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(this, &QObject::destroyed, dialog, &QObject::deleteLater);
     backupStarted = false;
-    Prompter::instance().exec(dialog.get());
-    if (!self)
-        return;
+    Prompter::instance().open(dialog, this, [this](int) { incidentListClosed(); });
+}
+
+void IncidentDesk::incidentListClosed()
+{
     disconnectIncidentList(eventViewer);
     eventViewer = nullptr;
     // The viewer became the active window again when New Backup closed: the
@@ -447,18 +456,7 @@ void IncidentDesk::backup()
         OOMM();
         return;
     }
-    dialog->setModal(true);
-    QPointer<IncidentDesk> self(this);
-    backupStarted = false;
-    Prompter::instance().exec(dialog.get());
-    if (!self)
-        return;
-    disconnectIncidentList(eventViewer);
-    eventViewer = nullptr;
-    // The viewer became the active window again when New Backup closed: the
-    // download window comes to the front only now.
-    if (backupStarted && treeManager)
-        treeManager->showBackupDownloadWindow();
+    openIncidentList(dialog.release());
 }
 
 bool IncidentDesk::doBackup(QList<BackupOrder*>& events)

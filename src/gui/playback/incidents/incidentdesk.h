@@ -16,6 +16,7 @@ struct BackupOrder;
 class DvrTreeWidgetManager;
 class EventDialog;
 class JXEvent;
+class QDialog;
 class QWidget;
 
 // The playback viewer's incidents and New Backup: the incident list dialog,
@@ -76,6 +77,10 @@ public slots:
 
 private:
     int incidentPosition(int tag) const;
+    // Opens the incident list or New Backup (taking the dialog) and returns;
+    // incidentListClosed follows when it closes.
+    void openIncidentList(QDialog* dialog);
+    void incidentListClosed();
     // Shows the incident editor and returns; the incident is taken when it
     // closes. `originalId` is the edited incident's, 0 for a new one.
     void openEventEditor(std::unique_ptr<EventDialog> dialog, bool compareNames, quint64 originalId);
