@@ -293,7 +293,9 @@ void TestIPCWindow::configure()
     panel->resultTree->clearSelection();   // the only camera is taken
     panel->configureIPC();
     QCOMPARE(prompter->asked.value(0).dialogClass, QString("ConfigIPCDialog"));
-    QCOMPARE(prompter->titles().mid(1), titles);
+    // The dialog is not waited for: what follows it comes from the event loop.
+    QTRY_COMPARE(prompter->titles().mid(1), titles);
+    QVERIFY(prompter->settled());
     QTest::qWait(100);
     if (sent.isEmpty()) {
         QCOMPARE(camera->configurations.size(), 0);
@@ -339,7 +341,7 @@ void TestIPCWindow::configureDhcpAndSelection()
     });
     panel->configureIPC();
     QCOMPARE(prompter->asked.value(0).dialogClass, QString("ConfigIPCDialog"));
-    QCOMPARE(prompter->titles().mid(1), QStringList{"Camera Being Reconfigured"});
+    QTRY_COMPARE(prompter->titles().mid(1), QStringList{"Camera Being Reconfigured"});
     QTRY_COMPARE(camera->configurations.size(), 1);
     QCOMPARE(camera->configurations[0], ZeloIPCDiscovery::configurationDatagram("00:11:22:33:44:66;dhcp=1"));
     QVERIFY(panel->resultTree->topLevelItem(1)->isDisabled());
@@ -352,6 +354,7 @@ void TestIPCWindow::configureDhcpAndSelection()
     panel->configureIPC();   // unscripted: the dialog is rejected
     QCOMPARE(prompter->asked.size(), 1);
     QCOMPARE(prompter->asked[0].dialogClass, QString("ConfigIPCDialog"));
+    QVERIFY(prompter->settled());
     QTest::qWait(50);
     QCOMPARE(camera->configurations.size(), 1);
 }
