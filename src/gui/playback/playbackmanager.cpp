@@ -34,8 +34,8 @@ QString plainText(const QString& text)
     return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }
 
-// Marks the manager busy for the length of a scope. A notice inside the
-// scope may delete the manager: the flag is then left alone.
+// Marks the manager busy for the length of a scope. A prompt waited for
+// inside the scope may delete the manager: the flag is then left alone.
 struct BusyScope {
     BusyScope(PlaybackManager* manager, bool& flag) : manager(manager), flag(flag) { flag = true; }
     ~BusyScope()
@@ -299,14 +299,9 @@ void PlaybackManager::setSelectedLayout(int d)
 
 void PlaybackManager::changeLayout(int d)
 {
-    QPointer<PlaybackManager> self(this);
-    const int gen = generation;
     BusyScope scope(this, busy);
-    if (getCamerasInPlayback() >= 1) {
+    if (getCamerasInPlayback() >= 1)
         clearGrid();
-        if (!self || gen != generation)
-            return;
-    }
     switchGrid(d);
     if (pbToolbar)
         pbToolbar->setEnableSnapshot(false);
@@ -367,14 +362,9 @@ void PlaybackManager::playbackAll()
 
 void PlaybackManager::startPlaybackAll(int size)
 {
-    QPointer<PlaybackManager> self(this);
-    const int gen = generation;
     BusyScope scope(this, busy);
-    if (getCamerasInPlayback() >= 1) {
+    if (getCamerasInPlayback() >= 1)
         clearGrid();
-        if (!self || gen != generation)
-            return;
-    }
     switchGrid(size);
     playbackAllRunning = true;
     playbackAllTimer->start();
@@ -384,8 +374,6 @@ void PlaybackManager::doPBAll()
 {
     if (!playbackAllRunning || !treeManager)
         return;
-    QPointer<PlaybackManager> self(this);
-    const int gen = generation;
     BusyScope scope(this, busy);
     QTreeWidget* tree = treeManager->playbackTreeWidget;
     QList<int> cameras;
@@ -394,11 +382,8 @@ void PlaybackManager::doPBAll()
         treeManager->getAllCameras(tree, cameras, names);
     else
         treeManager->getSelectedCameras(tree, cameras, names);
-    for (int i = 0; i < cameras.size() && i < names.size() && i < dimension * dimension; ++i) {
+    for (int i = 0; i < cameras.size() && i < names.size() && i < dimension * dimension; ++i)
         assignCameraToTile(i, cameras.at(i), names.at(i), nullptr);
-        if (!self || gen != generation)
-            return;
-    }
     playbackAllRunning = false;
 }
 
@@ -430,11 +415,7 @@ void PlaybackManager::populateTiles(int, int tile)
 
 void PlaybackManager::placeCameras(const QList<int>& cameras, const QList<QString>& names, int tile, bool replace)
 {
-    QPointer<PlaybackManager> self(this);
-    const int gen = generation;
     BusyScope scope(this, busy);
-    auto gone = [&] { return !self || gen != generation || !display; };
-
     const int n = std::min(cameras.size(), names.size());
     QList<int> tiles;
     display->getEmptyTiles(tiles);
@@ -460,8 +441,6 @@ void PlaybackManager::placeCameras(const QList<int>& cameras, const QList<QStrin
     for (int i = 0, j = 0; j < n && i < m; ++j) {
         if (assignCameraToTile(tiles.at(i), cameras.at(j), names.at(j), nullptr) == 0)
             ++i;
-        if (gone())
-            return;
     }
 }
 
@@ -576,11 +555,7 @@ void PlaybackManager::removedCamera(int tilenum, bool isError)
     }
     const int tile = fullscreenTileIndex;
     const int camera = fullscreenCamera;
-    QPointer<PlaybackManager> self(this);
-    const int gen = generation;
     doFullscreen(fullscreenTileIndex, fullscreenCamera);
-    if (!self || gen != generation)
-        return;
     if (isError) {
         // The camera stays in its tile; its activity answer will not come.
         activity->forget(camera);
@@ -629,10 +604,7 @@ void PlaybackManager::doFullscreen(int tilenum, int camnum)
             pbToolbar->setEnableSnapshot(true);
         return;
     }
-    QPointer<PlaybackManager> self(this);
     exitFullscreen(fullscreenTileIndex, fullscreenCamera);
-    if (!self)
-        return;
     if (activityWidget)
         activityWidget->setFullscreenCam(camnum, false);
     fullscreenCamera = camnum;
@@ -646,7 +618,8 @@ void PlaybackManager::exitFullscreen(int tile, int camera)
     if (!fullscreen)
         return;
     fullscreen = false;
-    // Leaving the full screen of a larger grid waits for the tile's position.
+    // Leaving the full screen of a larger grid hands the tile's position back
+    // to its grid once it is saved.
     if (tile >= 0 && camera >= 0 && display)
         display->fullscreen(camera, tile, lastPlaybackTime.value(camera), false);
 }
@@ -663,11 +636,7 @@ void PlaybackManager::instantPlayback(int camera, QString camName, int minutes)
     start = start.addMSecs(-start.time().msec());
     if (daySelector)
         daySelector->setSelectedDate(start.date());
-    QPointer<PlaybackManager> self(this);
-    const int gen = generation;
     daySelected(start.date());
-    if (!self || gen != generation)
-        return;
     assignCameraToTile(0, camera, camName, &start);
 }
 
@@ -680,10 +649,7 @@ void PlaybackManager::exitPlayback()
     desk->closeEventEditor();
     playbackAllRunning = false;
     playbackAllTimer->stop();
-    QPointer<PlaybackManager> self(this);
     exitFullscreen(fullscreenTileIndex, fullscreenCamera);
-    if (!self)
-        return;
     activity->clear();
     for (int i = 0; i < dimension * dimension; ++i) {
         if (tileCameras[i] != -1)
@@ -743,14 +709,10 @@ void PlaybackManager::gotoPlayDateTime(QDateTime dateTime, bool refreshActivity)
         pbToolbar->setCurrentDateTime(dateTime);
     if (getCamerasInPlayback() == 0 || !display)
         return;
-    QPointer<PlaybackManager> self(this);
-    const int gen = generation;
     const QDateTime dayStart = midnight(dateTime.date());
     if (dimension == 1) {
         const int camera = display->getCameraNumber(0);
         display->doPlaybackAbsoluteTime(dateTime, refreshActivity);
-        if (!self || gen != generation || !display)
-            return;
         if (activityWidget)
             activityWidget->zeroOutActivityData(camera, 0);
         activity->setWindowStart(dayStart);
@@ -758,8 +720,6 @@ void PlaybackManager::gotoPlayDateTime(QDateTime dateTime, bool refreshActivity)
         return;
     }
     display->doPlaybackAbsoluteTime(dateTime, refreshActivity);
-    if (!self || gen != generation || !display)
-        return;
     if (activityWidget)
         activityWidget->zeroOutAllActivityData();
     activity->setWindowStart(dayStart);

@@ -178,11 +178,7 @@ void IncidentDesk::eventEditorClosed()
     editor->deleteLater();
     const bool compareNames = editorComparesNames;
     const quint64 originalId = editedIncidentId;
-    // The notices below are nested loops: the manager may go meanwhile.
-    QPointer<IncidentDesk> self(this);
     std::unique_ptr<JXEvent> event = takeNewRecord(editor, compareNames);
-    if (!self)
-        return;
     if (event) {
         JXEvent* taken = event.release();
         int at = -1;

@@ -26,9 +26,9 @@ class QWidget;
 // to incidents by JXEvent::id(), never by position, so an edit or delete
 // while an answer is on its way cannot touch another incident.
 //
-// Owned by the PlaybackManager; GUI thread only. Its notices are nested
-// event loops: a step that shows one checks afterwards that the desk still
-// exists.
+// Owned by the PlaybackManager; GUI thread only. Its notices are shown and
+// not waited for; the incident list and New Backup are opened, and their end
+// is handled when they close (not at all when the desk went first).
 class IncidentDesk : public QObject
 {
     Q_OBJECT
