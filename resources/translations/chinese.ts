@@ -479,10 +479,6 @@ Playback will be enabled after updating the NVR&apos;s software
         <translation>警告</translation>
     </message>
     <message>
-        <source>Configuration File Corruputed</source>
-        <translation>配置文件已损坏</translation>
-    </message>
-    <message>
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>配置文件已损坏，NVR和布局可能无法正确加载。</translation>
     </message>
@@ -1328,6 +1324,18 @@ Do you want to save your changes?</source>
     <message>
         <source>Configuration File Corruputed</source>
         <translation>配置文件已损坏</translation>
+    </message>
+    <message>
+        <source>Configuration Not Saved</source>
+        <translation>配置未保存</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved to %1. Quit anyway? The changes since the last save will be lost.</source>
+        <translation>无法将配置保存到 %1。仍要退出吗？自上次保存以来的更改将丢失。</translation>
+    </message>
+    <message>
+        <source>Changes to the configuration could not be saved to %1. They are kept and saved again at the next change and when Zelo Viewer ends.</source>
+        <translation>无法将配置的更改保存到 %1。更改会保留，并在下次更改时以及 Zelo Viewer 退出时再次保存。</translation>
     </message>
 </context>
 <context>
@@ -2327,14 +2335,6 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
         <translation>所有摄像机均离线</translation>
-    </message>
-    <message>
-        <source>Configuration File Corruputed</source>
-        <translation>配置文件已损坏</translation>
-    </message>
-    <message>
-        <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
-        <translation>配置文件已损坏，NVR和布局可能无法正确加载。</translation>
     </message>
     <message>
         <source>Actions</source>

@@ -481,10 +481,6 @@ La lecture sera activée après la mise à jour du logiciel du NVR
         <translation>Avertissement</translation>
     </message>
     <message>
-        <source>Configuration File Corruputed</source>
-        <translation>Fichier de configuration endommagé</translation>
-    </message>
-    <message>
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>Le fichier de configuration est endommagé&#xa0;: les NVR et les dispositions risquent de ne pas se charger correctement.</translation>
     </message>
@@ -1334,6 +1330,18 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     <message>
         <source>Configuration File Corruputed</source>
         <translation>Fichier de configuration endommagé</translation>
+    </message>
+    <message>
+        <source>Configuration Not Saved</source>
+        <translation>Configuration non enregistrée</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved to %1. Quit anyway? The changes since the last save will be lost.</source>
+        <translation>La configuration n’a pas pu être enregistrée dans %1. Quitter quand même ? Les modifications depuis le dernier enregistrement seront perdues.</translation>
+    </message>
+    <message>
+        <source>Changes to the configuration could not be saved to %1. They are kept and saved again at the next change and when Zelo Viewer ends.</source>
+        <translation>Les modifications de la configuration n’ont pas pu être enregistrées dans %1. Elles sont conservées et seront enregistrées à nouveau à la prochaine modification et à la fermeture de Zelo Viewer.</translation>
     </message>
 </context>
 <context>
@@ -2338,14 +2346,6 @@ Veuillez vérifier que le port HTTP du NVR a bien été redirigé.
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
         <translation>TOUTES LES CAMÉRAS SONT HORS LIGNE</translation>
-    </message>
-    <message>
-        <source>Configuration File Corruputed</source>
-        <translation>Fichier de configuration endommagé</translation>
-    </message>
-    <message>
-        <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
-        <translation>Le fichier de configuration est endommagé&#xa0;: les NVR et les dispositions risquent de ne pas se charger correctement.</translation>
     </message>
     <message>
         <source>Actions</source>

@@ -481,10 +481,6 @@ Die Wiedergabe wird nach einem Update der NVR-Software freigeschaltet
         <translation>Warnung</translation>
     </message>
     <message>
-        <source>Configuration File Corruputed</source>
-        <translation>Konfigurationsdatei beschädigt</translation>
-    </message>
-    <message>
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>Die Konfigurationsdatei ist beschädigt; NVRs und Layouts werden möglicherweise nicht vollständig geladen.</translation>
     </message>
@@ -1334,6 +1330,18 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Configuration File Corruputed</source>
         <translation>Konfigurationsdatei beschädigt</translation>
+    </message>
+    <message>
+        <source>Configuration Not Saved</source>
+        <translation>Konfiguration nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved to %1. Quit anyway? The changes since the last save will be lost.</source>
+        <translation>Die Konfiguration konnte nicht in %1 gespeichert werden. Trotzdem beenden? Die Änderungen seit dem letzten Speichern gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Changes to the configuration could not be saved to %1. They are kept and saved again at the next change and when Zelo Viewer ends.</source>
+        <translation>Änderungen an der Konfiguration konnten nicht in %1 gespeichert werden. Sie bleiben erhalten und werden bei der nächsten Änderung und beim Beenden von Zelo Viewer erneut gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -2338,14 +2346,6 @@ Bitte prüfen Sie, ob der HTTP-Port des NVR weitergeleitet wird.
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
         <translation>ALLE KAMERAS SIND OFFLINE</translation>
-    </message>
-    <message>
-        <source>Configuration File Corruputed</source>
-        <translation>Konfigurationsdatei beschädigt</translation>
-    </message>
-    <message>
-        <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
-        <translation>Die Konfigurationsdatei ist beschädigt; NVRs und Layouts werden möglicherweise nicht vollständig geladen.</translation>
     </message>
     <message>
         <source>Actions</source>

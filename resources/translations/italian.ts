@@ -481,10 +481,6 @@ La riproduzione sarà abilitata dopo l&apos;aggiornamento del software dell&apos
         <translation>Attenzione</translation>
     </message>
     <message>
-        <source>Configuration File Corruputed</source>
-        <translation>File di configurazione danneggiato</translation>
-    </message>
-    <message>
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>Il file di configurazione è danneggiato: NVR e layout potrebbero non essere caricati correttamente.</translation>
     </message>
@@ -1334,6 +1330,18 @@ Salvare le modifiche?</translation>
     <message>
         <source>Configuration File Corruputed</source>
         <translation>File di configurazione danneggiato</translation>
+    </message>
+    <message>
+        <source>Configuration Not Saved</source>
+        <translation>Configurazione non salvata</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved to %1. Quit anyway? The changes since the last save will be lost.</source>
+        <translation>Non è stato possibile salvare la configurazione in %1. Uscire comunque? Le modifiche dall’ultimo salvataggio andranno perse.</translation>
+    </message>
+    <message>
+        <source>Changes to the configuration could not be saved to %1. They are kept and saved again at the next change and when Zelo Viewer ends.</source>
+        <translation>Non è stato possibile salvare le modifiche alla configurazione in %1. Vengono conservate e salvate di nuovo alla prossima modifica e alla chiusura di Zelo Viewer.</translation>
     </message>
 </context>
 <context>
@@ -2338,14 +2346,6 @@ Verificare che la porta HTTP dell&apos;NVR sia stata inoltrata.
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
         <translation>TUTTE LE TELECAMERE SONO NON IN LINEA</translation>
-    </message>
-    <message>
-        <source>Configuration File Corruputed</source>
-        <translation>File di configurazione danneggiato</translation>
-    </message>
-    <message>
-        <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
-        <translation>Il file di configurazione è danneggiato: NVR e layout potrebbero non essere caricati correttamente.</translation>
     </message>
     <message>
         <source>Actions</source>

@@ -483,10 +483,6 @@ Odtwarzanie zostanie włączone po aktualizacji oprogramowania rejestratora
         <translation>Ostrzeżenie</translation>
     </message>
     <message>
-        <source>Configuration File Corruputed</source>
-        <translation>Uszkodzony plik konfiguracji</translation>
-    </message>
-    <message>
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>Plik konfiguracji jest uszkodzony; rejestratory i układy mogą nie zostać poprawnie wczytane.</translation>
     </message>
@@ -1340,6 +1336,18 @@ Czy chcesz zapisać zmiany?</translation>
     <message>
         <source>Configuration File Corruputed</source>
         <translation>Uszkodzony plik konfiguracji</translation>
+    </message>
+    <message>
+        <source>Configuration Not Saved</source>
+        <translation>Konfiguracja nie została zapisana</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved to %1. Quit anyway? The changes since the last save will be lost.</source>
+        <translation>Nie udało się zapisać konfiguracji w %1. Zakończyć mimo to? Zmiany od ostatniego zapisu zostaną utracone.</translation>
+    </message>
+    <message>
+        <source>Changes to the configuration could not be saved to %1. They are kept and saved again at the next change and when Zelo Viewer ends.</source>
+        <translation>Nie udało się zapisać zmian konfiguracji w %1. Zostają zachowane i zostaną zapisane ponownie przy następnej zmianie oraz przy zamykaniu Zelo Viewer.</translation>
     </message>
 </context>
 <context>
@@ -2349,14 +2357,6 @@ Sprawdź, czy port HTTP rejestratora jest przekierowany.
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
         <translation>WSZYSTKIE KAMERY SĄ OFFLINE</translation>
-    </message>
-    <message>
-        <source>Configuration File Corruputed</source>
-        <translation>Uszkodzony plik konfiguracji</translation>
-    </message>
-    <message>
-        <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
-        <translation>Plik konfiguracji jest uszkodzony; rejestratory i układy mogą nie zostać poprawnie wczytane.</translation>
     </message>
     <message>
         <source>Actions</source>

@@ -481,10 +481,6 @@ A reprodução será ativada depois de atualizar o software do NVR
         <translation>Aviso</translation>
     </message>
     <message>
-        <source>Configuration File Corruputed</source>
-        <translation>Ficheiro de configuração danificado</translation>
-    </message>
-    <message>
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>O ficheiro de configuração está danificado e os NVR e os esquemas podem não ser carregados corretamente.</translation>
     </message>
@@ -1334,6 +1330,18 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Configuration File Corruputed</source>
         <translation>Ficheiro de configuração danificado</translation>
+    </message>
+    <message>
+        <source>Configuration Not Saved</source>
+        <translation>Configuração não guardada</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved to %1. Quit anyway? The changes since the last save will be lost.</source>
+        <translation>Não foi possível guardar a configuração em %1. Sair mesmo assim? As alterações desde a última gravação serão perdidas.</translation>
+    </message>
+    <message>
+        <source>Changes to the configuration could not be saved to %1. They are kept and saved again at the next change and when Zelo Viewer ends.</source>
+        <translation>Não foi possível guardar as alterações da configuração em %1. Ficam guardadas em memória e serão gravadas de novo na próxima alteração e ao fechar o Zelo Viewer.</translation>
     </message>
 </context>
 <context>
@@ -2338,14 +2346,6 @@ Verifique se a porta HTTP do NVR foi reencaminhada.
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
         <translation>TODAS AS CÂMARAS ESTÃO SEM LIGAÇÃO</translation>
-    </message>
-    <message>
-        <source>Configuration File Corruputed</source>
-        <translation>Ficheiro de configuração danificado</translation>
-    </message>
-    <message>
-        <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
-        <translation>O ficheiro de configuração está danificado e os NVR e os esquemas podem não ser carregados corretamente.</translation>
     </message>
     <message>
         <source>Actions</source>

@@ -481,10 +481,6 @@ Plàÿbàçk wîll bé éñàbléd àftéŕ üpdàtîñg thé ÑVŔ'š šöftwà
         <translation>[Wàŕñîñg~~]</translation>
     </message>
     <message>
-        <source>Configuration File Corruputed</source>
-        <translation>[Çöñfîgüŕàtîöñ Fîlé Çöŕŕüpütéd~~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>[Thé çöñfîgüŕàtîöñ fîlé îš çöŕŕüptéd àñd àll ÑVŔš àñd làÿöütš màÿ ñöt löàd pŕöpéŕlÿ.~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
@@ -1334,6 +1330,18 @@ Dö ÿöü wàñt tö šàvé ÿöüŕ çhàñgéš?~~~~~~~~~~~~~~~~~~~~~~~~]</t
     <message>
         <source>Configuration File Corruputed</source>
         <translation>[Çöñfîgüŕàtîöñ Fîlé Çöŕŕüpütéd~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Configuration Not Saved</source>
+        <translation>[Çöñfîgüŕàtîöñ Ñöt Šàvéd~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved to %1. Quit anyway? The changes since the last save will be lost.</source>
+        <translation>[Thé çöñfîgüŕàtîöñ çöüld ñöt bé šàvéd tö %1. Qüît àñÿwàÿ? Thé çhàñgéš šîñçé thé làšt šàvé wîll bé löšt.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Changes to the configuration could not be saved to %1. They are kept and saved again at the next change and when Zelo Viewer ends.</source>
+        <translation>[Çhàñgéš tö thé çöñfîgüŕàtîöñ çöüld ñöt bé šàvéd tö %1. Théÿ àŕé képt àñd šàvéd àgàîñ àt thé ñéxt çhàñgé àñd whéñ Zélö Vîéwéŕ éñdš.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -2338,14 +2346,6 @@ Pléàšé véŕîfÿ thàt thé ÑVŔ'š HTTP pöŕt wàš föŕwàŕdéd.
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
         <translation>[ÀLL ÇÀMÉŔÀŠ ÀŔÉ ÖFFLÎÑÉ~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Configuration File Corruputed</source>
-        <translation>[Çöñfîgüŕàtîöñ Fîlé Çöŕŕüpütéd~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
-        <translation>[Thé çöñfîgüŕàtîöñ fîlé îš çöŕŕüptéd àñd àll ÑVŔš àñd làÿöütš màÿ ñöt löàd pŕöpéŕlÿ.~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
     <message>
         <source>Actions</source>

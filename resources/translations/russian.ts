@@ -483,10 +483,6 @@ Playback will be enabled after updating the NVR&apos;s software
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <source>Configuration File Corruputed</source>
-        <translation>Файл конфигурации повреждён</translation>
-    </message>
-    <message>
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>Файл конфигурации повреждён, NVR и раскладки могут загрузиться неправильно.</translation>
     </message>
@@ -1340,6 +1336,18 @@ Do you want to save your changes?</source>
     <message>
         <source>Configuration File Corruputed</source>
         <translation>Файл конфигурации повреждён</translation>
+    </message>
+    <message>
+        <source>Configuration Not Saved</source>
+        <translation>Конфигурация не сохранена</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved to %1. Quit anyway? The changes since the last save will be lost.</source>
+        <translation>Не удалось сохранить конфигурацию в %1. Всё равно выйти? Изменения с момента последнего сохранения будут потеряны.</translation>
+    </message>
+    <message>
+        <source>Changes to the configuration could not be saved to %1. They are kept and saved again at the next change and when Zelo Viewer ends.</source>
+        <translation>Не удалось сохранить изменения конфигурации в %1. Они сохранены в памяти и будут записаны снова при следующем изменении и при выходе из Zelo Viewer.</translation>
     </message>
 </context>
 <context>
@@ -2349,14 +2357,6 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
         <translation>ВСЕ КАМЕРЫ НЕ В СЕТИ</translation>
-    </message>
-    <message>
-        <source>Configuration File Corruputed</source>
-        <translation>Файл конфигурации повреждён</translation>
-    </message>
-    <message>
-        <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
-        <translation>Файл конфигурации повреждён, NVR и раскладки могут загрузиться неправильно.</translation>
     </message>
     <message>
         <source>Actions</source>

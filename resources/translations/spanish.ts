@@ -481,10 +481,6 @@ La reproducción se habilitará tras actualizar el software del NVR
         <translation>Advertencia</translation>
     </message>
     <message>
-        <source>Configuration File Corruputed</source>
-        <translation>Archivo de configuración dañado</translation>
-    </message>
-    <message>
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>El archivo de configuración está dañado y es posible que los NVR y los diseños no se carguen correctamente.</translation>
     </message>
@@ -1334,6 +1330,18 @@ Do you want to save your changes?</source>
     <message>
         <source>Configuration File Corruputed</source>
         <translation>Archivo de configuración dañado</translation>
+    </message>
+    <message>
+        <source>Configuration Not Saved</source>
+        <translation>Configuración no guardada</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved to %1. Quit anyway? The changes since the last save will be lost.</source>
+        <translation>No se pudo guardar la configuración en %1. ¿Salir de todos modos? Se perderán los cambios desde el último guardado.</translation>
+    </message>
+    <message>
+        <source>Changes to the configuration could not be saved to %1. They are kept and saved again at the next change and when Zelo Viewer ends.</source>
+        <translation>No se pudieron guardar los cambios de la configuración en %1. Se conservan y se guardarán de nuevo con el próximo cambio y al cerrar Zelo Viewer.</translation>
     </message>
 </context>
 <context>
@@ -2338,14 +2346,6 @@ Compruebe que el puerto HTTP del NVR se ha redirigido.
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
         <translation>TODAS LAS CÁMARAS ESTÁN SIN CONEXIÓN</translation>
-    </message>
-    <message>
-        <source>Configuration File Corruputed</source>
-        <translation>Archivo de configuración dañado</translation>
-    </message>
-    <message>
-        <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
-        <translation>El archivo de configuración está dañado y es posible que los NVR y los diseños no se carguen correctamente.</translation>
     </message>
     <message>
         <source>Actions</source>
