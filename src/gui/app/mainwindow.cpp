@@ -767,18 +767,11 @@ bool MainWindow::saveDefaultConfig()
     // change stays pending and every change and the end try again.
     if (!saveFailureTold) {
         saveFailureTold = true;
-        auto* notice = new QMessageBox(
-            QMessageBox::Warning, tr("Configuration Not Saved"),
+        Prompter::instance().warn(
+            this, tr("Configuration Not Saved"),
             tr("Changes to the configuration could not be saved to %1. They are kept and saved again at the next "
                "change and when Zelo Viewer ends.")
-                .arg(QDir::toNativeSeparators(path)),
-            QMessageBox::Ok, this);
-        notice->setObjectName(QStringLiteral("saveFailureNotice"));
-        notice->setAttribute(Qt::WA_DeleteOnClose);
-        notice->setWindowModality(Qt::NonModal);
-        delete saveNotice;
-        saveNotice = notice;
-        notice->show();
+                .arg(QDir::toNativeSeparators(path)));
     }
     return false;
 }

@@ -3,8 +3,6 @@
 
 #include <QByteArray>
 #include <QMainWindow>
-#include <QMessageBox>
-#include <QPointer>
 #include <QString>
 #include <QSettings>
 #include <QStringList>
@@ -75,11 +73,9 @@ public:
     // leaves the session that was open as it is.
     bool loadConfiguration(const QString& fileName, const std::function<void()>& replacing = {});
     // Writes the default configuration. A failure is said once per run of
-    // failures (a notice that does not wait) and the change stays pending:
+    // failures (a box that is not waited for) and the change stays pending:
     // the next change and quitting try again.
     bool saveDefaultConfig();
-    // The notice of a failed save while it is up (null otherwise).
-    QMessageBox* saveFailureNotice() const { return saveNotice; }
     bool loadDefaultConfig();
 
     // For tests and the start-up path.
@@ -166,7 +162,6 @@ private:
     bool restartPending = false;
     bool defaultConfigLocked = false;   // the unreadable original could not be kept
     bool saveFailureTold = false;       // this run of failed saves was said
-    QPointer<QMessageBox> saveNotice;   // its notice, while it is up
     bool loadExplained = false;         // the last failed load said why itself
 
     PreferenceDialog* prefsDialog = nullptr;

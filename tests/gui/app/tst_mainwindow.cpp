@@ -692,12 +692,6 @@ private slots:
         auto w = makeWindow();
         started(*w);
         QCOMPARE(w->centralPane()->manager()->numDvrs(), 1);
-        auto notices = [&w] {
-            int n = 0;
-            for (QMessageBox* box : w->findChildren<QMessageBox*>())
-                n += box->isVisible() && box->text().contains(QFileInfo(SessionFiles::defaultConfigPath()).fileName());
-            return n;
-        };
         QVERIFY(QFile::remove(store));
         QVERIFY(QDir().mkpath(store + "/blocked"));
         prompter.clear();
@@ -706,11 +700,13 @@ private slots:
         MainWindow::markSessionModified();
         m->populateWidget("127.0.0.1", "9003", "a", "b", "Third", 3000);
         MainWindow::markSessionModified();
-        QVERIFY(prompter.asked.isEmpty());   // nothing waits for an answer
-        QCOMPARE(notices(), 1);
+        // One box, not waited for, for both failures.
+        QCOMPARE(prompter.titles(), QStringList{"Configuration Not Saved"});
+        QVERIFY(prompter.asked[0].text.contains(QFileInfo(store).fileName()));
         QVERIFY(MainWindow::isSessionModified);
 
         // Quitting tries again; while that fails too, the user may stay.
+        prompter.clear();
         prompter.answer(QMessageBox::No);
         QVERIFY(!w->close());
         QCOMPARE(prompter.titles(), QStringList{"Configuration Not Saved"});
