@@ -474,11 +474,13 @@ private slots:
         for (const Entry& e : entries) {
             const QString b = blankBeforeColon(QStringLiteral("english"), e.source);
             if (!b.isEmpty())
-                faults << QStringLiteral("context '%1', source '%2': blank before a colon: \"%3\"").arg(e.context, e.source, b);
+                faults << QStringLiteral("context '%1', source '%2': blank before a colon: \"%3\"")
+                              .arg(e.context, e.source, b);
         }
         for (const QString& f : faults)
             qWarning().noquote() << f;
-        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faulty sources, first: %2").arg(faults.size()).arg(faults.value(0))));
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("%1 faulty sources, first: %2").arg(faults.size()).arg(faults.value(0))));
     }
 };
 
