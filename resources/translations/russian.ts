@@ -1584,7 +1584,7 @@ Do you want to save your changes?</source>
     <message numerus="yes">
         <source>There are %n tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
         <translation>
-            <numerusform>Выбрана %n ячейка с NVR, который не поддерживает удалённое воспроизведение через Zelo Viewer.</numerusform>
+            <numerusform>Выбрана %n ячейка с NVR без поддержки удалённого воспроизведения через Zelo Viewer.</numerusform>
             <numerusform>Выбраны %n ячейки с NVR, которые не поддерживают удалённое воспроизведение через Zelo Viewer.</numerusform>
             <numerusform>Выбрано %n ячеек с NVR, которые не поддерживают удалённое воспроизведение через Zelo Viewer.</numerusform>
         </translation>
