@@ -654,7 +654,7 @@ void MainWindow::tellLosses(const SessionEntries::Losses& losses, bool otherVers
                                     "the first %1 were loaded.")
             .arg(SessionEntries::MaxRecorders);
     QStringList paragraphs;
-    QString title = tr("Configuration File Corruputed");
+    QString title = tr("Configuration File Corrupted");
     if (otherVersion) {
         title = tr("Configuration Version Not Supported");
         paragraphs << tr("The format version of the configuration file is not supported by this version of Zelo "
@@ -816,6 +816,6 @@ void MainWindow::setAsideDefaultConfig(const QString& path, const SessionEntries
     const QString text = tr("The configuration file %1 could not be read and could not be set aside. It is left "
                             "unchanged, and changes are not saved to it.")
                              .arg(QDir::toNativeSeparators(path));
-    Prompter::instance().information(this, tr("Configuration File Corruputed"),
+    Prompter::instance().information(this, tr("Configuration File Corrupted"),
                                      Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
 }

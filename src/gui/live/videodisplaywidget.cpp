@@ -326,7 +326,7 @@ void VideoDisplayWidget::handleShowSelectedCameras(int tile)
     QPointer<Layout> guard(layout);
     const QMessageBox::StandardButton answer = Prompter::instance().warning(
         this, tr("Show Selected Cameras"),
-        tr("There is not enough empty tiles to display all selected cameras. Do you want to open a new layout? If "
+        tr("There are not enough empty tiles to display all selected cameras. Do you want to open a new layout? If "
            "not, only a subset of cameras will be displayed."),
         QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes) {

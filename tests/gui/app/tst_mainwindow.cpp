@@ -426,7 +426,7 @@ private slots:
         prompter.answerFile(file);
         w->openSession();
         // One box for the whole file.
-        QCOMPARE(prompter.titles(), (QStringList{"Select Session File to Open", "Configuration File Corruputed"}));
+        QCOMPARE(prompter.titles(), (QStringList{"Select Session File to Open", "Configuration File Corrupted"}));
         QStringList ids;
         DvrTreeWidgetManager* m = w->centralPane()->manager();
         for (int r = 0; r < m->liveTreeWidget->topLevelItemCount(); ++r)
@@ -567,7 +567,7 @@ private slots:
             QCOMPARE(tabTitles(*w), tabs);
             QCOMPARE(checks, 0);
             // One box says it all, where the original went included.
-            QCOMPARE(prompter.titles(), QStringList{"Configuration File Corruputed"});
+            QCOMPARE(prompter.titles(), QStringList{"Configuration File Corrupted"});
             const QStringList kept = keptCopies();
             QCOMPARE(kept.size(), 1);
             QCOMPARE(readAll(kept[0]), original);
@@ -583,7 +583,7 @@ private slots:
         started(*w);
         QCOMPARE(w->centralPane()->manager()->numDvrs(), recorders);
         QCOMPARE(tabTitles(*w), tabs);
-        QVERIFY(!prompter.titles().contains("Configuration File Corruputed"));
+        QVERIFY(!prompter.titles().contains("Configuration File Corrupted"));
         QCOMPARE(keptCopies().size(), 1);
         removeKeptCopies();
     }
@@ -603,7 +603,7 @@ private slots:
         QCOMPARE(m->liveTreeWidget->topLevelItem(SessionEntries::MaxRecorders - 1)->type(),
                  SessionEntries::MaxRecorders * 1000);
         // One box: the original is kept, and why.
-        QCOMPARE(prompter.titles(), QStringList{"Configuration File Corruputed"});
+        QCOMPARE(prompter.titles(), QStringList{"Configuration File Corrupted"});
         QVERIFY(prompter.asked[0].text.contains(QStringLiteral("Only the first %1").arg(SessionEntries::MaxRecorders)));
         QCOMPARE(keptCopies().size(), 1);
         removeKeptCopies();
@@ -635,7 +635,7 @@ private slots:
         ScriptedPrompter prompter;
         auto w = makeWindow();
         started(*w);
-        QVERIFY(prompter.titles().contains("Configuration File Corruputed"));
+        QVERIFY(prompter.titles().contains("Configuration File Corrupted"));
         // Moved aside unopened; the next save writes a regular file.
         const QStringList kept = keptCopies();
         QCOMPARE(kept.size(), 1);
@@ -670,7 +670,7 @@ private slots:
         auto w = makeWindow();
         started(*w);
         QCOMPARE(w->centralPane()->manager()->numDvrs(), 0);
-        QVERIFY(prompter.titles().contains("Configuration File Corruputed"));
+        QVERIFY(prompter.titles().contains("Configuration File Corrupted"));
         const QStringList kept = keptCopies();
         QCOMPARE(kept.size(), 1);
         QCOMPARE(QFileInfo(kept[0]).size(), SessionEntries::MaxStoreBytes + 1);
