@@ -10,6 +10,7 @@
 // |               |                                                        | session's sessionMutex may be inside   |
 // | abortMutex    | the wake-up of pauses once `destroyPending` is set     | alone                                  |
 
+#include <QMetaObject>
 #include <QMutex>
 #include <QString>
 #include <QWaitCondition>
@@ -20,7 +21,6 @@
 #include "protocol/zelochannel.h"
 #include "base/zeloenum.h"
 
-class QObject;
 class QTcpSocket;
 class ZeloRecorderSession;
 
@@ -36,9 +36,8 @@ class ZeloCommandChannel
 public:
     typedef ZeloEnum::eErrorType eErrorType;
 
-    // `owner` receives the socket's disconnects (it lives on the proxy
-    // thread); `logName` leads every log line.
-    ZeloCommandChannel(QObject* owner, QString logName, QString host, QString port);
+    // `logName` leads every log line.
+    ZeloCommandChannel(QString logName, QString host, QString port);
     ~ZeloCommandChannel();
     ZeloCommandChannel(const ZeloCommandChannel&) = delete;
     ZeloCommandChannel& operator=(const ZeloCommandChannel&) = delete;
@@ -121,7 +120,6 @@ public:
     void dropSocket();
 
 private:
-    QObject* const owner;
     const QString name;
     QString hostText;
     const QString portText;
@@ -130,6 +128,7 @@ private:
 
     // Proxy thread only.
     QTcpSocket* sock = nullptr;
+    QMetaObject::Connection lossWatch;   // the socket's disconnects mark the link broken
     bool connected = false;
     bool networkErrorPending = false;
     bool errorLogged = false;
