@@ -13,7 +13,6 @@
 #include "protocol/zeloprotocol.h"
 #include "protocol/zeloproxyreply.h"
 #include "protocol/zeloreply.h"
-#include "protocol/zelorecordersession.h"
 
 using namespace ZeloEnum;
 
@@ -117,8 +116,8 @@ bool ZeloCommandChannel::closeOnPurpose(bool abort)
         else
             sock->close();
     }
-    if (session)
-        session->forget();
+    if (loginHooks.forget)
+        loginHooks.forget();
     connected = false;
     return true;
 }
@@ -180,7 +179,7 @@ ZeloCommandChannel::eErrorType ZeloCommandChannel::checkSession(bool needSession
 {
     if (!connected || networkErrorPending || !sock)
         return ERR_CONNECTION_FAILED;
-    if (needSession && (!session || session->sessionId().isEmpty()))
+    if (needSession && (!loginHooks.hasSession || !loginHooks.hasSession()))
         return ERR_NO_SESSION;
     return ERR_NONE;
 }

@@ -22,7 +22,6 @@
 #include "base/zeloenum.h"
 
 class QTcpSocket;
-class ZeloRecorderSession;
 
 // The recorder's command channel: the TCP socket, the exchange of one
 // request line and its reply, and the state of the link (connected, broken,
@@ -70,8 +69,14 @@ public:
     // === Proxy thread ============================================================
     void setHost(const QString& host) { hostText = host; }
     void markHostKnown() { lookupDone = true; }
-    // The session whose id the commands check for.
-    void setSession(ZeloRecorderSession* login) { session = login; }
+    // The login on the channel (ZeloRecorderSession), as the channel sees
+    // it: whether there is a session id for the commands to carry, and the
+    // forgetting of it when the channel closes.
+    struct Login {
+        std::function<bool()> hasSession;
+        std::function<void()> forget;
+    };
+    void setLogin(Login login) { loginHooks = std::move(login); }
     // Called once per outage, after the link was marked broken.
     void setLinkLostHandler(std::function<void()> handler) { onLinkLost = std::move(handler); }
 
@@ -124,7 +129,7 @@ private:
     QString hostText;
     const QString portText;
     std::function<void()> onLinkLost;
-    ZeloRecorderSession* session = nullptr;
+    Login loginHooks;
 
     // Proxy thread only.
     QTcpSocket* sock = nullptr;

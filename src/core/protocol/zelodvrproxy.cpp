@@ -88,7 +88,8 @@ void ZeloDvrProxy::makeParts(QString h, QString p, QString u, QString pw, QStrin
 {
     channel = std::make_unique<ZeloCommandChannel>(objectName(), std::move(h), std::move(p));
     session = std::make_unique<ZeloRecorderSession>(channel.get(), std::move(u), std::move(pw));
-    channel->setSession(session.get());
+    ZeloRecorderSession* const login = session.get();
+    channel->setLogin({[login] { return !login->sessionId().isEmpty(); }, [login] { login->forget(); }});
     channel->setLinkLostHandler([this] { reconnectSoon(); });
     ZeloCommandChannel* const c = channel.get();
     ZeloRecorderSession* const s = session.get();
