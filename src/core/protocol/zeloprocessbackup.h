@@ -112,7 +112,7 @@ public:
     void setPaused(bool pause);
     bool isPaused() const;
     QString currentBackupSessionId() const;
-    // Called by the proxy right before it queues a job; the job's number.
+    // Called by its owner right before it queues a job; the job's number.
     quint64 jobQueued();
 
     // --- worker thread ----------------------------------------------------------
