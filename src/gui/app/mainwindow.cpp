@@ -730,6 +730,6 @@ void MainWindow::setAsideDefaultConfig(const QString& path)
                : tr("The configuration file %1 could not be read and could not be set aside. It is left unchanged, "
                     "and changes are not saved to it.")
                      .arg(QDir::toNativeSeparators(path));
-    Prompter::instance().information(this, tr("Configuration File Corruputed"),
+    Prompter::instance().information(this, tr("Configuration File Corrupted"),
                                      Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
 }

@@ -326,7 +326,7 @@ void VideoDisplayWidget::handleShowSelectedCameras(int tile)
     QPointer<Layout> guard(layout);
     const QMessageBox::StandardButton answer = Prompter::instance().warning(
         this, tr("Show Selected Cameras"),
-        tr("There is not enough empty tiles to display all selected cameras. Do you want to open a new layout? If "
+        tr("There are not enough empty tiles to display all selected cameras. Do you want to open a new layout? If "
            "not, only a subset of cameras will be displayed."),
         QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes) {
@@ -677,7 +677,7 @@ bool VideoDisplayWidget::restoreFromSettings(QSettings& settings, SimpleCrypt* c
         setCurrentIndex(current);
     if (damaged) {
         Prompter::instance().information(
-            this, tr("Configuration File Corruputed"),
+            this, tr("Configuration File Corrupted"),
             tr("The configuration file is corrupted and all NVRs and layouts may not load properly."));
     }
     return !damaged;

@@ -559,7 +559,7 @@ bool DvrTreeWidgetManager::restoreFromSettings(QSettings& settings, SimpleCrypt*
 
     if (damaged) {
         Prompter::instance().information(
-            this, tr("Configuration File Corruputed"),
+            this, tr("Configuration File Corrupted"),
             tr("The configuration file is corrupted and all NVRs and layouts may not load properly."));
     }
     if (tooMany) {

@@ -409,7 +409,7 @@ private slots:
         prompter.clear();
         prompter.answerFile(file);
         w->openSession();
-        QCOMPARE(prompter.titles().count("Configuration File Corruputed"), 2);   // recorders once, layouts once
+        QCOMPARE(prompter.titles().count("Configuration File Corrupted"), 2);   // recorders once, layouts once
         QStringList ids;
         DvrTreeWidgetManager* m = w->centralPane()->manager();
         for (int r = 0; r < m->liveTreeWidget->topLevelItemCount(); ++r)
@@ -533,7 +533,7 @@ private slots:
             QCOMPARE(w->centralPane()->manager()->numDvrs(), recorders);
             QCOMPARE(tabTitles(*w), tabs);
             QCOMPARE(checks, 0);
-            QVERIFY(prompter.titles().contains("Configuration File Corruputed"));
+            QVERIFY(prompter.titles().contains("Configuration File Corrupted"));
             const QStringList kept = keptCopies();
             QCOMPARE(kept.size(), 1);
             QCOMPARE(readAll(kept[0]), original);
@@ -549,7 +549,7 @@ private slots:
         started(*w);
         QCOMPARE(w->centralPane()->manager()->numDvrs(), recorders);
         QCOMPARE(tabTitles(*w), tabs);
-        QVERIFY(!prompter.titles().contains("Configuration File Corruputed"));
+        QVERIFY(!prompter.titles().contains("Configuration File Corrupted"));
         QCOMPARE(keptCopies().size(), 1);
         removeKeptCopies();
     }
@@ -599,7 +599,7 @@ private slots:
         ScriptedPrompter prompter;
         auto w = makeWindow();
         started(*w);
-        QVERIFY(prompter.titles().contains("Configuration File Corruputed"));
+        QVERIFY(prompter.titles().contains("Configuration File Corrupted"));
         // Moved aside unopened; the next save writes a regular file.
         const QStringList kept = keptCopies();
         QCOMPARE(kept.size(), 1);
@@ -634,7 +634,7 @@ private slots:
         auto w = makeWindow();
         started(*w);
         QCOMPARE(w->centralPane()->manager()->numDvrs(), 0);
-        QVERIFY(prompter.titles().contains("Configuration File Corruputed"));
+        QVERIFY(prompter.titles().contains("Configuration File Corrupted"));
         const QStringList kept = keptCopies();
         QCOMPARE(kept.size(), 1);
         QCOMPARE(QFileInfo(kept[0]).size(), SessionEntries::MaxStoreBytes + 1);
