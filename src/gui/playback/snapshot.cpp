@@ -156,7 +156,7 @@ void Snapshot::saveImage()
         // The dialog goes with the viewer, which may close while this is asked.
         Prompter::instance().ask(
             this, QMessageBox::Warning, tr("Snapshot image already exists"),
-            tr("<b>'%1'</b> file is already exists. <br>Click 'Yes' to overwrite it or 'No' to cancel")
+            tr("The file <b>'%1'</b> already exists. <br>Click 'Yes' to overwrite it or 'No' to cancel")
                 .arg(path.toHtmlEscaped()),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No, this,
             [this, path, shown](QMessageBox::StandardButton answer) {
