@@ -656,6 +656,21 @@ ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloStreamContextBase* con
     return ERR_NONE;
 }
 
+ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloStreamContextBase* context,
+                                                    ZeloEnum::ePlaybackSpeedType speed,
+                                                    ZeloEnum::eTimeSeekType seekType, qint64 timeMsec)
+{
+    {
+        QMutexLocker lock(&contextLock);
+        if (!context || !playbackContexts.contains(context->tileID))
+            return ERR_PLAYBACK_CONTEXT_NOT_FOUND;
+        context->speed = speed;
+        context->seekType = seekType;
+        context->timeMsec = timeMsec;
+    }
+    return goPlayback(context);
+}
+
 int ZeloStreamBase::changePlayback(ZeloStreamContextBase* context, ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec,
                                    ZeloEnum::eTimeSeekType seekType)
 {

@@ -17,6 +17,7 @@
 #include "base/zeloenum.h"
 #include "streams/zeloeptzsettings.h"
 #include "streams/zeloframe.h"
+#include "streams/zeloplaybackstate.h"
 
 class QImage;
 
@@ -128,6 +129,10 @@ public:
     eErrorType goPlayback(ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec, ZeloEnum::eTimeSeekType seekType,
                           QString tileID);
     eErrorType goPlayback(ZeloStreamContextBase* context);
+    // Starts `context` again at `speed` from `timeMsec` (as `seekType`
+    // reads it); the request is stored in the context under contextLock.
+    eErrorType goPlayback(ZeloStreamContextBase* context, ZeloEnum::ePlaybackSpeedType speed,
+                          ZeloEnum::eTimeSeekType seekType, qint64 timeMsec);
     int changePlayback(ZeloStreamContextBase* context, ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec,
                        ZeloEnum::eTimeSeekType seekType);
     int advancePlaybackFrame(ZeloStreamContextBase* context, unsigned int count);
@@ -153,20 +158,10 @@ public:
     // stream writes its contexts: the proxy hands a state over with
     // applyPlaybackState (any thread; taken under contextLock, and the run
     // loop is woken so that a pause, resume or frame step acts at once).
-    struct PlaybackState {
-        std::optional<qint64> position;     // lastPlayTimeMsec
-        std::optional<int> speed;
-        std::optional<bool> paused;
-        std::optional<int> codec;
-        std::optional<qint64> seekTime;     // timeMsec
-        std::optional<int> seekType;
-        std::optional<QString> url;
-        std::optional<QString> sessionId;
-        std::optional<bool> closing;
-        bool frameAdvance = false;          // release one frame of paused playback
-    };
+    using PlaybackState = ZeloPlaybackState;
     void applyPlaybackState(ZeloStreamContextBase* ctx, const PlaybackState& state);
-    // Every field of the context, read under contextLock.
+    // Every field of the context, read under contextLock. Any thread: the
+    // GUI reads a tile's speed, seek kind and position through it.
     PlaybackState playbackState(ZeloStreamContextBase* ctx);
 
     // --- electronic PTZ ---

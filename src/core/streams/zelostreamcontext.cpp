@@ -37,13 +37,6 @@ void ZeloStreamContextBase::clearFrameQueueCount()
     queuedFrameCount = 0;
 }
 
-void ZeloStreamContextBase::setPlaybackRequest(int newSpeed, int newSeekType, qint64 newTimeMsec)
-{
-    speed = newSpeed;
-    seekType = newSeekType;
-    timeMsec = newTimeMsec;
-}
-
 void ZeloStreamContextBase::setSpsPps(const QByteArray& data)
 {
     // The block holds an SPS and a PPS, each behind a start code; their

@@ -28,8 +28,6 @@ public:
 
     // Takes the SPS and the 8-byte PPS out of a parameter-set block.
     void setSpsPps(const QByteArray& data);
-    // Where the next start of this playback goes: speed, seek kind and time.
-    void setPlaybackRequest(int speed, int seekType, qint64 timeMsec);
 
     ZeloDvrProxy* proxy;
     ZeloStreamBase* stream;

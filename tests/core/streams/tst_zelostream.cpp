@@ -45,6 +45,7 @@ private slots:
     void brokenRepliesKeepThePace();
     void contextsAndNames();
     void eptzRenderLeavesFrameLockAndCounts();
+    void playbackStateReadAndAskedFromAnotherThread();
 
 private:
     ZeloStreamBase* openStream(int camera, ZeloEnum::eResolutionType res, QString* id = nullptr);
@@ -455,6 +456,48 @@ void TestZeloStream::contextsAndNames()
     QCOMPARE(pb.seekType, 0);
     QCOMPARE(pb.timeMsec, 0);
     QVERIFY(!pb.paused && !pb.closing && !pb.frameAdvance && !pb.pausedByStop);
+}
+
+void TestZeloStream::playbackStateReadAndAskedFromAnotherThread()
+{
+    // The proxy thread applies the recorder's replies to a tile's playback
+    // context while the GUI thread reads its speed, seek kind and position
+    // and asks for a new start, as a tile's playback controls do. Under
+    // ThreadSanitizer any access outside the stream's context lock shows.
+    ZeloStreamCustom stream(nullptr, 0, RES_LOW, QUuid::createUuid());
+    QCOMPARE(stream.createPlaybackContext(QStringLiteral("rtsp://127.0.0.1/pb"), QStringLiteral("sid"), true,
+                                          QStringLiteral("tile")),
+             ERR_NONE);
+    ZeloStreamContextBase* ctx = stream.getPlaybackContext(QStringLiteral("tile"));
+    QVERIFY(ctx);
+    const int rounds = 500;
+    std::thread proxyThread([&] {
+        for (int i = 0; i < rounds; ++i) {
+            ZeloStreamBase::PlaybackState st;
+            st.speed = i % 2 ? SPEED_2X : SPEED_1X;
+            st.seekType = SEEK_ABSOLUTE;
+            st.seekTime = i;
+            stream.applyPlaybackState(ctx, st);
+            stream.updatePlaybackTime(qint64(i) * 40, QStringLiteral("sid"));
+        }
+    });
+    qint64 seen = 0;
+    for (int i = 0; i < rounds; ++i) {
+        const ZeloPlaybackState now = stream.playbackState(ctx);
+        seen = qMax(seen, now.position.value_or(0));
+        QCOMPARE(stream.goPlayback(ctx, now.speed == SPEED_1X ? SPEED_4X : SPEED_1X,
+                                   now.seekType == SEEK_ABSOLUTE ? SEEK_ABSOLUTE : SEEK_RELATIVE, i),
+                 ERR_NONE);
+    }
+    proxyThread.join();
+    QVERIFY(seen <= qint64(rounds - 1) * 40);
+    QCOMPARE(stream.goPlayback(ctx, SPEED_4X, SEEK_ABSOLUTE, 1234), ERR_NONE);
+    const ZeloPlaybackState asked = stream.playbackState(ctx);
+    QCOMPARE(asked.speed, std::optional<int>(SPEED_4X));
+    QCOMPARE(asked.seekType, std::optional<int>(SEEK_ABSOLUTE));
+    QCOMPARE(asked.seekTime, std::optional<qint64>(1234));
+    ZeloStreamContextPlayback stranger(nullptr, nullptr, QString(), QString(), QStringLiteral("other"));
+    QCOMPARE(stream.goPlayback(&stranger, SPEED_1X, SEEK_ABSOLUTE, 0), ERR_PLAYBACK_CONTEXT_NOT_FOUND);
 }
 
 QTEST_GUILESS_MAIN(TestZeloStream)
