@@ -106,7 +106,6 @@ QString ZeloStreamBase::logPrefix() const
 
 ZeloStreamBase::eErrorType ZeloStreamBase::startStream(QString tileID)
 {
-    QMutexLocker lock(&requestLock);
     QLOG_DEBUG() << logPrefix() << objectName() << " received startStream request";
     {
         ZeloStreamContextBase* pb = nullptr;
@@ -123,17 +122,22 @@ ZeloStreamBase::eErrorType ZeloStreamBase::startStream(QString tileID)
         if (pb)
             goPlayback(pb);   // the recorder resumes where this tile stopped
     }
-    requests.append(new ZeloRequestStartStream(this, tileID));
-    emit requestPosted();
+    {
+        QMutexLocker lock(&requestLock);
+        requests.append(new ZeloRequestStartStream(this, tileID));
+    }
+    emit requestPosted();   // outside the lock: a direct receiver may post or drop requests
     return ERR_NONE;
 }
 
 ZeloStreamBase::eErrorType ZeloStreamBase::stopStream()
 {
-    QMutexLocker lock(&requestLock);
     QLOG_DEBUG() << logPrefix() << objectName() << " received stopStream request";
-    requests.append(new ZeloRequestStopStream(this));
-    stopPending = true;
+    {
+        QMutexLocker lock(&requestLock);
+        requests.append(new ZeloRequestStopStream(this));
+        stopPending = true;
+    }
     emit requestPosted();
     return ERR_NONE;
 }

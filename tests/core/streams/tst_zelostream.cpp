@@ -46,6 +46,7 @@ private slots:
     void contextsAndNames();
     void eptzRenderLeavesFrameLockAndCounts();
     void playbackStateReadAndAskedFromAnotherThread();
+    void requestPostedOutsideTheRequestLock();
 
 private:
     ZeloStreamBase* openStream(int camera, ZeloEnum::eResolutionType res, QString* id = nullptr);
@@ -498,6 +499,27 @@ void TestZeloStream::playbackStateReadAndAskedFromAnotherThread()
     QCOMPARE(asked.seekTime, std::optional<qint64>(1234));
     ZeloStreamContextPlayback stranger(nullptr, nullptr, QString(), QString(), QStringLiteral("other"));
     QCOMPARE(stream.goPlayback(&stranger, SPEED_1X, SEEK_ABSOLUTE, 0), ERR_PLAYBACK_CONTEXT_NOT_FOUND);
+}
+
+void TestZeloStream::requestPostedOutsideTheRequestLock()
+{
+    // A receiver connected directly may touch the stream's requests from
+    // another thread (here: drops them, as a proxy going away does) while
+    // the signal is being handled.
+    ZeloStreamCustom stream(nullptr, 0, RES_LOW, QUuid::createUuid());
+    int posted = 0;
+    bool requestsFree = false;
+    std::future<void> other;   // outlives the emission
+    connect(&stream, &ZeloStreamBase::requestPosted, this, [&] {
+        ++posted;
+        other = std::async(std::launch::async, [&stream] { stream.cleanup(); });
+        requestsFree = other.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    }, Qt::DirectConnection);
+    stream.startStream(QStringLiteral("tile"));
+    QVERIFY2(requestsFree, "the start request was posted under the request lock");
+    stream.stopStream();
+    QVERIFY2(requestsFree, "the stop request was posted under the request lock");
+    QCOMPARE(posted, 2);
 }
 
 QTEST_GUILESS_MAIN(TestZeloStream)
