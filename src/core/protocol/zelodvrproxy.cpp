@@ -744,11 +744,6 @@ void ZeloDvrProxy::queueFrameRequest(int cameraNumber, eResolutionType res, bool
     registry->queueFrameRequest(cameraNumber, res, spspps, std::move(hKey));
 }
 
-void ZeloDvrProxy::getFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey)
-{
-    registry->getFrame(cameraNumber, res, spspps, std::move(hKey));
-}
-
 void ZeloDvrProxy::setupPlaybackAsync(ZeloStreamBase* stream, ePlaybackSpeedType speed, qint64 timeMsec,
                                       eTimeSeekType seekType, QString tileId)
 {

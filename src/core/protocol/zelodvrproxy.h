@@ -321,11 +321,6 @@ signals:
     // Internal: emitted on the posting thread, runs the queue on the proxy thread.
     void requestPosted();
 
-public slots:
-    // Proxy thread: fetches one frame for the stream registered under hKey
-    // and hands it to the stream's sendFrame.
-    void getFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey);
-
 public:
     // Any thread (a frame-pull stream's, by a direct connection of its
     // needFrame): queues a frame request. The requests queued when the

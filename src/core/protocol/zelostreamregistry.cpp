@@ -451,15 +451,6 @@ void ZeloStreamRegistry::queueFrameRequest(int cameraNumber, eResolutionType res
         QMetaObject::invokeMethod(proxy, [this] { serveFrameRequests(); }, Qt::QueuedConnection);
 }
 
-void ZeloStreamRegistry::getFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey)
-{
-    {
-        QMutexLocker lock(&frameQueueMutex);
-        frameQueue.append(FramePull{cameraNumber, res, spspps, std::move(hKey)});
-    }
-    serveFrameRequests();
-}
-
 void ZeloStreamRegistry::serveFrameRequests()
 {
     QList<FramePull> pulls;
