@@ -14,16 +14,6 @@ int ZeloRequestGetRecordedDates::execute()
     return 0;
 }
 
-int ZeloRequestStartStream::execute()
-{
-    return stream->doStartStream(tileId);
-}
-
-int ZeloRequestStopStream::execute()
-{
-    return stream->doStopStream();
-}
-
 int ZeloRequestSetupStream::execute()
 {
     return registry->doSetupStream(cameraNumber, res, id, playback, framePull);

@@ -41,7 +41,7 @@ ZeloStreamRegistry::~ZeloStreamRegistry() = default;
 
 QString ZeloStreamRegistry::hashKey(int cameraNumber, eResolutionType res)
 {
-    return QStringLiteral("%1-%2").arg(cameraNumber).arg(int(res));
+    return ZeloStreamBase::registryKey(cameraNumber, res);
 }
 
 // --- the registry --------------------------------------------------------------------------
@@ -187,6 +187,9 @@ ZeloStreamBase* ZeloStreamRegistry::setupStream(int cameraNumber, eResolutionTyp
         }
         if (kind == STREAM_API_CUSTOM) {
             stream = new ZeloStreamCustom(proxy, cameraNumber, res, id);
+            // The proxy's tick keeps the stream's thread and the recorder's
+            // camera stream going.
+            QObject::connect(proxy, &ZeloDvrProxy::notify, stream, &ZeloStreamBase::update, Qt::QueuedConnection);
             if (!playbackStream) {
                 ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
                 if (getStreamParamsApi(cameraNumber, res, codec) == ERR_NONE)

@@ -7,13 +7,12 @@
 #include <cstring>
 
 #include "QsLog.h"
-#include "protocol/zelodvrproxy.h"
-#include "streams/zelojpegdecoder.h"
 #include "base/zeloerror.h"
+#include "streams/zelojpegdecoder.h"
 #include "streams/zeloprocessstreamh264.h"
 #include "streams/zeloprocessstreammjpeg.h"
-#include "protocol/zelorequest.h"
 #include "streams/zelostreamcontext.h"
+#include "streams/zelostreamowner.h"
 #include "streams/zelovdec264.h"
 
 using namespace ZeloEnum;
@@ -46,19 +45,16 @@ void ZeloStreamBase::setRetryBackoff(const RetryBackoff& backoff)
     gBackoff = backoff;
 }
 
-ZeloStreamBase::ZeloStreamBase(ZeloDvrProxy* p, int camera, ZeloEnum::eResolutionType res, QUuid id, QObject* parent)
+ZeloStreamBase::ZeloStreamBase(ZeloStreamOwner* o, int camera, ZeloEnum::eResolutionType res, QUuid id, QObject* parent)
     : QThread(parent)
-    , proxy(p)
-    , owner(p)
+    , owner(o)
     , cameraNumber(camera)
     , resolution(res)
-    , hashKey(ZeloDvrProxy::hashKey(camera, res))
+    , hashKey(registryKey(camera, res))
     , uuid(id)
 {
     setObjectName(getStreamName(camera, res));
-    connect(this, SIGNAL(requestPosted()), this, SLOT(executeRequest()), Qt::QueuedConnection);
-    if (proxy)
-        connect(proxy, SIGNAL(notify()), this, SLOT(update()), Qt::QueuedConnection);
+    connect(this, &ZeloStreamBase::requestPosted, this, &ZeloStreamBase::executeRequest, Qt::QueuedConnection);
 }
 
 ZeloStreamBase::~ZeloStreamBase()
@@ -69,7 +65,6 @@ ZeloStreamBase::~ZeloStreamBase()
     wait();
     {
         QMutexLocker lock(&requestLock);
-        qDeleteAll(requests);
         requests.clear();
     }
     {
@@ -90,6 +85,11 @@ QString ZeloStreamBase::getStreamName(int camera, ZeloEnum::eResolutionType res)
 {
     return QStringLiteral("Camera-") + QString::number(camera + 1)
         + (isHighRes(res) ? QStringLiteral("-HiRes") : QStringLiteral("-LowRes"));
+}
+
+QString ZeloStreamBase::registryKey(int camera, ZeloEnum::eResolutionType res)
+{
+    return QStringLiteral("%1-%2").arg(camera).arg(int(res));
 }
 
 bool ZeloStreamBase::isHighRes(ZeloEnum::eResolutionType res)
@@ -124,7 +124,7 @@ ZeloStreamBase::eErrorType ZeloStreamBase::startStream(QString tileID)
     }
     {
         QMutexLocker lock(&requestLock);
-        requests.append(new ZeloRequestStartStream(this, tileID));
+        requests.append(StartStopRequest{true, tileID});
     }
     emit requestPosted();   // outside the lock: a direct receiver may post or drop requests
     return ERR_NONE;
@@ -135,7 +135,7 @@ ZeloStreamBase::eErrorType ZeloStreamBase::stopStream()
     QLOG_DEBUG() << logPrefix() << objectName() << " received stopStream request";
     {
         QMutexLocker lock(&requestLock);
-        requests.append(new ZeloRequestStopStream(this));
+        requests.append(StartStopRequest{false, QString()});
         stopPending = true;
     }
     emit requestPosted();
@@ -144,7 +144,7 @@ ZeloStreamBase::eErrorType ZeloStreamBase::stopStream()
 
 void ZeloStreamBase::executeRequest()
 {
-    ZeloRequest* kept = nullptr;
+    StartStopRequest kept;
     {
         QMutexLocker lock(&requestLock);
         if (requests.isEmpty())
@@ -154,14 +154,14 @@ void ZeloStreamBase::executeRequest()
             // A burst of starts and stops collapses to the newest one.
             QLOG_DEBUG() << logPrefix() << objectName() << " optimization: discarding pending request(s): "
                          << requests.size();
-            delete kept;
             kept = requests.takeLast();
-            qDeleteAll(requests);
             requests.clear();
         }
     }
-    kept->execute();
-    delete kept;
+    if (kept.start)
+        doStartStream(kept.tileId);
+    else
+        doStopStream();
 }
 
 ZeloStreamBase::eErrorType ZeloStreamBase::doStartStream(QString tileID)
@@ -225,15 +225,14 @@ ZeloStreamBase::eErrorType ZeloStreamBase::doStopStream()
     // The recorder is paused after the locks are released, so the GUI
     // thread never waits on a recorder exchange. Contexts are deleted only
     // on this (the proxy) thread, so the pointer stays good meanwhile.
-    if (toPause && proxy)
-        proxy->pausePlaybackNow(this, toPause);
+    if (toPause && owner)
+        owner->pausePlaybackNow(this, toPause);
     return ERR_NONE;
 }
 
 void ZeloStreamBase::cleanup()
 {
     QMutexLocker lock(&requestLock);
-    qDeleteAll(requests);
     requests.clear();
     if (isRunning()) {
         active = false;
@@ -254,8 +253,8 @@ void ZeloStreamBase::update()
         ZeloStreamContextBase* ctx = currentContext.load();
         live = ctx && ctx->getType() == CTX_LIVE;
     }
-    if (proxy && live && !streamEnabled && proxy->cameraStatus(cameraNumber) == CAM_STATUS_ONLINE)
-        proxy->enableStreamAsync(this, true);
+    if (owner && live && !streamEnabled && owner->ownerCameraOnline(cameraNumber))
+        owner->askToEnableStream(this);
 }
 
 void ZeloStreamBase::processNetworkError()
@@ -428,7 +427,9 @@ std::unique_ptr<ZeloProcessStreamBase> ZeloStreamBase::makeProcessor(int codec)
 {
     if (codec == CODEC_H264) {
         auto h264 = std::make_unique<ZeloProcessStreamH264>(objectName());
-        h264->setDecoder(new ZeloVdec264(this, h264.get(), nullptr));
+        // Contexts and display sizes live as long as the stream, and the
+        // decoder goes with the processor, before the stream.
+        h264->setDecoder(new ZeloVdec264([this] { return displayTarget(); }));
         return h264;
     }
     if (codec == CODEC_MJPEG)
@@ -639,11 +640,12 @@ ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloEnum::ePlaybackSpeedTy
     ZeloStreamContextBase* ctx = currentContext.load();
     if (ctx && ctx->getType() != CTX_LIVE && ctx->tileID == tileID)
         return ERR_WRONG_STREAM_MODE;
-    if (!proxy || !(proxy->features() & ZeloDvrProxy::FEATURE_PLAYBACK))
+    if (!owner)
         return ERR_FEATURE_NOT_SUPPORTED;
-    if (proxy->cameraFlags(cameraNumber) & ZeloDvrProxy::CAMFLAG_PLAYBACK_DENIED)
-        return ERR_NO_PLAYBACK_PERMISSION;
-    proxy->setupPlaybackAsync(this, speed, timeMsec, seekType, tileID);
+    const eErrorType allowed = owner->playbackAllowed(cameraNumber);
+    if (allowed != ERR_NONE)
+        return allowed;
+    owner->askPlaybackSetup(this, speed, timeMsec, seekType, tileID);
     return ERR_NONE;
 }
 
@@ -654,9 +656,9 @@ ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloStreamContextBase* con
         return ERR_PLAYBACK_CONTEXT_NOT_FOUND;
     QLOG_DEBUG() << logPrefix() << objectName() << " received goPlayback(pbc) request: speed=" << context->speed
                  << ", time= " << context->timeMsec << "msecs,seektype=" << context->seekType;
-    if (proxy)
-        proxy->changePlaybackAsync(this, context, ePlaybackSpeedType(context->speed), context->timeMsec,
-                                   eTimeSeekType(context->seekType));
+    if (owner)
+        owner->askPlaybackChange(this, context, ePlaybackSpeedType(context->speed), context->timeMsec,
+                                 eTimeSeekType(context->seekType));
     return ERR_NONE;
 }
 
@@ -681,8 +683,8 @@ int ZeloStreamBase::changePlayback(ZeloStreamContextBase* context, ZeloEnum::ePl
     QMutexLocker lock(&contextLock);
     QLOG_DEBUG() << logPrefix() << objectName() << " received change playback request: speed=" << int(speed)
                  << ", time= " << timeMsec << "msecs,seektype=" << int(seekType);
-    if (proxy)
-        proxy->changePlaybackAsync(this, context, speed, timeMsec, seekType);
+    if (owner)
+        owner->askPlaybackChange(this, context, speed, timeMsec, seekType);
     return 0;
 }
 
@@ -690,8 +692,8 @@ int ZeloStreamBase::advancePlaybackFrame(ZeloStreamContextBase* context, unsigne
 {
     QMutexLocker lock(&contextLock);
     QLOG_DEBUG() << logPrefix() << objectName() << " received frame advance request: numframes = " << count;
-    if (proxy)
-        proxy->advanceFramePlaybackAsync(this, context, count);
+    if (owner)
+        owner->askPlaybackFrameAdvance(this, context, count);
     return 0;
 }
 
@@ -702,8 +704,8 @@ int ZeloStreamBase::closePlayback(ZeloStreamContextBase* context)
     if (!context)
         return 0;
     context->closing = true;
-    if (proxy)
-        proxy->closePlaybackAsync(this, context);
+    if (owner)
+        owner->askPlaybackClose(this, context);
     return 0;
 }
 
@@ -713,8 +715,8 @@ int ZeloStreamBase::goLive()
     QLOG_DEBUG() << logPrefix() << objectName() << " received go live request.";
     ZeloStreamContextBase* ctx = currentContext.load();
     if (ctx && ctx->getType() == CTX_PLAYBACK) {
-        if (!ctx->closing && proxy)
-            proxy->pausePlaybackAsync(this, ctx);
+        if (!ctx->closing && owner)
+            owner->askPlaybackPause(this, ctx);
         changeStreamContext(liveContext);
     } else {
         QLOG_DEBUG() << logPrefix() << objectName() << "goLive() called - tile is already in Live mode";
@@ -725,15 +727,15 @@ int ZeloStreamBase::goLive()
 void ZeloStreamBase::getCurrentPlaybackTime(ZeloStreamContextBase* context)
 {
     QMutexLocker lock(&contextLock);
-    if (proxy && context)
-        proxy->getCurrentPlaybackTimeAsync(this, context);
+    if (owner && context)
+        owner->askPlaybackTime(this, context);
 }
 
 void ZeloStreamBase::getActivityGraphData(int camera, qint64 startTime, int durationSecs, int samples)
 {
     QMutexLocker lock(&contextLock);
-    if (proxy)
-        proxy->getActivityGraphDataAsync(this, camera, startTime, durationSecs, samples);
+    if (owner)
+        owner->askActivityData(this, camera, startTime, durationSecs, samples);
 }
 
 ZeloStreamBase::eErrorType ZeloStreamBase::createPlaybackContext(QString url, QString sessionId, bool urlAsIs,
@@ -741,7 +743,7 @@ ZeloStreamBase::eErrorType ZeloStreamBase::createPlaybackContext(QString url, QS
 {
     QString full = url;
     if (!urlAsIs) {
-        full = proxy ? proxy->completePlaybackUrl(url) : QString();
+        full = owner ? owner->playbackUrl(url) : QString();
         if (full.isEmpty())
             return ERR_PLAYBACK_SETUP_FAILED;   // a location off the recorder's own host
     }
@@ -753,7 +755,7 @@ ZeloStreamBase::eErrorType ZeloStreamBase::createPlaybackContext(QString url, QS
         ctx->sessionId = sessionId;
         ctx->closing = false;
     } else {
-        ctx = new ZeloStreamContextPlayback(proxy, this, full, sessionId, tileID);
+        ctx = new ZeloStreamContextPlayback(this, full, sessionId, tileID);
         playbackContexts.insert(tileID, ctx);
     }
     ctx->urlAsIs = urlAsIs;
@@ -908,9 +910,8 @@ void ZeloStreamBase::enableEPTZ(bool enable)
             resolutionBeforeEPTZ = current;
             eptzResolution = RES_HIGH;
             resolution = RES_HIGH;
-            if (proxy)
-                proxy->executeEPTZChangeResCommand(RES_HIGH, cameraNumber, proxy->cameraRawName(cameraNumber), this,
-                                                   current);
+            if (owner)
+                owner->askResolutionChange(this, RES_HIGH, cameraNumber, current);
         }
         return;
     }
@@ -926,9 +927,8 @@ void ZeloStreamBase::enableEPTZ(bool enable)
         const int inForce = eptzResolution;
         eptzResolution = before;
         resolution = before;
-        if (proxy)
-            proxy->executeEPTZChangeResCommand(eResolutionType(before), cameraNumber,
-                                               proxy->cameraRawName(cameraNumber), this, inForce);
+        if (owner)
+            owner->askResolutionChange(this, eResolutionType(before), cameraNumber, inForce);
     }
 }
 

@@ -21,17 +21,16 @@
 
 class QImage;
 
-class ZeloDvrProxy;
 class ZeloJpegDecoder;
 class ZeloProcessStreamBase;
-class ZeloRequest;
 class ZeloStreamContextBase;
 class ZeloStreamContextLive;
 class ZeloStreamOwner;
 
 // One camera stream at one resolution, shared by every tile that shows it.
-// The object belongs to its proxy's thread, where its start and stop
-// requests run; its own thread runs the network loop of the concrete stream
+// It knows its owner (a recorder's proxy, or the IP camera tool's owner)
+// only as a ZeloStreamOwner. The object belongs to its owner's thread,
+// where its start and stop requests run; its own thread runs the network loop of the concrete stream
 // (frame pulling or RTSP), decodes, and hands pictures to the GUI through
 // nextFrame.
 //
@@ -74,11 +73,13 @@ public:
 
     enum { STREAM_PROTOCOL_RTSP = 0, STREAM_PROTOCOL_CUSTOM = 1 };
 
-    ZeloStreamBase(ZeloDvrProxy* proxy, int cameraNumber, ZeloEnum::eResolutionType resolution, QUuid uuid,
+    ZeloStreamBase(ZeloStreamOwner* owner, int cameraNumber, ZeloEnum::eResolutionType resolution, QUuid uuid,
                    QObject* parent = nullptr);
     ~ZeloStreamBase() override;
 
     static QString getStreamName(int cameraNumber, ZeloEnum::eResolutionType res);
+    // The key a stream of that camera and resolution is registered under.
+    static QString registryKey(int cameraNumber, ZeloEnum::eResolutionType res);
     static bool isHighRes(ZeloEnum::eResolutionType res);
     static bool isHardwareDecodingSupported() { return false; }
 
@@ -186,10 +187,9 @@ public:
     static RetryBackoff retryBackoff();
     static void setRetryBackoff(const RetryBackoff& backoff);
 
-    // Members the owning proxy reads and writes.
-    ZeloDvrProxy* proxy;
-    // The proxy as the run loop sees it: online and paused state, host,
-    // port pool, frame requests.
+    // Members the owner reads and writes.
+    // The owner as the stream sees it: online and paused state, host, port
+    // pool, frame and playback requests.
     ZeloStreamOwner* owner;
     std::atomic<int> cameraNumber;
     std::atomic<int> resolution;
@@ -226,6 +226,9 @@ public slots:
     virtual eErrorType stopStream();
     void processNetworkError();
     void eptzIssueRenderFrame();
+    // Owner's thread, at its periodic tick: an active stream's thread is
+    // running, and a live stream the recorder has not started is asked for.
+    void update();
 
 public:
     // Any thread: the run loop has something to do (a frame arrived, the GUI
@@ -238,7 +241,6 @@ public:
 
 private slots:
     void executeRequest();
-    void update();
 
 protected:
     // The shared run loop; see the class comment.
@@ -281,7 +283,12 @@ protected:
 
     QMutex startStopLock;
     QMutex sessionLock;
-    QList<ZeloRequest*> requests;
+    // A start (for a tile) or a stop, queued to the owner's thread.
+    struct StartStopRequest {
+        bool start = false;
+        QString tileId;
+    };
+    QList<StartStopRequest> requests;
     QMutex requestLock;
     ZeloFrame lastFrame;                 // no buffer: none yet
     std::atomic<ZeloStreamContextBase*> currentContext{nullptr};

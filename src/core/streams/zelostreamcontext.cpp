@@ -7,8 +7,8 @@ namespace {
 const QByteArray kStartCode("\x00\x00\x00\x01", 4);
 }
 
-ZeloStreamContextBase::ZeloStreamContextBase(ZeloDvrProxy* p, ZeloStreamBase* s, QString u, QString tile)
-    : proxy(p), stream(s), tileID(std::move(tile)), url(std::move(u))
+ZeloStreamContextBase::ZeloStreamContextBase(ZeloStreamBase* s, QString u, QString tile)
+    : stream(s), tileID(std::move(tile)), url(std::move(u))
 {
 }
 

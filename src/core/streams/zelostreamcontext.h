@@ -7,7 +7,6 @@
 
 #include "base/zeloenum.h"
 
-class ZeloDvrProxy;
 class ZeloStreamBase;
 
 // Where a stream's video comes from for one tile: the camera's live video,
@@ -17,7 +16,7 @@ class ZeloStreamBase;
 class ZeloStreamContextBase
 {
 public:
-    ZeloStreamContextBase(ZeloDvrProxy* proxy, ZeloStreamBase* stream, QString url, QString tileID);
+    ZeloStreamContextBase(ZeloStreamBase* stream, QString url, QString tileID);
     virtual ~ZeloStreamContextBase() = default;
     virtual int getType() const = 0;
 
@@ -29,7 +28,6 @@ public:
     // Takes the SPS and the 8-byte PPS out of a parameter-set block.
     void setSpsPps(const QByteArray& data);
 
-    ZeloDvrProxy* proxy;
     ZeloStreamBase* stream;
     QString tileID;
     QString url;
@@ -55,17 +53,16 @@ private:
 class ZeloStreamContextLive : public ZeloStreamContextBase
 {
 public:
-    ZeloStreamContextLive(ZeloDvrProxy* proxy, ZeloStreamBase* stream, QString url, QString tileID)
-        : ZeloStreamContextBase(proxy, stream, std::move(url), std::move(tileID)) {}
+    ZeloStreamContextLive(ZeloStreamBase* stream, QString url, QString tileID)
+        : ZeloStreamContextBase(stream, std::move(url), std::move(tileID)) {}
     int getType() const override { return ZeloEnum::CTX_LIVE; }
 };
 
 class ZeloStreamContextPlayback : public ZeloStreamContextBase
 {
 public:
-    ZeloStreamContextPlayback(ZeloDvrProxy* proxy, ZeloStreamBase* stream, QString url, QString sessionId,
-                              QString tileID)
-        : ZeloStreamContextBase(proxy, stream, std::move(url), std::move(tileID))
+    ZeloStreamContextPlayback(ZeloStreamBase* stream, QString url, QString sessionId, QString tileID)
+        : ZeloStreamContextBase(stream, std::move(url), std::move(tileID))
     {
         this->sessionId = std::move(sessionId);
     }

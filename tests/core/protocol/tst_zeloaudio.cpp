@@ -187,7 +187,7 @@ void TestZeloAudio::secondStartForwardsOnce()
 void TestZeloAudio::playbackStartLines()
 {
     QVERIFY(connectProxy());
-    ZeloStreamContextPlayback context(proxy.get(), nullptr, QStringLiteral("rtsp://x"), QStringLiteral("PB7"),
+    ZeloStreamContextPlayback context(nullptr, QStringLiteral("rtsp://x"), QStringLiteral("PB7"),
                                       QStringLiteral("tile"));
     proxy->startAudioPlayback(&context);
     QTRY_COMPARE_WITH_TIMEOUT(audio->starts().size(), 1, 10000);
@@ -250,7 +250,7 @@ void TestZeloAudio::stopWithoutChannel()
 {
     QVERIFY(connectProxy());
     proxy->stopAudioStream(0, true);
-    ZeloStreamContextPlayback context(proxy.get(), nullptr, QString(), QStringLiteral("PB1"), QStringLiteral("t"));
+    ZeloStreamContextPlayback context(nullptr, QString(), QStringLiteral("PB1"), QStringLiteral("t"));
     proxy->stopAudioPlayback(&context);
     proxy->stopAudioPlayback(nullptr);
     QVERIFY(!proxy->hasAudioChannel());

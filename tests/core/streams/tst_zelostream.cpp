@@ -427,7 +427,7 @@ void TestZeloStream::contextsAndNames()
     QCOMPARE(ZeloStreamBase::getStreamName(4, RES_LOW), QStringLiteral("Camera-5-LowRes"));
     QCOMPARE(ZeloDvrProxy::hashKey(3, RES_HIGH), QStringLiteral("3-11"));
 
-    ZeloStreamContextLive ctx(nullptr, nullptr, QStringLiteral("Custom"), QStringLiteral("t"));
+    ZeloStreamContextLive ctx(nullptr, QStringLiteral("Custom"), QStringLiteral("t"));
     const QByteArray sc("\x00\x00\x00\x01", 4);
     const QByteArray sps = sc + QByteArray("\x67\x42\x00\x1e\xab\xcd", 6);
     const QByteArray pps = sc + QByteArray("\x68\xce\x3c\x80", 4);
@@ -451,7 +451,7 @@ void TestZeloStream::contextsAndNames()
     ctx.clearFrameQueueCount();
     QCOMPARE(ctx.getFrameQueuedCount(), 0);
 
-    ZeloStreamContextPlayback pb(nullptr, nullptr, QString(), QStringLiteral("sid"), QStringLiteral("tile"));
+    ZeloStreamContextPlayback pb(nullptr, QString(), QStringLiteral("sid"), QStringLiteral("tile"));
     QCOMPARE(pb.getType(), int(CTX_PLAYBACK));
     QCOMPARE(pb.speed, 100);
     QCOMPARE(pb.seekType, 0);
@@ -497,7 +497,7 @@ void TestZeloStream::playbackStateReadAndAskedFromAnotherThread()
     QCOMPARE(asked.speed, std::optional<int>(SPEED_4X));
     QCOMPARE(asked.seekType, std::optional<int>(SEEK_ABSOLUTE));
     QCOMPARE(asked.seekTime, std::optional<qint64>(1234));
-    ZeloStreamContextPlayback stranger(nullptr, nullptr, QString(), QString(), QStringLiteral("other"));
+    ZeloStreamContextPlayback stranger(nullptr, QString(), QString(), QStringLiteral("other"));
     QCOMPARE(stream.goPlayback(&stranger, SPEED_1X, SEEK_ABSOLUTE, 0), ERR_PLAYBACK_CONTEXT_NOT_FOUND);
 }
 
