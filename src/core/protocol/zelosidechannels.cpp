@@ -82,7 +82,7 @@ void ZeloSideChannels::startAudioPlayback(ZeloStreamContextBase* context)
     }
     QMutexLocker lock(&audioMutex);
     connectAudio();
-    audio->startPlaybackAudioStream(session->currentLoginSessionId(), context->sessionId);
+    audio->startPlaybackAudioStream(session->currentLoginSessionId(), context->sessionId());
 }
 
 void ZeloSideChannels::stopAudioPlayback(ZeloStreamContextBase* context)
@@ -92,7 +92,7 @@ void ZeloSideChannels::stopAudioPlayback(ZeloStreamContextBase* context)
     QMutexLocker lock(&audioMutex);
     if (!audio)
         return;
-    audio->stopPlaybackAudioStream(session->currentLoginSessionId(), context->sessionId);
+    audio->stopPlaybackAudioStream(session->currentLoginSessionId(), context->sessionId());
     QObject::disconnect(audio, &ZeloProcessAudioStream::nextAudioFrame, proxy, &ZeloDvrProxy::nextAudioFrame);
     QObject::disconnect(audio, &ZeloProcessAudioStream::audioNetworkError, proxy, &ZeloDvrProxy::audioNetworkError);
 }

@@ -325,7 +325,7 @@ QString ZeloStreamBase::currentUrl()
 {
     QMutexLocker lock(&contextLock);
     ZeloStreamContextBase* ctx = currentContext.load();
-    return ctx ? ctx->url : QString();
+    return ctx ? ctx->location : QString();
 }
 
 bool ZeloStreamBase::currentContextPaused()
@@ -566,7 +566,7 @@ QString ZeloStreamBase::getCurrentSessionID()
 {
     QMutexLocker lock(&contextLock);
     ZeloStreamContextBase* ctx = currentContext.load();
-    return ctx ? ctx->sessionId : QString();
+    return ctx ? ctx->session : QString();
 }
 
 void ZeloStreamBase::getPlaybackSessionList(QList<QString>& ids)
@@ -574,7 +574,7 @@ void ZeloStreamBase::getPlaybackSessionList(QList<QString>& ids)
     QMutexLocker lock(&contextLock);
     ids.clear();
     for (ZeloStreamContextBase* ctx : qAsConst(playbackContexts))
-        ids.append(ctx->sessionId);
+        ids.append(ctx->session);
 }
 
 ZeloStreamContextBase* ZeloStreamBase::getPlaybackContext(QString tileID)
@@ -616,7 +616,7 @@ void ZeloStreamBase::setCodec(ZeloEnum::eVideoEncoderType codec)
 ZeloStreamContextBase* ZeloStreamBase::changeStreamContext(ZeloStreamContextBase* ctx)
 {
     ZeloStreamContextBase* previous = currentContext.load();
-    if (!ctx || (previous && previous->tileID == ctx->tileID))
+    if (!ctx || (previous && previous->tile == ctx->tile))
         return previous;
     modeChanged = true;
     currentContext = ctx;
@@ -638,7 +638,7 @@ ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloEnum::ePlaybackSpeedTy
     QLOG_DEBUG() << logPrefix() << objectName() << " received goPlayback request: speed=" << int(speed) << ", time= "
                  << timeMsec << "msecs,seektype=" << int(seekType);
     ZeloStreamContextBase* ctx = currentContext.load();
-    if (ctx && ctx->getType() != CTX_LIVE && ctx->tileID == tileID)
+    if (ctx && ctx->getType() != CTX_LIVE && ctx->tile == tileID)
         return ERR_WRONG_STREAM_MODE;
     if (!owner)
         return ERR_FEATURE_NOT_SUPPORTED;
@@ -652,7 +652,7 @@ ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloEnum::ePlaybackSpeedTy
 ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloStreamContextBase* context)
 {
     QMutexLocker lock(&contextLock);
-    if (!context || !playbackContexts.contains(context->tileID))
+    if (!context || !playbackContexts.contains(context->tile))
         return ERR_PLAYBACK_CONTEXT_NOT_FOUND;
     QLOG_DEBUG() << logPrefix() << objectName() << " received goPlayback(pbc) request: speed=" << context->speed
                  << ", time= " << context->timeMsec << "msecs,seektype=" << context->seekType;
@@ -668,7 +668,7 @@ ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloStreamContextBase* con
 {
     {
         QMutexLocker lock(&contextLock);
-        if (!context || !playbackContexts.contains(context->tileID))
+        if (!context || !playbackContexts.contains(context->tile))
             return ERR_PLAYBACK_CONTEXT_NOT_FOUND;
         context->speed = speed;
         context->seekType = seekType;
@@ -751,8 +751,8 @@ ZeloStreamBase::eErrorType ZeloStreamBase::createPlaybackContext(QString url, QS
     ZeloStreamContextBase* ctx = playbackContexts.value(tileID);
     if (ctx) {
         QLOG_WARN() << logPrefix() << objectName() << " createPlaybackContext - reusing the context object.";
-        ctx->url = full;
-        ctx->sessionId = sessionId;
+        ctx->location = full;
+        ctx->session = sessionId;
         ctx->closing = false;
     } else {
         ctx = new ZeloStreamContextPlayback(this, full, sessionId, tileID);
@@ -777,8 +777,8 @@ int ZeloStreamBase::changePlaybackContext(ZeloStreamContextBase* context)
     {
         QMutexLocker lock(&contextLock);
         ZeloStreamContextBase* previous = changeStreamContext(context);
-        if (context && (!previous || previous->tileID != context->tileID))
-            changedTo = context->tileID;
+        if (context && (!previous || previous->tile != context->tile))
+            changedTo = context->tile;
     }
     if (!changedTo.isEmpty())
         emit playbackStreamContextChanged(changedTo);
@@ -793,9 +793,9 @@ int ZeloStreamBase::destroyPlaybackContext(ZeloStreamContextBase* context)
     {
         QMutexLocker lock(&contextLock);
         ZeloStreamContextBase* cur = currentContext.load();
-        if (cur && cur->tileID == context->tileID)
+        if (cur && cur->tile == context->tile)
             changeStreamContext(liveContext);
-        tile = context->tileID;
+        tile = context->tile;
         if (playbackContexts.value(tile) == context)
             playbackContexts.remove(tile);
         // Frame counts may still reach it through a pointer read just before
@@ -819,7 +819,7 @@ void ZeloStreamBase::updatePlaybackTime(qint64 t, const QString& sessionId)
         ZeloStreamContextBase* target = nullptr;
         if (!sessionId.isEmpty()) {
             for (ZeloStreamContextBase* ctx : qAsConst(playbackContexts)) {
-                if (ctx->sessionId == sessionId)
+                if (ctx->session == sessionId)
                     target = ctx;
             }
         } else {
@@ -858,9 +858,9 @@ void ZeloStreamBase::applyPlaybackState(ZeloStreamContextBase* ctx, const Playba
         if (st.seekType)
             ctx->seekType = *st.seekType;
         if (st.url)
-            ctx->url = *st.url;
+            ctx->location = *st.url;
         if (st.sessionId)
-            ctx->sessionId = *st.sessionId;
+            ctx->session = *st.sessionId;
         if (st.closing)
             ctx->closing = *st.closing;
         if (st.frameAdvance)
@@ -869,7 +869,7 @@ void ZeloStreamBase::applyPlaybackState(ZeloStreamContextBase* ctx, const Playba
     wakeRunLoop();
 }
 
-ZeloStreamBase::PlaybackState ZeloStreamBase::playbackState(ZeloStreamContextBase* ctx)
+ZeloStreamBase::PlaybackState ZeloStreamBase::playbackState(const ZeloStreamContextBase* ctx)
 {
     PlaybackState st;
     if (!ctx)
@@ -881,8 +881,8 @@ ZeloStreamBase::PlaybackState ZeloStreamBase::playbackState(ZeloStreamContextBas
     st.codec = ctx->codec;
     st.seekTime = ctx->timeMsec;
     st.seekType = ctx->seekType;
-    st.url = ctx->url;
-    st.sessionId = ctx->sessionId;
+    st.url = ctx->location;
+    st.sessionId = ctx->session;
     st.closing = ctx->closing;
     st.frameAdvance = ctx->frameAdvance;
     return st;

@@ -163,7 +163,7 @@ public:
     void applyPlaybackState(ZeloStreamContextBase* ctx, const PlaybackState& state);
     // Every field of the context, read under contextLock. Any thread: the
     // GUI reads a tile's speed, seek kind and position through it.
-    PlaybackState playbackState(ZeloStreamContextBase* ctx);
+    PlaybackState playbackState(const ZeloStreamContextBase* ctx);
 
     // --- electronic PTZ ---
     void enableEPTZ(bool enable);

@@ -93,8 +93,8 @@ ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
             if (ZeloStreamContextBase* ctx = currentContext.load()) {
                 live = ctx->getType() == CTX_LIVE;
                 codec = ctx->codec;
-                sps = ctx->sps;
-                pps = ctx->pps;
+                sps = ctx->spsUnit;
+                pps = ctx->ppsUnit;
             }
         }
         if (live && !streamEnabled) {

@@ -198,12 +198,12 @@ void TestZeloAudio::playbackStartLines()
 
     // Without a playback session id the live command goes out, with the
     // camera and resolution of the last live start (none yet: low).
-    context.sessionId.clear();
-    proxy->startAudioPlayback(&context);
+    ZeloStreamContextPlayback noSession(nullptr, QStringLiteral("rtsp://x"), QString(), QStringLiteral("tile"));
+    proxy->startAudioPlayback(&noSession);
     QTRY_COMPARE_WITH_TIMEOUT(audio->starts().size(), 2, 10000);
     QCOMPARE(audio->starts().last().command, QStringLiteral("start_audio_stream"));
     QCOMPARE(audio->starts().last().arguments, (QStringList{QStringLiteral("1"), QStringLiteral("-1")}));
-    proxy->stopAudioPlayback(&context);
+    proxy->stopAudioPlayback(&noSession);
     proxy->startAudioPlayback(nullptr);   // logged, nothing else
     QCOMPARE(audio->starts().size(), 2);
 }

@@ -432,19 +432,19 @@ void TestZeloStream::contextsAndNames()
     const QByteArray sps = sc + QByteArray("\x67\x42\x00\x1e\xab\xcd", 6);
     const QByteArray pps = sc + QByteArray("\x68\xce\x3c\x80", 4);
     ctx.setSpsPps(sc + QByteArray("\x67\x01\x02", 3));   // 7 bytes: ignored
-    QVERIFY(ctx.sps.isEmpty());
+    QVERIFY(ctx.sps().isEmpty());
     ctx.setSpsPps(sps + pps);
-    QCOMPARE(ctx.sps, sps);
-    QCOMPARE(ctx.pps, pps);
+    QCOMPARE(ctx.sps(), sps);
+    QCOMPARE(ctx.pps(), pps);
     // A PPS of another length than 4 bytes is still found.
     const QByteArray longPps = sc + QByteArray("\x68\xee\x3c\x80\x40", 5);
     ctx.setSpsPps(sps + longPps);
-    QCOMPARE(ctx.pps, longPps);
+    QCOMPARE(ctx.pps(), longPps);
     ctx.setSpsPps(sps + pps);
     const QByteArray noPps = sc + QByteArray("\x67\x42\x00\x1e\x11\x22\x33\x44\x55", 9);
     ctx.setSpsPps(noPps);
-    QCOMPARE(ctx.sps, noPps);
-    QCOMPARE(ctx.pps, pps);
+    QCOMPARE(ctx.sps(), noPps);
+    QCOMPARE(ctx.pps(), pps);
     ctx.decrementFrameQueueCount();
     QCOMPARE(ctx.getFrameQueuedCount(), 0);
     ctx.incrementFrameQueueCount();
@@ -453,10 +453,12 @@ void TestZeloStream::contextsAndNames()
 
     ZeloStreamContextPlayback pb(nullptr, QString(), QStringLiteral("sid"), QStringLiteral("tile"));
     QCOMPARE(pb.getType(), int(CTX_PLAYBACK));
-    QCOMPARE(pb.speed, 100);
-    QCOMPARE(pb.seekType, 0);
-    QCOMPARE(pb.timeMsec, 0);
-    QVERIFY(!pb.paused && !pb.closing && !pb.frameAdvance && !pb.pausedByStop);
+    const ZeloPlaybackState st = pb.state();
+    QCOMPARE(st.speed, std::optional<int>(100));
+    QCOMPARE(st.seekType, std::optional<int>(0));
+    QCOMPARE(st.seekTime, std::optional<qint64>(0));
+    QCOMPARE(st.sessionId, std::optional<QString>(QStringLiteral("sid")));
+    QVERIFY(!*st.paused && !*st.closing && !st.frameAdvance);
 }
 
 void TestZeloStream::playbackStateReadAndAskedFromAnotherThread()
