@@ -25,7 +25,7 @@
 #include "live/ptzdialog.h"
 #include "scriptedprompter.h"
 #include "ipcam/srwidget.h"
-#include "protocol/zelodvrproxy.h"
+#include "rtsp/zeloipcameraowner.h"
 #include "discovery/zeloipcdiscovery.h"
 #include "streams/zelostreambase.h"
 #include "rtsp/zelostreamrtsp.h"
@@ -397,7 +397,7 @@ void TestIPCWindow::videoOfACamera()
     QVERIFY(nobody.listen(QHostAddress::LocalHost, 0));
     const quint16 closedPort = nobody.serverPort();
     nobody.close();
-    ZeloDvrProxy::setIpCameraRtspPort(closedPort);
+    ZeloIPCameraOwner::setRtspPort(closedPort);
     ZeloStreamRTSP::Timing timing;
     timing.connectMs = 500;
     timing.replyMs = 500;
@@ -476,7 +476,7 @@ void TestIPCWindow::videoOfACamera()
     window->dismissButton->click();
     QVERIFY(window->dismissed);
     QVERIFY(window->property("dismissed").toBool());   // what the live view's loop reads
-    ZeloDvrProxy::setIpCameraRtspPort(554);
+    ZeloIPCameraOwner::setRtspPort(554);
     ZeloStreamRTSP::setTimingForTesting(ZeloStreamRTSP::Timing());
 }
 
@@ -486,7 +486,7 @@ void TestIPCWindow::pictureFromTheRtspServer()
     QString why;
     if (!server.start(why))
         QSKIP(qPrintable(why));
-    ZeloDvrProxy::setIpCameraRtspPort(server.port);
+    ZeloIPCameraOwner::setRtspPort(server.port);
     camera->answers << FakeCamera::answer("127.0.0.1", "0", "255.0.0.0", "127.0.0.254", "00:11:22:33:44:01");
     QVERIFY(search(true, 1));
     QCOMPARE(window->ipcPanel->resultTree->topLevelItemCount(), 1);
@@ -511,7 +511,7 @@ void TestIPCWindow::pictureFromTheRtspServer()
     QPointer<ZeloStreamBase> watched(tile->stream());
     window->dismissButton->click();
     QTRY_VERIFY_WITH_TIMEOUT(!watched, 20000);
-    ZeloDvrProxy::setIpCameraRtspPort(554);
+    ZeloIPCameraOwner::setRtspPort(554);
 }
 
 QTEST_MAIN(TestIPCWindow)
