@@ -54,6 +54,7 @@ ZeloStreamBase::ZeloStreamBase(ZeloDvrProxy* p, int camera, ZeloEnum::eResolutio
     , resolution(res)
     , hashKey(ZeloDvrProxy::hashKey(camera, res))
     , uuid(id)
+    , eptzSettings(this)   // a child: it follows the stream to its thread
 {
     setObjectName(getStreamName(camera, res));
     connect(this, SIGNAL(requestPosted()), this, SLOT(executeRequest()), Qt::QueuedConnection);
@@ -77,10 +78,6 @@ ZeloStreamBase::~ZeloStreamBase()
         lastFrame = ZeloFrame();
         eptzLastFrame = ZeloFrame();
     }
-    ePTZSettings es = eptzSettings.getEPTZSettings();
-    es.active = false;
-    eptzSettings.setEPTZSettings(es);
-    eptzSettings.wait();
     cleanupPBcontexts();
     qDeleteAll(retiredContexts);
     retiredContexts.clear();
@@ -210,8 +207,6 @@ ZeloStreamBase::eErrorType ZeloStreamBase::doStopStream()
                 playPositionSaved = true;
             }
         }
-        if (eptzSettings.isRunning())
-            eptzSettings.wait(100);
         if (eptzConnected) {
             disconnect(&eptzSettings, SIGNAL(ePTZSettingsChanged()), this, SLOT(eptzIssueRenderFrame()));
             eptzConnected = false;
