@@ -120,8 +120,10 @@ public:
     ~ZeloDvrProxy() override;
 
     // Blocking check of a recorder before it is added (runs on the caller's
-    // thread with a socket of its own; touches no proxy).
-    static eErrorType checkConnection(QString ip, QString port, QString user, QString password);
+    // thread with a socket of its own; touches no proxy). `abort` (when
+    // given) is asked between short waits and ends the check at once.
+    static eErrorType checkConnection(QString ip, QString port, QString user, QString password,
+                                      const ZeloChannel::AbortCheck& abort = {});
 
     // IP-camera proxy: a new RTSP stream on the camera at `ip` (IPv4), owned
     // by the caller and living on this proxy's thread; null for an invalid
