@@ -99,6 +99,7 @@ IPCPanel::IPCPanel(IPCWindow* parent)
     connect(discovery, &ZeloIPCDiscovery::discoveredNewCamera, this, &IPCPanel::discoveredCamera);
     connect(discovery, &ZeloIPCDiscovery::discoveryEnded, this, &IPCPanel::searchDone);
     connect(discovery, &ZeloIPCDiscovery::discoveryFailed, this, &IPCPanel::searchFailed);
+    connect(discovery, &ZeloIPCDiscovery::checkFinished, this, &IPCPanel::checkFinished);
 }
 
 IPCPanel::~IPCPanel()
@@ -380,50 +381,83 @@ void IPCPanel::configureIPC()
         return;   // gone with the panel meanwhile
     const bool set = dialog->newConfigSet();
     const bool dhcp = dialog->newConfigDHCP();
-    const QString checkedCommand = dialog->checkedCommand();
+    const bool checked = dialog->checked();
+    const ZeloIPCConfig checkedConfig = dialog->checkedConfig();
     const int checkedCode = dialog->checkCode();
-    // Blanks typed around the numbers go no further.
-    const QString newAddress = dialog->newConfigIP().remove(QLatin1Char(' '));
-    const QString newMask = dialog->newConfigSubnetMask().remove(QLatin1Char(' '));
-    const QString newGateway = dialog->newConfigGateway().remove(QLatin1Char(' '));
+    const ZeloIPCConfig config =
+        dhcp ? ZeloIPCConfig::dynamicAddress(mac)
+             : ZeloIPCConfig::staticAddress(mac, dialog->newConfigIP(), dialog->newConfigSubnetMask(),
+                                            dialog->newConfigGateway());
     dialog->deleteLater();
     if (!set)
         return;
 
-    const QString beingReconfigured =
-        tr("The camera is being reconfigured and it will be disabled in the search results. If you want to see "
-           "video from the camera or configure it differently, please search for the camera again, allowing about "
-           "2 minutes for reboot.");
-    // A datagram that could not be built or sent is reported, not shown as
-    // a reconfiguration under way.
-    auto send = [this](const QString& command) {
-        if (discovery->configureIPCCamera(command, true))
-            return true;
-        Prompter::instance().information(
-            nullptr, tr("Camera Reconfiguration Failed"),
-            tr("This could be because the parameters you set are not consistent, or a device with the same IP "
-               "address already exists on this network."));
-        return false;
-    };
     closeStreams();
     QTreeWidgetItem* dhcpRow = detailRow(camera, ROW_DHCP);
     if (dhcp) {
-        const QString command = QStringLiteral("%1;dhcp=1").arg(mac);
-        discovery->validateCameraParameters(command);
-        if (!send(command))
+        // DHCP settings need no check.
+        if (!sendConfig(config))
             return;
         camera->setDisabled(true);
         if (dhcpRow)
             dhcpRow->setText(0, tr("DHCP - dynamic IP"));
-        Prompter::instance().information(nullptr, tr("Camera Being Reconfigured"), beingReconfigured);
+        tellBeingReconfigured();
         return;
     }
 
     if (dhcpRow)
         dhcpRow->setText(0, tr("Static IP"));
-    const QString command = ConfigIPCDialog::staticCommand(mac, newAddress, newMask, newGateway);
-    // The dialog had the settings checked while it was open, off this thread.
-    const int code = checkedCommand == command ? checkedCode : discovery->validateCameraParameters(command);
+    // The dialog had the settings checked while it was open, off this
+    // thread; settings it did not check are checked the same way, and the
+    // configuration goes on when the answer is back.
+    if (checked && checkedConfig == config) {
+        configureChecked(camera, config, checkedCode);
+        return;
+    }
+    pendingConfig = config;
+    pendingTicket = discovery->checkInBackground(config);
+}
+
+void IPCPanel::checkFinished(int ticket, int code)
+{
+    if (!pendingTicket || ticket != pendingTicket)
+        return;   // the dialog's check, or one replaced meanwhile
+    pendingTicket = 0;
+    // The camera's row, unless a search cleared the results meanwhile.
+    for (int i = 0; i < resultTree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* camera = resultTree->topLevelItem(i);
+        const QStringList f = camera->data(0, RecordRole).toStringList();
+        if (f.size() == F_COUNT && f[F_MAC] == pendingConfig.mac && !camera->isDisabled()) {
+            configureChecked(camera, pendingConfig, code);
+            return;
+        }
+    }
+}
+
+bool IPCPanel::sendConfig(const ZeloIPCConfig& config)
+{
+    // A datagram that could not be built or sent is reported, not shown as
+    // a reconfiguration under way.
+    if (discovery->configureIPCCamera(config, true))
+        return true;
+    Prompter::instance().information(
+        nullptr, tr("Camera Reconfiguration Failed"),
+        tr("This could be because the parameters you set are not consistent, or a device with the same IP "
+           "address already exists on this network."));
+    return false;
+}
+
+void IPCPanel::tellBeingReconfigured()
+{
+    Prompter::instance().information(
+        nullptr, tr("Camera Being Reconfigured"),
+        tr("The camera is being reconfigured and it will be disabled in the search results. If you want to see "
+           "video from the camera or configure it differently, please search for the camera again, allowing about "
+           "2 minutes for reboot."));
+}
+
+void IPCPanel::configureChecked(QTreeWidgetItem* camera, const ZeloIPCConfig& config, int code)
+{
     if (code == ZeloEnum::ERR_IP_ADDRESS_IN_USE) {
         Prompter::instance().information(
             nullptr, tr("Camera Reconfiguration Failed"),
@@ -431,19 +465,22 @@ void IPCPanel::configureIPC()
                "address already exists on this network."));
     } else if ((code >= ZeloEnum::ERR_SUBNET_MASK_NOT_STANDARD && code <= ZeloEnum::ERR_CLASS_C_GATEWAY_MISMATCH)
                || code == ZeloEnum::ERR_CHECK_SYSTEM_GATEWAY) {
+        QPointer<IPCPanel> alive(this);
         const QMessageBox::StandardButton answer = Prompter::instance().warning(
             nullptr, tr("Warning: Incorrect or Inconsistent Network Parameters"),
             tr("Inconsistent set of IP address, subnet mask and gateway parameters or an incorrect non-local IP "
                "address. Are you sure you want to reconfigure the camera?"),
             QMessageBox::Ok | QMessageBox::Cancel);
-        if (answer == QMessageBox::Ok && send(command))
-            markReconfigured(camera, newAddress, newMask, newGateway);
+        if (!alive)
+            return;
+        if (answer == QMessageBox::Ok && sendConfig(config))
+            markReconfigured(camera, config.ipAddress, config.subnet, config.gateway);
     } else if (code >= ZeloEnum::ERR_SUBNET_MASK_ZERO && code <= ZeloEnum::ERR_GATEWAY_FIRST_OCTET_RANGE) {
         Prompter::instance().information(
             nullptr, tr("Warning: Incorrect or Inconsistent Network Parameters"),
             tr("Invalid IP address, subnet mask or gateway. The camera will not be configured."));
-    } else if (send(command)) {
-        markReconfigured(camera, newAddress, newMask, newGateway);
-        Prompter::instance().information(nullptr, tr("Camera Being Reconfigured"), beingReconfigured);
+    } else if (sendConfig(config)) {
+        markReconfigured(camera, config.ipAddress, config.subnet, config.gateway);
+        tellBeingReconfigured();
     }
 }

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "discovery/zeloipcconfig.h"
+
 class IPCTileWidget;
 class IPCWindow;
 class QLabel;
@@ -64,6 +66,8 @@ public slots:
 
 private slots:
     void searchFailed(int error);
+    // A background check of settings the dialog had not checked is back.
+    void checkFinished(int ticket, int code);
 
 private:
     void doSearch(QString address);
@@ -73,6 +77,11 @@ private:
     QTreeWidgetItem* chooseCamera(const QString& noSelectionText);
     QTreeWidgetItem* detailRow(QTreeWidgetItem* camera, int type) const;
     void enableControls(bool enable);
+    bool sendConfig(const ZeloIPCConfig& config);
+    void tellBeingReconfigured();
+    // Goes on with checked static settings: the notices the check's code
+    // calls for, and the datagram when it may go.
+    void configureChecked(QTreeWidgetItem* camera, const ZeloIPCConfig& config, int code);
     void markReconfigured(QTreeWidgetItem* camera, const QString& address, const QString& mask,
                           const QString& gateway);
     void retranslateUi();
@@ -86,6 +95,8 @@ private:
     bool searchError = false;
     bool cursorHeld = false;
     int camerasFound = 0;
+    ZeloIPCConfig pendingConfig;   // settings whose check is under way
+    int pendingTicket = 0;         // of that check; 0: none
 };
 
 #endif // IPCPANEL_H
