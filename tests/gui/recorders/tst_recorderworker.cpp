@@ -11,6 +11,8 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 #include "protocol/zelochannel.h"
 #include "recorders/dvrproxy.h"
 #include "recorders/recorderworker.h"
@@ -35,10 +37,14 @@ int quitDuringCheck(int argc, char** argv)
         t.connectMs = 600000;
         t.ioMs = 600000;
         ZeloChannel::setTimeouts(t);
-        QTcpServer silent;   // the system accepts the connection; nobody answers
+        QTcpServer silent;   // takes the connection; nobody answers
         if (!silent.listen(QHostAddress::LocalHost, 0))
             return 2;
-        QObject::connect(&silent, &QTcpServer::newConnection, &app, [] {
+        QObject::connect(&silent, &QTcpServer::newConnection, &app, [&silent] {
+            // A second descriptor of the connection, open to the process's
+            // end: the server's end does not close it under the check.
+            if (QTcpSocket* peer = silent.nextPendingConnection())
+                (void)::dup(int(peer->socketDescriptor()));
             say("check connected");
             QCoreApplication::quit();
         });
