@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (a.record().split(QLatin1Char(';')).size() != 6)
         __builtin_trap();
     // The MAC makes a configuration datagram of the fixed shape.
-    const QByteArray d = ZeloIPCDiscovery::configurationDatagram(a.macAddress + QStringLiteral(";dhcp=1"));
+    const QByteArray d = ZeloIPCDiscovery::configurationDatagram(ZeloIPCConfig::dynamicAddress(a.macAddress));
     if (d.isEmpty() || d.count("\r\n") != 4)
         __builtin_trap();
     return 0;

@@ -100,9 +100,12 @@ void TestIPCValidation::codes()
     QFETCH(int, code);
     net.gateways = systemGateways;
     net.pingAnswers = inUse;
-    const QString command = QString("00:11:22:33:44:55;dhcp=0;ip_address=%1;subnet=%2;gateway=%3")
-                                .arg(address, mask, gateway);
-    QCOMPARE(int(discovery->validateCameraParameters(command)), code);
+    ZeloIPCConfig config;   // as given, blanks and all
+    config.mac = "00:11:22:33:44:55";
+    config.ipAddress = address;
+    config.subnet = mask;
+    config.gateway = gateway;
+    QCOMPARE(int(discovery->validateCameraParameters(config)), code);
     if (code != 58)
         QCOMPARE(net.pinged, QStringList{address.trimmed()});
 }
@@ -120,10 +123,12 @@ void TestIPCValidation::dhcpRunsNoCheck()
         return QStringList();
     };
     ZeloIPCDiscovery::setNetworkProbe(probe);
-    QCOMPARE(int(discovery->validateCameraParameters("00:11:22:33:44:55;dhcp=1")), 0);
-    QCOMPARE(int(discovery->validateCameraParameters(
-                 "00:11:22:33:44:55;dhcp=1;ip_address=0.0.0.0;subnet=1;gateway=2")),
-             0);
+    ZeloIPCConfig config = ZeloIPCConfig::dynamicAddress("00:11:22:33:44:55");
+    QCOMPARE(int(discovery->validateCameraParameters(config)), 0);
+    config.ipAddress = "0.0.0.0";
+    config.subnet = "1";
+    config.gateway = "2";
+    QCOMPARE(int(discovery->validateCameraParameters(config)), 0);
     QVERIFY(net.pinged.isEmpty());
     QCOMPARE(gatewayCalls, 0);
 }
@@ -133,8 +138,12 @@ void TestIPCValidation::pingOnlySeesParsedAddresses()
     // Whatever is typed, the ping program is given one parsed address.
     const QStringList evil{"-f 127.0.0.1", "127.0.0.1 -c 100000", "127.0.0.1&reboot=1", "$(id)", ""};
     for (const QString& a : evil) {
-        const QString command = "00:11:22:33:44:55;dhcp=0;ip_address=" + a + ";subnet=255.0.0.0;gateway=10.0.0.1";
-        QCOMPARE(int(discovery->validateCameraParameters(command)), int(ZeloEnum::ERR_INVALID_IP_OR_MASK));
+        ZeloIPCConfig config;
+        config.mac = "00:11:22:33:44:55";
+        config.ipAddress = a;
+        config.subnet = "255.0.0.0";
+        config.gateway = "10.0.0.1";
+        QCOMPARE(int(discovery->validateCameraParameters(config)), int(ZeloEnum::ERR_INVALID_IP_OR_MASK));
         QVERIFY(!ZeloIPCDiscovery::systemPing(a));
     }
     QVERIFY(net.pinged.isEmpty());

@@ -1,8 +1,13 @@
 // The IP camera search, the answer parser and the configuration datagram,
 // against a fake camera on 127.0.0.1.
+#include <QGuiApplication>
+#include <QProcess>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QUdpSocket>
 #include <QtTest>
+
+#include <cstdio>
 
 #include "fakecamera.h"
 #include "queuedspy.h"
@@ -27,6 +32,7 @@ private slots:
     void configurationDatagram();
     void configurationGoesOutByteForByte();
     void streamsForACamera();
+    void programEndJoinsSearchAndChecks();
     void cameraOwnerEndsWithTheApplication();   // last: the application's end comes once
 
 private:
@@ -235,31 +241,45 @@ void TestIPCDiscovery::failedListenIsReported()
 
 void TestIPCDiscovery::configurationDatagram_data()
 {
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QByteArray>("thirdLine");   // empty: refused
-    QTest::newRow("dhcp") << "00:11:22:33:44:55;dhcp=1" << QByteArray("device_info?action=set&dhcp=1");
-    QTest::newRow("static") << "00:11:22:33:44:55;dhcp=0;ip_address=192.168.1.50;subnet=255.255.255.0;gateway=192.168.1.1"
+    QTest::addColumn<QString>("mac");
+    QTest::addColumn<bool>("dhcp");
+    QTest::addColumn<QStringList>("addresses");   // address, mask, gateway as given
+    QTest::addColumn<QByteArray>("thirdLine");    // empty: refused
+    const QString mac = "00:11:22:33:44:55";
+    const QStringList good{"192.168.1.50", "255.255.255.0", "192.168.1.1"};
+    QTest::newRow("dhcp") << mac << true << QStringList() << QByteArray("device_info?action=set&dhcp=1");
+    QTest::newRow("dhcp, static fields ignored")
+        << mac << true << QStringList{"x", "y", "z"} << QByteArray("device_info?action=set&dhcp=1");
+    QTest::newRow("static") << mac << false << good
                             << QByteArray("device_info?action=set&dhcp=0&ip_address=192.168.1.50"
                                           "&subnet=255.255.255.0&gateway=192.168.1.1");
-    QTest::newRow("blank in a value")
-        << "00:11:22:33:44:55;dhcp=0;ip_address= 192.168.1.50;subnet=255.255.255.0;gateway=192.168.1.1" << QByteArray();
-    QTest::newRow("smuggled field")
-        << "00:11:22:33:44:55;dhcp=0;ip_address=192.168.1.50&reset=1;subnet=255.255.255.0;gateway=192.168.1.1"
-        << QByteArray();
-    QTest::newRow("line break in the mac") << "00:11:22:33:44:55\r\nx;dhcp=1" << QByteArray();
-    QTest::newRow("unknown form") << "00:11:22:33:44:55;dhcp=2" << QByteArray();
-    QTest::newRow("fields out of order")
-        << "00:11:22:33:44:55;dhcp=0;subnet=255.255.255.0;ip_address=192.168.1.50;gateway=192.168.1.1" << QByteArray();
+    QTest::newRow("blank in a value") << mac << false
+                                      << QStringList{" 192.168.1.50", "255.255.255.0", "192.168.1.1"} << QByteArray();
+    QTest::newRow("smuggled field") << mac << false
+                                    << QStringList{"192.168.1.50&reset=1", "255.255.255.0", "192.168.1.1"}
+                                    << QByteArray();
+    QTest::newRow("gateway missing") << mac << false << QStringList{"192.168.1.50", "255.255.255.0", ""}
+                                     << QByteArray();
+    QTest::newRow("line break in the mac") << "00:11:22:33:44:55\r\nx" << true << QStringList() << QByteArray();
+    QTest::newRow("mac with a separator") << "00:11:22:33:44:55;dhcp=1" << true << QStringList() << QByteArray();
 }
 
 void TestIPCDiscovery::configurationDatagram()
 {
-    QFETCH(QString, command);
+    QFETCH(QString, mac);
+    QFETCH(bool, dhcp);
+    QFETCH(QStringList, addresses);
     QFETCH(QByteArray, thirdLine);
-    const QByteArray d = ZeloIPCDiscovery::configurationDatagram(command);
+    ZeloIPCConfig config;
+    config.mac = mac;
+    config.dhcp = dhcp;
+    config.ipAddress = addresses.value(0);
+    config.subnet = addresses.value(1);
+    config.gateway = addresses.value(2);
+    const QByteArray d = ZeloIPCDiscovery::configurationDatagram(config);
     if (thirdLine.isEmpty()) {
         QVERIFY(d.isEmpty());
-        QVERIFY(!discovery->configureIPCCamera(command, false));
+        QVERIFY(!discovery->configureIPCCamera(config, false));
         return;
     }
     QCOMPARE(d, ZeloIPCDiscovery::ZELO_IPC_DISCOVERY_MAGIC_BYTES + "\r\n00:11:22:33:44:55\r\n" + thirdLine + "\r\n\r\n");
@@ -268,13 +288,17 @@ void TestIPCDiscovery::configurationDatagram()
 void TestIPCDiscovery::configurationGoesOutByteForByte()
 {
     aim(1);
-    const QString cmd = "00:11:22:33:44:55;dhcp=0;ip_address=192.168.1.50;subnet=255.255.255.0;gateway=192.168.1.1";
-    QVERIFY(discovery->configureIPCCamera("00:11:22:33:44:55;dhcp=1", false));   // debug output only
-    QVERIFY(!discovery->configureIPCCamera("00:11:22:33:44:55;dhcp=0;ip_address=1.2.3.4", true));
-    QVERIFY(discovery->configureIPCCamera(cmd, true));
+    const QString mac = "00:11:22:33:44:55";
+    QVERIFY(discovery->configureIPCCamera(ZeloIPCConfig::dynamicAddress(mac), false));   // debug output only
+    QVERIFY(!discovery->configureIPCCamera(ZeloIPCConfig::staticAddress(mac, "1.2.3.4", "", ""), true));
+    // Blanks typed in the fields go no further.
+    QVERIFY(discovery->configureIPCCamera(
+        ZeloIPCConfig::staticAddress(mac, " 192.168.1.50 ", "255.255. 255.0", "192.168.1.1 "), true));
     QTRY_COMPARE(camera->configurations.size(), 1);
-    QCOMPARE(camera->configurations[0], ZeloIPCDiscovery::configurationDatagram(cmd));
-    QVERIFY(camera->configurations[0].startsWith(ZeloIPCDiscovery::ZELO_IPC_DISCOVERY_MAGIC_BYTES + "\r\n"));
+    QCOMPARE(camera->configurations[0],
+             ZeloIPCDiscovery::ZELO_IPC_DISCOVERY_MAGIC_BYTES
+                 + "\r\n00:11:22:33:44:55\r\ndevice_info?action=set&dhcp=0&ip_address=192.168.1.50"
+                   "&subnet=255.255.255.0&gateway=192.168.1.1\r\n\r\n");
     QTest::qWait(50);
     QCOMPARE(camera->configurations.size(), 1);
 }
@@ -312,5 +336,78 @@ void TestIPCDiscovery::cameraOwnerEndsWithTheApplication()
     QVERIFY(!ownerThread);   // joined and deleted
 }
 
-QTEST_MAIN(TestIPCDiscovery)
+void TestIPCDiscovery::programEndJoinsSearchAndChecks()
+{
+    // The shared instance with a search and a check under way when the
+    // program ends (this suite run as a child): both end and are joined
+    // before the process goes, instead of being cut off by the exit.
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--end-during-search")});
+    QVERIFY(child.waitForStarted(30000));
+    const bool ended = child.waitForFinished(30000);
+    if (!ended) {
+        child.kill();
+        child.waitForFinished(30000);
+    }
+    const QByteArray out = child.readAllStandardOutput();
+    QVERIFY2(ended, out.constData());
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QList<QByteArray> lines = out.trimmed().split('\n');
+    QCOMPARE(lines.value(0), QByteArray("application ends"));
+    QCOMPARE(QSet<QByteArray>(lines.begin() + 1, lines.end()),
+             (QSet<QByteArray>{"search ended", "check ended"}));
+}
+
+namespace {
+
+void say(const char* text)
+{
+    std::printf("%s\n", text);
+    std::fflush(stdout);
+}
+
+// The child: a search that would run for a day and a check whose ping takes
+// a second, both under way when main returns.
+int endDuringSearch(int argc, char** argv)
+{
+    QSemaphore entered;
+    QCoreApplication app(argc, argv);
+    ZeloIPCDiscovery* d = ZeloIPCDiscovery::getInstance();
+    ZeloIPCDiscovery::Endpoints e;
+    e.target = QHostAddress::LocalHost;
+    e.requestPort = FakeCamera::freePort();
+    e.answerPort = FakeCamera::freePort();
+    e.answerBind = QHostAddress::LocalHost;
+    e.rounds = 24 * 3600 * 20;
+    e.roundMs = 50;
+    d->setEndpoints(e);
+    QObject::connect(d, &ZeloIPCDiscovery::discoveryEnded, d, [](int) { say("search ended"); }, Qt::DirectConnection);
+    ZeloIPCDiscovery::NetworkProbe probe;
+    probe.addressAnswers = [&entered](const QString&) {
+        entered.release();
+        QThread::msleep(1000);   // a slow ping
+        say("check ended");
+        return false;
+    };
+    probe.defaultGateways = [] { return QStringList(); };
+    ZeloIPCDiscovery::setNetworkProbe(probe);
+    d->startDiscovery(QString());
+    d->checkInBackground(
+        ZeloIPCConfig::staticAddress("00:11:22:33:44:55", "192.168.1.50", "255.255.255.0", "192.168.1.1"));
+    entered.acquire();
+    say("application ends");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--end-during-search") == 0)
+        return endDuringSearch(1, argv);
+    QGuiApplication app(argc, argv);
+    TestIPCDiscovery test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_zeloipcdiscovery.moc"

@@ -132,33 +132,22 @@ QByteArray ZeloIPCDiscovery::discoveryRequest()
     return ZELO_IPC_DISCOVERY_MAGIC_BYTES + ZELO_IPC_DISCOVERY_END_STRING + ZELO_IPC_DISCOVERY_END_STRING;
 }
 
-QByteArray ZeloIPCDiscovery::configurationDatagram(const QString& command)
+QByteArray ZeloIPCDiscovery::configurationDatagram(const ZeloIPCConfig& config)
 {
-    const QStringList fields = command.split(QLatin1Char(';'));
-    if (fields.isEmpty() || !isMacAddress(fields.first()))
+    if (!isMacAddress(config.mac))
         return QByteArray();
-    const QStringList settings = fields.mid(1);
-    bool valid = false;
-    if (settings == QStringList{QStringLiteral("dhcp=1")}) {
-        valid = true;
-    } else if (settings.size() == 4 && settings[0] == QLatin1String("dhcp=0")) {
-        static const char* const keys[] = {"ip_address=", "subnet=", "gateway="};
-        valid = true;
-        for (int i = 0; i < 3; ++i) {
-            const QString& f = settings[i + 1];
-            const QLatin1String key(keys[i]);
-            if (!f.startsWith(key) || !isDottedIPv4(f.mid(key.size())))
-                valid = false;
-        }
+    QByteArray settings;
+    if (config.dhcp) {
+        settings = "&dhcp=1";
+    } else {
+        if (!isDottedIPv4(config.ipAddress) || !isDottedIPv4(config.subnet) || !isDottedIPv4(config.gateway))
+            return QByteArray();
+        settings = "&dhcp=0&ip_address=" + config.ipAddress.toUtf8() + "&subnet=" + config.subnet.toUtf8()
+                   + "&gateway=" + config.gateway.toUtf8();
     }
-    if (!valid)
-        return QByteArray();
-
     QByteArray datagram = ZELO_IPC_DISCOVERY_MAGIC_BYTES + ZELO_IPC_DISCOVERY_END_STRING;
-    datagram += fields.first().toUtf8() + ZELO_IPC_DISCOVERY_END_STRING;
-    datagram += "device_info?action=set";
-    for (const QString& f : settings)
-        datagram += '&' + f.toUtf8();
+    datagram += config.mac.toUtf8() + ZELO_IPC_DISCOVERY_END_STRING;
+    datagram += "device_info?action=set" + settings;
     datagram += ZELO_IPC_DISCOVERY_END_STRING + ZELO_IPC_DISCOVERY_END_STRING;
     return datagram;
 }
@@ -171,10 +160,16 @@ ZeloIPCDiscovery* ZeloIPCDiscovery::getInstance()
 {
     if (!theInstance) {
         theInstance = new ZeloIPCDiscovery();
-        // The search object itself stays for the whole process, but the
-        // streams and their owner's thread end with the application.
+        // The streams and their owner's thread end with the application.
         if (QCoreApplication* app = QCoreApplication::instance())
             connect(app, &QCoreApplication::aboutToQuit, theInstance, &ZeloIPCDiscovery::releaseCameraOwner);
+        static bool routineAdded = false;
+        if (!routineAdded) {
+            routineAdded = true;
+            // Run while the application object is still whole: the search
+            // and the checks end and are joined.
+            qAddPostRoutine([] { delete theInstance; });
+        }
     }
     return theInstance;
 }
@@ -191,6 +186,12 @@ ZeloIPCDiscovery::~ZeloIPCDiscovery()
     releaseCameraOwner();
     stopSearchRequested = true;
     wait();
+    // A check's probe waits for its ping at most (a few seconds).
+    for (QThread* check : qAsConst(checks)) {
+        check->wait();
+        delete check;
+    }
+    checks.clear();
     clearAllState();
     if (theInstance == this)
         theInstance = nullptr;
@@ -300,11 +301,11 @@ void ZeloIPCDiscovery::handleAnswer(const QByteArray& datagram, const QHostAddre
 // Configuration
 // ============================================================================
 
-bool ZeloIPCDiscovery::configureIPCCamera(QString command, bool send)
+bool ZeloIPCDiscovery::configureIPCCamera(const ZeloIPCConfig& config, bool send)
 {
-    const QByteArray datagram = configurationDatagram(command);
+    const QByteArray datagram = configurationDatagram(config);
     if (datagram.isEmpty()) {
-        qWarning() << "IPC configuration refused, malformed command:" << command;
+        qWarning() << "IPC configuration refused, malformed settings for" << config.mac;
         return false;
     }
     qDebug() << "Configuring camera info....." << datagram;
@@ -396,66 +397,54 @@ QStringList ZeloIPCDiscovery::systemDefaultGateways()
     return parseRouteTable(f.read(1 << 20));
 }
 
-QString ZeloIPCDiscovery::fieldValue(const QStringList& fields, const QString& key, bool* present)
+ZeloIPCDiscovery::eErrorType ZeloIPCDiscovery::validateCameraParameters(const ZeloIPCConfig& config)
 {
-    QString value;
-    if (present)
-        *present = false;
-    for (const QString& f : fields) {
-        const QStringList pieces = f.split(QLatin1Char('='));
-        if (pieces.first() == key) {
-            value = pieces.last();
-            if (present)
-                *present = true;
-        }
-    }
-    return value;
+    return checkConfig(config, networkProbe());
 }
 
-ZeloIPCDiscovery::eErrorType ZeloIPCDiscovery::validateCameraParameters(QString command)
-{
-    return checkCommand(command, networkProbe());
-}
-
-int ZeloIPCDiscovery::checkInBackground(const QString& command)
+int ZeloIPCDiscovery::checkInBackground(const ZeloIPCConfig& config)
 {
     const int ticket = ++lastTicket;
     const NetworkProbe probe = networkProbe();
     auto code = std::make_shared<std::atomic<int>>(ERR_UNKNOWN);
-    QThread* worker = QThread::create([command, probe, code]() { code->store(checkCommand(command, probe)); });
+    QThread* worker = QThread::create([config, probe, code]() { code->store(checkConfig(config, probe)); });
     worker->setObjectName(QStringLiteral("IPC settings check"));
-    // Queued to this object: dropped when it is gone by then. The thread
-    // object deletes itself once its thread has ended.
-    connect(worker, &QThread::finished, this, [this, ticket, code]() { emit checkFinished(ticket, code->load()); });
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    checks.append(worker);
+    // Queued to this object: dropped when it is gone by then (its
+    // destructor joins and deletes the thread instead).
+    connect(worker, &QThread::finished, this, [this, worker, ticket, code]() {
+        checks.removeOne(worker);
+        worker->wait();   // past its finished signal: returns at once
+        delete worker;
+        emit checkFinished(ticket, code->load());
+    });
     worker->start();
     return ticket;
 }
 
-ZeloIPCDiscovery::eErrorType ZeloIPCDiscovery::checkCommand(const QString& command, const NetworkProbe& probe)
+ZeloIPCDiscovery::eErrorType ZeloIPCDiscovery::checkConfig(const ZeloIPCConfig& config, const NetworkProbe& probe)
 {
-    qDebug() << "Config command from GUI: " << command;
-    const QStringList fields = command.split(QLatin1Char(';'));
-    eErrorType code = checkPublic(fields, probe);
+    qDebug() << "Settings check for camera" << config.mac;
+    eErrorType code = checkPublic(config, probe);
     if (code == ERR_NONE)
-        code = privateNetworkValidation(fields);
+        code = privateNetworkValidation(config);
     return code;
 }
 
-ZeloIPCDiscovery::eErrorType ZeloIPCDiscovery::publicNetworkValidation(QStringList fields)
+ZeloIPCDiscovery::eErrorType ZeloIPCDiscovery::publicNetworkValidation(const ZeloIPCConfig& config)
 {
-    return checkPublic(fields, networkProbe());
+    return checkPublic(config, networkProbe());
 }
 
-ZeloIPCDiscovery::eErrorType ZeloIPCDiscovery::checkPublic(const QStringList& fields, const NetworkProbe& probe)
+ZeloIPCDiscovery::eErrorType ZeloIPCDiscovery::checkPublic(const ZeloIPCConfig& config, const NetworkProbe& probe)
 {
-    if (fieldValue(fields, QStringLiteral("dhcp")) == QLatin1String("1")) {
+    if (config.dhcp) {
         qDebug() << "DHCP=1. Network parameter validation not required";
         return ERR_NONE;
     }
-    const QString address = fieldValue(fields, QStringLiteral("ip_address")).remove(QLatin1Char(' '));
-    const QString mask = fieldValue(fields, QStringLiteral("subnet")).remove(QLatin1Char(' '));
-    const QString gateway = fieldValue(fields, QStringLiteral("gateway")).remove(QLatin1Char(' '));
+    const QString address = QString(config.ipAddress).remove(QLatin1Char(' '));
+    const QString mask = QString(config.subnet).remove(QLatin1Char(' '));
+    const QString gateway = QString(config.gateway).remove(QLatin1Char(' '));
     // Only well-formed addresses reach the checks and the ping.
     if (!isDottedIPv4(address) || !isDottedIPv4(mask) || !isDottedIPv4(gateway))
         return ERR_INVALID_IP_OR_MASK;
@@ -476,15 +465,15 @@ ZeloIPCDiscovery::eErrorType ZeloIPCDiscovery::checkPublic(const QStringList& fi
     return code;
 }
 
-ZeloIPCDiscovery::eErrorType ZeloIPCDiscovery::privateNetworkValidation(QStringList fields)
+ZeloIPCDiscovery::eErrorType ZeloIPCDiscovery::privateNetworkValidation(const ZeloIPCConfig& config)
 {
-    if (fieldValue(fields, QStringLiteral("dhcp")) == QLatin1String("1")) {
+    if (config.dhcp) {
         qDebug() << "DHCP=1. Network parameter validation not required";
         return ERR_NONE;
     }
-    return validatePrivateInputFileds(fieldValue(fields, QStringLiteral("ip_address")).remove(QLatin1Char(' ')),
-                                      fieldValue(fields, QStringLiteral("subnet")).remove(QLatin1Char(' ')),
-                                      fieldValue(fields, QStringLiteral("gateway")).remove(QLatin1Char(' ')));
+    return validatePrivateInputFileds(QString(config.ipAddress).remove(QLatin1Char(' ')),
+                                      QString(config.subnet).remove(QLatin1Char(' ')),
+                                      QString(config.gateway).remove(QLatin1Char(' ')));
 }
 
 ZeloIPCDiscovery::eErrorType ZeloIPCDiscovery::publicSubnetValidation(QString mask)

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "base/zeloenum.h"
+#include "discovery/zeloipcconfig.h"
 
 class ZeloIPCameraOwner;
 class ZeloStreamBase;
@@ -33,9 +34,12 @@ class ZeloStreamBase;
 // Threads. The object lives on the GUI thread; only run() (the search) runs
 // on its own thread, and it emits discoveredNewCamera and discoveryEnded
 // there. A background check of new network settings (checkInBackground)
-// runs on a short-lived thread of its own with a copy of the command and of
-// the network probe, touches no member, and hands its result back to the
-// GUI thread as checkFinished. Everything else is GUI thread only. No locks:
+// runs on a short-lived thread of its own with a copy of the settings and
+// of the network probe, touches no member, and hands its result back to the
+// GUI thread as checkFinished. The destructor ends the search and joins it
+// and every check still running; the shared instance (getInstance) is
+// destroyed when the application object goes, so none of these threads
+// outlives the program's end. Everything else is GUI thread only. No locks:
 //   - particularAddress, reportedMacs, reportedSenders and the endpoints are
 //     written by the GUI thread only while no search runs (before start(),
 //     and in clearAllState() after stopDiscovery() has waited for the end);
@@ -99,14 +103,14 @@ public:
     // Printable, no ";", "&", "=" and at most kMaxValueChars characters.
     static bool isSafeValue(const QString& text);
 
-    // The configuration datagram for a camera command string
-    // ("<mac>;dhcp=1" or "<mac>;dhcp=0;ip_address=A;subnet=M;gateway=G");
-    // empty when the command does not have one of these forms with valid
-    // values.
-    static QByteArray configurationDatagram(const QString& command);
+    // The configuration datagram for new settings of a camera; empty unless
+    // the MAC and (for static settings) the three addresses check out.
+    static QByteArray configurationDatagram(const ZeloIPCConfig& config);
     // The 36-byte search request.
     static QByteArray discoveryRequest();
 
+    // The instance the IP camera tool shares, made on first use (GUI
+    // thread) and destroyed when the application object goes.
     static ZeloIPCDiscovery* getInstance();
     explicit ZeloIPCDiscovery(QObject* parent = nullptr);
     ~ZeloIPCDiscovery() override;
@@ -129,19 +133,21 @@ public:
     QList<QHostAddress> foundSenders() const { return reportedSenders; }
 
     // --- configuration (GUI thread) ------------------------------------------
-    // Builds the configuration datagram for `command` and, with `send`, sends
-    // it to the request port of the target. Nothing is sent for a command
-    // that does not check out; false then, or when the send failed.
-    bool configureIPCCamera(QString command, bool send);
+    // Builds the configuration datagram for `config` and, with `send`, sends
+    // it to the request port of the target. Nothing is sent for settings
+    // that do not check out; false then, or when the send failed.
+    bool configureIPCCamera(const ZeloIPCConfig& config, bool send);
 
-    // --- checks of new network settings (GUI thread) -------------------------
-    eErrorType validateCameraParameters(QString command);
-    // The same check off the GUI thread (it pings, which takes seconds when
-    // nobody answers). Returns a ticket; checkFinished brings it back with
-    // the code, on the GUI thread, unless this object went first.
-    int checkInBackground(const QString& command);
-    eErrorType publicNetworkValidation(QStringList fields);
-    static eErrorType privateNetworkValidation(QStringList fields);
+    // --- checks of new network settings ----------------------------------------
+    // The whole check, blocking: it pings the new address, which takes
+    // seconds when nobody answers. Never on the GUI thread (tests, workers).
+    eErrorType validateCameraParameters(const ZeloIPCConfig& config);
+    // The same check off the GUI thread, the way the GUI has settings
+    // checked. GUI thread. Returns a ticket; checkFinished brings it back
+    // with the code, on the GUI thread, unless this object went first.
+    int checkInBackground(const ZeloIPCConfig& config);
+    eErrorType publicNetworkValidation(const ZeloIPCConfig& config);
+    static eErrorType privateNetworkValidation(const ZeloIPCConfig& config);
     static eErrorType publicSubnetValidation(QString mask);
     static eErrorType publicIPValidation(QString address);
     static eErrorType publicIPSubnetValidation(QString address, QString mask);
@@ -193,10 +199,9 @@ private:
     void broadcastIPCDiscoveryCmd();
     void handleAnswer(const QByteArray& datagram, const QHostAddress& sender);
     void releaseStream(ZeloStreamBase* stream);
-    static QString fieldValue(const QStringList& fields, const QString& key, bool* present = nullptr);
-    // The whole check of a command string with the given probe (any thread).
-    static eErrorType checkCommand(const QString& command, const NetworkProbe& probe);
-    static eErrorType checkPublic(const QStringList& fields, const NetworkProbe& probe);
+    // The whole check of new settings with the given probe (any thread).
+    static eErrorType checkConfig(const ZeloIPCConfig& config, const NetworkProbe& probe);
+    static eErrorType checkPublic(const ZeloIPCConfig& config, const NetworkProbe& probe);
     static eErrorType checkSystemGateway(QString gateway, const NetworkProbe& probe);
 
     static ZeloIPCDiscovery* theInstance;
@@ -209,6 +214,7 @@ private:
     std::atomic<bool> stopSearchRequested{false};
     QSet<ZeloStreamBase*> streams;   // made by setupStream, not yet released
     int lastTicket = 0;
+    QList<QThread*> checks;   // background checks not yet collected
 };
 
 #endif // ZELOIPCDISCOVERY_H

@@ -1,7 +1,8 @@
 #include "protocol/zeloconnectionmanager.h"
 
-#include <QDeadlineTimer>
+#include <QCoreApplication>
 #include <QRandomGenerator>
+#include <QThread>
 #include <QTime>
 
 #include "QsLog.h"
@@ -13,10 +14,12 @@ QAtomicInt gTickMs(15000);
 
 ZeloConnectionManager* ZeloConnectionManager::getInstance()
 {
-    // Created once, on whichever thread asks first; never destroyed.
+    // Created once, on whichever thread asks first, and handed to the main
+    // thread, whose event loop runs the timer; never destroyed.
     static ZeloConnectionManager* instance = [] {
         auto* m = new ZeloConnectionManager();
-        m->start(QThread::InheritPriority);
+        if (QCoreApplication* app = QCoreApplication::instance())
+            m->moveToThread(app->thread());
         return m;
     }();
     return instance;
@@ -48,9 +51,9 @@ QList<quint16> ZeloConnectionManager::makePortPool(int s)
 }
 
 ZeloConnectionManager::ZeloConnectionManager()
-    : QThread(nullptr)
-    , stopRequested(0)
+    : timer(this)
 {
+    connect(&timer, &QTimer::timeout, this, &ZeloConnectionManager::tick);
     // A random rotation of the pool, so that consecutive runs of the
     // application do not reuse the same ports first.
     const int secs = QTime(0, 0).secsTo(QTime::currentTime());
@@ -66,10 +69,8 @@ void ZeloConnectionManager::attach(ZeloDvrProxy* proxy)
         proxies.insert(key, proxy);
         connect(this, SIGNAL(notify()), proxy, SLOT(update()));
     }
-    if (!proxies.isEmpty() && !isRunning()) {
-        stopRequested.storeRelease(0);   // a finished stop must not end the new run
-        start(QThread::InheritPriority);
-    }
+    if (!ticking.exchange(true))
+        QMetaObject::invokeMethod(this, &ZeloConnectionManager::startTicking, Qt::AutoConnection);
 }
 
 void ZeloConnectionManager::detach(ZeloDvrProxy* proxy)
@@ -78,14 +79,23 @@ void ZeloConnectionManager::detach(ZeloDvrProxy* proxy)
     const QString key = proxy->proxyId().toString();
     if (proxies.remove(key) > 0)
         disconnect(this, SIGNAL(notify()), proxy, SLOT(update()));
-    if (proxies.isEmpty()) {
-        stopRequested.storeRelease(1);
-        {
-            QMutexLocker sleepLock(&sleepMutex);
-            wake.wakeAll();
-        }
-        wait();
-    }
+    if (proxies.isEmpty() && ticking.exchange(false))
+        QMetaObject::invokeMethod(this, &ZeloConnectionManager::stopTicking, Qt::AutoConnection);
+}
+
+void ZeloConnectionManager::startTicking()
+{
+    // A new run: the first tick one whole current interval from now, even
+    // when a stop of the last run is still on its way here.
+    if (ticking.load())
+        timer.start(tickIntervalMs());
+}
+
+void ZeloConnectionManager::stopTicking()
+{
+    // A proxy attached since the stop was asked for keeps the run going.
+    if (!ticking.load())
+        timer.stop();
 }
 
 int ZeloConnectionManager::attachedCount()
@@ -118,23 +128,8 @@ int ZeloConnectionManager::freePortCount()
     return freePorts.size();
 }
 
-void ZeloConnectionManager::run()
+void ZeloConnectionManager::tick()
 {
-    // Sleeps on a wait condition instead of whole seconds, so that a stop
-    // takes effect at once rather than at the end of a one-second sleep.
-    QDeadlineTimer next(tickIntervalMs());
-    while (!stopRequested.loadAcquire()) {
-        {
-            QMutexLocker lock(&sleepMutex);
-            if (!stopRequested.loadAcquire() && !next.hasExpired())
-                wake.wait(&sleepMutex, next);
-        }
-        if (stopRequested.loadAcquire())
-            break;
-        if (next.hasExpired()) {
-            emit notify();
-            next.setRemainingTime(tickIntervalMs());
-        }
-    }
-    stopRequested.storeRelease(0);
+    timer.setInterval(tickIntervalMs());
+    emit notify();
 }

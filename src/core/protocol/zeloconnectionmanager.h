@@ -3,34 +3,41 @@
 
 // Locks of ZeloConnectionManager (no signal is emitted under any of them):
 //
-// | lock         | guards                                            | nesting                          |
-// |--------------|---------------------------------------------------|----------------------------------|
-// | proxiesMutex | `proxies` and their notify connections            | first; sleepMutex inside (detach |
-// |              |                                                   | wakes and joins the tick thread) |
-// | sleepMutex   | the tick thread's wait on `wake`                  | innermost                        |
-// | portMutex    | `freePorts`                                       | alone                            |
+// | lock         | guards                                  | nesting |
+// |--------------|-----------------------------------------|---------|
+// | proxiesMutex | `proxies` and their notify connections  | alone   |
+// | portMutex    | `freePorts`                             | alone   |
 
-#include <QAtomicInt>
 #include <QHash>
 #include <QList>
 #include <QMutex>
+#include <QObject>
 #include <QString>
-#include <QThread>
-#include <QWaitCondition>
+#include <QTimer>
+
+#include <atomic>
 
 class ZeloDvrProxy;
 
-// The one object all recorder proxies share: it emits notify() on a thread
-// of its own at every housekeeping tick (15 s), connected to each registered
-// proxy's update(), and keeps the pool of local UDP ports for RTP/RTCP.
-class ZeloConnectionManager : public QThread
+// The one object all recorder proxies share: at every housekeeping tick
+// (15 s) it emits notify(), connected to each registered proxy's update(),
+// and it keeps the pool of local UDP ports for RTP/RTCP.
+//
+// No thread of its own: the tick is a QTimer of the application's main
+// thread (where the object lives), running while at least one proxy is
+// attached. notify() is emitted there and reaches each proxy's update() on
+// that proxy's own thread (queued), where the re-login waits on the network.
+//
+// Threads: attach, detach, the port pool and the counts from any thread;
+// tick() on the main thread (the timer's, or a test's).
+class ZeloConnectionManager : public QObject
 {
     Q_OBJECT
 public:
     static ZeloConnectionManager* getInstance();
 
+    // Any thread. The tick runs from the first attach to the last detach.
     void attach(ZeloDvrProxy* proxy);
-    // Ends the tick thread when the last proxy leaves, and waits for it.
     void detach(ZeloDvrProxy* proxy);
 
     // Takes a port from the front of the pool; 0 when it is empty.
@@ -41,6 +48,8 @@ public:
 
     int attachedCount();
     int freePortCount();
+    // Whether the housekeeping tick runs (a proxy is attached). Any thread.
+    bool isTicking() const { return ticking.load(); }
 
     // The housekeeping period, 15000 ms unless a test shortens it. Takes
     // effect at the next tick.
@@ -53,22 +62,25 @@ public:
     // The pool in its initial order for a rotation start s (0..998).
     static QList<quint16> makePortPool(int s);
 
+    // One housekeeping tick, as the timer gives it: emits notify() to every
+    // attached proxy. Main thread.
+    void tick();
+
 signals:
     void notify();
 
-protected:
-    void run() override;
-
 private:
     ZeloConnectionManager();
+    // Start and stop the timer as `ticking` says; on the main thread.
+    void startTicking();
+    void stopTicking();
 
     QHash<QString, ZeloDvrProxy*> proxies;
     QMutex proxiesMutex;
-    QAtomicInt stopRequested;
+    std::atomic<bool> ticking{false};   // written under proxiesMutex
     QList<quint16> freePorts;
     QMutex portMutex;
-    QMutex sleepMutex;
-    QWaitCondition wake;
+    QTimer timer;   // main thread only
 };
 
 #endif // ZELOCONNECTIONMANAGER_H

@@ -322,9 +322,10 @@ void ZeloDvrProxy::releasePort(quint16 p)
 // Pure helpers and process-wide settings
 // ============================================================================
 
-ZeloDvrProxy::eErrorType ZeloDvrProxy::checkConnection(QString ip, QString portText, QString u, QString pw)
+ZeloDvrProxy::eErrorType ZeloDvrProxy::checkConnection(QString ip, QString portText, QString u, QString pw,
+                                                       const ZeloChannel::AbortCheck& abort)
 {
-    return ZeloRecorderSession::checkConnection(std::move(ip), std::move(portText), std::move(u), std::move(pw));
+    return ZeloRecorderSession::checkConnection(std::move(ip), std::move(portText), std::move(u), std::move(pw), abort);
 }
 
 ZeloDvrProxy::eErrorType ZeloDvrProxy::checkServerVersionCompatibility(int major, int minor, int build,

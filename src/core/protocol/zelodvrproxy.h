@@ -92,8 +92,10 @@ public:
     ~ZeloDvrProxy() override;
 
     // Blocking check of a recorder before it is added (runs on the caller's
-    // thread with a socket of its own; touches no proxy).
-    static eErrorType checkConnection(QString ip, QString port, QString user, QString password);
+    // thread with a socket of its own; touches no proxy). `abort` (when
+    // given) is asked between short waits and ends the check at once.
+    static eErrorType checkConnection(QString ip, QString port, QString user, QString password,
+                                      const ZeloChannel::AbortCheck& abort = {});
 
     // --- audio channel -------------------------------------------------------------
     bool isCameraSupportAudio(int cameraNumber, bool highRes);

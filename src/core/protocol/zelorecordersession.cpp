@@ -167,7 +167,8 @@ ZeloRecorderSession::eErrorType ZeloRecorderSession::logoutApi()
 
 // --- connection check --------------------------------------------------------------------
 
-ZeloRecorderSession::eErrorType ZeloRecorderSession::checkConnection(QString ip, QString port, QString u, QString pw)
+ZeloRecorderSession::eErrorType ZeloRecorderSession::checkConnection(QString ip, QString port, QString u, QString pw,
+                                                                     const std::function<bool()>& abort)
 {
     if (!isSafeCredential(u) || !isSafeCredential(pw)) {
         QLOG_ERROR() << ip.toUtf8().constData()
@@ -175,7 +176,7 @@ ZeloRecorderSession::eErrorType ZeloRecorderSession::checkConnection(QString ip,
         return ERR_LOGIN_FAILED;
     }
     std::unique_ptr<QTcpSocket> socket(new QTcpSocket());
-    if (!ZeloChannel::connectSocket(socket.get(), ip, toPort(port))) {
+    if (!ZeloChannel::connectSocket(socket.get(), ip, toPort(port), abort)) {
         QLOG_ERROR() << ip.toUtf8().constData() << " failed to connect - " << socket->errorString();
         return ERR_CONNECTION_FAILED;
     }
@@ -184,11 +185,11 @@ ZeloRecorderSession::eErrorType ZeloRecorderSession::checkConnection(QString ip,
     // One request and its reply line: ERR_NONE, 7 or 8.
     auto exchange = [&](const QString& request) -> eErrorType {
         lastReply.clear();
-        const bool sent = ZeloChannel::sendAll(socket.get(), request.toUtf8());
+        const bool sent = ZeloChannel::sendAll(socket.get(), request.toUtf8(), abort);
         QLOG_DEBUG() << "sendData(): " << ZeloCommandChannel::redactRequest(request);
         if (!sent)
             return ERR_SEND_FAILED;
-        const auto r = ZeloChannel::readLine(socket.get(), ZeloProtocol::kTextReplySize - 1, lastReply);
+        const auto r = ZeloChannel::readLine(socket.get(), ZeloProtocol::kTextReplySize - 1, lastReply, abort);
         if (ZeloCommandChannel::debugLogOn()) {
             QString shown = ZeloCommandChannel::printable(lastReply);
             if (request.startsWith(QLatin1String("login ")))

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 #include "base/zeloenum.h"
 
@@ -37,8 +38,10 @@ public:
     ZeloRecorderSession& operator=(const ZeloRecorderSession&) = delete;
 
     // Blocking check of a recorder before it is added (the caller's thread,
-    // a socket of its own).
-    static eErrorType checkConnection(QString ip, QString port, QString user, QString password);
+    // a socket of its own). `abort` (when given) is asked between short
+    // waits; true ends the check at once as a failed connection.
+    static eErrorType checkConnection(QString ip, QString port, QString user, QString password,
+                                      const std::function<bool()>& abort = {});
     static QString loginLine(const QString& user, const QString& password);
     static bool isSafeCredential(const QString& value);
 

@@ -11,18 +11,13 @@ std::atomic<int> gStepMs{100};
 }
 
 ZeloEPTZSettings::ZeloEPTZSettings(QObject* parent)
-    : QThread(parent)
+    : QObject(parent)
+    , stepTimer(this)
 {
+    connect(&stepTimer, &QTimer::timeout, this, &ZeloEPTZSettings::onStepTimer);
 }
 
-ZeloEPTZSettings::~ZeloEPTZSettings()
-{
-    {
-        QMutexLocker lock(&settingsLock);
-        settings.active = false;
-    }
-    wait();
-}
+ZeloEPTZSettings::~ZeloEPTZSettings() = default;
 
 void ZeloEPTZSettings::setStepIntervalMs(int ms)
 {
@@ -108,58 +103,63 @@ ePTZSettings ZeloEPTZSettings::step(const ePTZSettings& s, int command)
 
 void ZeloEPTZSettings::press(const QString& name, int command)
 {
-    bool restart = false;
     {
         QMutexLocker lock(&settingsLock);
         settings.name = name;
         settings.active = true;
         settings.command = command;
-        owedCommand = command;
-        restart = finishing;   // a thread on its way out would not see the press
-        finishing = false;
     }
-    if (restart)
-        wait();   // it is past its last step: ends at once
-    start(QThread::InheritPriority);
+    tick();
+    // The timer belongs to this object's thread: started there.
+    QMetaObject::invokeMethod(
+        &stepTimer,
+        [this] {
+            if (getEPTZSettings().active)
+                stepTimer.start(gStepMs.load());
+        },
+        Qt::AutoConnection);
 }
 
 void ZeloEPTZSettings::release()
 {
-    QMutexLocker lock(&settingsLock);
-    settings.active = false;
-    settings.command = -1;
+    {
+        QMutexLocker lock(&settingsLock);
+        settings.active = false;
+        settings.command = -1;
+    }
+    // The timer stops at its next tick, which finds nothing held (stopping
+    // it here would need this object's thread).
 }
 
-void ZeloEPTZSettings::run()
+bool ZeloEPTZSettings::tick()
 {
-    for (;;) {
-        ePTZSettings s;
-        int command = -1;
-        {
-            // The held command, or a press released before its first step.
-            QMutexLocker lock(&settingsLock);
-            s = settings;
-            command = s.active ? s.command : owedCommand;
-            owedCommand = -1;
-            finishing = command == -1;
-            if (finishing)
-                break;
+    bool changed = false;
+    bool held = false;
+    {
+        // Read, step and store in one hold: a release either comes before
+        // (no step) or after (the step stands).
+        QMutexLocker lock(&settingsLock);
+        held = settings.active && settings.command != -1;
+        if (!held)
+            return false;
+        const ePTZSettings n = step(settings, settings.command);
+        changed = n.x1 != settings.x1 || n.y1 != settings.y1 || n.x2 != settings.x2 || n.y2 != settings.y2;
+        if (changed && n.x2 - n.x1 > 0 && n.y2 - n.y1 > 0) {
+            settings.x1 = n.x1;
+            settings.y1 = n.y1;
+            settings.x2 = n.x2;
+            settings.y2 = n.y2;
+        } else {
+            changed = false;
         }
-        const ePTZSettings n = step(s, command);
-        const bool changed = n.x1 != s.x1 || n.y1 != s.y1 || n.x2 != s.x2 || n.y2 != s.y2;
-        if (n.x2 - n.x1 > 0 && n.y2 - n.y1 > 0 && changed) {
-            {
-                // Store only the rectangle: a release meanwhile must stand.
-                QMutexLocker lock(&settingsLock);
-                settings.x1 = n.x1;
-                settings.y1 = n.y1;
-                settings.x2 = n.x2;
-                settings.y2 = n.y2;
-            }
-            emit ePTZSettingsChanged();
-        }
-        if (!getEPTZSettings().active)
-            continue;   // released: ends at the top unless pressed again
-        msleep(gStepMs.load());
     }
+    if (changed)
+        emit ePTZSettingsChanged();
+    return held;
+}
+
+void ZeloEPTZSettings::onStepTimer()
+{
+    if (!tick())
+        stepTimer.stop();
 }

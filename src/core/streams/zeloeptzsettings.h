@@ -3,13 +3,14 @@
 
 // Locks of ZeloEPTZSettings (no signal is emitted under it):
 //
-// | lock          | guards                                        | nesting                |
-// |---------------|-----------------------------------------------|------------------------|
-// | settingsLock  | `settings`, `owedCommand`, `finishing`        | alone: nothing inside  |
+// | lock          | guards      | nesting                |
+// |---------------|-------------|------------------------|
+// | settingsLock  | `settings`  | alone: nothing inside  |
 
 #include <QMutex>
+#include <QObject>
 #include <QString>
-#include <QThread>
+#include <QTimer>
 
 // The crop of electronic PTZ, in percent of the picture: (0, 0, 100, 100)
 // is the whole picture.
@@ -26,8 +27,17 @@ struct ePTZSettings {
 };
 
 // Holds one stream's crop and, while a direction or zoom is held, steps the
-// rectangle by 2 percentage points every 100 ms on a thread of its own.
-class ZeloEPTZSettings : public QThread
+// rectangle by 2 percentage points every 100 ms. No thread of its own: the
+// steps come from a timer of the thread the object lives on (its stream's
+// thread, the stream being its parent), and each step reads and writes the
+// crop in one hold of the lock, so a release that has returned ends the
+// stepping: no step taken before it can land after it.
+//
+// Threads: press and release from any thread (the GUI thread in the
+// program); tick from any thread (the timer calls it on the object's
+// thread; tests call it directly); getEPTZSettings and setEPTZSettings from
+// any thread. ePTZSettingsChanged is emitted on the thread that stepped.
+class ZeloEPTZSettings : public QObject
 {
     Q_OBJECT
 public:
@@ -42,27 +52,30 @@ public:
     // stops before the crop would vanish.
     static ePTZSettings step(const ePTZSettings& s, int command);
 
-    // The pause between steps, 100 ms unless a test shortens it.
+    // The pause between steps, 100 ms unless a test changes it. Takes effect
+    // at the next press.
     static void setStepIntervalMs(int ms);
 
-    // A press: holds `command` for tile `name` and starts stepping. The
-    // command moves (or resets) the crop at least once, however soon the
-    // release follows. GUI thread.
+    // A press: holds `command` for tile `name`, steps once at once (so a tap
+    // moves or resets the crop however soon the release follows) and starts
+    // the timer for the steps that follow.
     void press(const QString& name, int command);
-    // The release: no further steps.
+    // The release: no further step is stored once this has returned.
     void release();
+
+    // The step the timer takes: one step of the held command. Returns
+    // whether a command is still held (false: the timer may stop).
+    bool tick();
 
 signals:
     void ePTZSettingsChanged();
 
-protected:
-    void run() override;
-
 private:
+    void onStepTimer();
+
     ePTZSettings settings;
-    int owedCommand = -1;      // a press not yet stepped once
-    bool finishing = false;    // the thread has decided to end
     mutable QMutex settingsLock;
+    QTimer stepTimer;   // the object's thread only
 };
 
 #endif // ZELOEPTZSETTINGS_H

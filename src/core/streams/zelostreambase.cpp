@@ -52,6 +52,7 @@ ZeloStreamBase::ZeloStreamBase(ZeloStreamOwner* o, int camera, ZeloEnum::eResolu
     , resolution(res)
     , hashKey(registryKey(camera, res))
     , uuid(id)
+    , eptzSettings(this)   // a child: it follows the stream to its thread
 {
     setObjectName(getStreamName(camera, res));
     connect(this, &ZeloStreamBase::requestPosted, this, &ZeloStreamBase::executeRequest, Qt::QueuedConnection);
@@ -72,10 +73,6 @@ ZeloStreamBase::~ZeloStreamBase()
         lastFrame = ZeloFrame();
         eptzLastFrame = ZeloFrame();
     }
-    ePTZSettings es = eptzSettings.getEPTZSettings();
-    es.active = false;
-    eptzSettings.setEPTZSettings(es);
-    eptzSettings.wait();
     cleanupPBcontexts();
     qDeleteAll(retiredContexts);
     retiredContexts.clear();
@@ -214,8 +211,6 @@ ZeloStreamBase::eErrorType ZeloStreamBase::doStopStream()
                 playPositionSaved = true;
             }
         }
-        if (eptzSettings.isRunning())
-            eptzSettings.wait(100);
         if (eptzConnected) {
             disconnect(&eptzSettings, SIGNAL(ePTZSettingsChanged()), this, SLOT(eptzIssueRenderFrame()));
             eptzConnected = false;

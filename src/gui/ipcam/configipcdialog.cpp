@@ -72,12 +72,6 @@ void ConfigIPCDialog::setChecker(ZeloIPCDiscovery* d, const QString& cameraMac)
         connect(discovery, &ZeloIPCDiscovery::checkFinished, this, &ConfigIPCDialog::checkFinished);
 }
 
-QString ConfigIPCDialog::staticCommand(const QString& mac, QString address, QString mask, QString gateway)
-{
-    return QStringLiteral("%1;dhcp=0;ip_address=%2;subnet=%3;gateway=%4")
-        .arg(mac, address.remove(QLatin1Char(' ')), mask.remove(QLatin1Char(' ')), gateway.remove(QLatin1Char(' ')));
-}
-
 void ConfigIPCDialog::checkData(const QString&)
 {
     if (ticket)
@@ -105,8 +99,9 @@ void ConfigIPCDialog::accepted()
     if (ticket)
         return;
     if (discovery && !newConfigDHCP()) {
-        command = staticCommand(mac, newConfigIP(), newConfigSubnetMask(), newConfigGateway());
-        ticket = discovery->checkInBackground(command);
+        config = ZeloIPCConfig::staticAddress(mac, newConfigIP(), newConfigSubnetMask(), newConfigGateway());
+        checkDone = false;
+        ticket = discovery->checkInBackground(config);
         setBusy(true);
         return;
     }
@@ -120,6 +115,7 @@ void ConfigIPCDialog::checkFinished(int finished, int result)
         return;
     ticket = 0;
     code = result;
+    checkDone = true;
     setBusy(false);
     configSet = true;
     QDialog::accept();
@@ -145,7 +141,8 @@ void ConfigIPCDialog::done(int r)
     // Closed while a check runs (Cancel, Escape): its answer is not wanted.
     if (ticket) {
         ticket = 0;
-        command.clear();
+        config = ZeloIPCConfig();
+        checkDone = false;
         setBusy(false);
     }
     QDialog::done(r);

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+#include "discovery/zeloipcconfig.h"
 #include "ipcam/configipcform.h"
 
 class QPushButton;
@@ -38,13 +39,12 @@ public:
     QString newConfigGateway() const;
 
     void setChecker(ZeloIPCDiscovery* discovery, const QString& mac);
-    // The camera command the background check ran (empty: none ran) and
-    // its code.
-    QString checkedCommand() const { return command; }
+    // Whether the background check ran to its end, the settings it checked
+    // and its code.
+    bool checked() const { return checkDone; }
+    ZeloIPCConfig checkedConfig() const { return config; }
     int checkCode() const { return code; }
     bool checking() const { return ticket != 0; }
-    // "<mac>;dhcp=0;ip_address=A;subnet=M;gateway=G", blanks removed.
-    static QString staticCommand(const QString& mac, QString address, QString mask, QString gateway);
 
     Ui_configIPCForm ui;
 
@@ -65,7 +65,8 @@ private:
     bool currentlyDhcp = false;
     ZeloIPCDiscovery* discovery = nullptr;
     QString mac;
-    QString command;
+    ZeloIPCConfig config;
+    bool checkDone = false;
     int code = 0;
     int ticket = 0;   // of the check under way; 0: none
 };

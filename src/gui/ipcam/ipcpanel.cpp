@@ -99,6 +99,7 @@ IPCPanel::IPCPanel(IPCWindow* parent)
     connect(discovery, &ZeloIPCDiscovery::discoveredNewCamera, this, &IPCPanel::discoveredCamera);
     connect(discovery, &ZeloIPCDiscovery::discoveryEnded, this, &IPCPanel::searchDone);
     connect(discovery, &ZeloIPCDiscovery::discoveryFailed, this, &IPCPanel::searchFailed);
+    connect(discovery, &ZeloIPCDiscovery::checkFinished, this, &IPCPanel::checkFinished);
 }
 
 IPCPanel::~IPCPanel()
@@ -393,29 +394,17 @@ QTreeWidgetItem* IPCPanel::cameraRow(const QString& mac) const
     return nullptr;
 }
 
-bool IPCPanel::sendConfiguration(const QString& command)
-{
-    // A datagram that could not be built or sent is reported, not shown as
-    // a reconfiguration under way.
-    if (discovery->configureIPCCamera(command, true))
-        return true;
-    Prompter::instance().inform(
-        nullptr, tr("Camera Reconfiguration Failed"),
-        tr("This could be because the parameters you set are not consistent, or a device with the same IP "
-           "address already exists on this network."));
-    return false;
-}
-
 void IPCPanel::configurationChosen(ConfigIPCDialog* dialog, const QString& mac)
 {
     const bool set = dialog->newConfigSet();
     const bool dhcp = dialog->newConfigDHCP();
-    const QString checkedCommand = dialog->checkedCommand();
+    const bool checked = dialog->checked();
+    const ZeloIPCConfig checkedConfig = dialog->checkedConfig();
     const int checkedCode = dialog->checkCode();
-    // Blanks typed around the numbers go no further.
-    const QString newAddress = dialog->newConfigIP().remove(QLatin1Char(' '));
-    const QString newMask = dialog->newConfigSubnetMask().remove(QLatin1Char(' '));
-    const QString newGateway = dialog->newConfigGateway().remove(QLatin1Char(' '));
+    const ZeloIPCConfig config =
+        dhcp ? ZeloIPCConfig::dynamicAddress(mac)
+             : ZeloIPCConfig::staticAddress(mac, dialog->newConfigIP(), dialog->newConfigSubnetMask(),
+                                            dialog->newConfigGateway());
     dialog->deleteLater();
     if (!set)
         return;
@@ -425,29 +414,67 @@ void IPCPanel::configurationChosen(ConfigIPCDialog* dialog, const QString& mac)
     if (!camera)
         return;
 
-    const QString beingReconfigured =
-        tr("The camera is being reconfigured and it will be disabled in the search results. If you want to see "
-           "video from the camera or configure it differently, please search for the camera again, allowing about "
-           "2 minutes for reboot.");
     closeStreams();
     QTreeWidgetItem* dhcpRow = detailRow(camera, ROW_DHCP);
     if (dhcp) {
-        const QString command = QStringLiteral("%1;dhcp=1").arg(mac);
-        discovery->validateCameraParameters(command);
-        if (!sendConfiguration(command))
+        // DHCP settings need no check.
+        if (!sendConfig(config))
             return;
         camera->setDisabled(true);
         if (dhcpRow)
             dhcpRow->setText(0, tr("DHCP - dynamic IP"));
-        Prompter::instance().inform(nullptr, tr("Camera Being Reconfigured"), beingReconfigured);
+        tellBeingReconfigured();
         return;
     }
 
     if (dhcpRow)
         dhcpRow->setText(0, tr("Static IP"));
-    const QString command = ConfigIPCDialog::staticCommand(mac, newAddress, newMask, newGateway);
-    // The dialog had the settings checked while it was open, off this thread.
-    const int code = checkedCommand == command ? checkedCode : discovery->validateCameraParameters(command);
+    // The dialog had the settings checked while it was open, off this
+    // thread; settings it did not check are checked the same way, and the
+    // configuration goes on when the answer is back.
+    if (checked && checkedConfig == config) {
+        configureChecked(camera, config, checkedCode);
+        return;
+    }
+    pendingConfig = config;
+    pendingTicket = discovery->checkInBackground(config);
+}
+
+void IPCPanel::checkFinished(int ticket, int code)
+{
+    if (!pendingTicket || ticket != pendingTicket)
+        return;   // the dialog's check, or one replaced meanwhile
+    pendingTicket = 0;
+    // The camera's row, unless a search cleared the results meanwhile.
+    QTreeWidgetItem* camera = cameraRow(pendingConfig.mac);
+    if (camera && !camera->isDisabled())
+        configureChecked(camera, pendingConfig, code);
+}
+
+bool IPCPanel::sendConfig(const ZeloIPCConfig& config)
+{
+    // A datagram that could not be built or sent is reported, not shown as
+    // a reconfiguration under way.
+    if (discovery->configureIPCCamera(config, true))
+        return true;
+    Prompter::instance().inform(
+        nullptr, tr("Camera Reconfiguration Failed"),
+        tr("This could be because the parameters you set are not consistent, or a device with the same IP "
+           "address already exists on this network."));
+    return false;
+}
+
+void IPCPanel::tellBeingReconfigured()
+{
+    Prompter::instance().inform(
+        nullptr, tr("Camera Being Reconfigured"),
+        tr("The camera is being reconfigured and it will be disabled in the search results. If you want to see "
+           "video from the camera or configure it differently, please search for the camera again, allowing about "
+           "2 minutes for reboot."));
+}
+
+void IPCPanel::configureChecked(QTreeWidgetItem* camera, const ZeloIPCConfig& config, int code)
+{
     if (code == ZeloEnum::ERR_IP_ADDRESS_IN_USE) {
         Prompter::instance().inform(
             nullptr, tr("Camera Reconfiguration Failed"),
@@ -455,23 +482,25 @@ void IPCPanel::configurationChosen(ConfigIPCDialog* dialog, const QString& mac)
                "address already exists on this network."));
     } else if ((code >= ZeloEnum::ERR_SUBNET_MASK_NOT_STANDARD && code <= ZeloEnum::ERR_CLASS_C_GATEWAY_MISMATCH)
                || code == ZeloEnum::ERR_CHECK_SYSTEM_GATEWAY) {
+        // Asked, not waited for: the camera is found again by its MAC address
+        // when the answer comes (a search may have replaced the rows).
         Prompter::instance().ask(
             nullptr, QMessageBox::Warning, tr("Warning: Incorrect or Inconsistent Network Parameters"),
             tr("Inconsistent set of IP address, subnet mask and gateway parameters or an incorrect non-local IP "
                "address. Are you sure you want to reconfigure the camera?"),
             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton, this,
-            [this, mac, command, newAddress, newMask, newGateway](QMessageBox::StandardButton answer) {
-                if (answer != QMessageBox::Ok || !sendConfiguration(command))
+            [this, config](QMessageBox::StandardButton answer) {
+                if (answer != QMessageBox::Ok || !sendConfig(config))
                     return;
-                if (QTreeWidgetItem* row = cameraRow(mac))
-                    markReconfigured(row, newAddress, newMask, newGateway);
+                if (QTreeWidgetItem* row = cameraRow(config.mac))
+                    markReconfigured(row, config.ipAddress, config.subnet, config.gateway);
             });
     } else if (code >= ZeloEnum::ERR_SUBNET_MASK_ZERO && code <= ZeloEnum::ERR_GATEWAY_FIRST_OCTET_RANGE) {
         Prompter::instance().inform(
             nullptr, tr("Warning: Incorrect or Inconsistent Network Parameters"),
             tr("Invalid IP address, subnet mask or gateway. The camera will not be configured."));
-    } else if (sendConfiguration(command)) {
-        markReconfigured(camera, newAddress, newMask, newGateway);
-        Prompter::instance().inform(nullptr, tr("Camera Being Reconfigured"), beingReconfigured);
+    } else if (sendConfig(config)) {
+        markReconfigured(camera, config.ipAddress, config.subnet, config.gateway);
+        tellBeingReconfigured();
     }
 }

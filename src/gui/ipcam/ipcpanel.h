@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "discovery/zeloipcconfig.h"
+
 class IPCTileWidget;
 class IPCWindow;
 class QLabel;
@@ -65,6 +67,8 @@ public slots:
 
 private slots:
     void searchFailed(int error);
+    // A background check of settings the dialog had not checked is back.
+    void checkFinished(int ticket, int code);
 
 private:
     void doSearch(QString address);
@@ -78,8 +82,12 @@ private:
     // The settings of the closed configuration dialog, for the camera `mac`.
     void configurationChosen(ConfigIPCDialog* dialog, const QString& mac);
     // Sends a reconfiguration; says so when it could not be sent.
-    bool sendConfiguration(const QString& command);
     void enableControls(bool enable);
+    bool sendConfig(const ZeloIPCConfig& config);
+    void tellBeingReconfigured();
+    // Goes on with checked static settings: the notices the check's code
+    // calls for, and the datagram when it may go.
+    void configureChecked(QTreeWidgetItem* camera, const ZeloIPCConfig& config, int code);
     void markReconfigured(QTreeWidgetItem* camera, const QString& address, const QString& mask,
                           const QString& gateway);
     void retranslateUi();
@@ -93,6 +101,8 @@ private:
     bool searchError = false;
     bool cursorHeld = false;
     int camerasFound = 0;
+    ZeloIPCConfig pendingConfig;   // settings whose check is under way
+    int pendingTicket = 0;         // of that check; 0: none
 };
 
 #endif // IPCPANEL_H

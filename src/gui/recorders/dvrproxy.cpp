@@ -103,7 +103,11 @@ int DvrProxy::checkConnection(QString ip, QString portText, QString user, QStrin
     // The check blocks on the network for up to its connect time-out, so it
     // runs on the recorder worker; the GUI thread keeps painting meanwhile
     // but takes no user input, so nothing re-enters the caller.
-    const CoreCheck check = coreCheck() ? coreCheck() : CoreCheck(&ZeloDvrProxy::checkConnection);
+    // The real check gives up as soon as the worker is told to stop, so a
+    // recorder that never answers cannot hold the program's end.
+    const CoreCheck check = coreCheck() ? coreCheck() : CoreCheck([](QString i, QString p, QString u, QString pw) {
+        return ZeloDvrProxy::checkConnection(i, p, u, pw, &RecorderWorker::stopping);
+    });
     struct Shared {
         std::atomic<int> answer{ERR_CONNECTION_FAILED};
         std::atomic<bool> done{false};

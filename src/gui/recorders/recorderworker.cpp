@@ -6,7 +6,11 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <atomic>
+
 namespace {
+
+std::atomic<bool> gStopping{false};
 
 struct Worker {
     QThread thread;
@@ -27,6 +31,9 @@ void endWorker()
     Worker* worker = instanceSlot();
     if (!worker)
         return;
+    // Checks under way and queued give up within a wait slice; what is left
+    // (teardowns, which cut their own exchanges short) ends promptly.
+    gStopping = true;
     RecorderWorker::waitForIdle(30000);
     worker->thread.quit();
     worker->thread.wait();
@@ -83,4 +90,9 @@ bool RecorderWorker::waitForIdle(int timeoutMs)
 QThread* RecorderWorker::thread()
 {
     return &instance().thread;
+}
+
+bool RecorderWorker::stopping()
+{
+    return gStopping.load();
 }

@@ -51,6 +51,7 @@ private slots:
     void destroyIsPromptAndSendsNoLogout();
     void destroyWhileUnreachable();
     void manyProxiesShareTheManager();
+    void tickLogsInOnTheProxyThread();
     void portPool();
     void hostClassification_data();
     void hostClassification();
@@ -60,6 +61,9 @@ private slots:
 private:
     std::unique_ptr<ZeloDvrProxy> makeProxy(const QString& password = QStringLiteral("1234"));
     bool waitReady(ZeloDvrProxy* proxy, QueuedSpy& ready, int count = 1);
+    // Waits for the camera list poll of a housekeeping tick; the tick's
+    // timer belongs to this thread, so events are processed meanwhile.
+    bool waitForPoll(int timeoutMs);
 
     std::unique_ptr<TestRecorder> recorder;
     MemoryDestination* log = nullptr;
@@ -90,6 +94,20 @@ void TestZeloDvrProxy::cleanup()
 {
     ZeloConnectionManager::setTickIntervalMs(200);
     recorder.reset();
+}
+
+bool TestZeloDvrProxy::waitForPoll(int timeoutMs)
+{
+    return QTest::qWaitFor(
+        [this] {
+            const QStringList lines = recorder->requestLines();
+            for (const QString& line : lines) {
+                if (line.section(QLatin1Char(' '), 0, 0) == QLatin1String("get_camera_info"))
+                    return true;
+            }
+            return false;
+        },
+        timeoutMs);
 }
 
 std::unique_ptr<ZeloDvrProxy> TestZeloDvrProxy::makeProxy(const QString& password)
@@ -308,10 +326,10 @@ void TestZeloDvrProxy::cameraChangesAtNextPoll()
     zoomOnly.ext1 = 0x4;
     recorder->setCamera(zoomOnly);
     recorder->clearRequests();
-    QVERIFY(recorder->waitForRequest(QStringLiteral("get_camera_info"), 3000));
-    QVERIFY(recorder->waitForRequest(QStringLiteral("get_camera_info"), 3000));
+    QVERIFY(waitForPoll(3000));
+    QVERIFY(waitForPoll(3000));
     recorder->clearRequests();
-    QVERIFY(recorder->waitForRequest(QStringLiteral("get_camera_info"), 3000));
+    QVERIFY(waitForPoll(3000));
     QTest::qWait(100);
     QCOMPARE(permission.count(), 0);
     zoomOnly.ext1 = 0x4 | 0x2;
@@ -339,7 +357,7 @@ void TestZeloDvrProxy::longCameraListStaysConnected()
     // Several housekeeping polls later it is still the first connection.
     for (int i = 0; i < 3; ++i) {
         recorder->clearRequests();
-        QVERIFY(recorder->waitForRequest(QStringLiteral("get_camera_info"), 5000));
+        QVERIFY(waitForPoll(5000));
     }
     QCOMPARE(closed.count(), 0);
     QCOMPARE(recorder->connectionCount(), 1);
@@ -466,13 +484,13 @@ void TestZeloDvrProxy::malformedRepliesKeepState()
     // both refused, the records stay, and the channel stays in step.
     recorder->setReplyOverride(QStringLiteral("get_camera_info"), "get_camera_info 4 0 A 0 0 0 0\n", 1);
     recorder->clearRequests();
-    QVERIFY(recorder->waitForRequest(QStringLiteral("get_camera_info"), 3000));
+    QVERIFY(waitForPoll(3000));
     recorder->setReplyOverride(QStringLiteral("get_camera_info"), "get_camera_info 1 " + QByteArray(40000, 'x') + "\n", 1);
     recorder->clearRequests();
-    QVERIFY(recorder->waitForRequest(QStringLiteral("get_camera_info"), 3000));
+    QVERIFY(waitForPoll(3000));
     recorder->clearRequests();
-    QVERIFY(recorder->waitForRequest(QStringLiteral("get_camera_info"), 3000));
-    QVERIFY(recorder->waitForRequest(QStringLiteral("get_camera_info"), 3000));
+    QVERIFY(waitForPoll(3000));
+    QVERIFY(waitForPoll(3000));
     QTest::qWait(100);
     QCOMPARE(removed.count(), 0);
     QCOMPARE(proxy->numCameras(), 4);
@@ -632,7 +650,7 @@ void TestZeloDvrProxy::destroyIsPromptAndSendsNoLogout()
     QVERIFY(!recorder->requestCommands().contains(QStringLiteral("logout")));
     QTRY_COMPARE_WITH_TIMEOUT(recorder->openConnectionCount(), 0, 3000);
     QCOMPARE(ZeloConnectionManager::getInstance()->attachedCount(), 0);
-    QVERIFY(!ZeloConnectionManager::getInstance()->isRunning());
+    QVERIFY(!ZeloConnectionManager::getInstance()->isTicking());
 }
 
 void TestZeloDvrProxy::destroyWhileUnreachable()
@@ -668,7 +686,30 @@ void TestZeloDvrProxy::manyProxiesShareTheManager()
         QTRY_VERIFY_WITH_TIMEOUT(spy->count() >= 1, 10000);
     proxies.clear();
     QCOMPARE(ZeloConnectionManager::getInstance()->attachedCount(), 0);
-    QVERIFY(!ZeloConnectionManager::getInstance()->isRunning());
+    QVERIFY(!ZeloConnectionManager::getInstance()->isTicking());
+}
+
+void TestZeloDvrProxy::tickLogsInOnTheProxyThread()
+{
+    // The timer is far beyond the test: only the tick given here makes the
+    // proxy log in, and it does so on its own thread, not on the ticking one.
+    ZeloConnectionManager::setTickIntervalMs(120000);
+    ZeloConnectionManager* m = ZeloConnectionManager::getInstance();
+    QCOMPARE(m->thread(), QCoreApplication::instance()->thread());
+    auto proxy = makeProxy();
+    QVERIFY(m->isTicking());
+    std::atomic<QThread*> loginThread{nullptr};
+    connect(proxy.get(), &ZeloDvrProxy::dvrReady, proxy.get(), [&loginThread] { loginThread = QThread::currentThread(); },
+            Qt::DirectConnection);
+    QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
+    QVERIFY(!recorder->requestLines().contains(kLoginLine));
+    m->tick();
+    QVERIFY(waitReady(proxy.get(), ready));
+    QVERIFY(recorder->requestLines().contains(kLoginLine));
+    QCOMPARE(loginThread.load(), proxy->thread());
+    QVERIFY(loginThread.load() != QThread::currentThread());
+    proxy.reset();
+    QVERIFY(!m->isTicking());
 }
 
 void TestZeloDvrProxy::portPool()

@@ -72,6 +72,8 @@ private slots:
     void eptzSteps();
     void eptzTapStepsOnce_data();
     void eptzTapStepsOnce();
+    void eptzReleaseEndsStepping();
+    void eptzTimerOnAnotherThread();
     void eptzCropAndResolution();
 
 private:
@@ -481,8 +483,8 @@ void TestZeloPlayback::eptzTapStepsOnce_data()
 
 void TestZeloPlayback::eptzTapStepsOnce()
 {
-    // A press released at once (before the stepping thread has looked at
-    // it) still moves the crop; taps in a row each count.
+    // A press released at once still moves the crop; taps in a row each
+    // count.
     QFETCH(int, command);
     QFETCH(QList<int>, to);
     ZeloEPTZSettings eptz;
@@ -492,15 +494,79 @@ void TestZeloPlayback::eptzTapStepsOnce()
         zoomed.y1 = 10;
         zoomed.x2 = 90;
         zoomed.y2 = 90;
-        eptz.wait();
         eptz.setEPTZSettings(zoomed);
         eptz.press(QStringLiteral("t"), command);
         eptz.release();
-        QTRY_VERIFY_WITH_TIMEOUT(eptz.getEPTZSettings().x1 != 10, 5000);
         const ePTZSettings s = eptz.getEPTZSettings();
         QCOMPARE((QList<int>{s.x1, s.y1, s.x2, s.y2}), to);
         QVERIFY(!s.active);
     }
+}
+
+void TestZeloPlayback::eptzReleaseEndsStepping()
+{
+    // The steps driven by hand (the timer's interval is far beyond the
+    // test): a step that falls due right at the release finds the release
+    // and stores nothing; every step that is stored is announced.
+    ZeloEPTZSettings::setStepIntervalMs(3600000);
+    ZeloEPTZSettings eptz;
+    QSignalSpy changed(&eptz, &ZeloEPTZSettings::ePTZSettingsChanged);
+    eptz.press(QStringLiteral("t"), PTZ_DIR_ZOOM_IN);
+    QCOMPARE(eptz.getEPTZSettings().x1, 2);   // the press steps at once
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(eptz.tick());
+    QCOMPARE(eptz.getEPTZSettings().x1, 10);
+    QCOMPARE(changed.count(), 5);
+    eptz.release();
+    QVERIFY(!eptz.tick());   // the step due at the release
+    const ePTZSettings s = eptz.getEPTZSettings();
+    QCOMPARE((QList<int>{s.x1, s.y1, s.x2, s.y2}), (QList<int>{10, 10, 90, 90}));
+    QVERIFY(!s.active);
+    QCOMPARE(changed.count(), 5);
+
+    // Zoomed in as far as it goes: held, but nothing changes any more.
+    ePTZSettings small;
+    small.x1 = small.y1 = 48;
+    small.x2 = small.y2 = 52;
+    eptz.setEPTZSettings(small);
+    eptz.press(QStringLiteral("t"), PTZ_DIR_ZOOM_IN);
+    QVERIFY(eptz.tick());
+    QCOMPARE(eptz.getEPTZSettings().x1, 48);
+    QCOMPARE(changed.count(), 5);
+    eptz.release();
+    ZeloEPTZSettings::setStepIntervalMs(100);
+}
+
+void TestZeloPlayback::eptzTimerOnAnotherThread()
+{
+    // The object on a thread of its own with a 1 ms timer, pressed and
+    // released from here: what a release leaves is what stays, however the
+    // timer's steps fall around it.
+    ZeloEPTZSettings::setStepIntervalMs(1);
+    QThread owner;
+    owner.start();
+    auto* eptz = new ZeloEPTZSettings;
+    eptz->moveToThread(&owner);
+    for (int round = 0; round < 200; ++round) {
+        ePTZSettings start;
+        start.x1 = start.y1 = 10;
+        start.x2 = start.y2 = 90;
+        eptz->setEPTZSettings(start);
+        eptz->press(QStringLiteral("t"), PTZ_DIR_ZOOM_IN);
+        if (round % 2)
+            QTRY_VERIFY_WITH_TIMEOUT(eptz->getEPTZSettings().x1 >= 14, 10000);   // the timer steps
+        eptz->release();
+        const ePTZSettings left = eptz->getEPTZSettings();
+        // Everything the owner thread had pending has run.
+        QMetaObject::invokeMethod(eptz, [] {}, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(eptz, [] {}, Qt::BlockingQueuedConnection);
+        QCOMPARE(eptz->getEPTZSettings().x1, left.x1);
+        QVERIFY(left.x1 >= 12);
+    }
+    QMetaObject::invokeMethod(eptz, [eptz] { delete eptz; }, Qt::BlockingQueuedConnection);
+    owner.quit();
+    owner.wait();
+    ZeloEPTZSettings::setStepIntervalMs(100);
 }
 
 void TestZeloPlayback::eptzCropAndResolution()
@@ -520,15 +586,17 @@ void TestZeloPlayback::eptzCropAndResolution()
     QVERIFY(recorder->requestLines().contains(QStringLiteral("change_resolution S3ss10n 11 0 Camera%201")));
     QCOMPARE(stream->resolution.load(), int(RES_HIGH));
 
-    // Zoom in held: the rectangle steps, frames come out cropped.
-    ZeloEPTZSettings::setStepIntervalMs(20);
+    // Zoom in held: the rectangle steps (the steps driven by hand: the
+    // timer's interval is far beyond the test), frames come out cropped.
+    ZeloEPTZSettings::setStepIntervalMs(3600000);
     stream->executeEPTZCommand(QStringLiteral("t"), PTZ_DIR_ZOOM_IN, PTZ_OP_START);
-    QTRY_VERIFY_WITH_TIMEOUT(stream->currentEPTZSettings().x1 >= 10, 3000);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(stream->eptz().tick());
     stream->executeEPTZCommand(QStringLiteral("t"), PTZ_DIR_ZOOM_IN, PTZ_OP_STOP);
+    QVERIFY(!stream->eptz().tick());   // a step due at the release stores nothing
     const ePTZSettings held = stream->currentEPTZSettings();
     QVERIFY(!held.active);
-    QTest::qWait(100);
-    QCOMPARE(stream->currentEPTZSettings().x1, held.x1);   // released: no more steps
+    QCOMPARE(held.x1, 10);
     const int before = sink.frames.size();
     QVERIFY(sink.wait(before + 3));
     const ZeloFrame& f = sink.frames.last();

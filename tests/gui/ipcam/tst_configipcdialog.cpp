@@ -173,8 +173,9 @@ void TestConfigIPCDialog::checkRunsInTheBackground()
         QVERIFY(!ping.onGuiThread);
         QVERIFY(d.newConfigSet());
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QCOMPARE(d.checkedCommand(),
-                 QString("00:11:22:33:44:55;dhcp=0;ip_address=192.168.1.50;subnet=255.255.255.0;gateway=192.168.1.1"));
+        QVERIFY(d.checked());
+        QVERIFY(d.checkedConfig()
+                == ZeloIPCConfig::staticAddress("00:11:22:33:44:55", "192.168.1.50", "255.255.255.0", "192.168.1.1"));
         QCOMPARE(d.checkCode(), inUse ? int(ZeloEnum::ERR_IP_ADDRESS_IN_USE) : int(ZeloEnum::ERR_NONE));
         QVERIFY(!d.checking() && d.ui.ipEdit->isEnabled());
     }

@@ -44,6 +44,7 @@ private slots:
     void configure();
     void configureDhcpAndSelection();
     void configurationAfterANewSearch();
+    void uncheckedSettingsAreCheckedOffTheGuiThread();
     void videoOfACamera();
     void pictureFromTheRtspServer();
 
@@ -54,9 +55,10 @@ private:
     // to find none listens for its usual second.
     bool search(bool all, int cameras = 0);
     QStringList rowTexts(int top);
-    static QString cmd(const QString& mac, const QString& a, const QString& m, const QString& g)
+    // The datagram of static settings, as the discovery suite has it byte for byte.
+    static QByteArray cmd(const QString& mac, const QString& a, const QString& m, const QString& g)
     {
-        return QString("%1;dhcp=0;ip_address=%2;subnet=%3;gateway=%4").arg(mac, a, m, g);
+        return ZeloIPCDiscovery::configurationDatagram(ZeloIPCConfig::staticAddress(mac, a, m, g));
     }
 
     FakeCamera* camera = nullptr;
@@ -234,7 +236,7 @@ void TestIPCWindow::configure_data()
     QTest::addColumn<bool>("inUse");
     QTest::addColumn<int>("warningAnswer");   // QMessageBox button, 0 for none
     QTest::addColumn<QStringList>("titles");
-    QTest::addColumn<QString>("sent");        // the command sent, empty for none
+    QTest::addColumn<QByteArray>("sent");     // the datagram sent, empty for none
 
     const QString mac = "00:11:22:33:44:55";
     const QString warn = "Warning: Incorrect or Inconsistent Network Parameters";
@@ -242,16 +244,16 @@ void TestIPCWindow::configure_data()
         << " 192.168.1.50 " << "255.255.255.0 " << " 192.168.1.1" << false << 0
         << QStringList{"Camera Being Reconfigured"} << cmd(mac, "192.168.1.50", "255.255.255.0", "192.168.1.1");
     QTest::newRow("address in use (42)") << "192.168.1.50" << "255.255.255.0" << "192.168.1.1" << true << 0
-                                         << QStringList{"Camera Reconfiguration Failed"} << QString();
+                                         << QStringList{"Camera Reconfiguration Failed"} << QByteArray();
     QTest::newRow("class C asks 192.168 (48), Ok")
         << "10.0.0.5" << "255.255.255.0" << "192.168.1.1" << false << int(QMessageBox::Ok) << QStringList{warn}
         << cmd(mac, "10.0.0.5", "255.255.255.0", "192.168.1.1");
     QTest::newRow("other gateway (65), Cancel") << "192.168.1.50" << "255.255.255.0" << "192.168.1.2" << false
-                                                << int(QMessageBox::Cancel) << QStringList{warn} << QString();
+                                                << int(QMessageBox::Cancel) << QStringList{warn} << QByteArray();
     QTest::newRow("zero host (53)") << "192.168.1.0" << "255.255.255.0" << "192.168.1.1" << false << 0
-                                    << QStringList{warn} << QString();
+                                    << QStringList{warn} << QByteArray();
     QTest::newRow("mask holes (52)") << "192.168.1.50" << "255.0.255.0" << "192.168.1.1" << false << 0
-                                     << QStringList{warn} << QString();
+                                     << QStringList{warn} << QByteArray();
 }
 
 void TestIPCWindow::configure()
@@ -262,7 +264,7 @@ void TestIPCWindow::configure()
     QFETCH(bool, inUse);
     QFETCH(int, warningAnswer);
     QFETCH(QStringList, titles);
-    QFETCH(QString, sent);
+    QFETCH(QByteArray, sent);
     camera->answers << FakeCamera::answer("192.168.1.64", "1", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:55");
     QVERIFY(search(true, 1));
     IPCPanel* panel = window->ipcPanel;
@@ -303,7 +305,7 @@ void TestIPCWindow::configure()
         QVERIFY(panel->resultTree->topLevelItem(0)->isDisabled() == false);
     } else {
         QTRY_COMPARE(camera->configurations.size(), 1);
-        QCOMPARE(camera->configurations[0], ZeloIPCDiscovery::configurationDatagram(sent));
+        QCOMPARE(camera->configurations[0], sent);
         QTreeWidgetItem* row = panel->resultTree->topLevelItem(0);
         QVERIFY(row->isDisabled());
         QCOMPARE(row->text(0), address.trimmed());
@@ -344,7 +346,8 @@ void TestIPCWindow::configureDhcpAndSelection()
     QCOMPARE(prompter->asked.value(0).dialogClass, QString("ConfigIPCDialog"));
     QTRY_COMPARE(prompter->titles().mid(1), QStringList{"Camera Being Reconfigured"});
     QTRY_COMPARE(camera->configurations.size(), 1);
-    QCOMPARE(camera->configurations[0], ZeloIPCDiscovery::configurationDatagram("00:11:22:33:44:66;dhcp=1"));
+    QCOMPARE(camera->configurations[0],
+             ZeloIPCDiscovery::configurationDatagram(ZeloIPCConfig::dynamicAddress("00:11:22:33:44:66")));
     QVERIFY(panel->resultTree->topLevelItem(1)->isDisabled());
     QCOMPARE(rowTexts(1).value(1), QString("DHCP - dynamic IP"));
     QVERIFY(net.pinged.isEmpty());
@@ -383,10 +386,55 @@ void TestIPCWindow::configurationAfterANewSearch()
     QTRY_COMPARE(prompter->titles().mid(1), QStringList{"Camera Being Reconfigured"});
     prompter->whileUp = nullptr;
     QTRY_COMPARE(camera->configurations.size(), 1);
-    QCOMPARE(camera->configurations[0], ZeloIPCDiscovery::configurationDatagram("00:11:22:33:44:55;dhcp=1"));
+    QCOMPARE(camera->configurations[0], ZeloIPCDiscovery::configurationDatagram(ZeloIPCConfig::dynamicAddress("00:11:22:33:44:55")));
     QCOMPARE(panel->resultTree->topLevelItemCount(), 1);
     QVERIFY(panel->resultTree->topLevelItem(0)->isDisabled());
     QCOMPARE(rowTexts(0).value(1), QString("DHCP - dynamic IP"));
+}
+
+void TestIPCWindow::uncheckedSettingsAreCheckedOffTheGuiThread()
+{
+    // Settings the dialog did not have checked (it had no checker) are
+    // checked in the background too: the ping waits on its own thread, the
+    // panel goes on when the answer is back.
+    QSemaphore release;
+    std::atomic<int> calls{0};
+    std::atomic<bool> onGuiThread{false};
+    ZeloIPCDiscovery::NetworkProbe probe;
+    probe.addressAnswers = [&](const QString&) {
+        ++calls;
+        if (QThread::currentThread() == qApp->thread())
+            onGuiThread = true;
+        release.tryAcquire(1, 10000);
+        return false;
+    };
+    probe.defaultGateways = []() { return QStringList{"192.168.1.1"}; };
+    ZeloIPCDiscovery::setNetworkProbe(probe);
+
+    camera->answers << FakeCamera::answer("192.168.1.64", "1", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:55");
+    QVERIFY(search(true, 1));
+    IPCPanel* panel = window->ipcPanel;
+    prompter->answerDialog([](QDialog* d) {
+        auto* c = qobject_cast<ConfigIPCDialog*>(d);
+        if (!c)
+            return int(QDialog::Rejected);
+        c->setChecker(nullptr, QString());
+        c->ui.ipEdit->setText("192.168.1.50");
+        c->ui.buttonBox->button(QDialogButtonBox::Apply)->click();
+        return c->result();
+    });
+    panel->configureIPC();
+    QVERIFY(!onGuiThread);
+    QCOMPARE(prompter->titles().mid(1), QStringList());   // nothing to say before the answer
+    QTRY_COMPARE_WITH_TIMEOUT(calls.load(), 1, 30000);
+    QVERIFY(camera->configurations.isEmpty());
+    release.release();
+    QTRY_COMPARE_WITH_TIMEOUT(camera->configurations.size(), 1, 30000);
+    QCOMPARE(camera->configurations[0], cmd("00:11:22:33:44:55", "192.168.1.50", "255.255.255.0", "192.168.1.1"));
+    QCOMPARE(prompter->titles().mid(1), QStringList{"Camera Being Reconfigured"});
+    QVERIFY(panel->resultTree->topLevelItem(0)->isDisabled());
+    QVERIFY(!onGuiThread);
+    net.install();
 }
 
 void TestIPCWindow::videoOfACamera()
