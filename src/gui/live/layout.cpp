@@ -696,7 +696,8 @@ bool Layout::displayPlaybackCameraInFullscreenTile(int tile, int camera, TileWid
 {
     if (!isValidTile(tile))
         return false;
-    return tiles[tile]->streamControl()->displayCameraInPlayback(camera, treeManager, dimension < 3, source);
+    return tiles[tile]->streamControl()->displayCameraInPlayback(camera, treeManager, dimension < 3,
+                                                                  source ? source->playback() : nullptr);
 }
 
 void Layout::setPositionWaitMs(int ms)
