@@ -3,21 +3,14 @@
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
-#include <QImageReader>
-#include <QLabel>
 #include <QMainWindow>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QMovie>
-#include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QTimer>
 #include <QVBoxLayout>
-
-#include <cstdio>
-#include <deque>
 
 #include "QsLog.h"
 #include "recorders/dvrstream.h"
@@ -33,11 +26,9 @@
 #include "live/tilenotices.h"
 #include "live/tileptz.h"
 #include "live/tilestreamcontrol.h"
-#include "live/toolcontainerwidget.h"
 #include "streams/zelostreamcontext.h"
 
 using namespace ZeloEnum;
-
 
 TileWidget::TileWidget(QWidget* parent) : QWidget(parent)
 {
