@@ -2,6 +2,7 @@
 #define SCRIPTEDPROMPTER_H
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDrag>
 #include <QEventLoop>
@@ -9,11 +10,14 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <deque>
+#include <memory>
 #include <functional>
 
 #include "common/prompter.h"
@@ -40,6 +44,13 @@
 //   ... run the code ...
 //   QCOMPARE(prompter.asked.size(), 1);
 //   QCOMPARE(prompter.asked[0].title, QString("Repeated IP Address"));
+//
+// The forms that are not waited for (show, ask, askText, open) return at
+// once, as the real ones do: the prompt is recorded when it is asked, the
+// scripted answer is taken then, and the answer reaches the continuation from
+// the event loop after the prompt has been up (upMs, upUntil, the hooks), so
+// a test waits for it (`settled()`, or QTRY_ on what the continuation does).
+// A box that only informs takes no scripted answer.
 //
 // Without a scripted answer, a message box gets its default button (or the
 // first of its buttons), an input dialog and a file chooser are cancelled and
@@ -146,6 +157,75 @@ public:
                 return static_cast<QMessageBox::StandardButton>(bit);
         }
         return QMessageBox::NoButton;
+    }
+
+    void show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) override
+    {
+        asked.append({Message, icon, title, text, QString(), {}});
+        later(parent, messageHook(title), [](bool) {});
+    }
+
+    void ask(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+             QMessageBox::StandardButtons buttonSet, QMessageBox::StandardButton defaultButton, QObject* context,
+             Answer answered) override
+    {
+        asked.append({Message, icon, title, text, QString(), {}});
+        const QMessageBox::StandardButton button = nextButton(buttonSet, defaultButton);
+        const QPointer<QObject> guard(context);
+        later(parent, messageHook(title), [guard, answered, button](bool parentLives) {
+            if (guard)
+                answered(parentLives ? button : QMessageBox::NoButton);
+        });
+    }
+
+    void askText(QWidget* parent, const QString& title, const QString& label, QLineEdit::EchoMode, const QString&,
+                 QObject* context, TextAnswer answered) override
+    {
+        asked.append({Text, QMessageBox::NoIcon, title, label, QString(), {}});
+        std::pair<QString, bool> reply{QString(), false};
+        if (!texts.empty()) {
+            reply = texts.front();
+            texts.pop_front();
+        } else {
+            ++unscripted;
+        }
+        const QPointer<QObject> guard(context);
+        later(parent, {}, [guard, answered, reply](bool parentLives) {
+            if (guard)
+                answered(parentLives && reply.second, parentLives ? reply.first : QString());
+        });
+    }
+
+    void open(QDialog* dialog, QObject* context, Finished finished) override
+    {
+        asked.append({Dialog, QMessageBox::NoIcon, dialog ? dialog->windowTitle() : QString(), QString(),
+                      dialog ? QString::fromLatin1(dialog->metaObject()->className()) : QString(), {}});
+        std::function<int(QDialog*)> handler;
+        if (!dialogs.empty()) {
+            handler = std::move(dialogs.front());
+            dialogs.pop_front();
+        } else {
+            ++unscripted;
+        }
+        // The continuation is reached the real way: the dialog finishes.
+        Prompter::watch(dialog, context, std::move(finished), QDialog::Rejected);
+        const QPointer<QDialog> guard(dialog);
+        later(dialog, {}, [guard, handler](bool) {
+            // The handler may delete the dialog (or its owner), as the
+            // user's clicks may.
+            const int result = guard && handler ? handler(guard) : int(QDialog::Rejected);
+            if (guard)
+                guard->done(result);
+        });
+    }
+
+    // Waits (running the event loop) until no prompt of the forms that are
+    // not waited for is pending and their answers have been delivered.
+    bool settled(int limitMs = 30000)
+    {
+        const bool idle = QTest::qWaitFor([this] { return pending == 0; }, limitMs);
+        QCoreApplication::sendPostedEvents();
+        return idle;
     }
 
     QString getText(QWidget* parent, const QString& title, const QString& label, QLineEdit::EchoMode,
@@ -258,6 +338,82 @@ public:
     }
 
 private:
+    std::function<void()> messageHook(const QString& title)
+    {
+        if (!duringMessage)
+            return {};
+        return [this, title] {
+            if (duringMessage) {
+                const auto hook = duringMessage;   // the hook may clear itself
+                hook(title);
+            }
+        };
+    }
+
+    QMessageBox::StandardButton nextButton(QMessageBox::StandardButtons buttonSet,
+                                           QMessageBox::StandardButton defaultButton)
+    {
+        if (!buttons.empty()) {
+            const QMessageBox::StandardButton b = buttons.front();
+            buttons.pop_front();
+            return b;
+        }
+        ++unscripted;
+        if (defaultButton != QMessageBox::NoButton)
+            return defaultButton;
+        for (int bit = QMessageBox::FirstButton; bit <= QMessageBox::LastButton; bit <<= 1) {
+            if (buttonSet & bit)
+                return static_cast<QMessageBox::StandardButton>(bit);
+        }
+        return QMessageBox::NoButton;
+    }
+
+    // A prompt of the forms that are not waited for: up from now, its hooks
+    // run from the event loop, then it stays up for upMs (or until upUntil
+    // holds) and `then` runs with whether `owner` (when given) still lives.
+    void later(QObject* owner, std::function<void()> hook, std::function<void(bool ownerLives)> then)
+    {
+        ++pending;
+        auto showing = std::make_shared<Showing>();
+        const bool guarded = owner != nullptr;
+        const QPointer<QObject> guard(owner);
+        const Prompt prompt = asked.constLast();
+        auto* runner = new QObject(&runners);
+        auto finish = [this, runner, showing, guarded, guard, then] {
+            if (runner->property("done").toBool())
+                return;
+            runner->setProperty("done", true);
+            runner->deleteLater();
+            then(!guarded || guard);
+            --pending;
+        };
+        QTimer::singleShot(0, runner, [this, runner, prompt, hook, finish] {
+            if (whileUp) {
+                const auto up = whileUp;   // the hook may clear itself
+                up(prompt);
+            }
+            if (hook)
+                hook();
+            if (upUntil) {
+                auto* poll = new QTimer(runner);
+                QObject::connect(poll, &QTimer::timeout, runner, [this, finish] {
+                    if (!upUntil || upUntil())
+                        finish();
+                });
+                poll->start(5);
+                QTimer::singleShot(upLimitMs, runner, finish);
+                if (upUntil())
+                    finish();
+            } else {
+                QTimer::singleShot(std::max(upMs, 0), runner, finish);
+            }
+        });
+    }
+
+    int pending = 0;
+    // Parent of the running prompts: they end with the prompter.
+    QObject runners;
+
     // Keeps the current prompt up: a nested event loop that runs the hooks
     // first, then spins for upMs or until upUntil holds. False when `owner`
     // (when given) was deleted meanwhile.

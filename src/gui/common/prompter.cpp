@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDrag>
 #include <QFileDialog>
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -69,6 +71,119 @@ Prompter::Showing::~Showing()
         if (entry.first)
             whenIdle(entry.first, std::move(entry.second));
     }
+}
+
+void Prompter::post(QObject* context, std::function<void()> action)
+{
+    QObject* target = context ? context : QCoreApplication::instance();
+    if (!target)
+        return;
+    // A posted call to a receiver that is deleted first is dropped with it.
+    QMetaObject::invokeMethod(target, std::move(action), Qt::QueuedConnection);
+}
+
+void Prompter::watch(QDialog* box, QObject* context, std::function<void(int)> deliver, int gone,
+                     std::function<int(int)> result)
+{
+    if (!box) {
+        post(context, [deliver = std::move(deliver), gone] { deliver(gone); });
+        return;
+    }
+    // The watch is the box's child: it goes with the box, and it holds the
+    // prompt up (through the Showing its connections keep) until then or
+    // until the box finishes.
+    auto* watcher = new QObject(box);
+    auto showing = std::make_shared<Showing>();
+    auto answered = std::make_shared<bool>(false);
+    const QPointer<QObject> guard(context ? context : QCoreApplication::instance());
+    auto answer = [guard, deliver, answered](int value) {
+        if (*answered)
+            return;
+        *answered = true;
+        if (guard)
+            post(guard, [deliver, value] { deliver(value); });
+    };
+    QObject::connect(box, &QDialog::finished, watcher, [watcher, answer, result, showing](int code) {
+        answer(result ? result(code) : code);
+        watcher->deleteLater();
+    });
+    QObject::connect(watcher, &QObject::destroyed, [answer, gone] { answer(gone); });
+}
+
+namespace {
+// What QMessageBox takes as the answer when its window is closed without a
+// choice: the button that rejects (Cancel, Close, Abort, No), or the only one.
+QMessageBox::StandardButton escapeAnswer(QMessageBox::StandardButtons buttons)
+{
+    for (QMessageBox::StandardButton b : {QMessageBox::Cancel, QMessageBox::Close, QMessageBox::Abort,
+                                          QMessageBox::No}) {
+        if (buttons & b)
+            return b;
+    }
+    for (int bit = QMessageBox::FirstButton; bit <= QMessageBox::LastButton; bit <<= 1) {
+        if (buttons == QMessageBox::StandardButtons(bit))
+            return static_cast<QMessageBox::StandardButton>(bit);
+    }
+    return QMessageBox::NoButton;
+}
+} // namespace
+
+void Prompter::show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    auto* box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    watch(box, box, [](int) {}, QMessageBox::NoButton);
+    box->open();
+}
+
+void Prompter::ask(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                   QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+                   QObject* context, Answer answered)
+{
+    auto* box = new QMessageBox(icon, title, text, buttons, parent);
+    box->setDefaultButton(defaultButton);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    watch(
+        box, context, [answered = std::move(answered)](int b) { answered(static_cast<QMessageBox::StandardButton>(b)); },
+        QMessageBox::NoButton, [box, buttons](int code) {
+            // A button gives its own code; a window closed without a choice
+            // finishes with 0 before QMessageBox settles on its escape button.
+            const QMessageBox::StandardButton clicked = box->standardButton(box->clickedButton());
+            if (clicked != QMessageBox::NoButton)
+                return int(clicked);
+            return code != QMessageBox::NoButton ? code : int(escapeAnswer(buttons));
+        });
+    box->open();
+}
+
+void Prompter::askText(QWidget* parent, const QString& title, const QString& label, QLineEdit::EchoMode mode,
+                       const QString& text, QObject* context, TextAnswer answered)
+{
+    auto* dialog = new QInputDialog(parent);
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(label);
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setTextEchoMode(mode);
+    dialog->setTextValue(text);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The text is read when the dialog finishes, while it still exists.
+    auto value = std::make_shared<QString>();
+    watch(
+        dialog, context,
+        [answered = std::move(answered), value](int code) { answered(code == QDialog::Accepted, *value); },
+        QDialog::Rejected, [dialog, value](int code) {
+            if (code == QDialog::Accepted)
+                *value = dialog->textValue();
+            return code;
+        });
+    dialog->open();
+}
+
+void Prompter::open(QDialog* dialog, QObject* context, Finished finished)
+{
+    watch(dialog, context, std::move(finished), QDialog::Rejected);
+    if (dialog)
+        dialog->open();
 }
 
 // Each box lives on the heap: a parent deleted while the box is up deletes

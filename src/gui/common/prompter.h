@@ -22,11 +22,19 @@ class QWidget;
 // dialogs; tests install one that answers from a script and records what was
 // asked (tests/gui/scriptedprompter.h).
 //
-// Every prompt runs a nested event loop: anything may happen meanwhile,
-// including the deletion of the parent widget or of the caller. The real
-// prompter builds its boxes on the heap behind guarded pointers, so a parent
-// going away ends the prompt instead of freeing the box twice; the caller
-// keeps a QPointer to itself and returns when it is gone after the prompt.
+// Two forms:
+// - shown, not waited for (show, ask, askText, open): the call returns at
+//   once and the event loop goes on; a box that only informs closes by
+//   itself when the user dismisses it, and an answer that matters reaches a
+//   continuation, from the event loop, unless its context object was deleted
+//   first. This is the form to use.
+// - waited for (menu, drag, the file choosers, and the older message, exec
+//   and getText): the prompt runs a nested event loop, and anything may
+//   happen meanwhile, including the deletion of the parent widget or of the
+//   caller. The real prompter builds its boxes on the heap behind guarded
+//   pointers, so a parent going away ends the prompt instead of freeing the
+//   box twice; the caller keeps a QPointer to itself and returns when it is
+//   gone after the prompt.
 //
 // Code that prompts on its own (from a timer, at start-up) asks for
 // whenIdle(): a box must not pop up on top of another one that is still up,
@@ -50,7 +58,40 @@ public:
     // again meanwhile). Dropped when `context` is deleted first.
     static void whenIdle(QObject* context, std::function<void()> action);
 
-    // A message box; the button the user chose (or `defaultButton` when the
+    // Shows a box that only informs (a single OK button) and returns at once.
+    virtual void show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text);
+    void inform(QWidget* parent, const QString& title, const QString& text)
+    {
+        show(parent, QMessageBox::Information, title, text);
+    }
+    void warn(QWidget* parent, const QString& title, const QString& text)
+    {
+        show(parent, QMessageBox::Warning, title, text);
+    }
+
+    // Shows a question and returns at once; `answered` runs with the button
+    // the user chose (the default or escape button when the box was closed
+    // without a choice, NoButton when it went away with its parent), unless
+    // `context` is deleted first.
+    using Answer = std::function<void(QMessageBox::StandardButton)>;
+    virtual void ask(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                     QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+                     QObject* context, Answer answered);
+
+    // An input dialog for a line of text, shown and not waited for:
+    // `answered(accepted, text)` as with ask().
+    using TextAnswer = std::function<void(bool accepted, const QString& text)>;
+    virtual void askText(QWidget* parent, const QString& title, const QString& label, QLineEdit::EchoMode mode,
+                         const QString& text, QObject* context, TextAnswer answered);
+
+    // Opens `dialog` (QDialog::open: modal to its window, not waited for);
+    // `finished` runs with its result once it closes (Rejected when it was
+    // deleted first), unless `context` is deleted first. The dialog stays
+    // the caller's: it is neither hidden nor deleted here.
+    using Finished = std::function<void(int result)>;
+    virtual void open(QDialog* dialog, QObject* context, Finished finished);
+
+    // A message box, waited for; the button the user chose (or `defaultButton` when the
     // box was closed without a choice, as QMessageBox does; NoButton when the
     // box went away with its parent).
     virtual QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
@@ -104,7 +145,8 @@ public:
 
 protected:
     // Held by every prompt for as long as it is up (each implementation
-    // holds one in each of the virtual functions above).
+    // holds one in each of the virtual functions above; the forms that are
+    // not waited for keep one alive until the box closes).
     class Showing
     {
     public:
@@ -113,6 +155,16 @@ protected:
         Showing(const Showing&) = delete;
         Showing& operator=(const Showing&) = delete;
     };
+
+    // For the forms that are not waited for: counts `box` as up until it
+    // finishes or is destroyed, and hands `deliver` its result once, from
+    // the event loop, while `context` lives (`gone` when the box was
+    // destroyed before it finished). `result` turns the finished code into
+    // the answer (called while the box still exists).
+    static void watch(QDialog* box, QObject* context, std::function<void(int)> deliver, int gone,
+                      std::function<int(int finishedCode)> result = {});
+    // Runs `action` from the event loop while `context` lives.
+    static void post(QObject* context, std::function<void()> action);
 };
 
 #endif // PROMPTER_H

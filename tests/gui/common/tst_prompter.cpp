@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <functional>
+#include <memory>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -52,6 +55,33 @@ static int ask(Ask kind, QWidget* parent)
     return -1;
 }
 
+// The forms that are not waited for, by kind; `answer` receives the answer
+// reduced to a number, as ask() above does.
+enum class Open { Question, Text, Dialog };
+Q_DECLARE_METATYPE(Open)
+
+static void openPrompt(Open kind, QWidget* parent, QObject* context, std::function<void(int)> answer)
+{
+    Prompter& p = Prompter::instance();
+    switch (kind) {
+    case Open::Question:
+        p.ask(parent, QMessageBox::Question, "Sure?", "Really?", QMessageBox::Yes | QMessageBox::No,
+              QMessageBox::Yes, context, [answer](QMessageBox::StandardButton b) { answer(b); });
+        return;
+    case Open::Text:
+        p.askText(parent, "Name", "Name", QLineEdit::Normal, "x", context,
+                  [answer](bool ok, const QString&) { answer(ok); });
+        return;
+    case Open::Dialog: {
+        auto* dialog = new QDialog(parent);
+        dialog->setWindowTitle("Dialog");
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        p.open(dialog, context, answer);
+        return;
+    }
+    }
+}
+
 // The seam every GUI suite relies on: the scripted prompter replaces the real
 // one while it lives, answers in order and records what was asked, and keeps
 // each prompt up in a nested event loop as the real one does.
@@ -98,6 +128,120 @@ private slots:
         QVERIFY(!parent);
         // The prompt counted as up while it was, and no longer.
         QVERIFY(upSeen);
+        QVERIFY(!Prompter::isUp());
+    }
+
+    // The forms that are not waited for return at once; the answer reaches
+    // the continuation from the event loop: the button pressed, "no answer"
+    // when the parent went first, nothing when the context went first.
+    void openPromptsAnswerLater_data()
+    {
+        QTest::addColumn<Open>("kind");
+        QTest::addColumn<bool>("scripted");
+        QTest::addColumn<int>("answered");
+        QTest::addColumn<int>("gone");
+        for (const bool scripted : {false, true}) {
+            const char* who = scripted ? "scripted" : "real";
+            QTest::newRow(qPrintable(QStringLiteral("%1 question").arg(who)))
+                << Open::Question << scripted << int(QMessageBox::No) << int(QMessageBox::NoButton);
+            QTest::newRow(qPrintable(QStringLiteral("%1 text").arg(who))) << Open::Text << scripted << 1 << 0;
+            QTest::newRow(qPrintable(QStringLiteral("%1 dialog").arg(who)))
+                << Open::Dialog << scripted << int(QDialog::Accepted) << int(QDialog::Rejected);
+        }
+    }
+    void openPromptsAnswerLater()
+    {
+        QFETCH(Open, kind);
+        QFETCH(bool, scripted);
+        QFETCH(int, answered);
+        QFETCH(int, gone);
+        std::unique_ptr<ScriptedPrompter> script;
+        auto answerNext = [&] {
+            if (!script)
+                return;
+            script->answer(QMessageBox::No);
+            script->answerText("y");
+            script->answerDialog([](QDialog*) { return QDialog::Accepted; });
+        };
+        if (scripted)
+            script = std::make_unique<ScriptedPrompter>();
+        // The real box is answered as a user would, once it is up.
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [] {
+            QWidget* up = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(up))
+                box->button(QMessageBox::No)->click();
+            else if (auto* dialog = qobject_cast<QDialog*>(up))
+                dialog->accept();
+        });
+
+        // 1. Answered.
+        QWidget parent;
+        parent.show();
+        QList<int> answers;
+        {
+            QObject context;
+            answerNext();
+            openPrompt(kind, &parent, &context, [&](int a) { answers << a; });
+            QVERIFY(answers.isEmpty());
+            QVERIFY(Prompter::isUp());
+            user.start(10);
+            QTRY_COMPARE(answers, QList<int>({answered}));
+            user.stop();
+            QTRY_VERIFY(!Prompter::isUp());
+        }
+
+        // 2. The parent goes while the prompt is up.
+        answers.clear();
+        {
+            QObject context;
+            auto* doomed = new QWidget;
+            doomed->show();
+            answerNext();
+            openPrompt(kind, doomed, &context, [&](int a) { answers << a; });
+            QTimer::singleShot(0, doomed, [doomed] { delete doomed; });
+            QTRY_COMPARE(answers, QList<int>({gone}));
+            QTRY_VERIFY(!Prompter::isUp());
+        }
+
+        // 3. The context goes first: no answer at all.
+        answers.clear();
+        {
+            auto* context = new QObject;
+            answerNext();
+            openPrompt(kind, &parent, context, [&](int a) { answers << a; });
+            delete context;
+            user.start(10);
+            QTRY_VERIFY(!Prompter::isUp());
+            user.stop();
+            QTest::qWait(30);
+            QVERIFY(answers.isEmpty());
+        }
+        if (script)
+            QVERIFY(script->settled());
+    }
+
+    // A box that only informs is shown, not waited for, and counts as up
+    // until it is dismissed.
+    void informingBoxIsNotWaitedFor()
+    {
+        QWidget parent;
+        parent.show();
+        Prompter::instance().inform(&parent, "Done", "All done.");
+        QMessageBox* box = nullptr;
+        QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())));
+        QVERIFY(Prompter::isUp());
+        QCOMPARE(box->text(), QString("All done."));
+        QPointer<QMessageBox> guard(box);
+        box->button(QMessageBox::Ok)->click();
+        QTRY_VERIFY(!guard);
+        QVERIFY(!Prompter::isUp());
+
+        ScriptedPrompter prompter;
+        Prompter::instance().warn(nullptr, "Careful", "Mind the step.");
+        QCOMPARE(prompter.titles(), QStringList({"Careful"}));
+        QVERIFY(Prompter::isUp());
+        QVERIFY(prompter.settled());
         QVERIFY(!Prompter::isUp());
     }
 
