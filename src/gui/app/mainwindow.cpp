@@ -248,8 +248,8 @@ void MainWindow::markSessionModified()
     if (!mW)
         return;
     if (mW->defaultMode) {
-        mW->saveDefaultConfig();
-        isSessionModified = false;
+        // A change that could not be saved stays pending until one is.
+        isSessionModified = !mW->saveDefaultConfig() && !mW->defaultConfigLocked;
     } else {
         mW->setWindowModified(true);
     }
@@ -331,8 +331,15 @@ bool MainWindow::okToContinue()
             return true;
     }
     if (defaultMode) {
-        saveDefaultConfig();
-        return true;
+        if (saveDefaultConfig() || defaultConfigLocked)
+            return true;
+        const auto answer = Prompter::instance().warning(
+            this, tr("Configuration Not Saved"),
+            tr("The configuration could not be saved to %1. Quit anyway? The changes since the last save will be "
+               "lost.")
+                .arg(QDir::toNativeSeparators(SessionFiles::defaultConfigPath())),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        return answer == QMessageBox::Yes;
     }
     if (systemPrefs->getAlwaysSaveOnExit())
         return saveSession();
@@ -407,20 +414,23 @@ void MainWindow::openRecentSession()
 
 void MainWindow::openSessionFile(const QString& file)
 {
-    defaultMode = false;
-    {
-        Quiet quiet;
-        central->clear();
-    }
-    setWindowModified(false);
-    setCurrentFile(QString());
-    central->show();
-    if (loadConfiguration(file)) {
+    // The open session goes only once the file is known to read.
+    const bool opened = loadConfiguration(file, [this] {
+        defaultMode = false;
+        {
+            Quiet quiet;
+            central->clear();
+        }
+        setWindowModified(false);
+        setCurrentFile(QString());
+        central->show();
+    });
+    if (opened) {
         isSessionModified = false;
         setWindowModified(false);
         setCurrentFile(file);
         statusBar()->showMessage(tr("Session opened"), 2000);
-    } else {
+    } else if (!loadExplained) {
         Prompter::instance().information(this, tr("Zelo Viewer"),
                                          tr("Error reading session data. The file is probably corrupted."));
     }
@@ -476,6 +486,12 @@ void MainWindow::loadPreviousSession()
 {
     const int type = systemPrefs->getStartupConfigType();
     const QString name = systemPrefs->getStartupConfigName();
+    // Temporary copies of a save that a crash interrupted hold the whole
+    // store, credentials included.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    SessionFiles::removeStaleTemporaries(SessionFiles::defaultConfigPath(), now);
+    if (type == 1 && !name.isEmpty())
+        SessionFiles::removeStaleTemporaries(name, now);
     if (type == 1 && !name.isEmpty()) {
         if (!loadConfiguration(name)) {
             setDefaultGeometry();
@@ -538,19 +554,9 @@ bool MainWindow::saveSettingsToFile(QSettings& settings, SimpleCrypt* cipher)
     return central->saveSettings(settings, cipher);
 }
 
-bool MainWindow::readSettingsFromFile(QSettings& settings, SimpleCrypt* cipher)
+SessionEntries::Losses MainWindow::readSettingsFromFile(QSettings& settings, SimpleCrypt* cipher)
 {
     Quiet quiet;
-    if (!settings.contains(QStringLiteral("version"))) {
-        setDefaultGeometry();
-        return false;
-    }
-    if (settings.value(QStringLiteral("version")).toInt() != 1) {
-        Prompter::instance().information(
-            this, tr("Configuration Version Not Supported"),
-            tr("The format version of the configuration file is not supported by this version of Zelo Viewer."));
-        return false;
-    }
     if (settings.contains(QStringLiteral("geometry"))) {
         storedGeometry = settings.value(QStringLiteral("geometry")).toByteArray();
         restoreGeometry(storedGeometry);
@@ -604,34 +610,71 @@ bool MainWindow::writeStore(const QString& target, SimpleCrypt* cipher)
         target, [this, cipher](QSettings& settings) { return saveSettingsToFile(settings, cipher); });
 }
 
-MainWindow::StoreRead MainWindow::readStore(const QString& fileName, SimpleCrypt* cipher)
+std::unique_ptr<QSettings> MainWindow::openStore(const QString& fileName, SimpleCrypt* cipher, StoreRead& read,
+                                                 bool& lines)
 {
+    read = StoreRead::Unusable;
+    lines = true;
     // A pipe or a device would block the read for ever; a huge file is not
     // one this program wrote.
     const QFileInfo info(fileName);
-    if (!info.isFile() || info.size() > SessionEntries::MaxStoreBytes) {
-        Quiet quiet;
-        setDefaultGeometry();
-        return StoreRead::Unusable;
-    }
-    QSettings settings(fileName, QSettings::IniFormat);
-    if (settings.status() == QSettings::AccessError || !settings.contains(QStringLiteral("version"))) {
-        Quiet quiet;
-        setDefaultGeometry();
-        return StoreRead::Unusable;
-    }
-    if (settings.value(QStringLiteral("version")).toInt() != 1) {
-        Prompter::instance().information(
-            this, tr("Configuration Version Not Supported"),
-            tr("The format version of the configuration file is not supported by this version of Zelo Viewer."));
-        return StoreRead::Unusable;
+    if (!info.isFile() || info.size() > SessionEntries::MaxStoreBytes)
+        return nullptr;
+    auto settings = SessionFiles::readStore(fileName, lines);
+    if (!settings || settings->status() == QSettings::AccessError || !settings->contains(QStringLiteral("version")))
+        return nullptr;
+    if (settings->value(QStringLiteral("version")).toInt() != 1) {
+        read = StoreRead::OtherVersion;
+        return nullptr;
     }
     // Nothing is applied unless the cipher opens the stored values.
-    if (!CentralWidget::checkSettings(settings, cipher))
-        return StoreRead::Refused;
-    // Lines the INI reader could not make sense of count as damage too.
-    const bool whole = settings.status() == QSettings::NoError;
-    return readSettingsFromFile(settings, cipher) && whole ? StoreRead::Complete : StoreRead::Damaged;
+    if (!CentralWidget::checkSettings(*settings, cipher)) {
+        read = StoreRead::Refused;
+        return nullptr;
+    }
+    read = StoreRead::Readable;
+    return settings;
+}
+
+void MainWindow::tellOtherVersion()
+{
+    Prompter::instance().information(
+        this, tr("Configuration Version Not Supported"),
+        tr("The format version of the configuration file is not supported by this version of Zelo Viewer."));
+}
+
+void MainWindow::tellLosses(const SessionEntries::Losses& losses, bool otherVersion, const QString& kept)
+{
+    // The parts' own texts, in their own translation contexts.
+    const QString damagedText = QCoreApplication::translate(
+        "DvrTreeWidgetManager", "The configuration file is corrupted and all NVRs and layouts may not load properly.");
+    const QString cutText =
+        QCoreApplication::translate("DvrTreeWidgetManager",
+                                    "The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only "
+                                    "the first %1 were loaded.")
+            .arg(SessionEntries::MaxRecorders);
+    QStringList paragraphs;
+    QString title = tr("Configuration File Corrupted");
+    if (otherVersion) {
+        title = tr("Configuration Version Not Supported");
+        paragraphs << tr("The format version of the configuration file is not supported by this version of Zelo "
+                         "Viewer.");
+    }
+    if (!kept.isEmpty()) {
+        paragraphs << tr("The configuration file could not be read completely; what could be read was loaded. The "
+                         "original file was kept as %1.")
+                          .arg(QDir::toNativeSeparators(kept));
+    } else if (losses.damaged) {
+        paragraphs << damagedText;
+    }
+    if (losses.recordersCut) {
+        if (!losses.damaged && kept.isEmpty() && !otherVersion)
+            title = QCoreApplication::translate("DvrTreeWidgetManager", "Too Many NVRs");
+        paragraphs << cutText;
+    }
+    Prompter::instance().information(this, title,
+                                     Qt::convertFromPlainText(paragraphs.join(QStringLiteral("\n\n")),
+                                                              Qt::WhiteSpaceNormal));
 }
 
 bool MainWindow::saveConfiguration(const QString& fileName, const QString& password)
@@ -644,22 +687,41 @@ bool MainWindow::saveConfiguration(const QString& fileName, const QString& passw
     return true;
 }
 
-bool MainWindow::loadConfiguration(const QString& fileName)
+bool MainWindow::loadConfiguration(const QString& fileName, const std::function<void()>& replacing)
 {
+    loadExplained = false;
     if (!QFile::exists(fileName)) {
+        loadExplained = true;
         Prompter::instance().warning(this, tr("Session File Does Not Exist"),
                                      tr("The session file '%1' does not exist").arg(fileName));
         return false;
     }
+    // Applies the store once a cipher opens it; one box for what it left out.
+    auto apply = [&](QSettings& settings, SimpleCrypt* cipher, bool lines, const QString& password) {
+        if (replacing)
+            replacing();
+        SessionEntries::Losses losses = readSettingsFromFile(settings, cipher);
+        // Lines the INI reader could not make sense of count as damage too.
+        losses.damaged = losses.damaged || !lines;
+        if (losses.any())
+            tellLosses(losses, false, QString());
+        sessionPassword = password;
+        setCurrentFile(fileName);
+    };
     {
         std::unique_ptr<SimpleCrypt> cipher(SessionFiles::builtInEncryptionEngine());
-        const StoreRead read = readStore(fileName, cipher.get());
-        if (read == StoreRead::Complete || read == StoreRead::Damaged) {
-            sessionPassword.clear();
-            setCurrentFile(fileName);
+        StoreRead read = StoreRead::Unusable;
+        bool lines = true;
+        const auto settings = openStore(fileName, cipher.get(), read, lines);
+        if (settings) {
+            apply(*settings, cipher.get(), lines, QString());
             return true;
         }
-        if (read == StoreRead::Unusable)
+        if (read == StoreRead::OtherVersion) {
+            loadExplained = true;
+            tellOtherVersion();
+        }
+        if (read != StoreRead::Refused)
             return false;
     }
     for (;;) {
@@ -672,10 +734,11 @@ bool MainWindow::loadConfiguration(const QString& fileName)
         if (!ok || password.isEmpty())
             return false;
         std::unique_ptr<SimpleCrypt> cipher(SessionFiles::passwordEncryptionEngine(password));
-        const StoreRead read = readStore(fileName, cipher.get());
-        if (read == StoreRead::Complete || read == StoreRead::Damaged) {
-            sessionPassword = password;
-            setCurrentFile(fileName);
+        StoreRead read = StoreRead::Unusable;
+        bool lines = true;
+        const auto settings = openStore(fileName, cipher.get(), read, lines);
+        if (settings) {
+            apply(*settings, cipher.get(), lines, password);
             return true;
         }
         const auto answer = Prompter::instance().warning(
@@ -695,7 +758,22 @@ bool MainWindow::saveDefaultConfig()
     if (defaultConfigLocked)
         return false;
     std::unique_ptr<SimpleCrypt> cipher(SessionFiles::builtInEncryptionEngine());
-    return writeStore(SessionFiles::defaultConfigPath(), cipher.get());
+    const QString path = SessionFiles::defaultConfigPath();
+    if (writeStore(path, cipher.get())) {
+        saveFailureTold = false;
+        return true;
+    }
+    // Said once per run of failures, without waiting for an answer: the
+    // change stays pending and every change and the end try again.
+    if (!saveFailureTold) {
+        saveFailureTold = true;
+        Prompter::instance().warn(
+            this, tr("Configuration Not Saved"),
+            tr("Changes to the configuration could not be saved to %1. They are kept and saved again at the next "
+               "change and when Zelo Viewer ends.")
+                .arg(QDir::toNativeSeparators(path)));
+    }
+    return false;
 }
 
 bool MainWindow::loadDefaultConfig()
@@ -705,9 +783,18 @@ bool MainWindow::loadDefaultConfig()
     bool ok = false;
     if (QFileInfo::exists(path)) {
         std::unique_ptr<SimpleCrypt> cipher(SessionFiles::builtInEncryptionEngine());
-        ok = readStore(path, cipher.get()) == StoreRead::Complete;
+        StoreRead read = StoreRead::Unusable;
+        bool lines = true;
+        SessionEntries::Losses losses;
+        if (const auto settings = openStore(path, cipher.get(), read, lines)) {
+            losses = readSettingsFromFile(*settings, cipher.get());
+            ok = lines && !losses.any();
+        } else {
+            Quiet quiet;
+            setDefaultGeometry();
+        }
         if (!ok)
-            setAsideDefaultConfig(path);
+            setAsideDefaultConfig(path, losses, read == StoreRead::OtherVersion);
     } else {
         setDefaultGeometry();
     }
@@ -718,18 +805,17 @@ bool MainWindow::loadDefaultConfig()
     return ok;
 }
 
-void MainWindow::setAsideDefaultConfig(const QString& path)
+void MainWindow::setAsideDefaultConfig(const QString& path, const SessionEntries::Losses& losses, bool otherVersion)
 {
     const QString kept = SessionFiles::keepAside(path);
-    const bool keptOk = !kept.isEmpty();
-    defaultConfigLocked = !keptOk;
-    const QString text =
-        keptOk ? tr("The configuration file could not be read completely; what could be read was loaded. The "
-                    "original file was kept as %1.")
-                     .arg(QDir::toNativeSeparators(kept))
-               : tr("The configuration file %1 could not be read and could not be set aside. It is left unchanged, "
-                    "and changes are not saved to it.")
-                     .arg(QDir::toNativeSeparators(path));
-    Prompter::instance().information(this, tr("Configuration File Corruputed"),
+    defaultConfigLocked = kept.isEmpty();
+    if (!defaultConfigLocked) {
+        tellLosses(losses, otherVersion, kept);
+        return;
+    }
+    const QString text = tr("The configuration file %1 could not be read and could not be set aside. It is left "
+                            "unchanged, and changes are not saved to it.")
+                             .arg(QDir::toNativeSeparators(path));
+    Prompter::instance().information(this, tr("Configuration File Corrupted"),
                                      Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
 }

@@ -339,8 +339,8 @@ void TilePlayback::playbackStreamContextReady(eErrorType err, QString tileID)
         } else {
             TileNotices::notifyOnce(
                 &view, QStringLiteral("playback-error"), QCoreApplication::translate("TileWidget", "Playback Error."),
-                QCoreApplication::translate("TileWidget", "Cannot show stored video for '%1' because an error occured "
-                                                          "during playback."),
+                QCoreApplication::translate("TileWidget", "Cannot show stored video for '%1' because an error "
+                                                          "occurred during playback."),
                 camera, false);
         }
         emit removedCamera(view.numberInGrid(), true);

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "common/sessionentries.h"
 #include "recorders/recorderdirectory.h"
 #include "base/zeloenum.h"
 #include "recorders/devicetree.h"
@@ -65,9 +66,10 @@ public:
     bool saveSettings(QSettings& settings, SimpleCrypt* cipher);
     // Restores every entry that reads correctly, at most
     // SessionEntries::MaxRecorders, without waiting on any recorder (each
-    // connects in the background). False when entries were skipped (damaged
-    // or too many); the user was told.
-    bool restoreFromSettings(QSettings& settings, SimpleCrypt* cipher);
+    // connects in the background). A count that does not match the entries
+    // found and keys that are no entry are damage too. Tells nobody: the
+    // caller tells the user what was left out.
+    SessionEntries::Losses restoreFromSettings(QSettings& settings, SimpleCrypt* cipher);
 
     // --- backup downloads (the records are taken over) ----------------------------
     // Takes over `downloads` (deleted before the recorders go). Without, the
