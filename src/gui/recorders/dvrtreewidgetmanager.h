@@ -13,6 +13,7 @@
 #include "common/sessionentries.h"
 #include "recorders/recorderdirectory.h"
 #include "base/zeloenum.h"
+#include "protocol/zelorecordeddays.h"
 #include "recorders/devicetree.h"
 #include "recorders/recorderbackups.h"
 #include "recorders/recordereditor.h"
@@ -120,7 +121,7 @@ public:
     DeviceTree* playbackTreeWidget = nullptr;
 
 signals:
-    void recordedDatesReceived(QObject* dvrProxyObj, QString days);
+    void recordedDatesReceived(QObject* dvrProxyObj, ZeloRecordedDays days);
     void removedDVRProxy(QObject* dvrProxyObj);
     // A recorder leaves the list (removed, replaced or cleared); its proxy
     // still exists.
