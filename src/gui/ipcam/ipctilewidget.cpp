@@ -4,29 +4,42 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QIcon>
-#include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPointer>
+#include <QUuid>
+#include <QVBoxLayout>
 
 #include "common/prompter.h"
 #include "live/ptzdialog.h"
-#include "live/tileptz.h"
+#include "live/tilenamebar.h"
+#include "live/tilepicture.h"
+#include "preferences/liveoptions.h"
 #include "streams/zelostreambase.h"
 
-IPCTileWidget::IPCTileWidget(QWidget* parent)
-    : TileWidget(parent)
+IPCTileWidget::IPCTileWidget(QWidget* parent) : QWidget(parent)
 {
     // Frames cross from the stream's thread.
     qRegisterMetaType<ZeloFrame>("ZeloFrame");
+    LiveOptions::initResources();
+    state.tileId = QUuid::createUuid();
+    setAcceptDrops(true);
+
+    picture = new TilePicture(this);
+    nameBar.reset(new TileNameBar(this));
+    nameBar->showPtzIcon(false);
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    box->addWidget(picture);
+    box->addLayout(nameBar->layout());
+    setLabel(QStringLiteral(" "));
 }
 
 IPCTileWidget::~IPCTileWidget()
 {
-    if (ptz->dialog())
+    if (ptzDialog)
         handlePTZ(PTZDLG_TYPE_DONE, 0, 0, true);
     closeStream();
-    clearInternalState();   // nothing of the recorder path is left to close
 }
 
 bool IPCTileWidget::displayCamera(int camnum, ZeloStreamBase* stream)
@@ -41,8 +54,7 @@ bool IPCTileWidget::displayCamera(int camnum, ZeloStreamBase* stream)
     if (stream) {
         ipcConnections << connect(stream, &ZeloStreamBase::nextFrame, this, &IPCTileWidget::receiveFrame)
                        << connect(stream, &ZeloStreamBase::streamInterrupted, this, &IPCTileWidget::streamInterrupted)
-                       << connect(stream, &ZeloStreamBase::streamConnected, this, &IPCTileWidget::streamReconnected)
-                       << connect(stream, &ZeloStreamBase::streamStopped, this, &IPCTileWidget::streamStopped);
+                       << connect(stream, &ZeloStreamBase::streamConnected, this, &IPCTileWidget::streamReconnected);
     }
     state.tileState = TILE_STATE_LIVE;
     startStream();
@@ -73,15 +85,56 @@ void IPCTileWidget::clearDisplay()
 {
     if (state.cameraNumber == -1)
         return;
-    clearInternalState();
+    state.cameraNumber = -1;
+    state.tileState = 0;
+    state.streamStarted = false;
+    state.isInterrupted = false;
     setLabel(QStringLiteral(" "));
-    setBlankBackground();
+    picture->showBlank();
+    state.pictureShown = false;
 }
+
+// --- picture and name --------------------------------------------------------------
 
 void IPCTileWidget::receiveFrame(ZeloFrame frame)
 {
-    if (state.cameraNumber != -1)
-        updateImage(frame, state.frameFormat);
+    if (state.cameraNumber == -1)
+        return;
+    state.pictureShown = true;
+    picture->showFrame(frame, state.frameFormat);
+}
+
+QPixmap IPCTileWidget::getPixmap() const
+{
+    if (!state.pictureShown)
+        return QPixmap();
+    if (picture->isVideoShown())
+        return QPixmap::fromImage(picture->videoImage());
+    return picture->grab(picture->contentsRect());
+}
+
+QString IPCTileWidget::nameText() const
+{
+    return nameBar->text();
+}
+
+void IPCTileWidget::setLabel(const QString& text)
+{
+    nameBar->setText(text);
+    setStatusTip(text);
+}
+
+void IPCTileWidget::setSelected(bool select)
+{
+    state.selected = select;
+    applyColours();
+}
+
+void IPCTileWidget::applyColours(const QString& highlight)
+{
+    const QString colour = !highlight.isEmpty() ? highlight : QLatin1String(state.selected ? "yellow" : "gray");
+    picture->setBoxColour(colour);
+    nameBar->setColour(colour);
 }
 
 void IPCTileWidget::streamInterrupted()
@@ -110,25 +163,39 @@ void IPCTileWidget::streamReconnected()
     setStatusTip(nameText());
 }
 
-void IPCTileWidget::streamStopped()
-{
-}
-
 // --- electronic PTZ ----------------------------------------------------------------
 
 void IPCTileWidget::showPTZ(int tilenum, int camnum, bool eptz)
 {
     if (!eptz || tilenum != tileNumber || camnum != state.cameraNumber)
         return;
-    if (ptz->dialog())
+    if (ptzDialog)
         handlePTZ(PTZDLG_TYPE_DONE, 0, 0, true);
-    PTZDialog* dialog = ptz->createDialog(true);
-    connect(dialog, &PTZDialog::handlePTZ, this, &IPCTileWidget::handlePTZ);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    ptzDialog = new PTZDialog(true, this);
+    applyColours(QStringLiteral("blue"));
+    connect(ptzDialog.data(), &PTZDialog::handlePTZ, this, &IPCTileWidget::handlePTZ);
+    ptzDialog->show();
+    ptzDialog->raise();
+    ptzDialog->activateWindow();
     if (ipcStream)
         ipcStream->enableEPTZ(true);
+}
+
+PTZDialog* IPCTileWidget::openPTZDialog() const
+{
+    return ptzDialog;
+}
+
+void IPCTileWidget::closePtzDialog()
+{
+    applyColours();
+    if (!ptzDialog)
+        return;
+    PTZDialog* dialog = ptzDialog;
+    ptzDialog = nullptr;
+    disconnect(dialog, &PTZDialog::handlePTZ, this, &IPCTileWidget::handlePTZ);
+    dialog->hide();
+    dialog->deleteLater();
 }
 
 void IPCTileWidget::handlePTZ(int op, int arg, int cntl, bool eptz)
@@ -136,34 +203,15 @@ void IPCTileWidget::handlePTZ(int op, int arg, int cntl, bool eptz)
     if (!eptz)
         return;
     if (op == PTZDLG_TYPE_DONE) {
-        ptz->closeDialog();
+        closePtzDialog();
         if (ipcStream)
             ipcStream->enableEPTZ(false);
         return;
     }
     if (op < PTZDLG_TYPE_PAN_TILT || op > PTZDLG_TYPE_IRIS)
         return;
-    int dir = -1;
-    switch (arg) {
-    case PTZDLG_KEY_NW: dir = ZeloEnum::PTZ_DIR_UP_LEFT; break;
-    case PTZDLG_KEY_N: dir = ZeloEnum::PTZ_DIR_UP; break;
-    case PTZDLG_KEY_NE: dir = ZeloEnum::PTZ_DIR_UP_RIGHT; break;
-    case PTZDLG_KEY_W: dir = ZeloEnum::PTZ_DIR_LEFT; break;
-    case PTZDLG_KEY_HOME: dir = ZeloEnum::PTZ_DIR_PRESET; break;
-    case PTZDLG_KEY_E: dir = ZeloEnum::PTZ_DIR_RIGHT; break;
-    case PTZDLG_KEY_SW: dir = ZeloEnum::PTZ_DIR_DOWN_LEFT; break;
-    case PTZDLG_KEY_S: dir = ZeloEnum::PTZ_DIR_DOWN; break;
-    case PTZDLG_KEY_SE: dir = ZeloEnum::PTZ_DIR_DOWN_RIGHT; break;
-    case PTZDLG_KEY_ZOOM_WIDE: dir = ZeloEnum::PTZ_DIR_ZOOM_OUT; break;
-    case PTZDLG_KEY_ZOOM_TELE: dir = ZeloEnum::PTZ_DIR_ZOOM_IN; break;
-    case PTZDLG_KEY_FOCUS_FAR: dir = ZeloEnum::PTZ_DIR_FOCUS_FAR; break;
-    case PTZDLG_KEY_FOCUS_NEAR: dir = ZeloEnum::PTZ_DIR_FOCUS_NEAR; break;
-    case PTZDLG_KEY_IRIS_OPEN: dir = ZeloEnum::PTZ_DIR_IRIS_OPEN; break;
-    case PTZDLG_KEY_IRIS_CLOSE: dir = ZeloEnum::PTZ_DIR_IRIS_CLOSE; break;
-    default: break;
-    }
     if (ipcStream)
-        ipcStream->executeEPTZCommand(state.tileId.toString(), ZeloEnum::ePTZDirType(dir),
+        ipcStream->executeEPTZCommand(state.tileId.toString(), PTZDialog::direction(op, arg),
                                       cntl == 2 ? ZeloEnum::PTZ_OP_STOP : ZeloEnum::PTZ_OP_START);
 }
 
@@ -175,7 +223,7 @@ void IPCTileWidget::mousePressEvent(QMouseEvent* event)
         emit rightClickSignal(tileNumber, state.cameraNumber, 0, false, false);
     } else if (event->button() == Qt::LeftButton) {
         pressPosition = event->pos();
-        toggleSelection();
+        setSelected(!state.selected);
     }
     event->accept();
 }
@@ -189,7 +237,7 @@ void IPCTileWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if ((event->buttons() & Qt::LeftButton)
         && (event->pos() - pressPosition).manhattanLength() >= QApplication::startDragDistance()) {
-        toggleSelection();
+        setSelected(!state.selected);
         performTileDrag();
     }
     QWidget::mouseMoveEvent(event);
@@ -208,7 +256,7 @@ void IPCTileWidget::performTileDrag()
         return;
     if (result == Qt::IgnoreAction) {
         emit clearTile();
-        if (state.cameraNumber != -1 && !streamUnderConstruction())
+        if (self && state.cameraNumber != -1)
             clearDisplay();
     }
 }

@@ -3,46 +3,77 @@
 
 #include <QList>
 #include <QMetaObject>
+#include <QPixmap>
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
 
-#include "live/tilewidget.h"
+#include <memory>
+
+#include "live/tilestate.h"
 #include "streams/zeloframe.h"
 
-class QDrag;
+class PTZDialog;
+class TileNameBar;
+class TilePicture;
 class ZeloStreamBase;
 
 // The one video tile of the IP camera window: the live picture of a camera
-// viewed directly over RTSP, with electronic PTZ. It keeps the tile's look,
-// selection and painting but none of the recorder path. The stream belongs
-// to the window (through the discovery service), which stops and releases
-// it; the tile only connects to it, starts it and steers its crop.
+// viewed directly over RTSP, with electronic PTZ. It is made of the live
+// view's tile pieces (the picture area, the name bar, the PTZ dialog and
+// its key map) and has none of the recorder path. The stream belongs to
+// the window (through the discovery service), which stops and releases it;
+// the tile only connects to it, starts it and steers its crop.
 //
 // GUI thread; the stream's signals arrive queued from its thread.
-class IPCTileWidget : public TileWidget
+class IPCTileWidget : public QWidget
 {
     Q_OBJECT
 public:
     explicit IPCTileWidget(QWidget* parent = nullptr);
     ~IPCTileWidget() override;
 
+    QSize sizeHint() const override { return QSize(48, 27); }
+    QSize minimumSizeHint() const override { return QSize(16, 9); }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override { return w * 9 / 16; }
+
     // Shows `stream` as camera `camnum` (-1: nothing happens) and starts it
     // when the tile is visible.
     bool displayCamera(int camnum, ZeloStreamBase* stream);
     ZeloStreamBase* stream() const { return ipcStream; }
 
+    int getCameraNumber() const { return state.cameraNumber; }
+    int getTileState() const { return state.tileState; }
+    bool isPictureShown() const { return state.pictureShown; }
+    QPixmap getPixmap() const;
+    QString nameText() const;
+    void setLabel(const QString& text);
+    void setSelected(bool select);
+    PTZDialog* openPTZDialog() const;
+
+    // The tile's number in its window (what its signals carry).
+    int tileNumber = 0;
+
 signals:
     // Dragged away and dropped nowhere.
     void clearTile();
+    // The search list's camera was dropped on the tile ("IPCDrop: ...").
+    void dropReceived(QString dropData, int tileNumber);
+    // A right click: the tile and its camera (the other values are always
+    // 0 and false here).
+    void rightClickSignal(int tilenum, int camnum, int cntl, bool audio, bool activity);
 
 public slots:
     bool startStream();
     bool closeStream();
     void clearDisplay();
+    // Opens the ePTZ dialog (only ePTZ: the camera is not on a recorder).
     void showPTZ(int tilenum, int camnum, bool eptz);
     void handlePTZ(int op, int arg, int cntl, bool eptz);
     void receiveFrame(ZeloFrame frame);
     void streamInterrupted();
     void streamReconnected();
-    void streamStopped();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -56,7 +87,16 @@ protected:
 
 private:
     void performTileDrag();
+    // The box and name colours: `highlight` (blue while the ePTZ dialog
+    // opens), otherwise yellow when selected and gray when not.
+    void applyColours(const QString& highlight = QString());
+    void closePtzDialog();
 
+    TilePicture* picture = nullptr;
+    std::unique_ptr<TileNameBar> nameBar;
+    QPointer<PTZDialog> ptzDialog;
+    TileState state;
+    QPoint pressPosition;
     ZeloStreamBase* ipcStream = nullptr;   // not owned
     QList<QMetaObject::Connection> ipcConnections;
 };

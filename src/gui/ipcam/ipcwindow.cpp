@@ -29,11 +29,6 @@ IPCWindow::IPCWindow(QWidget* parent, QByteArray& geometry)
 
     ipcTile = new IPCTileWidget(this);
     ipcTile->tileNumber = 0;
-    ipcTile->setLabel(QStringLiteral(" "));
-    ipcTile->showNameBar(true);
-    ipcTile->showAudioIcon(false);
-    ipcTile->showPTZIcon(false);
-    ipcTile->setSelected(false);
 
     dismissButton = new QPushButton(tr("Dismiss"), this);
     dismissButton->setDefault(false);
@@ -62,9 +57,9 @@ IPCWindow::IPCWindow(QWidget* parent, QByteArray& geometry)
 
     connect(dismissButton, &QPushButton::clicked, this, &IPCWindow::buttonClicked);
     connect(this, &QDialog::rejected, this, &IPCWindow::buttonClicked);
-    connect(ipcTile, &TileWidget::rightClickSignal, this,
+    connect(ipcTile, &IPCTileWidget::rightClickSignal, this,
             [this](int tilenum, int camnum, int cntl, bool audio, bool) { rightClickSlot(tilenum, camnum, cntl, audio); });
-    connect(ipcTile, &TileWidget::dropReceived, this, &IPCWindow::takeDrop);
+    connect(ipcTile, &IPCTileWidget::dropReceived, this, &IPCWindow::takeDrop);
 
     eptzControlsAction = new QAction(tr("Show EPTZ Controls"), this);
     eptzControlsAction->setStatusTip(tr("Enable EPTZ for this camera"));

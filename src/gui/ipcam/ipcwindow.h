@@ -11,12 +11,15 @@ class QMenu;
 class QPushButton;
 
 // The IP camera tool, "IP Camera Viewer": the search panel on the left, the
-// camera's tile on the right, Dismiss below. Its opener runs it until
-// `dismissed` is set. GUI thread.
+// camera's tile on the right, Dismiss below. The live view shows it and
+// does not wait: Dismiss (or Escape, or the close button) closes its
+// streams, sets `dismissed` and hides it, and the live view starts its grid
+// again once the window is hidden or gone. GUI thread.
 class IPCWindow : public QDialog
 {
     Q_OBJECT
-    // Read by the live view's loop that runs the tool.
+    // Read by the live view just after showing the tool: a tool dismissed
+    // while it was being shown is hidden at once.
     Q_PROPERTY(bool dismissed MEMBER dismissed)
 public:
     IPCWindow(QWidget* parent, QByteArray& geometry);

@@ -306,6 +306,18 @@ bool Layout::displayAllCameras(QList<int> cameras)
     return true;
 }
 
+void Layout::showStoredCameras(const QList<int>& cameras)
+{
+    const bool high = dimension < 3;
+    for (int i = 0; i < cameras.size() && i < tileCount; ++i) {
+        const int key = cameras[i];
+        // A damaged session loads without the recorders that did not read.
+        if (key < 1000 || key % 1000 == 0 || !treeManager || !treeManager->recorderProxy(key / 1000 * 1000))
+            continue;
+        tiles[i]->streamControl()->displayCamera(key, treeManager, high, false);
+    }
+}
+
 bool Layout::canDisplayCameras(QList<int> cameras) const
 {
     int empty = 0;
@@ -692,7 +704,8 @@ bool Layout::displayPlaybackCameraInFullscreenTile(int tile, int camera, TileWid
 {
     if (!isValidTile(tile))
         return false;
-    return tiles[tile]->streamControl()->displayCameraInPlayback(camera, treeManager, dimension < 3, source);
+    return tiles[tile]->streamControl()->displayCameraInPlayback(camera, treeManager, dimension < 3,
+                                                                  source ? source->playback() : nullptr);
 }
 
 void Layout::setPositionWaitMs(int ms)

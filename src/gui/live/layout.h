@@ -93,6 +93,10 @@ public:
     bool displayAllCameras(QList<int> cameras);
     bool canDisplayCameras(QList<int> cameras) const;
     bool displaySelectedCamerasStartingWithTile(QList<int> cameras, int startTile);
+    // A stored layout's cameras: camera i goes into tile i; -1, and a
+    // camera whose recorder is not in the session (it did not read), leave
+    // their tile empty.
+    void showStoredCameras(const QList<int>& cameras);
     void swapTiles(int a, int b);
 
     // Full screen of a tile (tile >= 0) or Sequence of the layout (-1).

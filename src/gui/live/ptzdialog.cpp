@@ -4,6 +4,49 @@
 
 #include "live/ptztool.h"
 
+using namespace ZeloEnum;
+
+ePTZDirType PTZDialog::direction(int type, int key)
+{
+    switch (type) {
+    case PTZDLG_TYPE_PAN_TILT:
+        switch (key) {
+        case PTZDLG_KEY_NW: return PTZ_DIR_UP_LEFT;
+        case PTZDLG_KEY_N: return PTZ_DIR_UP;
+        case PTZDLG_KEY_NE: return PTZ_DIR_UP_RIGHT;
+        case PTZDLG_KEY_W: return PTZ_DIR_LEFT;
+        case PTZDLG_KEY_HOME: return PTZ_DIR_PRESET;
+        case PTZDLG_KEY_E: return PTZ_DIR_RIGHT;
+        case PTZDLG_KEY_SW: return PTZ_DIR_DOWN_LEFT;
+        case PTZDLG_KEY_S: return PTZ_DIR_DOWN;
+        case PTZDLG_KEY_SE: return PTZ_DIR_DOWN_RIGHT;
+        default: break;
+        }
+        break;
+    case PTZDLG_TYPE_ZOOM:
+        if (key == PTZDLG_KEY_ZOOM_WIDE)
+            return PTZ_DIR_ZOOM_OUT;
+        if (key == PTZDLG_KEY_ZOOM_TELE)
+            return PTZ_DIR_ZOOM_IN;
+        break;
+    case PTZDLG_TYPE_FOCUS:
+        if (key == PTZDLG_KEY_FOCUS_FAR)
+            return PTZ_DIR_FOCUS_FAR;
+        if (key == PTZDLG_KEY_FOCUS_NEAR)
+            return PTZ_DIR_FOCUS_NEAR;
+        break;
+    case PTZDLG_TYPE_IRIS:
+        if (key == PTZDLG_KEY_IRIS_OPEN)
+            return PTZ_DIR_IRIS_OPEN;
+        if (key == PTZDLG_KEY_IRIS_CLOSE)
+            return PTZ_DIR_IRIS_CLOSE;
+        break;
+    default:
+        break;
+    }
+    return static_cast<ePTZDirType>(-1);
+}
+
 PTZDialog::PTZDialog(bool eptz, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint),
       ptzTool(nullptr), isEPTZ(eptz)

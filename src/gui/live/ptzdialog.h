@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include "base/zeloenum.h"
+
 class PTZTool;
 
 // Codes of handlePTZ: operation type and key.
@@ -40,6 +42,10 @@ class PTZDialog : public QDialog
     Q_OBJECT
 public:
     PTZDialog(bool isEPTZ, QWidget* parent = nullptr);
+
+    // The camera direction of a key of operation `type` (pan/tilt, zoom,
+    // focus, iris); -1 for a key the operation does not have.
+    static ZeloEnum::ePTZDirType direction(int type, int key);
 
     PTZTool* ptzTool;
     bool isEPTZ;

@@ -4,15 +4,18 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QMessageBox>
+#include <QPair>
 #include <QPointer>
 #include <QStringList>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWidget>
 
 #include <functional>
 
 #include "common/prompter.h"
-#include "live/tilewidget.h"
+#include "live/tilestate.h"
+#include "live/tileview.h"
 
 namespace {
 // Message texts that name recorder values: escaped when Qt would read the
@@ -35,7 +38,8 @@ struct PendingNotice {
     QString title;
     std::function<QString(const QStringList&)> text;
     QStringList items;
-    QList<QPointer<TileWidget>> highlighted;
+    // The tiles outlined red, each with its widget to see whether it is still there.
+    QList<QPair<QPointer<QWidget>, TileView*>> highlighted;
     bool showing = false;
 };
 QHash<QString, PendingNotice>& notices()
@@ -61,7 +65,7 @@ qint64 noticeClock()
 }
 } // namespace
 
-void TileNotices::notifyOnce(TileWidget* tile, const QString& key, const QString& title, const QString& text,
+void TileNotices::notifyOnce(TileView* view, const QString& key, const QString& title, const QString& text,
                              const QString& item, bool highlightRed)
 {
     QHash<QString, PendingNotice>& all = notices();
@@ -71,8 +75,8 @@ void TileNotices::notifyOnce(TileWidget* tile, const QString& key, const QString
         if (!it->showing && !item.isEmpty() && !it->items.contains(item))
             it->items << item;
         if (highlightRed && !it->showing) {
-            tile->temporaryHighlight(true, TILE_HIGHLIGHT_RED);
-            it->highlighted << tile;
+            view->temporaryHighlight(true, TILE_HIGHLIGHT_RED);
+            it->highlighted << qMakePair(QPointer<QWidget>(view->widget()), view);
         }
         return;
     }
@@ -88,8 +92,8 @@ void TileNotices::notifyOnce(TileWidget* tile, const QString& key, const QString
     if (!item.isEmpty())
         notice.items << item;
     if (highlightRed) {
-        tile->temporaryHighlight(true, TILE_HIGHLIGHT_RED);
-        notice.highlighted << tile;
+        view->temporaryHighlight(true, TILE_HIGHLIGHT_RED);
+        notice.highlighted << qMakePair(QPointer<QWidget>(view->widget()), view);
     }
     all.insert(key, notice);
     QTimer::singleShot(0, qApp, [key] {
@@ -104,9 +108,9 @@ void TileNotices::notifyOnce(TileWidget* tile, const QString& key, const QString
                                  QMessageBox::Ok, qApp, [key](QMessageBox::StandardButton) {
             const PendingNotice done = notices().take(key);
             noticeClosed().insert(key, noticeClock());
-            for (const QPointer<TileWidget>& t : done.highlighted) {
-                if (t)
-                    t->temporaryHighlight(false, 0);
+            for (const auto& t : done.highlighted) {
+                if (t.first)
+                    t.second->temporaryHighlight(false, 0);
             }
         });
     });

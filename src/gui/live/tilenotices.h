@@ -3,7 +3,7 @@
 
 #include <QString>
 
-class TileWidget;
+class TileView;
 
 // One modal notice per cause: failures of many tiles at once (a recorder's
 // playback limit, a denied permission) give one box, naming every item
@@ -15,9 +15,10 @@ class TileNotices
 {
 public:
     // Queues the notice of `key` (or adds `item` to the one waiting) from
-    // `tile`; with `highlightRed` the tile is outlined red until the box
-    // closes. `text` takes the items, joined, as its %1.
-    static void notifyOnce(TileWidget* tile, const QString& key, const QString& title, const QString& text,
+    // the tile of `view`; with `highlightRed` the tile is outlined red until
+    // the box closes (or the tile goes). `text` takes the items, joined, as
+    // its %1.
+    static void notifyOnce(TileView* view, const QString& key, const QString& title, const QString& text,
                            const QString& item, bool highlightRed);
 };
 

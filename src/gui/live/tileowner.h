@@ -19,7 +19,8 @@ public:
     // The grid plays one tile's audio at a time.
     virtual void startTileAudio(int tile, int camera) = 0;
     virtual void stopTileAudio(int tile, int camera) = 0;
-    // Shows the tile full screen (may run a nested event loop).
+    // Shows the tile's camera in a full-screen window and returns at once;
+    // the grid goes on when the window is done.
     virtual void showTileFullscreen(int tile) = 0;
     // The registry whose device trees may drop cameras on the grid's tiles.
     virtual RecorderDirectory* tileRecorders() const = 0;

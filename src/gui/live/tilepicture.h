@@ -3,14 +3,16 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QString>
 
 #include "streams/zeloframe.h"
 
 // The picture area of a tile. As a label it draws its box and whatever the
-// tile puts in it (a pixmap for the blank or broken states, the loading
+// tile puts in it (black, the broken-stream picture, the loading
 // animation); while video is shown it paints the picture over its contents
 // straight from the frame's bytes. A new picture repaints the contents
-// only: the box stays as painted.
+// only: the box stays as painted. Frames are checked before they are
+// wrapped: a JPEG frame shared by several tiles is decoded once.
 //
 // GUI thread only.
 class TilePicture : public QLabel
@@ -18,6 +20,15 @@ class TilePicture : public QLabel
     Q_OBJECT
 public:
     explicit TilePicture(QWidget* parent = nullptr);
+
+    // Shows `frame`, a ready 32-bit picture or of `format` ("JPG" or
+    // "RGB32"); false when it does not make a picture.
+    bool showFrame(const ZeloFrame& frame, const QString& format);
+    // Black, or the broken-stream picture.
+    void showBlank();
+    void showBroken();
+    // The colour of the box (a style sheet colour name).
+    void setBoxColour(const QString& colour);
 
     // Shows `image` from now on; `frame` owns the bytes the image wraps and
     // is kept while the image is shown.

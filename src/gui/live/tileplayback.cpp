@@ -1,13 +1,12 @@
 #include "live/tileplayback.h"
 
-#include <QMovie>
+#include <QCoreApplication>
 #include <QTimer>
 
 #include "live/tileowner.h"
 #include "live/tilestreamcontrol.h"
 #include "live/tilenotices.h"
 #include "live/tilestate.h"
-#include "live/tilewidget.h"
 #include "live/tileview.h"
 #include "live/toolcontainerwidget.h"
 #include "preferences/liveoptions.h"
@@ -48,13 +47,8 @@ bool isFastSpeed(int speed)
 }
 } // namespace
 
-TileStreamControl* TilePlayback::control() const
-{
-    return tile->streamControl();
-}
-
-TilePlayback::TilePlayback(TileWidget* tile, TileState& state, TileView& view)
-    : QObject(tile), tile(tile), st(state), view(view), timer(new QTimer(this))
+TilePlayback::TilePlayback(QObject* parent, TileState& state, TileView& view, TileStreamControl& control)
+    : QObject(parent), st(state), view(view), ctl(control), timer(new QTimer(this))
 {
 }
 
@@ -99,9 +93,10 @@ void TilePlayback::setPollMs(int ms)
 
 void TilePlayback::denyPlayback()
 {
-    TileNotices::notifyOnce(tile, QStringLiteral("permission"), TileWidget::tr("Playback Permission Denied"),
-                            TileWidget::tr("You do not have permission to playback video from this camera."), QString(),
-                            true);
+    TileNotices::notifyOnce(
+        &view, QStringLiteral("permission"), QCoreApplication::translate("TileWidget", "Playback Permission Denied"),
+        QCoreApplication::translate("TileWidget", "You do not have permission to playback video from this camera."),
+        QString(), true);
 }
 
 void TilePlayback::setToolContainer(ToolContainerWidget* tool)
@@ -206,7 +201,7 @@ void TilePlayback::handlePlaybackOperation(int op, int seconds, QDate date, QTim
         return;
     if (!control()->supportsPlayback()) {
         if (!activity && LiveOptions::playbackSelected())
-            tile->setSelected(false);
+            view.setSelected(false);
         return;
     }
     if (control()->recorder()->cameraFlags(st.cameraNumber) & 0x02) {
@@ -224,13 +219,13 @@ void TilePlayback::handlePlaybackOperation(int op, int seconds, QDate date, QTim
             if (control()->cameraOffline() || offlineInPlayback) {
                 view.showBrokenPicture();
                 st.tileState = TILE_STATE_LIVE | TILE_STATE_CAMERA_OFFLINE;
-                view.setNameWithSuffix(TileWidget::tr(" CAMERA OFFLINE"));
+                view.setNameWithSuffix(QCoreApplication::translate("TileWidget", " CAMERA OFFLINE"));
                 control()->markCameraOffline();
             } else {
                 control()->stream()->goLive();
                 st.tileState = TILE_STATE_LIVE;
                 displayedSpeed = DSPEED_NORMAL;
-                tile->updateName();
+                view.updateName();
             }
             return;
         }
@@ -279,7 +274,7 @@ void TilePlayback::handlePlaybackOperation(int op, int seconds, QDate date, QTim
             if (speed != SPEED_UNCHANGED)
                 askedSpeed = speed;
         }
-        tile->updateName();
+        view.updateName();
         return;
     }
 
@@ -329,25 +324,28 @@ void TilePlayback::playbackStreamContextReady(eErrorType err, QString tileID)
         closeWhenReady = false;
         view.stopLoading();
         view.showBrokenPicture();
-        view.setNameWithSuffix(TileWidget::tr(" PLAYBACK ERROR"));
+        view.setNameWithSuffix(QCoreApplication::translate("TileWidget", " PLAYBACK ERROR"));
         st.isInterrupted = true;
         st.tileState |= TILE_STATE_PLAYBACK_ERROR;
-        const QString camera = tile->getCameraName();
+        const QString camera = view.cameraName();
         if (err == ERR_PLAYBACK_CHANNEL_LIMIT) {
             const QString address = control()->recorder() ? control()->recorder()->ipAddress : QString();
             TileNotices::notifyOnce(
-                tile, QStringLiteral("limit:") + address, TileWidget::tr("Playback Limit Reached"),
-                TileWidget::tr("NVR '%1' has reached the limit of the number of playback streams it can support. "
-                               "Cannot playback video for '%2'.")
+                &view, QStringLiteral("limit:") + address,
+                QCoreApplication::translate("TileWidget", "Playback Limit Reached"),
+                QCoreApplication::translate("TileWidget",
+                                            "NVR '%1' has reached the limit of the number of playback streams it can "
+                                            "support. Cannot playback video for '%2'.")
                     .arg(address, QStringLiteral("%1")),
                 camera, false);
         } else {
             TileNotices::notifyOnce(
-                tile, QStringLiteral("playback-error"), TileWidget::tr("Playback Error."),
-                TileWidget::tr("Cannot show stored video for '%1' because an error occurred during playback."), camera,
-                false);
+                &view, QStringLiteral("playback-error"), QCoreApplication::translate("TileWidget", "Playback Error."),
+                QCoreApplication::translate("TileWidget", "Cannot show stored video for '%1' because an error "
+                                                          "occurred during playback."),
+                camera, false);
         }
-        emit tile->removedCamera(tile->tileNumber, true);
+        emit removedCamera(view.numberInGrid(), true);
         return;
     }
     failed = false;
@@ -360,7 +358,7 @@ void TilePlayback::playbackStreamContextReady(eErrorType err, QString tileID)
         return;
     }
     st.tileState = TILE_STATE_PLAYBACK;
-    tile->updateName();
+    view.updateName();
     view.stopAudioIfPlaying();
     if (st.streamStarted) {
         // Already running (live before): the position poll starts here.
@@ -380,7 +378,7 @@ void TilePlayback::continueFromSource()
     qint64 timeMsec = 0;
     int code = 0;
     if (sourceTile)
-        sourceTile->playback()->getTilePlaybackParameters(&key, &speed, &seek, &timeMsec, &code);
+        sourceTile->getTilePlaybackParameters(&key, &speed, &seek, &timeMsec, &code);
     if (code == 0) {
         code = DSPEED_NORMAL;
         speed = SPEED_1X;
@@ -391,7 +389,7 @@ void TilePlayback::continueFromSource()
     if (result == 0) {
         st.tileState = TILE_STATE_PLAYBACK;
         displayedSpeed = code;
-        tile->updateName();
+        view.updateName();
         view.stopAudioIfPlaying();
     } else {
         contextPending = false;
@@ -413,7 +411,7 @@ void TilePlayback::startAtPlaybackTime()
             // its name bar says so.
             st.tileState = TILE_STATE_LIVE | (st.tileState & TILE_STATE_CAMERA_OFFLINE);
             displayedSpeed = DSPEED_NORMAL;
-            tile->updateName();
+            view.updateName();
             control()->startStream();
             return;
         }
@@ -423,7 +421,7 @@ void TilePlayback::startAtPlaybackTime()
                 st.cameraNumber, convertLocalToDVREpochTime(dayStart.toMSecsSinceEpoch()) / 1000, 86400, 7200);
     }
     st.tileState = TILE_STATE_PLAYBACK;
-    tile->updateName();
+    view.updateName();
     startTimer();
 }
 
@@ -437,7 +435,7 @@ void TilePlayback::showLive()
         control()->stream()->goLive();
         st.tileState = TILE_STATE_LIVE;
         displayedSpeed = DSPEED_NORMAL;
-        tile->updateName();
+        view.updateName();
         stopTimer();
     } else if (contextPending) {
         closeWhenReady = true;
@@ -480,7 +478,7 @@ void TilePlayback::positionReceived(qlonglong ms)
     const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, control()->recorder()->getOffset());
     const QDate d = t.date();
     const QTime tm = t.time();
-    emit playbackTimeUpdated(control()->key(), tile->tileNumber, d.year(), d.month(), d.day(), tm.hour(),
+    emit playbackTimeUpdated(control()->key(), view.numberInGrid(), d.year(), d.month(), d.day(), tm.hour(),
                              tm.minute(), tm.second());
 }
 
@@ -500,7 +498,7 @@ void TilePlayback::activityDataReceived(ZeloFrame data, QDateTime dateTime)
                              t.second(), data);
 }
 
-void TilePlayback::continueFrom(TileWidget* source)
+void TilePlayback::continueFrom(TilePlayback* source)
 {
     continueFromSourcePending = true;
     sourceTile = source;
@@ -552,6 +550,6 @@ void TilePlayback::setTilePlaybackParameters(int, ePlaybackSpeedType speed, eTim
         view.stopAudioIfPlaying();
     }
     if (control()->stream())
-        tile->updateName();
+        view.updateName();
 }
 

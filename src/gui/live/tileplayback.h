@@ -14,7 +14,6 @@
 
 class QTimer;
 class TileStreamControl;
-class TileWidget;
 class TileView;
 struct TileState;
 class ToolContainerWidget;
@@ -33,7 +32,8 @@ enum {
 // Remote playback of one tile: asks the recorder for a playback context on
 // the tile's stream, steps and seeks it from the playback tools, polls its
 // position, hands its parameters to another tile and goes back to live.
-// It works on its tile's stream and state; the tile owns it.
+// It works on its tile's state and stream control and asks the tile through
+// its view; the tile owns it.
 //
 // GUI thread only.
 class TilePlayback : public QObject
@@ -42,8 +42,9 @@ class TilePlayback : public QObject
 public:
     typedef ZeloEnum::eErrorType eErrorType;
 
-    // Works on `state`, which the tile owns, and asks `view` (the tile).
-    TilePlayback(TileWidget* tile, TileState& state, TileView& view);
+    // Works on `state`, which the tile (`parent`) owns, and on the tile's
+    // stream through `control`; asks `view` (the tile).
+    TilePlayback(QObject* parent, TileState& state, TileView& view, TileStreamControl& control);
 
     // Forgets every playback of the tile (its context is already closed).
     void reset();
@@ -61,7 +62,7 @@ public:
     // The stream was given back before the recorder answered the context.
     void dropPendingContext() { contextPending = false; }
     // Once the stream is set up, the tile goes on from `source`'s position.
-    void continueFrom(TileWidget* source);
+    void continueFrom(TilePlayback* source);
     void cancelContinueFromSource() { continueFromSourcePending = false; }
     // On a fresh stream: goes on from the source or starts at the asked
     // time; false when neither is pending (the stream starts live).
@@ -112,6 +113,9 @@ signals:
     // The recorder paused this tile's playback after a stop and saved its
     // position: playbackPositionInfoAvailable() now answers.
     void positionSaved();
+    // The recorder could not play the tile's camera back (a playback grid
+    // takes the camera away).
+    void removedCamera(int tileNumber, bool isError);
 
 private:
     int requestContext(ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec, ZeloEnum::eTimeSeekType seekType,
@@ -119,12 +123,11 @@ private:
     void continueFromSource();
     void startAtPlaybackTime();
 
-    // The tile's stream control.
-    TileStreamControl* control() const;
+    TileStreamControl* control() const { return &ctl; }
 
-    TileWidget* tile;
     TileState& st;
     TileView& view;
+    TileStreamControl& ctl;
     ZeloStreamContextBase* playbackContext = nullptr;
     bool contextPending = false;
     bool closeWhenReady = false;
@@ -134,7 +137,7 @@ private:
     // only once the recorder applied it.
     int askedSpeed = ZeloEnum::SPEED_UNCHANGED;
     bool continueFromSourcePending = false;
-    QPointer<TileWidget> sourceTile;
+    QPointer<TilePlayback> sourceTile;
     ToolContainerWidget* toolContainer = nullptr;
     bool failed = false;
     bool offlineInPlayback = false;

@@ -7,19 +7,22 @@
 
 #include "live/ptzdialog.h"
 
-class TileWidget;
+class TileStreamControl;
+class TileView;
+struct TileState;
 
 // A tile's PTZ controls: the PTZ dialog of its camera, the recorder's PTZ
 // commands (the Home key asks for a preset number at its press and sends
 // the stop for the same preset at its release) and the electronic PTZ crop
 // of the tile's stream.
 //
-// GUI thread only; a child of its tile.
+// GUI thread only; a child of its tile. It works on the tile's state and
+// stream control and asks the tile through its view.
 class TilePtz : public QObject
 {
     Q_OBJECT
 public:
-    TilePtz(TileWidget* tile, QString tileId);
+    TilePtz(QObject* parent, const TileState& state, TileView& view, const TileStreamControl& control);
 
     PTZDialog* dialog() const { return ptzDialog; }
     // Opens the dialog (ePTZ or the recorder's PTZ), or raises it when open.
@@ -38,7 +41,9 @@ public:
 private:
     bool ready() const;
 
-    TileWidget* tile;
+    const TileState& st;
+    TileView& view;
+    const TileStreamControl& ctl;
     QString tileId;
     QPointer<PTZDialog> ptzDialog;
     int homePreset = -1;   // preset chosen at the Home press, sent again at its release

@@ -6,6 +6,18 @@
 
 class TileOwner;
 
+// Tile state bits.
+enum {
+    TILE_STATE_LIVE = 1,
+    TILE_STATE_PLAYBACK = 2,
+    TILE_STATE_CAMERA_REMOVED = 4,
+    TILE_STATE_CAMERA_OFFLINE = 8,
+    TILE_STATE_PLAYBACK_ERROR = 16
+};
+
+// Temporary highlight colours.
+enum { TILE_HIGHLIGHT_RED = 1, TILE_HIGHLIGHT_GREEN = 2, TILE_HIGHLIGHT_BLUE = 3 };
+
 // What a video tile and its stream and playback parts share: the camera
 // shown, the mode bits and the stream's display state. The tile owns it and
 // hands it to its parts by reference.

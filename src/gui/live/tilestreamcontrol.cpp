@@ -1,17 +1,13 @@
 #include "live/tilestreamcontrol.h"
 
-#include <QLabel>
-#include <QMovie>
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <cstdio>
 
-#include "live/tileaudio.h"
 #include "live/tileowner.h"
 #include "live/tileplayback.h"
-#include "live/tileptz.h"
 #include "live/tilestate.h"
-#include "live/tilewidget.h"
 #include "live/tileview.h"
 #include "recorders/dvrstream.h"
 #include "recorders/recorderdirectory.h"
@@ -34,13 +30,9 @@ void reportMissingProxy()
 }
 } // namespace
 
-TilePlayback* TileStreamControl::playback() const
-{
-    return tile->playback();
-}
 
-TileStreamControl::TileStreamControl(TileWidget* tile, TileState& state, TileView& view)
-    : QObject(tile), tile(tile), st(state), view(view), loginTimer(new QTimer(this))
+TileStreamControl::TileStreamControl(QObject* parent, TileState& state, TileView& view)
+    : QObject(parent), st(state), view(view), loginTimer(new QTimer(this))
 {
     connect(loginTimer, &QTimer::timeout, this, [this] {
         if (!waitingForLogin) {
@@ -99,7 +91,7 @@ void TileStreamControl::connectStream()
         return;
     DvrStream* s = dvrStream;
     streamConnections
-        << connect(s, &DvrStream::nextFrame, tile, &TileWidget::receiveFrame)
+        << connect(s, &DvrStream::nextFrame, this, &TileStreamControl::frameArrived)
         << connect(s, &DvrStream::streamInterrupted, this, &TileStreamControl::streamInterrupted)
         << connect(s, &DvrStream::streamConnected, this, &TileStreamControl::streamReconnected)
         << connect(s, &DvrStream::streamStopped, this, &TileStreamControl::streamStopped)
@@ -145,32 +137,61 @@ void TileStreamControl::resetMembers()
 
 void TileStreamControl::requestSetup(bool forPlayback)
 {
-    view.setNameWithSuffix(TileWidget::tr(" ... connecting"));
+    view.setNameWithSuffix(QCoreApplication::translate("TileWidget", " ... connecting"));
     setupPending = true;
     setupFailed = false;
     const bool twoByTwo = st.owner && st.owner->tileGridDimension() == 2;
     dvrProxy->setupStream(st.cameraNumber, view.resolution(), requestId, forPlayback, twoByTwo);
 }
 
-bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, bool highRes, bool forPlayback)
+bool TileStreamControl::isOccupied() const
 {
-    if (key == -1)
-        return true;
-    if (tile->isOccupied())
+    return st.cameraNumber != -1;
+}
+
+bool TileStreamControl::takeCamera(int key, RecorderDirectory* directory, bool highRes)
+{
+    if (isOccupied())
         clearDisplay();
     dvrStream = nullptr;
     recorders = directory;
     DvrProxy* p = lookUpProxy(directory, key);
+    dvrProxy = p;
     if (!p) {
-        dvrProxy = nullptr;
         reportMissingProxy();
         return false;
     }
-    dvrProxy = p;
     cameraKey = key;
     st.cameraNumber = key % 1000 - 1;
     highResolution = highRes;
     playbackSupported = (p->featuresSupported() & 0x02) != 0;
+    return true;
+}
+
+void TileStreamControl::waitForLogin()
+{
+    waitingForLogin = true;
+    dvrStream = nullptr;
+    playback()->forgetContext();
+    st.streamStarted = false;
+    view.setLabel(dvrProxy->deviceName + QCoreApplication::translate("TileWidget", ": connecting to NVR...."));
+    loginTimer->start(loginPollMs);
+}
+
+void TileStreamControl::frameArrived(ZeloFrame frame)
+{
+    if (dvrStream && frame.d->layout != ZeloFrameData::LAYOUT_RGB32)
+        st.frameFormat = dvrStream->streamFormat();
+    view.showFrame(frame, st.frameFormat);
+}
+
+bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, bool highRes, bool forPlayback)
+{
+    if (key == -1)
+        return true;
+    if (!takeCamera(key, directory, highRes))
+        return false;
+    DvrProxy* p = dvrProxy;
     connectProxy();
     view.showBrokenPicture();
 
@@ -180,26 +201,19 @@ bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, boo
         if (status == CAM_STATUS_OFFLINE && !forPlayback) {
             isOffline = true;
             st.tileState = TILE_STATE_CAMERA_OFFLINE;
-            tile->updateName();
+            view.updateName();
             return false;
         }
         if (status == CAM_STATUS_UNKNOWN) {
             isRemoved = true;
             st.tileState = TILE_STATE_CAMERA_REMOVED;
-            tile->updateName();
+            view.updateName();
             return false;
         }
         requestSetup(forPlayback);
         return false;
     }
-    waitingForLogin = true;
-    dvrStream = nullptr;
-    playback()->forgetContext();
-    st.streamStarted = false;
-    tile->setLabel(p->deviceName + TileWidget::tr(": connecting to NVR...."));
-    // The login wait: a timer of this tile, polling until the tile is shown
-    // and its recorder is logged in.
-    loginTimer->start(loginPollMs);
+    waitForLogin();
     return false;
 }
 
@@ -211,35 +225,19 @@ bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, boo
             stream->close();
         return false;
     }
-    if (tile->isOccupied())
-        clearDisplay();
-    recorders = directory;
-    DvrProxy* p = lookUpProxy(directory, key);
-    if (!p) {
-        dvrProxy = nullptr;
-        reportMissingProxy();
+    if (!takeCamera(key, directory, highRes)) {
         if (stream)
             stream->close();
         return false;
     }
-    dvrProxy = p;
-    cameraKey = key;
-    st.cameraNumber = key % 1000 - 1;
-    highResolution = highRes;
-    playbackSupported = (p->featuresSupported() & 0x02) != 0;
     connectProxy();
     view.showBrokenPicture();
 
-    if (!p->ready) {
+    if (!dvrProxy->ready) {
         if (stream)
             stream->close();
-        waitingForLogin = true;
-        dvrStream = nullptr;
-        playback()->forgetContext();
-        st.streamStarted = false;
         st.tileState = 0;
-        tile->setLabel(p->deviceName + TileWidget::tr(": connecting to NVR...."));
-        loginTimer->start(loginPollMs);
+        waitForLogin();
         return false;
     }
     waitingForLogin = false;
@@ -250,7 +248,7 @@ bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, boo
     if (stream) {
         dvrStream = stream;
         st.frameFormat = stream->streamFormat();
-        tile->updateName();
+        view.updateName();
         connectStream();
         startStream();
         if (stateBits & (TILE_STATE_CAMERA_REMOVED | TILE_STATE_CAMERA_OFFLINE | TILE_STATE_PLAYBACK_ERROR)) {
@@ -258,7 +256,7 @@ bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, boo
         } else {
             ZeloFrame last;
             if (stream->getLastFrame(last) == 0)
-                tile->updateImage(last, st.frameFormat);
+                view.showFrame(last, st.frameFormat);
             else
                 view.showBrokenPicture();
         }
@@ -267,39 +265,24 @@ bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, boo
         playback()->forgetContext();
         QString suffix;
         if (isRemoved)
-            suffix = TileWidget::tr(" CAMERA REMOVED");
+            suffix = QCoreApplication::translate("TileWidget", " CAMERA REMOVED");
         else if (isOffline)
-            suffix = TileWidget::tr(" CAMERA OFFLINE");
+            suffix = QCoreApplication::translate("TileWidget", " CAMERA OFFLINE");
         view.setNameWithSuffix(suffix);
     }
     return false;
 }
 
-bool TileStreamControl::displayCameraInPlayback(int key, RecorderDirectory* directory, bool highRes, TileWidget* source)
+bool TileStreamControl::displayCameraInPlayback(int key, RecorderDirectory* directory, bool highRes,
+                                                TilePlayback* source)
 {
     if (key == -1 || !source)
         return true;
-    if (tile->isOccupied())
-        clearDisplay();
-    recorders = directory;
-    DvrProxy* p = lookUpProxy(directory, key);
-    if (!p) {
-        dvrProxy = nullptr;
-        reportMissingProxy();
+    if (!takeCamera(key, directory, highRes) || !playbackSupported)
         return false;
-    }
-    dvrProxy = p;
-    cameraKey = key;
-    st.cameraNumber = key % 1000 - 1;
-    highResolution = highRes;
-    if (!(p->featuresSupported() & 0x02)) {
-        playbackSupported = false;
-        return false;
-    }
-    playbackSupported = true;
     connectProxy();
     view.showBrokenPicture();
-    if (!p->ready)
+    if (!dvrProxy->ready)
         return false;
     waitingForLogin = false;
     requestSetup(true);
@@ -309,7 +292,7 @@ bool TileStreamControl::displayCameraInPlayback(int key, RecorderDirectory* dire
 
 void TileStreamControl::proxyFixed()
 {
-    if (!tile->isOccupied() || !waitingForLogin || !view.ready())
+    if (!isOccupied() || !waitingForLogin || !view.ready())
         return;
     stopLoginWait();
     playbackSupported = (dvrProxy->featuresSupported() & 0x02) != 0;
@@ -318,11 +301,11 @@ void TileStreamControl::proxyFixed()
     if (status == CAM_STATUS_OFFLINE) {
         isOffline = true;
         st.tileState = TILE_STATE_CAMERA_OFFLINE;
-        tile->updateName();
+        view.updateName();
     } else if (status == CAM_STATUS_UNKNOWN) {
         isRemoved = true;
         st.tileState = TILE_STATE_CAMERA_REMOVED;
-        tile->updateName();
+        view.updateName();
     } else {
         requestSetup(false);
     }
@@ -335,7 +318,7 @@ void TileStreamControl::streamReady(int camera, DvrProxy::StreamResolution res, 
     setupPending = false;
     setupFailed = false;
     st.tileState = TILE_STATE_LIVE;
-    tile->updateName();
+    view.updateName();
     view.showLoading();
     if (!dvrProxy)
         return;
@@ -343,7 +326,7 @@ void TileStreamControl::streamReady(int camera, DvrProxy::StreamResolution res, 
         disconnectStream();
         dvrStream->close();
     }
-    dvrStream = new DvrStream(tile, dvrProxy, st.cameraNumber, view.resolution());
+    dvrStream = new DvrStream(parent(), dvrProxy, st.cameraNumber, view.resolution());
     connectStream();
     st.frameFormat = dvrStream->streamFormat();
     if (!playback()->startOnFreshStream())
@@ -361,7 +344,7 @@ void TileStreamControl::streamSetupFailed(int camera, DvrProxy::StreamResolution
     // status report (or the recorder coming back) asks again.
     setupFailed = true;
     view.showBrokenPicture();
-    view.setNameWithSuffix(TileWidget::tr(" SETUP FAILED"));
+    view.setNameWithSuffix(QCoreApplication::translate("TileWidget", " SETUP FAILED"));
 }
 
 // --- start, stop, close ------------------------------------------------------------
@@ -376,7 +359,7 @@ bool TileStreamControl::startStream()
         return false;
     st.streamStarted = true;
     if (dvrProxy && dvrProxy->isCameraSupportAudio(st.cameraNumber, highResolution))
-        tile->showAudioIcon(true);
+        view.showAudioIcon(true);
     if (st.tileState & TILE_STATE_PLAYBACK) {
         if (playback()->context())
             dvrStream->getCurrentPlaybackTime(playback()->context());
@@ -391,7 +374,7 @@ bool TileStreamControl::stopStream()
         return false;
     view.stopAudioIfPlaying();
     if (dvrProxy && dvrProxy->isCameraSupportAudio(st.cameraNumber, highResolution))
-        tile->showAudioIcon(false);
+        view.showAudioIcon(false);
     if (st.tileState & TILE_STATE_PLAYBACK)
         playback()->stopTimer();
     if (dvrStream && dvrStream->stopStream()) {
@@ -434,26 +417,26 @@ bool TileStreamControl::closeStream()
 
 void TileStreamControl::clearDisplay()
 {
-    if (!tile->isOccupied())
+    if (!isOccupied())
         return;
     closeStream();
     disconnectProxy();
     resetMembers();
     view.stopLoading();
-    tile->setLabel(QStringLiteral(" "));
-    tile->setBlankBackground();
-    tile->showAudioIcon(false);
+    view.setLabel(QStringLiteral(" "));
+    view.setBlankBackground();
+    view.showAudioIcon(false);
 }
 
 void TileStreamControl::clearDisplayPhaseOne()
 {
-    if (tile->isOccupied())
+    if (isOccupied())
         stopStream();
 }
 
 DvrStream* TileStreamControl::detachStream()
 {
-    if (!tile->isOccupied())
+    if (!isOccupied())
         return nullptr;
     view.finishPtz();
     view.stopAudioIfPlaying();
@@ -470,9 +453,9 @@ DvrStream* TileStreamControl::detachStream()
     DvrStream* stream = dvrStream;
     dvrStream = nullptr;
     disconnectProxy();
-    tile->setLabel(QStringLiteral(" "));
-    tile->setBlankBackground();
-    tile->showAudioIcon(false);
+    view.setLabel(QStringLiteral(" "));
+    view.setBlankBackground();
+    view.showAudioIcon(false);
     resetMembers();
     view.stopLoading();
     return stream;
@@ -483,7 +466,7 @@ void TileStreamControl::streamInterrupted()
     if (st.isInterrupted)
         return;
     st.isInterrupted = true;
-    view.setTileStatusTip(TileWidget::tr("Stream interrupted.... attempting to repair"));
+    view.setTileStatusTip(QCoreApplication::translate("TileWidget", "Stream interrupted.... attempting to repair"));
 }
 
 void TileStreamControl::streamReconnected()
@@ -493,8 +476,8 @@ void TileStreamControl::streamReconnected()
     st.tileState &= ~TILE_STATE_PLAYBACK_ERROR;
     st.isInterrupted = false;
     st.frameFormat = dvrStream->streamFormat();
-    view.setTileStatusTip(tile->nameText());
-    tile->updateName();
+    view.setTileStatusTip(view.nameText());
+    view.updateName();
 }
 
 void TileStreamControl::streamStopped()
@@ -509,12 +492,12 @@ void TileStreamControl::removeCamera(int dvrType, int camNum)
         return;
     closeStream();
     view.showBrokenPicture();
-    tile->setLabel(dvrProxy->deviceName + QStringLiteral(": ") + dvrProxy->cameraName(camNum) +
-                   TileWidget::tr(" CAMERA REMOVED"));
+    view.setLabel(dvrProxy->deviceName + QStringLiteral(": ") + dvrProxy->cameraName(camNum) +
+                   QCoreApplication::translate("TileWidget", " CAMERA REMOVED"));
     st.tileState |= TILE_STATE_CAMERA_REMOVED;
     isRemoved = true;
     if (st.owner && st.owner->isPlaybackGrid())
-        emit tile->removedCamera(tile->tileNumber, false);
+        emit removedCamera(view.numberInGrid(), false);
 }
 
 void TileStreamControl::addCamera(int dvrType, int camNum)
@@ -527,11 +510,11 @@ void TileStreamControl::addCamera(int dvrType, int camNum)
         isOffline = true;
         st.tileState |= TILE_STATE_CAMERA_OFFLINE;
         dvrStream = nullptr;
-        tile->updateName();
+        view.updateName();
     } else if (status == CAM_STATUS_UNKNOWN) {
         isRemoved = true;
         st.tileState = TILE_STATE_CAMERA_REMOVED;
-        tile->updateName();
+        view.updateName();
     } else {
         requestSetup(false);
         isRemoved = false;
@@ -549,13 +532,13 @@ void TileStreamControl::changedCameraStatus(int dvrType, int camNum, eCameraStat
         if (st.tileState & TILE_STATE_PLAYBACK) {
             playback()->setOfflineInPlayback(false);
             if (playback()->lastPlaybackFailed()) {
-                view.setNameWithSuffix(TileWidget::tr(" PLAYBACK ERROR"));
+                view.setNameWithSuffix(QCoreApplication::translate("TileWidget", " PLAYBACK ERROR"));
                 st.isInterrupted = true;
                 st.tileState |= TILE_STATE_PLAYBACK_ERROR;
             } else {
                 isOffline = false;
                 st.tileState = TILE_STATE_PLAYBACK;
-                tile->updateName();
+                view.updateName();
             }
         } else if (!dvrStream) {
             // Also the retry after a failed setup.
@@ -565,9 +548,9 @@ void TileStreamControl::changedCameraStatus(int dvrType, int camNum, eCameraStat
             playback()->setOfflineInPlayback(false);
         } else {
             st.tileState &= ~TILE_STATE_CAMERA_OFFLINE;
-            tile->updateName();
+            view.updateName();
             if (st.streamStarted && dvrProxy->isCameraSupportAudio(st.cameraNumber, highResolution))
-                tile->showAudioIcon(true);
+                view.showAudioIcon(true);
             isOffline = false;
             playback()->setOfflineInPlayback(false);
         }
@@ -582,30 +565,30 @@ void TileStreamControl::changedCameraStatus(int dvrType, int camNum, eCameraStat
         playback()->stopTimer();
         view.stopAudioIfPlaying();
         if (dvrProxy->isCameraSupportAudio(st.cameraNumber, highResolution))
-            tile->showAudioIcon(false);
-        tile->updateName();
+            view.showAudioIcon(false);
+        view.updateName();
     } else if (before & TILE_STATE_PLAYBACK) {
         if (playback()->lastPlaybackFailed() || isDvrOffline) {
-            view.setNameWithSuffix(TileWidget::tr(" PLAYBACK ERROR"));
+            view.setNameWithSuffix(QCoreApplication::translate("TileWidget", " PLAYBACK ERROR"));
             st.isInterrupted = true;
             st.tileState |= TILE_STATE_PLAYBACK_ERROR;
         } else {
             playback()->setOfflineInPlayback(true);
         }
     } else if (!setupPending) {
-        tile->updateName();   // a tile without a stream (failed setup) says offline too
+        view.updateName();   // a tile without a stream (failed setup) says offline too
     }
 }
 
 void TileStreamControl::cameraNameChanged(int dvrType, int camNum)
 {
     if (dvrType + camNum + 1 == cameraKey)
-        tile->updateName();
+        view.updateName();
 }
 
 void TileStreamControl::dvrNameChanged(int)
 {
-    tile->updateName();
+    view.updateName();
 }
 
 void TileStreamControl::cameraPermissionChanged(int dvrType, int camNum, int permission)
@@ -621,10 +604,10 @@ void TileStreamControl::cameraPermissionChanged(int dvrType, int camNum, int per
     if (permission & 0x80) {
         if (st.streamStarted && dvrProxy &&
             dvrProxy->isCameraSupportAudio(st.cameraNumber, highResolution))
-            tile->showAudioIcon(true);
+            view.showAudioIcon(true);
     } else {
         view.stopAudioIfPlaying();
-        tile->showAudioIcon(false);
+        view.showAudioIcon(false);
     }
 }
 

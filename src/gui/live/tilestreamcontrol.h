@@ -8,12 +8,12 @@
 
 #include "base/zeloenum.h"
 #include "recorders/dvrproxy.h"
+#include "streams/zeloframe.h"
 
 class DvrStream;
 class QTimer;
 class RecorderDirectory;
 class TilePlayback;
-class TileWidget;
 class TileView;
 struct TileState;
 
@@ -21,7 +21,8 @@ struct TileState;
 // login, asks it to set the stream up, takes a counted handle on the shared
 // stream, starts, stops and gives it back, and follows the recorder's
 // camera events (removed, added, offline, renamed, permissions). It works
-// on its tile's state; the tile owns it.
+// on its tile's state, asks the tile through its view and drives the
+// tile's playback part; the tile owns it.
 //
 // GUI thread only.
 class TileStreamControl : public QObject
@@ -30,12 +31,16 @@ class TileStreamControl : public QObject
 public:
     typedef ZeloEnum::eCameraStatus eCameraStatus;
 
-    // Works on `state`, which the tile owns, and asks `view` (the tile).
-    TileStreamControl(TileWidget* tile, TileState& state, TileView& view);
+    // Works on `state`, which the tile (`parent`) owns, and asks `view`
+    // (the tile). setPlayback() hands it the tile's playback before use.
+    TileStreamControl(QObject* parent, TileState& state, TileView& view);
+    void setPlayback(TilePlayback* playback) { pb = playback; }
 
     bool displayCamera(int cameraKey, RecorderDirectory* directory, bool highRes, bool forPlayback);
     bool displayCamera(int cameraKey, RecorderDirectory* directory, bool highRes, DvrStream* stream, int stateBits);
-    bool displayCameraInPlayback(int cameraKey, RecorderDirectory* directory, bool highRes, TileWidget* source);
+    // Shows the camera in playback, going on from the position of `source`
+    // (another tile's playback).
+    bool displayCameraInPlayback(int cameraKey, RecorderDirectory* directory, bool highRes, TilePlayback* source);
     DvrStream* detachStream();
     bool startStream();
     bool stopStream();
@@ -64,6 +69,12 @@ public:
 
 public slots:
     void proxyFixed();
+    // A frame of the stream: shown by the tile in the stream's format.
+    void frameArrived(ZeloFrame frame);
+
+signals:
+    // The recorder removed the camera of a playback grid's tile.
+    void removedCamera(int tileNumber, bool isError);
 
 private slots:
     void streamReady(int cameraNumber, DvrProxy::StreamResolution res, QString whichStream);
@@ -84,13 +95,19 @@ private:
     void connectStream();
     void disconnectStream();
     void requestSetup(bool forPlayback);
+    // Takes `key` of `directory`'s recorder as the tile's camera (what was
+    // shown is cleared first); false, said on the error output, when the
+    // directory has no such recorder.
+    bool takeCamera(int key, RecorderDirectory* directory, bool highRes);
+    // Waits for the recorder's login without a stream: a timer of this
+    // tile polls until the tile is shown and its recorder is logged in.
+    void waitForLogin();
+    bool isOccupied() const;
+    TilePlayback* playback() const { return pb; }
 
-    // The tile's playback.
-    TilePlayback* playback() const;
-
-    TileWidget* tile;
     TileState& st;
     TileView& view;
+    TilePlayback* pb = nullptr;
     // The camera's recorder and the tile's handle on its shared stream.
     DvrProxy* dvrProxy = nullptr;
     DvrStream* dvrStream = nullptr;

@@ -3,21 +3,14 @@
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
-#include <QImageReader>
-#include <QLabel>
 #include <QMainWindow>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QMovie>
-#include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QTimer>
 #include <QVBoxLayout>
-
-#include <cstdio>
-#include <deque>
 
 #include "QsLog.h"
 #include "recorders/dvrstream.h"
@@ -33,86 +26,9 @@
 #include "live/tilenotices.h"
 #include "live/tileptz.h"
 #include "live/tilestreamcontrol.h"
-#include "live/toolcontainerwidget.h"
 #include "streams/zelostreamcontext.h"
 
 using namespace ZeloEnum;
-
-namespace {
-
-// The largest picture a frame may claim (checked against its byte length).
-const int kMaxPictureSide = 8192;
-
-// Recently decoded JPEG frames, by their shared data block: every tile that
-// shows a stream gets the same frame, and decodes it only when it is not
-// here yet. The cache keeps its frames, so a block cannot be reused while
-// listed.
-struct DecodedFrame {
-    ZeloFrame frame;
-    QImage image;
-};
-std::deque<DecodedFrame>& jpegCache()
-{
-    static std::deque<DecodedFrame> cache;
-    return cache;
-}
-const size_t kJpegCacheSize = 8;
-
-QImage decodeJpeg(const ZeloFrame& frame)
-{
-    std::deque<DecodedFrame>& cache = jpegCache();
-    for (const DecodedFrame& entry : cache) {
-        if (entry.frame.d == frame.d)
-            return entry.image;
-    }
-    QImage image;
-    if (!frame.d->data || frame.d->length <= 0)
-        return image;
-    // The header's picture size is checked before anything is allocated:
-    // a camera's frame may claim any size up to 65535 x 65535.
-    QBuffer bytes;
-    bytes.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(frame.d->data), frame.d->length));
-    bytes.open(QIODevice::ReadOnly);
-    QImageReader reader(&bytes, "JPG");
-    const QSize size = reader.size();
-    if (size.width() <= 0 || size.height() <= 0 || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
-        return image;
-    reader.read(&image);
-    if (image.isNull())
-        return image;
-    cache.push_front({frame, image});
-    if (cache.size() > kJpegCacheSize)
-        cache.pop_back();
-    return image;
-}
-
-// A 24-bit RGB frame as an image over the frame's own bytes (no copy).
-QImage wrapRgb(const ZeloFrame& frame)
-{
-    const int w = frame.d->width;
-    const int h = frame.d->height;
-    if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide || !frame.d->data)
-        return QImage();
-    if (qint64(w) * 3 * h > frame.d->length)
-        return QImage();
-    return QImage(frame.d->data, w, h, w * 3, QImage::Format_RGB888);
-}
-
-// A picture ready to paint (32-bit RGB, rows `stride` apart) over the
-// frame's own bytes, read-only (no copy).
-QImage wrapRgb32(const ZeloFrame& frame)
-{
-    const int w = frame.d->width;
-    const int h = frame.d->height;
-    const int stride = frame.d->stride;
-    if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide || !frame.d->data)
-        return QImage();
-    if (stride < w * 4 || qint64(stride) * h > frame.d->length)
-        return QImage();
-    return QImage(static_cast<const uchar*>(frame.d->data), w, h, stride, QImage::Format_RGB32);
-}
-
-} // namespace
 
 TileWidget::TileWidget(QWidget* parent) : QWidget(parent)
 {
@@ -123,15 +39,6 @@ TileWidget::TileWidget(QWidget* parent) : QWidget(parent)
 
     imageLabel = new TilePicture(this);
     connect(imageLabel, &TilePicture::resized, this, &TileWidget::reportDisplaySize);
-    imageLabel->setFrameShape(QFrame::Box);
-    imageLabel->setFrameShadow(QFrame::Plain);
-    imageLabel->setLineWidth(5);
-    imageLabel->setStyleSheet(QStringLiteral("color:gray"));
-    imageLabel->setBackgroundRole(QPalette::Base);
-    imageLabel->setScaledContents(true);
-    imageLabel->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    imageLabel->setMinimumSize(20, 15);
-    setBlankBackground();
 
     nameBar.reset(new TileNameBar(this));
     connect(nameBar->audioButton(), &QPushButton::clicked, this, &TileWidget::audioButtonClicked);
@@ -144,13 +51,17 @@ TileWidget::TileWidget(QWidget* parent) : QWidget(parent)
     setLayout(box);
 
     streamCtl = new TileStreamControl(this, state, *this);
-    playbackCtl = new TilePlayback(this, state, *this);
-    ptz = new TilePtz(this, state.tileId.toString());
+    playbackCtl = new TilePlayback(this, state, *this, *streamCtl);
+    streamCtl->setPlayback(playbackCtl);
+    ptz = new TilePtz(this, state, *this, *streamCtl);
     audio = new TileAudio(this);
     connect(audio, &TileAudio::networkError, this, [this] {
         QLOG_ERROR() << "Audio network error!!!";
         stopAudioStream(tileNumber, state.cameraNumber, streamCtl->isHighResolution(), 0);
     });
+    // What the parts tell the tile's callers.
+    connect(streamCtl, &TileStreamControl::removedCamera, this, &TileWidget::removedCamera);
+    connect(playbackCtl, &TilePlayback::removedCamera, this, &TileWidget::removedCamera);
 
     loadingMovie = new QMovie(QStringLiteral(":/loading.gif"));
 }
@@ -255,11 +166,6 @@ QString TileWidget::getCameraName() const
     return streamCtl->recorder() ? streamCtl->recorder()->cameraName(state.cameraNumber) : QString();
 }
 
-QString TileWidget::cameraNameText() const
-{
-    return getCameraName();
-}
-
 QString TileWidget::getTileName() const
 {
     if (!streamCtl->recorder())
@@ -295,7 +201,7 @@ void TileWidget::setTileStatusTip(const QString& tip)
     }
 }
 
-void TileWidget::setLabel(QString text)
+void TileWidget::setLabel(const QString& text)
 {
     nameBar->setText(text);
     setTileStatusTip(text);
@@ -356,9 +262,9 @@ void TileWidget::showPTZIcon(bool show)
 
 void TileWidget::applyFrameStyle()
 {
-    const char* colour = state.selected ? "yellow" : "gray";
-    imageLabel->setStyleSheet(QStringLiteral("color:%1").arg(QLatin1String(colour)));
-    nameBar->setColour(QLatin1String(colour));
+    const QString colour = QLatin1String(state.selected ? "yellow" : "gray");
+    imageLabel->setBoxColour(colour);
+    nameBar->setColour(colour);
 }
 
 void TileWidget::setSelected(bool select)
@@ -385,23 +291,19 @@ void TileWidget::temporaryHighlight(bool on, int colour)
     case TILE_HIGHLIGHT_BLUE: name = "blue"; break;
     default: return;
     }
-    imageLabel->setStyleSheet(QStringLiteral("color:%1").arg(QLatin1String(name)));
+    imageLabel->setBoxColour(QLatin1String(name));
     nameBar->setColour(QLatin1String(name));
 }
 
 void TileWidget::setBlankBackground()
 {
-    imageLabel->clearVideo();
-    QPixmap black(32, 32);
-    black.fill(Qt::black);
-    imageLabel->setPixmap(black);
+    imageLabel->showBlank();
     state.pictureShown = false;
 }
 
 void TileWidget::showBrokenPicture()
 {
-    imageLabel->clearVideo();
-    imageLabel->setPixmap(QPixmap(QStringLiteral(":/brokenStream.png")));
+    imageLabel->showBroken();
     state.pictureShown = false;
 }
 
@@ -415,12 +317,10 @@ void TileWidget::showLoading()
 
 void TileWidget::receiveFrame(ZeloFrame frame)
 {
-    if (streamCtl->stream() && frame.d->layout != ZeloFrameData::LAYOUT_RGB32)
-        state.frameFormat = streamCtl->stream()->streamFormat();
-    updateImage(frame, state.frameFormat);
+    streamCtl->frameArrived(frame);
 }
 
-bool TileWidget::updateImage(ZeloFrame frame, const QString& format)
+bool TileWidget::showFrame(ZeloFrame frame, const QString& format)
 {
     if (!state.pictureShown) {
         state.pictureShown = true;
@@ -428,16 +328,8 @@ bool TileWidget::updateImage(ZeloFrame frame, const QString& format)
     }
     if (!isOccupied() || streamCtl->cameraRemoved() || streamCtl->cameraOffline())
         return false;
-    QImage image;
-    if (frame.d->layout == ZeloFrameData::LAYOUT_RGB32)
-        image = wrapRgb32(frame);   // made by the stream at this tile's size
-    else if (format == QLatin1String("JPG"))
-        image = decodeJpeg(frame);
-    else if (format == QLatin1String("RGB32"))
-        image = wrapRgb(frame);
-    if (image.isNull())
+    if (!imageLabel->showFrame(frame, format))
         return false;
-    imageLabel->showVideo(image, frame);
     ++shownCount;
     return true;
 }
@@ -576,7 +468,7 @@ void TileWidget::mouseDoubleClickEvent(QMouseEvent* event)
     if (state.tileState & TILE_STATE_PLAYBACK)
         emit tileFullScreenSignal(tileNumber, streamCtl->key());
     else if (state.owner)
-        state.owner->showTileFullscreen(tileNumber);   // may run a nested loop: nothing after it
+        state.owner->showTileFullscreen(tileNumber);
 }
 
 void TileWidget::mouseMoveEvent(QMouseEvent* event)
@@ -589,10 +481,6 @@ void TileWidget::mouseMoveEvent(QMouseEvent* event)
         return;
     toggleSelection();
     performDrag();
-}
-
-void TileWidget::resizeEvent(QResizeEvent*)
-{
 }
 
 void TileWidget::performDrag()

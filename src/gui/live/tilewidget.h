@@ -29,31 +29,20 @@ class TilePlayback;
 class TilePtz;
 class TileStreamControl;
 
-// Tile state bits.
-enum {
-    TILE_STATE_LIVE = 1,
-    TILE_STATE_PLAYBACK = 2,
-    TILE_STATE_CAMERA_REMOVED = 4,
-    TILE_STATE_CAMERA_OFFLINE = 8,
-    TILE_STATE_PLAYBACK_ERROR = 16
-};
-
-// Temporary highlight colours.
-enum { TILE_HIGHLIGHT_RED = 1, TILE_HIGHLIGHT_GREEN = 2, TILE_HIGHLIGHT_BLUE = 3 };
-
-// One video tile: a picture area with a name bar under it. It shows one
-// recorder camera through a counted handle (DvrStream) on the recorder's
-// shared stream, follows the recorder's camera events, plays recorded video
-// on the same stream, plays the camera's audio and drives PTZ and ePTZ.
-// The tile paints, names and takes the mouse and drops; its parts do the
-// rest on its state (TileState) and ask it through TileView: TileStreamControl (recorder, stream set-up and
-// release, camera events), TilePlayback, TileAudio and TilePtz. It asks the
-// grid holding it through TileOwner and finds recorders through a
+// One video tile: a picture area (TilePicture) with a name bar
+// (TileNameBar) under it. It shows one recorder camera through a counted
+// handle (DvrStream) on the recorder's shared stream, follows the
+// recorder's camera events, plays recorded video on the same stream, plays
+// the camera's audio and drives PTZ and ePTZ. The tile paints, names and
+// takes the mouse and drops; its parts do the rest on its state
+// (TileState) and ask it through TileView: TileStreamControl (recorder,
+// stream set-up and release, camera events), TilePlayback, TileAudio and
+// TilePtz. Each part is handed the others it needs; what a part tells the
+// tile's callers the tile passes on as its own signal. It asks the grid
+// holding it through TileOwner and finds recorders through a
 // RecorderDirectory.
 //
-// GUI thread only. The picture is painted from the frame's own bytes in the
-// picture area's paintEvent, scaled to the tile; a JPEG frame shared by
-// several tiles is decoded once.
+// GUI thread only.
 class TileWidget : public QWidget, private TileView
 {
     Q_OBJECT
@@ -89,7 +78,7 @@ public:
     QString getTileName() const;
     int getCameraNumber() const { return state.cameraNumber; }
     int getTileState() const { return state.tileState; }
-    QString nameText() const;
+    QString nameText() const override;
     bool isPictureShown() const { return state.pictureShown; }
     bool isStreamStarted() const { return state.streamStarted; }
     // Where the picture is drawn, in tile coordinates.
@@ -99,18 +88,16 @@ public:
     int framesPainted() const;
 
     // --- presentation ----------------------------------------------------------
-    void setLabel(QString text);
-    void updateName();
+    void setLabel(const QString& text) override;
+    void updateName() override;
     QString getModeString() const;
     void showNameBar(bool show);
-    void showAudioIcon(bool show);
+    void showAudioIcon(bool show) override;
     void showPTZIcon(bool show);
-    void setSelected(bool select);
+    void setSelected(bool select) override;
     void toggleSelection();
-    void temporaryHighlight(bool on, int colour);
-    void setBlankBackground();
-    bool updateImage(ZeloFrame frame, const QString& format);
-    bool updateImage(ZeloFrame frame, const char* format) { return updateImage(frame, QString::fromLatin1(format)); }
+    void temporaryHighlight(bool on, int colour) override;
+    void setBlankBackground() override;
 
     // --- playback ---------------------------------------------------------------
     TilePlayback* playback() const { return playbackCtl; }
@@ -149,20 +136,38 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
+private:
     void performDrag();
     // Whether a drag may be dropped here: a tile of the same layout carrying
     // the tile type, or rows of one of the recorder registry's device trees.
     bool acceptsDrag(const QDropEvent* event) const;
     void answerDrag(QDragMoveEvent* event);
-    QString cameraNameText() const;
     void applyFrameStyle();
+
+    // TileView: what the parts ask of the tile (the rest is public above).
+    void setNameWithSuffix(const QString& suffix) override;
+    QString cameraName() const override { return getCameraName(); }
+    // Sets the status tip; when the window's status bar shows the old one
+    // (the pointer is on the tile), it shows the new one at once.
+    void setTileStatusTip(const QString& tip) override;
+    bool showFrame(ZeloFrame frame, const QString& format) override;
+    void showBrokenPicture() override;
+    void showLoading() override;
+    void stopLoading() override;
+    // Tells the stream the size the picture area shows its pictures at.
+    void reportDisplaySize() override;
+    QWidget* widget() override { return this; }
+    void stopAudioIfPlaying() override;
+    void finishPtz() override;
+    int numberInGrid() const override { return tileNumber; }
+    DvrProxy::StreamResolution resolution() const override;
+    bool ready() const override;
 
     // Widgets.
     TilePicture* imageLabel = nullptr;
@@ -176,22 +181,6 @@ protected:
     TileAudio* audio = nullptr;
     TilePlayback* playbackCtl = nullptr;
     TileStreamControl* streamCtl = nullptr;
-
-private:
-    // TileView: what the stream and playback parts ask of the tile.
-    void setNameWithSuffix(const QString& suffix) override;
-    void showBrokenPicture() override;
-    void showLoading() override;
-    void stopLoading() override;
-    void stopAudioIfPlaying() override;
-    void finishPtz() override;
-    // Sets the status tip; when the window's status bar shows the old one
-    // (the pointer is on the tile), it shows the new one at once.
-    void setTileStatusTip(const QString& tip) override;
-    // Tells the stream the size the picture area shows its pictures at.
-    void reportDisplaySize() override;
-    DvrProxy::StreamResolution resolution() const override;
-    bool ready() const override;
 
     int shownCount = 0;
 };

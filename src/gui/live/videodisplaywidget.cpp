@@ -696,12 +696,7 @@ bool VideoDisplayWidget::restoreFromSettings(QSettings& settings, SimpleCrypt* c
         const QString title = entry.title;
         Layout* layout = createNewTabForCountWithTitle(entry.tiles, title, insertAt, entry.names);
         setTabText(indexOf(layout), title);   // an empty title stays empty
-        // Camera i goes into tile i; -1 leaves its tile empty.
-        const bool highRes = layout->getDimension() < 3;
-        for (int i = 0; i < cameras.size() && i < layout->getTileCount(); ++i) {
-            if (cameras[i] != -1)
-                layout->getTileWidget(i)->streamControl()->displayCamera(cameras[i], treeManager, highRes, false);
-        }
+        layout->showStoredCameras(cameras);
         if (!(k == 0 && entry.current))
             layout->stopAllStreams();
     }

@@ -20,7 +20,11 @@
 
 #include <memory>
 
+#include <cstdio>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/centralwidget.h"
 #include "recorders/dvrproxy.h"
@@ -41,6 +45,63 @@
 #include "live/videodisplaywidget.h"
 
 namespace {
+// Everything written to standard error and every Qt message while it
+// lives (the standard error is restored when it goes).
+class OutputWatch
+{
+public:
+    OutputWatch()
+    {
+        std::fflush(stderr);
+        saved = ::dup(2);
+        std::FILE* file = std::tmpfile();
+        capture = file ? ::dup(::fileno(file)) : -1;
+        if (file)
+            std::fclose(file);
+        if (capture >= 0)
+            ::dup2(capture, 2);
+        messages().clear();
+        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            messages() << text;
+        });
+    }
+    ~OutputWatch()
+    {
+        qInstallMessageHandler(previous);
+        std::fflush(stderr);
+        if (saved >= 0) {
+            ::dup2(saved, 2);
+            ::close(saved);
+        }
+        if (capture >= 0)
+            ::close(capture);
+    }
+    // What was written so far, standard error and messages.
+    QString text() const
+    {
+        std::fflush(stderr);
+        QByteArray bytes;
+        if (capture >= 0) {
+            char buffer[4096];
+            ::lseek(capture, 0, SEEK_SET);
+            ssize_t n;
+            while ((n = ::read(capture, buffer, sizeof buffer)) > 0)
+                bytes.append(buffer, int(n));
+        }
+        return QString::fromLocal8Bit(bytes) + messages().join(QLatin1Char('\n'));
+    }
+
+private:
+    static QStringList& messages()
+    {
+        static QStringList m;
+        return m;
+    }
+    int saved = -1;
+    int capture = -1;
+    QtMessageHandler previous = nullptr;
+};
+
 struct Snapshot {
     QStringList recorders;   // "id name ip port user password"
     QStringList tabs;        // "title|cameras"
@@ -557,12 +618,24 @@ private slots:
         ScriptedPrompter prompter;
         int checks = 0;
         {
+            std::unique_ptr<OutputWatch> output(new OutputWatch);
             auto w = makeWindow();
             w->centralPane()->manager()->setConnectionCheck([&checks](QString, QString, QString, QString) {
                 ++checks;
                 return int(DvrProxy::CHECK_LOGIN_REFUSED);
             });
             started(*w);
+            const QString written = output->text();
+            output.reset();
+            // A layout's camera whose recorder did not read leaves its tile
+            // empty, without a word of its own.
+            QVERIFY2(!written.contains("null proxy"), qPrintable(written));
+            if (damage == "flip dvr1") {
+                auto* front = qobject_cast<Layout*>(w->centralPane()->liveView()->widget(0));
+                QVERIFY(front);
+                QCOMPARE(front->getRawCameraNumber(0), 1001);
+                QVERIFY(!front->isTileOccupied(3));
+            }
             QCOMPARE(w->centralPane()->manager()->numDvrs(), recorders);
             QCOMPARE(tabTitles(*w), tabs);
             QCOMPARE(checks, 0);

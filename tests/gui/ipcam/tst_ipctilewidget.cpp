@@ -175,8 +175,8 @@ void TestIPCTileWidget::dragsAndDrops()
     tile.show();
     tile.displayCamera(1, &stream);
     QSignalSpy cleared(&tile, &IPCTileWidget::clearTile);
-    QSignalSpy dropped(&tile, &TileWidget::dropReceived);
-    QSignalSpy rightClicks(&tile, &TileWidget::rightClickSignal);
+    QSignalSpy dropped(&tile, &IPCTileWidget::dropReceived);
+    QSignalSpy rightClicks(&tile, &IPCTileWidget::rightClickSignal);
 
     ScriptedPrompter prompter;
     QString dragText;

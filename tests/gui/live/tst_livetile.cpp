@@ -20,6 +20,7 @@
 #include "scriptedprompter.h"
 #include "live/tileaudio.h"
 #include "live/tilestreamcontrol.h"
+#include "live/tilepicture.h"
 #include "live/tilewidget.h"
 #include "protocol/zelodvrproxy.h"
 #include "streams/zelostreambase.h"
@@ -727,13 +728,8 @@ void TestLiveTile::tileGoneWhilePresetIsAsked()
 void TestLiveTile::jpegClaimingAHugePictureIsRefused()
 {
     LiveRig rig;
-    QVERIFY(rig.start());
-    TileWidget tile;
-    tile.show();
-    tile.streamControl()->displayCamera(LiveRig::key(1), rig.manager.get(), false, false);
-    QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > 0, 10000);
-    rig.video->setFrozen(true);
     QVERIFY(!rig.pictures.isEmpty());
+    TilePicture picture;
 
     auto frameOf = [](const QByteArray& jpeg) {
         ZeloFrame frame(jpeg.size(), FRAME_JPEG);
@@ -747,8 +743,10 @@ void TestLiveTile::jpegClaimingAHugePictureIsRefused()
     huge[sof + 6] = 0x10;
     huge[sof + 7] = char(0x40);   // width 16384
     huge[sof + 8] = 0x00;
-    QVERIFY(!tile.updateImage(frameOf(huge), "JPG"));
-    QVERIFY(tile.updateImage(frameOf(rig.pictures.first()), "JPG"));
+    QVERIFY(!picture.showFrame(frameOf(huge), "JPG"));
+    QVERIFY(!picture.isVideoShown());
+    QVERIFY(picture.showFrame(frameOf(rig.pictures.first()), "JPG"));
+    QVERIFY(picture.isVideoShown());
 }
 
 QTEST_MAIN(TestLiveTile)
