@@ -295,6 +295,7 @@ void TestBackupDownload::quittingAsksAndYesCancels()
     MainWindow::underConstruction = false;
     w->storeGeometry();
     DvrTreeWidgetManager* m = w->centralPane()->manager();
+    m->setConnectionCheck([](QString, QString, QString, QString) { return int(DvrProxy::CHECK_USABLE); });
     QVERIFY(m->populateWidget(QStringLiteral("127.0.0.1"), QString::number(recorder->port()), QStringLiteral("admin"),
                               QStringLiteral("1234"), QStringLiteral("NVR"), 1000));
     auto* p = qobject_cast<DvrProxy*>(m->getDvrProxy(1000));
