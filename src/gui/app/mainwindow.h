@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class CentralWidget;
@@ -55,7 +56,12 @@ public:
 
     void loadPreviousSession();
     void storeGeometry();
-    bool okToContinue();
+    // Runs `then` once the session may be left: asks about running backups
+    // and unsaved changes first, and saves when the user (or the
+    // preferences) say so. `then` runs at once when nothing needs asking,
+    // else from the event loop once answered; not at all when the user
+    // cancels or the save fails.
+    void whenOkToContinue(std::function<void()> then);
     void setCurrentFile(const QString& fileName);
     void updateRecentSessionsActions();
     void enableIdleTimer(bool on);
@@ -63,7 +69,9 @@ public:
     bool saveSettingsToFile(QSettings& settings, SimpleCrypt* cipher);
     bool readSettingsFromFile(QSettings& settings, SimpleCrypt* cipher);
     bool saveConfiguration(const QString& fileName, const QString& password);
-    bool loadConfiguration(const QString& fileName);
+    // Reads a session file, asking for its password when the built-in key
+    // does not open it; `loaded(ok)` runs at once or after the questions.
+    void loadConfiguration(const QString& fileName, std::function<void(bool ok)> loaded);
     bool saveDefaultConfig();
     bool loadDefaultConfig();
 
@@ -79,8 +87,8 @@ public:
 public slots:
     void newSession();
     void openSession();
-    bool saveSession();
-    bool saveSessionAs();
+    void saveSession();
+    void saveSessionAs();
     void openRecentSession();
     void quit();
     void startupDialog();
@@ -109,6 +117,16 @@ private slots:
     void about();
 
 private:
+    // Saves the session (asking for a file and a password when it has no
+    // file); `saved` runs once it was saved.
+    void saveSessionThen(std::function<void()> saved);
+    void saveSessionAsThen(std::function<void()> saved);
+    void startNewSession();
+    // Asks for the password of a session file until it opens or the user
+    // gives up.
+    void askSessionPassword(const QString& fileName, std::function<void(bool ok)> loaded);
+    // The window goes: hidden, recorders cleared.
+    void leave();
     // Calls `prompt` a little later, once no other box is up.
     void promptLater(void (MainWindow::*prompt)());
     void setDefaultGeometry();
@@ -142,6 +160,7 @@ private:
     CentralWidget* central = nullptr;
     QByteArray storedGeometry;
     bool restartPending = false;
+    bool closeSettled = false;   // the session was settled: the next close goes through
     bool defaultConfigLocked = false;   // the unreadable original could not be kept
 
     PreferenceDialog* prefsDialog = nullptr;
