@@ -2,9 +2,10 @@
 // src/gui into copies of every catalogue, and then every entry must be
 // finished and keep the place markers, accelerators, HTML tags and line
 // breaks of its source text, differ from the source unless there is nothing
-// to translate, and write full-width punctuation after Chinese text. A new or
-// changed text fails here until every catalogue translates it; the English
-// catalogue holds only the plural forms.
+// to translate, write full-width punctuation after Chinese text, quote with
+// the language's own marks and put no blank before a colon (French: a
+// no-break one). A new or changed text fails here until every catalogue
+// translates it; the English catalogue holds only the plural forms.
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -104,7 +105,7 @@ QStringList sameWordsIn(const QString& language)
         {"polish", {"Zoom"}},
         {"portuguese", {"Firmware", "Gateway", "Zoom"}},
         {"spanish", {"Audio", "Firmware", "Iris", "Zoom"}},
-        {"german", {"Audio", "Firmware", "Gateway", "Layouts", "Status", "Zoom"}},
+        {"german", {"Audio", "Downloads", "Firmware", "Gateway", "Layouts", "Status", "Zoom"}},
     };
     return words.value(language);
 }
@@ -124,15 +125,52 @@ bool untranslated(const QString& language, const QString& source, const QString&
     return rest.contains(QRegularExpression(QStringLiteral("\\p{L}")));
 }
 
+// Menu commands that open a window end in "..." in Chinese menus too; in
+// running text an ellipsis after Chinese is written "……".
+const QStringList& commandsWithEllipsis()
+{
+    static const QStringList commands{"Save Session As...", "Preferences...", "About Zelo Viewer..."};
+    return commands;
+}
+
 // Half-width punctuation right after Chinese text (':' ',' ';' '?' '!' and
-// brackets), or brackets around it; file dialog filters ("(*.zelo)") keep
-// theirs.
-QString halfWidthAfterChinese(const QString& translation)
+// brackets), or brackets around it; runs of '.' after or before it (an
+// ellipsis is "……"), and " - " after it (brackets or "——" instead).
+// "Chinese text" may end in a Latin word such as "NVR". File dialog filters
+// ("(*.zelo)") keep their brackets.
+QString halfWidthAfterChinese(const QString& source, const QString& translation)
 {
     static const QRegularExpression pattern(QStringLiteral(
         "[\\x{3400}-\\x{9fff}\\x{f900}-\\x{faff}]\\s*(?:[:;,?!)]|\\((?!\\*))"
-        "|\\((?!\\*)[^()]*[\\x{3400}-\\x{9fff}][^()]*\\)"));
+        "|\\((?!\\*)[^()]*[\\x{3400}-\\x{9fff}][^()]*\\)"
+        "|[\\x{3400}-\\x{9fff}\\x{f900}-\\x{faff}][A-Za-z0-9]*\\s*(?:\\.{2,}|-\\s)"
+        "|\\.{2,}\\s*[\\x{3400}-\\x{9fff}\\x{f900}-\\x{faff}]"));
+    QString text = translation;
+    if (commandsWithEllipsis().contains(source) && text.endsWith(QLatin1String("...")))
+        text.chop(3);
+    const QRegularExpressionMatch m = pattern.match(text);
+    return m.hasMatch() ? m.captured(0) : QString();
+}
+
+// ASCII single quotes around a name or a place marker ("'%1'", "'Yes'"),
+// where every language of the table has quotation marks of its own; an
+// apostrophe inside a word ("l'NVR") is no quote.
+QString asciiQuotes(const QString& translation)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("(?:^|(?<=[\\s(>\\[:/]))'[^'\\n]+'(?=$|[\\s.,;:)<!?\\]])"));
     const QRegularExpressionMatch m = pattern.match(translation);
+    return m.hasMatch() ? m.captured(0) : QString();
+}
+
+// A blank before a colon ("Downloading : "): none in English and most
+// languages; French writes a no-break space there, never a plain one.
+QString blankBeforeColon(const QString& language, const QString& text)
+{
+    static const QRegularExpression anyBlank(QStringLiteral("[\\p{L}\\p{N}%>][ \\x{a0}]+:(?!//)"));
+    static const QRegularExpression plainSpace(QStringLiteral("[\\p{L}\\p{N}%>] +:(?!//)"));
+    const QRegularExpressionMatch m
+        = (language == QLatin1String("french") ? plainSpace : anyBlank).match(text);
     return m.hasMatch() ? m.captured(0) : QString();
 }
 
@@ -143,9 +181,17 @@ QStringList languageFaults(const QString& language, const QString& source, const
     QStringList faults;
     if (untranslated(language, source, translation))
         faults << QStringLiteral("same as the source");
-    const QString c = halfWidthAfterChinese(translation);
+    const QString c = halfWidthAfterChinese(source, translation);
     if (!c.isEmpty())
         faults << QStringLiteral("half-width punctuation after Chinese text: \"%1\"").arg(c);
+    const QString q = asciiQuotes(translation);
+    if (!q.isEmpty())
+        faults << QStringLiteral("ASCII quotes: \"%1\"").arg(q);
+    if (language != QLatin1String("chinese")) {
+        const QString b = blankBeforeColon(language, translation);
+        if (!b.isEmpty())
+            faults << QStringLiteral("blank before a colon: \"%1\"").arg(b);
+    }
     return faults;
 }
 
@@ -319,6 +365,27 @@ private slots:
         QTest::newRow("half-width question mark") << "chinese" << "Sure?" << "\u786e\u5b9a?" << "half-width";
         QTest::newRow("colon after Latin text") << "chinese" << "NVR: " << "NVR: " << "";
         QTest::newRow("file filter") << "chinese" << "All Files(*)" << "\u6240\u6709\u6587\u4ef6(*)" << "";
+        QTest::newRow("dots after Chinese") << "chinese" << "Loading...." << "\u6b63\u5728\u52a0\u8f7d...." << "half-width";
+        QTest::newRow("dots after a word in Chinese text") << "chinese" << ": connecting to NVR...."
+                                                           << "\uff1a\u6b63\u5728\u8fde\u63a5NVR...." << "half-width";
+        QTest::newRow("dots before Chinese") << "chinese" << " ... connecting" << " ... \u6b63\u5728\u8fde\u63a5"
+                                             << "half-width";
+        QTest::newRow("Chinese ellipsis") << "chinese" << "Loading...." << "\u6b63\u5728\u52a0\u8f7d\u2026\u2026" << "";
+        QTest::newRow("menu command ellipsis") << "chinese" << "Preferences..." << "\u9996\u9009\u9879..." << "";
+        QTest::newRow("dash after Chinese") << "chinese" << "Add NVR - Enter Device Information"
+                                            << "\u6dfb\u52a0NVR - \u8f93\u5165\u8bbe\u5907\u4fe1\u606f" << "half-width";
+        QTest::newRow("dash after an acronym") << "chinese" << "DHCP - dynamic IP" << "DHCP - \u52a8\u6001IP" << "";
+        QTest::newRow("quotes around a marker") << "italian" << "NVR '%1'" << "l'NVR '%1'" << "ASCII quotes";
+        QTest::newRow("quotes around a button") << "spanish" << "Press 'Yes'" << "Pulse 'S\u00ed' ahora" << "ASCII quotes";
+        QTest::newRow("quotes in a tag") << "portuguese" << "<b>'%1'</b> file" << "o ficheiro <b>'%1'</b>"
+                                         << "ASCII quotes";
+        QTest::newRow("apostrophes") << "italian" << "The NVR's time" << "l'ora dell'NVR" << "";
+        QTest::newRow("guillemets") << "portuguese" << "NVR '%1'" << "o NVR \u00ab%1\u00bb" << "";
+        QTest::newRow("blank before a colon") << "german" << "Downloaded: " << "Heruntergeladen : " << "blank before";
+        QTest::newRow("colon") << "german" << "Downloaded: " << "Heruntergeladen: " << "";
+        QTest::newRow("French no-break space") << "french" << "Downloaded: " << "T\u00e9l\u00e9charg\u00e9\u00a0: " << "";
+        QTest::newRow("French plain space") << "french" << "Downloaded: " << "T\u00e9l\u00e9charg\u00e9 : " << "blank before";
+        QTest::newRow("address with a scheme") << "polish" << "Open http://%1" << "Otw\u00f3rz http://%1" << "";
     }
 
     void languageChecks()
@@ -392,6 +459,28 @@ private slots:
         QVERIFY2(faults.isEmpty(),
                  qPrintable(QStringLiteral("%1 faulty entries in %2.ts, first: %3")
                                 .arg(faults.size()).arg(name, faults.value(0))));
+    }
+
+    // The English texts themselves, as lupdate found them in the sources
+    // (every catalogue holds every source text).
+    void sourceTexts()
+    {
+        QVERIFY(updated);
+        QString error;
+        const QList<Entry> entries = readCatalogue(work.filePath(QStringLiteral("german.ts")), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(entries.size() > 100);
+        QStringList faults;
+        for (const Entry& e : entries) {
+            const QString b = blankBeforeColon(QStringLiteral("english"), e.source);
+            if (!b.isEmpty())
+                faults << QStringLiteral("context '%1', source '%2': blank before a colon: \"%3\"")
+                              .arg(e.context, e.source, b);
+        }
+        for (const QString& f : faults)
+            qWarning().noquote() << f;
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("%1 faulty sources, first: %2").arg(faults.size()).arg(faults.value(0))));
     }
 };
 

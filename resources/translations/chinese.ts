@@ -66,7 +66,7 @@
         <translation>内部文件名错误。   </translation>
     </message>
     <message>
-        <source>Error ocurred while cancelling backup.   </source>
+        <source>Error occurred while cancelling backup.   </source>
         <translation>取消备份时出错。   </translation>
     </message>
     <message>
@@ -98,12 +98,12 @@
         <translation>备份错误</translation>
     </message>
     <message>
-        <source>Some Internal error occured while starting backup incident- %1. Please try again later.</source>
+        <source>An internal error occurred while starting backup incident %1. Please try again later.</source>
         <translation>启动事件%1的备份时发生内部错误。请稍后重试。</translation>
     </message>
     <message>
         <source>Downloading....   </source>
-        <translation>正在下载....   </translation>
+        <translation>正在下载……   </translation>
     </message>
     <message>
         <source>Out of memory error while adding camera: %1   </source>
@@ -145,7 +145,7 @@
         <translation>更改</translation>
     </message>
     <message>
-        <source>No incidents is selected for backup</source>
+        <source>No incidents are selected for backup</source>
         <translation>未选择要备份的事件</translation>
     </message>
     <message>
@@ -181,7 +181,7 @@
         <translation>备份路径错误</translation>
     </message>
     <message>
-        <source>The specified path: &lt;b&gt;%1&lt;/b&gt; doesn&apos;t exists. Please select different path for backup download</source>
+        <source>The specified path: &lt;b&gt;%1&lt;/b&gt; doesn&apos;t exist. Please select a different path for backup download</source>
         <translation>指定的路径&lt;b&gt;%1&lt;/b&gt;不存在。请为备份下载选择其他路径</translation>
     </message>
     <message>
@@ -189,7 +189,7 @@
         <translation>备份文件已存在</translation>
     </message>
     <message>
-        <source>Following backup files are already exists in the disk: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Press &apos;Yes&apos; to overwrite &lt;br&gt; Press &apos;No&apos; to ignore</source>
+        <source>The following backup files already exist on the disk: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Press &apos;Yes&apos; to overwrite &lt;br&gt; Press &apos;No&apos; to ignore</source>
         <translation>磁盘上已存在以下备份文件：&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;按“是”覆盖 &lt;br&gt; 按“否”忽略</translation>
     </message>
     <message>
@@ -197,7 +197,7 @@
         <translation>磁盘空间不足</translation>
     </message>
     <message>
-        <source>The location &lt;b&gt;%1&lt;/b&gt; doesn&apos;t have sufficient estimated free disk space to download all camera files&lt;br&gt;Press &apos;OK&apos; to contiune download camera files upto space available&lt;br&gt;Press &apos;Cancel&apos; to cancel this backup job</source>
+        <source>The location &lt;b&gt;%1&lt;/b&gt; doesn&apos;t have sufficient estimated free disk space to download all camera files&lt;br&gt;Press &apos;OK&apos; to continue downloading camera files up to the space available&lt;br&gt;Press &apos;Cancel&apos; to cancel this backup job</source>
         <translation>估计位置&lt;b&gt;%1&lt;/b&gt;的可用磁盘空间不足以下载所有摄像机文件&lt;br&gt;按“确定”在可用空间范围内继续下载摄像机文件&lt;br&gt;按“取消”取消此备份任务</translation>
     </message>
 </context>
@@ -274,14 +274,14 @@
     </message>
     <message>
         <source>Generating files to download...   </source>
-        <translation>正在生成要下载的文件...   </translation>
+        <translation>正在生成要下载的文件……   </translation>
     </message>
     <message>
         <source>Reload / Re-try incident download</source>
         <translation>重新加载/重试事件下载</translation>
     </message>
     <message>
-        <source>Downloading : </source>
+        <source>Downloading: </source>
         <translation>正在下载：</translation>
     </message>
     <message>
@@ -293,16 +293,16 @@
         <translation>取消下载</translation>
     </message>
     <message>
-        <source>Downloaded : </source>
+        <source>Downloaded: </source>
         <translation>已下载：</translation>
     </message>
     <message>
-        <source>Cancelled : </source>
+        <source>Cancelled: </source>
         <translation>已取消：</translation>
     </message>
     <message>
         <source>Downloading....   </source>
-        <translation>正在下载....   </translation>
+        <translation>正在下载……   </translation>
     </message>
     <message>
         <source>Resume download</source>
@@ -479,10 +479,6 @@ Playback will be enabled after updating the NVR&apos;s software
         <translation>警告</translation>
     </message>
     <message>
-        <source>Configuration File Corruputed</source>
-        <translation>配置文件已损坏</translation>
-    </message>
-    <message>
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>配置文件已损坏，NVR和布局可能无法正确加载。</translation>
     </message>
@@ -514,7 +510,7 @@ Playback will be enabled after updating the NVR&apos;s software
         <translation>事件结束时间：</translation>
     </message>
     <message>
-        <source>Cameras are offline or doesn&apos;t have backup permission. Please check and try again later.</source>
+        <source>Cameras are offline or don&apos;t have backup permission. Please check and try again later.</source>
         <translation>摄像机离线或没有备份权限。请检查后稍后重试。</translation>
     </message>
     <message>
@@ -542,15 +538,15 @@ Playback will be enabled after updating the NVR&apos;s software
         <translation>已选摄像机：%1</translation>
     </message>
     <message>
-        <source>Incident Duration: negative - start time earlier than end time</source>
-        <translation>事件时长：负值 - 开始时间晚于结束时间</translation>
+        <source>Incident Duration: negative - start time later than end time</source>
+        <translation>事件时长：负值（开始时间晚于结束时间）</translation>
     </message>
     <message>
         <source>Incident Name error</source>
         <translation>事件名称错误</translation>
     </message>
     <message>
-        <source>A incident name cannot contain any of the following characters: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</source>
+        <source>An incident name cannot contain any of the following characters: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</source>
         <translation>事件名称不能包含以下任何字符：&lt;br&gt; \ / : * ? &quot; &lt; &gt; |</translation>
     </message>
     <message>
@@ -766,7 +762,7 @@ Playback will be enabled after updating the NVR&apos;s software
         <translation>无法连接摄像机</translation>
     </message>
     <message>
-        <source>Failed to establish camera connection.The camera might have an unreachable IP address. If the camera has a reachable IP address, try again to see if subsequent attempts are successful.</source>
+        <source>Failed to establish camera connection. The camera might have an unreachable IP address. If the camera has a reachable IP address, try again to see if subsequent attempts are successful.</source>
         <translation>无法建立摄像机连接。摄像机的IP地址可能无法访问。如果IP地址可以访问，请重试，看后续尝试能否成功。</translation>
     </message>
     <message>
@@ -1326,8 +1322,25 @@ Do you want to save your changes?</source>
         <translation>无法读取配置文件%1，也无法将其移到一旁。该文件保持不变，更改不会保存到其中。</translation>
     </message>
     <message>
-        <source>Configuration File Corruputed</source>
+        <source>Configuration File Corrupted</source>
         <translation>配置文件已损坏</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <comment>tool bar</comment>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Configuration Not Saved</source>
+        <translation>配置未保存</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved to %1. Quit anyway? The changes since the last save will be lost.</source>
+        <translation>无法将配置保存到 %1。仍要退出吗？自上次保存以来的更改将丢失。</translation>
+    </message>
+    <message>
+        <source>Changes to the configuration could not be saved to %1. They are kept and saved again at the next change and when Zelo Viewer ends.</source>
+        <translation>无法将配置的更改保存到 %1。更改会保留，并在下次更改时以及 Zelo Viewer 退出时再次保存。</translation>
     </message>
 </context>
 <context>
@@ -1693,7 +1706,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>NVR is offline or may not have support for backup feature. Please check and try again later.</source>
-        <translation>NVR离线或不支持备份功能。请检查后稍后重试。</translation>
+        <translation>NVR离线或可能不支持备份功能。请检查后稍后重试。</translation>
     </message>
     <message>
         <source>Duplicate Incident</source>
@@ -1708,7 +1721,7 @@ Do you want to save your changes?</source>
         <translation>事件名称重复</translation>
     </message>
     <message>
-        <source>This incident name is already exists, select different incidents name.</source>
+        <source>This incident name already exists, select a different incident name.</source>
         <translation>该事件名称已存在，请选择其他名称。</translation>
     </message>
     <message>
@@ -1865,7 +1878,7 @@ Do you want to save your changes?</source>
     <name>SettingsWindow</name>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;h3&gt;Loading...&lt;/h3&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;h3&gt;正在加载...&lt;/h3&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;h3&gt;正在加载……&lt;/h3&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;h1&gt;Network connection with NVR has failed&lt;/h1&gt;&lt;h3&gt;Make sure your NVR or Network connection is online&lt;br&gt;Close this window and re-launch for retry&lt;/h3&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1894,7 +1907,7 @@ or change the router to forward port &apos;%3&apos; to the NVR.
 
 请将NVR的HTTP端口改为80 
 或在路由器上将端口“%3”转发到NVR。
-（端口配置位于 设置-&gt;网络-&gt;WAN访问...）
+（端口配置位于“设置-&gt;网络-&gt;WAN访问”）
 </translation>
     </message>
     <message>
@@ -1906,7 +1919,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
         <translation>错误：无法通过端口“%2”访问NVR“%1”。
 
 请确认NVR的HTTP端口已转发。
-（端口配置位于 设置-&gt;网络-&gt;WAN访问...）
+（端口配置位于“设置-&gt;网络-&gt;WAN访问”）
 </translation>
     </message>
     <message>
@@ -1934,8 +1947,8 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
         <translation>无法写入文件%1：%2</translation>
     </message>
     <message>
-        <source>Failed to download selected backup video due to network error. Please re-try again...</source>
-        <translation>由于网络错误，所选备份视频下载失败。请重试...</translation>
+        <source>Failed to download selected backup video due to network error. Please try again...</source>
+        <translation>由于网络错误，所选备份视频下载失败。请重试……</translation>
     </message>
 </context>
 <context>
@@ -1946,7 +1959,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Loading .....</source>
-        <translation>正在加载 .....</translation>
+        <translation>正在加载……</translation>
     </message>
     <message>
         <source>Save Snapshot To:</source>
@@ -2005,7 +2018,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
         <translation>抓图图像已存在</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&apos;%1&apos;&lt;/b&gt; file is already exists. &lt;br&gt;Click &apos;Yes&apos; to overwrite it or &apos;No&apos; to cancel</source>
+        <source>The file &lt;b&gt;&apos;%1&apos;&lt;/b&gt; already exists. &lt;br&gt;Click &apos;Yes&apos; to overwrite it or &apos;No&apos; to cancel</source>
         <translation>文件&lt;b&gt;“%1”&lt;/b&gt;已存在。&lt;br&gt;单击“是”覆盖，或单击“否”取消</translation>
     </message>
     <message>
@@ -2042,7 +2055,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source> ... connecting</source>
-        <translation> ... 正在连接</translation>
+        <translation>……正在连接</translation>
     </message>
     <message>
         <source> (LIVE)</source>
@@ -2082,7 +2095,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>: connecting to NVR....</source>
-        <translation>: 正在连接NVR....</translation>
+        <translation>：正在连接NVR……</translation>
     </message>
     <message>
         <source> SETUP FAILED</source>
@@ -2090,7 +2103,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Stream interrupted.... attempting to repair</source>
-        <translation>视频流中断.... 正在尝试恢复</translation>
+        <translation>视频流中断……正在尝试恢复</translation>
     </message>
     <message>
         <source> PLAYBACK ERROR</source>
@@ -2117,7 +2130,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
         <translation>回放错误。</translation>
     </message>
     <message>
-        <source>Cannot show stored video for &apos;%1&apos; because an error occured during playback.</source>
+        <source>Cannot show stored video for &apos;%1&apos; because an error occurred during playback.</source>
         <translation>回放时发生错误，无法显示“%1”的录像。</translation>
     </message>
     <message>
@@ -2281,7 +2294,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
         <translation>未选择摄像机。请添加NVR或从现有NVR中选择摄像机。</translation>
     </message>
     <message>
-        <source>There is not enough empty tiles to display all selected cameras. Do you want to open a new layout? If not, only a subset of cameras will be displayed.</source>
+        <source>There are not enough empty tiles to display all selected cameras. Do you want to open a new layout? If not, only a subset of cameras will be displayed.</source>
         <translation>空闲窗格不足以显示所有所选摄像机。是否打开新布局？否则将只显示部分摄像机。</translation>
     </message>
     <message>
@@ -2329,14 +2342,6 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
         <translation>所有摄像机均离线</translation>
     </message>
     <message>
-        <source>Configuration File Corruputed</source>
-        <translation>配置文件已损坏</translation>
-    </message>
-    <message>
-        <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
-        <translation>配置文件已损坏，NVR和布局可能无法正确加载。</translation>
-    </message>
-    <message>
         <source>Actions</source>
         <translation>操作</translation>
     </message>
@@ -2357,7 +2362,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     <name>addDvrDialog</name>
     <message>
         <source>Add NVR - Enter Device Information</source>
-        <translation>添加NVR - 输入设备信息</translation>
+        <translation>添加NVR——输入设备信息</translation>
     </message>
     <message>
         <source>IP Address:</source>
@@ -2523,7 +2528,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     <name>main</name>
     <message>
         <source>Loading....</source>
-        <translation>正在加载....</translation>
+        <translation>正在加载……</translation>
     </message>
 </context>
 <context>

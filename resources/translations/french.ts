@@ -68,7 +68,7 @@
         <translation>Erreur interne de nom de fichier.   </translation>
     </message>
     <message>
-        <source>Error ocurred while cancelling backup.   </source>
+        <source>Error occurred while cancelling backup.   </source>
         <translation>Erreur lors de l&apos;annulation de la sauvegarde.   </translation>
     </message>
     <message>
@@ -100,7 +100,7 @@
         <translation>Erreur de sauvegarde</translation>
     </message>
     <message>
-        <source>Some Internal error occured while starting backup incident- %1. Please try again later.</source>
+        <source>An internal error occurred while starting backup incident %1. Please try again later.</source>
         <translation>Une erreur interne s&apos;est produite au démarrage de la sauvegarde de l&apos;incident %1. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
@@ -147,7 +147,7 @@
         <translation>Modifier</translation>
     </message>
     <message>
-        <source>No incidents is selected for backup</source>
+        <source>No incidents are selected for backup</source>
         <translation>Aucun incident n&apos;est sélectionné pour la sauvegarde</translation>
     </message>
     <message>
@@ -183,7 +183,7 @@
         <translation>Erreur de chemin de sauvegarde</translation>
     </message>
     <message>
-        <source>The specified path: &lt;b&gt;%1&lt;/b&gt; doesn&apos;t exists. Please select different path for backup download</source>
+        <source>The specified path: &lt;b&gt;%1&lt;/b&gt; doesn&apos;t exist. Please select a different path for backup download</source>
         <translation>Le chemin indiqué&#xa0;: &lt;b&gt;%1&lt;/b&gt; n&apos;existe pas. Veuillez choisir un autre chemin pour le téléchargement de la sauvegarde</translation>
     </message>
     <message>
@@ -191,7 +191,7 @@
         <translation>Le fichier de sauvegarde existe déjà</translation>
     </message>
     <message>
-        <source>Following backup files are already exists in the disk: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Press &apos;Yes&apos; to overwrite &lt;br&gt; Press &apos;No&apos; to ignore</source>
+        <source>The following backup files already exist on the disk: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Press &apos;Yes&apos; to overwrite &lt;br&gt; Press &apos;No&apos; to ignore</source>
         <translation>Les fichiers de sauvegarde suivants existent déjà sur le disque&#xa0;: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Cliquez sur «&#xa0;Oui&#xa0;» pour les écraser &lt;br&gt; Cliquez sur «&#xa0;Non&#xa0;» pour les ignorer</translation>
     </message>
     <message>
@@ -199,7 +199,7 @@
         <translation>Espace disque insuffisant</translation>
     </message>
     <message>
-        <source>The location &lt;b&gt;%1&lt;/b&gt; doesn&apos;t have sufficient estimated free disk space to download all camera files&lt;br&gt;Press &apos;OK&apos; to contiune download camera files upto space available&lt;br&gt;Press &apos;Cancel&apos; to cancel this backup job</source>
+        <source>The location &lt;b&gt;%1&lt;/b&gt; doesn&apos;t have sufficient estimated free disk space to download all camera files&lt;br&gt;Press &apos;OK&apos; to continue downloading camera files up to the space available&lt;br&gt;Press &apos;Cancel&apos; to cancel this backup job</source>
         <translation>L&apos;emplacement &lt;b&gt;%1&lt;/b&gt; ne dispose pas de l&apos;espace disque libre estimé pour télécharger tous les fichiers des caméras&lt;br&gt;Cliquez sur «&#xa0;OK&#xa0;» pour télécharger les fichiers des caméras dans la limite de l&apos;espace disponible&lt;br&gt;Cliquez sur «&#xa0;Annuler&#xa0;» pour annuler cette sauvegarde</translation>
     </message>
 </context>
@@ -283,7 +283,7 @@
         <translation>Recharger / relancer le téléchargement de l&apos;incident</translation>
     </message>
     <message>
-        <source>Downloading : </source>
+        <source>Downloading: </source>
         <translation>Téléchargement&#xa0;: </translation>
     </message>
     <message>
@@ -295,11 +295,11 @@
         <translation>Annuler le téléchargement</translation>
     </message>
     <message>
-        <source>Downloaded : </source>
+        <source>Downloaded: </source>
         <translation>Téléchargé&#xa0;: </translation>
     </message>
     <message>
-        <source>Cancelled : </source>
+        <source>Cancelled: </source>
         <translation>Annulé&#xa0;: </translation>
     </message>
     <message>
@@ -481,10 +481,6 @@ La lecture sera activée après la mise à jour du logiciel du NVR
         <translation>Avertissement</translation>
     </message>
     <message>
-        <source>Configuration File Corruputed</source>
-        <translation>Fichier de configuration endommagé</translation>
-    </message>
-    <message>
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>Le fichier de configuration est endommagé&#xa0;: les NVR et les dispositions risquent de ne pas se charger correctement.</translation>
     </message>
@@ -516,7 +512,7 @@ La lecture sera activée après la mise à jour du logiciel du NVR
         <translation>Fin de l&apos;incident&#xa0;:</translation>
     </message>
     <message>
-        <source>Cameras are offline or doesn&apos;t have backup permission. Please check and try again later.</source>
+        <source>Cameras are offline or don&apos;t have backup permission. Please check and try again later.</source>
         <translation>Les caméras sont hors ligne ou n&apos;ont pas l&apos;autorisation de sauvegarde. Veuillez vérifier et réessayer plus tard.</translation>
     </message>
     <message>
@@ -544,7 +540,7 @@ La lecture sera activée après la mise à jour du logiciel du NVR
         <translation>Caméras sélectionnées&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Incident Duration: negative - start time earlier than end time</source>
+        <source>Incident Duration: negative - start time later than end time</source>
         <translation>Durée de l&apos;incident&#xa0;: négative - l&apos;heure de début est postérieure à l&apos;heure de fin</translation>
     </message>
     <message>
@@ -552,7 +548,7 @@ La lecture sera activée après la mise à jour du logiciel du NVR
         <translation>Erreur de nom d&apos;incident</translation>
     </message>
     <message>
-        <source>A incident name cannot contain any of the following characters: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</source>
+        <source>An incident name cannot contain any of the following characters: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</source>
         <translation>Un nom d&apos;incident ne peut contenir aucun des caractères suivants&#xa0;: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</translation>
     </message>
     <message>
@@ -772,7 +768,7 @@ La lecture sera activée après la mise à jour du logiciel du NVR
         <translation>Connexion à la caméra impossible</translation>
     </message>
     <message>
-        <source>Failed to establish camera connection.The camera might have an unreachable IP address. If the camera has a reachable IP address, try again to see if subsequent attempts are successful.</source>
+        <source>Failed to establish camera connection. The camera might have an unreachable IP address. If the camera has a reachable IP address, try again to see if subsequent attempts are successful.</source>
         <translation>Impossible d&apos;établir la connexion avec la caméra. L&apos;adresse IP de la caméra est peut-être injoignable. Si elle est joignable, réessayez pour voir si les tentatives suivantes aboutissent.</translation>
     </message>
     <message>
@@ -1332,8 +1328,25 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
         <translation>Le fichier de configuration %1 n’a pas pu être lu ni mis de côté. Il reste inchangé et les modifications n’y sont pas enregistrées.</translation>
     </message>
     <message>
-        <source>Configuration File Corruputed</source>
+        <source>Configuration File Corrupted</source>
         <translation>Fichier de configuration endommagé</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <comment>tool bar</comment>
+        <translation>Téléchargements</translation>
+    </message>
+    <message>
+        <source>Configuration Not Saved</source>
+        <translation>Configuration non enregistrée</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved to %1. Quit anyway? The changes since the last save will be lost.</source>
+        <translation>La configuration n’a pas pu être enregistrée dans %1. Quitter quand même ? Les modifications depuis le dernier enregistrement seront perdues.</translation>
+    </message>
+    <message>
+        <source>Changes to the configuration could not be saved to %1. They are kept and saved again at the next change and when Zelo Viewer ends.</source>
+        <translation>Les modifications de la configuration n’ont pas pu être enregistrées dans %1. Elles sont conservées et seront enregistrées à nouveau à la prochaine modification et à la fermeture de Zelo Viewer.</translation>
     </message>
 </context>
 <context>
@@ -1716,7 +1729,7 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
         <translation>Nom d&apos;incident en double</translation>
     </message>
     <message>
-        <source>This incident name is already exists, select different incidents name.</source>
+        <source>This incident name already exists, select a different incident name.</source>
         <translation>Ce nom d&apos;incident existe déjà, choisissez un autre nom.</translation>
     </message>
     <message>
@@ -1943,7 +1956,7 @@ Veuillez vérifier que le port HTTP du NVR a bien été redirigé.
         <translation>Impossible d&apos;écrire le fichier %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Failed to download selected backup video due to network error. Please re-try again...</source>
+        <source>Failed to download selected backup video due to network error. Please try again...</source>
         <translation>Échec du téléchargement de la vidéo de sauvegarde sélectionnée en raison d&apos;une erreur réseau. Veuillez réessayer...</translation>
     </message>
 </context>
@@ -2014,7 +2027,7 @@ Veuillez vérifier que le port HTTP du NVR a bien été redirigé.
         <translation>L&apos;instantané existe déjà</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&apos;%1&apos;&lt;/b&gt; file is already exists. &lt;br&gt;Click &apos;Yes&apos; to overwrite it or &apos;No&apos; to cancel</source>
+        <source>The file &lt;b&gt;&apos;%1&apos;&lt;/b&gt; already exists. &lt;br&gt;Click &apos;Yes&apos; to overwrite it or &apos;No&apos; to cancel</source>
         <translation>Le fichier &lt;b&gt;«&#xa0;%1&#xa0;»&lt;/b&gt; existe déjà. &lt;br&gt;Cliquez sur «&#xa0;Oui&#xa0;» pour l&apos;écraser ou sur «&#xa0;Non&#xa0;» pour annuler</translation>
     </message>
     <message>
@@ -2127,7 +2140,7 @@ Veuillez vérifier que le port HTTP du NVR a bien été redirigé.
         <translation>Erreur de lecture.</translation>
     </message>
     <message>
-        <source>Cannot show stored video for &apos;%1&apos; because an error occured during playback.</source>
+        <source>Cannot show stored video for &apos;%1&apos; because an error occurred during playback.</source>
         <translation>Impossible d&apos;afficher la vidéo enregistrée de «&#xa0;%1&#xa0;»&#xa0;: une erreur s&apos;est produite pendant la lecture.</translation>
     </message>
     <message>
@@ -2292,7 +2305,7 @@ Veuillez vérifier que le port HTTP du NVR a bien été redirigé.
         <translation>Aucune caméra sélectionnée. Veuillez ajouter un NVR ou sélectionner des caméras d&apos;un NVR existant.</translation>
     </message>
     <message>
-        <source>There is not enough empty tiles to display all selected cameras. Do you want to open a new layout? If not, only a subset of cameras will be displayed.</source>
+        <source>There are not enough empty tiles to display all selected cameras. Do you want to open a new layout? If not, only a subset of cameras will be displayed.</source>
         <translation>Il n&apos;y a pas assez de cellules vides pour afficher toutes les caméras sélectionnées. Voulez-vous ouvrir une nouvelle disposition&#xa0;? Sinon, seule une partie des caméras sera affichée.</translation>
     </message>
     <message>
@@ -2338,14 +2351,6 @@ Veuillez vérifier que le port HTTP du NVR a bien été redirigé.
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
         <translation>TOUTES LES CAMÉRAS SONT HORS LIGNE</translation>
-    </message>
-    <message>
-        <source>Configuration File Corruputed</source>
-        <translation>Fichier de configuration endommagé</translation>
-    </message>
-    <message>
-        <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
-        <translation>Le fichier de configuration est endommagé&#xa0;: les NVR et les dispositions risquent de ne pas se charger correctement.</translation>
     </message>
     <message>
         <source>Actions</source>

@@ -68,7 +68,7 @@
         <translation>Interner Fehler beim Dateinamen.   </translation>
     </message>
     <message>
-        <source>Error ocurred while cancelling backup.   </source>
+        <source>Error occurred while cancelling backup.   </source>
         <translation>Fehler beim Abbrechen des Backups.   </translation>
     </message>
     <message>
@@ -100,7 +100,7 @@
         <translation>Backup-Fehler</translation>
     </message>
     <message>
-        <source>Some Internal error occured while starting backup incident- %1. Please try again later.</source>
+        <source>An internal error occurred while starting backup incident %1. Please try again later.</source>
         <translation>Beim Starten des Backups für das Ereignis %1 ist ein interner Fehler aufgetreten. Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
@@ -147,7 +147,7 @@
         <translation>Ändern</translation>
     </message>
     <message>
-        <source>No incidents is selected for backup</source>
+        <source>No incidents are selected for backup</source>
         <translation>Kein Ereignis für das Backup ausgewählt</translation>
     </message>
     <message>
@@ -183,7 +183,7 @@
         <translation>Fehler im Backup-Pfad</translation>
     </message>
     <message>
-        <source>The specified path: &lt;b&gt;%1&lt;/b&gt; doesn&apos;t exists. Please select different path for backup download</source>
+        <source>The specified path: &lt;b&gt;%1&lt;/b&gt; doesn&apos;t exist. Please select a different path for backup download</source>
         <translation>Der angegebene Pfad &lt;b&gt;%1&lt;/b&gt; existiert nicht. Bitte wählen Sie einen anderen Pfad für den Backup-Download</translation>
     </message>
     <message>
@@ -191,7 +191,7 @@
         <translation>Backup-Datei existiert bereits</translation>
     </message>
     <message>
-        <source>Following backup files are already exists in the disk: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Press &apos;Yes&apos; to overwrite &lt;br&gt; Press &apos;No&apos; to ignore</source>
+        <source>The following backup files already exist on the disk: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Press &apos;Yes&apos; to overwrite &lt;br&gt; Press &apos;No&apos; to ignore</source>
         <translation>Folgende Backup-Dateien sind bereits auf dem Datenträger vorhanden: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;„Ja“ überschreibt sie &lt;br&gt; „Nein“ überspringt sie</translation>
     </message>
     <message>
@@ -199,7 +199,7 @@
         <translation>Nicht genügend Speicherplatz</translation>
     </message>
     <message>
-        <source>The location &lt;b&gt;%1&lt;/b&gt; doesn&apos;t have sufficient estimated free disk space to download all camera files&lt;br&gt;Press &apos;OK&apos; to contiune download camera files upto space available&lt;br&gt;Press &apos;Cancel&apos; to cancel this backup job</source>
+        <source>The location &lt;b&gt;%1&lt;/b&gt; doesn&apos;t have sufficient estimated free disk space to download all camera files&lt;br&gt;Press &apos;OK&apos; to continue downloading camera files up to the space available&lt;br&gt;Press &apos;Cancel&apos; to cancel this backup job</source>
         <translation>Am Speicherort &lt;b&gt;%1&lt;/b&gt; ist voraussichtlich nicht genügend Platz für alle Kameradateien frei&lt;br&gt;„OK“ lädt Kameradateien herunter, soweit der Platz reicht&lt;br&gt;„Abbrechen“ bricht diesen Backup-Auftrag ab</translation>
     </message>
 </context>
@@ -283,8 +283,8 @@
         <translation>Ereignis-Download neu laden / wiederholen</translation>
     </message>
     <message>
-        <source>Downloading : </source>
-        <translation>Download läuft : </translation>
+        <source>Downloading: </source>
+        <translation>Download läuft: </translation>
     </message>
     <message>
         <source>Pause download</source>
@@ -295,12 +295,12 @@
         <translation>Download abbrechen</translation>
     </message>
     <message>
-        <source>Downloaded : </source>
-        <translation>Heruntergeladen : </translation>
+        <source>Downloaded: </source>
+        <translation>Heruntergeladen: </translation>
     </message>
     <message>
-        <source>Cancelled : </source>
-        <translation>Abgebrochen : </translation>
+        <source>Cancelled: </source>
+        <translation>Abgebrochen: </translation>
     </message>
     <message>
         <source>Downloading....   </source>
@@ -481,10 +481,6 @@ Die Wiedergabe wird nach einem Update der NVR-Software freigeschaltet
         <translation>Warnung</translation>
     </message>
     <message>
-        <source>Configuration File Corruputed</source>
-        <translation>Konfigurationsdatei beschädigt</translation>
-    </message>
-    <message>
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>Die Konfigurationsdatei ist beschädigt; NVRs und Layouts werden möglicherweise nicht vollständig geladen.</translation>
     </message>
@@ -516,7 +512,7 @@ Die Wiedergabe wird nach einem Update der NVR-Software freigeschaltet
         <translation>Ereignisende:</translation>
     </message>
     <message>
-        <source>Cameras are offline or doesn&apos;t have backup permission. Please check and try again later.</source>
+        <source>Cameras are offline or don&apos;t have backup permission. Please check and try again later.</source>
         <translation>Die Kameras sind offline oder haben keine Backup-Berechtigung. Bitte prüfen Sie dies und versuchen Sie es später erneut.</translation>
     </message>
     <message>
@@ -544,7 +540,7 @@ Die Wiedergabe wird nach einem Update der NVR-Software freigeschaltet
         <translation>Ausgewählte Kameras: %1</translation>
     </message>
     <message>
-        <source>Incident Duration: negative - start time earlier than end time</source>
+        <source>Incident Duration: negative - start time later than end time</source>
         <translation>Ereignisdauer: negativ - Ende liegt vor dem Beginn</translation>
     </message>
     <message>
@@ -552,7 +548,7 @@ Die Wiedergabe wird nach einem Update der NVR-Software freigeschaltet
         <translation>Fehler im Ereignisnamen</translation>
     </message>
     <message>
-        <source>A incident name cannot contain any of the following characters: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</source>
+        <source>An incident name cannot contain any of the following characters: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</source>
         <translation>Ein Ereignisname darf keines der folgenden Zeichen enthalten: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</translation>
     </message>
     <message>
@@ -772,7 +768,7 @@ Die Wiedergabe wird nach einem Update der NVR-Software freigeschaltet
         <translation>Keine Verbindung zur Kamera</translation>
     </message>
     <message>
-        <source>Failed to establish camera connection.The camera might have an unreachable IP address. If the camera has a reachable IP address, try again to see if subsequent attempts are successful.</source>
+        <source>Failed to establish camera connection. The camera might have an unreachable IP address. If the camera has a reachable IP address, try again to see if subsequent attempts are successful.</source>
         <translation>Die Verbindung zur Kamera konnte nicht hergestellt werden. Möglicherweise ist die IP-Adresse der Kamera nicht erreichbar. Ist sie erreichbar, versuchen Sie es erneut; spätere Versuche können gelingen.</translation>
     </message>
     <message>
@@ -1332,8 +1328,25 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Die Konfigurationsdatei %1 konnte weder gelesen noch beiseitegelegt werden. Sie bleibt unverändert, und Änderungen werden nicht in ihr gespeichert.</translation>
     </message>
     <message>
-        <source>Configuration File Corruputed</source>
+        <source>Configuration File Corrupted</source>
         <translation>Konfigurationsdatei beschädigt</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <comment>tool bar</comment>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Configuration Not Saved</source>
+        <translation>Konfiguration nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved to %1. Quit anyway? The changes since the last save will be lost.</source>
+        <translation>Die Konfiguration konnte nicht in %1 gespeichert werden. Trotzdem beenden? Die Änderungen seit dem letzten Speichern gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Changes to the configuration could not be saved to %1. They are kept and saved again at the next change and when Zelo Viewer ends.</source>
+        <translation>Änderungen an der Konfiguration konnten nicht in %1 gespeichert werden. Sie bleiben erhalten und werden bei der nächsten Änderung und beim Beenden von Zelo Viewer erneut gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -1716,7 +1729,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Ereignisname doppelt</translation>
     </message>
     <message>
-        <source>This incident name is already exists, select different incidents name.</source>
+        <source>This incident name already exists, select a different incident name.</source>
         <translation>Dieser Ereignisname existiert bereits. Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
@@ -1943,7 +1956,7 @@ Bitte prüfen Sie, ob der HTTP-Port des NVR weitergeleitet wird.
         <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>Failed to download selected backup video due to network error. Please re-try again...</source>
+        <source>Failed to download selected backup video due to network error. Please try again...</source>
         <translation>Das ausgewählte Backup-Video konnte wegen eines Netzwerkfehlers nicht heruntergeladen werden. Bitte versuchen Sie es erneut...</translation>
     </message>
 </context>
@@ -2014,7 +2027,7 @@ Bitte prüfen Sie, ob der HTTP-Port des NVR weitergeleitet wird.
         <translation>Schnappschussbild existiert bereits</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&apos;%1&apos;&lt;/b&gt; file is already exists. &lt;br&gt;Click &apos;Yes&apos; to overwrite it or &apos;No&apos; to cancel</source>
+        <source>The file &lt;b&gt;&apos;%1&apos;&lt;/b&gt; already exists. &lt;br&gt;Click &apos;Yes&apos; to overwrite it or &apos;No&apos; to cancel</source>
         <translation>&lt;b&gt;„%1“&lt;/b&gt;: Die Datei existiert bereits. &lt;br&gt;Klicken Sie auf „Ja“, um sie zu überschreiben, oder auf „Nein“, um abzubrechen</translation>
     </message>
     <message>
@@ -2127,7 +2140,7 @@ Bitte prüfen Sie, ob der HTTP-Port des NVR weitergeleitet wird.
         <translation>Wiedergabefehler.</translation>
     </message>
     <message>
-        <source>Cannot show stored video for &apos;%1&apos; because an error occured during playback.</source>
+        <source>Cannot show stored video for &apos;%1&apos; because an error occurred during playback.</source>
         <translation>Aufgezeichnetes Video für „%1“ kann nicht angezeigt werden, da bei der Wiedergabe ein Fehler aufgetreten ist.</translation>
     </message>
     <message>
@@ -2292,7 +2305,7 @@ Bitte prüfen Sie, ob der HTTP-Port des NVR weitergeleitet wird.
         <translation>Keine Kameras ausgewählt. Bitte fügen Sie einen NVR hinzu oder wählen Sie Kameras eines vorhandenen NVR aus.</translation>
     </message>
     <message>
-        <source>There is not enough empty tiles to display all selected cameras. Do you want to open a new layout? If not, only a subset of cameras will be displayed.</source>
+        <source>There are not enough empty tiles to display all selected cameras. Do you want to open a new layout? If not, only a subset of cameras will be displayed.</source>
         <translation>Es gibt nicht genügend freie Kacheln für alle ausgewählten Kameras. Möchten Sie ein neues Layout öffnen? Andernfalls wird nur ein Teil der Kameras angezeigt.</translation>
     </message>
     <message>
@@ -2338,14 +2351,6 @@ Bitte prüfen Sie, ob der HTTP-Port des NVR weitergeleitet wird.
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
         <translation>ALLE KAMERAS SIND OFFLINE</translation>
-    </message>
-    <message>
-        <source>Configuration File Corruputed</source>
-        <translation>Konfigurationsdatei beschädigt</translation>
-    </message>
-    <message>
-        <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
-        <translation>Die Konfigurationsdatei ist beschädigt; NVRs und Layouts werden möglicherweise nicht vollständig geladen.</translation>
     </message>
     <message>
         <source>Actions</source>

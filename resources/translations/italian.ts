@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Please contact Zelo Labs about Internal Error &apos;PW=-1&apos;</source>
-        <translation>Contattare Zelo Labs per l&apos;errore interno &apos;PW=-1&apos;</translation>
+        <translation>Contattare Zelo Labs per l&apos;errore interno «PW=-1»</translation>
     </message>
     <message>
         <source>Memory Allocation Failure</source>
@@ -68,7 +68,7 @@
         <translation>Errore interno del nome file.   </translation>
     </message>
     <message>
-        <source>Error ocurred while cancelling backup.   </source>
+        <source>Error occurred while cancelling backup.   </source>
         <translation>Errore durante l&apos;annullamento del backup.   </translation>
     </message>
     <message>
@@ -100,7 +100,7 @@
         <translation>Errore di backup</translation>
     </message>
     <message>
-        <source>Some Internal error occured while starting backup incident- %1. Please try again later.</source>
+        <source>An internal error occurred while starting backup incident %1. Please try again later.</source>
         <translation>Si è verificato un errore interno all&apos;avvio del backup dell&apos;incidente %1. Riprovare più tardi.</translation>
     </message>
     <message>
@@ -147,7 +147,7 @@
         <translation>Cambia</translation>
     </message>
     <message>
-        <source>No incidents is selected for backup</source>
+        <source>No incidents are selected for backup</source>
         <translation>Nessun incidente selezionato per il backup</translation>
     </message>
     <message>
@@ -183,7 +183,7 @@
         <translation>Errore nel percorso di backup</translation>
     </message>
     <message>
-        <source>The specified path: &lt;b&gt;%1&lt;/b&gt; doesn&apos;t exists. Please select different path for backup download</source>
+        <source>The specified path: &lt;b&gt;%1&lt;/b&gt; doesn&apos;t exist. Please select a different path for backup download</source>
         <translation>Il percorso indicato: &lt;b&gt;%1&lt;/b&gt; non esiste. Selezionare un altro percorso per il download del backup</translation>
     </message>
     <message>
@@ -191,16 +191,16 @@
         <translation>Il file di backup esiste già</translation>
     </message>
     <message>
-        <source>Following backup files are already exists in the disk: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Press &apos;Yes&apos; to overwrite &lt;br&gt; Press &apos;No&apos; to ignore</source>
-        <translation>I seguenti file di backup esistono già sul disco: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Premere &apos;Sì&apos; per sovrascriverli &lt;br&gt; Premere &apos;No&apos; per ignorarli</translation>
+        <source>The following backup files already exist on the disk: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Press &apos;Yes&apos; to overwrite &lt;br&gt; Press &apos;No&apos; to ignore</source>
+        <translation>I seguenti file di backup esistono già sul disco: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Premere «Sì» per sovrascriverli &lt;br&gt; Premere «No» per ignorarli</translation>
     </message>
     <message>
         <source>Insufficient Disk Space</source>
         <translation>Spazio su disco insufficiente</translation>
     </message>
     <message>
-        <source>The location &lt;b&gt;%1&lt;/b&gt; doesn&apos;t have sufficient estimated free disk space to download all camera files&lt;br&gt;Press &apos;OK&apos; to contiune download camera files upto space available&lt;br&gt;Press &apos;Cancel&apos; to cancel this backup job</source>
-        <translation>La posizione &lt;b&gt;%1&lt;/b&gt; non ha spazio libero stimato sufficiente per scaricare tutti i file delle telecamere&lt;br&gt;Premere &apos;OK&apos; per scaricare i file delle telecamere fino all&apos;esaurimento dello spazio&lt;br&gt;Premere &apos;Annulla&apos; per annullare questo backup</translation>
+        <source>The location &lt;b&gt;%1&lt;/b&gt; doesn&apos;t have sufficient estimated free disk space to download all camera files&lt;br&gt;Press &apos;OK&apos; to continue downloading camera files up to the space available&lt;br&gt;Press &apos;Cancel&apos; to cancel this backup job</source>
+        <translation>La posizione &lt;b&gt;%1&lt;/b&gt; non ha spazio libero stimato sufficiente per scaricare tutti i file delle telecamere&lt;br&gt;Premere «OK» per scaricare i file delle telecamere fino all&apos;esaurimento dello spazio&lt;br&gt;Premere «Annulla» per annullare questo backup</translation>
     </message>
 </context>
 <context>
@@ -283,7 +283,7 @@
         <translation>Ricarica / riprova il download dell&apos;incidente</translation>
     </message>
     <message>
-        <source>Downloading : </source>
+        <source>Downloading: </source>
         <translation>Download in corso: </translation>
     </message>
     <message>
@@ -295,11 +295,11 @@
         <translation>Annulla download</translation>
     </message>
     <message>
-        <source>Downloaded : </source>
+        <source>Downloaded: </source>
         <translation>Scaricato: </translation>
     </message>
     <message>
-        <source>Cancelled : </source>
+        <source>Cancelled: </source>
         <translation>Annullato: </translation>
     </message>
     <message>
@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>Login to NVR &apos;%1&apos; failed. Please edit NVR user account and password information.</source>
-        <translation>Accesso all&apos;NVR &apos;%1&apos; non riuscito. Modificare il nome utente e la password dell&apos;NVR.</translation>
+        <translation>Accesso all&apos;NVR «%1» non riuscito. Modificare il nome utente e la password dell&apos;NVR.</translation>
     </message>
     <message>
         <source>NVR Software Upgrade Required</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>NVR &apos;%1&apos; cannot support all features available on this version of Zelo Viewer. We recommend you to update the NVR software.</source>
-        <translation>L&apos;NVR &apos;%1&apos; non supporta tutte le funzioni disponibili in questa versione di Zelo Viewer. Si consiglia di aggiornare il software dell&apos;NVR.</translation>
+        <translation>L&apos;NVR «%1» non supporta tutte le funzioni disponibili in questa versione di Zelo Viewer. Si consiglia di aggiornare il software dell&apos;NVR.</translation>
     </message>
     <message>
         <source>Zelo Viewer Upgrade Recommended</source>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>This version of Zelo Viewer cannot support all features of NVR &apos;%1&apos;. We recommend you update Zelo Viewer.</source>
-        <translation>Questa versione di Zelo Viewer non supporta tutte le funzioni dell&apos;NVR &apos;%1&apos;. Si consiglia di aggiornare Zelo Viewer.</translation>
+        <translation>Questa versione di Zelo Viewer non supporta tutte le funzioni dell&apos;NVR «%1». Si consiglia di aggiornare Zelo Viewer.</translation>
     </message>
     <message>
         <source>Stream setup failed</source>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>This version of Zelo Viewer cannot support NVR &apos;%1&apos;. Please update the NVR software.</source>
-        <translation>Questa versione di Zelo Viewer non supporta l&apos;NVR &apos;%1&apos;. Aggiornare il software dell&apos;NVR.</translation>
+        <translation>Questa versione di Zelo Viewer non supporta l&apos;NVR «%1». Aggiornare il software dell&apos;NVR.</translation>
     </message>
     <message>
         <source>Some Features Not Available</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>Some features of Zelo Viewer may not be available with NVR &apos;%1&apos;.</source>
-        <translation>Alcune funzioni di Zelo Viewer potrebbero non essere disponibili con l&apos;NVR &apos;%1&apos;.</translation>
+        <translation>Alcune funzioni di Zelo Viewer potrebbero non essere disponibili con l&apos;NVR «%1».</translation>
     </message>
     <message>
         <source>Zelo Viewer Upgrade Advised</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>Please upgrade Zelo Viewer for a better experience with NVR &apos;%1&apos;.</source>
-        <translation>Aggiornare Zelo Viewer per un uso migliore con l&apos;NVR &apos;%1&apos;.</translation>
+        <translation>Aggiornare Zelo Viewer per un uso migliore con l&apos;NVR «%1».</translation>
     </message>
 </context>
 <context>
@@ -408,9 +408,9 @@
         <source>NVR &apos;%1&apos; currently supports remote live viewing only.
 Playback will be enabled after updating the NVR&apos;s software
 (use &apos;Settings-&gt;Software Upgrade&apos; when locally logged into the NVR).</source>
-        <translation>L&apos;NVR &apos;%1&apos; supporta attualmente solo la visione live remota.
+        <translation>L&apos;NVR «%1» supporta attualmente solo la visione live remota.
 La riproduzione sarà abilitata dopo l&apos;aggiornamento del software dell&apos;NVR
-(usare &apos;Impostazioni-&gt;Aggiornamento software&apos; con accesso locale all&apos;NVR).</translation>
+(usare «Impostazioni-&gt;Aggiornamento software» con accesso locale all&apos;NVR).</translation>
     </message>
     <message>
         <source>Unable to remove NVR</source>
@@ -466,7 +466,7 @@ La riproduzione sarà abilitata dopo l&apos;aggiornamento del software dell&apos
     </message>
     <message>
         <source>A %1 window for NVR &apos;%2&apos; is open. Please close it before opening %3 for NVR &apos;%4&apos;.</source>
-        <translation>È aperta una finestra %1 per l&apos;NVR &apos;%2&apos;. Chiuderla prima di aprire %3 per l&apos;NVR &apos;%4&apos;.</translation>
+        <translation>È aperta una finestra %1 per l&apos;NVR «%2». Chiuderla prima di aprire %3 per l&apos;NVR «%4».</translation>
     </message>
     <message>
         <source>There was an error in opening the %1 window.</source>
@@ -479,10 +479,6 @@ La riproduzione sarà abilitata dopo l&apos;aggiornamento del software dell&apos
     <message>
         <source>Warning</source>
         <translation>Attenzione</translation>
-    </message>
-    <message>
-        <source>Configuration File Corruputed</source>
-        <translation>File di configurazione danneggiato</translation>
     </message>
     <message>
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
@@ -516,7 +512,7 @@ La riproduzione sarà abilitata dopo l&apos;aggiornamento del software dell&apos
         <translation>Ora di fine dell&apos;incidente:</translation>
     </message>
     <message>
-        <source>Cameras are offline or doesn&apos;t have backup permission. Please check and try again later.</source>
+        <source>Cameras are offline or don&apos;t have backup permission. Please check and try again later.</source>
         <translation>Le telecamere non sono in linea o non hanno il permesso di backup. Verificare e riprovare più tardi.</translation>
     </message>
     <message>
@@ -544,7 +540,7 @@ La riproduzione sarà abilitata dopo l&apos;aggiornamento del software dell&apos
         <translation>Telecamere selezionate: %1</translation>
     </message>
     <message>
-        <source>Incident Duration: negative - start time earlier than end time</source>
+        <source>Incident Duration: negative - start time later than end time</source>
         <translation>Durata dell&apos;incidente: negativa - l&apos;ora di inizio è successiva all&apos;ora di fine</translation>
     </message>
     <message>
@@ -552,7 +548,7 @@ La riproduzione sarà abilitata dopo l&apos;aggiornamento del software dell&apos
         <translation>Errore nel nome dell&apos;incidente</translation>
     </message>
     <message>
-        <source>A incident name cannot contain any of the following characters: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</source>
+        <source>An incident name cannot contain any of the following characters: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</source>
         <translation>Il nome di un incidente non può contenere nessuno dei seguenti caratteri: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</translation>
     </message>
     <message>
@@ -772,7 +768,7 @@ La riproduzione sarà abilitata dopo l&apos;aggiornamento del software dell&apos
         <translation>Impossibile collegarsi alla telecamera</translation>
     </message>
     <message>
-        <source>Failed to establish camera connection.The camera might have an unreachable IP address. If the camera has a reachable IP address, try again to see if subsequent attempts are successful.</source>
+        <source>Failed to establish camera connection. The camera might have an unreachable IP address. If the camera has a reachable IP address, try again to see if subsequent attempts are successful.</source>
         <translation>Impossibile stabilire la connessione con la telecamera. L&apos;indirizzo IP della telecamera potrebbe non essere raggiungibile. Se l&apos;indirizzo IP è raggiungibile, riprovare per vedere se i tentativi successivi riescono.</translation>
     </message>
     <message>
@@ -1096,7 +1092,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>The session file &apos;%1&apos; does not exist</source>
-        <translation>Il file di sessione &apos;%1&apos; non esiste</translation>
+        <translation>Il file di sessione «%1» non esiste</translation>
     </message>
     <message>
         <source>Session Password</source>
@@ -1332,8 +1328,25 @@ Salvare le modifiche?</translation>
         <translation>Non è stato possibile leggere né mettere da parte il file di configurazione %1. Resta invariato e le modifiche non vengono salvate in esso.</translation>
     </message>
     <message>
-        <source>Configuration File Corruputed</source>
+        <source>Configuration File Corrupted</source>
         <translation>File di configurazione danneggiato</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <comment>tool bar</comment>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Configuration Not Saved</source>
+        <translation>Configurazione non salvata</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved to %1. Quit anyway? The changes since the last save will be lost.</source>
+        <translation>Non è stato possibile salvare la configurazione in %1. Uscire comunque? Le modifiche dall’ultimo salvataggio andranno perse.</translation>
+    </message>
+    <message>
+        <source>Changes to the configuration could not be saved to %1. They are kept and saved again at the next change and when Zelo Viewer ends.</source>
+        <translation>Non è stato possibile salvare le modifiche alla configurazione in %1. Vengono conservate e salvate di nuovo alla prossima modifica e alla chiusura di Zelo Viewer.</translation>
     </message>
 </context>
 <context>
@@ -1431,7 +1444,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Use &apos;1x1&apos; for Snapshots</source>
-        <translation>Usare &apos;1x1&apos; per le istantanee</translation>
+        <translation>Usare «1x1» per le istantanee</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -1528,7 +1541,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Please upgrade the software of the NVR using &apos;Settings-&gt;Update Software&apos; on the NVR.</source>
-        <translation>Aggiornare il software dell&apos;NVR con &apos;Impostazioni-&gt;Aggiorna software&apos; sull&apos;NVR.</translation>
+        <translation>Aggiornare il software dell&apos;NVR con «Impostazioni-&gt;Aggiorna software» sull&apos;NVR.</translation>
     </message>
     <message>
         <source>Tile Does Not Support Playback</source>
@@ -1653,7 +1666,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Camera &apos;%1&apos; is already displayed.</source>
-        <translation>La telecamera &apos;%1&apos; è già visualizzata.</translation>
+        <translation>La telecamera «%1» è già visualizzata.</translation>
     </message>
     <message>
         <source>Error Starting Playback</source>
@@ -1716,7 +1729,7 @@ Salvare le modifiche?</translation>
         <translation>Nome dell&apos;incidente duplicato</translation>
     </message>
     <message>
-        <source>This incident name is already exists, select different incidents name.</source>
+        <source>This incident name already exists, select a different incident name.</source>
         <translation>Questo nome di incidente esiste già, sceglierne un altro.</translation>
     </message>
     <message>
@@ -1899,10 +1912,10 @@ Please change the NVR&apos;s HTTP port to be 80
 or change the router to forward port &apos;%3&apos; to the NVR.
 (Port configuration is in Settings-&gt;Network-&gt;WAN Access...)
 </source>
-        <translation>ATTENZIONE: impossibile raggiungere l&apos;NVR &apos;%1&apos; sulla porta &apos;%2&apos;.
+        <translation>ATTENZIONE: impossibile raggiungere l&apos;NVR «%1» sulla porta «%2».
 
 Impostare a 80 la porta HTTP dell&apos;NVR 
-oppure configurare il router per inoltrare la porta &apos;%3&apos; all&apos;NVR.
+oppure configurare il router per inoltrare la porta «%3» all&apos;NVR.
 (La configurazione delle porte è in Impostazioni-&gt;Rete-&gt;Accesso WAN...)
 </translation>
     </message>
@@ -1912,7 +1925,7 @@ oppure configurare il router per inoltrare la porta &apos;%3&apos; all&apos;NVR.
 Please verify that the NVR&apos;s HTTP port was forwarded.
 (Port configuration is in Settings-&gt;Network-&gt;WAN Access...)
 </source>
-        <translation>ERRORE: impossibile raggiungere l&apos;NVR &apos;%1&apos; sulla porta &apos;%2&apos;.
+        <translation>ERRORE: impossibile raggiungere l&apos;NVR «%1» sulla porta «%2».
 
 Verificare che la porta HTTP dell&apos;NVR sia stata inoltrata.
 (La configurazione delle porte è in Impostazioni-&gt;Rete-&gt;Accesso WAN...)
@@ -1943,7 +1956,7 @@ Verificare che la porta HTTP dell&apos;NVR sia stata inoltrata.
         <translation>Impossibile scrivere il file %1: %2</translation>
     </message>
     <message>
-        <source>Failed to download selected backup video due to network error. Please re-try again...</source>
+        <source>Failed to download selected backup video due to network error. Please try again...</source>
         <translation>Download del video di backup selezionato non riuscito per un errore di rete. Riprovare...</translation>
     </message>
 </context>
@@ -2014,8 +2027,8 @@ Verificare che la porta HTTP dell&apos;NVR sia stata inoltrata.
         <translation>L&apos;istantanea esiste già</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&apos;%1&apos;&lt;/b&gt; file is already exists. &lt;br&gt;Click &apos;Yes&apos; to overwrite it or &apos;No&apos; to cancel</source>
-        <translation>Il file &lt;b&gt;&apos;%1&apos;&lt;/b&gt; esiste già. &lt;br&gt;Fare clic su &apos;Sì&apos; per sovrascriverlo o su &apos;No&apos; per annullare</translation>
+        <source>The file &lt;b&gt;&apos;%1&apos;&lt;/b&gt; already exists. &lt;br&gt;Click &apos;Yes&apos; to overwrite it or &apos;No&apos; to cancel</source>
+        <translation>Il file &lt;b&gt;«%1»&lt;/b&gt; esiste già. &lt;br&gt;Fare clic su «Sì» per sovrascriverlo o su «No» per annullare</translation>
     </message>
     <message>
         <source>Snapshot Saved</source>
@@ -2120,15 +2133,15 @@ Verificare che la porta HTTP dell&apos;NVR sia stata inoltrata.
     </message>
     <message>
         <source>NVR &apos;%1&apos; has reached the limit of the number of playback streams it can support. Cannot playback video for &apos;%2&apos;.</source>
-        <translation>L&apos;NVR &apos;%1&apos; ha raggiunto il numero massimo di flussi di riproduzione supportati. Impossibile riprodurre il video di &apos;%2&apos;.</translation>
+        <translation>L&apos;NVR «%1» ha raggiunto il numero massimo di flussi di riproduzione supportati. Impossibile riprodurre il video di «%2».</translation>
     </message>
     <message>
         <source>Playback Error.</source>
         <translation>Errore di riproduzione.</translation>
     </message>
     <message>
-        <source>Cannot show stored video for &apos;%1&apos; because an error occured during playback.</source>
-        <translation>Impossibile mostrare il video registrato di &apos;%1&apos; per un errore durante la riproduzione.</translation>
+        <source>Cannot show stored video for &apos;%1&apos; because an error occurred during playback.</source>
+        <translation>Impossibile mostrare il video registrato di «%1» per un errore durante la riproduzione.</translation>
     </message>
     <message>
         <source>No audio output device: the video goes on without sound.</source>
@@ -2292,7 +2305,7 @@ Verificare che la porta HTTP dell&apos;NVR sia stata inoltrata.
         <translation>Nessuna telecamera selezionata. Aggiungere un NVR o selezionare telecamere da un NVR esistente.</translation>
     </message>
     <message>
-        <source>There is not enough empty tiles to display all selected cameras. Do you want to open a new layout? If not, only a subset of cameras will be displayed.</source>
+        <source>There are not enough empty tiles to display all selected cameras. Do you want to open a new layout? If not, only a subset of cameras will be displayed.</source>
         <translation>Non ci sono abbastanza riquadri vuoti per tutte le telecamere selezionate. Aprire un nuovo layout? Altrimenti sarà visualizzata solo una parte delle telecamere.</translation>
     </message>
     <message>
@@ -2338,14 +2351,6 @@ Verificare che la porta HTTP dell&apos;NVR sia stata inoltrata.
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
         <translation>TUTTE LE TELECAMERE SONO NON IN LINEA</translation>
-    </message>
-    <message>
-        <source>Configuration File Corruputed</source>
-        <translation>File di configurazione danneggiato</translation>
-    </message>
-    <message>
-        <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
-        <translation>Il file di configurazione è danneggiato: NVR e layout potrebbero non essere caricati correttamente.</translation>
     </message>
     <message>
         <source>Actions</source>

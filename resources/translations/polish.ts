@@ -70,7 +70,7 @@
         <translation>Wewnętrzny błąd nazwy pliku.   </translation>
     </message>
     <message>
-        <source>Error ocurred while cancelling backup.   </source>
+        <source>Error occurred while cancelling backup.   </source>
         <translation>Wystąpił błąd podczas anulowania kopii zapasowej.   </translation>
     </message>
     <message>
@@ -102,7 +102,7 @@
         <translation>Błąd kopii zapasowej</translation>
     </message>
     <message>
-        <source>Some Internal error occured while starting backup incident- %1. Please try again later.</source>
+        <source>An internal error occurred while starting backup incident %1. Please try again later.</source>
         <translation>Wystąpił błąd wewnętrzny podczas uruchamiania kopii zapasowej zdarzenia %1. Spróbuj ponownie później.</translation>
     </message>
     <message>
@@ -149,7 +149,7 @@
         <translation>Zmień</translation>
     </message>
     <message>
-        <source>No incidents is selected for backup</source>
+        <source>No incidents are selected for backup</source>
         <translation>Nie wybrano zdarzeń do kopii zapasowej</translation>
     </message>
     <message>
@@ -185,7 +185,7 @@
         <translation>Błąd ścieżki kopii zapasowej</translation>
     </message>
     <message>
-        <source>The specified path: &lt;b&gt;%1&lt;/b&gt; doesn&apos;t exists. Please select different path for backup download</source>
+        <source>The specified path: &lt;b&gt;%1&lt;/b&gt; doesn&apos;t exist. Please select a different path for backup download</source>
         <translation>Podana ścieżka &lt;b&gt;%1&lt;/b&gt; nie istnieje. Wybierz inną ścieżkę do pobrania kopii zapasowej</translation>
     </message>
     <message>
@@ -193,7 +193,7 @@
         <translation>Plik kopii zapasowej już istnieje</translation>
     </message>
     <message>
-        <source>Following backup files are already exists in the disk: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Press &apos;Yes&apos; to overwrite &lt;br&gt; Press &apos;No&apos; to ignore</source>
+        <source>The following backup files already exist on the disk: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Press &apos;Yes&apos; to overwrite &lt;br&gt; Press &apos;No&apos; to ignore</source>
         <translation>Następujące pliki kopii zapasowej już istnieją na dysku: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Kliknij „Tak”, aby je zastąpić &lt;br&gt; Kliknij „Nie”, aby je pominąć</translation>
     </message>
     <message>
@@ -201,7 +201,7 @@
         <translation>Za mało miejsca na dysku</translation>
     </message>
     <message>
-        <source>The location &lt;b&gt;%1&lt;/b&gt; doesn&apos;t have sufficient estimated free disk space to download all camera files&lt;br&gt;Press &apos;OK&apos; to contiune download camera files upto space available&lt;br&gt;Press &apos;Cancel&apos; to cancel this backup job</source>
+        <source>The location &lt;b&gt;%1&lt;/b&gt; doesn&apos;t have sufficient estimated free disk space to download all camera files&lt;br&gt;Press &apos;OK&apos; to continue downloading camera files up to the space available&lt;br&gt;Press &apos;Cancel&apos; to cancel this backup job</source>
         <translation>W lokalizacji &lt;b&gt;%1&lt;/b&gt; jest prawdopodobnie za mało wolnego miejsca na pobranie wszystkich plików kamer&lt;br&gt;Kliknij „OK”, aby pobierać pliki kamer, dopóki starczy miejsca&lt;br&gt;Kliknij „Anuluj”, aby anulować to zadanie kopii zapasowej</translation>
     </message>
 </context>
@@ -285,8 +285,8 @@
         <translation>Wczytaj ponownie / ponów pobieranie zdarzenia</translation>
     </message>
     <message>
-        <source>Downloading : </source>
-        <translation>Pobieranie : </translation>
+        <source>Downloading: </source>
+        <translation>Pobieranie: </translation>
     </message>
     <message>
         <source>Pause download</source>
@@ -297,12 +297,12 @@
         <translation>Anuluj pobieranie</translation>
     </message>
     <message>
-        <source>Downloaded : </source>
-        <translation>Pobrano : </translation>
+        <source>Downloaded: </source>
+        <translation>Pobrano: </translation>
     </message>
     <message>
-        <source>Cancelled : </source>
-        <translation>Anulowano : </translation>
+        <source>Cancelled: </source>
+        <translation>Anulowano: </translation>
     </message>
     <message>
         <source>Downloading....   </source>
@@ -483,10 +483,6 @@ Odtwarzanie zostanie włączone po aktualizacji oprogramowania rejestratora
         <translation>Ostrzeżenie</translation>
     </message>
     <message>
-        <source>Configuration File Corruputed</source>
-        <translation>Uszkodzony plik konfiguracji</translation>
-    </message>
-    <message>
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>Plik konfiguracji jest uszkodzony; rejestratory i układy mogą nie zostać poprawnie wczytane.</translation>
     </message>
@@ -518,7 +514,7 @@ Odtwarzanie zostanie włączone po aktualizacji oprogramowania rejestratora
         <translation>Koniec zdarzenia:</translation>
     </message>
     <message>
-        <source>Cameras are offline or doesn&apos;t have backup permission. Please check and try again later.</source>
+        <source>Cameras are offline or don&apos;t have backup permission. Please check and try again later.</source>
         <translation>Kamery są offline lub nie mają uprawnień do kopii zapasowej. Sprawdź to i spróbuj ponownie później.</translation>
     </message>
     <message>
@@ -546,7 +542,7 @@ Odtwarzanie zostanie włączone po aktualizacji oprogramowania rejestratora
         <translation>Wybrane kamery: %1</translation>
     </message>
     <message>
-        <source>Incident Duration: negative - start time earlier than end time</source>
+        <source>Incident Duration: negative - start time later than end time</source>
         <translation>Czas trwania zdarzenia: ujemny - koniec przed początkiem</translation>
     </message>
     <message>
@@ -554,7 +550,7 @@ Odtwarzanie zostanie włączone po aktualizacji oprogramowania rejestratora
         <translation>Błąd nazwy zdarzenia</translation>
     </message>
     <message>
-        <source>A incident name cannot contain any of the following characters: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</source>
+        <source>An incident name cannot contain any of the following characters: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</source>
         <translation>Nazwa zdarzenia nie może zawierać żadnego z następujących znaków: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</translation>
     </message>
     <message>
@@ -778,7 +774,7 @@ Odtwarzanie zostanie włączone po aktualizacji oprogramowania rejestratora
         <translation>Nie można połączyć się z kamerą</translation>
     </message>
     <message>
-        <source>Failed to establish camera connection.The camera might have an unreachable IP address. If the camera has a reachable IP address, try again to see if subsequent attempts are successful.</source>
+        <source>Failed to establish camera connection. The camera might have an unreachable IP address. If the camera has a reachable IP address, try again to see if subsequent attempts are successful.</source>
         <translation>Nie udało się nawiązać połączenia z kamerą. Adres IP kamery może być nieosiągalny. Jeśli adres IP kamery jest osiągalny, spróbuj ponownie – kolejne próby mogą się powieść.</translation>
     </message>
     <message>
@@ -1338,8 +1334,25 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Nie udało się odczytać ani odłożyć pliku konfiguracji %1. Pozostaje bez zmian, a zmiany nie są w nim zapisywane.</translation>
     </message>
     <message>
-        <source>Configuration File Corruputed</source>
+        <source>Configuration File Corrupted</source>
         <translation>Uszkodzony plik konfiguracji</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <comment>tool bar</comment>
+        <translation>Pobieranie</translation>
+    </message>
+    <message>
+        <source>Configuration Not Saved</source>
+        <translation>Konfiguracja nie została zapisana</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved to %1. Quit anyway? The changes since the last save will be lost.</source>
+        <translation>Nie udało się zapisać konfiguracji w %1. Zakończyć mimo to? Zmiany od ostatniego zapisu zostaną utracone.</translation>
+    </message>
+    <message>
+        <source>Changes to the configuration could not be saved to %1. They are kept and saved again at the next change and when Zelo Viewer ends.</source>
+        <translation>Nie udało się zapisać zmian konfiguracji w %1. Zostają zachowane i zostaną zapisane ponownie przy następnej zmianie oraz przy zamykaniu Zelo Viewer.</translation>
     </message>
 </context>
 <context>
@@ -1724,7 +1737,7 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Zduplikowana nazwa zdarzenia</translation>
     </message>
     <message>
-        <source>This incident name is already exists, select different incidents name.</source>
+        <source>This incident name already exists, select a different incident name.</source>
         <translation>Zdarzenie o tej nazwie już istnieje. Wybierz inną nazwę.</translation>
     </message>
     <message>
@@ -1952,7 +1965,7 @@ Sprawdź, czy port HTTP rejestratora jest przekierowany.
         <translation>Nie można zapisać pliku %1: %2</translation>
     </message>
     <message>
-        <source>Failed to download selected backup video due to network error. Please re-try again...</source>
+        <source>Failed to download selected backup video due to network error. Please try again...</source>
         <translation>Nie udało się pobrać wybranego wideo kopii zapasowej z powodu błędu sieci. Spróbuj ponownie...</translation>
     </message>
 </context>
@@ -2023,7 +2036,7 @@ Sprawdź, czy port HTTP rejestratora jest przekierowany.
         <translation>Zrzut obrazu już istnieje</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&apos;%1&apos;&lt;/b&gt; file is already exists. &lt;br&gt;Click &apos;Yes&apos; to overwrite it or &apos;No&apos; to cancel</source>
+        <source>The file &lt;b&gt;&apos;%1&apos;&lt;/b&gt; already exists. &lt;br&gt;Click &apos;Yes&apos; to overwrite it or &apos;No&apos; to cancel</source>
         <translation>&lt;b&gt;„%1”&lt;/b&gt;: plik już istnieje. &lt;br&gt;Kliknij „Tak”, aby go zastąpić, lub „Nie”, aby anulować</translation>
     </message>
     <message>
@@ -2137,7 +2150,7 @@ Sprawdź, czy port HTTP rejestratora jest przekierowany.
         <translation>Błąd odtwarzania.</translation>
     </message>
     <message>
-        <source>Cannot show stored video for &apos;%1&apos; because an error occured during playback.</source>
+        <source>Cannot show stored video for &apos;%1&apos; because an error occurred during playback.</source>
         <translation>Nie można wyświetlić nagranego wideo dla „%1”, ponieważ podczas odtwarzania wystąpił błąd.</translation>
     </message>
     <message>
@@ -2303,7 +2316,7 @@ Sprawdź, czy port HTTP rejestratora jest przekierowany.
         <translation>Nie wybrano kamer. Dodaj rejestrator lub wybierz kamery z istniejącego rejestratora.</translation>
     </message>
     <message>
-        <source>There is not enough empty tiles to display all selected cameras. Do you want to open a new layout? If not, only a subset of cameras will be displayed.</source>
+        <source>There are not enough empty tiles to display all selected cameras. Do you want to open a new layout? If not, only a subset of cameras will be displayed.</source>
         <translation>Za mało wolnych kafelków, aby wyświetlić wszystkie wybrane kamery. Czy otworzyć nowy układ? Jeśli nie, zostanie wyświetlona tylko część kamer.</translation>
     </message>
     <message>
@@ -2349,14 +2362,6 @@ Sprawdź, czy port HTTP rejestratora jest przekierowany.
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
         <translation>WSZYSTKIE KAMERY SĄ OFFLINE</translation>
-    </message>
-    <message>
-        <source>Configuration File Corruputed</source>
-        <translation>Uszkodzony plik konfiguracji</translation>
-    </message>
-    <message>
-        <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
-        <translation>Plik konfiguracji jest uszkodzony; rejestratory i układy mogą nie zostać poprawnie wczytane.</translation>
     </message>
     <message>
         <source>Actions</source>

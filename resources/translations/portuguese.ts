@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Please contact Zelo Labs about Internal Error &apos;PW=-1&apos;</source>
-        <translation>Contacte a Zelo Labs sobre o erro interno &apos;PW=-1&apos;</translation>
+        <translation>Contacte a Zelo Labs sobre o erro interno «PW=-1»</translation>
     </message>
     <message>
         <source>Memory Allocation Failure</source>
@@ -68,7 +68,7 @@
         <translation>Erro interno no nome do ficheiro.   </translation>
     </message>
     <message>
-        <source>Error ocurred while cancelling backup.   </source>
+        <source>Error occurred while cancelling backup.   </source>
         <translation>Ocorreu um erro ao cancelar a cópia de segurança.   </translation>
     </message>
     <message>
@@ -100,7 +100,7 @@
         <translation>Erro da cópia de segurança</translation>
     </message>
     <message>
-        <source>Some Internal error occured while starting backup incident- %1. Please try again later.</source>
+        <source>An internal error occurred while starting backup incident %1. Please try again later.</source>
         <translation>Ocorreu um erro interno ao iniciar a cópia de segurança do incidente %1. Tente novamente mais tarde.</translation>
     </message>
     <message>
@@ -147,7 +147,7 @@
         <translation>Alterar</translation>
     </message>
     <message>
-        <source>No incidents is selected for backup</source>
+        <source>No incidents are selected for backup</source>
         <translation>Nenhum incidente selecionado para a cópia de segurança</translation>
     </message>
     <message>
@@ -183,7 +183,7 @@
         <translation>Erro no caminho da cópia de segurança</translation>
     </message>
     <message>
-        <source>The specified path: &lt;b&gt;%1&lt;/b&gt; doesn&apos;t exists. Please select different path for backup download</source>
+        <source>The specified path: &lt;b&gt;%1&lt;/b&gt; doesn&apos;t exist. Please select a different path for backup download</source>
         <translation>O caminho indicado &lt;b&gt;%1&lt;/b&gt; não existe. Selecione outro caminho para transferir a cópia de segurança</translation>
     </message>
     <message>
@@ -191,16 +191,16 @@
         <translation>O ficheiro de cópia de segurança já existe</translation>
     </message>
     <message>
-        <source>Following backup files are already exists in the disk: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Press &apos;Yes&apos; to overwrite &lt;br&gt; Press &apos;No&apos; to ignore</source>
-        <translation>Os seguintes ficheiros de cópia de segurança já existem no disco: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Prima &apos;Sim&apos; para os substituir &lt;br&gt; Prima &apos;Não&apos; para os ignorar</translation>
+        <source>The following backup files already exist on the disk: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Press &apos;Yes&apos; to overwrite &lt;br&gt; Press &apos;No&apos; to ignore</source>
+        <translation>Os seguintes ficheiros de cópia de segurança já existem no disco: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Prima «Sim» para os substituir &lt;br&gt; Prima «Não» para os ignorar</translation>
     </message>
     <message>
         <source>Insufficient Disk Space</source>
         <translation>Espaço em disco insuficiente</translation>
     </message>
     <message>
-        <source>The location &lt;b&gt;%1&lt;/b&gt; doesn&apos;t have sufficient estimated free disk space to download all camera files&lt;br&gt;Press &apos;OK&apos; to contiune download camera files upto space available&lt;br&gt;Press &apos;Cancel&apos; to cancel this backup job</source>
-        <translation>A localização &lt;b&gt;%1&lt;/b&gt; não tem espaço livre estimado suficiente para transferir todos os ficheiros das câmaras&lt;br&gt;Prima &apos;OK&apos; para transferir ficheiros das câmaras até esgotar o espaço disponível&lt;br&gt;Prima &apos;Cancelar&apos; para cancelar esta cópia de segurança</translation>
+        <source>The location &lt;b&gt;%1&lt;/b&gt; doesn&apos;t have sufficient estimated free disk space to download all camera files&lt;br&gt;Press &apos;OK&apos; to continue downloading camera files up to the space available&lt;br&gt;Press &apos;Cancel&apos; to cancel this backup job</source>
+        <translation>A localização &lt;b&gt;%1&lt;/b&gt; não tem espaço livre estimado suficiente para transferir todos os ficheiros das câmaras&lt;br&gt;Prima «OK» para transferir ficheiros das câmaras até esgotar o espaço disponível&lt;br&gt;Prima «Cancelar» para cancelar esta cópia de segurança</translation>
     </message>
 </context>
 <context>
@@ -283,8 +283,8 @@
         <translation>Recarregar / repetir a transferência do incidente</translation>
     </message>
     <message>
-        <source>Downloading : </source>
-        <translation>A transferir : </translation>
+        <source>Downloading: </source>
+        <translation>A transferir: </translation>
     </message>
     <message>
         <source>Pause download</source>
@@ -295,12 +295,12 @@
         <translation>Cancelar transferência</translation>
     </message>
     <message>
-        <source>Downloaded : </source>
-        <translation>Transferido : </translation>
+        <source>Downloaded: </source>
+        <translation>Transferido: </translation>
     </message>
     <message>
-        <source>Cancelled : </source>
-        <translation>Cancelado : </translation>
+        <source>Cancelled: </source>
+        <translation>Cancelado: </translation>
     </message>
     <message>
         <source>Downloading....   </source>
@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>Login to NVR &apos;%1&apos; failed. Please edit NVR user account and password information.</source>
-        <translation>Falha na autenticação no NVR &apos;%1&apos;. Edite o nome de utilizador e a palavra-passe do NVR.</translation>
+        <translation>Falha na autenticação no NVR «%1». Edite o nome de utilizador e a palavra-passe do NVR.</translation>
     </message>
     <message>
         <source>NVR Software Upgrade Required</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>NVR &apos;%1&apos; cannot support all features available on this version of Zelo Viewer. We recommend you to update the NVR software.</source>
-        <translation>O NVR &apos;%1&apos; não suporta todas as funcionalidades desta versão do Zelo Viewer. Recomendamos que atualize o software do NVR.</translation>
+        <translation>O NVR «%1» não suporta todas as funcionalidades desta versão do Zelo Viewer. Recomendamos que atualize o software do NVR.</translation>
     </message>
     <message>
         <source>Zelo Viewer Upgrade Recommended</source>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>This version of Zelo Viewer cannot support all features of NVR &apos;%1&apos;. We recommend you update Zelo Viewer.</source>
-        <translation>Esta versão do Zelo Viewer não suporta todas as funcionalidades do NVR &apos;%1&apos;. Recomendamos que atualize o Zelo Viewer.</translation>
+        <translation>Esta versão do Zelo Viewer não suporta todas as funcionalidades do NVR «%1». Recomendamos que atualize o Zelo Viewer.</translation>
     </message>
     <message>
         <source>Stream setup failed</source>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>This version of Zelo Viewer cannot support NVR &apos;%1&apos;. Please update the NVR software.</source>
-        <translation>Esta versão do Zelo Viewer não suporta o NVR &apos;%1&apos;. Atualize o software do NVR.</translation>
+        <translation>Esta versão do Zelo Viewer não suporta o NVR «%1». Atualize o software do NVR.</translation>
     </message>
     <message>
         <source>Some Features Not Available</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>Some features of Zelo Viewer may not be available with NVR &apos;%1&apos;.</source>
-        <translation>Algumas funcionalidades do Zelo Viewer podem não estar disponíveis com o NVR &apos;%1&apos;.</translation>
+        <translation>Algumas funcionalidades do Zelo Viewer podem não estar disponíveis com o NVR «%1».</translation>
     </message>
     <message>
         <source>Zelo Viewer Upgrade Advised</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>Please upgrade Zelo Viewer for a better experience with NVR &apos;%1&apos;.</source>
-        <translation>Atualize o Zelo Viewer para uma melhor experiência com o NVR &apos;%1&apos;.</translation>
+        <translation>Atualize o Zelo Viewer para uma melhor experiência com o NVR «%1».</translation>
     </message>
 </context>
 <context>
@@ -408,9 +408,9 @@
         <source>NVR &apos;%1&apos; currently supports remote live viewing only.
 Playback will be enabled after updating the NVR&apos;s software
 (use &apos;Settings-&gt;Software Upgrade&apos; when locally logged into the NVR).</source>
-        <translation>Atualmente, o NVR &apos;%1&apos; só suporta a visualização em direto remota.
+        <translation>Atualmente, o NVR «%1» só suporta a visualização em direto remota.
 A reprodução será ativada depois de atualizar o software do NVR
-(utilize &apos;Definições-&gt;Atualização de software&apos; com sessão iniciada localmente no NVR).</translation>
+(utilize «Definições-&gt;Atualização de software» com sessão iniciada localmente no NVR).</translation>
     </message>
     <message>
         <source>Unable to remove NVR</source>
@@ -466,7 +466,7 @@ A reprodução será ativada depois de atualizar o software do NVR
     </message>
     <message>
         <source>A %1 window for NVR &apos;%2&apos; is open. Please close it before opening %3 for NVR &apos;%4&apos;.</source>
-        <translation>Está aberta uma janela de %1 para o NVR &apos;%2&apos;. Feche-a antes de abrir %3 para o NVR &apos;%4&apos;.</translation>
+        <translation>Está aberta uma janela de %1 para o NVR «%2». Feche-a antes de abrir %3 para o NVR «%4».</translation>
     </message>
     <message>
         <source>There was an error in opening the %1 window.</source>
@@ -479,10 +479,6 @@ A reprodução será ativada depois de atualizar o software do NVR
     <message>
         <source>Warning</source>
         <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>Configuration File Corruputed</source>
-        <translation>Ficheiro de configuração danificado</translation>
     </message>
     <message>
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
@@ -516,7 +512,7 @@ A reprodução será ativada depois de atualizar o software do NVR
         <translation>Fim do incidente:</translation>
     </message>
     <message>
-        <source>Cameras are offline or doesn&apos;t have backup permission. Please check and try again later.</source>
+        <source>Cameras are offline or don&apos;t have backup permission. Please check and try again later.</source>
         <translation>As câmaras estão sem ligação ou não têm permissão de cópia de segurança. Verifique e tente novamente mais tarde.</translation>
     </message>
     <message>
@@ -544,7 +540,7 @@ A reprodução será ativada depois de atualizar o software do NVR
         <translation>Câmaras selecionadas: %1</translation>
     </message>
     <message>
-        <source>Incident Duration: negative - start time earlier than end time</source>
+        <source>Incident Duration: negative - start time later than end time</source>
         <translation>Duração do incidente: negativa - hora de início posterior à hora de fim</translation>
     </message>
     <message>
@@ -552,7 +548,7 @@ A reprodução será ativada depois de atualizar o software do NVR
         <translation>Erro no nome do incidente</translation>
     </message>
     <message>
-        <source>A incident name cannot contain any of the following characters: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</source>
+        <source>An incident name cannot contain any of the following characters: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</source>
         <translation>O nome de um incidente não pode conter nenhum dos seguintes carateres: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</translation>
     </message>
     <message>
@@ -772,7 +768,7 @@ A reprodução será ativada depois de atualizar o software do NVR
         <translation>Não foi possível ligar à câmara</translation>
     </message>
     <message>
-        <source>Failed to establish camera connection.The camera might have an unreachable IP address. If the camera has a reachable IP address, try again to see if subsequent attempts are successful.</source>
+        <source>Failed to establish camera connection. The camera might have an unreachable IP address. If the camera has a reachable IP address, try again to see if subsequent attempts are successful.</source>
         <translation>Não foi possível estabelecer a ligação à câmara. O endereço IP da câmara pode estar inacessível. Se o endereço IP da câmara estiver acessível, tente novamente para ver se as tentativas seguintes são bem-sucedidas.</translation>
     </message>
     <message>
@@ -1256,7 +1252,7 @@ Pretende guardar as alterações?</translation>
     </message>
     <message>
         <source>The session file &apos;%1&apos; does not exist</source>
-        <translation>O ficheiro de sessão &apos;%1&apos; não existe</translation>
+        <translation>O ficheiro de sessão «%1» não existe</translation>
     </message>
     <message>
         <source>Session Password</source>
@@ -1332,8 +1328,25 @@ Pretende guardar as alterações?</translation>
         <translation>Não foi possível ler nem pôr de parte o ficheiro de configuração %1. Fica inalterado e as alterações não são guardadas nele.</translation>
     </message>
     <message>
-        <source>Configuration File Corruputed</source>
+        <source>Configuration File Corrupted</source>
         <translation>Ficheiro de configuração danificado</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <comment>tool bar</comment>
+        <translation>Transferências</translation>
+    </message>
+    <message>
+        <source>Configuration Not Saved</source>
+        <translation>Configuração não guardada</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved to %1. Quit anyway? The changes since the last save will be lost.</source>
+        <translation>Não foi possível guardar a configuração em %1. Sair mesmo assim? As alterações desde a última gravação serão perdidas.</translation>
+    </message>
+    <message>
+        <source>Changes to the configuration could not be saved to %1. They are kept and saved again at the next change and when Zelo Viewer ends.</source>
+        <translation>Não foi possível guardar as alterações da configuração em %1. Ficam guardadas em memória e serão gravadas de novo na próxima alteração e ao fechar o Zelo Viewer.</translation>
     </message>
 </context>
 <context>
@@ -1431,7 +1444,7 @@ Pretende guardar as alterações?</translation>
     </message>
     <message>
         <source>Use &apos;1x1&apos; for Snapshots</source>
-        <translation>Utilize &apos;1x1&apos; para instantâneos</translation>
+        <translation>Utilize «1x1» para instantâneos</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -1528,7 +1541,7 @@ Pretende guardar as alterações?</translation>
     </message>
     <message>
         <source>Please upgrade the software of the NVR using &apos;Settings-&gt;Update Software&apos; on the NVR.</source>
-        <translation>Atualize o software do NVR com &apos;Definições-&gt;Atualizar software&apos; no próprio NVR.</translation>
+        <translation>Atualize o software do NVR com «Definições-&gt;Atualizar software» no próprio NVR.</translation>
     </message>
     <message>
         <source>Tile Does Not Support Playback</source>
@@ -1653,7 +1666,7 @@ Pretende guardar as alterações?</translation>
     </message>
     <message>
         <source>Camera &apos;%1&apos; is already displayed.</source>
-        <translation>A câmara &apos;%1&apos; já está a ser apresentada.</translation>
+        <translation>A câmara «%1» já está a ser apresentada.</translation>
     </message>
     <message>
         <source>Error Starting Playback</source>
@@ -1716,7 +1729,7 @@ Pretende guardar as alterações?</translation>
         <translation>Nome de incidente duplicado</translation>
     </message>
     <message>
-        <source>This incident name is already exists, select different incidents name.</source>
+        <source>This incident name already exists, select a different incident name.</source>
         <translation>Este nome de incidente já existe; escolha outro nome.</translation>
     </message>
     <message>
@@ -1899,10 +1912,10 @@ Please change the NVR&apos;s HTTP port to be 80
 or change the router to forward port &apos;%3&apos; to the NVR.
 (Port configuration is in Settings-&gt;Network-&gt;WAN Access...)
 </source>
-        <translation>AVISO: não é possível aceder ao NVR &apos;%1&apos; na porta &apos;%2&apos;.
+        <translation>AVISO: não é possível aceder ao NVR «%1» na porta «%2».
 
 Altere a porta HTTP do NVR para 80 
-ou configure o router para reencaminhar a porta &apos;%3&apos; para o NVR.
+ou configure o router para reencaminhar a porta «%3» para o NVR.
 (A configuração das portas está em Definições-&gt;Rede-&gt;Acesso WAN...)
 </translation>
     </message>
@@ -1912,7 +1925,7 @@ ou configure o router para reencaminhar a porta &apos;%3&apos; para o NVR.
 Please verify that the NVR&apos;s HTTP port was forwarded.
 (Port configuration is in Settings-&gt;Network-&gt;WAN Access...)
 </source>
-        <translation>ERRO: não é possível aceder ao NVR &apos;%1&apos; na porta &apos;%2&apos;.
+        <translation>ERRO: não é possível aceder ao NVR «%1» na porta «%2».
 
 Verifique se a porta HTTP do NVR foi reencaminhada.
 (A configuração das portas está em Definições-&gt;Rede-&gt;Acesso WAN...)
@@ -1943,7 +1956,7 @@ Verifique se a porta HTTP do NVR foi reencaminhada.
         <translation>Não foi possível escrever o ficheiro %1: %2</translation>
     </message>
     <message>
-        <source>Failed to download selected backup video due to network error. Please re-try again...</source>
+        <source>Failed to download selected backup video due to network error. Please try again...</source>
         <translation>Não foi possível transferir o vídeo de cópia de segurança selecionado devido a um erro de rede. Tente novamente...</translation>
     </message>
 </context>
@@ -2014,8 +2027,8 @@ Verifique se a porta HTTP do NVR foi reencaminhada.
         <translation>O instantâneo já existe</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&apos;%1&apos;&lt;/b&gt; file is already exists. &lt;br&gt;Click &apos;Yes&apos; to overwrite it or &apos;No&apos; to cancel</source>
-        <translation>O ficheiro &lt;b&gt;&apos;%1&apos;&lt;/b&gt; já existe. &lt;br&gt;Clique em &apos;Sim&apos; para o substituir ou em &apos;Não&apos; para cancelar</translation>
+        <source>The file &lt;b&gt;&apos;%1&apos;&lt;/b&gt; already exists. &lt;br&gt;Click &apos;Yes&apos; to overwrite it or &apos;No&apos; to cancel</source>
+        <translation>O ficheiro &lt;b&gt;«%1»&lt;/b&gt; já existe. &lt;br&gt;Clique em «Sim» para o substituir ou em «Não» para cancelar</translation>
     </message>
     <message>
         <source>Snapshot Saved</source>
@@ -2120,15 +2133,15 @@ Verifique se a porta HTTP do NVR foi reencaminhada.
     </message>
     <message>
         <source>NVR &apos;%1&apos; has reached the limit of the number of playback streams it can support. Cannot playback video for &apos;%2&apos;.</source>
-        <translation>O NVR &apos;%1&apos; atingiu o número máximo de fluxos de reprodução que suporta. Não é possível reproduzir o vídeo de &apos;%2&apos;.</translation>
+        <translation>O NVR «%1» atingiu o número máximo de fluxos de reprodução que suporta. Não é possível reproduzir o vídeo de «%2».</translation>
     </message>
     <message>
         <source>Playback Error.</source>
         <translation>Erro de reprodução.</translation>
     </message>
     <message>
-        <source>Cannot show stored video for &apos;%1&apos; because an error occured during playback.</source>
-        <translation>Não é possível mostrar o vídeo gravado de &apos;%1&apos; porque ocorreu um erro durante a reprodução.</translation>
+        <source>Cannot show stored video for &apos;%1&apos; because an error occurred during playback.</source>
+        <translation>Não é possível mostrar o vídeo gravado de «%1» porque ocorreu um erro durante a reprodução.</translation>
     </message>
     <message>
         <source>No audio output device: the video goes on without sound.</source>
@@ -2292,7 +2305,7 @@ Verifique se a porta HTTP do NVR foi reencaminhada.
         <translation>Nenhuma câmara selecionada. Adicione um NVR ou selecione câmaras de um NVR existente.</translation>
     </message>
     <message>
-        <source>There is not enough empty tiles to display all selected cameras. Do you want to open a new layout? If not, only a subset of cameras will be displayed.</source>
+        <source>There are not enough empty tiles to display all selected cameras. Do you want to open a new layout? If not, only a subset of cameras will be displayed.</source>
         <translation>Não há quadros vazios suficientes para apresentar todas as câmaras selecionadas. Pretende abrir um novo esquema? Caso contrário, só será apresentada uma parte das câmaras.</translation>
     </message>
     <message>
@@ -2338,14 +2351,6 @@ Verifique se a porta HTTP do NVR foi reencaminhada.
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
         <translation>TODAS AS CÂMARAS ESTÃO SEM LIGAÇÃO</translation>
-    </message>
-    <message>
-        <source>Configuration File Corruputed</source>
-        <translation>Ficheiro de configuração danificado</translation>
-    </message>
-    <message>
-        <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
-        <translation>O ficheiro de configuração está danificado e os NVR e os esquemas podem não ser carregados corretamente.</translation>
     </message>
     <message>
         <source>Actions</source>

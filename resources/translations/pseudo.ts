@@ -68,10 +68,6 @@
         <translation>[Îñtéŕñàl fîlé ñàmé éŕŕöŕ.   ~~~~~~~~~]</translation>
     </message>
     <message>
-        <source>Error ocurred while cancelling backup.   </source>
-        <translation>[Éŕŕöŕ öçüŕŕéd whîlé çàñçéllîñg bàçküp.   ~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>Copying downloaded file error.   </source>
         <translation>[Çöpÿîñg döwñlöàdéd fîlé éŕŕöŕ.   ~~~~~~~~~~~]</translation>
     </message>
@@ -100,10 +96,6 @@
         <translation>[Bàçküp Éŕŕöŕ~~~~]</translation>
     </message>
     <message>
-        <source>Some Internal error occured while starting backup incident- %1. Please try again later.</source>
-        <translation>[Šömé Îñtéŕñàl éŕŕöŕ öççüŕéd whîlé štàŕtîñg bàçküp îñçîdéñt- %1. Pléàšé tŕÿ àgàîñ làtéŕ.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>Downloading....   </source>
         <translation>[Döwñlöàdîñg....   ~~~~~~]</translation>
     </message>
@@ -122,6 +114,14 @@
     <message>
         <source>Cancelled.   </source>
         <translation>[Çàñçélléd.   ~~~~]</translation>
+    </message>
+    <message>
+        <source>Error occurred while cancelling backup.   </source>
+        <translation>[Éŕŕöŕ öççüŕŕéd whîlé çàñçéllîñg bàçküp.   ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>An internal error occurred while starting backup incident %1. Please try again later.</source>
+        <translation>[Àñ îñtéŕñàl éŕŕöŕ öççüŕŕéd whîlé štàŕtîñg bàçküp îñçîdéñt %1. Pléàšé tŕÿ àgàîñ làtéŕ.~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -145,10 +145,6 @@
     <message>
         <source>Change</source>
         <translation>[Çhàñgé~~]</translation>
-    </message>
-    <message>
-        <source>No incidents is selected for backup</source>
-        <translation>[Ñö îñçîdéñtš îš šéléçtéd föŕ bàçküp~~~~~~~~~~~]</translation>
     </message>
     <message>
         <source>Backup Now</source>
@@ -183,24 +179,28 @@
         <translation>[Bàçküp Pàth Éŕŕöŕ~~~~~]</translation>
     </message>
     <message>
-        <source>The specified path: &lt;b&gt;%1&lt;/b&gt; doesn&apos;t exists. Please select different path for backup download</source>
-        <translation>[Thé špéçîfîéd pàth: &lt;b&gt;%1&lt;/b&gt; döéšñ't éxîštš. Pléàšé šéléçt dîfféŕéñt pàth föŕ bàçküp döwñlöàd~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>Backup file already exists</source>
         <translation>[Bàçküp fîlé àlŕéàdÿ éxîštš~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Following backup files are already exists in the disk: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Press &apos;Yes&apos; to overwrite &lt;br&gt; Press &apos;No&apos; to ignore</source>
-        <translation>[Föllöwîñg bàçküp fîléš àŕé àlŕéàdÿ éxîštš îñ thé dîšk: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Pŕéšš 'Ÿéš' tö övéŕwŕîté &lt;br&gt; Pŕéšš 'Ñö' tö îgñöŕé~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
     <message>
         <source>Insufficient Disk Space</source>
         <translation>[Îñšüffîçîéñt Dîšk Špàçé~~~~~~~]</translation>
     </message>
     <message>
-        <source>The location &lt;b&gt;%1&lt;/b&gt; doesn&apos;t have sufficient estimated free disk space to download all camera files&lt;br&gt;Press &apos;OK&apos; to contiune download camera files upto space available&lt;br&gt;Press &apos;Cancel&apos; to cancel this backup job</source>
-        <translation>[Thé löçàtîöñ &lt;b&gt;%1&lt;/b&gt; döéšñ't hàvé šüffîçîéñt éštîmàtéd fŕéé dîšk špàçé tö döwñlöàd àll çàméŕà fîléš&lt;br&gt;Pŕéšš 'ÖK' tö çöñtîüñé döwñlöàd çàméŕà fîléš üptö špàçé àvàîlàblé&lt;br&gt;Pŕéšš 'Çàñçél' tö çàñçél thîš bàçküp jöb~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        <source>No incidents are selected for backup</source>
+        <translation>[Ñö îñçîdéñtš àŕé šéléçtéd föŕ bàçküp~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The specified path: &lt;b&gt;%1&lt;/b&gt; doesn&apos;t exist. Please select a different path for backup download</source>
+        <translation>[Thé špéçîfîéd pàth: &lt;b&gt;%1&lt;/b&gt; döéšñ't éxîšt. Pléàšé šéléçt à dîfféŕéñt pàth föŕ bàçküp döwñlöàd~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The following backup files already exist on the disk: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Press &apos;Yes&apos; to overwrite &lt;br&gt; Press &apos;No&apos; to ignore</source>
+        <translation>[Thé föllöwîñg bàçküp fîléš àlŕéàdÿ éxîšt öñ thé dîšk: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Pŕéšš 'Ÿéš' tö övéŕwŕîté &lt;br&gt; Pŕéšš 'Ñö' tö îgñöŕé~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The location &lt;b&gt;%1&lt;/b&gt; doesn&apos;t have sufficient estimated free disk space to download all camera files&lt;br&gt;Press &apos;OK&apos; to continue downloading camera files up to the space available&lt;br&gt;Press &apos;Cancel&apos; to cancel this backup job</source>
+        <translation>[Thé löçàtîöñ &lt;b&gt;%1&lt;/b&gt; döéšñ't hàvé šüffîçîéñt éštîmàtéd fŕéé dîšk špàçé tö döwñlöàd àll çàméŕà fîléš&lt;br&gt;Pŕéšš 'ÖK' tö çöñtîñüé döwñlöàdîñg çàméŕà fîléš üp tö thé špàçé àvàîlàblé&lt;br&gt;Pŕéšš 'Çàñçél' tö çàñçél thîš bàçküp jöb~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -283,24 +283,12 @@
         <translation>[Ŕélöàd / Ŕé-tŕÿ îñçîdéñt döwñlöàd~~~~~~~~~~~]</translation>
     </message>
     <message>
-        <source>Downloading : </source>
-        <translation>[Döwñlöàdîñg : ~~~~]</translation>
-    </message>
-    <message>
         <source>Pause download</source>
         <translation>[Pàüšé döwñlöàd~~~~]</translation>
     </message>
     <message>
         <source>Cancel download</source>
         <translation>[Çàñçél döwñlöàd~~~~~]</translation>
-    </message>
-    <message>
-        <source>Downloaded : </source>
-        <translation>[Döwñlöàdéd : ~~~~]</translation>
-    </message>
-    <message>
-        <source>Cancelled : </source>
-        <translation>[Çàñçélléd : ~~~~]</translation>
     </message>
     <message>
         <source>Downloading....   </source>
@@ -321,6 +309,18 @@
     <message>
         <source>Do you really want to Cancel backup and any pending download(s)?</source>
         <translation>[Dö ÿöü ŕéàllÿ wàñt tö Çàñçél bàçküp àñd àñÿ péñdîñg döwñlöàd(š)?~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Downloading: </source>
+        <translation>[Döwñlöàdîñg: ~~~~]</translation>
+    </message>
+    <message>
+        <source>Downloaded: </source>
+        <translation>[Döwñlöàdéd: ~~~~]</translation>
+    </message>
+    <message>
+        <source>Cancelled: </source>
+        <translation>[Çàñçélléd: ~~~]</translation>
     </message>
 </context>
 <context>
@@ -481,10 +481,6 @@ Plàÿbàçk wîll bé éñàbléd àftéŕ üpdàtîñg thé ÑVŔ'š šöftwà
         <translation>[Wàŕñîñg~~]</translation>
     </message>
     <message>
-        <source>Configuration File Corruputed</source>
-        <translation>[Çöñfîgüŕàtîöñ Fîlé Çöŕŕüpütéd~~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>[Thé çöñfîgüŕàtîöñ fîlé îš çöŕŕüptéd àñd àll ÑVŔš àñd làÿöütš màÿ ñöt löàd pŕöpéŕlÿ.~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
@@ -516,10 +512,6 @@ Plàÿbàçk wîll bé éñàbléd àftéŕ üpdàtîñg thé ÑVŔ'š šöftwà
         <translation>[Îñçîdéñt Éñd Tîmé:~~~~~~]</translation>
     </message>
     <message>
-        <source>Cameras are offline or doesn&apos;t have backup permission. Please check and try again later.</source>
-        <translation>[Çàméŕàš àŕé öfflîñé öŕ döéšñ't hàvé bàçküp péŕmîššîöñ. Pléàšé çhéçk àñd tŕÿ àgàîñ làtéŕ.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>Incident Name:</source>
         <translation>[Îñçîdéñt Ñàmé:~~~~]</translation>
     </message>
@@ -544,16 +536,8 @@ Plàÿbàçk wîll bé éñàbléd àftéŕ üpdàtîñg thé ÑVŔ'š šöftwà
         <translation>[Çàméŕàš Šéléçtéd: %1~~~~~~]</translation>
     </message>
     <message>
-        <source>Incident Duration: negative - start time earlier than end time</source>
-        <translation>[Îñçîdéñt Düŕàtîöñ: ñégàtîvé - štàŕt tîmé éàŕlîéŕ thàñ éñd tîmé~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>Incident Name error</source>
         <translation>[Îñçîdéñt Ñàmé éŕŕöŕ~~~~~~]</translation>
-    </message>
-    <message>
-        <source>A incident name cannot contain any of the following characters: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</source>
-        <translation>[À îñçîdéñt ñàmé çàññöt çöñtàîñ àñÿ öf thé föllöwîñg çhàŕàçtéŕš: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
     <message>
         <source>Camera %1 cannot be part of a backup incident: its number is beyond what the NVR&apos;s backup request can carry. Please uncheck it.</source>
@@ -602,6 +586,18 @@ Plàÿbàçk wîll bé éñàbléd àftéŕ üpdàtîñg thé ÑVŔ'š šöftwà
     <message>
         <source>Incident Duration: %1</source>
         <translation>[Îñçîdéñt Düŕàtîöñ: %1~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Cameras are offline or don&apos;t have backup permission. Please check and try again later.</source>
+        <translation>[Çàméŕàš àŕé öfflîñé öŕ döñ't hàvé bàçküp péŕmîššîöñ. Pléàšé çhéçk àñd tŕÿ àgàîñ làtéŕ.~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Incident Duration: negative - start time later than end time</source>
+        <translation>[Îñçîdéñt Düŕàtîöñ: ñégàtîvé - štàŕt tîmé làtéŕ thàñ éñd tîmé~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>An incident name cannot contain any of the following characters: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</source>
+        <translation>[Àñ îñçîdéñt ñàmé çàññöt çöñtàîñ àñÿ öf thé föllöwîñg çhàŕàçtéŕš: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -772,10 +768,6 @@ Plàÿbàçk wîll bé éñàbléd àftéŕ üpdàtîñg thé ÑVŔ'š šöftwà
         <translation>[Çöüld Ñöt Çöññéçt tö Çàméŕà~~~~~~~~~]</translation>
     </message>
     <message>
-        <source>Failed to establish camera connection.The camera might have an unreachable IP address. If the camera has a reachable IP address, try again to see if subsequent attempts are successful.</source>
-        <translation>[Fàîléd tö éštàblîšh çàméŕà çöññéçtîöñ.Thé çàméŕà mîght hàvé àñ üñŕéàçhàblé ÎP àddŕéšš. Îf thé çàméŕà hàš à ŕéàçhàblé ÎP àddŕéšš, tŕÿ àgàîñ tö šéé îf šübšéqüéñt àttémptš àŕé šüççéššfül.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>Please select a camera to configure.</source>
         <translation>[Pléàšé šéléçt à çàméŕà tö çöñfîgüŕé.~~~~~~~~~~~~]</translation>
     </message>
@@ -826,6 +818,10 @@ Plàÿbàçk wîll bé éñàbléd àftéŕ üpdàtîñg thé ÑVŔ'š šöftwà
     <message>
         <source>Firmware: %1</source>
         <translation>[Fîŕmwàŕé: %1~~~~]</translation>
+    </message>
+    <message>
+        <source>Failed to establish camera connection. The camera might have an unreachable IP address. If the camera has a reachable IP address, try again to see if subsequent attempts are successful.</source>
+        <translation>[Fàîléd tö éštàblîšh çàméŕà çöññéçtîöñ. Thé çàméŕà mîght hàvé àñ üñŕéàçhàblé ÎP àddŕéšš. Îf thé çàméŕà hàš à ŕéàçhàblé ÎP àddŕéšš, tŕÿ àgàîñ tö šéé îf šübšéqüéñt àttémptš àŕé šüççéššfül.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -1332,8 +1328,25 @@ Dö ÿöü wàñt tö šàvé ÿöüŕ çhàñgéš?~~~~~~~~~~~~~~~~~~~~~~~~]</t
         <translation>[Thé çöñfîgüŕàtîöñ fîlé %1 çöüld ñöt bé ŕéàd àñd çöüld ñöt bé šét àšîdé. Ît îš léft üñçhàñgéd, àñd çhàñgéš àŕé ñöt šàvéd tö ît.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
     <message>
-        <source>Configuration File Corruputed</source>
-        <translation>[Çöñfîgüŕàtîöñ Fîlé Çöŕŕüpütéd~~~~~~~~~]</translation>
+        <source>Configuration File Corrupted</source>
+        <translation>[Çöñfîgüŕàtîöñ Fîlé Çöŕŕüptéd~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <comment>tool bar</comment>
+        <translation>[Döwñlöàdš~~~]</translation>
+    </message>
+    <message>
+        <source>Configuration Not Saved</source>
+        <translation>[Çöñfîgüŕàtîöñ Ñöt Šàvéd~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved to %1. Quit anyway? The changes since the last save will be lost.</source>
+        <translation>[Thé çöñfîgüŕàtîöñ çöüld ñöt bé šàvéd tö %1. Qüît àñÿwàÿ? Thé çhàñgéš šîñçé thé làšt šàvé wîll bé löšt.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Changes to the configuration could not be saved to %1. They are kept and saved again at the next change and when Zelo Viewer ends.</source>
+        <translation>[Çhàñgéš tö thé çöñfîgüŕàtîöñ çöüld ñöt bé šàvéd tö %1. Théÿ àŕé képt àñd šàvéd àgàîñ àt thé ñéxt çhàñgé àñd whéñ Zélö Vîéwéŕ éñdš.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -1716,10 +1729,6 @@ Dö ÿöü wàñt tö šàvé ÿöüŕ çhàñgéš?~~~~~~~~~~~~~~~~~~~~~~~~]</t
         <translation>[Düplîçàté Îñçîdéñt Ñàmé~~~~~~~]</translation>
     </message>
     <message>
-        <source>This incident name is already exists, select different incidents name.</source>
-        <translation>[Thîš îñçîdéñt ñàmé îš àlŕéàdÿ éxîštš, šéléçt dîfféŕéñt îñçîdéñtš ñàmé.~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>Edit Incident</source>
         <translation>[Édît Îñçîdéñt~~~~]</translation>
     </message>
@@ -1749,6 +1758,10 @@ Dö ÿöü wàñt tö šàvé ÿöüŕ çhàñgéš?~~~~~~~~~~~~~~~~~~~~~~~~]</t
             <numerusform>[Théŕé àŕé ñöt éñöügh émptÿ tîléš àvàîlàblé tö dîšplàÿ šéléçtéd çàméŕàš. %ñ çàméŕàš wîll ñöt bé dîšplàÿéd.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
             <numerusform>[Théŕé àŕé ñöt éñöügh émptÿ tîléš àvàîlàblé tö dîšplàÿ šéléçtéd çàméŕàš. %ñ çàméŕàš wîll ñöt bé dîšplàÿéd.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>This incident name already exists, select a different incident name.</source>
+        <translation>[Thîš îñçîdéñt ñàmé àlŕéàdÿ éxîštš, šéléçt à dîfféŕéñt îñçîdéñt ñàmé.~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -1943,8 +1956,8 @@ Pléàšé véŕîfÿ thàt thé ÑVŔ'š HTTP pöŕt wàš föŕwàŕdéd.
         <translation>[Thé fîlé %1 çöüld ñöt bé wŕîttéñ: %2~~~~~~~~~~~~]</translation>
     </message>
     <message>
-        <source>Failed to download selected backup video due to network error. Please re-try again...</source>
-        <translation>[Fàîléd tö döwñlöàd šéléçtéd bàçküp vîdéö düé tö ñétwöŕk éŕŕöŕ. Pléàšé ŕé-tŕÿ àgàîñ...~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        <source>Failed to download selected backup video due to network error. Please try again...</source>
+        <translation>[Fàîléd tö döwñlöàd šéléçtéd bàçküp vîdéö düé tö ñétwöŕk éŕŕöŕ. Pléàšé tŕÿ àgàîñ...~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -2014,16 +2027,16 @@ Pléàšé véŕîfÿ thàt thé ÑVŔ'š HTTP pöŕt wàš föŕwàŕdéd.
         <translation>[Šñàpšhöt îmàgé àlŕéàdÿ éxîštš~~~~~~~~~]</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&apos;%1&apos;&lt;/b&gt; file is already exists. &lt;br&gt;Click &apos;Yes&apos; to overwrite it or &apos;No&apos; to cancel</source>
-        <translation>[&lt;b&gt;'%1'&lt;/b&gt; fîlé îš àlŕéàdÿ éxîštš. &lt;br&gt;Çlîçk 'Ÿéš' tö övéŕwŕîté ît öŕ 'Ñö' tö çàñçél~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>Snapshot Saved</source>
         <translation>[Šñàpšhöt Šàvéd~~~~]</translation>
     </message>
     <message>
         <source>Snapshot image saved successfully &lt;br&gt;&lt;b&gt;%1&lt;/b&gt; </source>
         <translation>[Šñàpšhöt îmàgé šàvéd šüççéššfüllÿ &lt;br&gt;&lt;b&gt;%1&lt;/b&gt; ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The file &lt;b&gt;&apos;%1&apos;&lt;/b&gt; already exists. &lt;br&gt;Click &apos;Yes&apos; to overwrite it or &apos;No&apos; to cancel</source>
+        <translation>[Thé fîlé &lt;b&gt;'%1'&lt;/b&gt; àlŕéàdÿ éxîštš. &lt;br&gt;Çlîçk 'Ÿéš' tö övéŕwŕîté ît öŕ 'Ñö' tö çàñçél~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -2127,10 +2140,6 @@ Pléàšé véŕîfÿ thàt thé ÑVŔ'š HTTP pöŕt wàš föŕwàŕdéd.
         <translation>[Plàÿbàçk Éŕŕöŕ.~~~~~]</translation>
     </message>
     <message>
-        <source>Cannot show stored video for &apos;%1&apos; because an error occured during playback.</source>
-        <translation>[Çàññöt šhöw štöŕéd vîdéö föŕ '%1' béçàüšé àñ éŕŕöŕ öççüŕéd düŕîñg plàÿbàçk.~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>No audio output device: the video goes on without sound.</source>
         <translation>[Ñö àüdîö öütpüt dévîçé: thé vîdéö göéš öñ wîthöüt šöüñd.~~~~~~~~~~~~~~~~~~]</translation>
     </message>
@@ -2149,6 +2158,10 @@ Pléàšé véŕîfÿ thàt thé ÑVŔ'š HTTP pöŕt wàš föŕwàŕdéd.
     <message>
         <source>Please Enter Preset Number:</source>
         <translation>[Pléàšé Éñtéŕ Pŕéšét Ñümbéŕ:~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Cannot show stored video for &apos;%1&apos; because an error occurred during playback.</source>
+        <translation>[Çàññöt šhöw štöŕéd vîdéö föŕ '%1' béçàüšé àñ éŕŕöŕ öççüŕŕéd düŕîñg plàÿbàçk.~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -2292,10 +2305,6 @@ Pléàšé véŕîfÿ thàt thé ÑVŔ'š HTTP pöŕt wàš föŕwàŕdéd.
         <translation>[Ñö çàméŕàš šéléçtéd. Pléàšé àdd à ÑVŔ öŕ šéléçt çàméŕàš fŕöm àñ éxîštîñg ÑVŔ.~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
     <message>
-        <source>There is not enough empty tiles to display all selected cameras. Do you want to open a new layout? If not, only a subset of cameras will be displayed.</source>
-        <translation>[Théŕé îš ñöt éñöügh émptÿ tîléš tö dîšplàÿ àll šéléçtéd çàméŕàš. Dö ÿöü wàñt tö öpéñ à ñéw làÿöüt? Îf ñöt, öñlÿ à šübšét öf çàméŕàš wîll bé dîšplàÿéd.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>Show All Cameras</source>
         <translation>[Šhöw Àll Çàméŕàš~~~~~]</translation>
     </message>
@@ -2340,14 +2349,6 @@ Pléàšé véŕîfÿ thàt thé ÑVŔ'š HTTP pöŕt wàš föŕwàŕdéd.
         <translation>[ÀLL ÇÀMÉŔÀŠ ÀŔÉ ÖFFLÎÑÉ~~~~~~~]</translation>
     </message>
     <message>
-        <source>Configuration File Corruputed</source>
-        <translation>[Çöñfîgüŕàtîöñ Fîlé Çöŕŕüpütéd~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
-        <translation>[Thé çöñfîgüŕàtîöñ fîlé îš çöŕŕüptéd àñd àll ÑVŔš àñd làÿöütš màÿ ñöt löàd pŕöpéŕlÿ.~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>Actions</source>
         <translation>[Àçtîöñš~~]</translation>
     </message>
@@ -2362,6 +2363,10 @@ Pléàšé véŕîfÿ thàt thé ÑVŔ'š HTTP pöŕt wàš föŕwàŕdéd.
     <message>
         <source>Instant Playback</source>
         <translation>[Îñštàñt Plàÿbàçk~~~~~]</translation>
+    </message>
+    <message>
+        <source>There are not enough empty tiles to display all selected cameras. Do you want to open a new layout? If not, only a subset of cameras will be displayed.</source>
+        <translation>[Théŕé àŕé ñöt éñöügh émptÿ tîléš tö dîšplàÿ àll šéléçtéd çàméŕàš. Dö ÿöü wàñt tö öpéñ à ñéw làÿöüt? Îf ñöt, öñlÿ à šübšét öf çàméŕàš wîll bé dîšplàÿéd.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>

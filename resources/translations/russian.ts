@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Please contact Zelo Labs about Internal Error &apos;PW=-1&apos;</source>
-        <translation>Сообщите в Zelo Labs о внутренней ошибке &apos;PW=-1&apos;</translation>
+        <translation>Сообщите в Zelo Labs о внутренней ошибке «PW=-1»</translation>
     </message>
     <message>
         <source>Memory Allocation Failure</source>
@@ -70,7 +70,7 @@
         <translation>Внутренняя ошибка имени файла.   </translation>
     </message>
     <message>
-        <source>Error ocurred while cancelling backup.   </source>
+        <source>Error occurred while cancelling backup.   </source>
         <translation>Ошибка при отмене резервного копирования.   </translation>
     </message>
     <message>
@@ -102,7 +102,7 @@
         <translation>Ошибка резервного копирования</translation>
     </message>
     <message>
-        <source>Some Internal error occured while starting backup incident- %1. Please try again later.</source>
+        <source>An internal error occurred while starting backup incident %1. Please try again later.</source>
         <translation>При запуске резервного копирования инцидента %1 произошла внутренняя ошибка. Повторите попытку позже.</translation>
     </message>
     <message>
@@ -149,7 +149,7 @@
         <translation>Изменить</translation>
     </message>
     <message>
-        <source>No incidents is selected for backup</source>
+        <source>No incidents are selected for backup</source>
         <translation>Не выбраны инциденты для резервного копирования</translation>
     </message>
     <message>
@@ -185,7 +185,7 @@
         <translation>Ошибка пути резервной копии</translation>
     </message>
     <message>
-        <source>The specified path: &lt;b&gt;%1&lt;/b&gt; doesn&apos;t exists. Please select different path for backup download</source>
+        <source>The specified path: &lt;b&gt;%1&lt;/b&gt; doesn&apos;t exist. Please select a different path for backup download</source>
         <translation>Указанный путь &lt;b&gt;%1&lt;/b&gt; не существует. Выберите другой путь для загрузки резервной копии</translation>
     </message>
     <message>
@@ -193,7 +193,7 @@
         <translation>Файл резервной копии уже существует</translation>
     </message>
     <message>
-        <source>Following backup files are already exists in the disk: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Press &apos;Yes&apos; to overwrite &lt;br&gt; Press &apos;No&apos; to ignore</source>
+        <source>The following backup files already exist on the disk: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Press &apos;Yes&apos; to overwrite &lt;br&gt; Press &apos;No&apos; to ignore</source>
         <translation>Следующие файлы резервных копий уже есть на диске: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Нажмите «Да», чтобы перезаписать их, &lt;br&gt; нажмите «Нет», чтобы пропустить</translation>
     </message>
     <message>
@@ -201,7 +201,7 @@
         <translation>Недостаточно места на диске</translation>
     </message>
     <message>
-        <source>The location &lt;b&gt;%1&lt;/b&gt; doesn&apos;t have sufficient estimated free disk space to download all camera files&lt;br&gt;Press &apos;OK&apos; to contiune download camera files upto space available&lt;br&gt;Press &apos;Cancel&apos; to cancel this backup job</source>
+        <source>The location &lt;b&gt;%1&lt;/b&gt; doesn&apos;t have sufficient estimated free disk space to download all camera files&lt;br&gt;Press &apos;OK&apos; to continue downloading camera files up to the space available&lt;br&gt;Press &apos;Cancel&apos; to cancel this backup job</source>
         <translation>По оценке, в расположении &lt;b&gt;%1&lt;/b&gt; недостаточно свободного места для загрузки всех файлов камер&lt;br&gt;Нажмите «OK», чтобы загружать файлы камер, пока хватает места&lt;br&gt;Нажмите «Отмена», чтобы отменить это резервное копирование</translation>
     </message>
 </context>
@@ -285,8 +285,8 @@
         <translation>Перезапустить / повторить загрузку инцидента</translation>
     </message>
     <message>
-        <source>Downloading : </source>
-        <translation>Загрузка : </translation>
+        <source>Downloading: </source>
+        <translation>Загрузка: </translation>
     </message>
     <message>
         <source>Pause download</source>
@@ -297,12 +297,12 @@
         <translation>Отменить загрузку</translation>
     </message>
     <message>
-        <source>Downloaded : </source>
-        <translation>Загружено : </translation>
+        <source>Downloaded: </source>
+        <translation>Загружено: </translation>
     </message>
     <message>
-        <source>Cancelled : </source>
-        <translation>Отменено : </translation>
+        <source>Cancelled: </source>
+        <translation>Отменено: </translation>
     </message>
     <message>
         <source>Downloading....   </source>
@@ -410,7 +410,7 @@
         <source>NVR &apos;%1&apos; currently supports remote live viewing only.
 Playback will be enabled after updating the NVR&apos;s software
 (use &apos;Settings-&gt;Software Upgrade&apos; when locally logged into the NVR).</source>
-        <translation>NVR «%1» сейчас поддерживает только удалённый просмотр в реальном времени.
+        <translation>NVR «%1» сейчас поддерживает только удалённый просмотр прямого эфира.
 Воспроизведение станет доступно после обновления ПО NVR
 (выберите «Настройки-&gt;Обновление ПО», войдя в NVR локально).</translation>
     </message>
@@ -483,10 +483,6 @@ Playback will be enabled after updating the NVR&apos;s software
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <source>Configuration File Corruputed</source>
-        <translation>Файл конфигурации повреждён</translation>
-    </message>
-    <message>
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
         <translation>Файл конфигурации повреждён, NVR и раскладки могут загрузиться неправильно.</translation>
     </message>
@@ -518,7 +514,7 @@ Playback will be enabled after updating the NVR&apos;s software
         <translation>Конец инцидента:</translation>
     </message>
     <message>
-        <source>Cameras are offline or doesn&apos;t have backup permission. Please check and try again later.</source>
+        <source>Cameras are offline or don&apos;t have backup permission. Please check and try again later.</source>
         <translation>Камеры не в сети или не имеют разрешения на резервное копирование. Проверьте и повторите попытку позже.</translation>
     </message>
     <message>
@@ -546,7 +542,7 @@ Playback will be enabled after updating the NVR&apos;s software
         <translation>Выбрано камер: %1</translation>
     </message>
     <message>
-        <source>Incident Duration: negative - start time earlier than end time</source>
+        <source>Incident Duration: negative - start time later than end time</source>
         <translation>Длительность инцидента: отрицательная - начало позже окончания</translation>
     </message>
     <message>
@@ -554,7 +550,7 @@ Playback will be enabled after updating the NVR&apos;s software
         <translation>Ошибка имени инцидента</translation>
     </message>
     <message>
-        <source>A incident name cannot contain any of the following characters: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</source>
+        <source>An incident name cannot contain any of the following characters: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</source>
         <translation>Имя инцидента не может содержать следующие символы: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</translation>
     </message>
     <message>
@@ -778,7 +774,7 @@ Playback will be enabled after updating the NVR&apos;s software
         <translation>Не удалось подключиться к камере</translation>
     </message>
     <message>
-        <source>Failed to establish camera connection.The camera might have an unreachable IP address. If the camera has a reachable IP address, try again to see if subsequent attempts are successful.</source>
+        <source>Failed to establish camera connection. The camera might have an unreachable IP address. If the camera has a reachable IP address, try again to see if subsequent attempts are successful.</source>
         <translation>Не удалось установить соединение с камерой. Возможно, IP-адрес камеры недоступен. Если IP-адрес доступен, повторите попытку: следующие попытки могут оказаться успешными.</translation>
     </message>
     <message>
@@ -1338,8 +1334,25 @@ Do you want to save your changes?</source>
         <translation>Файл конфигурации %1 не удалось ни прочитать, ни отложить. Он оставлен без изменений, и изменения в него не сохраняются.</translation>
     </message>
     <message>
-        <source>Configuration File Corruputed</source>
+        <source>Configuration File Corrupted</source>
         <translation>Файл конфигурации повреждён</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <comment>tool bar</comment>
+        <translation>Загрузки</translation>
+    </message>
+    <message>
+        <source>Configuration Not Saved</source>
+        <translation>Конфигурация не сохранена</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved to %1. Quit anyway? The changes since the last save will be lost.</source>
+        <translation>Не удалось сохранить конфигурацию в %1. Всё равно выйти? Изменения с момента последнего сохранения будут потеряны.</translation>
+    </message>
+    <message>
+        <source>Changes to the configuration could not be saved to %1. They are kept and saved again at the next change and when Zelo Viewer ends.</source>
+        <translation>Не удалось сохранить изменения конфигурации в %1. Они сохранены в памяти и будут записаны снова при следующем изменении и при выходе из Zelo Viewer.</translation>
     </message>
 </context>
 <context>
@@ -1571,15 +1584,15 @@ Do you want to save your changes?</source>
     <message numerus="yes">
         <source>There are %n tiles in this layout from NVRs that do not support remote playback using Zelo Viewer. These tiles will continue to display live video.</source>
         <translation>
-            <numerusform>В этой раскладке %n ячейка с NVR, который не поддерживает удалённое воспроизведение через Zelo Viewer. В ней по-прежнему будет показываться видео в реальном времени.</numerusform>
-            <numerusform>В этой раскладке %n ячейки с NVR, которые не поддерживают удалённое воспроизведение через Zelo Viewer. В них по-прежнему будет показываться видео в реальном времени.</numerusform>
-            <numerusform>В этой раскладке %n ячеек с NVR, которые не поддерживают удалённое воспроизведение через Zelo Viewer. В них по-прежнему будет показываться видео в реальном времени.</numerusform>
+            <numerusform>В этой раскладке %n ячейка с NVR без поддержки удалённого воспроизведения через Zelo Viewer. С таких NVR по-прежнему будет показываться прямой эфир.</numerusform>
+            <numerusform>В этой раскладке %n ячейки с NVR, которые не поддерживают удалённое воспроизведение через Zelo Viewer. В них по-прежнему будет показываться прямой эфир.</numerusform>
+            <numerusform>В этой раскладке %n ячеек с NVR, которые не поддерживают удалённое воспроизведение через Zelo Viewer. В них по-прежнему будет показываться прямой эфир.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>There are %n tile(s) in your selection from NVRs that do not support remote playback using Zelo Viewer.</source>
         <translation>
-            <numerusform>Выбрана %n ячейка с NVR, который не поддерживает удалённое воспроизведение через Zelo Viewer.</numerusform>
+            <numerusform>Выбрана %n ячейка с NVR без поддержки удалённого воспроизведения через Zelo Viewer.</numerusform>
             <numerusform>Выбраны %n ячейки с NVR, которые не поддерживают удалённое воспроизведение через Zelo Viewer.</numerusform>
             <numerusform>Выбрано %n ячеек с NVR, которые не поддерживают удалённое воспроизведение через Zelo Viewer.</numerusform>
         </translation>
@@ -1709,7 +1722,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>NVR is offline or may not have support for backup feature. Please check and try again later.</source>
-        <translation>NVR не в сети или не поддерживает резервное копирование. Проверьте и повторите попытку позже.</translation>
+        <translation>NVR не в сети или, возможно, не поддерживает резервное копирование. Проверьте и повторите попытку позже.</translation>
     </message>
     <message>
         <source>Duplicate Incident</source>
@@ -1724,7 +1737,7 @@ Do you want to save your changes?</source>
         <translation>Повтор имени инцидента</translation>
     </message>
     <message>
-        <source>This incident name is already exists, select different incidents name.</source>
+        <source>This incident name already exists, select a different incident name.</source>
         <translation>Инцидент с таким именем уже существует, выберите другое имя.</translation>
     </message>
     <message>
@@ -1952,7 +1965,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
         <translation>Не удалось записать файл %1: %2</translation>
     </message>
     <message>
-        <source>Failed to download selected backup video due to network error. Please re-try again...</source>
+        <source>Failed to download selected backup video due to network error. Please try again...</source>
         <translation>Не удалось загрузить выбранное видео резервной копии из-за ошибки сети. Повторите попытку...</translation>
     </message>
 </context>
@@ -2023,7 +2036,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
         <translation>Снимок уже существует</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&apos;%1&apos;&lt;/b&gt; file is already exists. &lt;br&gt;Click &apos;Yes&apos; to overwrite it or &apos;No&apos; to cancel</source>
+        <source>The file &lt;b&gt;&apos;%1&apos;&lt;/b&gt; already exists. &lt;br&gt;Click &apos;Yes&apos; to overwrite it or &apos;No&apos; to cancel</source>
         <translation>Файл &lt;b&gt;«%1»&lt;/b&gt; уже существует. &lt;br&gt;Нажмите «Да», чтобы перезаписать его, или «Нет», чтобы отменить</translation>
     </message>
     <message>
@@ -2137,7 +2150,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
         <translation>Ошибка воспроизведения.</translation>
     </message>
     <message>
-        <source>Cannot show stored video for &apos;%1&apos; because an error occured during playback.</source>
+        <source>Cannot show stored video for &apos;%1&apos; because an error occurred during playback.</source>
         <translation>Не удаётся показать записанное видео для «%1»: при воспроизведении произошла ошибка.</translation>
     </message>
     <message>
@@ -2303,7 +2316,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
         <translation>Камеры не выбраны. Добавьте NVR или выберите камеры существующего NVR.</translation>
     </message>
     <message>
-        <source>There is not enough empty tiles to display all selected cameras. Do you want to open a new layout? If not, only a subset of cameras will be displayed.</source>
+        <source>There are not enough empty tiles to display all selected cameras. Do you want to open a new layout? If not, only a subset of cameras will be displayed.</source>
         <translation>Недостаточно свободных ячеек для показа всех выбранных камер. Открыть новую раскладку? Если нет, будет показана только часть камер.</translation>
     </message>
     <message>
@@ -2349,14 +2362,6 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
         <translation>ВСЕ КАМЕРЫ НЕ В СЕТИ</translation>
-    </message>
-    <message>
-        <source>Configuration File Corruputed</source>
-        <translation>Файл конфигурации повреждён</translation>
-    </message>
-    <message>
-        <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
-        <translation>Файл конфигурации повреждён, NVR и раскладки могут загрузиться неправильно.</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -2576,7 +2581,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Go Live</source>
-        <translation>В прямой эфир</translation>
+        <translation>Прямой эфир</translation>
     </message>
     <message>
         <source>Select Playback Start Time</source>
@@ -2584,7 +2589,7 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
     <message>
         <source>Go To Time Selected</source>
-        <translation>Перейти к выбранному времени</translation>
+        <translation>К выбранному времени</translation>
     </message>
 </context>
 <context>

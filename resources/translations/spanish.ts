@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Please contact Zelo Labs about Internal Error &apos;PW=-1&apos;</source>
-        <translation>Póngase en contacto con Zelo Labs por el error interno &apos;PW=-1&apos;</translation>
+        <translation>Póngase en contacto con Zelo Labs por el error interno «PW=-1»</translation>
     </message>
     <message>
         <source>Memory Allocation Failure</source>
@@ -68,7 +68,7 @@
         <translation>Error interno de nombre de archivo.   </translation>
     </message>
     <message>
-        <source>Error ocurred while cancelling backup.   </source>
+        <source>Error occurred while cancelling backup.   </source>
         <translation>Se produjo un error al cancelar la copia de seguridad.   </translation>
     </message>
     <message>
@@ -100,7 +100,7 @@
         <translation>Error de copia de seguridad</translation>
     </message>
     <message>
-        <source>Some Internal error occured while starting backup incident- %1. Please try again later.</source>
+        <source>An internal error occurred while starting backup incident %1. Please try again later.</source>
         <translation>Se ha producido un error interno al iniciar la copia de seguridad del incidente %1. Inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
@@ -147,7 +147,7 @@
         <translation>Cambiar</translation>
     </message>
     <message>
-        <source>No incidents is selected for backup</source>
+        <source>No incidents are selected for backup</source>
         <translation>No hay ningún incidente seleccionado para la copia de seguridad</translation>
     </message>
     <message>
@@ -183,7 +183,7 @@
         <translation>Error en la ruta de la copia de seguridad</translation>
     </message>
     <message>
-        <source>The specified path: &lt;b&gt;%1&lt;/b&gt; doesn&apos;t exists. Please select different path for backup download</source>
+        <source>The specified path: &lt;b&gt;%1&lt;/b&gt; doesn&apos;t exist. Please select a different path for backup download</source>
         <translation>La ruta indicada &lt;b&gt;%1&lt;/b&gt; no existe. Seleccione otra ruta para descargar la copia de seguridad</translation>
     </message>
     <message>
@@ -191,16 +191,16 @@
         <translation>El archivo de copia de seguridad ya existe</translation>
     </message>
     <message>
-        <source>Following backup files are already exists in the disk: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Press &apos;Yes&apos; to overwrite &lt;br&gt; Press &apos;No&apos; to ignore</source>
-        <translation>Los siguientes archivos de copia de seguridad ya existen en el disco: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Pulse &apos;Sí&apos; para sobrescribirlos &lt;br&gt; Pulse &apos;No&apos; para omitirlos</translation>
+        <source>The following backup files already exist on the disk: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Press &apos;Yes&apos; to overwrite &lt;br&gt; Press &apos;No&apos; to ignore</source>
+        <translation>Los siguientes archivos de copia de seguridad ya existen en el disco: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Pulse «Sí» para sobrescribirlos &lt;br&gt; Pulse «No» para omitirlos</translation>
     </message>
     <message>
         <source>Insufficient Disk Space</source>
         <translation>Espacio en disco insuficiente</translation>
     </message>
     <message>
-        <source>The location &lt;b&gt;%1&lt;/b&gt; doesn&apos;t have sufficient estimated free disk space to download all camera files&lt;br&gt;Press &apos;OK&apos; to contiune download camera files upto space available&lt;br&gt;Press &apos;Cancel&apos; to cancel this backup job</source>
-        <translation>La ubicación &lt;b&gt;%1&lt;/b&gt; no tiene espacio libre estimado suficiente para descargar todos los archivos de las cámaras&lt;br&gt;Pulse &apos;Aceptar&apos; para descargar archivos de las cámaras hasta agotar el espacio disponible&lt;br&gt;Pulse &apos;Cancelar&apos; para cancelar esta copia de seguridad</translation>
+        <source>The location &lt;b&gt;%1&lt;/b&gt; doesn&apos;t have sufficient estimated free disk space to download all camera files&lt;br&gt;Press &apos;OK&apos; to continue downloading camera files up to the space available&lt;br&gt;Press &apos;Cancel&apos; to cancel this backup job</source>
+        <translation>La ubicación &lt;b&gt;%1&lt;/b&gt; no tiene espacio libre estimado suficiente para descargar todos los archivos de las cámaras&lt;br&gt;Pulse «Aceptar» para descargar archivos de las cámaras hasta agotar el espacio disponible&lt;br&gt;Pulse «Cancelar» para cancelar esta copia de seguridad</translation>
     </message>
 </context>
 <context>
@@ -283,8 +283,8 @@
         <translation>Recargar / reintentar la descarga del incidente</translation>
     </message>
     <message>
-        <source>Downloading : </source>
-        <translation>Descargando : </translation>
+        <source>Downloading: </source>
+        <translation>Descargando: </translation>
     </message>
     <message>
         <source>Pause download</source>
@@ -295,12 +295,12 @@
         <translation>Cancelar descarga</translation>
     </message>
     <message>
-        <source>Downloaded : </source>
-        <translation>Descargado : </translation>
+        <source>Downloaded: </source>
+        <translation>Descargado: </translation>
     </message>
     <message>
-        <source>Cancelled : </source>
-        <translation>Cancelado : </translation>
+        <source>Cancelled: </source>
+        <translation>Cancelado: </translation>
     </message>
     <message>
         <source>Downloading....   </source>
@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>Login to NVR &apos;%1&apos; failed. Please edit NVR user account and password information.</source>
-        <translation>No se ha podido acceder al NVR &apos;%1&apos;. Modifique el usuario y la contraseña del NVR.</translation>
+        <translation>No se ha podido acceder al NVR «%1». Modifique el usuario y la contraseña del NVR.</translation>
     </message>
     <message>
         <source>NVR Software Upgrade Required</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>NVR &apos;%1&apos; cannot support all features available on this version of Zelo Viewer. We recommend you to update the NVR software.</source>
-        <translation>El NVR &apos;%1&apos; no admite todas las funciones de esta versión de Zelo Viewer. Le recomendamos actualizar el software del NVR.</translation>
+        <translation>El NVR «%1» no admite todas las funciones de esta versión de Zelo Viewer. Le recomendamos actualizar el software del NVR.</translation>
     </message>
     <message>
         <source>Zelo Viewer Upgrade Recommended</source>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>This version of Zelo Viewer cannot support all features of NVR &apos;%1&apos;. We recommend you update Zelo Viewer.</source>
-        <translation>Esta versión de Zelo Viewer no admite todas las funciones del NVR &apos;%1&apos;. Le recomendamos actualizar Zelo Viewer.</translation>
+        <translation>Esta versión de Zelo Viewer no admite todas las funciones del NVR «%1». Le recomendamos actualizar Zelo Viewer.</translation>
     </message>
     <message>
         <source>Stream setup failed</source>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>This version of Zelo Viewer cannot support NVR &apos;%1&apos;. Please update the NVR software.</source>
-        <translation>Esta versión de Zelo Viewer no admite el NVR &apos;%1&apos;. Actualice el software del NVR.</translation>
+        <translation>Esta versión de Zelo Viewer no admite el NVR «%1». Actualice el software del NVR.</translation>
     </message>
     <message>
         <source>Some Features Not Available</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>Some features of Zelo Viewer may not be available with NVR &apos;%1&apos;.</source>
-        <translation>Es posible que algunas funciones de Zelo Viewer no estén disponibles con el NVR &apos;%1&apos;.</translation>
+        <translation>Es posible que algunas funciones de Zelo Viewer no estén disponibles con el NVR «%1».</translation>
     </message>
     <message>
         <source>Zelo Viewer Upgrade Advised</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>Please upgrade Zelo Viewer for a better experience with NVR &apos;%1&apos;.</source>
-        <translation>Actualice Zelo Viewer para una mejor experiencia con el NVR &apos;%1&apos;.</translation>
+        <translation>Actualice Zelo Viewer para una mejor experiencia con el NVR «%1».</translation>
     </message>
 </context>
 <context>
@@ -408,9 +408,9 @@
         <source>NVR &apos;%1&apos; currently supports remote live viewing only.
 Playback will be enabled after updating the NVR&apos;s software
 (use &apos;Settings-&gt;Software Upgrade&apos; when locally logged into the NVR).</source>
-        <translation>Actualmente el NVR &apos;%1&apos; solo admite la vista en directo remota.
+        <translation>Actualmente el NVR «%1» solo admite la vista en directo remota.
 La reproducción se habilitará tras actualizar el software del NVR
-(use &apos;Configuración-&gt;Actualización de software&apos; accediendo localmente al NVR).</translation>
+(use «Configuración-&gt;Actualización de software» accediendo localmente al NVR).</translation>
     </message>
     <message>
         <source>Unable to remove NVR</source>
@@ -466,7 +466,7 @@ La reproducción se habilitará tras actualizar el software del NVR
     </message>
     <message>
         <source>A %1 window for NVR &apos;%2&apos; is open. Please close it before opening %3 for NVR &apos;%4&apos;.</source>
-        <translation>Hay una ventana de %1 abierta para el NVR &apos;%2&apos;. Ciérrela antes de abrir %3 para el NVR &apos;%4&apos;.</translation>
+        <translation>Hay una ventana de %1 abierta para el NVR «%2». Ciérrela antes de abrir %3 para el NVR «%4».</translation>
     </message>
     <message>
         <source>There was an error in opening the %1 window.</source>
@@ -479,10 +479,6 @@ La reproducción se habilitará tras actualizar el software del NVR
     <message>
         <source>Warning</source>
         <translation>Advertencia</translation>
-    </message>
-    <message>
-        <source>Configuration File Corruputed</source>
-        <translation>Archivo de configuración dañado</translation>
     </message>
     <message>
         <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
@@ -516,7 +512,7 @@ La reproducción se habilitará tras actualizar el software del NVR
         <translation>Fin del incidente:</translation>
     </message>
     <message>
-        <source>Cameras are offline or doesn&apos;t have backup permission. Please check and try again later.</source>
+        <source>Cameras are offline or don&apos;t have backup permission. Please check and try again later.</source>
         <translation>Las cámaras están sin conexión o no tienen permiso de copia de seguridad. Compruébelo e inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
@@ -544,7 +540,7 @@ La reproducción se habilitará tras actualizar el software del NVR
         <translation>Cámaras seleccionadas: %1</translation>
     </message>
     <message>
-        <source>Incident Duration: negative - start time earlier than end time</source>
+        <source>Incident Duration: negative - start time later than end time</source>
         <translation>Duración del incidente: negativa - la hora de inicio es posterior a la de fin</translation>
     </message>
     <message>
@@ -552,7 +548,7 @@ La reproducción se habilitará tras actualizar el software del NVR
         <translation>Error en el nombre del incidente</translation>
     </message>
     <message>
-        <source>A incident name cannot contain any of the following characters: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</source>
+        <source>An incident name cannot contain any of the following characters: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</source>
         <translation>El nombre de un incidente no puede contener ninguno de los siguientes caracteres: &lt;br&gt; \ / : * ? &quot; &lt; &gt; |</translation>
     </message>
     <message>
@@ -772,7 +768,7 @@ La reproducción se habilitará tras actualizar el software del NVR
         <translation>No se puede conectar con la cámara</translation>
     </message>
     <message>
-        <source>Failed to establish camera connection.The camera might have an unreachable IP address. If the camera has a reachable IP address, try again to see if subsequent attempts are successful.</source>
+        <source>Failed to establish camera connection. The camera might have an unreachable IP address. If the camera has a reachable IP address, try again to see if subsequent attempts are successful.</source>
         <translation>No se ha podido establecer la conexión con la cámara. Es posible que su dirección IP no sea accesible. Si la dirección IP de la cámara es accesible, vuelva a intentarlo para ver si los siguientes intentos tienen éxito.</translation>
     </message>
     <message>
@@ -1256,7 +1252,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>The session file &apos;%1&apos; does not exist</source>
-        <translation>El archivo de sesión &apos;%1&apos; no existe</translation>
+        <translation>El archivo de sesión «%1» no existe</translation>
     </message>
     <message>
         <source>Session Password</source>
@@ -1332,8 +1328,25 @@ Do you want to save your changes?</source>
         <translation>No se pudo leer ni apartar el archivo de configuración %1. Se deja sin cambios y las modificaciones no se guardan en él.</translation>
     </message>
     <message>
-        <source>Configuration File Corruputed</source>
+        <source>Configuration File Corrupted</source>
         <translation>Archivo de configuración dañado</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <comment>tool bar</comment>
+        <translation>Descargas</translation>
+    </message>
+    <message>
+        <source>Configuration Not Saved</source>
+        <translation>Configuración no guardada</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved to %1. Quit anyway? The changes since the last save will be lost.</source>
+        <translation>No se pudo guardar la configuración en %1. ¿Salir de todos modos? Se perderán los cambios desde el último guardado.</translation>
+    </message>
+    <message>
+        <source>Changes to the configuration could not be saved to %1. They are kept and saved again at the next change and when Zelo Viewer ends.</source>
+        <translation>No se pudieron guardar los cambios de la configuración en %1. Se conservan y se guardarán de nuevo con el próximo cambio y al cerrar Zelo Viewer.</translation>
     </message>
 </context>
 <context>
@@ -1431,7 +1444,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Use &apos;1x1&apos; for Snapshots</source>
-        <translation>Use &apos;1x1&apos; para las instantáneas</translation>
+        <translation>Use «1x1» para las instantáneas</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -1528,7 +1541,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Please upgrade the software of the NVR using &apos;Settings-&gt;Update Software&apos; on the NVR.</source>
-        <translation>Actualice el software del NVR con &apos;Configuración-&gt;Actualizar software&apos; en el propio NVR.</translation>
+        <translation>Actualice el software del NVR con «Configuración-&gt;Actualizar software» en el propio NVR.</translation>
     </message>
     <message>
         <source>Tile Does Not Support Playback</source>
@@ -1653,7 +1666,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Camera &apos;%1&apos; is already displayed.</source>
-        <translation>La cámara &apos;%1&apos; ya se está mostrando.</translation>
+        <translation>La cámara «%1» ya se está mostrando.</translation>
     </message>
     <message>
         <source>Error Starting Playback</source>
@@ -1716,7 +1729,7 @@ Do you want to save your changes?</source>
         <translation>Nombre de incidente duplicado</translation>
     </message>
     <message>
-        <source>This incident name is already exists, select different incidents name.</source>
+        <source>This incident name already exists, select a different incident name.</source>
         <translation>Este nombre de incidente ya existe; elija otro nombre.</translation>
     </message>
     <message>
@@ -1899,10 +1912,10 @@ Please change the NVR&apos;s HTTP port to be 80
 or change the router to forward port &apos;%3&apos; to the NVR.
 (Port configuration is in Settings-&gt;Network-&gt;WAN Access...)
 </source>
-        <translation>ADVERTENCIA: no se puede acceder al NVR &apos;%1&apos; en el puerto &apos;%2&apos;.
+        <translation>ADVERTENCIA: no se puede acceder al NVR «%1» en el puerto «%2».
 
 Cambie el puerto HTTP del NVR a 80 
-o configure el router para redirigir el puerto &apos;%3&apos; al NVR.
+o configure el router para redirigir el puerto «%3» al NVR.
 (La configuración de puertos está en Configuración-&gt;Red-&gt;Acceso WAN...)
 </translation>
     </message>
@@ -1912,7 +1925,7 @@ o configure el router para redirigir el puerto &apos;%3&apos; al NVR.
 Please verify that the NVR&apos;s HTTP port was forwarded.
 (Port configuration is in Settings-&gt;Network-&gt;WAN Access...)
 </source>
-        <translation>ERROR: no se puede acceder al NVR &apos;%1&apos; en el puerto &apos;%2&apos;.
+        <translation>ERROR: no se puede acceder al NVR «%1» en el puerto «%2».
 
 Compruebe que el puerto HTTP del NVR se ha redirigido.
 (La configuración de puertos está en Configuración-&gt;Red-&gt;Acceso WAN...)
@@ -1943,7 +1956,7 @@ Compruebe que el puerto HTTP del NVR se ha redirigido.
         <translation>No se ha podido escribir el archivo %1: %2</translation>
     </message>
     <message>
-        <source>Failed to download selected backup video due to network error. Please re-try again...</source>
+        <source>Failed to download selected backup video due to network error. Please try again...</source>
         <translation>No se ha podido descargar el vídeo de copia de seguridad seleccionado por un error de red. Vuelva a intentarlo...</translation>
     </message>
 </context>
@@ -2014,8 +2027,8 @@ Compruebe que el puerto HTTP del NVR se ha redirigido.
         <translation>La instantánea ya existe</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&apos;%1&apos;&lt;/b&gt; file is already exists. &lt;br&gt;Click &apos;Yes&apos; to overwrite it or &apos;No&apos; to cancel</source>
-        <translation>El archivo &lt;b&gt;&apos;%1&apos;&lt;/b&gt; ya existe. &lt;br&gt;Haga clic en &apos;Sí&apos; para sobrescribirlo o en &apos;No&apos; para cancelar</translation>
+        <source>The file &lt;b&gt;&apos;%1&apos;&lt;/b&gt; already exists. &lt;br&gt;Click &apos;Yes&apos; to overwrite it or &apos;No&apos; to cancel</source>
+        <translation>El archivo &lt;b&gt;«%1»&lt;/b&gt; ya existe. &lt;br&gt;Haga clic en «Sí» para sobrescribirlo o en «No» para cancelar</translation>
     </message>
     <message>
         <source>Snapshot Saved</source>
@@ -2120,15 +2133,15 @@ Compruebe que el puerto HTTP del NVR se ha redirigido.
     </message>
     <message>
         <source>NVR &apos;%1&apos; has reached the limit of the number of playback streams it can support. Cannot playback video for &apos;%2&apos;.</source>
-        <translation>El NVR &apos;%1&apos; ha alcanzado el número máximo de flujos de reproducción que admite. No se puede reproducir el vídeo de &apos;%2&apos;.</translation>
+        <translation>El NVR «%1» ha alcanzado el número máximo de flujos de reproducción que admite. No se puede reproducir el vídeo de «%2».</translation>
     </message>
     <message>
         <source>Playback Error.</source>
         <translation>Error de reproducción.</translation>
     </message>
     <message>
-        <source>Cannot show stored video for &apos;%1&apos; because an error occured during playback.</source>
-        <translation>No se puede mostrar el vídeo grabado de &apos;%1&apos; porque se ha producido un error durante la reproducción.</translation>
+        <source>Cannot show stored video for &apos;%1&apos; because an error occurred during playback.</source>
+        <translation>No se puede mostrar el vídeo grabado de «%1» porque se ha producido un error durante la reproducción.</translation>
     </message>
     <message>
         <source>No audio output device: the video goes on without sound.</source>
@@ -2292,7 +2305,7 @@ Compruebe que el puerto HTTP del NVR se ha redirigido.
         <translation>No hay cámaras seleccionadas. Añada un NVR o seleccione cámaras de un NVR existente.</translation>
     </message>
     <message>
-        <source>There is not enough empty tiles to display all selected cameras. Do you want to open a new layout? If not, only a subset of cameras will be displayed.</source>
+        <source>There are not enough empty tiles to display all selected cameras. Do you want to open a new layout? If not, only a subset of cameras will be displayed.</source>
         <translation>No hay suficientes recuadros vacíos para mostrar todas las cámaras seleccionadas. ¿Desea abrir un diseño nuevo? Si no, solo se mostrará una parte de las cámaras.</translation>
     </message>
     <message>
@@ -2338,14 +2351,6 @@ Compruebe que el puerto HTTP del NVR se ha redirigido.
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
         <translation>TODAS LAS CÁMARAS ESTÁN SIN CONEXIÓN</translation>
-    </message>
-    <message>
-        <source>Configuration File Corruputed</source>
-        <translation>Archivo de configuración dañado</translation>
-    </message>
-    <message>
-        <source>The configuration file is corrupted and all NVRs and layouts may not load properly.</source>
-        <translation>El archivo de configuración está dañado y es posible que los NVR y los diseños no se carguen correctamente.</translation>
     </message>
     <message>
         <source>Actions</source>

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ZeloProxyReply::mergeCameraList(cameras, entries, first, changes);
         first = false;
         for (auto it = cameras.cbegin(); it != cameras.cend(); ++it) {
-            if (it.key() < 0 || !it.value() || it.value()->number != it.key())
+            if (it.key() < 0 || !it.value() || it.value()->number() != it.key())
                 __builtin_trap();
         }
         if (QSet<int>(changes.added.begin(), changes.added.end()).size() != changes.added.size())

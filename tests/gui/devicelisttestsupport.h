@@ -58,8 +58,8 @@ public:
                 [add](QString ip, QString p) { add("serverHttpErrorDefaultWorks", {ip, p}); });
         connect(proxy, &DvrProxy::serverHttpErrorNothingWorks, this,
                 [add](QString ip, QString p) { add("serverHttpErrorNothingWorks", {ip, p}); });
-        connect(proxy, &DvrProxy::recordedDates, this, [add](QObject* o, QString d) {
-            add("recordedDates", {QVariant::fromValue(o), d});
+        connect(proxy, &DvrProxy::recordedDates, this, [add](QObject* o, ZeloRecordedDays d) {
+            add("recordedDates", {QVariant::fromValue(o), QVariant::fromValue(d)});
         });
         connect(proxy, &DvrProxy::estimatedBackupSize, this, [add](qlonglong m, qlonglong s, QList<QString> n, int e) {
             add("estimatedBackupSize", {m, s, QStringList(n), e});

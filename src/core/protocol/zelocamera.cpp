@@ -7,12 +7,12 @@
 
 ZeloCamera::ZeloCamera(int n, QString nm, ZeloEnum::ePermissionType perm, QObject* parent)
     : QObject(parent)
-    , number(n)
-    , name(std::move(nm))
-    , permission(perm)
-    , status(ZeloEnum::CAM_STATUS_OFFLINE)
-    , ext1(0)
-    , ext2(0)
+    , cameraNumber(n)
+    , displayName(std::move(nm))
+    , permissionType(perm)
+    , cameraStatus(ZeloEnum::CAM_STATUS_OFFLINE)
+    , ext1Word(0)
+    , ext2Word(0)
     , thumbnail(nullptr)
 {
 }
@@ -24,23 +24,23 @@ ZeloCamera::~ZeloCamera()
 
 void ZeloCamera::setExt1(int value)
 {
-    ext1 = value;
-    status = (value & EXT1_OFFLINE) ? ZeloEnum::CAM_STATUS_OFFLINE : ZeloEnum::CAM_STATUS_ONLINE;
+    ext1Word = value;
+    cameraStatus = (value & EXT1_OFFLINE) ? ZeloEnum::CAM_STATUS_OFFLINE : ZeloEnum::CAM_STATUS_ONLINE;
 }
 
 void ZeloCamera::setExt2(int value)
 {
-    ext2 = value;
+    ext2Word = value;
 }
 
-int ZeloCamera::getPlaybackPermission() const { return ext1 & EXT1_PLAYBACK_DENIED; }
-int ZeloCamera::getAnalogPTZPermission() const { return (ext1 & EXT1_PAN_TILT) ? 0 : 1; }
-int ZeloCamera::getPTZZoomPermission() const { return (ext1 & EXT1_ZOOM) ? 0 : 1; }
-int ZeloCamera::getPTZIrisPermission() const { return (ext1 & EXT1_IRIS) ? 0 : 1; }
-int ZeloCamera::getPTZFocusPermission() const { return (ext1 & EXT1_FOCUS) ? 0 : 1; }
-int ZeloCamera::getPTZPresetPermission() const { return (ext1 & EXT1_PRESET) ? 0 : 1; }
-int ZeloCamera::getBackupPermission() const { return (ext1 & EXT1_BACKUP_DENIED) >> 8; }
-bool ZeloCamera::isAudioEnabled() const { return (ext1 & EXT1_AUDIO) != 0; }
+int ZeloCamera::getPlaybackPermission() const { return ext1Word & EXT1_PLAYBACK_DENIED; }
+int ZeloCamera::getAnalogPTZPermission() const { return (ext1Word & EXT1_PAN_TILT) ? 0 : 1; }
+int ZeloCamera::getPTZZoomPermission() const { return (ext1Word & EXT1_ZOOM) ? 0 : 1; }
+int ZeloCamera::getPTZIrisPermission() const { return (ext1Word & EXT1_IRIS) ? 0 : 1; }
+int ZeloCamera::getPTZFocusPermission() const { return (ext1Word & EXT1_FOCUS) ? 0 : 1; }
+int ZeloCamera::getPTZPresetPermission() const { return (ext1Word & EXT1_PRESET) ? 0 : 1; }
+int ZeloCamera::getBackupPermission() const { return (ext1Word & EXT1_BACKUP_DENIED) >> 8; }
+bool ZeloCamera::isAudioEnabled() const { return (ext1Word & EXT1_AUDIO) != 0; }
 
 void ZeloCamera::setThumbnail(const uchar* data, int length)
 {

@@ -18,6 +18,10 @@ class ZeloFrame;
 
 // One camera of a recorder, as its camera list describes it. Owned by the
 // recorder proxy's camera map; the two kinds differ only in getType().
+//
+// Threads: the fields are written on the proxy thread and read on any
+// thread, both under the camera inventory's camerasMutex; the thumbnail
+// has its own lock (table at the top).
 class ZeloCamera : public QObject
 {
     Q_OBJECT
@@ -40,6 +44,18 @@ public:
 
     virtual int getType() const = 0;
 
+    int number() const { return cameraNumber; }
+    QString name() const { return displayName; }        // "%20" decoded
+    QString rawName() const { return nameToken; }       // the name token exactly as sent
+    int permission() const { return permissionType; }   // ZeloEnum::ePermissionType
+    int status() const { return cameraStatus; }         // ZeloEnum::eCameraStatus
+    int ext1() const { return ext1Word; }
+    int ext2() const { return ext2Word; }
+
+    void setName(const QString& displayText) { displayName = displayText; }
+    void setRawName(const QString& token) { nameToken = token; }
+    void setPermission(int value) { permissionType = value; }
+    void setStatus(int value) { cameraStatus = value; }
     // Stores the word and derives the online status from its offline bit.
     void setExt1(int ext1);
     void setExt2(int ext2);
@@ -60,15 +76,14 @@ public:
     ZeloEnum::eErrorType getThumbnail(uchar** data, int& length);
     bool isThumbnailAvailable() const;
 
-    int number;
-    QString name;      // display name ("%20" decoded)
-    QString rawName;   // name token exactly as the recorder sent it
-    int permission;    // ZeloEnum::ePermissionType
-    int status;        // ZeloEnum::eCameraStatus
-    int ext1;
-    int ext2;
-
 private:
+    const int cameraNumber;
+    QString displayName;
+    QString nameToken;
+    int permissionType;
+    int cameraStatus;
+    int ext1Word;
+    int ext2Word;
     ZeloFrame* thumbnail;
     mutable QMutex thumbnailMutex;
 };

@@ -10,17 +10,16 @@
 #include "QsLog.h"
 #include "protocol/zelocamera.h"
 #include "protocol/zelocommandchannel.h"
+#include "protocol/zeloprotocol.h"
 #include "protocol/zelorecordersession.h"
-#include "protocol/zelodvrproxy.h"
 #include "protocol/zeloproxyreply.h"
 #include "protocol/zeloreply.h"
 #include "protocol/zelostreamregistry.h"
 
 using namespace ZeloEnum;
 
-ZeloCameraInventory::ZeloCameraInventory(ZeloDvrProxy* p, ZeloCommandChannel* c, ZeloRecorderSession* s)
-    : proxy(p)
-    , channel(c)
+ZeloCameraInventory::ZeloCameraInventory(ZeloCommandChannel* c, ZeloRecorderSession* s)
+    : channel(c)
     , session(s)
 {
 }
@@ -42,17 +41,17 @@ T ZeloCameraInventory::readCamera(int cameraNumber, T fallback, Read read) const
 
 QString ZeloCameraInventory::cameraName(int cameraNumber) const
 {
-    return readCamera(cameraNumber, QString(), [](const ZeloCamera* cam) { return QString(cam->name); });
+    return readCamera(cameraNumber, QString(), [](const ZeloCamera* cam) { return QString(cam->name()); });
 }
 
 QString ZeloCameraInventory::cameraRawName(int cameraNumber) const
 {
-    return readCamera(cameraNumber, QString(), [](const ZeloCamera* cam) { return QString(cam->rawName); });
+    return readCamera(cameraNumber, QString(), [](const ZeloCamera* cam) { return QString(cam->rawName()); });
 }
 
 int ZeloCameraInventory::cameraStatus(int cameraNumber) const
 {
-    return readCamera(cameraNumber, int(CAM_STATUS_UNKNOWN), [](const ZeloCamera* cam) { return int(cam->status); });
+    return readCamera(cameraNumber, int(CAM_STATUS_UNKNOWN), [](const ZeloCamera* cam) { return int(cam->status()); });
 }
 
 int ZeloCameraInventory::cameraType(int cameraNumber) const
@@ -62,7 +61,7 @@ int ZeloCameraInventory::cameraType(int cameraNumber) const
 
 int ZeloCameraInventory::cameraPermission(int cameraNumber) const
 {
-    return readCamera(cameraNumber, int(PERM_NO_CAMERA), [](const ZeloCamera* cam) { return int(cam->permission); });
+    return readCamera(cameraNumber, int(PERM_NO_CAMERA), [](const ZeloCamera* cam) { return int(cam->permission()); });
 }
 
 int ZeloCameraInventory::cameraFlags(int cameraNumber) const
@@ -72,24 +71,24 @@ int ZeloCameraInventory::cameraFlags(int cameraNumber) const
     if (!cam)
         return 0;
     int flags = 0;
-    if (cam->permission == PERM_DENIED)
-        flags |= ZeloDvrProxy::CAMFLAG_PERM_DENIED;
+    if (cam->permission() == PERM_DENIED)
+        flags |= ZeloProtocol::CAMFLAG_PERM_DENIED;
     if (cam->getPlaybackPermission())
-        flags |= ZeloDvrProxy::CAMFLAG_PLAYBACK_DENIED;
+        flags |= ZeloProtocol::CAMFLAG_PLAYBACK_DENIED;
     if (!cam->getAnalogPTZPermission())
-        flags |= ZeloDvrProxy::CAMFLAG_PAN_TILT;
+        flags |= ZeloProtocol::CAMFLAG_PAN_TILT;
     if (!cam->getPTZZoomPermission())
-        flags |= ZeloDvrProxy::CAMFLAG_ZOOM;
+        flags |= ZeloProtocol::CAMFLAG_ZOOM;
     if (!cam->getPTZIrisPermission())
-        flags |= ZeloDvrProxy::CAMFLAG_IRIS;
+        flags |= ZeloProtocol::CAMFLAG_IRIS;
     if (!cam->getPTZFocusPermission())
-        flags |= ZeloDvrProxy::CAMFLAG_FOCUS;
+        flags |= ZeloProtocol::CAMFLAG_FOCUS;
     if (!cam->getPTZPresetPermission())
-        flags |= ZeloDvrProxy::CAMFLAG_PRESET;
+        flags |= ZeloProtocol::CAMFLAG_PRESET;
     if (cam->isAudioEnabled())
-        flags |= ZeloDvrProxy::CAMFLAG_AUDIO;
+        flags |= ZeloProtocol::CAMFLAG_AUDIO;
     if (!cam->getBackupPermission())
-        flags |= ZeloDvrProxy::CAMFLAG_BACKUP_ALLOWED;
+        flags |= ZeloProtocol::CAMFLAG_BACKUP_ALLOWED;
     return flags;
 }
 
@@ -169,7 +168,7 @@ ZeloCameraInventory::eErrorType ZeloCameraInventory::fetchCameraList()
     if (err != ERR_NONE)
         return err;
     QByteArray reply;
-    err = channel->exchangeText(request, ZeloDvrProxy::kCameraListReplySize, reply);
+    err = channel->exchangeText(request, ZeloProtocol::kCameraListReplySize, reply);
     if (err != ERR_NONE)
         return err;
     const QStringList t = ZeloReply::tokens(reply);
@@ -207,28 +206,28 @@ void ZeloCameraInventory::sendChangeSignals(bool isDvrOffline)
 {
     const QString name = channel->logName();
     for (int number : qAsConst(addedCameras)) {
-        emit proxy->cameraAdded(number);
+        emit cameraAdded(number);
         QLOG_DEBUG() << name << " camera added " << number;
     }
     for (int number : qAsConst(removedCameras)) {
-        emit proxy->cameraRemoved(number);
+        emit cameraRemoved(number);
         QLOG_DEBUG() << name << " camera removed " << number;
     }
     for (int number : qAsConst(nameChangedCameras)) {
         const QString cameraText = cameraName(number);
-        emit proxy->cameraNameChanged(number, cameraText);
+        emit cameraNameChanged(number, cameraText);
         QLOG_DEBUG() << name << " camera name changed " << number << cameraText;
     }
     for (int number : qAsConst(statusChangedCameras)) {
         const int status = cameraStatus(number);
         if (streams)
             streams->setCameraStatus(number, status);
-        emit proxy->cameraStatusChanged(number, eCameraStatus(status), isDvrOffline);
+        emit cameraStatusChanged(number, eCameraStatus(status), isDvrOffline);
         QLOG_DEBUG() << name << " camera status changed " << number << status;
     }
     for (int number : qAsConst(permissionChangedCameras)) {
         const int flags = cameraFlags(number);
-        emit proxy->cameraPermissionChanged(number, flags);
+        emit cameraPermissionChanged(number, flags);
         QLOG_DEBUG() << name << " camera permission changed " << number << flags;
     }
     addedCameras.clear();
@@ -244,8 +243,8 @@ void ZeloCameraInventory::markAllOffline()
     {
         QMutexLocker camLock(&camerasMutex);
         for (auto it = cameras.cbegin(); it != cameras.cend(); ++it) {
-            if (it.value()->status != CAM_STATUS_OFFLINE) {
-                it.value()->status = CAM_STATUS_OFFLINE;
+            if (it.value()->status() != CAM_STATUS_OFFLINE) {
+                it.value()->setStatus(CAM_STATUS_OFFLINE);
                 statusChangedCameras.append(it.key());
             }
         }
@@ -259,8 +258,8 @@ void ZeloCameraInventory::markChangedOffline()
         QMutexLocker camLock(&camerasMutex);
         for (int number : qAsConst(statusChangedCameras)) {
             ZeloCamera* cam = cameras.value(number);
-            if (cam && cam->status != CAM_STATUS_OFFLINE)
-                cam->status = CAM_STATUS_OFFLINE;
+            if (cam && cam->status() != CAM_STATUS_OFFLINE)
+                cam->setStatus(CAM_STATUS_OFFLINE);
         }
     }
     statusChangedCameras.clear();
@@ -294,7 +293,7 @@ ZeloCameraInventory::eErrorType ZeloCameraInventory::cameraThumbnailApi(int came
     if (!sent)
         return ERR_SEND_FAILED;
     ZeloChannel::BlockInfo info;
-    err = ZeloChannel::readBlock(channel->socket(), ZeloDvrProxy::kMaxThumbnailBytes, data, length, info, channel->abortCheck());
+    err = ZeloChannel::readBlock(channel->socket(), ZeloProtocol::kMaxThumbnailBytes, data, length, info, channel->abortCheck());
     const QString& name = channel->logName();
     if (err == ERR_RECEIVE_FAILED) {
         if (info.stalled)
@@ -329,7 +328,7 @@ ZeloCameraInventory::eErrorType ZeloCameraInventory::updateThumbnails()
     {
         QMutexLocker camLock(&camerasMutex);
         for (auto it = cameras.cbegin(); it != cameras.cend(); ++it) {
-            if (it.value()->status == CAM_STATUS_ONLINE)
+            if (it.value()->status() == CAM_STATUS_ONLINE)
                 numbers.append(it.key());
         }
     }
@@ -344,7 +343,7 @@ ZeloCameraInventory::eErrorType ZeloCameraInventory::updateThumbnails()
         storeThumbnail(number, data, length);
         delete[] data;
         if (!session->isFirstConnect())
-            emit proxy->thumbnailUpdated(number);
+            emit thumbnailUpdated(number);
     }
     return ERR_NONE;
 }
@@ -366,7 +365,7 @@ void ZeloCameraInventory::updateMissingThumbnails()
             continue;
         storeThumbnail(number, data, length);
         delete[] data;
-        emit proxy->thumbnailUpdated(number);
+        emit thumbnailUpdated(number);
     }
 }
 
@@ -374,7 +373,7 @@ void ZeloCameraInventory::createThumbnailTimer()
 {
     delete thumbnailTimer;   // on our own thread
     thumbnailTimer = new QTimer();
-    QObject::connect(thumbnailTimer, &QTimer::timeout, proxy, [this] { updateThumbnails(); });
+    QObject::connect(thumbnailTimer, &QTimer::timeout, this, [this] { updateThumbnails(); });
 }
 
 void ZeloCameraInventory::startThumbnailTimer()

@@ -15,6 +15,7 @@
 #include <QList>
 #include <QMap>
 #include <QMutex>
+#include <QObject>
 #include <QString>
 
 #include <atomic>
@@ -25,23 +26,25 @@ class QTimer;
 class ZeloCamera;
 class ZeloCommandChannel;
 class ZeloRecorderSession;
-class ZeloDvrProxy;
 class ZeloStreamRegistry;
 
 // The recorder's cameras: the list the recorder reports, merged into
 // records that keep each camera's thumbnail; the changes since the last
-// report, told as the proxy's signals; and the recorder's name.
+// report, told by its signals; and the recorder's name.
 //
 // Threads: the getters may be called from any thread (short lock, never
 // the network); everything that talks to the recorder, the change lists and
-// the thumbnail timer belong to the proxy thread.
-class ZeloCameraInventory
+// the thumbnail timer belong to the proxy thread, which the inventory lives
+// on. Its signals are emitted on the proxy thread.
+class ZeloCameraInventory : public QObject
 {
+    Q_OBJECT
 public:
     typedef ZeloEnum::eErrorType eErrorType;
+    typedef ZeloEnum::eCameraStatus eCameraStatus;
 
-    ZeloCameraInventory(ZeloDvrProxy* proxy, ZeloCommandChannel* channel, ZeloRecorderSession* session);
-    ~ZeloCameraInventory();
+    ZeloCameraInventory(ZeloCommandChannel* channel, ZeloRecorderSession* session);
+    ~ZeloCameraInventory() override;
     ZeloCameraInventory(const ZeloCameraInventory&) = delete;
     ZeloCameraInventory& operator=(const ZeloCameraInventory&) = delete;
     // The registry whose streams learn their camera's status.
@@ -53,7 +56,7 @@ public:
     int cameraStatus(int cameraNumber) const;
     int cameraType(int cameraNumber) const;
     int cameraPermission(int cameraNumber) const;
-    int cameraFlags(int cameraNumber) const;   // ZeloDvrProxy::CameraFlag bits
+    int cameraFlags(int cameraNumber) const;   // ZeloProtocol::CameraFlag bits
     bool contains(int cameraNumber) const;
     int numCameras() const;
     QList<int> cameraNumbers() const;
@@ -92,6 +95,15 @@ public:
     void stopThumbnailTimer();
     void deleteThumbnailTimer();
 
+signals:
+    // The changes of the last lists, told by sendChangeSignals.
+    void cameraAdded(int cameraNumber);
+    void cameraRemoved(int cameraNumber);
+    void cameraStatusChanged(int cameraNumber, eCameraStatus status, bool isDvrOffline);
+    void cameraNameChanged(int cameraNumber, QString newName);
+    void cameraPermissionChanged(int cameraNumber, int permission);
+    void thumbnailUpdated(int cameraNumber);
+
 private:
     eErrorType cameraThumbnailApi(int cameraNumber, uchar** data, int& length);
     void storeThumbnail(int cameraNumber, const uchar* data, int length);
@@ -99,7 +111,6 @@ private:
     template <typename T, typename Read>
     T readCamera(int cameraNumber, T fallback, Read read) const;
 
-    ZeloDvrProxy* const proxy;
     ZeloCommandChannel* const channel;
     ZeloRecorderSession* const session;
     ZeloStreamRegistry* streams = nullptr;

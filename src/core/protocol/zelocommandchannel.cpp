@@ -10,10 +10,9 @@
 #include <memory>
 
 #include "QsLog.h"
-#include "protocol/zelodvrproxy.h"
+#include "protocol/zeloprotocol.h"
 #include "protocol/zeloproxyreply.h"
 #include "protocol/zeloreply.h"
-#include "protocol/zelorecordersession.h"
 
 using namespace ZeloEnum;
 
@@ -29,9 +28,8 @@ quint16 toPort(const QString& text)
 
 } // namespace
 
-ZeloCommandChannel::ZeloCommandChannel(QObject* o, QString n, QString h, QString p)
-    : owner(o)
-    , name(std::move(n))
+ZeloCommandChannel::ZeloCommandChannel(QString n, QString h, QString p)
+    : name(std::move(n))
     , hostText(std::move(h))
     , portText(std::move(p))
 {
@@ -118,8 +116,8 @@ bool ZeloCommandChannel::closeOnPurpose(bool abort)
         else
             sock->close();
     }
-    if (session)
-        session->forget();
+    if (loginHooks.forget)
+        loginHooks.forget();
     connected = false;
     return true;
 }
@@ -128,7 +126,7 @@ void ZeloCommandChannel::dropSocket()
 {
     if (!sock)
         return;
-    sock->disconnect(owner);   // closing on purpose is no network error
+    QObject::disconnect(lossWatch);   // closing on purpose is no network error
     delete sock;
     sock = nullptr;
 }
@@ -141,7 +139,7 @@ bool ZeloCommandChannel::connectToHost()
         return true;
     if (!sock) {
         sock = new QTcpSocket();
-        QObject::connect(sock, &QTcpSocket::disconnected, owner, [this] { markBroken(); });
+        lossWatch = QObject::connect(sock, &QTcpSocket::disconnected, sock, [this] { markBroken(); });
     }
     const QSignalBlocker blocker(sock);   // a failed attempt is not a lost connection
     if (ZeloChannel::connectSocket(sock, hostText, toPort(portText), abortCheck())) {
@@ -181,7 +179,7 @@ ZeloCommandChannel::eErrorType ZeloCommandChannel::checkSession(bool needSession
 {
     if (!connected || networkErrorPending || !sock)
         return ERR_CONNECTION_FAILED;
-    if (needSession && (!session || session->sessionId().isEmpty()))
+    if (needSession && (!loginHooks.hasSession || !loginHooks.hasSession()))
         return ERR_NO_SESSION;
     return ERR_NONE;
 }
@@ -243,7 +241,7 @@ ZeloCommandChannel::eErrorType ZeloCommandChannel::simpleCommand(const QString& 
     if (err != ERR_NONE)
         return err;
     QByteArray reply;
-    err = exchangeText(request, ZeloDvrProxy::kTextReplySize, reply);
+    err = exchangeText(request, ZeloProtocol::kTextReplySize, reply);
     if (err != ERR_NONE)
         return err;
     const QStringList t = ZeloReply::tokens(reply);
@@ -271,7 +269,7 @@ ZeloCommandChannel::eErrorType ZeloCommandChannel::issueGatedCommand(const QStri
     if (err != ERR_NONE)
         return err;
     QByteArray reply;
-    err = exchangeText(requestLine, ZeloDvrProxy::kTextReplySize, reply);
+    err = exchangeText(requestLine, ZeloProtocol::kTextReplySize, reply);
     if (err != ERR_NONE)
         return err;
     if (ZeloReply::checkEcho(ZeloReply::tokens(reply), command, 1) != ERR_NONE) {

@@ -10,6 +10,7 @@
 // |               |                                                        | session's sessionMutex may be inside   |
 // | abortMutex    | the wake-up of pauses once `destroyPending` is set     | alone                                  |
 
+#include <QMetaObject>
 #include <QMutex>
 #include <QString>
 #include <QWaitCondition>
@@ -20,9 +21,7 @@
 #include "protocol/zelochannel.h"
 #include "base/zeloenum.h"
 
-class QObject;
 class QTcpSocket;
-class ZeloRecorderSession;
 
 // The recorder's command channel: the TCP socket, the exchange of one
 // request line and its reply, and the state of the link (connected, broken,
@@ -36,9 +35,8 @@ class ZeloCommandChannel
 public:
     typedef ZeloEnum::eErrorType eErrorType;
 
-    // `owner` receives the socket's disconnects (it lives on the proxy
-    // thread); `logName` leads every log line.
-    ZeloCommandChannel(QObject* owner, QString logName, QString host, QString port);
+    // `logName` leads every log line.
+    ZeloCommandChannel(QString logName, QString host, QString port);
     ~ZeloCommandChannel();
     ZeloCommandChannel(const ZeloCommandChannel&) = delete;
     ZeloCommandChannel& operator=(const ZeloCommandChannel&) = delete;
@@ -71,8 +69,14 @@ public:
     // === Proxy thread ============================================================
     void setHost(const QString& host) { hostText = host; }
     void markHostKnown() { lookupDone = true; }
-    // The session whose id the commands check for.
-    void setSession(ZeloRecorderSession* login) { session = login; }
+    // The login on the channel (ZeloRecorderSession), as the channel sees
+    // it: whether there is a session id for the commands to carry, and the
+    // forgetting of it when the channel closes.
+    struct Login {
+        std::function<bool()> hasSession;
+        std::function<void()> forget;
+    };
+    void setLogin(Login login) { loginHooks = std::move(login); }
     // Called once per outage, after the link was marked broken.
     void setLinkLostHandler(std::function<void()> handler) { onLinkLost = std::move(handler); }
 
@@ -121,15 +125,15 @@ public:
     void dropSocket();
 
 private:
-    QObject* const owner;
     const QString name;
     QString hostText;
     const QString portText;
     std::function<void()> onLinkLost;
-    ZeloRecorderSession* session = nullptr;
+    Login loginHooks;
 
     // Proxy thread only.
     QTcpSocket* sock = nullptr;
+    QMetaObject::Connection lossWatch;   // the socket's disconnects mark the link broken
     bool connected = false;
     bool networkErrorPending = false;
     bool errorLogged = false;

@@ -23,6 +23,7 @@
 #include "streams/zelostreamcontext.h"
 #include "protocol/zelostreamregistry.h"
 #include "rtsp/zelostreamrtsp.h"
+#include "streams/zelostreamcustom.h"
 
 // Lines that are written whatever level the log is set to.
 #define QLOG_INFO_ALWAYS() \
@@ -35,8 +36,6 @@ namespace {
 QMutex gLocalAddressesMutex;
 QList<QHostAddress> gLocalAddresses;   // empty: ask the system
 std::atomic<int> gIpCameraRtspPort{554};
-QMutex gWebPortProbeMutex;
-ZeloDvrProxy::WebPortProbe gWebPortProbe;
 
 } // namespace
 
@@ -51,11 +50,13 @@ ZeloDvrProxy::ZeloDvrProxy(QString h, QString p, QString u, QString pw, QString 
     , recorderKind(true)
 {
     ZeloEnum::registerMetaTypes();
+    qRegisterMetaType<ZeloRecordedDays>("ZeloRecordedDays");
     setObjectName(QStringLiteral("DVR-") + h);
     makeParts(h, std::move(p), std::move(u), std::move(pw), std::move(name));
     proxyThread.reset(new QThread());
     proxyThread->setObjectName(objectName());
     moveToThread(proxyThread.get());
+    movePartsToThread();
     setState(ZeloDvrStateDisconnected::getInstance());
     connect(this, &ZeloDvrProxy::requestPosted, this, &ZeloDvrProxy::executeRequest, Qt::QueuedConnection);
     QHostInfo::lookupHost(h, this, SLOT(checkIfHostIsOnWAN(QHostInfo)));
@@ -71,6 +72,7 @@ ZeloDvrProxy::ZeloDvrProxy(QString ip, QObject* parent)
     : QObject(parent)
 {
     ZeloEnum::registerMetaTypes();
+    qRegisterMetaType<ZeloRecordedDays>("ZeloRecordedDays");
     setObjectName(QStringLiteral("DVR-") + ip);
     makeParts(std::move(ip), QString(), QString(), QString(), QString());
     session->setLoggedIn(true);
@@ -78,27 +80,85 @@ ZeloDvrProxy::ZeloDvrProxy(QString ip, QObject* parent)
     proxyThread.reset(new QThread());
     proxyThread->setObjectName(objectName());
     moveToThread(proxyThread.get());
+    movePartsToThread();
     proxyThread->start(QThread::InheritPriority);
 }
 
 void ZeloDvrProxy::makeParts(QString h, QString p, QString u, QString pw, QString name)
 {
-    channel = std::make_unique<ZeloCommandChannel>(this, objectName(), std::move(h), std::move(p));
+    channel = std::make_unique<ZeloCommandChannel>(objectName(), std::move(h), std::move(p));
     session = std::make_unique<ZeloRecorderSession>(channel.get(), std::move(u), std::move(pw));
-    channel->setSession(session.get());
+    ZeloRecorderSession* const login = session.get();
+    channel->setLogin({[login] { return !login->sessionId().isEmpty(); }, [login] { login->forget(); }});
     channel->setLinkLostHandler([this] { reconnectSoon(); });
     ZeloCommandChannel* const c = channel.get();
     ZeloRecorderSession* const s = session.get();
-    inventory = std::make_unique<ZeloCameraInventory>(this, c, s);
+    inventory = std::make_unique<ZeloCameraInventory>(c, s);
     registry = std::make_unique<ZeloStreamRegistry>(
-        this, c, s, inventory.get(),
-        [this](std::unique_ptr<ZeloRequest> request, bool front) { postRequest(std::move(request), front); });
+        c, s, inventory.get(),
+        [this](std::unique_ptr<ZeloRequest> request, bool front) { postRequest(std::move(request), front); },
+        [this](int cameraNumber, eResolutionType res, QUuid id) -> ZeloStreamBase* {
+            return new ZeloStreamCustom(this, cameraNumber, res, id);
+        },
+        [this] { return isServerOnWAN(); });
     inventory->setStreams(registry.get());
     playback = std::make_unique<ZeloPlaybackSessions>(c, s, inventory.get());
     registry->setPlayback(playback.get());
     ptz = std::make_unique<ZeloPtzControl>(c, s, inventory.get());
-    queries = std::make_unique<ZeloRecorderQueries>(this, c, s, inventory.get());
-    sideChannels = std::make_unique<ZeloSideChannels>(this, c, s, std::move(name));
+    queries = std::make_unique<ZeloRecorderQueries>(c, s, inventory.get());
+    sideChannels = std::make_unique<ZeloSideChannels>(c, s, std::move(name),
+                                                      [this](const QString& id) { queueBackupCancel(id); });
+    forwardPartSignals();
+}
+
+void ZeloDvrProxy::forwardPartSignals()
+{
+    // Direct: the proxy's signal leaves on the thread the part emitted on,
+    // and each receiver's own connection type applies from there.
+    const auto type = Qt::DirectConnection;
+    ZeloCameraInventory* const cams = inventory.get();
+    connect(cams, &ZeloCameraInventory::cameraAdded, this, &ZeloDvrProxy::cameraAdded, type);
+    connect(cams, &ZeloCameraInventory::cameraRemoved, this, &ZeloDvrProxy::cameraRemoved, type);
+    connect(cams, &ZeloCameraInventory::cameraStatusChanged, this, &ZeloDvrProxy::cameraStatusChanged, type);
+    connect(cams, &ZeloCameraInventory::cameraNameChanged, this, &ZeloDvrProxy::cameraNameChanged, type);
+    connect(cams, &ZeloCameraInventory::cameraPermissionChanged, this, &ZeloDvrProxy::cameraPermissionChanged, type);
+    connect(cams, &ZeloCameraInventory::thumbnailUpdated, this, &ZeloDvrProxy::thumbnailUpdated, type);
+
+    connect(registry.get(), &ZeloStreamRegistry::streamReady, this, &ZeloDvrProxy::streamReady, type);
+
+    ZeloRecorderQueries* const q = queries.get();
+    connect(q, &ZeloRecorderQueries::recordedDatesReceived, this, &ZeloDvrProxy::recordedDatesReceived, type);
+    connect(q, &ZeloRecorderQueries::serverHTTPPortRecieved, this, &ZeloDvrProxy::serverHTTPPortRecieved, type);
+    connect(q, &ZeloRecorderQueries::connectionToConfigPortFailsDefaultPortWorks, this,
+            &ZeloDvrProxy::connectionToConfigPortFailsDefaultPortWorks, type);
+    connect(q, &ZeloRecorderQueries::connectionToConfigPortAndDefaultPortFails, this,
+            &ZeloDvrProxy::connectionToConfigPortAndDefaultPortFails, type);
+    connect(q, &ZeloRecorderQueries::estimatedBackupSize, this, &ZeloDvrProxy::estimatedBackupSize, type);
+
+    ZeloSideChannels* const side = sideChannels.get();
+    connect(side, &ZeloSideChannels::nextAudioFrame, this, &ZeloDvrProxy::nextAudioFrame, type);
+    connect(side, &ZeloSideChannels::audioNetworkError, this, &ZeloDvrProxy::audioNetworkError, type);
+    connect(side, &ZeloSideChannels::startBackupVideoForCamera, this, &ZeloDvrProxy::startBackupVideoForCamera, type);
+    connect(side, &ZeloSideChannels::cameraFileEstimation, this, &ZeloDvrProxy::cameraFileEstimation, type);
+    connect(side, &ZeloSideChannels::filegenerationProgress, this, &ZeloDvrProxy::filegenerationProgress, type);
+    connect(side, &ZeloSideChannels::downloadProgress, this, &ZeloDvrProxy::downloadProgress, type);
+    connect(side, &ZeloSideChannels::backupCameraDownloadCompleted, this, &ZeloDvrProxy::backupCameraDownloadCompleted,
+            type);
+    connect(side, &ZeloSideChannels::backupDownloadCompleted, this, &ZeloDvrProxy::backupDownloadCompleted, type);
+    connect(side, &ZeloSideChannels::backupNetworkError, this, &ZeloDvrProxy::backupNetworkError, type);
+    connect(side, &ZeloSideChannels::backupOperationFailed, this, &ZeloDvrProxy::backupOperationFailed, type);
+}
+
+void ZeloDvrProxy::movePartsToThread()
+{
+    for (QObject* part : std::initializer_list<QObject*>{inventory.get(), registry.get(), queries.get(), sideChannels.get()})
+        part->moveToThread(proxyThread.get());
+}
+
+void ZeloDvrProxy::silenceParts()
+{
+    for (QObject* part : std::initializer_list<QObject*>{inventory.get(), registry.get(), queries.get(), sideChannels.get()})
+        part->blockSignals(true);
 }
 
 ZeloDvrProxy::~ZeloDvrProxy()
@@ -189,7 +249,7 @@ void ZeloDvrProxy::connectToDvr()
     // The state belongs to the proxy thread; the step runs there, in order
     // with the other requests.
     postCall([this] {
-        setState(state->connectToDvr(this));
+        setState(state->connectToDvr([this] { connectToDvrAsync(); }));
         return 0;
     });
 }
@@ -249,11 +309,11 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::getDvrName(QString& name)
     return ERR_NONE;
 }
 
-bool ZeloDvrProxy::isCameraSupportsPTZ(int cameraNumber) { return cameraFlags(cameraNumber) & CAMFLAG_PAN_TILT; }
-bool ZeloDvrProxy::isPTZCameraSupportsZoom(int cameraNumber) { return cameraFlags(cameraNumber) & CAMFLAG_ZOOM; }
-bool ZeloDvrProxy::isPTZCameraSupportsIris(int cameraNumber) { return cameraFlags(cameraNumber) & CAMFLAG_IRIS; }
-bool ZeloDvrProxy::isPTZCameraSupportsFocus(int cameraNumber) { return cameraFlags(cameraNumber) & CAMFLAG_FOCUS; }
-bool ZeloDvrProxy::isPTZCameraSupportsPreset(int cameraNumber) { return cameraFlags(cameraNumber) & CAMFLAG_PRESET; }
+bool ZeloDvrProxy::isCameraSupportsPTZ(int cameraNumber) { return cameraFlags(cameraNumber) & ZeloProtocol::CAMFLAG_PAN_TILT; }
+bool ZeloDvrProxy::isPTZCameraSupportsZoom(int cameraNumber) { return cameraFlags(cameraNumber) & ZeloProtocol::CAMFLAG_ZOOM; }
+bool ZeloDvrProxy::isPTZCameraSupportsIris(int cameraNumber) { return cameraFlags(cameraNumber) & ZeloProtocol::CAMFLAG_IRIS; }
+bool ZeloDvrProxy::isPTZCameraSupportsFocus(int cameraNumber) { return cameraFlags(cameraNumber) & ZeloProtocol::CAMFLAG_FOCUS; }
+bool ZeloDvrProxy::isPTZCameraSupportsPreset(int cameraNumber) { return cameraFlags(cameraNumber) & ZeloProtocol::CAMFLAG_PRESET; }
 
 ZeloStreamBase* ZeloDvrProxy::getStreamObject(int cameraNumber, eResolutionType res)
 {
@@ -327,9 +387,7 @@ QString ZeloDvrProxy::ptzCommandText(int dir, int op)
 
 qint64 ZeloDvrProxy::cameraBit(int cameraNumber)
 {
-    if (cameraNumber < 0 || cameraNumber > 31)
-        return 0;
-    return qint64(qint32(quint32(1) << cameraNumber));
+    return ZeloProtocol::cameraBit(cameraNumber);
 }
 
 QString ZeloDvrProxy::ipCameraUrl(const QString& ip, eResolutionType res)
@@ -347,14 +405,12 @@ void ZeloDvrProxy::setIpCameraRtspPort(quint16 p)
 
 ZeloDvrProxy::WebPortProbe ZeloDvrProxy::webPortProbe()
 {
-    QMutexLocker lock(&gWebPortProbeMutex);
-    return gWebPortProbe;
+    return ZeloRecorderQueries::webPortProbe();
 }
 
 void ZeloDvrProxy::setWebPortProbe(const WebPortProbe& probe)
 {
-    QMutexLocker lock(&gWebPortProbeMutex);
-    gWebPortProbe = probe;
+    ZeloRecorderQueries::setWebPortProbe(probe);
 }
 
 void ZeloDvrProxy::setBackupRestoreDelayMs(int ms)
@@ -474,7 +530,7 @@ void ZeloDvrProxy::announceConnected()
         QTimer::singleShot(ZeloSideChannels::backupRestoreDelayMs(), this, SLOT(updateBackupProcessReConnection()));
     if (!session->isFirstConnect()) {
         inventory->sendChangeSignals(false);
-        if (session->features() & FEATURE_RECORDED_DAYS)
+        if (session->features() & ZeloProtocol::FEATURE_RECORDED_DAYS)
             queries->doGetDVRRecordedDates();
     } else {
         session->setFirstConnect(false);
@@ -501,7 +557,7 @@ void ZeloDvrProxy::update()
         return;
     }
     if (state)
-        setState(state->connectToDvr(this));
+        setState(state->connectToDvr([this] { connectToDvrAsync(); }));
     if (!state || state->getState() != ZeloDvrState::STATE_CONNECTED)
         return;
     if (!session->isPaused()) {
@@ -514,7 +570,7 @@ void ZeloDvrProxy::update()
         QString name;
         inventory->dvrNameApi(name);
     }
-    if (session->features() & FEATURE_RECORDED_DAYS)
+    if (session->features() & ZeloProtocol::FEATURE_RECORDED_DAYS)
         queries->doGetDVRRecordedDates();
 }
 
@@ -575,6 +631,7 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doDestroy()
     sideChannels->deleteAudioChannel();
     sideChannels->deleteBackupWorker();
     blockSignals(true);
+    silenceParts();
     ZeloConnectionManager::getInstance()->detach(this);
     QThread::currentThread()->quit();   // the proxy thread; the destructor joins it
     inventory->deleteThumbnailTimer();
@@ -876,10 +933,7 @@ void ZeloDvrProxy::stopAudioPlayback(ZeloStreamContextBase* context)
 
 bool ZeloDvrProxy::backupVideoForCamera(qint64 cameraBitMask, qint64 timeval, int durationSecs, QString backupPath)
 {
-    if (!sideChannels->queueBackup())
-        return false;
-    emit startBackupVideoForCamera(cameraBitMask, timeval, durationSecs, backupPath);
-    return true;
+    return sideChannels->startBackup(cameraBitMask, timeval, durationSecs, backupPath);
 }
 
 void ZeloDvrProxy::pauseBackup(bool pause)

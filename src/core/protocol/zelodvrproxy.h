@@ -36,6 +36,8 @@
 #include <memory>
 
 #include "protocol/zelochannel.h"
+#include "protocol/zeloprotocol.h"
+#include "protocol/zelorecorderqueries.h"
 #include "base/zeloenum.h"
 #include "streams/zelostreamowner.h"
 
@@ -62,7 +64,11 @@ struct ZeloStreamRef;
 // Its face: posting operations (`*Async` and the other request posters)
 // that queue work for the proxy thread and return at once, getters that read
 // state under short locks and never wait on the network, and signals,
-// emitted on the proxy thread unless noted. Everything that blocks on the
+// emitted on the proxy thread unless noted. Most signals are the parts' own,
+// forwarded signal to signal by direct connections, so they leave on the
+// thread the part emitted them on and receivers' connections decide as if
+// the proxy had emitted them. The protocol's constants are in
+// zeloprotocol.h. Everything that blocks on the
 // recorder lives in the parts the proxy owns (table at the top), out of the
 // GUI's reach, and runs on the proxy thread.
 //
@@ -78,38 +84,6 @@ public:
     typedef ZeloEnum::eCameraStatus eCameraStatus;
     typedef ZeloEnum::ePlaybackSpeedType ePlaybackSpeedType;
     typedef ZeloEnum::eTimeSeekType eTimeSeekType;
-
-    // Feature bits derived from the server version.
-    enum Feature {
-        FEATURE_PLAYBACK = 0x02,
-        FEATURE_ACTIVITY = 0x10,
-        FEATURE_RECORDED_DAYS = 0x20,
-        FEATURE_BACKUP = 0x40
-    };
-
-    // Bits of the per-camera capability word (cameraFlags).
-    enum CameraFlag {
-        CAMFLAG_PERM_DENIED = 0x1,
-        CAMFLAG_PLAYBACK_DENIED = 0x2,
-        CAMFLAG_PAN_TILT = 0x4,
-        CAMFLAG_ZOOM = 0x8,
-        CAMFLAG_IRIS = 0x10,
-        CAMFLAG_FOCUS = 0x20,
-        CAMFLAG_PRESET = 0x40,
-        CAMFLAG_AUDIO = 0x80,
-        CAMFLAG_BACKUP_ALLOWED = 0x100
-    };
-
-    static const int kClientMajor = 3;
-    static const int kClientMinor = 0;
-    static const int kClientBuild = 11440;
-    static const int kTextReplySize = 256;
-    // The camera list is one line that grows with the names (long names on
-    // a large recorder pass 32 KiB); it is read into a growing buffer up to
-    // the channel's 1 MiB line bound.
-    static const int kCameraListReplySize = 1 << 20;
-    static const int kMaxThumbnailBytes = 200000;
-    static const int kMaxBinaryBytes = 990000;
 
     // === GUI thread ==============================================================
     ZeloDvrProxy(QString host, QString port, QString user, QString password, QString deviceName,
@@ -267,14 +241,8 @@ public:
     // list restores the real ones.
     static void setLocalAddressesForTesting(const QList<QHostAddress>& addresses);
     // The waits of the web-port probes and the port tried when the reported
-    // one does not answer; tests shorten the waits and move the fallback off
-    // port 80, which needs privileges.
-    struct WebPortProbe {
-        int connectMs = 5000;
-        int retryPauseMs = 5000;
-        int disconnectMs = 5000;
-        quint16 fallbackPort = 80;
-    };
+    // one does not answer (ZeloRecorderQueries::WebPortProbe).
+    using WebPortProbe = ZeloRecorderQueries::WebPortProbe;
     static WebPortProbe webPortProbe();
     static void setWebPortProbe(const WebPortProbe& probe);
     // The delay between a reconnect and the backup worker's reconnect.
@@ -294,14 +262,14 @@ signals:
     void notify();
     // Streams and queries.
     void streamReady(eErrorType err, int cameraNumber, eResolutionType res, QString streamId);
-    void recordedDatesReceived(QString days);
+    void recordedDatesReceived(ZeloRecordedDays days);
     void serverHTTPPortRecieved(QString sDvrHTTPPort);
     void connectionToConfigPortFailsDefaultPortWorks(QString dvrIP, QString sHttpPort);
     void connectionToConfigPortAndDefaultPortFails(QString dvrIP, QString sHttpPort);
     void estimatedBackupSize(qlonglong newCameraBitMask, qlonglong size, QList<QString> noVideoCameraList,
                              int eventIndex);
-    // Audio: emitted on the audio channel's thread. `samples` holds
-    // sampleSize bytes of silent 16-bit samples.
+    // Audio: emitted on the proxy thread. `samples` holds sampleSize bytes
+    // of silent 16-bit samples.
     void nextAudioFrame(QByteArray samples, int sampleSize);
     void audioNetworkError();
     // Backup: emitted on the GUI thread (start, cancelled) or on the backup
@@ -376,8 +344,13 @@ private:
                       uint count = 0);
     ZeloStreamRef streamRef(const ZeloStreamBase* stream) const;
 
-    // The parts, for both kinds of proxy (constructors).
+    // The parts, for both kinds of proxy (constructors): made, their
+    // signals forwarded as the proxy's, moved to the proxy thread.
     void makeParts(QString host, QString port, QString user, QString password, QString deviceName);
+    void forwardPartSignals();
+    void movePartsToThread();
+    // The parts go silent with the proxy (destroy handler).
+    void silenceParts();
 
     // --- lifecycle (proxy thread) --------------------------------------------------
     eErrorType doConnect();

@@ -1,14 +1,12 @@
 #include "protocol/zelodvrstate.h"
 
-#include "protocol/zelodvrproxy.h"
-
 ZeloDvrState* ZeloDvrStateConnecting::getInstance()
 {
     static ZeloDvrStateConnecting instance;
     return &instance;
 }
 
-ZeloDvrState* ZeloDvrStateConnecting::connectToDvr(ZeloDvrProxy*)
+ZeloDvrState* ZeloDvrStateConnecting::connectToDvr(const std::function<void()>&)
 {
     return this;
 }
@@ -19,7 +17,7 @@ ZeloDvrState* ZeloDvrStateConnected::getInstance()
     return &instance;
 }
 
-ZeloDvrState* ZeloDvrStateConnected::connectToDvr(ZeloDvrProxy*)
+ZeloDvrState* ZeloDvrStateConnected::connectToDvr(const std::function<void()>&)
 {
     return this;
 }
@@ -30,8 +28,8 @@ ZeloDvrState* ZeloDvrStateDisconnected::getInstance()
     return &instance;
 }
 
-ZeloDvrState* ZeloDvrStateDisconnected::connectToDvr(ZeloDvrProxy* proxy)
+ZeloDvrState* ZeloDvrStateDisconnected::connectToDvr(const std::function<void()>& queueConnect)
 {
-    proxy->connectToDvrAsync();
+    queueConnect();
     return ZeloDvrStateConnecting::getInstance();
 }

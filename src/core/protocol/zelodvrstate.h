@@ -1,7 +1,7 @@
 #ifndef ZELODVRSTATE_H
 #define ZELODVRSTATE_H
 
-class ZeloDvrProxy;
+#include <functional>
 
 // Connection state of a recorder proxy. The states carry no data and are
 // shared by every proxy; code compares state numbers, never pointers.
@@ -11,8 +11,9 @@ public:
     enum { STATE_CONNECTING = 0, STATE_CONNECTED = 1, STATE_DISCONNECTED = 3 };
 
     virtual ~ZeloDvrState() = default;
-    // Reacts to a request to connect and returns the proxy's next state.
-    virtual ZeloDvrState* connectToDvr(ZeloDvrProxy* proxy) = 0;
+    // Reacts to a request to connect and returns the proxy's next state;
+    // `queueConnect` queues the connect itself.
+    virtual ZeloDvrState* connectToDvr(const std::function<void()>& queueConnect) = 0;
     virtual int getState() const = 0;
 };
 
@@ -20,7 +21,7 @@ class ZeloDvrStateConnecting : public ZeloDvrState
 {
 public:
     static ZeloDvrState* getInstance();
-    ZeloDvrState* connectToDvr(ZeloDvrProxy* proxy) override;
+    ZeloDvrState* connectToDvr(const std::function<void()>& queueConnect) override;
     int getState() const override { return STATE_CONNECTING; }
 };
 
@@ -28,7 +29,7 @@ class ZeloDvrStateConnected : public ZeloDvrState
 {
 public:
     static ZeloDvrState* getInstance();
-    ZeloDvrState* connectToDvr(ZeloDvrProxy* proxy) override;
+    ZeloDvrState* connectToDvr(const std::function<void()>& queueConnect) override;
     int getState() const override { return STATE_CONNECTED; }
 };
 
@@ -37,7 +38,7 @@ class ZeloDvrStateDisconnected : public ZeloDvrState
 {
 public:
     static ZeloDvrState* getInstance();
-    ZeloDvrState* connectToDvr(ZeloDvrProxy* proxy) override;
+    ZeloDvrState* connectToDvr(const std::function<void()>& queueConnect) override;
     int getState() const override { return STATE_DISCONNECTED; }
 };
 

@@ -7,7 +7,7 @@
 #include "protocol/zelocamerainventory.h"
 #include "protocol/zelocommandchannel.h"
 #include "protocol/zelorecordersession.h"
-#include "protocol/zelodvrproxy.h"
+#include "protocol/zeloprotocol.h"
 #include "base/zeloerror.h"
 #include "protocol/zeloproxyreply.h"
 #include "streams/zelostreambase.h"
@@ -64,7 +64,7 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::openPlaybackStreamApi(int
         + QLatin1Char(' ') + QString::number(cameraNumber) + QLatin1Char(' ') + cameras->cameraRawName(cameraNumber)
         + QLatin1Char(' ') + (framePull ? QLatin1Char('1') : QLatin1Char('0')) + QLatin1Char('\n');
     QByteArray reply;
-    err = channel->exchangeText(request, ZeloDvrProxy::kTextReplySize, reply);
+    err = channel->exchangeText(request, ZeloProtocol::kTextReplySize, reply);
     if (err != ERR_NONE)
         return err;
     bool portAdded = false;

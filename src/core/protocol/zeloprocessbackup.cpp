@@ -15,7 +15,7 @@
 #include "QsLog.h"
 #include "protocol/zelobackupreply.h"
 #include "protocol/zelochannel.h"
-#include "protocol/zelodvrproxy.h"
+#include "protocol/zelorecordersession.h"
 
 using namespace ZeloEnum;
 
@@ -45,9 +45,11 @@ void ZeloProcessBackup::setTiming(const Timing& t)
     gTiming = t;
 }
 
-ZeloProcessBackup::ZeloProcessBackup(ZeloDvrProxy* p, QString h, QString pt, QString name, QObject* parent)
+ZeloProcessBackup::ZeloProcessBackup(const ZeloRecorderSession* s, CancelOnRecorder cancel, QString h, QString pt,
+                                     QString name, QObject* parent)
     : QObject(parent)
-    , proxy(p)
+    , login(s)
+    , cancelOnRecorder(std::move(cancel))
     , host(std::move(h))
     , port(std::move(pt))
     , recorderName(std::move(name))
@@ -57,9 +59,16 @@ ZeloProcessBackup::ZeloProcessBackup(ZeloDvrProxy* p, QString h, QString pt, QSt
     thread->setObjectName(QStringLiteral("Backup"));
     moveToThread(thread);
     thread->start(QThread::InheritPriority);
-    if (proxy)
-        connect(proxy, SIGNAL(startBackupVideoForCamera(qlonglong,qlonglong,int,QString)), this,
-                SLOT(backupVideoForCamera(qlonglong,qlonglong,int,QString)), Qt::QueuedConnection);
+}
+
+bool ZeloProcessBackup::loggedIn() const
+{
+    return login && login->isLoggedIn();
+}
+
+QString ZeloProcessBackup::loginSessionId() const
+{
+    return login ? login->currentLoginSessionId() : QString();
 }
 
 ZeloProcessBackup::~ZeloProcessBackup()
@@ -205,13 +214,13 @@ void ZeloProcessBackup::backupVideoForCamera(qlonglong cameraBitMask, qlonglong 
     setBackupSessionId(QString());
     backupPath = path;
     localFilePath.clear();
-    // Cancelled while it waited in the queue: the proxy has already answered
+    // Cancelled while it waited in the queue: the cancel has already been answered
     // the cancel, so the job neither runs nor says anything.
     if (isCancelled())
         return;
 
     do {
-        if (!proxy || !proxy->isLoggedIn()) {
+        if (!loggedIn()) {
             QLOG_ERROR() << "start backup video API has failed with empty session ID";
             processBackupOperationFailed(BACKUP_ERR_OFFLINE);
             break;
@@ -238,8 +247,8 @@ void ZeloProcessBackup::backupVideoForCamera(qlonglong cameraBitMask, qlonglong 
         if (!adoptBackupSessionId(id)) {
             // The cancel came while the recorder was being asked: it could
             // not name this backup, so tell the recorder now.
-            if (proxy)
-                proxy->queueBackupCancel(id);
+            if (cancelOnRecorder)
+                cancelOnRecorder(id);
             break;
         }
         while (!shouldStop()) {
@@ -515,7 +524,7 @@ bool ZeloProcessBackup::ConnectToHost()
     if (connected && socket && socket->state() == QAbstractSocket::ConnectedState)
         return true;
     connected = false;
-    if (!proxy || !proxy->isLoggedIn())
+    if (!loggedIn())
         return false;
     // A fresh socket for every attempt, so its error tells about this one.
     delete socket;
@@ -544,7 +553,7 @@ void ZeloProcessBackup::DisconnectFromHost()
 
 void ZeloProcessBackup::CheckForConnection()
 {
-    if (socket && proxy && proxy->isLoggedIn()) {
+    if (socket && loggedIn()) {
         const QAbstractSocket::SocketError e = socket->error();
         const bool transient = e == QAbstractSocket::UnknownSocketError || e == QAbstractSocket::SocketTimeoutError
             || e == QAbstractSocket::RemoteHostClosedError || e == QAbstractSocket::NetworkError;
@@ -586,7 +595,7 @@ ZeloEnum::eErrorType ZeloProcessBackup::sendRequest(const char* command, const Q
 {
     if (!connected || jobFailed)
         return ERR_CONNECTION_FAILED;
-    const QString sid = proxy ? proxy->currentLoginSessionId() : QString();
+    const QString sid = loginSessionId();
     if (sid.isEmpty() || (needsBackupId && backupSessionId.isEmpty()))
         return ERR_NO_SESSION;
     if (!socket || socket->state() != QAbstractSocket::ConnectedState)

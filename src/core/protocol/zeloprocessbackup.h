@@ -27,7 +27,7 @@
 class QFile;
 class QTcpSocket;
 class QThread;
-class ZeloDvrProxy;
+class ZeloRecorderSession;
 
 // The backup download worker of one recorder: a thread of its own with a
 // connection of its own to the recorder's command port. A job asks the
@@ -85,9 +85,16 @@ public:
     static const int kTextReplySize = 256;
     static const int kContentHeaderBytes = 64;
 
-    // Made by the proxy on the GUI thread; moves itself to its own thread.
-    ZeloProcessBackup(ZeloDvrProxy* proxy, QString host, QString port, QString recorderName,
-                      QObject* parent = nullptr);
+    // Asks the recorder, over the command connection, to cancel the backup
+    // it named (any thread: it only queues the request).
+    using CancelOnRecorder = std::function<void(const QString& backupSessionId)>;
+
+    // Made on the GUI thread; moves itself to its own thread. `login` is the
+    // command connection's login (read on the worker thread: logged in, the
+    // session id); it outlives the worker, as does `cancelOnRecorder`. A
+    // null `login` counts as never logged in.
+    ZeloProcessBackup(const ZeloRecorderSession* login, CancelOnRecorder cancelOnRecorder, QString host, QString port,
+                      QString recorderName, QObject* parent = nullptr);
     // Cancels the running job, ends the thread and waits for it.
     ~ZeloProcessBackup() override;
 
@@ -96,7 +103,8 @@ public:
     bool backupCancel();
     // The same, and returns the backup session id that the recorder has
     // given the running job (empty when none yet). If the id arrives only
-    // after this call, the job asks the proxy to cancel it on the recorder.
+    // after this call, the job has it cancelled on the recorder
+    // (cancelOnRecorder).
     QString cancelJobs();
     // The proxy's command connection has closed / is back (host after lookup).
     void connectionClosed();
@@ -104,7 +112,7 @@ public:
     void setPaused(bool pause);
     bool isPaused() const;
     QString currentBackupSessionId() const;
-    // Called by the proxy right before it queues a job; the job's number.
+    // Called by its owner right before it queues a job; the job's number.
     quint64 jobQueued();
 
     // --- worker thread ----------------------------------------------------------
@@ -189,7 +197,12 @@ private:
 
     QTcpSocket* socket = nullptr;   // worker thread only
     QThread* thread = nullptr;
-    ZeloDvrProxy* proxy;
+    // Whether the command connection is logged in, and its session id.
+    bool loggedIn() const;
+    QString loginSessionId() const;
+
+    const ZeloRecorderSession* const login;
+    const CancelOnRecorder cancelOnRecorder;
     QString host;                   // under idMutex
     QString port;
     QString recorderName;

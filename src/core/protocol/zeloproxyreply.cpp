@@ -261,29 +261,29 @@ void ZeloProxyReply::mergeCameraList(QMap<int, ZeloCamera*>& cameras, const QVec
                 cam = new ZeloCameraAnalog(e.number, display, ePermissionType(e.permission));
             cam->setExt1(e.ext1);
             cam->setExt2(e.ext2);
-            cam->rawName = e.nameToken;
+            cam->setRawName(e.nameToken);
             cameras.insert(e.number, cam);
             if (!firstConnect)
                 changes.added.append(e.number);
             continue;
         }
-        const QString oldName = cam->name;
-        const int oldPermission = cam->permission;
+        const QString oldName = cam->name();
+        const int oldPermission = cam->permission();
         const int oldPlayback = cam->getPlaybackPermission();
         const int oldPtz = cam->getAnalogPTZPermission();
         const bool oldAudio = cam->isAudioEnabled();
-        const int oldStatus = cam->status;
-        cam->name = display;
-        cam->rawName = e.nameToken;
-        cam->permission = e.permission;
+        const int oldStatus = cam->status();
+        cam->setName(display);
+        cam->setRawName(e.nameToken);
+        cam->setPermission(e.permission);
         cam->setExt1(e.ext1);
         cam->setExt2(e.ext2);
-        if (cam->permission != oldPermission || cam->getPlaybackPermission() != oldPlayback
+        if (cam->permission() != oldPermission || cam->getPlaybackPermission() != oldPlayback
             || cam->getAnalogPTZPermission() != oldPtz || cam->isAudioEnabled() != oldAudio)
             changes.permission.append(e.number);
-        if (cam->status != oldStatus)
+        if (cam->status() != oldStatus)
             changes.status.append(e.number);
-        if (cam->name != oldName)
+        if (cam->name() != oldName)
             changes.renamed.append(e.number);
     }
     for (auto it = cameras.begin(); it != cameras.end();) {

@@ -9,7 +9,8 @@
 #include "protocol/zelocamerainventory.h"
 #include "protocol/zelocommandchannel.h"
 #include "protocol/zelorecordersession.h"
-#include "protocol/zelodvrproxy.h"
+#include "protocol/zeloprotocol.h"
+#include "protocol/zelorecordeddays.h"
 #include "streams/zeloframe.h"
 #include "protocol/zeloproxyreply.h"
 #include "streams/zelostreambase.h"
@@ -24,11 +25,25 @@ const char* const kEstimateCmd = "backup_estimate_size";
 // The highest camera number a backup mask carries (bit n = camera n).
 constexpr int kMaxBackupCamera = 62;
 
+QMutex gWebPortProbeMutex;
+ZeloRecorderQueries::WebPortProbe gWebPortProbe;
+
 } // namespace
 
-ZeloRecorderQueries::ZeloRecorderQueries(ZeloDvrProxy* p, ZeloCommandChannel* c, ZeloRecorderSession* s, ZeloCameraInventory* cams)
-    : proxy(p)
-    , channel(c)
+ZeloRecorderQueries::WebPortProbe ZeloRecorderQueries::webPortProbe()
+{
+    QMutexLocker lock(&gWebPortProbeMutex);
+    return gWebPortProbe;
+}
+
+void ZeloRecorderQueries::setWebPortProbe(const WebPortProbe& probe)
+{
+    QMutexLocker lock(&gWebPortProbeMutex);
+    gWebPortProbe = probe;
+}
+
+ZeloRecorderQueries::ZeloRecorderQueries(ZeloCommandChannel* c, ZeloRecorderSession* s, ZeloCameraInventory* cams)
+    : channel(c)
     , session(s)
     , cameras(cams)
 {
@@ -87,7 +102,7 @@ QString ZeloRecorderQueries::getRecordedDatesAPI()
     if (channel->checkSession(false) != ERR_NONE)
         return QString();
     QByteArray reply;
-    if (channel->exchangeText(request, ZeloDvrProxy::kTextReplySize, reply, false) != ERR_NONE)
+    if (channel->exchangeText(request, ZeloProtocol::kTextReplySize, reply, false) != ERR_NONE)
         return QString();
     QString days;
     ZeloProxyReply::parseRecordedDays(reply, days);
@@ -104,19 +119,13 @@ void ZeloRecorderQueries::doGetDVRRecordedDates()
     else
         recorderDate = QDate::fromString(dateText, QStringLiteral("M.d.yyyy"));
     const QDate today = QDate::currentDate();
-    QString days = getRecordedDatesAPI();
+    const QString days = getRecordedDatesAPI();
     if (days.isEmpty())
         return;
-    if (recorderDate.isValid() && recorderDate != today) {
-        const qint64 n = recorderDate.daysTo(today);
-        if (n > 0)
-            days.prepend(QString(int(qMin<qint64>(n, 100000)), QLatin1Char('0')));
-        else if (-n >= days.size())
-            days.clear();
-        else
-            days.remove(0, int(-n));
-    }
-    emit proxy->recordedDatesReceived(days);
+    // The string counts back from the recorder's date (ours when it gave
+    // none); days after ours are not shown.
+    emit recordedDatesReceived(
+        ZeloRecordedDays::fromDayString(days, recorderDate.isValid() ? recorderDate : today, today));
 }
 
 
@@ -128,7 +137,7 @@ QString ZeloRecorderQueries::getHTTPPortAPI()
     if (channel->checkSession(false) != ERR_NONE)
         return QString();
     QByteArray reply;
-    if (channel->exchangeText(request, ZeloDvrProxy::kTextReplySize, reply) != ERR_NONE)
+    if (channel->exchangeText(request, ZeloProtocol::kTextReplySize, reply) != ERR_NONE)
         return QString();
     int value = 0;
     if (ZeloProxyReply::parseHttpPort(reply, value) != ERR_NONE) {
@@ -140,7 +149,7 @@ QString ZeloRecorderQueries::getHTTPPortAPI()
 
 bool ZeloRecorderQueries::connectToHostDVR(const QHostAddress& address, quint16 p)
 {
-    const ZeloDvrProxy::WebPortProbe probe = ZeloDvrProxy::webPortProbe();
+    const WebPortProbe probe = webPortProbe();
     QTcpSocket probeSocket;
     const QString text = address.toString();
     const bool ok = ZeloChannel::connectSocket(&probeSocket, text, p, channel->abortCheck(), probe.connectMs);
@@ -161,7 +170,7 @@ bool ZeloRecorderQueries::checkTCPSocketConnection(const QHostAddress& address, 
     if (connectToHostDVR(address, p))
         return true;
     // The pause holds the request queue; a proxy being destroyed cuts it short.
-    if (!channel->sleepUnlessDestroyed(ZeloDvrProxy::webPortProbe().retryPauseMs))
+    if (!channel->sleepUnlessDestroyed(webPortProbe().retryPauseMs))
         return false;
     return connectToHostDVR(address, p);
 }
@@ -171,7 +180,7 @@ void ZeloRecorderQueries::doGetDVRHTTPPort()
     QString httpPort = getHTTPPortAPI();
     const QString host = channel->host();
     if (!httpPort.isEmpty()) {
-        const quint16 fallbackPort = ZeloDvrProxy::webPortProbe().fallbackPort;
+        const quint16 fallbackPort = webPortProbe().fallbackPort;
         const QString fallback = QString::number(fallbackPort);
         const QHostAddress address(host);
         if (!checkTCPSocketConnection(address, quint16(httpPort.toInt()))) {
@@ -179,18 +188,18 @@ void ZeloRecorderQueries::doGetDVRHTTPPort()
                         << host + QLatin1Char(':') + httpPort
                         << (QStringLiteral(" using default port:") + fallback).toUtf8().constData();
             if (checkTCPSocketConnection(address, fallbackPort)) {
-                emit proxy->connectionToConfigPortFailsDefaultPortWorks(host, httpPort);
+                emit connectionToConfigPortFailsDefaultPortWorks(host, httpPort);
                 httpPort = fallback;
                 QLOG_INFO() << channel->logName() << "Success: Connect to DVR using default port worked: "
                             << host + QLatin1Char(':') + fallback;
             } else {
-                emit proxy->connectionToConfigPortAndDefaultPortFails(host, httpPort);
+                emit connectionToConfigPortAndDefaultPortFails(host, httpPort);
                 QLOG_WARN() << channel->logName() << "TCP socket test to connect to DVR using default port is also failed: "
                             << host + QLatin1Char(':') + fallback;
             }
         }
     }
-    emit proxy->serverHTTPPortRecieved(httpPort);
+    emit serverHTTPPortRecieved(httpPort);
 }
 
 // --- activity data ------------------------------------------------------------
@@ -210,7 +219,7 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::getCameraActivityApi(int ca
     if (!channel->sendRequest(request))   // no debug lines for this command
         return ERR_SEND_FAILED;
     ZeloChannel::BlockInfo info;
-    err = ZeloChannel::readBlock(channel->socket(), ZeloDvrProxy::kMaxBinaryBytes, data, length, info, channel->abortCheck());
+    err = ZeloChannel::readBlock(channel->socket(), ZeloProtocol::kMaxBinaryBytes, data, length, info, channel->abortCheck());
     if (err == ERR_RECEIVE_FAILED) {
         if (info.stalled) {
             QLOG_ERROR() << channel->logName() << kActivityCmd << " - 0 byte response recived even after several retry";
@@ -239,7 +248,7 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::doGetActivityGraphData(Zelo
 {
     eErrorType result = ERR_FEATURE_NOT_SUPPORTED;
     ZeloFrame frame;
-    if (session->features() & ZeloDvrProxy::FEATURE_ACTIVITY) {
+    if (session->features() & ZeloProtocol::FEATURE_ACTIVITY) {
         unsigned char* data = nullptr;
         int length = 0;
         result = getCameraActivityApi(cameraNumber, startTime, durationSecs, samples, &data, length);
@@ -277,7 +286,7 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::getBackupEstimateSizeApi(lo
     if (err != ERR_NONE)
         return err;
     QByteArray reply;
-    err = channel->exchangeText(request, ZeloDvrProxy::kTextReplySize, reply, false);
+    err = channel->exchangeText(request, ZeloProtocol::kTextReplySize, reply, false);
     if (err != ERR_NONE)
         return err;
     if (ZeloProxyReply::parseBackupEstimate(reply, size) != ERR_NONE) {
@@ -291,13 +300,13 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::getBackupEstimateSizeApi(lo
 ZeloRecorderQueries::eErrorType ZeloRecorderQueries::doGetBackupEstimateSize(long long cameraBitMask, int eventIndex,
                                                               long long time, int durationSecs)
 {
-    if (!(session->features() & ZeloDvrProxy::FEATURE_BACKUP))
+    if (!(session->features() & ZeloProtocol::FEATURE_BACKUP))
         return ERR_FEATURE_NOT_SUPPORTED;
     long long total = -1;
     const eErrorType code = getBackupEstimateSizeApi(cameraBitMask, time, durationSecs, total);
     if (code != ERR_NONE) {
         QLOG_ERROR() << channel->logName() << "Getting Backup Estimate Size API has failed with retrun code:" << int(code);
-        emit proxy->estimatedBackupSize(0, total, QList<QString>(), eventIndex);
+        emit estimatedBackupSize(0, total, QList<QString>(), eventIndex);
         return code;
     }
     qint64 newMask = 0;
@@ -314,7 +323,7 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::doGetBackupEstimateSize(lon
                 continue;
             const QString name = cameras->cameraName(camera);
             long long size = 0;
-            const qint64 query = camera < 32 && !wide ? ZeloDvrProxy::cameraBit(camera) : bit;
+            const qint64 query = camera < 32 && !wide ? ZeloProtocol::cameraBit(camera) : bit;
             if (getBackupEstimateSizeApi(query, time, durationSecs, size) != ERR_NONE)
                 continue;
             if (size <= 0)
@@ -323,6 +332,6 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::doGetBackupEstimateSize(lon
                 newMask |= bit;
         }
     }
-    emit proxy->estimatedBackupSize(newMask, total, noVideo, eventIndex);
+    emit estimatedBackupSize(newMask, total, noVideo, eventIndex);
     return ERR_NONE;
 }

@@ -10,17 +10,19 @@
 // The commands take the channel's exchange lock.
 
 #include <QHostAddress>
+#include <QList>
 #include <QMutex>
+#include <QObject>
 #include <QString>
 
 #include <atomic>
 
 #include "base/zeloenum.h"
+#include "protocol/zelorecordeddays.h"
 
 class ZeloCameraInventory;
 class ZeloCommandChannel;
 class ZeloRecorderSession;
-class ZeloDvrProxy;
 class ZeloStreamBase;
 
 // The recorder's answers to one-off questions: its server time and the days
@@ -28,13 +30,27 @@ class ZeloStreamBase;
 // activity over a time span, and the size of a backup before it is made.
 //
 // Threads: the getters and settings on any thread; the queries on the proxy
-// thread, each reporting through the proxy's signals or the stream asked.
-class ZeloRecorderQueries
+// thread, each reporting through its signals (emitted there) or the stream
+// asked.
+class ZeloRecorderQueries : public QObject
 {
+    Q_OBJECT
 public:
     typedef ZeloEnum::eErrorType eErrorType;
 
-    ZeloRecorderQueries(ZeloDvrProxy* proxy, ZeloCommandChannel* channel, ZeloRecorderSession* session, ZeloCameraInventory* cameras);
+    // The waits of the web-port probes and the port tried when the reported
+    // one does not answer; tests shorten the waits and move the fallback off
+    // port 80, which needs privileges. Process-wide, any thread.
+    struct WebPortProbe {
+        int connectMs = 5000;
+        int retryPauseMs = 5000;
+        int disconnectMs = 5000;
+        quint16 fallbackPort = 80;
+    };
+    static WebPortProbe webPortProbe();
+    static void setWebPortProbe(const WebPortProbe& probe);
+
+    ZeloRecorderQueries(ZeloCommandChannel* channel, ZeloRecorderSession* session, ZeloCameraInventory* cameras);
     ZeloRecorderQueries(const ZeloRecorderQueries&) = delete;
     ZeloRecorderQueries& operator=(const ZeloRecorderQueries&) = delete;
 
@@ -52,6 +68,16 @@ public:
                                       int durationSecs, int samples);
     eErrorType doGetBackupEstimateSize(long long cameraBitMask, int eventIndex, long long time, int durationSecs);
 
+signals:
+    // The days with recorded video the recorder reported.
+    void recordedDatesReceived(ZeloRecordedDays days);
+    // The web port (empty when the recorder gave none), after the probes.
+    void serverHTTPPortRecieved(QString sDvrHTTPPort);
+    void connectionToConfigPortFailsDefaultPortWorks(QString dvrIP, QString sHttpPort);
+    void connectionToConfigPortAndDefaultPortFails(QString dvrIP, QString sHttpPort);
+    void estimatedBackupSize(qlonglong newCameraBitMask, qlonglong size, QList<QString> noVideoCameraList,
+                             int eventIndex);
+
 private:
     eErrorType getServerDateTimeApi(QString& timeText, QString& dateText, int& gmtOffsetMinutes);
     QString getRecordedDatesAPI();
@@ -66,7 +92,6 @@ private:
                                     unsigned char** data, int& length);
     eErrorType getBackupEstimateSizeApi(long long cameraBitMask, long long time, int durationSecs, long long& size);
 
-    ZeloDvrProxy* const proxy;
     ZeloCommandChannel* const channel;
     ZeloRecorderSession* const session;
     ZeloCameraInventory* const cameras;

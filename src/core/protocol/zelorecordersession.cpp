@@ -8,7 +8,7 @@
 
 #include "QsLog.h"
 #include "protocol/zelocommandchannel.h"
-#include "protocol/zelodvrproxy.h"
+#include "protocol/zeloprotocol.h"
 #include "protocol/zeloproxyreply.h"
 #include "protocol/zeloreply.h"
 
@@ -64,7 +64,7 @@ bool ZeloRecorderSession::takeVersionChange(int& compatibility)
 QString ZeloRecorderSession::loginLine(const QString& u, const QString& pw)
 {
     return QStringLiteral("login 1 ") + u + QLatin1Char(' ') + pw + QLatin1Char(' ')
-        + QStringLiteral("ZV Version: %1.%2.%3").arg(ZeloDvrProxy::kClientMajor).arg(ZeloDvrProxy::kClientMinor).arg(ZeloDvrProxy::kClientBuild)
+        + QStringLiteral("ZV Version: %1.%2.%3").arg(ZeloProtocol::kClientMajor).arg(ZeloProtocol::kClientMinor).arg(ZeloProtocol::kClientBuild)
         + QLatin1Char(' ') + QStringLiteral("OS: ") + QStringLiteral("Mac OSX") + QLatin1Char('\n');
 }
 
@@ -86,7 +86,7 @@ ZeloRecorderSession::eErrorType ZeloRecorderSession::serverVersionApi()
     if (!channel->connectToHost())
         return ERR_CONNECTION_FAILED;
     QByteArray reply;
-    const eErrorType err = channel->exchangeText(QStringLiteral("get_server_version 0\n"), ZeloDvrProxy::kTextReplySize, reply);
+    const eErrorType err = channel->exchangeText(QStringLiteral("get_server_version 0\n"), ZeloProtocol::kTextReplySize, reply);
     if (err != ERR_NONE)
         return err;
     ZeloProxyReply::Version version;
@@ -123,7 +123,7 @@ ZeloRecorderSession::eErrorType ZeloRecorderSession::loginApi(const QString& u, 
     if (!channel->connectToHost())
         return ERR_CONNECTION_FAILED;
     QByteArray reply;
-    const eErrorType err = channel->exchangeText(loginLine(u, pw), ZeloDvrProxy::kTextReplySize, reply);
+    const eErrorType err = channel->exchangeText(loginLine(u, pw), ZeloProtocol::kTextReplySize, reply);
     if (err != ERR_NONE)
         return err;
     QString sid;
@@ -151,7 +151,7 @@ ZeloRecorderSession::eErrorType ZeloRecorderSession::logoutApi()
     eErrorType err = channel->checkSession();
     if (err == ERR_NONE) {
         QByteArray reply;
-        err = channel->exchangeText(request, ZeloDvrProxy::kTextReplySize, reply);
+        err = channel->exchangeText(request, ZeloProtocol::kTextReplySize, reply);
         if (err == ERR_NONE) {
             // Only the echo counts as a logout; "logout" inside other text does not.
             const QStringList t = ZeloReply::tokens(reply);
@@ -188,7 +188,7 @@ ZeloRecorderSession::eErrorType ZeloRecorderSession::checkConnection(QString ip,
         QLOG_DEBUG() << "sendData(): " << ZeloCommandChannel::redactRequest(request);
         if (!sent)
             return ERR_SEND_FAILED;
-        const auto r = ZeloChannel::readLine(socket.get(), ZeloDvrProxy::kTextReplySize - 1, lastReply);
+        const auto r = ZeloChannel::readLine(socket.get(), ZeloProtocol::kTextReplySize - 1, lastReply);
         if (ZeloCommandChannel::debugLogOn()) {
             QString shown = ZeloCommandChannel::printable(lastReply);
             if (request.startsWith(QLatin1String("login ")))

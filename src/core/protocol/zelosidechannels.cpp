@@ -8,7 +8,7 @@
 #include "protocol/zelobackupreply.h"
 #include "protocol/zelocommandchannel.h"
 #include "protocol/zelorecordersession.h"
-#include "protocol/zelodvrproxy.h"
+#include "protocol/zeloprotocol.h"
 #include "protocol/zeloprocessaudiostream.h"
 #include "protocol/zeloprocessbackup.h"
 #include "streams/zelostreamcontext.h"
@@ -20,11 +20,11 @@ std::atomic<int> gBackupRestoreDelayMs{7000};
 const char* const kBackupCancelCmd = "backup_cancel";
 } // namespace
 
-ZeloSideChannels::ZeloSideChannels(ZeloDvrProxy* p, ZeloCommandChannel* c, ZeloRecorderSession* s, QString name)
-    : proxy(p)
-    , channel(c)
+ZeloSideChannels::ZeloSideChannels(ZeloCommandChannel* c, ZeloRecorderSession* s, QString name, CancelPoster cancel)
+    : channel(c)
     , session(s)
     , deviceName(std::move(name))
+    , postCancel(std::move(cancel))
 {
 }
 
@@ -51,10 +51,16 @@ void ZeloSideChannels::connectAudio()
     if (!audio)
         audio = new ZeloProcessAudioStream(channel->knownHost(), channel->port());
     // One forwarding, however many starts.
-    QObject::connect(audio, &ZeloProcessAudioStream::nextAudioFrame, proxy, &ZeloDvrProxy::nextAudioFrame,
+    QObject::connect(audio, &ZeloProcessAudioStream::nextAudioFrame, this, &ZeloSideChannels::nextAudioFrame,
                      Qt::UniqueConnection);
-    QObject::connect(audio, &ZeloProcessAudioStream::audioNetworkError, proxy, &ZeloDvrProxy::audioNetworkError,
+    QObject::connect(audio, &ZeloProcessAudioStream::audioNetworkError, this, &ZeloSideChannels::audioNetworkError,
                      Qt::UniqueConnection);
+}
+
+void ZeloSideChannels::disconnectAudio()
+{
+    QObject::disconnect(audio, &ZeloProcessAudioStream::nextAudioFrame, this, &ZeloSideChannels::nextAudioFrame);
+    QObject::disconnect(audio, &ZeloProcessAudioStream::audioNetworkError, this, &ZeloSideChannels::audioNetworkError);
 }
 
 void ZeloSideChannels::startAudioStream(int cameraNumber, bool highRes)
@@ -70,8 +76,7 @@ void ZeloSideChannels::stopAudioStream(int cameraNumber, bool highRes)
     if (!audio)
         return;
     audio->stopLiveAudioStream(session->currentLoginSessionId(), cameraNumber, highRes ? RES_HIGH : RES_LOW);
-    QObject::disconnect(audio, &ZeloProcessAudioStream::nextAudioFrame, proxy, &ZeloDvrProxy::nextAudioFrame);
-    QObject::disconnect(audio, &ZeloProcessAudioStream::audioNetworkError, proxy, &ZeloDvrProxy::audioNetworkError);
+    disconnectAudio();
 }
 
 void ZeloSideChannels::startAudioPlayback(ZeloStreamContextBase* context)
@@ -93,8 +98,7 @@ void ZeloSideChannels::stopAudioPlayback(ZeloStreamContextBase* context)
     if (!audio)
         return;
     audio->stopPlaybackAudioStream(session->currentLoginSessionId(), context->sessionId);
-    QObject::disconnect(audio, &ZeloProcessAudioStream::nextAudioFrame, proxy, &ZeloDvrProxy::nextAudioFrame);
-    QObject::disconnect(audio, &ZeloProcessAudioStream::audioNetworkError, proxy, &ZeloDvrProxy::audioNetworkError);
+    disconnectAudio();
 }
 
 bool ZeloSideChannels::hasAudioChannel()
@@ -122,62 +126,73 @@ void ZeloSideChannels::deleteAudioChannel()
 
 // --- backup worker -------------------------------------------------------------------------
 
+bool ZeloSideChannels::startBackup(qint64 cameraBitMask, qint64 timeval, int durationSecs, const QString& backupPath)
+{
+    if (!queueBackup())
+        return false;
+    // No lock is held: the worker takes the job on its own thread.
+    emit startBackupVideoForCamera(cameraBitMask, timeval, durationSecs, backupPath);
+    return true;
+}
+
 bool ZeloSideChannels::queueBackup()
 {
-    if (!(session->features() & ZeloDvrProxy::FEATURE_BACKUP))
+    if (!(session->features() & ZeloProtocol::FEATURE_BACKUP))
         return false;
     QMutexLocker lock(&backupMutex);
     if (!backup) {
-        backup = new ZeloProcessBackup(proxy, channel->knownHost(), channel->port(), deviceName);
+        backup = new ZeloProcessBackup(session, postCancel, channel->knownHost(), channel->port(), deviceName);
+        QObject::connect(this, &ZeloSideChannels::startBackupVideoForCamera, backup,
+                         &ZeloProcessBackup::backupVideoForCamera, Qt::QueuedConnection);
         // Connected once. The relays run on the worker's thread and let
         // through only the jobs the GUI still follows.
         QObject::connect(
-            backup, &ZeloProcessBackup::cameraFileEstimation, proxy,
+            backup, &ZeloProcessBackup::cameraFileEstimation, this,
             [this](QString fileName, qlonglong estimateSize) {
                 if (backupRelayOpen(false))
-                    emit proxy->cameraFileEstimation(fileName, estimateSize);
+                    emit cameraFileEstimation(fileName, estimateSize);
             },
             Qt::DirectConnection);
         QObject::connect(
-            backup, &ZeloProcessBackup::filegenerationProgress, proxy,
+            backup, &ZeloProcessBackup::filegenerationProgress, this,
             [this](int percent) {
                 if (backupRelayOpen(false))
-                    emit proxy->filegenerationProgress(percent);
+                    emit filegenerationProgress(percent);
             },
             Qt::DirectConnection);
         QObject::connect(
-            backup, &ZeloProcessBackup::downloadProgress, proxy,
+            backup, &ZeloProcessBackup::downloadProgress, this,
             [this](qlonglong downloadSize) {
                 if (backupRelayOpen(false))
-                    emit proxy->downloadProgress(downloadSize);
+                    emit downloadProgress(downloadSize);
             },
             Qt::DirectConnection);
         QObject::connect(
-            backup, &ZeloProcessBackup::backupCameraDownloadCompleted, proxy,
+            backup, &ZeloProcessBackup::backupCameraDownloadCompleted, this,
             [this] {
                 if (backupRelayOpen(false))
-                    emit proxy->backupCameraDownloadCompleted();
+                    emit backupCameraDownloadCompleted();
             },
             Qt::DirectConnection);
         QObject::connect(
-            backup, &ZeloProcessBackup::backupDownloadCompleted, proxy,
+            backup, &ZeloProcessBackup::backupDownloadCompleted, this,
             [this] {
                 if (backupRelayOpen(true))
-                    emit proxy->backupDownloadCompleted();
+                    emit backupDownloadCompleted();
             },
             Qt::DirectConnection);
         QObject::connect(
-            backup, &ZeloProcessBackup::backupNetworkError, proxy,
+            backup, &ZeloProcessBackup::backupNetworkError, this,
             [this] {
                 if (backupRelayOpen(true))
-                    emit proxy->backupNetworkError();
+                    emit backupNetworkError();
             },
             Qt::DirectConnection);
         QObject::connect(
-            backup, &ZeloProcessBackup::backupOperationFailed, proxy,
+            backup, &ZeloProcessBackup::backupOperationFailed, this,
             [this](int errorCode) {
                 if (backupRelayOpen(true))
-                    emit proxy->backupOperationFailed(errorCode);
+                    emit backupOperationFailed(errorCode);
             },
             Qt::DirectConnection);
     }
@@ -221,7 +236,7 @@ bool ZeloSideChannels::backupRelayOpen(bool ending)
 
 ZeloSideChannels::eErrorType ZeloSideChannels::doBackupCancel(const QString& backupSessionId)
 {
-    if (!(session->features() & ZeloDvrProxy::FEATURE_BACKUP))
+    if (!(session->features() & ZeloProtocol::FEATURE_BACKUP))
         return ERR_FEATURE_NOT_SUPPORTED;
     int result = 0;
     return backupCancelApi(backupSessionId, result);
@@ -239,7 +254,7 @@ ZeloSideChannels::eErrorType ZeloSideChannels::backupCancelApi(const QString& ba
     const QString request =
         command + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ') + backupSessionId + QLatin1Char('\n');
     QByteArray reply;
-    err = channel->exchangeText(request, ZeloDvrProxy::kTextReplySize, reply, false);
+    err = channel->exchangeText(request, ZeloProtocol::kTextReplySize, reply, false);
     if (err != ERR_NONE)
         return err;
     if (ZeloBackupReply::parseCancel(reply, result) != ERR_NONE) {

@@ -10,32 +10,40 @@
 // | backupMutex | `backup`, `backupJobsFollowed`          | alone (the channel's sessionMutex aside)   |
 
 #include <QList>
+#include <QByteArray>
 #include <QMutex>
+#include <QObject>
 #include <QString>
+
+#include <functional>
 
 #include "base/zeloenum.h"
 
 class ZeloCommandChannel;
 class ZeloRecorderSession;
-class ZeloDvrProxy;
 class ZeloProcessAudioStream;
 class ZeloProcessBackup;
 class ZeloStreamContextBase;
 
 // The recorder's connections beside the command channel, each with a thread
-// of its own: the audio channel and the backup worker. Their signals reach
-// the proxy's signals; a backup job's only while the GUI still follows it.
+// of its own: the audio channel and the backup worker. Their signals are
+// relayed as this object's; a backup job's only while the GUI still follows
+// it.
 //
 // Threads: start, stop, pause and cancel come from the GUI thread; the
-// teardown and the reconnect notices from the proxy thread; the relays run
-// on the backup worker's thread.
-class ZeloSideChannels
+// teardown and the reconnect notices from the proxy thread, which this
+// object lives on; the backup relays run on the backup worker's thread.
+class ZeloSideChannels : public QObject
 {
+    Q_OBJECT
 public:
     typedef ZeloEnum::eErrorType eErrorType;
+    // Queues "backup_cancel" for a backup the recorder named (any thread).
+    using CancelPoster = std::function<void(const QString& backupSessionId)>;
 
-    ZeloSideChannels(ZeloDvrProxy* proxy, ZeloCommandChannel* channel, ZeloRecorderSession* session, QString deviceName);
-    ~ZeloSideChannels();
+    ZeloSideChannels(ZeloCommandChannel* channel, ZeloRecorderSession* session, QString deviceName,
+                     CancelPoster postCancel);
+    ~ZeloSideChannels() override;
     ZeloSideChannels(const ZeloSideChannels&) = delete;
     ZeloSideChannels& operator=(const ZeloSideChannels&) = delete;
 
@@ -48,9 +56,9 @@ public:
     void stopAudioStream(int cameraNumber, bool highRes);
     void startAudioPlayback(ZeloStreamContextBase* context);
     void stopAudioPlayback(ZeloStreamContextBase* context);
-    // Queues a download with the worker (made on first use); false when the
-    // recorder has no backup.
-    bool queueBackup();
+    // Queues a download with the worker (made on first use) and tells it
+    // (startBackupVideoForCamera); false when the recorder has no backup.
+    bool startBackup(qint64 cameraBitMask, qint64 timeval, int durationSecs, const QString& backupPath);
     void pauseBackup(bool pause);
     // Nothing more of the queued jobs reaches the GUI; the recorder's id of
     // the running one (empty when it has none yet).
@@ -70,17 +78,36 @@ public:
     void deleteAudioChannel();
     void deleteBackupWorker();
 
+signals:
+    // Audio: emitted on the proxy thread. `samples` holds sampleSize bytes
+    // of silent 16-bit samples.
+    void nextAudioFrame(QByteArray samples, int sampleSize);
+    void audioNetworkError();
+    // Backup: emitted on the GUI thread (start) or on the backup worker's
+    // thread (the others).
+    void startBackupVideoForCamera(qlonglong cameraBitMask, qlonglong timeval, int durationSecs,
+                                   QString cameraBackupPath);
+    void cameraFileEstimation(QString fileName, qlonglong estimateSize);
+    void filegenerationProgress(int percent);
+    void downloadProgress(qlonglong downloadSize);
+    void backupCameraDownloadCompleted();
+    void backupDownloadCompleted();
+    void backupNetworkError();
+    void backupOperationFailed(int errorCode);
+
 private:
+    bool queueBackup();
     void connectAudio();
+    void disconnectAudio();
     eErrorType backupCancelApi(const QString& backupSessionId, int& result);
     // Whether the worker's running job is one the GUI follows (its signal
     // may pass); `ending` stops following it.
     bool backupRelayOpen(bool ending);
 
-    ZeloDvrProxy* const proxy;
     ZeloCommandChannel* const channel;
     ZeloRecorderSession* const session;
     const QString deviceName;
+    const CancelPoster postCancel;
 
     // Under their locks (table at the top).
     QMutex audioMutex;

@@ -11,14 +11,13 @@
 #include "protocol/zelocamerainventory.h"
 #include "protocol/zelocommandchannel.h"
 #include "protocol/zelorecordersession.h"
-#include "protocol/zelodvrproxy.h"
 #include "base/zeloerror.h"
 #include "streams/zeloframe.h"
 #include "protocol/zeloplaybacksessions.h"
+#include "protocol/zeloprotocol.h"
 #include "protocol/zeloproxyreply.h"
 #include "protocol/zelorequest.h"
 #include "streams/zelostreambase.h"
-#include "streams/zelostreamcustom.h"
 
 using namespace ZeloEnum;
 
@@ -28,12 +27,14 @@ std::atomic<int> gGetFrameLogCounter{0};
 const char* const kNoPlaybackSession = "PB_SESSION_INVALID";
 } // namespace
 
-ZeloStreamRegistry::ZeloStreamRegistry(ZeloDvrProxy* p, ZeloCommandChannel* c, ZeloRecorderSession* s, ZeloCameraInventory* cams, Poster poster)
-    : proxy(p)
-    , channel(c)
+ZeloStreamRegistry::ZeloStreamRegistry(ZeloCommandChannel* c, ZeloRecorderSession* s, ZeloCameraInventory* cams,
+                                       Poster poster, StreamMaker maker, WanCheck wan)
+    : channel(c)
     , session(s)
     , cameras(cams)
     , post(std::move(poster))
+    , makeStream(std::move(maker))
+    , onWan(std::move(wan))
 {
 }
 
@@ -169,7 +170,7 @@ ZeloStreamBase* ZeloStreamRegistry::setupStream(int cameraNumber, eResolutionTyp
     if (!stream) {
         ZeloEnum::eStreamApiType kind = STREAM_API_CUSTOM;
         if (!framePull) {
-            const bool wan = proxy->isServerOnWAN();
+            const bool wan = onWan();
             if (!wan && ZeloStreamBase::isHighRes(res))
                 kind = STREAM_API_RTSP;
         }
@@ -186,7 +187,7 @@ ZeloStreamBase* ZeloStreamRegistry::setupStream(int cameraNumber, eResolutionTyp
             started = true;
         }
         if (kind == STREAM_API_CUSTOM) {
-            stream = new ZeloStreamCustom(proxy, cameraNumber, res, id);
+            stream = makeStream(cameraNumber, res, id);
             if (!playbackStream) {
                 ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
                 if (getStreamParamsApi(cameraNumber, res, codec) == ERR_NONE)
@@ -219,7 +220,7 @@ ZeloStreamRegistry::eErrorType ZeloStreamRegistry::doSetupStream(int cameraNumbe
 {
     ZeloStreamBase* stream = setupStream(cameraNumber, res, id, playbackStream, framePull);
     const eErrorType err = stream ? ERR_NONE : ERR_STREAM_SETUP_FAILED;
-    emit proxy->streamReady(err, cameraNumber, res, id.toString());
+    emit streamReady(err, cameraNumber, res, id.toString());
     return err;
 }
 
@@ -240,7 +241,9 @@ ZeloStreamRegistry::eErrorType ZeloStreamRegistry::closeStream(ZeloStreamBase* s
     const eResolutionType res = eResolutionType(stream->resolution.load());
     const int cameraNumber = stream->cameraNumber;
     const bool linkUsable = channel->isConnected() && !channel->isBroken() && !session->isMarkedForDeletion();
-    if (linkUsable && !proxy->signalsBlocked() && stream->threadState != STREAM_THREAD_STOPPED) {
+    // The proxy silences its parts when it is being destroyed: no waiting
+    // for the stream then.
+    if (linkUsable && !signalsBlocked() && stream->threadState != STREAM_THREAD_STOPPED) {
         // Give the stream's thread a moment to finish before the close comes
         // round again, rather than spinning through the queue.
         if (!stream->active)
@@ -400,7 +403,7 @@ ZeloStreamRegistry::eErrorType ZeloStreamRegistry::readFrameReply(const QString&
                                                                  bool& channelBroken, bool* nothingToSend)
 {
     ZeloChannel::BlockInfo info;
-    const eErrorType err = ZeloChannel::readBlock(channel->socket(), ZeloDvrProxy::kMaxBinaryBytes, data, length, info,
+    const eErrorType err = ZeloChannel::readBlock(channel->socket(), ZeloProtocol::kMaxBinaryBytes, data, length, info,
                                                   channel->abortCheck(), moreFollow,
                                                   ZeloChannel::timeouts().frameStallMs);
     const QString& name = channel->logName();
@@ -417,7 +420,7 @@ ZeloStreamRegistry::eErrorType ZeloStreamRegistry::readFrameReply(const QString&
         channel->markBroken();
         channelBroken = true;
     } else if (err == ERR_INVALID_RESPONSE && !info.noFrame) {
-        if (info.badLength && info.announced > ZeloDvrProxy::kMaxBinaryBytes)
+        if (info.badLength && info.announced > ZeloProtocol::kMaxBinaryBytes)
             QLOG_ERROR() << "camera-" << cameraNumber << " Invalid data length received in gf API "
                          << QString::number(info.announced);
         QLOG_ERROR() << name << command << " - invalid response - bytes recvd: "
@@ -448,7 +451,7 @@ void ZeloStreamRegistry::queueFrameRequest(int cameraNumber, eResolutionType res
         frameQueue.append(FramePull{cameraNumber, res, spspps, std::move(hKey)});
     }
     if (postNow)
-        QMetaObject::invokeMethod(proxy, [this] { serveFrameRequests(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { serveFrameRequests(); }, Qt::QueuedConnection);
 }
 
 void ZeloStreamRegistry::getFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey)

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QList>
 #include <QMutex>
+#include <QObject>
 #include <QString>
 #include <QUuid>
 
@@ -23,7 +24,6 @@
 class ZeloCameraInventory;
 class ZeloCommandChannel;
 class ZeloRecorderSession;
-class ZeloDvrProxy;
 class ZeloPlaybackSessions;
 class ZeloRequest;
 class ZeloStreamBase;
@@ -36,17 +36,24 @@ struct ZeloStreamRef;
 // Threads: `streamRef`, `isRegistered`, `streamObject` and
 // `queueFrameRequest` may be called from any thread (short locks, never the
 // network; a stream pointer is compared, never followed). Everything else
-// runs on the proxy thread, which alone deletes streams.
-class ZeloStreamRegistry
+// runs on the proxy thread, which alone deletes streams; the registry lives
+// on it and emits its signal there.
+class ZeloStreamRegistry : public QObject
 {
+    Q_OBJECT
 public:
     typedef ZeloEnum::eErrorType eErrorType;
     typedef ZeloEnum::eResolutionType eResolutionType;
+    // Queues a request for the proxy thread (at the front when asked).
     using Poster = std::function<void(std::unique_ptr<ZeloRequest>, bool front)>;
+    // Makes the object of a frame-pull stream (proxy thread).
+    using StreamMaker = std::function<ZeloStreamBase*(int cameraNumber, eResolutionType res, QUuid id)>;
+    // Whether the recorder is reached over a WAN or in low-bandwidth mode.
+    using WanCheck = std::function<bool()>;
 
-    ZeloStreamRegistry(ZeloDvrProxy* proxy, ZeloCommandChannel* channel, ZeloRecorderSession* session, ZeloCameraInventory* cameras,
-                       Poster post);
-    ~ZeloStreamRegistry();
+    ZeloStreamRegistry(ZeloCommandChannel* channel, ZeloRecorderSession* session, ZeloCameraInventory* cameras,
+                       Poster post, StreamMaker makeStream, WanCheck onWan);
+    ~ZeloStreamRegistry() override;
     ZeloStreamRegistry(const ZeloStreamRegistry&) = delete;
     ZeloStreamRegistry& operator=(const ZeloStreamRegistry&) = delete;
     void setPlayback(ZeloPlaybackSessions* sessions) { playback = sessions; }
@@ -85,6 +92,11 @@ public:
     // listed; empty when it is not).
     QString cameraCommand(const QString& command, int resolutionField, int cameraNumber) const;
 
+signals:
+    // A set-up asked by setupStreamAsync has ended (`streamId` as returned
+    // there).
+    void streamReady(ZeloEnum::eErrorType err, int cameraNumber, ZeloEnum::eResolutionType res, QString streamId);
+
 private:
     struct FramePull {
         int cameraNumber;
@@ -111,12 +123,13 @@ private:
     eErrorType readFrameReply(const QString& command, int cameraNumber, unsigned char** data, int& length,
                               bool moreFollow, bool& channelBroken, bool* nothingToSend = nullptr);
 
-    ZeloDvrProxy* const proxy;
     ZeloCommandChannel* const channel;
     ZeloRecorderSession* const session;
     ZeloCameraInventory* const cameras;
     ZeloPlaybackSessions* playback = nullptr;
     const Poster post;
+    const StreamMaker makeStream;
+    const WanCheck onWan;
 
     // Under their locks (table at the top).
     mutable QMutex streamsMutex;

@@ -8,6 +8,7 @@
 
 #include "QsLog.h"
 #include "protocol/zelodvrproxy.h"
+#include "protocol/zeloprotocol.h"
 #include "streams/zelojpegdecoder.h"
 #include "base/zeloerror.h"
 #include "streams/zeloprocessstreamh264.h"
@@ -635,9 +636,9 @@ ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloEnum::ePlaybackSpeedTy
     ZeloStreamContextBase* ctx = currentContext.load();
     if (ctx && ctx->getType() != CTX_LIVE && ctx->tileID == tileID)
         return ERR_WRONG_STREAM_MODE;
-    if (!proxy || !(proxy->features() & ZeloDvrProxy::FEATURE_PLAYBACK))
+    if (!proxy || !(proxy->features() & ZeloProtocol::FEATURE_PLAYBACK))
         return ERR_FEATURE_NOT_SUPPORTED;
-    if (proxy->cameraFlags(cameraNumber) & ZeloDvrProxy::CAMFLAG_PLAYBACK_DENIED)
+    if (proxy->cameraFlags(cameraNumber) & ZeloProtocol::CAMFLAG_PLAYBACK_DENIED)
         return ERR_NO_PLAYBACK_PERMISSION;
     proxy->setupPlaybackAsync(this, speed, timeMsec, seekType, tileID);
     return ERR_NONE;

@@ -119,13 +119,14 @@ bool CentralWidget::saveSettings(QSettings& settings, SimpleCrypt* cipher)
     return videoDisplay->saveSettings(settings, cipher);
 }
 
-bool CentralWidget::restoreFromSettings(QSettings& settings, SimpleCrypt* cipher)
+SessionEntries::Losses CentralWidget::restoreFromSettings(QSettings& settings, SimpleCrypt* cipher)
 {
     if (settings.contains(QStringLiteral("mainSplitter")))
         mainSplitter->restoreState(settings.value(QStringLiteral("mainSplitter")).toByteArray());
-    const bool recorders = dvrManager->restoreFromSettings(settings, cipher);
-    const bool layouts = videoDisplay->restoreFromSettings(settings, cipher);
-    return recorders && layouts;
+    SessionEntries::Losses losses = dvrManager->restoreFromSettings(settings, cipher);
+    if (!videoDisplay->restoreFromSettings(settings, cipher))
+        losses.damaged = true;
+    return losses;
 }
 
 bool CentralWidget::checkSettings(QSettings& settings, SimpleCrypt* cipher)

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/videosuspension.h"
+#include "common/sessionentries.h"
 
 class BackupDownloadManager;
 class DvrTreeWidgetManager;
@@ -44,9 +45,9 @@ public:
     // Every recorder and every layout tab gone, without questions.
     void clear();
     bool saveSettings(QSettings& settings, SimpleCrypt* cipher);
-    // The recorders, then the layouts, each entry that reads correctly; false
-    // when entries were skipped (the user was told).
-    bool restoreFromSettings(QSettings& settings, SimpleCrypt* cipher);
+    // The recorders, then the layouts, each entry that reads correctly; what
+    // was left out (nobody was told yet).
+    SessionEntries::Losses restoreFromSettings(QSettings& settings, SimpleCrypt* cipher);
     // Whether `cipher` opens the stored recorder and layout values, without
     // applying any: true when one of them deciphers or there is none. A wrong
     // key opens none; a damaged value among good ones is left to the reader.

@@ -157,8 +157,9 @@ void MainMenus::createActions(bool sessions)
                                  QT_TRANSLATE_NOOP("MainWindow", "Open IP Camera Viewer Tool")),
                             MainWindow::tr("IP Camera Tool", "tool bar"));
     QObject::connect(ipcToolAction, &QAction::triggered, window, &MainWindow::showIPCViewer);
-    backupDownloadAction = make(QT_TRANSLATE_NOOP("MainWindow", "Backup Download Progress"), ":/backup.png",
-                                QT_TRANSLATE_NOOP("MainWindow", "Backup download progress window"));
+    backupDownloadAction = withTip(make(QT_TRANSLATE_NOOP("MainWindow", "Backup Download Progress"), ":/backup.png",
+                                        QT_TRANSLATE_NOOP("MainWindow", "Backup download progress window")),
+                                   MainWindow::tr("Downloads", "tool bar"));
     backupDownloadAction->setVisible(false);
     QObject::connect(backupDownloadAction, &QAction::triggered, window, &MainWindow::showBackupDownloadWindow);
     aboutAction = make(QT_TRANSLATE_NOOP("MainWindow", "About"), nullptr,

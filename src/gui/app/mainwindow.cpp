@@ -10,10 +10,10 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTextDocument>
-#include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 
@@ -250,8 +250,8 @@ void MainWindow::markSessionModified()
     if (!mW)
         return;
     if (mW->defaultMode) {
-        mW->saveDefaultConfig();
-        isSessionModified = false;
+        // A change that could not be saved stays pending until one is.
+        isSessionModified = !mW->saveDefaultConfig() && !mW->defaultConfigLocked;
     } else {
         mW->setWindowModified(true);
     }
@@ -337,8 +337,19 @@ void MainWindow::whenOkToContinue(std::function<void()> then)
         }
     }
     if (defaultMode) {
-        saveDefaultConfig();
-        then();
+        if (saveDefaultConfig() || defaultConfigLocked) {
+            then();
+            return;
+        }
+        Prompter::instance().ask(
+            this, QMessageBox::Warning, tr("Configuration Not Saved"),
+            tr("The configuration could not be saved to %1. Quit anyway? The changes since the last save will be "
+               "lost.")
+                .arg(QDir::toNativeSeparators(SessionFiles::defaultConfigPath())),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No, this, [then](QMessageBox::StandardButton answer) {
+                if (answer == QMessageBox::Yes)
+                    then();
+            });
         return;
     }
     if (systemPrefs->getAlwaysSaveOnExit()) {
@@ -448,25 +459,30 @@ void MainWindow::openRecentSession()
 
 void MainWindow::openSessionFile(const QString& file)
 {
-    defaultMode = false;
-    {
-        Quiet quiet;
-        central->clear();
-    }
-    setWindowModified(false);
-    setCurrentFile(QString());
-    central->show();
-    loadConfiguration(file, [this, file](bool ok) {
-        if (ok) {
-            isSessionModified = false;
+    // The open session goes only once the file is known to read.
+    loadConfiguration(
+        file,
+        [this, file](bool opened) {
+            if (opened) {
+                isSessionModified = false;
+                setWindowModified(false);
+                setCurrentFile(file);
+                statusBar()->showMessage(tr("Session opened"), 2000);
+            } else if (!loadExplained) {
+                Prompter::instance().inform(this, tr("Zelo Viewer"),
+                                            tr("Error reading session data. The file is probably corrupted."));
+            }
+        },
+        [this] {
+            defaultMode = false;
+            {
+                Quiet quiet;
+                central->clear();
+            }
             setWindowModified(false);
-            setCurrentFile(file);
-            statusBar()->showMessage(tr("Session opened"), 2000);
-        } else {
-            Prompter::instance().inform(this, tr("Zelo Viewer"),
-                                        tr("Error reading session data. The file is probably corrupted."));
-        }
-    });
+            setCurrentFile(QString());
+            central->show();
+        });
 }
 
 void MainWindow::saveSession()
@@ -539,6 +555,12 @@ void MainWindow::loadPreviousSession()
 {
     const int type = systemPrefs->getStartupConfigType();
     const QString name = systemPrefs->getStartupConfigName();
+    // Temporary copies of a save that a crash interrupted hold the whole
+    // store, credentials included.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    SessionFiles::removeStaleTemporaries(SessionFiles::defaultConfigPath(), now);
+    if (type == 1 && !name.isEmpty())
+        SessionFiles::removeStaleTemporaries(name, now);
     if (type == 1 && !name.isEmpty()) {
         loadConfiguration(name, [this](bool ok) {
             if (!ok) {
@@ -607,19 +629,9 @@ bool MainWindow::saveSettingsToFile(QSettings& settings, SimpleCrypt* cipher)
     return central->saveSettings(settings, cipher);
 }
 
-bool MainWindow::readSettingsFromFile(QSettings& settings, SimpleCrypt* cipher)
+SessionEntries::Losses MainWindow::readSettingsFromFile(QSettings& settings, SimpleCrypt* cipher)
 {
     Quiet quiet;
-    if (!settings.contains(QStringLiteral("version"))) {
-        setDefaultGeometry();
-        return false;
-    }
-    if (settings.value(QStringLiteral("version")).toInt() != 1) {
-        Prompter::instance().inform(
-            this, tr("Configuration Version Not Supported"),
-            tr("The format version of the configuration file is not supported by this version of Zelo Viewer."));
-        return false;
-    }
     if (settings.contains(QStringLiteral("geometry"))) {
         storedGeometry = settings.value(QStringLiteral("geometry")).toByteArray();
         restoreGeometry(storedGeometry);
@@ -673,34 +685,71 @@ bool MainWindow::writeStore(const QString& target, SimpleCrypt* cipher)
         target, [this, cipher](QSettings& settings) { return saveSettingsToFile(settings, cipher); });
 }
 
-MainWindow::StoreRead MainWindow::readStore(const QString& fileName, SimpleCrypt* cipher)
+std::unique_ptr<QSettings> MainWindow::openStore(const QString& fileName, SimpleCrypt* cipher, StoreRead& read,
+                                                 bool& lines)
 {
+    read = StoreRead::Unusable;
+    lines = true;
     // A pipe or a device would block the read for ever; a huge file is not
     // one this program wrote.
     const QFileInfo info(fileName);
-    if (!info.isFile() || info.size() > SessionEntries::MaxStoreBytes) {
-        Quiet quiet;
-        setDefaultGeometry();
-        return StoreRead::Unusable;
-    }
-    QSettings settings(fileName, QSettings::IniFormat);
-    if (settings.status() == QSettings::AccessError || !settings.contains(QStringLiteral("version"))) {
-        Quiet quiet;
-        setDefaultGeometry();
-        return StoreRead::Unusable;
-    }
-    if (settings.value(QStringLiteral("version")).toInt() != 1) {
-        Prompter::instance().inform(
-            this, tr("Configuration Version Not Supported"),
-            tr("The format version of the configuration file is not supported by this version of Zelo Viewer."));
-        return StoreRead::Unusable;
+    if (!info.isFile() || info.size() > SessionEntries::MaxStoreBytes)
+        return nullptr;
+    auto settings = SessionFiles::readStore(fileName, lines);
+    if (!settings || settings->status() == QSettings::AccessError || !settings->contains(QStringLiteral("version")))
+        return nullptr;
+    if (settings->value(QStringLiteral("version")).toInt() != 1) {
+        read = StoreRead::OtherVersion;
+        return nullptr;
     }
     // Nothing is applied unless the cipher opens the stored values.
-    if (!CentralWidget::checkSettings(settings, cipher))
-        return StoreRead::Refused;
-    // Lines the INI reader could not make sense of count as damage too.
-    const bool whole = settings.status() == QSettings::NoError;
-    return readSettingsFromFile(settings, cipher) && whole ? StoreRead::Complete : StoreRead::Damaged;
+    if (!CentralWidget::checkSettings(*settings, cipher)) {
+        read = StoreRead::Refused;
+        return nullptr;
+    }
+    read = StoreRead::Readable;
+    return settings;
+}
+
+void MainWindow::tellOtherVersion()
+{
+    Prompter::instance().inform(
+        this, tr("Configuration Version Not Supported"),
+        tr("The format version of the configuration file is not supported by this version of Zelo Viewer."));
+}
+
+void MainWindow::tellLosses(const SessionEntries::Losses& losses, bool otherVersion, const QString& kept)
+{
+    // The parts' own texts, in their own translation contexts.
+    const QString damagedText = QCoreApplication::translate(
+        "DvrTreeWidgetManager", "The configuration file is corrupted and all NVRs and layouts may not load properly.");
+    const QString cutText =
+        QCoreApplication::translate("DvrTreeWidgetManager",
+                                    "The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only "
+                                    "the first %1 were loaded.")
+            .arg(SessionEntries::MaxRecorders);
+    QStringList paragraphs;
+    QString title = tr("Configuration File Corrupted");
+    if (otherVersion) {
+        title = tr("Configuration Version Not Supported");
+        paragraphs << tr("The format version of the configuration file is not supported by this version of Zelo "
+                         "Viewer.");
+    }
+    if (!kept.isEmpty()) {
+        paragraphs << tr("The configuration file could not be read completely; what could be read was loaded. The "
+                         "original file was kept as %1.")
+                          .arg(QDir::toNativeSeparators(kept));
+    } else if (losses.damaged) {
+        paragraphs << damagedText;
+    }
+    if (losses.recordersCut) {
+        if (!losses.damaged && kept.isEmpty() && !otherVersion)
+            title = QCoreApplication::translate("DvrTreeWidgetManager", "Too Many NVRs");
+        paragraphs << cutText;
+    }
+    Prompter::instance().inform(this, title,
+                                Qt::convertFromPlainText(paragraphs.join(QStringLiteral("\n\n")),
+                                                         Qt::WhiteSpaceNormal));
 }
 
 bool MainWindow::saveConfiguration(const QString& fileName, const QString& password)
@@ -713,44 +762,69 @@ bool MainWindow::saveConfiguration(const QString& fileName, const QString& passw
     return true;
 }
 
-void MainWindow::loadConfiguration(const QString& fileName, std::function<void(bool)> loaded)
+void MainWindow::applyStore(QSettings& settings, SimpleCrypt* cipher, bool lines, const QString& password,
+                            const QString& fileName, const std::function<void()>& replacing)
 {
+    if (replacing)
+        replacing();
+    SessionEntries::Losses losses = readSettingsFromFile(settings, cipher);
+    // Lines the INI reader could not make sense of count as damage too.
+    losses.damaged = losses.damaged || !lines;
+    if (losses.any())
+        tellLosses(losses, false, QString());
+    sessionPassword = password;
+    setCurrentFile(fileName);
+}
+
+void MainWindow::loadConfiguration(const QString& fileName, std::function<void(bool)> loaded,
+                                   std::function<void()> replacing)
+{
+    loadExplained = false;
     if (!QFile::exists(fileName)) {
+        loadExplained = true;
         Prompter::instance().warn(this, tr("Session File Does Not Exist"),
                                   tr("The session file '%1' does not exist").arg(fileName));
         loaded(false);
         return;
     }
     std::unique_ptr<SimpleCrypt> cipher(SessionFiles::builtInEncryptionEngine());
-    const StoreRead read = readStore(fileName, cipher.get());
-    if (read == StoreRead::Complete || read == StoreRead::Damaged) {
-        sessionPassword.clear();
-        setCurrentFile(fileName);
+    StoreRead read = StoreRead::Unusable;
+    bool lines = true;
+    const auto settings = openStore(fileName, cipher.get(), read, lines);
+    if (settings) {
+        applyStore(*settings, cipher.get(), lines, QString(), fileName, replacing);
         loaded(true);
         return;
     }
-    if (read == StoreRead::Unusable) {
+    if (read == StoreRead::OtherVersion) {
+        loadExplained = true;
+        tellOtherVersion();
+    }
+    if (read != StoreRead::Refused) {
         loaded(false);
         return;
     }
-    askSessionPassword(fileName, std::move(loaded));
+    askSessionPassword(fileName, std::move(loaded), std::move(replacing));
 }
 
-void MainWindow::askSessionPassword(const QString& fileName, std::function<void(bool)> loaded)
+void MainWindow::askSessionPassword(const QString& fileName, std::function<void(bool)> loaded,
+                                    std::function<void()> replacing)
 {
     Prompter::instance().askText(
         this, tr("Session Password"),
         tr("Please enter the password that was used to save session %1").arg(SessionFiles::strippedName(fileName)),
-        QLineEdit::Password, QString(), this, [this, fileName, loaded](bool ok, const QString& password) {
+        QLineEdit::Password, QString(), this,
+        [this, fileName, loaded, replacing](bool ok, const QString& password) {
             if (!ok || password.isEmpty()) {
                 loaded(false);
                 return;
             }
             std::unique_ptr<SimpleCrypt> cipher(SessionFiles::passwordEncryptionEngine(password));
-            const StoreRead read = readStore(fileName, cipher.get());
-            if (read == StoreRead::Complete || read == StoreRead::Damaged) {
-                sessionPassword = password;
-                setCurrentFile(fileName);
+            StoreRead read = StoreRead::Unusable;
+            bool lines = true;
+            const auto settings = openStore(fileName, cipher.get(), read, lines);
+            if (settings) {
+                applyStore(*settings, cipher.get(), lines, password, fileName, replacing);
                 loaded(true);
                 return;
             }
@@ -759,9 +833,9 @@ void MainWindow::askSessionPassword(const QString& fileName, std::function<void(
                 tr("There was an error reading the session data. Either the file is corrupted or the password is "
                    "wrong. Do you want to try again?"),
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, this,
-                [this, fileName, loaded](QMessageBox::StandardButton answer) {
+                [this, fileName, loaded, replacing](QMessageBox::StandardButton answer) {
                     if (answer == QMessageBox::Yes)
-                        askSessionPassword(fileName, loaded);
+                        askSessionPassword(fileName, loaded, replacing);
                     else
                         loaded(false);
                 });
@@ -775,7 +849,22 @@ bool MainWindow::saveDefaultConfig()
     if (defaultConfigLocked)
         return false;
     std::unique_ptr<SimpleCrypt> cipher(SessionFiles::builtInEncryptionEngine());
-    return writeStore(SessionFiles::defaultConfigPath(), cipher.get());
+    const QString path = SessionFiles::defaultConfigPath();
+    if (writeStore(path, cipher.get())) {
+        saveFailureTold = false;
+        return true;
+    }
+    // Said once per run of failures, without waiting for an answer: the
+    // change stays pending and every change and the end try again.
+    if (!saveFailureTold) {
+        saveFailureTold = true;
+        Prompter::instance().warn(
+            this, tr("Configuration Not Saved"),
+            tr("Changes to the configuration could not be saved to %1. They are kept and saved again at the next "
+               "change and when Zelo Viewer ends.")
+                .arg(QDir::toNativeSeparators(path)));
+    }
+    return false;
 }
 
 bool MainWindow::loadDefaultConfig()
@@ -785,9 +874,18 @@ bool MainWindow::loadDefaultConfig()
     bool ok = false;
     if (QFileInfo::exists(path)) {
         std::unique_ptr<SimpleCrypt> cipher(SessionFiles::builtInEncryptionEngine());
-        ok = readStore(path, cipher.get()) == StoreRead::Complete;
+        StoreRead read = StoreRead::Unusable;
+        bool lines = true;
+        SessionEntries::Losses losses;
+        if (const auto settings = openStore(path, cipher.get(), read, lines)) {
+            losses = readSettingsFromFile(*settings, cipher.get());
+            ok = lines && !losses.any();
+        } else {
+            Quiet quiet;
+            setDefaultGeometry();
+        }
         if (!ok)
-            setAsideDefaultConfig(path);
+            setAsideDefaultConfig(path, losses, read == StoreRead::OtherVersion);
     } else {
         setDefaultGeometry();
     }
@@ -798,18 +896,17 @@ bool MainWindow::loadDefaultConfig()
     return ok;
 }
 
-void MainWindow::setAsideDefaultConfig(const QString& path)
+void MainWindow::setAsideDefaultConfig(const QString& path, const SessionEntries::Losses& losses, bool otherVersion)
 {
     const QString kept = SessionFiles::keepAside(path);
-    const bool keptOk = !kept.isEmpty();
-    defaultConfigLocked = !keptOk;
-    const QString text =
-        keptOk ? tr("The configuration file could not be read completely; what could be read was loaded. The "
-                    "original file was kept as %1.")
-                     .arg(QDir::toNativeSeparators(kept))
-               : tr("The configuration file %1 could not be read and could not be set aside. It is left unchanged, "
-                    "and changes are not saved to it.")
-                     .arg(QDir::toNativeSeparators(path));
-    Prompter::instance().inform(this, tr("Configuration File Corruputed"),
+    defaultConfigLocked = kept.isEmpty();
+    if (!defaultConfigLocked) {
+        tellLosses(losses, otherVersion, kept);
+        return;
+    }
+    const QString text = tr("The configuration file %1 could not be read and could not be set aside. It is left "
+                            "unchanged, and changes are not saved to it.")
+                             .arg(QDir::toNativeSeparators(path));
+    Prompter::instance().inform(this, tr("Configuration File Corrupted"),
                                 Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
 }

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+#include "common/sessionentries.h"
+
 class CentralWidget;
 class MainMenus;
 class PreferenceDialog;
@@ -67,11 +69,19 @@ public:
     void enableIdleTimer(bool on);
 
     bool saveSettingsToFile(QSettings& settings, SimpleCrypt* cipher);
-    bool readSettingsFromFile(QSettings& settings, SimpleCrypt* cipher);
+    // Applies a store the cipher was found to open; what it had to leave out.
+    SessionEntries::Losses readSettingsFromFile(QSettings& settings, SimpleCrypt* cipher);
     bool saveConfiguration(const QString& fileName, const QString& password);
-    // Reads a session file, asking for its password when the built-in key
-    // does not open it; `loaded(ok)` runs at once or after the questions.
-    void loadConfiguration(const QString& fileName, std::function<void(bool ok)> loaded);
+    // Reads the session file `fileName`, asking for its password when the
+    // built-in key does not open it. `replacing` runs once the file is known
+    // to read, before anything of it is applied: a file that does not read
+    // leaves the session that was open as it is. `loaded(ok)` runs at once,
+    // or after the password questions.
+    void loadConfiguration(const QString& fileName, std::function<void(bool ok)> loaded,
+                           std::function<void()> replacing = {});
+    // Writes the default configuration. A failure is said once per run of
+    // failures (a box that is not waited for) and the change stays pending:
+    // the next change and quitting try again.
     bool saveDefaultConfig();
     bool loadDefaultConfig();
 
@@ -124,7 +134,12 @@ private:
     void startNewSession();
     // Asks for the password of a session file until it opens or the user
     // gives up.
-    void askSessionPassword(const QString& fileName, std::function<void(bool ok)> loaded);
+    void askSessionPassword(const QString& fileName, std::function<void(bool ok)> loaded,
+                            std::function<void()> replacing);
+    // Applies a store a cipher opened (after `replacing`); one box for what
+    // it left out.
+    void applyStore(QSettings& settings, SimpleCrypt* cipher, bool lines, const QString& password,
+                    const QString& fileName, const std::function<void()>& replacing);
     // The window goes: hidden, recorders cleared.
     void leave();
     // Calls `prompt` a little later, once no other box is up.
@@ -137,19 +152,26 @@ private:
     // replaces `target` with it. False (target untouched) on any failure.
     bool writeStore(const QString& target, SimpleCrypt* cipher);
     enum class StoreRead {
-        Unusable,   // not a regular file, too large, unreadable, or not a session of this format
-        Refused,    // the cipher opens none of its values (wrong key, or all damaged)
-        Damaged,    // applied, with entries skipped (the user was told)
-        Complete    // applied whole
+        Unusable,       // not a regular file, too large, unreadable, or not a session store
+        OtherVersion,   // a session store of another format version
+        Refused,        // the cipher opens none of its values (wrong key, or all damaged)
+        Readable        // the cipher opens it: ready to apply
     };
-    // Reads and checks `fileName` (an INI file) with `cipher`, then applies
-    // it. Only regular files up to SessionEntries::MaxStoreBytes are opened.
-    StoreRead readStore(const QString& fileName, SimpleCrypt* cipher);
+    // Opens and checks `fileName` (an INI file) with `cipher`, applying
+    // nothing: the opened store when it is Readable, else null. Only regular
+    // files up to SessionEntries::MaxStoreBytes are opened. `lines` tells
+    // whether every line of the file read.
+    std::unique_ptr<QSettings> openStore(const QString& fileName, SimpleCrypt* cipher, StoreRead& read,
+                                         bool& lines);
+    // One box for what a load left out (`kept`: where the original was kept,
+    // empty for a session file).
+    void tellLosses(const SessionEntries::Losses& losses, bool otherVersion, const QString& kept);
+    void tellOtherVersion();
     // The default configuration did not read whole: the original is kept
     // beside it ("<name>.damaged-<UTC time>") before anything replaces it,
-    // and the user is told where. When it cannot be kept, it is not written
-    // for the rest of the run.
-    void setAsideDefaultConfig(const QString& path);
+    // and the user is told where, in one box with what was left out. When
+    // it cannot be kept, it is not written for the rest of the run.
+    void setAsideDefaultConfig(const QString& path, const SessionEntries::Losses& losses, bool otherVersion);
 
     bool defaultMode = true;
     QString currentFile;
@@ -162,6 +184,8 @@ private:
     bool restartPending = false;
     bool closeSettled = false;   // the session was settled: the next close goes through
     bool defaultConfigLocked = false;   // the unreadable original could not be kept
+    bool saveFailureTold = false;       // this run of failed saves was said
+    bool loadExplained = false;         // the last failed load said why itself
 
     PreferenceDialog* prefsDialog = nullptr;
 

@@ -4,11 +4,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
+
+#include <signal.h>
 
 #include "common/sessionentries.h"
 #include "common/simplecrypt.h"
@@ -22,6 +28,19 @@ SimpleCrypt* makeCipher(quint64 key)
     cipher->setIntegrityCheck(SimpleCrypt::IntegritySha1);
     cipher->setMaxPlainSize(SessionEntries::MaxValueBytes);
     return cipher;
+}
+
+// Whether the lock file at `path` names a process of this machine that is
+// still running (or cannot be told apart from one).
+bool lockHeld(const QString& path)
+{
+    qint64 pid = 0;
+    QString host, application;
+    if (!QLockFile(path).getLockInfo(&pid, &host, &application))
+        return QFileInfo(path).size() > 0;   // unreadable or being written: not ours to judge
+    if (!host.isEmpty() && host != QSysInfo::machineHostName())
+        return true;
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
 }
 } // namespace
 
@@ -114,4 +133,53 @@ QString SessionFiles::keepAside(const QString& path)
     if (QFileInfo(kept).isFile())
         QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return kept;
+}
+
+std::unique_ptr<QSettings> SessionFiles::readStore(const QString& fileName, bool& lines)
+{
+    auto settings = std::make_unique<QSettings>(fileName, QSettings::IniFormat);
+    lines = settings->status() == QSettings::NoError;
+    return settings;
+}
+
+int SessionFiles::removeStaleTemporaries(const QString& target, const QDateTime& now, int maxAgeSeconds)
+{
+    const QFileInfo info(target);
+    const QDir folder = info.absoluteDir();
+    // QTemporaryFile's six characters after the store's own name, and the
+    // lock file the settings writer kept beside it.
+    const QRegularExpression pattern(QStringLiteral("^\\.%1\\.[A-Za-z0-9]{6}(\\.lock)?$")
+                                         .arg(QRegularExpression::escape(info.fileName())));
+    int removed = 0;
+    const QStringList names = folder.entryList({QStringLiteral(".") + info.fileName() + QStringLiteral(".*")},
+                                               QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const auto match = pattern.match(name);
+        if (!match.hasMatch() || !match.captured(1).isEmpty())
+            continue;   // a lock goes with its file
+        const QString temporary = folder.filePath(name);
+        const QString lock = temporary + QStringLiteral(".lock");
+        const QFileInfo file(temporary);
+        if (file.isSymLink() || file.lastModified().secsTo(now) < maxAgeSeconds)
+            continue;
+        if (QFileInfo::exists(lock)
+            && (QFileInfo(lock).lastModified().secsTo(now) < maxAgeSeconds || lockHeld(lock)))
+            continue;
+        if (QFile::remove(temporary))
+            ++removed;
+        QFile::remove(lock);
+    }
+    // Locks whose file is already gone.
+    for (const QString& name : names) {
+        const auto match = pattern.match(name);
+        if (!match.hasMatch() || match.captured(1).isEmpty())
+            continue;
+        const QString lock = folder.filePath(name);
+        if (QFileInfo::exists(lock.chopped(5)) || QFileInfo(lock).lastModified().secsTo(now) < maxAgeSeconds
+            || lockHeld(lock))
+            continue;
+        if (QFile::remove(lock))
+            ++removed;
+    }
+    return removed;
 }

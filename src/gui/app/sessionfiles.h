@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 
 class QDateTime;
 class QSettings;
@@ -14,9 +15,10 @@ class SimpleCrypt;
 // configuration lives, the ciphers of stored values, the replacement of a
 // store and keeping a damaged one aside.
 //
-// A store is written to a temporary file in the target's folder that
-// replaces the old file only after the write succeeded; files are readable
-// by the user only. Values of recorders and layouts are enciphered with the
+// A store is written to a temporary file in the target's folder
+// (".<name>.XXXXXX") that replaces the old file only after the write
+// succeeded; files are readable by the user only. Temporary files a crash
+// left behind are removed at the next start (removeStaleTemporaries). Values of recorders and layouts are enciphered with the
 // session password or, without one, with the stored session key (an
 // obfuscation against casual reading, not protection).
 //
@@ -45,6 +47,19 @@ public:
     // beside `target`, then replaces `target` with it. False (target
     // untouched) on any failure.
     static bool replaceStore(const QString& target, const std::function<bool(QSettings&)>& fill);
+    // Opens the store at `fileName` for reading. `lines` is false when lines
+    // of it did not read (the reader still takes a group header without its
+    // "]" as that group's, so the groups after it load).
+    static std::unique_ptr<QSettings> readStore(const QString& fileName, bool& lines);
+
+    // Removes the temporary files of replaceStore() (and their lock files)
+    // that a crash left beside `target`: only names of that pattern, only
+    // files older than `maxAgeSeconds` at `now` (no save takes that long), and
+    // never one whose lock is held by a running process.
+    static constexpr int StaleTemporarySeconds = 10 * 60;
+    static int removeStaleTemporaries(const QString& target, const QDateTime& now,
+                                      int maxAgeSeconds = StaleTemporarySeconds);
+
     // Keeps the store at `path` beside it ("<name>.damaged-<UTC time>"): a
     // readable file is copied, anything else moved aside without being
     // opened. The kept file's path, empty when it could not be kept.

@@ -54,7 +54,7 @@ QString BackupDownloadManager::getErrorCodeString(int code)
     case 3: return tr("Backup time interval is Invalid.   ");
     case 4: return tr("Internal backup ID error.   ");
     case 5: return tr("Internal file name error.   ");
-    case 6: return tr("Error ocurred while cancelling backup.   ");
+    case 6: return tr("Error occurred while cancelling backup.   ");
     case 8: return tr("Copying downloaded file error.   ");
     case 9: return tr("PC Network or NVR is offline/not ready.   ");
     default: return tr("Internal error.   ");
@@ -201,7 +201,7 @@ bool BackupDownloadManager::startBackupDownload(DvrProxy* proxy, BackupOrder* re
     const int duration = int(record->start.secsTo(record->end));
     if (prefix.isEmpty() || !proxy->backupVideoForCamera(qint64(record->cameraMask), start, duration, prefix)) {
         Prompter::instance().inform(messageParent, tr("Backup Error"),
-                                    tr("Some Internal error occured while starting backup incident- %1. Please "
+                                    tr("An internal error occurred while starting backup incident %1. Please "
                                        "try again later.")
                                         .arg(record->name.toHtmlEscaped()));
         return false;

@@ -140,7 +140,7 @@ bool DownloadProgressWidget::addCameraWidget(QObject* objID, QString rowKey, QSt
     CameraRow row;
     row.name = name;
     row.estimate = estimatedKB;
-    row.nameLabel = new QLabel(QStringLiteral("<b>") + tr("Downloading : ") + QStringLiteral("</b>")
+    row.nameLabel = new QLabel(QStringLiteral("<b>") + tr("Downloading: ") + QStringLiteral("</b>")
                                + name.toHtmlEscaped());
     row.nameLabel->setToolTip(name);
     row.bar = new QProgressBar;
@@ -340,10 +340,10 @@ void DownloadProgressWidget::updateCameraDownloadStatus(QString rowKey, int stat
         showCameraPauseStopButton(rowKey, true);
         return;
     case DL_STATUS_DONE:
-        finishCameraRow(rowKey, tr("Downloaded : "));
+        finishCameraRow(rowKey, tr("Downloaded: "));
         break;
     case DL_STATUS_CANCELLED:
-        finishCameraRow(rowKey, tr("Cancelled : "));
+        finishCameraRow(rowKey, tr("Cancelled: "));
         break;
     default:
         break;

@@ -18,6 +18,21 @@ constexpr int MaxValueBytes = 1024 * 1024;           // one deciphered value
 constexpr int MaxRecorders = 1000;
 constexpr int MaxStoredTabs = 1000;
 
+// What restoring the entries of a store had to leave out; a store read
+// whole has none. Each part of the session reports its own, and the one who
+// loads the store tells the user once.
+struct Losses {
+    bool damaged = false;        // entries, counts or keys that do not read
+    bool recordersCut = false;   // more recorders than MaxRecorders
+    bool any() const { return damaged || recordersCut; }
+    Losses& operator|=(const Losses& o)
+    {
+        damaged = damaged || o.damaged;
+        recordersCut = recordersCut || o.recordersCut;
+        return *this;
+    }
+};
+
 // The blank-separated tokens of `text`, empty ones dropped, at most
 // `maxTokens` + 1 of them: a text with more stops there (`text` is not split
 // further), so the caller can refuse it at the cost of its bound.

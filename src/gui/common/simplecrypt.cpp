@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 #include <QtDebug>
 
+#include <zlib.h>
+
 namespace {
 
 constexpr int KeyPartCount = 8;
@@ -196,6 +198,11 @@ QByteArray SimpleCrypt::decryptToByteArray(const QByteArray &cyphertext)
 // damaged, so *ok is false and the caller reports CryptIntegrityFailed. With
 // an integrity field that has already been checked this only happens for
 // crafted input; without one it is the only check there is.
+//
+// The output buffer is the announced size (itself bounded by maxPlainSize)
+// and never grows: a stream that would inflate past it is stopped there, so
+// a small value claiming a small size cannot make us allocate or spend time
+// on the gigabytes it might inflate to.
 QByteArray SimpleCrypt::uncompressStored(const QByteArray &stored, bool *ok)
 {
     *ok = false;
@@ -205,9 +212,6 @@ QByteArray SimpleCrypt::uncompressStored(const QByteArray &stored, bool *ok)
     const auto *bytes = reinterpret_cast<const uchar *>(stored.constData());
     const quint32 announced = (quint32(bytes[0]) << 24) | (quint32(bytes[1]) << 16)
                               | (quint32(bytes[2]) << 8) | quint32(bytes[3]);
-
-    // qUncompress allocates the announced size up front; do not let a damaged
-    // or crafted header make us allocate gigabytes.
     if (announced > m_maxPlainSize)
         return QByteArray();
 
@@ -217,10 +221,25 @@ QByteArray SimpleCrypt::uncompressStored(const QByteArray &stored, bool *ok)
         return QByteArray();
     }
 
-    // qCompress records the exact size, so any other length (an empty result
-    // on a zlib error included) means the stream is damaged.
-    QByteArray result = qUncompress(stored);
-    if (result.size() != int(announced))
+    QByteArray result(int(announced), Qt::Uninitialized);
+    z_stream stream{};
+    stream.next_in = const_cast<Bytef *>(bytes + CompressedSizeHeader);
+    stream.avail_in = uInt(stored.size() - CompressedSizeHeader);
+    stream.next_out = reinterpret_cast<Bytef *>(result.data());
+    stream.avail_out = uInt(announced);
+    if (inflateInit(&stream) != Z_OK)
+        return QByteArray();
+    // All input and the whole bounded output are given at once: the stream
+    // either ends within the buffer (Z_STREAM_END), or stops with the buffer
+    // full or the input used up (Z_BUF_ERROR / Z_OK), or is damaged.
+    const int status = inflate(&stream, Z_FINISH);
+    const uLong written = stream.total_out;
+    const uInt leftOver = stream.avail_in;
+    inflateEnd(&stream);
+
+    // qCompress records the exact size and nothing follows its stream, so
+    // anything else (a shorter or longer stream, trailing bytes) is damage.
+    if (status != Z_STREAM_END || written != announced || leftOver != 0)
         return QByteArray();
 
     *ok = true;

@@ -54,7 +54,8 @@ public:
         CryptFlagHash = 0x04
     };
 
-    // Refuse to decompress stored data announcing more than this many bytes.
+    // Refuse to decompress stored data announcing more than this many bytes;
+    // decompression never produces (nor allocates) more than announced.
     static constexpr quint32 MaxUncompressedSize = 64u * 1024u * 1024u;
 
     // No key: both directions fail with CryptNoKey until setKey() is called.

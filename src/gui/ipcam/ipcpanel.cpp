@@ -313,7 +313,7 @@ void IPCPanel::displayIPC()
     } else {
         Prompter::instance().information(
             nullptr, tr("Could Not Connect to Camera"),
-            tr("Failed to establish camera connection.The camera might have an unreachable IP address. If the "
+            tr("Failed to establish camera connection. The camera might have an unreachable IP address. If the "
                "camera has a reachable IP address, try again to see if subsequent attempts are successful."));
     }
 }

@@ -6,11 +6,34 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimeEdit>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "common/datetexts.h"
+
+namespace {
+
+// The width `b` needs to show its icon and the widest of `texts` whole: they
+// and the style's margins (not the style's size hint, which never goes below
+// 80 pixels however short the text).
+int textWidth(const QPushButton* b, const QStringList& texts)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    int widest = 0;
+    for (const QString& t : texts)
+        widest = std::max(widest, b->fontMetrics().size(Qt::TextShowMnemonic, t).width());
+    if (!b->icon().isNull())
+        widest += b->iconSize().width() + 4;
+    return widest + b->style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, b)
+           + 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, b);
+}
+
+} // namespace
 
 void Ui_playbackUI::setupUi(QWidget* playbackUI)
 {
@@ -89,6 +112,35 @@ void Ui_playbackUI::retranslateUi(QWidget* playbackUI)
     goLiveButton->setText(QCoreApplication::translate("playbackUI", "Go Live"));
     gotoBox->setTitle(QCoreApplication::translate("playbackUI", "Select Playback Start Time"));
     gotoButton->setText(QCoreApplication::translate("playbackUI", "Go To Time Selected"));
+    fitTexts(playbackUI);
+}
+
+// The form's places are for English; a language whose texts need more room
+// widens the buttons of the Go row (left to right) and the Go To button, and
+// the form grows to the right with them.
+void Ui_playbackUI::fitTexts(QWidget* playbackUI)
+{
+    const QStringList scales{PlaybackTool::tr("Seconds"), PlaybackTool::tr("Minutes"), PlaybackTool::tr("Hours"),
+                             tsButton->text()};
+    const int tsWidth = std::max(89, textWidth(tsButton, scales));
+    const int goWidth = std::max(65, textWidth(goButton, {goButton->text()}));
+    const int liveWidth = std::max(71, textWidth(goLiveButton, {goLiveButton->text()}));
+    tsButton->setGeometry(10, 100, tsWidth, 31);
+    goButton->setGeometry(tsButton->geometry().right() + 10, 100, goWidth, 31);
+    goLiveButton->setGeometry(goButton->geometry().right() + 10, 100, liveWidth, 31);
+    contentWidth = std::max({243, goLiveButton->geometry().right() + 1 - 10,
+                             textWidth(gotoButton, {gotoButton->text()}) + 1});
+
+    const int right = 10 + contentWidth;   // the right edge of the controls
+    playbackBox->setGeometry(0, 0, contentWidth + 19, 139);
+    gotoBox->setGeometry(0, 141, contentWidth + 19, 98);
+    const int slowMoWidth = std::max(40, textWidth(slowMoButton, {slowMoButton->text()}));
+    slowMoButton->setGeometry(right - 2 - slowMoWidth, 20, slowMoWidth, 31);
+    timeSlider->setGeometry(10, 60, contentWidth, 16);
+    label->setGeometry(10 + (contentWidth - 141) / 2, 80, 141, 20);
+    timeEdit->setGeometry(right - 117, 29, 117, 25);
+    gotoButton->setGeometry(11, 61, contentWidth - 1, 26);
+    playbackUI->resize(contentWidth + 21, 243);
 }
 
 PlaybackTool::PlaybackTool(QWidget* parent) : QWidget(parent)
@@ -112,12 +164,12 @@ PlaybackTool::PlaybackTool(QWidget* parent) : QWidget(parent)
 
 QSize PlaybackTool::sizeHint() const
 {
-    return QSize(265, 250);
+    return QSize(ui.contentWidth + 22, 250);
 }
 
 QSize PlaybackTool::minimumSizeHint() const
 {
-    return QSize(265, 250);
+    return sizeHint();
 }
 
 void PlaybackTool::rewindClicked()

@@ -12,7 +12,8 @@ class QPushButton;
 class QSlider;
 class QTimeEdit;
 
-// The playback controls form, every widget at a fixed place.
+// The playback controls form, every widget at a fixed place; the places
+// are for English texts, and the form widens where a language needs it.
 class Ui_playbackUI
 {
 public:
@@ -32,8 +33,13 @@ public:
     QDateEdit* dateEdit;
     QSlider* timeSlider;
 
+    int contentWidth = 243;   // from the controls' left edge to their right edge
+
     void setupUi(QWidget* playbackUI);
     void retranslateUi(QWidget* playbackUI);
+
+private:
+    void fitTexts(QWidget* playbackUI);
 };
 
 // Playback controls for a tile showing recorded video. It keeps no playback

@@ -342,7 +342,7 @@ void TilePlayback::playbackStreamContextReady(eErrorType err, QString tileID)
         } else {
             TileNotices::notifyOnce(
                 tile, QStringLiteral("playback-error"), TileWidget::tr("Playback Error."),
-                TileWidget::tr("Cannot show stored video for '%1' because an error occured during playback."), camera,
+                TileWidget::tr("Cannot show stored video for '%1' because an error occurred during playback."), camera,
                 false);
         }
         emit tile->removedCamera(tile->tileNumber, true);

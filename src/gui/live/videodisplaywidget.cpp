@@ -326,7 +326,7 @@ void VideoDisplayWidget::handleShowSelectedCameras(int tile)
     QPointer<Layout> guard(layout);
     const QMessageBox::StandardButton answer = Prompter::instance().warning(
         this, tr("Show Selected Cameras"),
-        tr("There is not enough empty tiles to display all selected cameras. Do you want to open a new layout? If "
+        tr("There are not enough empty tiles to display all selected cameras. Do you want to open a new layout? If "
            "not, only a subset of cameras will be displayed."),
         QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes) {
@@ -642,13 +642,25 @@ bool VideoDisplayWidget::restoreFromSettings(QSettings& settings, SimpleCrypt* c
         }
     }
 
+    // Keys other than the entries counted held something that cannot be used.
+    for (const QString& key : group.childKeys()) {
+        if (key == QLatin1String("count") || key == QLatin1String("titles"))
+            continue;
+        bool numeric = false;
+        const int k = key.startsWith(QLatin1String("layout")) ? key.mid(6).toInt(&numeric) : -1;
+        if (!numeric || k < 0 || k >= n || key != QStringLiteral("layout%1").arg(k))
+            damaged = true;
+    }
+
     int insertAt = 1;
     int current = -1;
     for (int k = n - 1; k >= 0; --k) {
         const QString key = QStringLiteral("layout%1").arg(k);
         QString plain;
-        if (!group.contains(key))
+        if (!group.contains(key)) {
+            damaged = true;   // counted but gone
             continue;
+        }
         SessionEntries::Layout entry;
         if (!group.read(key, plain) || !SessionEntries::parseLayoutEntry(plain, percent, entry)) {
             damaged = true;
@@ -675,11 +687,6 @@ bool VideoDisplayWidget::restoreFromSettings(QSettings& settings, SimpleCrypt* c
     }
     if (current >= 0 && current < count())
         setCurrentIndex(current);
-    if (damaged) {
-        Prompter::instance().information(
-            this, tr("Configuration File Corruputed"),
-            tr("The configuration file is corrupted and all NVRs and layouts may not load properly."));
-    }
     return !damaged;
 }
 

@@ -59,8 +59,9 @@ public:
     void stopVideoDisplay(bool stop);
     bool saveSettings(QSettings& settings, SimpleCrypt* cipher);
     // Restores every layout entry that reads correctly (at most
-    // SessionEntries::MaxStoredTabs); false when some were skipped, which the
-    // user was told.
+    // SessionEntries::MaxStoredTabs); false when something was left out (an
+    // entry that does not read or is missing, a key that is no entry). Tells
+    // nobody: the caller tells the user.
     bool restoreFromSettings(QSettings& settings, SimpleCrypt* cipher);
 
     Layout* createNewTabForCountWithTitle(int count, QString title, int index, int showNames);

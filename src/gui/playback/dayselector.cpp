@@ -33,38 +33,26 @@ void DaySelector::setInitialState()
     setSelectedDate(QDate::currentDate());
 }
 
-void DaySelector::setVideoAvailableDays(const QString& days, bool selectLatest)
+void DaySelector::setVideoAvailableDays(const ZeloRecordedDays& days, bool selectLatest)
 {
-    const QDate today = QDate::currentDate();
-    for (int i = 0; i < markedDayCount; ++i)
-        setDateTextFormat(today.addDays(-i), plainDayFormat);
+    for (const QDate& day : markedDays.sorted())
+        setDateTextFormat(day, plainDayFormat);
     setSelectionMode(QCalendarWidget::SingleSelection);
+    for (const QDate& day : days.sorted())
+        setDateTextFormat(day, recordedDayFormat);
+    markedDays = days;
 
-    int nearest = -1;
-    int farthest = -1;
-    for (int j = 0; j < days.size(); ++j) {
-        if (days.at(j).unicode() == RecordedDay) {
-            setDateTextFormat(today.addDays(-j), recordedDayFormat);
-            if (nearest == -1)
-                nearest = j;
-            farthest = j;
-        } else {
-            setDateTextFormat(today.addDays(-j), plainDayFormat);
-        }
-    }
-    markedDayCount = days.size();
-
-    if (nearest == -1) {
+    if (days.isEmpty()) {
         // No recorded day anywhere: nothing to limit navigation to.
         earliestRecordedDay = latestRecordedDay = QDate();
         setDateRange(openMinimum, openMaximum);
         return;
     }
-    latestRecordedDay = today.addDays(-nearest);
+    latestRecordedDay = days.latest();
     setMaximumDate(latestRecordedDay);
     if (selectLatest)
         setSelectedDate(latestRecordedDay);
-    earliestRecordedDay = today.addDays(-farthest);
+    earliestRecordedDay = days.earliest();
     setMinimumDate(earliestRecordedDay);
 }
 

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QTextCharFormat>
 
+#include "protocol/zelorecordeddays.h"
+
 // The playback viewer's month calendar: marks the days on which the recorders
 // hold recorded video and limits navigation to the range of those days.
 // GUI thread only.
@@ -12,9 +14,6 @@ class DaySelector : public QCalendarWidget
 {
     Q_OBJECT
 public:
-    // Character code that marks a recorded day in the merged day string.
-    static constexpr ushort RecordedDay = 1;
-
     explicit DaySelector(QWidget* parent = nullptr);
 
     // Range of days with recorded video as last computed; invalid when the
@@ -26,11 +25,10 @@ public:
     void cleanup() {}
     QDate getSelectedDate() const { return selectedDate(); }
 
-    // `days`: index i stands for today minus i days; the character with code
-    // 1 marks a recorded day. Marks of the previous call are cleared first. A
-    // string that marks no day (the empty one included) leaves the calendar
-    // without marks and its range open.
-    void setVideoAvailableDays(const QString& days, bool selectLatest);
+    // Marks `days` (those of the previous call are cleared first) and limits
+    // the range to them. No day leaves the calendar without marks and its
+    // range open.
+    void setVideoAvailableDays(const ZeloRecordedDays& days, bool selectLatest);
 
     bool isMarked(const QDate& date) const;
 
@@ -40,7 +38,7 @@ protected:
 private:
     QTextCharFormat plainDayFormat;
     QTextCharFormat recordedDayFormat;
-    int markedDayCount = 0;
+    ZeloRecordedDays markedDays;
     QDate openMinimum;
     QDate openMaximum;
 };

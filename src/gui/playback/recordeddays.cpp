@@ -1,7 +1,5 @@
 #include "playback/recordeddays.h"
 
-#include <algorithm>
-
 #include "playback/activity/activitywidget.h"
 #include "playback/dayselector.h"
 #include "playback/pbtoolbar.h"
@@ -15,7 +13,7 @@ void RecordedDays::setPanes(DaySelector* selector, PBToolbar* toolbar, ActivityW
     activityWidget = graph;
 }
 
-void RecordedDays::recordedVideoDaysChanged(QObject* dvrProxyObj, QString days)
+void RecordedDays::recordedVideoDaysChanged(QObject* dvrProxyObj, ZeloRecordedDays days)
 {
     if (!dvrProxyObj)
         return;
@@ -31,21 +29,12 @@ void RecordedDays::updateRecordedDays(QObject* deletedProxy)
     refresh();
 }
 
-QString RecordedDays::merged() const
+ZeloRecordedDays RecordedDays::merged() const
 {
-    int length = 0;
-    for (const QString& days : masks)
-        length = std::max(length, int(days.size()));
-    QString merged(length, QChar(0));
-    for (int i = 0; i < length; ++i) {
-        for (const QString& days : masks) {
-            if (i < days.size() && days.at(i) == QLatin1Char('1')) {
-                merged[i] = QChar(DaySelector::RecordedDay);
-                break;
-            }
-        }
-    }
-    return merged;
+    ZeloRecordedDays all;
+    for (const ZeloRecordedDays& days : masks)
+        all.unite(days);
+    return all;
 }
 
 void RecordedDays::refresh()

@@ -7,14 +7,15 @@
 #include <QPointer>
 #include <QString>
 
+#include "protocol/zelorecordeddays.h"
+
 class ActivityWidget;
 class DaySelector;
 class PBToolbar;
 
 // The days on which the recorders hold recorded video, as the day selector,
 // the tool bar's date range and the activity graph show them. Each recorder
-// reports a day string (index i stands for today minus i days, '1' marks a
-// recorded day); the strings of all recorders are merged.
+// reports its days; the days of all recorders are merged.
 //
 // Owned by the PlaybackManager; GUI thread only.
 class RecordedDays : public QObject
@@ -25,9 +26,8 @@ public:
 
     void setPanes(DaySelector* selector, PBToolbar* toolbar, ActivityWidget* graph);
 
-    // The merged string: the character with code DaySelector::RecordedDay
-    // marks a day any recorder holds.
-    QString merged() const;
+    // The days any recorder holds.
+    ZeloRecordedDays merged() const;
     // Midnight of the first and 23:59:59 of the last recorded day; invalid
     // without recorded days.
     QDateTime earliest() const { return first; }
@@ -37,14 +37,14 @@ public:
     void refresh();
 
 public slots:
-    void recordedVideoDaysChanged(QObject* dvrProxyObj, QString days);
+    void recordedVideoDaysChanged(QObject* dvrProxyObj, ZeloRecordedDays days);
     void updateRecordedDays(QObject* deletedProxy);
 
 private:
     QPointer<DaySelector> daySelector;
     QPointer<PBToolbar> pbToolbar;
     QPointer<ActivityWidget> activityWidget;
-    QMap<QObject*, QString> masks;
+    QMap<QObject*, ZeloRecordedDays> masks;
     QDateTime first;
     QDateTime last;
 };

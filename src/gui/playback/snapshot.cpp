@@ -162,7 +162,7 @@ void Snapshot::saveImage()
     if (QFileInfo::exists(path)) {
         const auto answer = Prompter::instance().warning(
             this, tr("Snapshot image already exists"),
-            tr("<b>'%1'</b> file is already exists. <br>Click 'Yes' to overwrite it or 'No' to cancel")
+            tr("The file <b>'%1'</b> already exists. <br>Click 'Yes' to overwrite it or 'No' to cancel")
                 .arg(path.toHtmlEscaped()),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         // The dialog goes with the viewer, which may have closed meanwhile.

@@ -1,13 +1,20 @@
 #include "preferences/preferences.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QSettings>
 
 #include "QsLog.h"
 #include "streams/zelostreambase.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 Preferences* liveInstance = nullptr;
@@ -87,13 +94,48 @@ std::unique_ptr<QSettings> openStore(const QString& file)
     return store;
 }
 
-// A store this program may read and write: it parsed, and its version, when
-// it has one, is this program's.
+// The keys a store without a version may hold and still count as ours: the
+// values of the dialog and the session key set by hand.
+const QSet<QString>& knownKeys()
+{
+    static const QSet<QString> keys{
+        QStringLiteral("Layout/showCameraNames"),    QStringLiteral("Layout/newLayoutIfNeeded"),
+        QStringLiteral("Layout/warnDeleteLayout"),   QStringLiteral("Tour/tourSelected"),
+        QStringLiteral("Tour/tourTime"),             QStringLiteral("Thumbnails/updateTime"),
+        QStringLiteral("Bandwidth/useWANonLAN"),     QStringLiteral("Sessions/sessionsEnabled"),
+        QStringLiteral("Sessions/alwaysSaveOnExit"), QStringLiteral("Sessions/warnUnsavedOnExit"),
+        QStringLiteral("Sessions/startupConfigType"), QStringLiteral("Sessions/startupConfigName"),
+        QStringLiteral("Sessions/key"),              QStringLiteral("Display/displayDisableTime"),
+        QStringLiteral("Language/currentLanguage"),
+    };
+    return keys;
+}
+
+// A store this program may read and write: it parsed, and it is
+// recognisably ours: it carries our version, or (written before versions
+// were) holds none but keys of ours. An empty or absent store is ours to
+// create. Anything else, such as a file of random bytes the INI reader
+// happens to take, is left as it is.
 bool isOwnFormat(const QSettings& store)
 {
     if (store.status() == QSettings::FormatError || damagedStores().contains(store.fileName()))
         return false;
-    return !store.contains(QStringLiteral("version")) || store.value(QStringLiteral("version")).toInt() == storeVersion;
+    if (store.contains(QStringLiteral("version")))
+        return store.value(QStringLiteral("version")).toInt() == storeVersion;
+    const QStringList keys = store.allKeys();
+    return std::all_of(keys.cbegin(), keys.cend(), [](const QString& key) { return knownKeys().contains(key); });
+}
+
+// The store holds the session key: a file it creates is the user's eyes
+// only. The settings writer keeps the mode of a file that exists.
+void createPrivately(const QString& file)
+{
+    if (QFileInfo::exists(file))
+        return;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
 }
 } // namespace
 
@@ -174,7 +216,7 @@ bool Preferences::loadPreferences()
     const auto store = openStore(storeFile);
     storeReadable = isOwnFormat(*store);
     if (!storeReadable) {
-        QLOG_WARN() << "Preferences store" << store->fileName() << "is not of this version; using the defaults";
+        QLOG_WARN() << "Preferences store" << store->fileName() << "is not one of this version; using the defaults";
         publish(before);
         return false;
     }
@@ -236,6 +278,7 @@ bool Preferences::savePreferences()
         QLOG_WARN() << "Preferences not saved: the store" << store->fileName() << "is not of this version";
         return false;
     }
+    createPrivately(store->fileName());
     store->setValue(QStringLiteral("version"), storeVersion);
 
     store->beginGroup(QStringLiteral("Layout"));

@@ -16,9 +16,11 @@
 // (by a setter or by loading) emits changed().
 //
 // The store belongs to the user: keys this class does not know (such as
-// "Sessions/key") are kept when it saves, and a store this program cannot
-// read (another format version, or a file that does not parse) is never
-// written; savePreferences() then answers false.
+// "Sessions/key") are kept when it saves, and a store that is not
+// recognisably this program's (another format version, a file that does not
+// parse, one without a version holding keys that are not ours) is never
+// written; savePreferences() then answers false. A store it creates is
+// readable by the user only.
 //
 // Reaching the object: the main window creates the one instance (with itself
 // as parent) and hands it out; until then, and for code that has no main

@@ -362,7 +362,7 @@ void DvrProxy::handleServerVersionChange(QString ip, eErrorType status)
     Prompter::instance().inform(nullptr, title, text.arg(ip.toHtmlEscaped()));
 }
 
-void DvrProxy::recordedDatesReceived(QString days)
+void DvrProxy::recordedDatesReceived(ZeloRecordedDays days)
 {
     emit recordedDates(this, days);
 }

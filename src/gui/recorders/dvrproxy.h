@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "base/zeloenum.h"
+#include "protocol/zelorecordeddays.h"
 
 class DvrStream;
 class ZeloDvrProxy;
@@ -186,7 +187,7 @@ signals:
     void streamSetupFailed(int cameraNumber, DvrProxy::StreamResolution res, QString streamId, QString errorMessage);
     void thumbnailUpdated(int dvrtype, int cameraNumber);
     void serverHTTPPortRecieved(QString sHttpPort);
-    void recordedDates(QObject* dvrProxyObj, QString days);
+    void recordedDates(QObject* dvrProxyObj, ZeloRecordedDays days);
     void serverHttpErrorDefaultWorks(QString ipAddress, QString httpPort);
     void serverHttpErrorNothingWorks(QString ipAddress, QString httpPort);
     // A block of sampleSize bytes of 16-bit samples, owned by the QByteArray.
@@ -213,7 +214,7 @@ private slots:
     void slotCPC(int camNum, int permission);
     void slotSR(eErrorType err, int cameraNumber, eResolutionType res, QString streamId);
     void handleServerVersionChange(QString ip, eErrorType status);
-    void recordedDatesReceived(QString days);
+    void recordedDatesReceived(ZeloRecordedDays days);
     void backupDownloadCompletedSlot();
     void backupNetworkErrorSlot();
     void backupOperationFailedSlot(int errorCode);

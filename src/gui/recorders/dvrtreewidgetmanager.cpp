@@ -502,38 +502,50 @@ bool DvrTreeWidgetManager::cameraUsable(int cameraKey)
 bool DvrTreeWidgetManager::saveSettings(QSettings& settings, SimpleCrypt* cipher)
 {
     EncipheredGroup group(settings, cipher, QStringLiteral("Devices"));
+    // The count is that of the entries written, which are numbered without
+    // gaps: a reader takes any other count as damage.
+    QStringList lines;
     const int n = liveTreeWidget->topLevelItemCount();
-    bool ok = group.storeCount(n);
-    for (int r = 0; ok && r < n; ++r) {
+    for (int r = 0; r < n; ++r) {
         const int id = liveTreeWidget->topLevelItem(r)->type();
         if (id <= 0 || id % 1000 != 0)
             continue;
         const DvrProxy* proxy = proxyFor(id);
         if (!proxy)
             continue;
-        const QString line = SessionEntries::recorderLine(
+        lines << SessionEntries::recorderLine(
             {id, proxy->ipAddress, proxy->port, proxy->userName, proxy->password, proxy->deviceName});
-        ok = group.store(QStringLiteral("dvr%1").arg(r), line);
     }
+    bool ok = group.storeCount(lines.size());
+    for (int r = 0; ok && r < lines.size(); ++r)
+        ok = group.store(QStringLiteral("dvr%1").arg(r), lines[r]);
     return ok;
 }
 
-bool DvrTreeWidgetManager::restoreFromSettings(QSettings& settings, SimpleCrypt* cipher)
+SessionEntries::Losses DvrTreeWidgetManager::restoreFromSettings(QSettings& settings, SimpleCrypt* cipher)
 {
     const EncipheredGroup group(settings, cipher, QStringLiteral("Devices"));
+    SessionEntries::Losses losses;
     // A missing or damaged "count" bounds nothing: the rows are read anyway.
     int stored = 0;
-    bool damaged = !group.readCount(stored) || stored < 0;
+    losses.damaged = !group.readCount(stored) || stored < 0;
 
-    // The rows that were stored, in row order.
+    // The rows that were stored, in row order. Any other key (one whose name
+    // was damaged, say) held something that cannot be used.
     QMap<int, QString> rows;
     const QRegularExpression rowKey(QStringLiteral("^dvr(\\d{1,6})$"));
-    for (const QString& key : group.childKeys()) {
+    const QStringList keys = group.childKeys();
+    for (const QString& key : keys) {
         const auto match = rowKey.match(key);
-        if (match.hasMatch())
+        if (match.hasMatch() && !rows.contains(match.captured(1).toInt()))
             rows.insert(match.captured(1).toInt(), key);
+        else if (key != QLatin1String("count"))
+            losses.damaged = true;
     }
-    const bool tooMany = rows.size() > SessionEntries::MaxRecorders;
+    // An entry lost as a whole (its line deleted) shows only in the count.
+    if (stored != rows.size())
+        losses.damaged = true;
+    losses.recordersCut = rows.size() > SessionEntries::MaxRecorders;
 
     int restored = 0;
     for (const QString& key : qAsConst(rows)) {
@@ -542,7 +554,7 @@ bool DvrTreeWidgetManager::restoreFromSettings(QSettings& settings, SimpleCrypt*
         QString plain;
         SessionEntries::Recorder entry;
         if (!group.read(key, plain) || !SessionEntries::parseRecorderLine(plain, entry)) {
-            damaged = true;
+            losses.damaged = true;
             continue;
         }
         int id = entry.id;
@@ -558,20 +570,7 @@ bool DvrTreeWidgetManager::restoreFromSettings(QSettings& settings, SimpleCrypt*
                          restoredConnect ? int(DvrProxy::CHECK_FAILED) : int(DvrProxy::CHECK_LOGIN_REFUSED));
         ++restored;
     }
-
-    if (damaged) {
-        Prompter::instance().inform(
-            this, tr("Configuration File Corruputed"),
-            tr("The configuration file is corrupted and all NVRs and layouts may not load properly."));
-    }
-    if (tooMany) {
-        Prompter::instance().inform(
-            this, tr("Too Many NVRs"),
-            tr("The configuration holds more NVRs than Zelo Viewer can use at once (%1). Only the first %1 were "
-               "loaded.")
-                .arg(SessionEntries::MaxRecorders));
-    }
-    return !damaged && !tooMany;
+    return losses;
 }
 
 

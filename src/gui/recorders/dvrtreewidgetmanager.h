@@ -10,8 +10,10 @@
 
 #include <functional>
 
+#include "common/sessionentries.h"
 #include "recorders/recorderdirectory.h"
 #include "base/zeloenum.h"
+#include "protocol/zelorecordeddays.h"
 #include "recorders/devicetree.h"
 #include "recorders/recorderbackups.h"
 #include "recorders/recordereditor.h"
@@ -72,9 +74,10 @@ public:
     bool saveSettings(QSettings& settings, SimpleCrypt* cipher);
     // Restores every entry that reads correctly, at most
     // SessionEntries::MaxRecorders, without waiting on any recorder (each
-    // connects in the background). False when entries were skipped (damaged
-    // or too many); the user was told.
-    bool restoreFromSettings(QSettings& settings, SimpleCrypt* cipher);
+    // connects in the background). A count that does not match the entries
+    // found and keys that are no entry are damage too. Tells nobody: the
+    // caller tells the user what was left out.
+    SessionEntries::Losses restoreFromSettings(QSettings& settings, SimpleCrypt* cipher);
 
     // --- backup downloads (the records are taken over) ----------------------------
     // Takes over `downloads` (deleted before the recorders go). Without, the
@@ -126,7 +129,7 @@ public:
     DeviceTree* playbackTreeWidget = nullptr;
 
 signals:
-    void recordedDatesReceived(QObject* dvrProxyObj, QString days);
+    void recordedDatesReceived(QObject* dvrProxyObj, ZeloRecordedDays days);
     void removedDVRProxy(QObject* dvrProxyObj);
     // A recorder leaves the list (removed, replaced or cleared); its proxy
     // still exists.

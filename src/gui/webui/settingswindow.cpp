@@ -353,7 +353,7 @@ void SettingsWindow::downloadFinished()
         QLOG_ERROR() << "Network error: QtWebKit(Backup Download Manager) Network error: "
                      << QStringLiteral("\"%1\"").arg(reply->errorString()) << " Error code: " << int(reply->error());
         downloadFailed = true;
-        problem = tr("Failed to download selected backup video due to network error. Please re-try again...");
+        problem = tr("Failed to download selected backup video due to network error. Please try again...");
     }
     if (downloadFile && !downloadFailed && !downloadFile->commit()) {
         const QString why = downloadFile->errorString();

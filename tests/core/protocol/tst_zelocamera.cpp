@@ -21,16 +21,16 @@ void TestZeloCamera::construction()
     ZeloCameraIP ip(4, QStringLiteral("Yard"), ZeloEnum::PERM_ALLOWED);
     QCOMPARE(a.getType(), 0);
     QCOMPARE(ip.getType(), 1);
-    QCOMPARE(a.number, 3);
-    QCOMPARE(a.name, QStringLiteral("Front door"));
-    QVERIFY(a.rawName.isEmpty());
-    QCOMPARE(a.permission, int(ZeloEnum::PERM_DENIED));
-    QCOMPARE(a.status, int(ZeloEnum::CAM_STATUS_OFFLINE));
-    QCOMPARE(a.ext1, 0);
-    QCOMPARE(a.ext2, 0);
+    QCOMPARE(a.number(), 3);
+    QCOMPARE(a.name(), QStringLiteral("Front door"));
+    QVERIFY(a.rawName().isEmpty());
+    QCOMPARE(a.permission(), int(ZeloEnum::PERM_DENIED));
+    QCOMPARE(a.status(), int(ZeloEnum::CAM_STATUS_OFFLINE));
+    QCOMPARE(a.ext1(), 0);
+    QCOMPARE(a.ext2(), 0);
     QVERIFY(!a.isThumbnailAvailable());
     a.setExt2(0x7fff1234);
-    QCOMPARE(a.ext2, 0x7fff1234);
+    QCOMPARE(a.ext2(), 0x7fff1234);
 }
 
 void TestZeloCamera::ext1Bits_data()
@@ -61,8 +61,8 @@ void TestZeloCamera::ext1Bits()
     ZeloCameraAnalog c(0, QString(), ZeloEnum::PERM_ALLOWED);
     c.setExt1(ext1 ^ 0x40);   // the status always follows the newest word
     c.setExt1(ext1);
-    QCOMPARE(c.ext1, ext1);
-    QTEST(c.status, "status");
+    QCOMPARE(c.ext1(), ext1);
+    QTEST(c.status(), "status");
     QTEST(c.getPlaybackPermission(), "playback");
     QTEST(c.getAnalogPTZPermission(), "panTilt");
     QTEST(c.getPTZZoomPermission(), "zoom");

@@ -197,7 +197,7 @@ void TestZeloProxyReply::cameraMerge()
               "99999999999 X 0 0 0 0 5 T 7 0 0 0\n"),
         true, changes);
     QCOMPARE(cameras.keys(), (QList<int>{0, 2147483647}));
-    QCOMPARE(cameras.value(0)->name, QStringLiteral("A"));
+    QCOMPARE(cameras.value(0)->name(), QStringLiteral("A"));
     QCOMPARE(cameras.value(0)->getType(), 0);
     QVERIFY(changes.added.isEmpty());   // the first connect reports nothing
 
@@ -207,7 +207,7 @@ void TestZeloProxyReply::cameraMerge()
     ZeloProxyReply::mergeCameraList(
         cameras, parse("get_camera_info 3 0 Lobby 0 1 64 0 4 New 1 0 0 0 0 Other 0 0 0 0\n"), false, changes);
     QCOMPARE(cameras.keys(), (QList<int>{0, 4}));
-    QCOMPARE(cameras.value(0)->name, QStringLiteral("Lobby"));
+    QCOMPARE(cameras.value(0)->name(), QStringLiteral("Lobby"));
     QCOMPARE(changes.added, QList<int>{4});
     QCOMPARE(changes.removed, QList<int>{2147483647});
     QCOMPARE(changes.renamed, QList<int>{0});

@@ -14,6 +14,7 @@
 #include "testrecordervideo.h"
 #include "protocol/zeloconnectionmanager.h"
 #include "protocol/zelodvrproxy.h"
+#include "protocol/zelorecordeddays.h"
 #include "streams/zelostreambase.h"
 #include "testsupport.h"
 
@@ -136,15 +137,15 @@ void TestZeloQueries::serverTimeSetsOffset()
     QCOMPARE(proxy->gmtOffsetSecs(), -18000);
     QVERIFY(proxy->serverDateTime().startsWith(QStringLiteral(" 3 7 2014 ")));
 
-    // The recorded days ask for the server time first; a recorder three
-    // days behind puts three empty days before them, so the date was read.
+    // The recorded days ask for the server time first; the recorder's "1"
+    // is its own date, so the date was read.
     recorder->setServerTime(3, 7, 2014, 120);
     const QDate recorderDate(2014, 3, 7);
     recorder->setRecordedDays(QStringLiteral("1"));
-    QueuedSpy received(proxy.get(), SIGNAL(recordedDatesReceived(QString)));
+    QueuedSpy received(proxy.get(), SIGNAL(recordedDatesReceived(ZeloRecordedDays)));
     proxy->getRecordedVideoDates();
     QVERIFY(received.wait(1, 10000));
-    QCOMPARE(received.first().first().toString().size(), int(recorderDate.daysTo(QDate::currentDate())) + 1);
+    QCOMPARE(received.first().first().value<ZeloRecordedDays>().sorted(), QList<QDate>{recorderDate});
     QCOMPARE(proxy->gmtOffsetSecs(), 7200);
     QVERIFY(proxy->serverDateTime().startsWith(QLatin1Char(' ')));
 
@@ -153,7 +154,8 @@ void TestZeloQueries::serverTimeSetsOffset()
     recorder->setReplyOverride(QStringLiteral("get_server_date_time"), "get_server_date_time 4 1 2015 1 2 3 0\n", 1);
     proxy->getRecordedVideoDates();
     QVERIFY(received.wait(2, 10000));
-    QCOMPARE(received.at(1).first().toString(), QStringLiteral("1"));   // no date: the days as sent
+    // No date: the days as sent, counted from our own date.
+    QCOMPARE(received.at(1).first().value<ZeloRecordedDays>().sorted(), QList<QDate>{QDate::currentDate()});
     QCOMPARE(proxy->gmtOffsetSecs(), 7200);
     QVERIFY(proxy->serverDateTime().startsWith(QStringLiteral(" 3 7 2014 ")));
 }
@@ -163,14 +165,15 @@ void TestZeloQueries::recordedDaysAlignedToLocalDate_data()
     QTest::addColumn<int>("recorderAhead");   // days the recorder's date is ahead of the local one
     QTest::addColumn<QString>("days");        // as the recorder sends them
     QTest::addColumn<bool>("timeWorks");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("same day") << 0 << "1101" << true << "1101";
-    QTest::newRow("recorder a day behind") << -1 << "1101" << true << "01101";
-    QTest::newRow("recorder three days behind") << -3 << "1" << true << "0001";
-    QTest::newRow("recorder a day ahead") << 1 << "1101" << true << "101";
-    QTest::newRow("ahead by the whole string") << 4 << "1101" << true << "";
-    QTest::newRow("ahead by more") << 9 << "1101" << true << "";
-    QTest::newRow("server time unusable") << 2 << "1101" << false << "1101";
+    QTest::addColumn<QList<int>>("expected");   // recorded days, as days before the local date
+    QTest::newRow("same day") << 0 << "1101" << true << QList<int>{0, 1, 3};
+    QTest::newRow("recorder a day behind") << -1 << "1101" << true << QList<int>{1, 2, 4};
+    QTest::newRow("recorder three days behind") << -3 << "1" << true << QList<int>{3};
+    QTest::newRow("recorder a day ahead") << 1 << "1101" << true << QList<int>{0, 2};
+    QTest::newRow("ahead by the whole string") << 4 << "1101" << true << QList<int>{};
+    QTest::newRow("ahead by more") << 9 << "1101" << true << QList<int>{};
+    QTest::newRow("nothing recorded") << 0 << "0000" << true << QList<int>{};
+    QTest::newRow("server time unusable") << 2 << "1101" << false << QList<int>{0, 1, 3};
 }
 
 void TestZeloQueries::recordedDaysAlignedToLocalDate()
@@ -188,11 +191,15 @@ void TestZeloQueries::recordedDaysAlignedToLocalDate()
         recorder->setServerTime(date.month(), date.day(), date.year(), -60);
         recorder->setReplyOverride(QStringLiteral("get_server_date_time"), "ERROR\n");
     }
-    QueuedSpy received(proxy.get(), SIGNAL(recordedDatesReceived(QString)));
+    QueuedSpy received(proxy.get(), SIGNAL(recordedDatesReceived(ZeloRecordedDays)));
     recorder->clearRequests();
     proxy->getRecordedVideoDates();
     QVERIFY(received.wait(1, 10000));
-    QTEST(received.first().first().toString(), "expected");
+    QFETCH(QList<int>, expected);
+    ZeloRecordedDays want;
+    for (int before : qAsConst(expected))
+        want.insert(QDate::currentDate().addDays(-before));
+    QCOMPARE(received.first().first().value<ZeloRecordedDays>().sorted(), want.sorted());
     // Server time first, then the days with their "-1".
     QCOMPARE(recorder->requestLines(), (QStringList{QStringLiteral("get_server_date_time S3ss10n"),
                                                     QStringLiteral("backup_get_recorded_days S3ss10n -1")}));
@@ -247,7 +254,7 @@ void TestZeloQueries::webPort()
     events.watch(proxy.get(), SIGNAL(serverHTTPPortRecieved(QString)));
     events.watch(proxy.get(), SIGNAL(connectionToConfigPortFailsDefaultPortWorks(QString,QString)));
     events.watch(proxy.get(), SIGNAL(connectionToConfigPortAndDefaultPortFails(QString,QString)));
-    QueuedSpy days(proxy.get(), SIGNAL(recordedDatesReceived(QString)));
+    QueuedSpy days(proxy.get(), SIGNAL(recordedDatesReceived(ZeloRecordedDays)));
     proxy->getDVRHTTPPort();
     proxy->getRecordedVideoDates();   // queued behind the probes
     QVERIFY(days.wait(1, 20000));

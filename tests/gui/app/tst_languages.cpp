@@ -1,8 +1,8 @@
 // Every language of the start-up table on screen: the catalogue installed as
 // start-up installs it, the main window's menus, the Add NVR dialog and the
 // playback viewer's tool bar show the catalogue's texts, and no label or
-// button of these windows, nor of the preference pages, is narrower than its
-// text.
+// button of these windows, nor of the live view's playback controls and the
+// preference pages, is narrower than its text.
 #include <QAbstractButton>
 #include <QAction>
 #include <QCalendarWidget>
@@ -13,16 +13,19 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "recorders/adddvrdialog.h"
@@ -32,6 +35,7 @@
 #include "recorders/dvrtreewidgetmanager.h"
 #include "recorders/streamdeletionlist.h"
 #include "app/mainwindow.h"
+#include "live/playbacktool.h"
 #include "playback/pbtoolbar.h"
 #include "playback/playbackwidget.h"
 #include "preferences/languages.h"
@@ -101,6 +105,28 @@ QList<Text> widgetTexts(QWidget* root, const QString& context)
     return out;
 }
 
+// The width a label or button needs to show its text whole: its size hint,
+// but for a push button its text, icon and the style's margins only (the
+// style's hint never goes below 80 pixels, however short the text: "--"
+// is whole in a 40 pixel button).
+int neededWidth(QWidget* c)
+{
+    auto* b = qobject_cast<QPushButton*>(c);
+    if (!b)
+        return c->sizeHint().width();
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.features = b->autoDefault() ? QStyleOptionButton::AutoDefaultButton : QStyleOptionButton::None;
+    int w = b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width();
+    if (!b->icon().isNull())
+        w += b->iconSize().width() + 4;
+    w += b->style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, b)
+         + 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, b);
+    if (b->autoDefault())
+        w += 2 * b->style()->pixelMetric(QStyle::PM_ButtonDefaultIndicator, &opt, b);
+    return std::min(w, b->sizeHint().width());
+}
+
 // The labels and buttons of `root` that are narrower (or, wrapping, lower)
 // than their text needs, as shown.
 QStringList overflowing(QWidget* root)
@@ -140,11 +166,12 @@ QStringList overflowing(QWidget* root)
         } else {
             continue;
         }
-        if (c->width() < c->sizeHint().width())
+        const int needs = neededWidth(c);
+        if (c->width() < needs)
             out << QStringLiteral("%1 \"%2\" in %3: %4 wide, needs %5")
                        .arg(nameOf(c), text, nameOf(c->parentWidget()))
                        .arg(c->width())
-                       .arg(c->sizeHint().width());
+                       .arg(needs);
     }
     return out;
 }
@@ -363,7 +390,13 @@ private slots:
 
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        faults << overflowing(w.get()) << overflowing(&add) << overflowing(viewer);
+        // The live view's playback controls, as the left pane and full
+        // screen show them.
+        PlaybackTool controls;
+        controls.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&controls));
+        faults << overflowing(w.get()) << overflowing(&add) << overflowing(viewer) << overflowing(&controls);
+        controls.hide();
         // The main tool bar shows every button of the default preferences
         // (no session buttons, no backup running) at the window's width,
         // none hidden behind its arrow.
@@ -397,6 +430,27 @@ private slots:
             }
             for (QAction* a : hidden)
                 a->setVisible(true);
+
+            // Once a backup has started, its button joins them with a label
+            // as short as theirs; the long name is its tool tip.
+            QVERIFY(QMetaObject::invokeMethod(w.get(), "showBackupDownloadWindowIcon"));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QAction* backups = w->findAction(MainWindow::tr("Backup Download Progress"));
+            QVERIFY(backups && backups->isVisible());
+            auto* backupsButton = qobject_cast<QToolButton*>(bar->widgetForAction(backups));
+            QVERIFY(backupsButton);
+            int widest = 0;
+            for (QAction* a : actions) {
+                if (a != backups && a->isVisible() && !a->isSeparator() && bar->widgetForAction(a))
+                    widest = std::max(widest, bar->widgetForAction(a)->sizeHint().width());
+            }
+            if (backupsButton->sizeHint().width() > widest)
+                faults << QStringLiteral("backup button \"%1\" in the main tool bar: %2 wide, the widest other %3")
+                              .arg(backups->iconText())
+                              .arg(backupsButton->sizeHint().width())
+                              .arg(widest);
+            if (backups->toolTip() != backups->text())
+                faults << QStringLiteral("backup button's tool tip \"%1\"").arg(backups->toolTip());
         }
         // At the viewer's narrowest the tool bar takes a second row rather
         // than cutting its texts.

@@ -7,9 +7,12 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLineEdit>
+#include <QLockFile>
+#include <QMessageBox>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -337,16 +340,17 @@ private slots:
         QCOMPARE(prompter.titles().count("Session Password"), 2);
         QCOMPARE(w->centralPane()->manager()->numDvrs(), 1);
 
-        // Giving up keeps nothing of the file.
+        // Giving up keeps the session that was open.
         prompter.clear();
         prompter.answerFile(file);
         prompter.answerText("wrong-one");
         prompter.answer(QMessageBox::No);
         w->openSession();
         QVERIFY(prompter.settled());
-        QCOMPARE(w->centralPane()->manager()->numDvrs(), 0);
+        QCOMPARE(w->centralPane()->manager()->numDvrs(), 1);
         QVERIFY(prompter.titles().contains("Zelo Viewer"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Zelo Viewer - New session[*]"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Zelo Viewer - locked.zelo[*]"));
+        QCOMPARE(w->getCurrentFile(), file);
     }
 
     void foreignFilesStopAtTheFormatCheck_data()
@@ -370,14 +374,27 @@ private slots:
         ScriptedPrompter prompter;
         auto w = makeWindow();
         started(*w);
+        // An open session, which the file that does not read leaves in place.
+        const QString open = dir.filePath("open.zelo");
+        writeStore(open, 2);
+        prompter.clear();
+        prompter.answerFile(open);
+        w->openSession();
+        QVERIFY(prompter.settled());
+        QCOMPARE(w->centralPane()->manager()->numDvrs(), 2);
+        const Snapshot before = snapshot(*w);
+
         prompter.clear();
         prompter.answerFile(file);
         w->openSession();
         QVERIFY(prompter.settled());
-        QCOMPARE(prompter.titles().contains("Configuration Version Not Supported"), versionNotice);
-        QVERIFY(!prompter.titles().contains("Session Password"));
-        QVERIFY(prompter.titles().contains("Zelo Viewer"));
+        // One box: the version, or that the file does not read.
+        QCOMPARE(prompter.titles(), (QStringList{"Select Session File to Open",
+                                                 versionNotice ? "Configuration Version Not Supported" : "Zelo Viewer"}));
         QVERIFY(!w->getRecentFiles().contains(file));
+        QCOMPARE(snapshot(*w), before);
+        QCOMPARE(w->getCurrentFile(), open);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Zelo Viewer - open.zelo[*]"));
     }
 
     // Hand-made entries: a recorder line with five fields, a recorder id that
@@ -417,7 +434,8 @@ private slots:
         prompter.answerFile(file);
         w->openSession();
         QVERIFY(prompter.settled());
-        QCOMPARE(prompter.titles().count("Configuration File Corruputed"), 2);   // recorders once, layouts once
+        // One box for the whole file.
+        QCOMPARE(prompter.titles(), (QStringList{"Select Session File to Open", "Configuration File Corrupted"}));
         QStringList ids;
         DvrTreeWidgetManager* m = w->centralPane()->manager();
         for (int r = 0; r < m->liveTreeWidget->topLevelItemCount(); ++r)
@@ -486,6 +504,13 @@ private slots:
         QTest::newRow("oversized expansion") << "oversized" << 3 << noBack;
         QTest::newRow("too many fields") << "fields" << 3 << noBack;
         QTest::newRow("not an INI line") << "garbage line" << 3 << all;
+        QTest::newRow("flipped bits in a recorder and a layout") << "flip dvr1 layout1" << 2 << noBack;
+        // Keys the reader cannot use and lines gone are damage too: the
+        // count tells what is missing.
+        QTest::newRow("recorder key not UTF-8") << "bad key dvr0" << 2 << all;
+        QTest::newRow("recorder line deleted") << "delete dvr1" << 2 << all;
+        QTest::newRow("layout line deleted") << "delete layout1" << 3 << noBack;
+        QTest::newRow("group header without bracket") << "header Devices" << 3 << all;
     }
 
     void damagedDefaultConfigurationKeepsWhatReads()
@@ -507,9 +532,18 @@ private slots:
         };
         QByteArray bytes = readAll(store);
         if (damage.startsWith("flip")) {
-            const int at = bytes.indexOf(damage.mid(5).toLatin1() + "=") + 20;
-            bytes[at] = bytes[at] == 'A' ? 'B' : 'A';
+            for (const QString& key : damage.mid(5).split(' ')) {
+                const int at = bytes.indexOf(key.toLatin1() + "=") + 20;
+                bytes[at] = bytes[at] == 'A' ? 'B' : 'A';
+            }
             writeAll(store, bytes);
+        } else if (damage == "bad key dvr0") {
+            writeAll(store, bytes.replace("\ndvr0=", "\nd\xff\xfevr0="));
+        } else if (damage.startsWith("delete")) {
+            const int at = bytes.indexOf("\n" + damage.mid(7).toLatin1() + "=") + 1;
+            writeAll(store, bytes.remove(at, bytes.indexOf('\n', at) + 1 - at));
+        } else if (damage == "header Devices") {
+            writeAll(store, bytes.replace("[Devices]", "[Devices"));
         } else if (damage == "truncate") {
             writeAll(store, bytes.left(bytes.indexOf("layout1=") + 20));
         } else if (damage == "no recorder count") {
@@ -541,7 +575,8 @@ private slots:
             QCOMPARE(w->centralPane()->manager()->numDvrs(), recorders);
             QCOMPARE(tabTitles(*w), tabs);
             QCOMPARE(checks, 0);
-            QVERIFY(prompter.titles().contains("Configuration File Corruputed"));
+            // One box says it all, where the original went included.
+            QCOMPARE(prompter.titles(), QStringList{"Configuration File Corrupted"});
             const QStringList kept = keptCopies();
             QCOMPARE(kept.size(), 1);
             QCOMPARE(readAll(kept[0]), original);
@@ -557,7 +592,7 @@ private slots:
         started(*w);
         QCOMPARE(w->centralPane()->manager()->numDvrs(), recorders);
         QCOMPARE(tabTitles(*w), tabs);
-        QVERIFY(!prompter.titles().contains("Configuration File Corruputed"));
+        QVERIFY(!prompter.titles().contains("Configuration File Corrupted"));
         QCOMPARE(keptCopies().size(), 1);
         removeKeptCopies();
     }
@@ -576,7 +611,9 @@ private slots:
         QCOMPARE(m->numDvrs(), SessionEntries::MaxRecorders);
         QCOMPARE(m->liveTreeWidget->topLevelItem(SessionEntries::MaxRecorders - 1)->type(),
                  SessionEntries::MaxRecorders * 1000);
-        QVERIFY(prompter.titles().contains("Too Many NVRs"));
+        // One box: the original is kept, and why.
+        QCOMPARE(prompter.titles(), QStringList{"Configuration File Corrupted"});
+        QVERIFY(prompter.asked[0].text.contains(QStringLiteral("Only the first %1").arg(SessionEntries::MaxRecorders)));
         QCOMPARE(keptCopies().size(), 1);
         removeKeptCopies();
 
@@ -608,7 +645,7 @@ private slots:
         ScriptedPrompter prompter;
         auto w = makeWindow();
         started(*w);
-        QVERIFY(prompter.titles().contains("Configuration File Corruputed"));
+        QVERIFY(prompter.titles().contains("Configuration File Corrupted"));
         // Moved aside unopened; the next save writes a regular file.
         const QStringList kept = keptCopies();
         QCOMPARE(kept.size(), 1);
@@ -644,12 +681,108 @@ private slots:
         auto w = makeWindow();
         started(*w);
         QCOMPARE(w->centralPane()->manager()->numDvrs(), 0);
-        QVERIFY(prompter.titles().contains("Configuration File Corruputed"));
+        QVERIFY(prompter.titles().contains("Configuration File Corrupted"));
         const QStringList kept = keptCopies();
         QCOMPARE(kept.size(), 1);
         QCOMPARE(QFileInfo(kept[0]).size(), SessionEntries::MaxStoreBytes + 1);
         QVERIFY(!QFileInfo::exists(store));
         removeKeptCopies();
+    }
+
+    // A default configuration that cannot be written (here its path has
+    // become a folder, as good as an immutable file or a full disk for the
+    // save): said once while the saves keep failing, without a box to wait
+    // on; the change is kept and saved by the next change or at quit.
+    void failedSaveIsToldOnceAndRetried()
+    {
+        writePrefs(0, false);
+        removeKeptCopies();
+        const QString store = SessionFiles::defaultConfigPath();
+        writeStore(store, 1);
+        ScriptedPrompter prompter;
+        auto w = makeWindow();
+        started(*w);
+        QCOMPARE(w->centralPane()->manager()->numDvrs(), 1);
+        QVERIFY(QFile::remove(store));
+        QVERIFY(QDir().mkpath(store + "/blocked"));
+        prompter.clear();
+        DvrTreeWidgetManager* m = w->centralPane()->manager();
+        m->populateWidget("127.0.0.1", "9002", "a", "b", "Second", 2000);
+        MainWindow::markSessionModified();
+        m->populateWidget("127.0.0.1", "9003", "a", "b", "Third", 3000);
+        MainWindow::markSessionModified();
+        // One box, not waited for, for both failures.
+        QCOMPARE(prompter.titles(), QStringList{"Configuration Not Saved"});
+        QVERIFY(prompter.asked[0].text.contains(QFileInfo(store).fileName()));
+        QVERIFY(MainWindow::isSessionModified);
+
+        // Quitting tries again; while that fails too, the user may stay.
+        prompter.clear();
+        prompter.answer(QMessageBox::No);
+        QVERIFY(!w->close());
+        QVERIFY(prompter.settled());
+        QCOMPARE(prompter.titles(), QStringList{"Configuration Not Saved"});
+        QVERIFY(w->isVisible());
+
+        // The way is free again: quitting saves what was kept.
+        QVERIFY(QDir(store).removeRecursively());
+        prompter.clear();
+        QVERIFY(w->close());
+        QVERIFY(prompter.asked.isEmpty());
+        MainWindow::underConstruction = false;
+        w.reset();
+        cleanup();
+        auto again = makeWindow();
+        started(*again);
+        QCOMPARE(again->centralPane()->manager()->numDvrs(), 3);
+        QVERIFY(prompter.asked.isEmpty());
+    }
+
+    // Temporary copies of a save that a crash cut short (full copies of the
+    // store) are removed at the next start: only names of their pattern,
+    // only old ones, and never one whose lock a running program holds.
+    void staleTemporariesAreRemovedAtStart()
+    {
+        writePrefs(0, false);
+        const QString store = SessionFiles::defaultConfigPath();
+        writeStore(store, 1);
+        const QDir folder = QFileInfo(store).absoluteDir();
+        const QDateTime old = QDateTime::currentDateTimeUtc().addDays(-1);
+        auto make = [&](const QString& name, const QDateTime& when) {
+            writeAll(folder.filePath(name), "version=1\n");
+            QFile f(folder.filePath(name));
+            QVERIFY(f.open(QIODevice::Append));
+            QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
+        };
+        make(".default.conf.AbC123", old);   // a crash, no lock
+        make(".default.conf.DeF456", old);   // a crash with its lock
+        {
+            // The lock of a process that has ended.
+            QFile lock(folder.filePath(".default.conf.DeF456.lock"));
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write("999999999\nzelo\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+            lock.close();
+            QVERIFY(lock.open(QIODevice::Append));
+            QVERIFY(lock.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        make(".default.conf.GhI789", QDateTime::currentDateTimeUtc());   // a save under way
+        make(".default.conf.JkL012", old);   // held by a running program (this one)
+        QLockFile held(folder.filePath(".default.conf.JkL012.lock"));
+        QVERIFY(held.tryLock(0));
+        make(".default.conf.notours", old);
+        make("default.conf.MnO345", old);
+
+        ScriptedPrompter prompter;
+        auto w = makeWindow();
+        started(*w);
+        QStringList left = folder.entryList({"*default.conf*"}, QDir::Files | QDir::Hidden);
+        left.sort();
+        QCOMPARE(left, (QStringList{".default.conf.GhI789", ".default.conf.JkL012", ".default.conf.JkL012.lock",
+                                    ".default.conf.notours", "default.conf", "default.conf.MnO345"}));
+        held.unlock();
+        for (const QString& name : {".default.conf.GhI789", ".default.conf.JkL012", ".default.conf.notours",
+                                    "default.conf.MnO345"})
+            QFile::remove(folder.filePath(name));
     }
 
     void exitAsksAboutUnsavedChanges()

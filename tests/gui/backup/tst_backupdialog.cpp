@@ -198,7 +198,7 @@ void TestBackupDialog::tinyIncidentIsReadyAndDownloads()
         QCOMPARE(w->statusText()->text(), QStringLiteral("Ready for backup"));
         QVERIFY(w->backupButtonWidget()->isEnabled());
         select(w, {});
-        QCOMPARE(w->statusText()->text(), QStringLiteral("No incidents is selected for backup"));
+        QCOMPARE(w->statusText()->text(), QStringLiteral("No incidents are selected for backup"));
         QVERIFY(!w->backupButtonWidget()->isEnabled());
         select(w, {0});
         QVERIFY(w->backupButtonWidget()->isEnabled());

@@ -161,7 +161,7 @@ void TestBackupDownload::twoIncidentsDownloadByteIdentical()
     QCOMPARE(w->incidentSizeText(proxy.get()), QStringLiteral("0 / 0 MB"));   // 305 KB, whole MB
     // The last file's bar reached its exact size in KB.
     QCOMPARE(w->cameraProgressValue(QStringLiteral("Yard")), second.size() / 1000);
-    QVERIFY(w->cameraNameText(QStringLiteral("Yard")).startsWith(QStringLiteral("<b>Downloaded : </b>")));
+    QVERIFY(w->cameraNameText(QStringLiteral("Yard")).startsWith(QStringLiteral("<b>Downloaded: </b>")));
     QCOMPARE(w->tree()->topLevelItem(0)->childCount(), 4);
     QVERIFY(!manager->isBackupDownloadInProgress());
     QCOMPARE(backup->backupCount(), 2);

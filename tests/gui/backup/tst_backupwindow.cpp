@@ -178,7 +178,7 @@ void TestBackupWindow::progressAndDoneSizeTexts()
     QCOMPARE(w.cameraProgressValue(QStringLiteral("Gate")), 1300);
 
     w.updateCameraDownloadStatus(QStringLiteral("Gate"), DL_STATUS_DONE);
-    QVERIFY(w.cameraNameText(QStringLiteral("Gate")).startsWith(QStringLiteral("<b>Downloaded : </b>")));
+    QVERIFY(w.cameraNameText(QStringLiteral("Gate")).startsWith(QStringLiteral("<b>Downloaded: </b>")));
     w.updateIncidentDownloadStatus(&rec, DL_STATUS_DONE, QStringLiteral("Done.   "));
     QCOMPARE(w.incidentSizeText(&rec), QStringLiteral("2 / 2 MB"));
     QCOMPARE(w.incidentStatusText(&rec), QStringLiteral("Done.   "));

@@ -1,8 +1,11 @@
 #include "common/simplecrypt.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QSet>
 #include <QtTest>
+
+#include <zlib.h>
 
 namespace {
 
@@ -76,6 +79,50 @@ QByteArray bigEndian32(quint32 v)
     return out;
 }
 
+// A zlib stream of `megabytes` MiB of zeros, made a chunk at a time so that
+// nothing that large is ever held here.
+QByteArray zerosStream(int megabytes)
+{
+    const QByteArray chunk(1 << 20, '\0');
+    QByteArray out;
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    z_stream stream{};
+    if (deflateInit(&stream, 9) != Z_OK)
+        return QByteArray();
+    for (int i = 0; i < megabytes; ++i) {
+        const bool last = i == megabytes - 1;
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(chunk.constData()));
+        stream.avail_in = uInt(chunk.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(buffer.data());
+            stream.avail_out = uInt(buffer.size());
+            deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+            out.append(buffer.constData(), buffer.size() - int(stream.avail_out));
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return out;
+}
+
+// The peak resident size of this process in KiB since the last reset.
+qint64 peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+bool resetPeakResident()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
 } // namespace
 
 class TestSimpleCrypt : public QObject
@@ -106,6 +153,7 @@ private slots:
     void zeroKeyIsAValidKey();
     void damagedCompressedData_data();
     void damagedCompressedData();
+    void inflationStopsAtTheAnnouncedSize();
     void truncatedCipherTexts();
     void plainSizeBound_data();
     void plainSizeBound();
@@ -464,6 +512,30 @@ void TestSimpleCrypt::damagedCompressedData()
     const QByteArray unchecked = referenceCipher(TestKey, 0x01, char(0x11) + stored);
     QVERIFY(crypt.decryptToByteArray(unchecked).isEmpty());
     QCOMPARE(crypt.lastErrorCode(), int(SimpleCrypt::CryptIntegrityFailed));
+}
+
+// A value a few hundred kilobytes long, with a valid hash and a true-looking
+// size of 1000 bytes, whose stream inflates to 256 MiB: refused without ever
+// holding more than the announced size (the peak resident size barely moves),
+// and a sound value right after it still reads.
+void TestSimpleCrypt::inflationStopsAtTheAnnouncedSize()
+{
+    const QByteArray stored = bigEndian32(1000) + zerosStream(256);
+    QVERIFY(stored.size() > 200 * 1024 && stored.size() < 2 * 1024 * 1024);
+    const QByteArray cipher = referenceCipher(TestKey, 0x05, char(0x11) + sha1Field(stored) + stored);
+    SimpleCrypt crypt = callerCrypt(TestKey);
+
+    if (!resetPeakResident())
+        QSKIP("the peak resident size cannot be reset here");
+    const qint64 before = peakResidentKiB();
+    QVERIFY(crypt.decryptToByteArray(cipher).isEmpty());
+    const qint64 grown = peakResidentKiB() - before;
+    QCOMPARE(crypt.lastErrorCode(), int(SimpleCrypt::CryptIntegrityFailed));
+    QVERIFY2(grown < 32 * 1024, qPrintable(QStringLiteral("peak grew by %1 KiB").arg(grown)));
+
+    const QByteArray sound = qCompress(QByteArray(1000, 'z'), 9);
+    const QByteArray good = referenceCipher(TestKey, 0x05, char(0x11) + sha1Field(sound) + sound);
+    QCOMPARE(crypt.decryptToByteArray(good), QByteArray(1000, 'z'));
 }
 
 void TestSimpleCrypt::truncatedCipherTexts()

@@ -111,7 +111,7 @@ void TestEventDialog::durations_data()
     QTest::newRow("hour") << 3600 << "Incident Duration: 1 hour 0 minutes 0 seconds";
     QTest::newRow("minute") << 61 << "Incident Duration: 1 minute 1 second";
     QTest::newRow("seconds") << 59 << "Incident Duration: 59 seconds";
-    QTest::newRow("negative") << -5 << "Incident Duration: negative - start time earlier than end time";
+    QTest::newRow("negative") << -5 << "Incident Duration: negative - start time later than end time";
 }
 
 void TestEventDialog::durations()

@@ -28,12 +28,12 @@ class TstPlaybackPanes : public QObject
 {
     Q_OBJECT
 
-    static QString dayString(std::initializer_list<int> marked, int length)
+    static ZeloRecordedDays daysBack(std::initializer_list<int> marked)
     {
-        QString s(length, QChar(0));
+        ZeloRecordedDays days;
         for (int i : marked)
-            s[i] = QChar(1);
-        return s;
+            days.insert(QDate::currentDate().addDays(-i));
+        return days;
     }
 
     static QPixmap testPicture()
@@ -115,7 +115,7 @@ private slots:
         DaySelector cal;
         const QDate today = QDate::currentDate();
 
-        cal.setVideoAvailableDays(dayString({3, 10}, 12), false);
+        cal.setVideoAvailableDays(daysBack({3, 10}), false);
         QCOMPARE(cal.latestRecordedDay, today.addDays(-3));
         QCOMPARE(cal.earliestRecordedDay, today.addDays(-10));
         QCOMPARE(cal.maximumDate(), today.addDays(-3));
@@ -127,17 +127,17 @@ private slots:
         cal.setSelectedDate(today.addDays(-5));             // unmarked days inside stay selectable
         QCOMPARE(cal.selectedDate(), today.addDays(-5));
 
-        // A shorter string clears the earlier marks; index 0 makes today the latest.
-        cal.setVideoAvailableDays(dayString({0}, 2), true);
+        // New days clear the earlier marks; today can be the latest.
+        cal.setVideoAvailableDays(daysBack({0}), true);
         QVERIFY(!cal.isMarked(today.addDays(-10)));
         QVERIFY(cal.isMarked(today));
         QCOMPARE(cal.latestRecordedDay, today);
         QCOMPARE(cal.selectedDate(), today);
 
-        // Digits mark nothing; no recorded day leaves the range open.
+        // No recorded day leaves the range open.
         const QDate openMin = DaySelector().minimumDate();
         const QDate openMax = DaySelector().maximumDate();
-        cal.setVideoAvailableDays("0110", false);
+        cal.setVideoAvailableDays(ZeloRecordedDays(), false);
         QVERIFY(!cal.isMarked(today));
         QVERIFY(!cal.isMarked(today.addDays(-1)));
         QVERIFY(!cal.latestRecordedDay.isValid());
@@ -146,10 +146,10 @@ private slots:
         QCOMPARE(cal.maximumDate(), openMax);
         QVERIFY(cal.minimumDate() <= cal.maximumDate());
 
-        cal.setVideoAvailableDays(dayString({2}, 3), false);
+        cal.setVideoAvailableDays(daysBack({2}), false);
         cal.setInitialState();   // selects today, clamped into the range
         QCOMPARE(cal.selectedDate(), today.addDays(-2));
-        cal.setVideoAvailableDays(QString(), false);   // the marks go with the last recorder
+        cal.setVideoAvailableDays(ZeloRecordedDays(), false);   // the marks go with the last recorder
         QVERIFY(!cal.isMarked(today.addDays(-2)));
     }
 

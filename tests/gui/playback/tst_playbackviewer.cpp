@@ -284,9 +284,8 @@ private slots:
         DaySelector* cal = calendar(rig);
         const QDate today = QDate::currentDate();
         // Both answers merged (they arrive in either order): days 0, 1, 3 and 4 back.
-        QString expected(5, QChar(1));
-        expected[2] = QChar(0);
-        QTRY_COMPARE(m->recordedDays()->merged(), expected);
+        const QList<QDate> expected{today.addDays(-4), today.addDays(-3), today.addDays(-1), today};
+        QTRY_COMPARE(m->recordedDays()->merged().sorted(), expected);
         QCOMPARE(cal->earliestRecordedDay, today.addDays(-4));
         for (int back : {0, 1, 3, 4})
             QVERIFY(cal->isMarked(today.addDays(-back)));
@@ -297,10 +296,10 @@ private slots:
         QCOMPARE(m->recordedDays()->latest(), QDateTime(today, QTime(23, 59, 59)));
         QCOMPARE(toolbar(rig)->dateEdit()->minimumDate(), today.addDays(-4));
 
-        // A recorder that reports no day lengthens the string and marks nothing.
+        // A recorder that reports no day marks nothing.
         QObject silent;
-        m->recordedDays()->recordedVideoDaysChanged(&silent, "0000000");
-        QCOMPARE(m->recordedDays()->merged().size(), 7);
+        m->recordedDays()->recordedVideoDaysChanged(&silent, ZeloRecordedDays());
+        QCOMPARE(m->recordedDays()->merged().sorted(), expected);
         QCOMPARE(cal->minimumDate(), today.addDays(-4));
 
         // Choosing a day while activity is pending puts the calendar back.

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -40,6 +41,22 @@ class TstPreferences : public QObject
     {
         QScopedPointer<QSettings> s(openStore());
         return s->value(key);
+    }
+    static void writeFile(const QString& file, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        QVERIFY(f.flush());
+        // A time of its own, so that no cached reading of the file is taken.
+        static qint64 stamp = 1000000000;
+        QVERIFY(f.setFileTime(QDateTime::fromSecsSinceEpoch(++stamp), QFileDevice::FileModificationTime));
+    }
+    static QByteArray readFile(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     template <typename T> static T* child(QObject* root, const char* name)
     {
@@ -294,6 +311,54 @@ private slots:
         Preferences r;
         QCOMPARE(r.getTourTime(), 60);
         QCOMPARE(r.getUpdateTime(), 30);
+    }
+
+    // Random bytes that Qt's INI reader takes without a complaint are no store
+    // of ours: OK leaves them as they are and says so. Absent and empty files
+    // are ours to write, and a new file is the user's eyes only.
+    void foreignStoreIsLeftAlone()
+    {
+        const QString store = QScopedPointer<QSettings>(openStore())->fileName();
+        QTemporaryDir dir;
+        QRandomGenerator random(20240611);
+        int samples = 0;
+        for (int attempt = 0; samples < 5 && attempt < 200; ++attempt) {
+            QByteArray bytes(4096, Qt::Uninitialized);
+            for (char& b : bytes)
+                b = char(random.bounded(256));
+            // Only samples the reader accepts: the others were never at risk.
+            const QString probe = dir.filePath(QStringLiteral("probe%1.conf").arg(attempt));
+            writeFile(probe, bytes);
+            const QSettings check(probe, QSettings::IniFormat);
+            if (check.status() != QSettings::NoError || check.allKeys().isEmpty())
+                continue;
+            ++samples;
+            writeFile(store, bytes);
+            Preferences p;
+            PreferenceDialog d(p);
+            ScriptedPrompter prompter;
+            prompter.answerDialog([](QDialog* d) {
+                child<QSlider>(d, "tourTimeSlider")->setValue(30);
+                clickOk(d);
+                return d->result();
+            });
+            QCOMPARE(run(d, prompter), int(QDialog::Accepted));
+            QCOMPARE(prompter.titles(), (QStringList{"Preferences", "Preferences Not Saved"}));
+            QCOMPARE(readFile(store), bytes);
+        }
+        QCOMPARE(samples, 5);
+
+        for (const bool empty : {false, true}) {
+            QFile::remove(store);
+            if (empty)
+                writeFile(store, QByteArray());
+            Preferences p;
+            p.setTourTime(30);
+            QVERIFY(p.savePreferences());
+            QCOMPARE(stored("Tour/tourTime").toInt(), 30);
+            if (!empty)
+                QCOMPARE(QFile::permissions(store) & 0x0077, QFileDevice::Permissions());
+        }
     }
 
     // A stored false bandwidth value and a language the page does not offer

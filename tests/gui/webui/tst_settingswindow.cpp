@@ -462,7 +462,7 @@ void TestSettingsWindow::downloadFailuresLeaveNoFile()
     QTRY_VERIFY_WITH_TIMEOUT(!w->isDownloadRunning(), 15000);
     QCOMPARE(prompter.titles(), (QStringList{"Select a file name to Download", "Download Manager Error"}));
     QCOMPARE(prompter.asked[1].text,
-             QString("Failed to download selected backup video due to network error. Please re-try again..."));
+             QString("Failed to download selected backup video due to network error. Please try again..."));
     QFile kept(target);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("old"));

@@ -77,7 +77,7 @@ bool BackupWidget::showNewBackupGui()
     locationRow->addWidget(pathLabel, 1);
     locationRow->addWidget(changeButton);
 
-    statusLabel = new QLabel(tr("No incidents is selected for backup"), this);
+    statusLabel = new QLabel(tr("No incidents are selected for backup"), this);
 
     backupButton = new QPushButton(tr("Backup Now"), this);
     backupButton->setEnabled(false);
@@ -159,7 +159,7 @@ void BackupWidget::updateBackupButton()
 {
     if (!widgetsLaidOut)
         return;
-    statusLabel->setText(readyForBackup ? tr("Ready for backup") : tr("No incidents is selected for backup"));
+    statusLabel->setText(readyForBackup ? tr("Ready for backup") : tr("No incidents are selected for backup"));
     backupButton->setEnabled(readyForBackup);
 }
 
@@ -227,7 +227,7 @@ bool BackupWidget::buildRequests(const QList<JXEvent*>& chosen, QList<BackupOrde
 {
     if (!QFileInfo(path).isDir()) {
         Prompter::instance().message(this, QMessageBox::Information, tr("Backup Path Error"),
-                                     tr("The specified path: <b>%1</b> doesn't exists. Please select different path "
+                                     tr("The specified path: <b>%1</b> doesn't exist. Please select a different path "
                                         "for backup download")
                                          .arg(path.toHtmlEscaped()));
         return false;
@@ -282,7 +282,7 @@ bool BackupWidget::buildRequests(const QList<JXEvent*>& chosen, QList<BackupOrde
         if (!p.existing.isEmpty()) {
             const QMessageBox::StandardButton answer = Prompter::instance().message(
                 this, QMessageBox::Warning, tr("Backup file already exists"),
-                tr("Following backup files are already exists in the disk: <b>%1</b><br>Press 'Yes' to overwrite "
+                tr("The following backup files already exist on the disk: <b>%1</b><br>Press 'Yes' to overwrite "
                    "<br> Press 'No' to ignore")
                     .arg(QStringLiteral("<br>") + p.existing.join(QStringLiteral("<br>"))),
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
@@ -306,7 +306,7 @@ bool BackupWidget::buildRequests(const QList<JXEvent*>& chosen, QList<BackupOrde
         const QMessageBox::StandardButton answer = Prompter::instance().message(
             this, QMessageBox::Warning, tr("Insufficient Disk Space"),
             tr("The location <b>%1</b> doesn't have sufficient estimated free disk space to download all camera "
-               "files<br>Press 'OK' to contiune download camera files upto space available<br>Press 'Cancel' to "
+               "files<br>Press 'OK' to continue downloading camera files up to the space available<br>Press 'Cancel' to "
                "cancel this backup job")
                 .arg(path.toHtmlEscaped()),
             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);

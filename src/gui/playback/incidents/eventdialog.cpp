@@ -45,7 +45,7 @@ bool EventDialog::init()
     connect(startDateEdit, &QDateEdit::dateChanged, this, &EventDialog::startDateChanged);
     endTimeLabel = new QLabel(tr("Incident End Time:"), this);
     offlineLabel = new QLabel(
-        tr("Cameras are offline or doesn't have backup permission. Please check and try again later."), this);
+        tr("Cameras are offline or don't have backup permission. Please check and try again later."), this);
     offlineLabel->hide();
     endTimeEdit = new QTimeEdit(this);
     endTimeEdit->setDisplayFormat(QStringLiteral("hh:mm:ss"));
@@ -296,7 +296,7 @@ void EventDialog::setDuration()
     const qint64 s =
         QDateTime(startDateEdit->date(), startTimeEdit->time()).secsTo(QDateTime(endDateEdit->date(), endTimeEdit->time()));
     if (s < 0) {
-        durationLabel->setText(tr("Incident Duration: negative - start time earlier than end time"));
+        durationLabel->setText(tr("Incident Duration: negative - start time later than end time"));
         return;
     }
     const int days = int(qMin<qint64>(s / 86400, INT_MAX)), hours = int((s / 3600) % 24),
@@ -381,7 +381,7 @@ void EventDialog::nameEdited(QString name)
     for (QChar c : forbiddenNameCharacters()) {
         if (copy.contains(c)) {
             Prompter::instance().message(this, QMessageBox::Warning, tr("Incident Name error"),
-                                         tr("A incident name cannot contain any of the following characters: <br> "
+                                         tr("An incident name cannot contain any of the following characters: <br> "
                                             "\\ / : * ? \" < > |")
                                              .toHtmlEscaped()
                                              .replace(QStringLiteral("&lt;br&gt;"), QStringLiteral("<br>")),

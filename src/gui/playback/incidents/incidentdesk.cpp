@@ -218,7 +218,7 @@ std::unique_ptr<JXEvent> IncidentDesk::takeNewRecord(EventDialog* dialog, bool c
             PlaybackDisplay::showInfo(
                 QCoreApplication::translate("PlaybackManager", "Duplicate Incident Name"),
                 QCoreApplication::translate("PlaybackManager",
-                                            "This incident name is already exists, select different incidents name."));
+                                            "This incident name already exists, select a different incident name."));
             return nullptr;
         }
     }
