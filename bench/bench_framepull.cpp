@@ -164,7 +164,7 @@ double decodeBaselineNs(const TestRecorderVideo::Source& source, qint64 minNs)
         units.push_back(frame);
     }
     ZeloProcessStreamH264 processor(QStringLiteral("baseline"));
-    processor.setDecoder(new ZeloVdec264(nullptr, &processor, nullptr));
+    processor.setDecoder(new ZeloVdec264());
     processor.setSpsPps(source.spsPps);
     processor.openDecoder();
     auto decodeFor = [&](qint64 ns, qint64& pictures) {
@@ -173,7 +173,7 @@ double decodeBaselineNs(const TestRecorderVideo::Source& source, qint64 minNs)
         while (spent < ns) {
             for (const ZeloFrame& unit : units) {
                 ZeloFrame input(unit);
-                std::unique_ptr<ZeloFrame> picture(processor.processVideoFrame(&input));
+                const ZeloFramePtr picture = processor.processVideoFrame(input);
                 pictures += picture ? 1 : 0;
             }
             spent = clockNs(CLOCK_THREAD_CPUTIME_ID) - start;
@@ -201,7 +201,7 @@ public:
             threads.emplace_back(QThread::create([this, &source, &clocks, t, count, fps]() {
                 clocks.note(ThreadClocks::Paced);
                 ZeloProcessStreamH264 processor(QStringLiteral("paced"));
-                processor.setDecoder(new ZeloVdec264(nullptr, &processor, nullptr));
+                processor.setDecoder(new ZeloVdec264());
                 processor.setSpsPps(source.spsPps);
                 processor.openDecoder();
                 std::vector<ZeloFrame> units;
@@ -217,7 +217,7 @@ public:
                     const timespec ts{time_t(due / 1000000000), long(due % 1000000000)};
                     clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr);
                     ZeloFrame input(units[size_t(i) % units.size()]);
-                    std::unique_ptr<ZeloFrame> picture(processor.processVideoFrame(&input));
+                    const ZeloFramePtr picture = processor.processVideoFrame(input);
                     if (picture)
                         ++pictures;
                 }

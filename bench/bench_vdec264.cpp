@@ -139,13 +139,13 @@ int bareLoop(const QByteArray& padded, int size, int* width = nullptr, int* heig
 int decoderPath(const Clip& clip)
 {
     ZeloProcessStreamH264 processor(QStringLiteral("bench"));
-    processor.setDecoder(new ZeloVdec264(nullptr, &processor, nullptr));
+    processor.setDecoder(new ZeloVdec264());
     processor.setSpsPps(clip.spsPps);
     processor.openDecoder();
     int pictures = 0;
     for (const ZeloFrame& unit : clip.units) {
         ZeloFrame input(unit);
-        std::unique_ptr<ZeloFrame> picture(processor.processVideoFrame(&input));
+        const ZeloFramePtr picture = processor.processVideoFrame(input);
         pictures += picture ? 1 : 0;
     }
     return pictures;

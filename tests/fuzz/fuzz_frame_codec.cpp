@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static ZeloVdec264* decoder = nullptr;
     static ZeloProcessStreamH264* h264 = []() {
         auto* p = new ZeloProcessStreamH264(QStringLiteral("fuzz"));
-        decoder = new ZeloVdec264(nullptr, p, nullptr);
+        decoder = new ZeloVdec264();
         p->setDecoder(decoder);
         return p;
     }();
@@ -64,9 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         auto* bytes = new unsigned char[length ? length : 1];
         std::memcpy(bytes, data + pos, length);
         pos += length;
-        auto* frame = new ZeloFrame(bytes, int(length), ZeloEnum::FRAME_VIDEO);
+        const ZeloFrame frame(bytes, int(length), ZeloEnum::FRAME_VIDEO);
 
-        const int codec = ZeloProcessStreamBase::frameCodec(frame->d->data, frame->d->length);
+        const int codec = ZeloProcessStreamBase::frameCodec(frame.d->data, frame.d->length);
         const bool startCode = length >= 4 && bytes[0] == 0 && bytes[1] == 0
                                && (bytes[2] == 1 || (bytes[2] == 0 && bytes[3] == 1));
         if ((codec == ZeloEnum::CODEC_H264) != startCode)
@@ -78,21 +78,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 if (h264->isSpsPpsValid() != (h264->getSps().size() >= 5 && h264->getPps().size() >= 5))
                     __builtin_trap();
             }
-            if (ZeloFrame* picture = h264->processVideoFrame(frame)) {
-                checkPicture(picture);
-                delete picture;
-            }
-            delete frame;
+            if (const ZeloFramePtr picture = h264->processVideoFrame(frame))
+                checkPicture(picture.get());
         } else if (codec == ZeloEnum::CODEC_MJPEG) {
-            // The picture itself comes back, or the processor deletes it.
-            ZeloFrame* passed = mjpeg.processVideoFrame(frame);
-            if (passed && passed != frame)
+            // The picture comes back on the same bytes, or not at all.
+            const ZeloFramePtr passed = mjpeg.processVideoFrame(frame);
+            if (passed && passed->d != frame.d)
                 __builtin_trap();
-            delete passed;
-        } else {
-            if (codec != ZeloEnum::CODEC_UNKNOWN)
-                __builtin_trap();
-            delete frame;
+        } else if (codec != ZeloEnum::CODEC_UNKNOWN) {
+            __builtin_trap();
         }
     }
     return 0;

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 }
 
 // A unit rebuilt from RTP; a pulled frame (`pulled` not null) comes back as it was.
-static void check(ZeloFrame* frame, const ZeloFrame* pulled = nullptr)
+static void check(ZeloFramePtr frame, const ZeloFrame* pulled = nullptr)
 {
     if (!frame)
         return;
@@ -44,7 +44,6 @@ static void check(ZeloFrame* frame, const ZeloFrame* pulled = nullptr)
     volatile unsigned sum = 0;
     for (int i = 0; i < length; ++i)
         sum = sum + frame->d->data[i];
-    delete frame;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -79,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             auto* buffer = new unsigned char[length ? length : 1];
             std::memcpy(buffer, packet.constData(), length);
             ZeloFrame frame(buffer, int(length), ZeloEnum::FRAME_VIDEO);
-            check(processor.processVideoFrame(&frame), &frame);
+            check(processor.processVideoFrame(frame), &frame);
             continue;
         }
         for (int i = 0; i <= repeat; ++i) {

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
-static void check(ZeloFrame* frame)
+static void check(ZeloFramePtr frame)
 {
     if (!frame)
         return;
@@ -42,7 +42,6 @@ static void check(ZeloFrame* frame)
     volatile unsigned sum = 0;
     for (int i = 0; i < length; ++i)
         sum = sum + bytes[i];
-    delete frame;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -72,12 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (control & 0x08) {
             auto* buffer = new unsigned char[length ? length : 1];
             std::memcpy(buffer, packet.constData(), length);
-            // A pulled picture comes back as it is, or is deleted.
-            auto* pulled = new ZeloFrame(buffer, int(length), ZeloEnum::FRAME_JPEG);
-            ZeloFrame* passed = processor.processVideoFrame(pulled);
-            if (passed && (passed != pulled || length < 60))
+            // A pulled picture comes back on the same bytes, or not at all.
+            const ZeloFrame pulled(buffer, int(length), ZeloEnum::FRAME_JPEG);
+            const ZeloFramePtr passed = processor.processVideoFrame(pulled);
+            if (passed && (passed->d != pulled.d || length < 60))
                 __builtin_trap();
-            delete passed;
             continue;
         }
         for (int i = 0; i <= repeat; ++i) {

@@ -54,7 +54,7 @@ void feed(ZeloVdec264& decoder, const uint8_t* data, size_t size)
     auto* buffer = new unsigned char[size];
     std::memcpy(buffer, data, size);
     ZeloFrame input(buffer, int(size), ZeloEnum::FRAME_VIDEO);
-    std::unique_ptr<ZeloFrame> picture(decoder.decodeFrame(&input));
+    const ZeloFramePtr picture = decoder.decodeFrame(input);
     check(picture.get());
 }
 
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     data += 2;
     size -= 2;
 
-    static ZeloVdec264 decoder(nullptr, nullptr, nullptr);
+    static ZeloVdec264 decoder;
     decoder.flush();
     if (decoder.open() != 0)
         __builtin_trap();

@@ -6,7 +6,7 @@
 
 #include "fakecamera.h"
 #include "queuedspy.h"
-#include "protocol/zelodvrproxy.h"
+#include "rtsp/zeloipcameraowner.h"
 #include "discovery/zeloipcdiscovery.h"
 #include "rtsp/zelostreamrtsp.h"
 
@@ -27,6 +27,7 @@ private slots:
     void configurationDatagram();
     void configurationGoesOutByteForByte();
     void streamsForACamera();
+    void cameraOwnerEndsWithTheApplication();   // last: the application's end comes once
 
 private:
     // A discovery aimed at the fake camera, listening `rounds` short rounds.
@@ -292,6 +293,23 @@ void TestIPCDiscovery::streamsForACamera()
     discovery->closeStream(high);
     discovery->closeStream(low);
     QTRY_VERIFY(!h && !l);
+}
+
+void TestIPCDiscovery::cameraOwnerEndsWithTheApplication()
+{
+    // The shared discovery stays for the whole process; the streams' owner
+    // and its thread end with the application, the streams still held first.
+    ZeloIPCDiscovery* shared = ZeloIPCDiscovery::getInstance();
+    QPointer<ZeloStreamBase> held = shared->setupStream("127.0.0.1", ZeloEnum::RES_HIGH);
+    QVERIFY(held);
+    QVERIFY(shared->hasCameraOwner());
+    QPointer<QThread> ownerThread = held->thread();
+    QVERIFY(ownerThread && ownerThread->isRunning());
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();   // ends with aboutToQuit
+    QVERIFY(!held);
+    QVERIFY(!shared->hasCameraOwner());
+    QVERIFY(!ownerThread);   // joined and deleted
 }
 
 QTEST_MAIN(TestIPCDiscovery)

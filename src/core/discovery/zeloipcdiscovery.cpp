@@ -1,5 +1,6 @@
 #include "discovery/zeloipcdiscovery.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QHash>
@@ -10,7 +11,7 @@
 #include <memory>
 
 #include "QsLog.h"
-#include "protocol/zelodvrproxy.h"
+#include "rtsp/zeloipcameraowner.h"
 #include "streams/zelostreambase.h"
 
 using namespace ZeloEnum;
@@ -168,8 +169,13 @@ QByteArray ZeloIPCDiscovery::configurationDatagram(const QString& command)
 
 ZeloIPCDiscovery* ZeloIPCDiscovery::getInstance()
 {
-    if (!theInstance)
+    if (!theInstance) {
         theInstance = new ZeloIPCDiscovery();
+        // The search object itself stays for the whole process, but the
+        // streams and their owner's thread end with the application.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            connect(app, &QCoreApplication::aboutToQuit, theInstance, &ZeloIPCDiscovery::releaseCameraOwner);
+    }
     return theInstance;
 }
 
@@ -178,26 +184,11 @@ ZeloIPCDiscovery::ZeloIPCDiscovery(QObject* parent)
 {
     setObjectName(QStringLiteral("IPC-Discovery"));
     clearAllState();
-    cameraProxy = new ZeloDvrProxy(QString(), nullptr);
 }
 
 ZeloIPCDiscovery::~ZeloIPCDiscovery()
 {
-    // Streams still held are deleted on the proxy's thread, which owns
-    // them, while the proxy lives: a stream's own thread uses its proxy
-    // (online state, port pool) until the stream's destructor has joined it.
-    for (ZeloStreamBase* s : qAsConst(streams))
-        disconnect(s, nullptr, this, nullptr);
-    const QSet<ZeloStreamBase*> held = streams;
-    streams.clear();
-    if (cameraProxy && !held.isEmpty()) {
-        QMetaObject::invokeMethod(
-            cameraProxy, [held]() { qDeleteAll(held); }, Qt::BlockingQueuedConnection);
-    } else {
-        qDeleteAll(held);
-    }
-    delete cameraProxy;
-    cameraProxy = nullptr;
+    releaseCameraOwner();
     stopSearchRequested = true;
     wait();
     clearAllState();
@@ -622,11 +613,9 @@ ZeloIPCDiscovery::eErrorType ZeloIPCDiscovery::validatePrivateInputFileds(QStrin
 
 ZeloStreamBase* ZeloIPCDiscovery::setupStream(QString address, ZeloEnum::eResolutionType res)
 {
-    if (!cameraProxy)
-        return nullptr;
-    // The stream takes the camera's address from its URL; the proxy's own
-    // address (read on its thread) stays untouched.
-    ZeloStreamBase* stream = cameraProxy->setupStream(address, res);
+    if (!cameraOwner)
+        cameraOwner = std::make_unique<ZeloIPCameraOwner>();
+    ZeloStreamBase* stream = cameraOwner->setupStream(address, res);
     if (!stream) {
         QLOG_ERROR() << "failed to create an IPC stream object for camera:" << address;
         return nullptr;
@@ -642,8 +631,8 @@ void ZeloIPCDiscovery::closeStream(ZeloStreamBase* stream)
         return;
     stream->stopStream();
     // A stream whose thread never ran reports no stop: once the stop request
-    // has run on the proxy thread, look again from here.
-    // (The proxy thread ends first in the destructor, so `this` outlives
+    // has run on the owner's thread, look again from here.
+    // (The owner's thread ends first in the destructor, so `this` outlives
     // every call made there.)
     QMetaObject::invokeMethod(
         stream,
@@ -656,6 +645,22 @@ void ZeloIPCDiscovery::closeStream(ZeloStreamBase* stream)
         Qt::QueuedConnection);
 }
 
+void ZeloIPCDiscovery::releaseCameraOwner()
+{
+    // Streams still held are deleted on the owner's thread, which owns them,
+    // while the owner lives: a stream's own thread uses its owner (port
+    // pool) until the stream's destructor has joined it.
+    for (ZeloStreamBase* s : qAsConst(streams))
+        disconnect(s, nullptr, this, nullptr);
+    const QList<ZeloStreamBase*> held = streams.values();
+    streams.clear();
+    if (cameraOwner)
+        cameraOwner->deleteStreams(held);
+    else
+        qDeleteAll(held);
+    cameraOwner.reset();   // joins its thread; streams released earlier went with its last events
+}
+
 void ZeloIPCDiscovery::streamStopped()
 {
     releaseStream(qobject_cast<ZeloStreamBase*>(sender()));
@@ -666,6 +671,6 @@ void ZeloIPCDiscovery::releaseStream(ZeloStreamBase* stream)
     if (!stream || !streams.remove(stream))
         return;
     disconnect(stream, nullptr, this, nullptr);
-    // The stream belongs to the proxy thread; it is deleted there.
+    // The stream belongs to the owner's thread; it is deleted there.
     stream->deleteLater();
 }

@@ -11,10 +11,11 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 #include "base/zeloenum.h"
 
-class ZeloDvrProxy;
+class ZeloIPCameraOwner;
 class ZeloStreamBase;
 
 // The IP camera tool's engine: finds IP cameras on the local network with a
@@ -163,8 +164,13 @@ public:
     static QStringList parseRouteTable(const QByteArray& table);
 
     // --- streams (GUI thread) -------------------------------------------------
+    // The streams live on the thread of an IP camera owner made for the
+    // first of them; releaseCameraOwner deletes the streams still held and
+    // the owner, joining its thread (at the application's end, or sooner).
     ZeloStreamBase* setupStream(QString address, ZeloEnum::eResolutionType res);
     void closeStream(ZeloStreamBase* stream);
+    void releaseCameraOwner();
+    bool hasCameraOwner() const { return bool(cameraOwner); }
 
 signals:
     // GUI thread: the result of checkInBackground(`ticket`).
@@ -195,7 +201,7 @@ private:
 
     static ZeloIPCDiscovery* theInstance;
 
-    ZeloDvrProxy* cameraProxy = nullptr;
+    std::unique_ptr<ZeloIPCameraOwner> cameraOwner;
     Endpoints ends;
     QString particularAddress;
     QStringList reportedMacs;

@@ -22,7 +22,6 @@
 #include "streams/zelostreambase.h"
 #include "streams/zelostreamcontext.h"
 #include "protocol/zelostreamregistry.h"
-#include "rtsp/zelostreamrtsp.h"
 #include "streams/zelostreamcustom.h"
 
 // Lines that are written whatever level the log is set to.
@@ -35,7 +34,6 @@ namespace {
 
 QMutex gLocalAddressesMutex;
 QList<QHostAddress> gLocalAddresses;   // empty: ask the system
-std::atomic<int> gIpCameraRtspPort{554};
 
 } // namespace
 
@@ -47,7 +45,6 @@ ZeloDvrProxy::ZeloDvrProxy(QString h, QString p, QString u, QString pw, QString 
     : QObject(parent)
     , uuid(QUuid::createUuid())
     , lowBandwidth(lowBw)
-    , recorderKind(true)
 {
     ZeloEnum::registerMetaTypes();
     qRegisterMetaType<ZeloRecordedDays>("ZeloRecordedDays");
@@ -68,22 +65,6 @@ ZeloDvrProxy::ZeloDvrProxy(QString h, QString p, QString u, QString pw, QString 
     });
 }
 
-ZeloDvrProxy::ZeloDvrProxy(QString ip, QObject* parent)
-    : QObject(parent)
-{
-    ZeloEnum::registerMetaTypes();
-    qRegisterMetaType<ZeloRecordedDays>("ZeloRecordedDays");
-    setObjectName(QStringLiteral("DVR-") + ip);
-    makeParts(std::move(ip), QString(), QString(), QString(), QString());
-    session->setLoggedIn(true);
-    channel->markHostKnown();
-    proxyThread.reset(new QThread());
-    proxyThread->setObjectName(objectName());
-    moveToThread(proxyThread.get());
-    movePartsToThread();
-    proxyThread->start(QThread::InheritPriority);
-}
-
 void ZeloDvrProxy::makeParts(QString h, QString p, QString u, QString pw, QString name)
 {
     channel = std::make_unique<ZeloCommandChannel>(objectName(), std::move(h), std::move(p));
@@ -98,7 +79,11 @@ void ZeloDvrProxy::makeParts(QString h, QString p, QString u, QString pw, QStrin
         c, s, inventory.get(),
         [this](std::unique_ptr<ZeloRequest> request, bool front) { postRequest(std::move(request), front); },
         [this](int cameraNumber, eResolutionType res, QUuid id) -> ZeloStreamBase* {
-            return new ZeloStreamCustom(this, cameraNumber, res, id);
+            auto* stream = new ZeloStreamCustom(this, cameraNumber, res, id);
+            // The proxy's tick keeps the stream's thread and the recorder's
+            // camera stream going.
+            connect(this, &ZeloDvrProxy::notify, stream, &ZeloStreamBase::update, Qt::QueuedConnection);
+            return stream;
         },
         [this] { return isServerOnWAN(); });
     inventory->setStreams(registry.get());
@@ -163,22 +148,17 @@ void ZeloDvrProxy::silenceParts()
 
 ZeloDvrProxy::~ZeloDvrProxy()
 {
-    if (recorderKind) {
-        // Cuts short any exchange or pause under way on the proxy thread.
-        channel->requestAbort();
-        // The destroy handler ends the proxy thread's event loop; the wait
-        // below returns once it has run.
-        destroyAsync();
-    } else if (proxyThread) {
-        proxyThread->quit();
-    }
+    // Cuts short any exchange or pause under way on the proxy thread.
+    channel->requestAbort();
+    // The destroy handler ends the proxy thread's event loop; the wait
+    // below returns once it has run.
+    destroyAsync();
     // The proxy lives on its thread; nothing of it may run once we return.
     if (proxyThread) {
         proxyThread->wait();
         proxyThread.reset();
     }
-    // The destroy handler has ended them already; the IP-camera kind has no
-    // destroy handler.
+    // The destroy handler has ended them already.
     sideChannels->deleteAudioChannel();
     sideChannels->deleteBackupWorker();
     requests.clear();
@@ -244,8 +224,6 @@ void ZeloDvrProxy::connectToDvrAsync()
 
 void ZeloDvrProxy::connectToDvr()
 {
-    if (!recorderKind)
-        return;   // the IP-camera proxy has no connection
     // The state belongs to the proxy thread; the step runs there, in order
     // with the other requests.
     postCall([this] {
@@ -388,19 +366,6 @@ QString ZeloDvrProxy::ptzCommandText(int dir, int op)
 qint64 ZeloDvrProxy::cameraBit(int cameraNumber)
 {
     return ZeloProtocol::cameraBit(cameraNumber);
-}
-
-QString ZeloDvrProxy::ipCameraUrl(const QString& ip, eResolutionType res)
-{
-    QHostAddress a;
-    if (!a.setAddress(ip) || a.protocol() != QAbstractSocket::IPv4Protocol || a.toString() != ip)
-        return QString();
-    return QStringLiteral("rtsp://%1:%2/video/%3").arg(ip).arg(gIpCameraRtspPort.load()).arg(int(res) > 9 ? 0 : 1);
-}
-
-void ZeloDvrProxy::setIpCameraRtspPort(quint16 p)
-{
-    gIpCameraRtspPort = p;
 }
 
 ZeloDvrProxy::WebPortProbe ZeloDvrProxy::webPortProbe()
@@ -576,7 +541,7 @@ void ZeloDvrProxy::update()
 
 void ZeloDvrProxy::reconnectSoon(bool afterFailedConnect)
 {
-    if (reconnectScheduled || channel->isDestroying() || !recorderKind)
+    if (reconnectScheduled || channel->isDestroying())
         return;
     const int tick = ZeloConnectionManager::tickIntervalMs();
     const int n = channel->reconnectAttempts();
@@ -780,30 +745,9 @@ void ZeloDvrProxy::enableStreamAsync(ZeloStreamBase* stream, bool enable)
         postRequest(std::make_unique<ZeloRequestEnableStream>(registry.get(), std::move(ref), enable));
 }
 
-ZeloStreamBase* ZeloDvrProxy::setupStream(QString ip, eResolutionType res)
-{
-    const QString url = ipCameraUrl(ip, res);
-    if (url.isEmpty()) {
-        QLOG_ERROR() << objectName() << " Create an new IPC camera stream failed - invalid address " << ip;
-        return nullptr;
-    }
-    auto* stream = new ZeloStreamRTSP(this, 0, res, url, QUuid::createUuid(), nullptr);
-    if (proxyThread)
-        stream->moveToThread(proxyThread.get());
-    stream->streamEnabled = true;
-    stream->streamApiType = STREAM_API_RTSP;
-    QLOG_INFO() << objectName() << " Create an new IPC camera stream: " << ip << " is done.";
-    return stream;
-}
-
 void ZeloDvrProxy::queueFrameRequest(int cameraNumber, eResolutionType res, bool spspps, QString hKey)
 {
     registry->queueFrameRequest(cameraNumber, res, spspps, std::move(hKey));
-}
-
-void ZeloDvrProxy::getFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey)
-{
-    registry->getFrame(cameraNumber, res, spspps, std::move(hKey));
 }
 
 void ZeloDvrProxy::setupPlaybackAsync(ZeloStreamBase* stream, ePlaybackSpeedType speed, qint64 timeMsec,
@@ -852,6 +796,20 @@ void ZeloDvrProxy::postPlayback(int kind, ZeloStreamBase* stream, ZeloStreamCont
     postRequest(std::make_unique<ZeloRequestPlayback>(ZeloRequestPlayback::Kind(kind), playback.get(), registry.get(),
                                                       std::move(ref), context, speed, timeMsec, seekType, tileId,
                                                       count));
+}
+
+bool ZeloDvrProxy::ownerCameraOnline(int cameraNumber) const
+{
+    return inventory->cameraStatus(cameraNumber) == CAM_STATUS_ONLINE;
+}
+
+ZeloDvrProxy::eErrorType ZeloDvrProxy::playbackAllowed(int cameraNumber) const
+{
+    if (!(features() & ZeloProtocol::FEATURE_PLAYBACK))
+        return ERR_FEATURE_NOT_SUPPORTED;
+    if (inventory->cameraFlags(cameraNumber) & ZeloProtocol::CAMFLAG_PLAYBACK_DENIED)
+        return ERR_NO_PLAYBACK_PERMISSION;
+    return ERR_NONE;
 }
 
 void ZeloDvrProxy::pausePlaybackNow(ZeloStreamBase* stream, ZeloStreamContextBase* context)

@@ -70,10 +70,9 @@ struct ZeloStreamRef;
 // the proxy had emitted them. The protocol's constants are in
 // zeloprotocol.h. Everything that blocks on the
 // recorder lives in the parts the proxy owns (table at the top), out of the
-// GUI's reach, and runs on the proxy thread.
-//
-// A second, reduced kind (the one-argument constructor) only owns the RTSP
-// streams of directly viewed IP cameras: no lookup, no state, no requests.
+// GUI's reach, and runs on the proxy thread. Its streams know it only as
+// their ZeloStreamOwner. (Directly viewed IP cameras have an owner of their
+// own, ZeloIPCameraOwner.)
 class ZeloDvrProxy : public QObject, public ZeloStreamOwner
 {
     Q_OBJECT
@@ -88,7 +87,6 @@ public:
     // === GUI thread ==============================================================
     ZeloDvrProxy(QString host, QString port, QString user, QString password, QString deviceName,
                  bool lowBandwidth, QObject* parent = nullptr);
-    explicit ZeloDvrProxy(QString ip, QObject* parent = nullptr);
     // Blocks until the proxy thread has run everything queued before and the
     // destroy handler; each exchange under way is cut short.
     ~ZeloDvrProxy() override;
@@ -96,11 +94,6 @@ public:
     // Blocking check of a recorder before it is added (runs on the caller's
     // thread with a socket of its own; touches no proxy).
     static eErrorType checkConnection(QString ip, QString port, QString user, QString password);
-
-    // IP-camera proxy: a new RTSP stream on the camera at `ip` (IPv4), owned
-    // by the caller and living on this proxy's thread; null for an invalid
-    // address.
-    ZeloStreamBase* setupStream(QString ip, eResolutionType res);
 
     // --- audio channel -------------------------------------------------------------
     bool isCameraSupportAudio(int cameraNumber, bool highRes);
@@ -153,7 +146,7 @@ public:
     void setThumbnailUpdateIntervalSecs(int secs);
 
     // === Any thread: getters (short locks, never the network) =====================
-    int connectionState() const;   // ZeloDvrState number, -1 for the IP-camera proxy
+    int connectionState() const;   // ZeloDvrState number, -1 before the first state
 
     QString cameraName(int cameraNumber);
     QString cameraRawName(int cameraNumber);
@@ -226,9 +219,6 @@ public:
     // The camera's bit in the masks of the backup estimate and download: the
     // 32-bit value 1 << n widened with its sign (camera 31 sets bits 31..63).
     static qint64 cameraBit(int cameraNumber);
-    // The RTSP address of a directly viewed IP camera, or an empty string when
-    // `ip` is not a valid IPv4 address (it comes from the network).
-    static QString ipCameraUrl(const QString& ip, eResolutionType res);
     // Whether an address lies outside this machine's networks.
     static bool isServerIpAddrWAN(const QString& serverAddress);
     // A recorder's playback location as a full RTSP address on the
@@ -236,7 +226,6 @@ public:
     QString completePlaybackUrl(const QString& location) const;
 
     // Settings tests change (process-wide).
-    static void setIpCameraRtspPort(quint16 port);   // 554 unless a test changes it
     // The addresses of this machine used by the classification; an empty
     // list restores the real ones.
     static void setLocalAddressesForTesting(const QList<QHostAddress>& addresses);
@@ -289,11 +278,6 @@ signals:
     // Internal: emitted on the posting thread, runs the queue on the proxy thread.
     void requestPosted();
 
-public slots:
-    // Proxy thread: fetches one frame for the stream registered under hKey
-    // and hands it to the stream's sendFrame.
-    void getFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey);
-
 public:
     // Any thread (a frame-pull stream's, by a direct connection of its
     // needFrame): queues a frame request. The requests queued when the
@@ -301,11 +285,9 @@ public:
     // read back to back; each stream's sendFrame gets its answer.
     void queueFrameRequest(int cameraNumber, eResolutionType res, bool spspps, QString hKey);
 
-    // Proxy thread: a stream that stops pauses its playback context at
-    // once (the context is one of the stream's).
-    void pausePlaybackNow(ZeloStreamBase* stream, ZeloStreamContextBase* context);
-
-    // The face a stream's run loop sees (any thread).
+    // The face a stream sees (ZeloStreamOwner: which thread may call what
+    // is said there).
+    void pausePlaybackNow(ZeloStreamBase* stream, ZeloStreamContextBase* context) override;
     bool ownerOnline() const override { return isLoggedIn(); }
     bool ownerPaused() const override { return isPaused(); }
     QString ownerHost() const override;
@@ -316,6 +298,44 @@ public:
     void requestFrame(int cameraNumber, eResolutionType res, bool spspps, const QString& hashKey) override
     {
         queueFrameRequest(cameraNumber, res, spspps, hashKey);
+    }
+    bool ownerCameraOnline(int cameraNumber) const override;
+    eErrorType playbackAllowed(int cameraNumber) const override;
+    QString playbackUrl(const QString& location) const override { return completePlaybackUrl(location); }
+    void askPlaybackSetup(ZeloStreamBase* stream, ePlaybackSpeedType speed, qint64 timeMsec, eTimeSeekType seekType,
+                          const QString& tileId) override
+    {
+        setupPlaybackAsync(stream, speed, timeMsec, seekType, tileId);
+    }
+    void askPlaybackChange(ZeloStreamBase* stream, ZeloStreamContextBase* context, ePlaybackSpeedType speed,
+                           qint64 timeMsec, eTimeSeekType seekType) override
+    {
+        changePlaybackAsync(stream, context, speed, timeMsec, seekType);
+    }
+    void askPlaybackFrameAdvance(ZeloStreamBase* stream, ZeloStreamContextBase* context, unsigned int count) override
+    {
+        advanceFramePlaybackAsync(stream, context, count);
+    }
+    void askPlaybackClose(ZeloStreamBase* stream, ZeloStreamContextBase* context) override
+    {
+        closePlaybackAsync(stream, context);
+    }
+    void askPlaybackPause(ZeloStreamBase* stream, ZeloStreamContextBase* context) override
+    {
+        pausePlaybackAsync(stream, context);
+    }
+    void askPlaybackTime(ZeloStreamBase* stream, ZeloStreamContextBase* context) override
+    {
+        getCurrentPlaybackTimeAsync(stream, context);
+    }
+    void askActivityData(ZeloStreamBase* stream, int cameraNumber, qint64 startTime, int durationSecs,
+                         int samples) override
+    {
+        getActivityGraphDataAsync(stream, cameraNumber, startTime, durationSecs, samples);
+    }
+    void askResolutionChange(ZeloStreamBase* stream, eResolutionType res, int cameraNumber, int inForce) override
+    {
+        executeEPTZChangeResCommand(res, cameraNumber, cameraRawName(cameraNumber), stream, inForce);
     }
 
 private slots:
@@ -371,7 +391,6 @@ private:
     // Set by the constructor, then read-only.
     QUuid uuid;
     bool lowBandwidth = false;
-    const bool recorderKind = false;   // false: the IP-camera proxy
     std::unique_ptr<QThread> proxyThread;
     // The parts, made by the constructor and gone with the proxy. Each
     // header tells which thread may call what.

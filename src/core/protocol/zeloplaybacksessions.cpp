@@ -164,8 +164,8 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doSetupPlayback(ZeloStrea
                 break;
             }
         } else {
-            sessionId = ctx->sessionId;
-            url = ctx->url;
+            sessionId = ctx->sessionId();
+            url = ctx->url();
         }
         int sent = -1;
         err = startWithTable(sessionId, speed, timeMsec, seekType, sent);
@@ -220,9 +220,9 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doChangePlayback(ZeloStre
 {
     const QString name = streamLogName(stream);
     int sent = -1;
-    eErrorType err = startWithTable(ctx->sessionId, speed, timeMsec, seekType, sent);
+    eErrorType err = startWithTable(ctx->sessionId(), speed, timeMsec, seekType, sent);
     if (err != ERR_NONE) {
-        QLOG_ERROR() << channel->logName() << name << " failed to start playback stream " << ctx->sessionId
+        QLOG_ERROR() << channel->logName() << name << " failed to start playback stream " << ctx->sessionId()
                      << " - server API failed.";
     } else {
         QLOG_DEBUG() << channel->logName() << name << " change playback: speed=" << QString::number(sent) << ", time= "
@@ -230,9 +230,9 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doChangePlayback(ZeloStre
         long long position = 0;
         int reported = 0;
         ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
-        err = getPlaybackParamsApi(ctx->sessionId, position, reported, codec);
+        err = getPlaybackParamsApi(ctx->sessionId(), position, reported, codec);
         if (err != ERR_NONE) {
-            QLOG_ERROR() << channel->logName() << name << " failed to get playback params " << ctx->sessionId
+            QLOG_ERROR() << channel->logName() << name << " failed to get playback params " << ctx->sessionId()
                          << " - server API failed.";
         } else {
             ZeloStreamBase::PlaybackState st;
@@ -257,23 +257,23 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doPausePlayback(ZeloStrea
     int reported = 0;
     ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
     ZeloStreamBase::PlaybackState st;
-    if (getPlaybackParamsApi(ctx->sessionId, position, reported, codec) == ERR_NONE) {
+    if (getPlaybackParamsApi(ctx->sessionId(), position, reported, codec) == ERR_NONE) {
         st.position = position;
         st.speed = normaliseSpeed(reported);
     } else {
-        QLOG_ERROR() << channel->logName() << name << " failed to get playback params " << ctx->sessionId
+        QLOG_ERROR() << channel->logName() << name << " failed to get playback params " << ctx->sessionId()
                      << " - server API failed.";
     }
-    const eErrorType err = startPlaybackStreamApi(ctx->sessionId, SPEED_PAUSED, -1, SEEK_NONE);
+    const eErrorType err = startPlaybackStreamApi(ctx->sessionId(), SPEED_PAUSED, -1, SEEK_NONE);
     if (err == ERR_NONE)
         st.paused = true;
     stream->applyPlaybackState(ctx, st);
     if (err != ERR_NONE)
-        QLOG_ERROR() << channel->logName() << name << " failed to pause playback stream " << ctx->sessionId
+        QLOG_ERROR() << channel->logName() << name << " failed to pause playback stream " << ctx->sessionId()
                      << "  - server API failed.";
-    stream->setPlayPositionSaved(true, ctx->tileID);
+    stream->setPlayPositionSaved(true, ctx->tileID());
     if (err == ERR_NONE)
-        QLOG_INFO() << channel->logName() << name << " pause playback stream " << ctx->sessionId << " done.";
+        QLOG_INFO() << channel->logName() << name << " pause playback stream " << ctx->sessionId() << " done.";
     return err;
 }
 
@@ -281,15 +281,15 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doAdvanceFramePlayback(Ze
                                                              unsigned int count)
 {
     const QString name = streamLogName(stream);
-    const eErrorType err = frameAdvancePlaybackStreamApi(ctx->sessionId, count);
+    const eErrorType err = frameAdvancePlaybackStreamApi(ctx->sessionId(), count);
     if (err == ERR_NONE) {
         ZeloStreamBase::PlaybackState st;
         st.frameAdvance = true;
         stream->applyPlaybackState(ctx, st);
         QLOG_DEBUG() << channel->logName() << name << " frame advance done: numframes=" << count;
-        QLOG_INFO() << channel->logName() << name << " advance playback stream " << ctx->sessionId << " done.";
+        QLOG_INFO() << channel->logName() << name << " advance playback stream " << ctx->sessionId() << " done.";
     } else {
-        QLOG_ERROR() << channel->logName() << name << " failed to advance playback stream " << ctx->sessionId
+        QLOG_ERROR() << channel->logName() << name << " failed to advance playback stream " << ctx->sessionId()
                      << " - server API failed.";
     }
     return err;
@@ -300,12 +300,12 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doClosePlayback(ZeloStrea
     if (!channel->isConnected() || channel->isBroken() || ctx->getType() != CTX_PLAYBACK)
         return ERR_NONE;
     const QString name = streamLogName(stream);
-    const eErrorType err = closePlaybackStreamApi(ctx->sessionId);
+    const eErrorType err = closePlaybackStreamApi(ctx->sessionId());
     if (err != ERR_NONE)
-        QLOG_ERROR() << channel->logName() << name << " failed to close playback stream " << ctx->sessionId
+        QLOG_ERROR() << channel->logName() << name << " failed to close playback stream " << ctx->sessionId()
                      << "  - server API failed.";
     else
-        QLOG_INFO() << channel->logName() << name << " close playback stream " << ctx->sessionId << " done.";
+        QLOG_INFO() << channel->logName() << name << " close playback stream " << ctx->sessionId() << " done.";
     stream->destroyPlaybackContext(ctx);
     return err;
 }
@@ -394,7 +394,7 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doRestorePlayback(ZeloStr
     st.sessionId = QString();
     st.closing = true;
     stream->applyPlaybackState(ctx, st);
-    stream->notifyPlaybackReady(nullptr, ctx->tileID, err);
+    stream->notifyPlaybackReady(nullptr, ctx->tileID(), err);
     return err;
 }
 

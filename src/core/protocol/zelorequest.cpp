@@ -14,16 +14,6 @@ int ZeloRequestGetRecordedDates::execute()
     return 0;
 }
 
-int ZeloRequestStartStream::execute()
-{
-    return stream->doStartStream(tileId);
-}
-
-int ZeloRequestStopStream::execute()
-{
-    return stream->doStopStream();
-}
-
 int ZeloRequestSetupStream::execute()
 {
     return registry->doSetupStream(cameraNumber, res, id, playback, framePull);
@@ -86,7 +76,7 @@ int ZeloRequestPlayback::execute()
     case Close: return sessions->doClosePlayback(s, ctx);
     case Pause: return sessions->doPausePlayback(s, ctx);
     case Advance: return sessions->doAdvanceFramePlayback(s, ctx, count);
-    case CurrentTime: return sessions->doGetCurrentPlaybackTime(s, ctx->sessionId);
+    case CurrentTime: return sessions->doGetCurrentPlaybackTime(s, ctx->sessionId());
     default: return 0;
     }
 }

@@ -90,27 +90,6 @@ private:
     ZeloRecorderQueries* queries;
 };
 
-class ZeloRequestStartStream : public ZeloRequest
-{
-public:
-    ZeloRequestStartStream(ZeloStreamBase* stream, QString tileId) : stream(stream), tileId(std::move(tileId)) {}
-    int execute() override;
-    int getType() const override { return TYPE_START_STREAM; }
-private:
-    ZeloStreamBase* stream;   // the queue is the stream's own
-    QString tileId;
-};
-
-class ZeloRequestStopStream : public ZeloRequest
-{
-public:
-    explicit ZeloRequestStopStream(ZeloStreamBase* stream) : stream(stream) {}
-    int execute() override;
-    int getType() const override { return TYPE_STOP_STREAM; }
-private:
-    ZeloStreamBase* stream;
-};
-
 // Requests naming a stream hold a ZeloStreamRef and resolve it against the
 // proxy's registry when they run: a stream closed after the request was
 // queued is never reached.

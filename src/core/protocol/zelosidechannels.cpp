@@ -87,7 +87,7 @@ void ZeloSideChannels::startAudioPlayback(ZeloStreamContextBase* context)
     }
     QMutexLocker lock(&audioMutex);
     connectAudio();
-    audio->startPlaybackAudioStream(session->currentLoginSessionId(), context->sessionId);
+    audio->startPlaybackAudioStream(session->currentLoginSessionId(), context->sessionId());
 }
 
 void ZeloSideChannels::stopAudioPlayback(ZeloStreamContextBase* context)
@@ -97,7 +97,7 @@ void ZeloSideChannels::stopAudioPlayback(ZeloStreamContextBase* context)
     QMutexLocker lock(&audioMutex);
     if (!audio)
         return;
-    audio->stopPlaybackAudioStream(session->currentLoginSessionId(), context->sessionId);
+    audio->stopPlaybackAudioStream(session->currentLoginSessionId(), context->sessionId());
     disconnectAudio();
 }
 

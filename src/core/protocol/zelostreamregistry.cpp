@@ -42,7 +42,7 @@ ZeloStreamRegistry::~ZeloStreamRegistry() = default;
 
 QString ZeloStreamRegistry::hashKey(int cameraNumber, eResolutionType res)
 {
-    return QStringLiteral("%1-%2").arg(cameraNumber).arg(int(res));
+    return ZeloStreamBase::registryKey(cameraNumber, res);
 }
 
 // --- the registry --------------------------------------------------------------------------
@@ -452,15 +452,6 @@ void ZeloStreamRegistry::queueFrameRequest(int cameraNumber, eResolutionType res
     }
     if (postNow)
         QMetaObject::invokeMethod(this, [this] { serveFrameRequests(); }, Qt::QueuedConnection);
-}
-
-void ZeloStreamRegistry::getFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey)
-{
-    {
-        QMutexLocker lock(&frameQueueMutex);
-        frameQueue.append(FramePull{cameraNumber, res, spspps, std::move(hKey)});
-    }
-    serveFrameRequests();
 }
 
 void ZeloStreamRegistry::serveFrameRequests()

@@ -85,8 +85,6 @@ public:
     eErrorType doSetupStream(int cameraNumber, eResolutionType res, QUuid id, bool playback, bool framePull);
     eErrorType doCloseStream(int cameraNumber, eResolutionType res);
     eErrorType doEnableStream(ZeloStreamBase* stream);
-    // One frame for the stream registered under hKey, at once.
-    void getFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey);
 
     // The request line of a per-camera command (the camera's name token as
     // listed; empty when it is not).

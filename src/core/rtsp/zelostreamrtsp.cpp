@@ -12,7 +12,7 @@
 
 #include "QsLog.h"
 #include "protocol/zelochannel.h"
-#include "protocol/zelodvrproxy.h"
+#include "streams/zelostreamowner.h"
 #include "base/zeloerror.h"
 #include "rtsp/zelomediasession.h"
 #include "rtsp/zelomediasubsession.h"
@@ -86,7 +86,7 @@ void ZeloStreamRTSP::setTimingForTesting(const Timing& t)
 // Construction
 // ============================================================================
 
-ZeloStreamRTSP::ZeloStreamRTSP(ZeloDvrProxy* p, int camera, ZeloEnum::eResolutionType res, QString u, QUuid id,
+ZeloStreamRTSP::ZeloStreamRTSP(ZeloStreamOwner* p, int camera, ZeloEnum::eResolutionType res, QString u, QUuid id,
                                QObject* parent)
     : ZeloStreamBase(p, camera, res, id, parent)
     , url(u.trimmed())
@@ -102,7 +102,7 @@ ZeloStreamRTSP::ZeloStreamRTSP(ZeloDvrProxy* p, int camera, ZeloEnum::eResolutio
         rtspPort = kFallbackRtspPort;
         QLOG_WARN() << logPrefix() << objectName() << "No rtsp port received in the URL, using default port 556.";
     }
-    liveContext = new ZeloStreamContextLive(p, this, url, id.toString());
+    liveContext = new ZeloStreamContextLive(this, url, id.toString());
     currentContext = liveContext;
     rtpBuffer = new char[kDatagramBufferBytes];
 }
@@ -374,7 +374,7 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::parseSdp(const ZeloRtspReply& reply, 
 
 ZeloStreamBase::eErrorType ZeloStreamRTSP::openRtspSession()
 {
-    if (!proxy || !proxy->isLoggedIn())
+    if (!owner || !owner->ownerOnline())
         return ERR_NVR_OFFLINE;
 
     // Nothing of an earlier session carries over.
@@ -394,7 +394,7 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::openRtspSession()
     cameraAddress.clear();
 
     releaseClientPort();
-    clientPort = proxy->getFreePort();
+    clientPort = owner->takeStreamPort();
     clientPortPublished = clientPort;
     if (!clientPort) {
         QLOG_ERROR() << logPrefix() << objectName() << " no free port available for UDP video streaming";
@@ -623,7 +623,7 @@ void ZeloStreamRTSP::readMessageAndProcess()
             ++acceptedPublished;
             lastPacket.restart();
             if (processor)
-                frame.reset(processor->assembleAndProcessVideoFrame(bytes, length));
+                frame = processor->assembleAndProcessVideoFrame(bytes, length);
         }
         // Handed on with no lock held.
         if (frame)

@@ -67,7 +67,7 @@ public:
     // Session timeout assumed when the camera names none (RFC 2326 12.37).
     static const int kDefaultSessionTimeoutSecs = 60;
 
-    ZeloStreamRTSP(ZeloDvrProxy* proxy, int cameraNumber, ZeloEnum::eResolutionType resolution, QString url,
+    ZeloStreamRTSP(ZeloStreamOwner* owner, int cameraNumber, ZeloEnum::eResolutionType resolution, QString url,
                    QUuid uuid, QObject* parent = nullptr);
     ~ZeloStreamRTSP() override;
 

@@ -5,7 +5,13 @@
 #include <QObject>
 #include <QString>
 
-class ZeloFrame;
+#include <memory>
+
+#include "streams/zeloframe.h"
+
+// A frame handed out by a processor or decoder: the caller's alone; null
+// when nothing is finished.
+using ZeloFramePtr = std::unique_ptr<ZeloFrame>;
 
 // A stream's payload processor, chosen by codec (ZeloProcessStreamH264,
 // ZeloProcessStreamMjpeg). It turns RTP packets of the video track, or whole
@@ -15,9 +21,10 @@ class ZeloFrame;
 // leads every log line it writes. All calls come from the owning stream's
 // thread; nothing here takes a lock.
 //
-// Ownership: every frame returned by assembleAndProcessVideoFrame() and
-// processVideoFrame() belongs to the caller, who deletes it (the JPEG
-// processVideoFrame() returns its own argument, see there).
+// Ownership, the same for every processor: a frame passed in stays the
+// caller's (a shared handle: the processor neither frees nor keeps it); a
+// frame returned is a new handle the caller owns, which may share the
+// input's bytes. The caller never needs to know which processor it holds.
 class ZeloProcessStreamBase : public QObject
 {
     Q_OBJECT
@@ -39,9 +46,10 @@ public:
     virtual bool isSpsPpsValid() const = 0;
     // One whole RTP packet (12-byte fixed header included) in; a finished
     // frame or null out.
-    virtual ZeloFrame* assembleAndProcessVideoFrame(const unsigned char* packet, int length) = 0;
-    // One whole frame pulled from a recorder in; see the implementations.
-    virtual ZeloFrame* processVideoFrame(ZeloFrame* frame) = 0;
+    virtual ZeloFramePtr assembleAndProcessVideoFrame(const unsigned char* packet, int length) = 0;
+    // One whole frame pulled from a recorder in; what is to be shown of it
+    // (see the implementations) or null.
+    virtual ZeloFramePtr processVideoFrame(const ZeloFrame& frame) = 0;
 
     // The codec of a frame pulled from a recorder, from its first bytes:
     // ZeloEnum::CODEC_H264 for an Annex-B start code (00 00 01 or

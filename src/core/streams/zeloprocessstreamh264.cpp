@@ -79,7 +79,7 @@ void ZeloProcessStreamH264::openDecoder()
             if (!frame.d->data)
                 continue;
             frame.copyData(reinterpret_cast<const unsigned char*>(set->constData()), set->size());
-            delete decoder.decodeFrame(&frame);
+            decoder.decodeFrame(frame);   // a parameter set makes no picture
         }
     }
     waitingForSync = true;
@@ -139,7 +139,7 @@ void ZeloProcessStreamH264::dropUnit()
     fuInProgress = false;
 }
 
-ZeloFrame* ZeloProcessStreamH264::assembleAndProcessVideoFrame(const unsigned char* packet, int length)
+ZeloFramePtr ZeloProcessStreamH264::assembleAndProcessVideoFrame(const unsigned char* packet, int length)
 {
     if (!packet)
         return nullptr;
@@ -161,7 +161,7 @@ ZeloFrame* ZeloProcessStreamH264::assembleAndProcessVideoFrame(const unsigned ch
 
     // Another time stamp: the access unit in progress is complete, whether
     // or not its last packet (with the marker bit) arrived.
-    ZeloFrame* earlier = nullptr;
+    ZeloFramePtr earlier;
     if (accessUnitUnits > 0 && rtp.timestamp != accessUnitTimestamp)
         earlier = endAccessUnit();
     accessUnitTimestamp = rtp.timestamp;
@@ -169,13 +169,9 @@ ZeloFrame* ZeloProcessStreamH264::assembleAndProcessVideoFrame(const unsigned ch
     if (rtp.payloadLength >= 1)
         assemblePayload(rtp.payload, rtp.payloadLength);
 
-    ZeloFrame* picture = rtp.marker ? endAccessUnit() : nullptr;
-    if (picture && earlier) {
-        // Two pictures from one packet; the stream takes one per packet.
-        delete earlier;
-        earlier = nullptr;
-    }
-    return picture ? picture : earlier;
+    ZeloFramePtr picture = rtp.marker ? endAccessUnit() : nullptr;
+    // Two pictures from one packet: the stream takes one per packet, the later.
+    return picture ? std::move(picture) : std::move(earlier);
 }
 
 void ZeloProcessStreamH264::assemblePayload(const unsigned char* payload, int payloadLength)
@@ -356,17 +352,16 @@ void ZeloProcessStreamH264::dropAccessUnit()
     accessUnitType = ZeloEnum::FRAME_VIDEO;
 }
 
-ZeloFrame* ZeloProcessStreamH264::endAccessUnit()
+ZeloFramePtr ZeloProcessStreamH264::endAccessUnit()
 {
     if (accessUnitUnits == 0)
         return nullptr;
-    ZeloFrame* unit = new ZeloFrame(accessUnit.size(), accessUnitType);
-    ZeloFrame* result = nullptr;
-    if (unit->d->data) {
-        unit->copyData(reinterpret_cast<const unsigned char*>(accessUnit.constData()), accessUnit.size());
+    ZeloFrame unit(accessUnit.size(), accessUnitType);
+    ZeloFramePtr result;
+    if (unit.d->data) {
+        unit.copyData(reinterpret_cast<const unsigned char*>(accessUnit.constData()), accessUnit.size());
         result = decodeAccessUnit(unit);
     }
-    delete unit;
     dropAccessUnit();
     return result;
 }
@@ -383,25 +378,25 @@ void ZeloProcessStreamH264::noteUnitSize(int size, bool log)
     }
 }
 
-ZeloFrame* ZeloProcessStreamH264::processVideoFrame(ZeloFrame* frame)
+ZeloFramePtr ZeloProcessStreamH264::processVideoFrame(const ZeloFrame& frame)
 {
     return decodeAccessUnit(frame);
 }
 
-ZeloFrame* ZeloProcessStreamH264::decodeAccessUnit(ZeloFrame* frame)
+ZeloFramePtr ZeloProcessStreamH264::decodeAccessUnit(const ZeloFrame& frame)
 {
-    if (!frame)
+    if (!frame.d->data)
         return nullptr;
     if (!decodingStarted) {
         // The unit that lets decoding start may follow an access unit
         // delimiter or SEI inside the frame: look at every unit.
-        if (!frame->d->data || !containsKeyUnit(frame->d->data, frame->d->length))
+        if (!containsKeyUnit(frame.d->data, frame.d->length))
             return nullptr;
         decodingStarted = true;
     }
     if (!decoder.decodeFrame)
-        return new ZeloFrame(*frame);
-    ZeloFrame* picture = decoder.decodeFrame(frame);
+        return std::make_unique<ZeloFrame>(frame);
+    ZeloFramePtr picture = decoder.decodeFrame(frame);
     if (!picture) {
         // A pulled frame is a whole access unit, and so is what RTP
         // assembly hands on, but the parser only ends a picture when the
@@ -410,7 +405,7 @@ ZeloFrame* ZeloProcessStreamH264::decodeAccessUnit(ZeloFrame* frame)
         static const unsigned char kDelimiter[6] = {0x00, 0x00, 0x00, 0x01, 0x09, 0xF0};
         ZeloFrame aud(6, ZeloEnum::FRAME_VIDEO);
         aud.copyData(kDelimiter, 6);
-        picture = decoder.decodeFrame(&aud);
+        picture = decoder.decodeFrame(aud);
     }
     return picture;
 }

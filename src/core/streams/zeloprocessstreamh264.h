@@ -39,13 +39,13 @@ public:
     struct DecoderCalls {
         std::function<int()> open;                            // returns at once when open
         std::function<void()> close;
-        std::function<ZeloFrame*(ZeloFrame*)> decodeFrame;    // new picture or null; the input stays ours
+        std::function<ZeloFramePtr(const ZeloFrame&)> decodeFrame;   // new picture or null; the input stays ours
     };
 
     explicit ZeloProcessStreamH264(const QString& streamName, QObject* parent = nullptr);
     ~ZeloProcessStreamH264() override;
 
-    // Installs a decoder object with open(), close() and decodeFrame(ZeloFrame*),
+    // Installs a decoder object with open(), close() and decodeFrame(const ZeloFrame&),
     // such as ZeloVdec264. The processor takes ownership and deletes it (and
     // any previous decoder). The object is expected to have opened itself.
     template <class Decoder>
@@ -58,7 +58,7 @@ public:
         DecoderCalls calls;
         calls.open = [decoder]() { return int(decoder->open()); };
         calls.close = [decoder]() { decoder->close(); };
-        calls.decodeFrame = [decoder](ZeloFrame* frame) { return decoder->decodeFrame(frame); };
+        calls.decodeFrame = [decoder](const ZeloFrame& frame) { return decoder->decodeFrame(frame); };
         setDecoderCalls(decoder, std::move(calls));
     }
     // The same with explicit calls. `owner` (may be null) is deleted with the
@@ -81,12 +81,12 @@ public:
     // access unit that the packet completed (or, without decoder, the access
     // unit itself) or null. A packet that ends one access unit by its time
     // stamp and the next by its marker bit yields the later picture only.
-    ZeloFrame* assembleAndProcessVideoFrame(const unsigned char* packet, int length) override;
+    ZeloFramePtr assembleAndProcessVideoFrame(const unsigned char* packet, int length) override;
     // A frame with start codes in; the decoder's result (or, without decoder,
     // a new handle on the same frame) or null. Until decoding has started
     // only frames whose first NAL unit (behind a 4-byte start code) is an
-    // IDR slice, SPS or PPS pass. `frame` stays the caller's.
-    ZeloFrame* processVideoFrame(ZeloFrame* frame) override;
+    // IDR slice, SPS or PPS pass.
+    ZeloFramePtr processVideoFrame(const ZeloFrame& frame) override;
 
     QByteArray getSps() const { return sps; }
     QByteArray getPps() const { return pps; }
@@ -113,10 +113,10 @@ private:
     // unit in progress; false when the access unit overflowed and was dropped.
     bool addToAccessUnit(const unsigned char* nal, int length);
     // The access unit in progress goes to the decoder; its picture or null.
-    ZeloFrame* endAccessUnit();
+    ZeloFramePtr endAccessUnit();
     void dropAccessUnit();
     // The decoder's picture for a whole access unit; see processVideoFrame().
-    ZeloFrame* decodeAccessUnit(ZeloFrame* frame);
+    ZeloFramePtr decodeAccessUnit(const ZeloFrame& frame);
     void noteUnitSize(int size, bool log);
 
     static constexpr int kMaxParameterSetSize = 4096;

@@ -180,7 +180,7 @@ int ZeloProcessStreamMjpeg::writeHeader(int type, int width, int height, const u
     return w.length();
 }
 
-ZeloFrame* ZeloProcessStreamMjpeg::assembleAndProcessVideoFrame(const unsigned char* packet, int length)
+ZeloFramePtr ZeloProcessStreamMjpeg::assembleAndProcessVideoFrame(const unsigned char* packet, int length)
 {
     if (!packet)
         return nullptr;
@@ -199,7 +199,7 @@ ZeloFrame* ZeloProcessStreamMjpeg::assembleAndProcessVideoFrame(const unsigned c
     const unsigned char* p = rtp.payload;
     const int n = rtp.payloadLength;
 
-    auto reject = [this](const char* reason) -> ZeloFrame* {
+    auto reject = [this](const char* reason) -> ZeloFramePtr {
         QLOG_DEBUG() << streamName << " JPEG picture dropped:" << reason;
         dropPicture();
         return nullptr;
@@ -288,31 +288,23 @@ ZeloFrame* ZeloProcessStreamMjpeg::assembleAndProcessVideoFrame(const unsigned c
 
     frameBuffer[frameLength++] = 0xFF;   // end of image
     frameBuffer[frameLength++] = 0xD9;
-    ZeloFrame* picture = new ZeloFrame(frameLength, ZeloEnum::FRAME_JPEG);
-    if (picture->d->data) {
+    auto picture = std::make_unique<ZeloFrame>(frameLength, ZeloEnum::FRAME_JPEG);
+    if (picture->d->data)
         picture->copyData(frameBuffer, frameLength);
-    } else {
-        delete picture;
-        picture = nullptr;
-    }
+    else
+        picture.reset();
     dropPicture();
     return picture;
 }
 
-ZeloFrame* ZeloProcessStreamMjpeg::processVideoFrame(ZeloFrame* frame)
+ZeloFramePtr ZeloProcessStreamMjpeg::processVideoFrame(const ZeloFrame& frame)
 {
-    if (!frame)
+    if (!frame.d->data || frame.d->length <= 59)
         return nullptr;
-    if (frame->d->length <= 59) {
-        delete frame;
-        return nullptr;
-    }
     // A picture cut short (no end-of-image marker) would be painted as a
     // torn or grey image: drop it.
-    const unsigned char* end = frame->d->data + frame->d->length - 2;
-    if (!frame->d->data || end[0] != 0xFF || end[1] != 0xD9) {
-        delete frame;
+    const unsigned char* end = frame.d->data + frame.d->length - 2;
+    if (end[0] != 0xFF || end[1] != 0xD9)
         return nullptr;
-    }
-    return frame;
+    return std::make_unique<ZeloFrame>(frame);
 }

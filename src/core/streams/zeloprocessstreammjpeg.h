@@ -59,10 +59,10 @@ public:
     bool isSpsPpsValid() const override { return true; }
     // One RTP packet in; a new FRAME_JPEG frame holding one complete picture,
     // or null.
-    ZeloFrame* assembleAndProcessVideoFrame(const unsigned char* packet, int length) override;
-    // A pulled picture: null for null; a frame of 59 bytes or fewer is
-    // deleted and null returned; any other frame is returned as it is.
-    ZeloFrame* processVideoFrame(ZeloFrame* frame) override;
+    ZeloFramePtr assembleAndProcessVideoFrame(const unsigned char* packet, int length) override;
+    // A pulled picture: null for a frame of 59 bytes or fewer or one without
+    // its end-of-image marker; otherwise a new handle on the same bytes.
+    ZeloFramePtr processVideoFrame(const ZeloFrame& frame) override;
 
 private:
     bool allocateFrameBuffer();

@@ -7,14 +7,12 @@
 #include <cstring>
 
 #include "QsLog.h"
-#include "protocol/zelodvrproxy.h"
-#include "protocol/zeloprotocol.h"
-#include "streams/zelojpegdecoder.h"
 #include "base/zeloerror.h"
+#include "streams/zelojpegdecoder.h"
 #include "streams/zeloprocessstreamh264.h"
 #include "streams/zeloprocessstreammjpeg.h"
-#include "protocol/zelorequest.h"
 #include "streams/zelostreamcontext.h"
+#include "streams/zelostreamowner.h"
 #include "streams/zelovdec264.h"
 
 using namespace ZeloEnum;
@@ -47,19 +45,16 @@ void ZeloStreamBase::setRetryBackoff(const RetryBackoff& backoff)
     gBackoff = backoff;
 }
 
-ZeloStreamBase::ZeloStreamBase(ZeloDvrProxy* p, int camera, ZeloEnum::eResolutionType res, QUuid id, QObject* parent)
+ZeloStreamBase::ZeloStreamBase(ZeloStreamOwner* o, int camera, ZeloEnum::eResolutionType res, QUuid id, QObject* parent)
     : QThread(parent)
-    , proxy(p)
-    , owner(p)
+    , owner(o)
     , cameraNumber(camera)
     , resolution(res)
-    , hashKey(ZeloDvrProxy::hashKey(camera, res))
+    , hashKey(registryKey(camera, res))
     , uuid(id)
 {
     setObjectName(getStreamName(camera, res));
-    connect(this, SIGNAL(requestPosted()), this, SLOT(executeRequest()), Qt::QueuedConnection);
-    if (proxy)
-        connect(proxy, SIGNAL(notify()), this, SLOT(update()), Qt::QueuedConnection);
+    connect(this, &ZeloStreamBase::requestPosted, this, &ZeloStreamBase::executeRequest, Qt::QueuedConnection);
 }
 
 ZeloStreamBase::~ZeloStreamBase()
@@ -70,7 +65,6 @@ ZeloStreamBase::~ZeloStreamBase()
     wait();
     {
         QMutexLocker lock(&requestLock);
-        qDeleteAll(requests);
         requests.clear();
     }
     {
@@ -93,6 +87,11 @@ QString ZeloStreamBase::getStreamName(int camera, ZeloEnum::eResolutionType res)
         + (isHighRes(res) ? QStringLiteral("-HiRes") : QStringLiteral("-LowRes"));
 }
 
+QString ZeloStreamBase::registryKey(int camera, ZeloEnum::eResolutionType res)
+{
+    return QStringLiteral("%1-%2").arg(camera).arg(int(res));
+}
+
 bool ZeloStreamBase::isHighRes(ZeloEnum::eResolutionType res)
 {
     return res == RES_10 || res == RES_HIGH;
@@ -107,7 +106,6 @@ QString ZeloStreamBase::logPrefix() const
 
 ZeloStreamBase::eErrorType ZeloStreamBase::startStream(QString tileID)
 {
-    QMutexLocker lock(&requestLock);
     QLOG_DEBUG() << logPrefix() << objectName() << " received startStream request";
     {
         ZeloStreamContextBase* pb = nullptr;
@@ -124,24 +122,29 @@ ZeloStreamBase::eErrorType ZeloStreamBase::startStream(QString tileID)
         if (pb)
             goPlayback(pb);   // the recorder resumes where this tile stopped
     }
-    requests.append(new ZeloRequestStartStream(this, tileID));
-    emit requestPosted();
+    {
+        QMutexLocker lock(&requestLock);
+        requests.append(StartStopRequest{true, tileID});
+    }
+    emit requestPosted();   // outside the lock: a direct receiver may post or drop requests
     return ERR_NONE;
 }
 
 ZeloStreamBase::eErrorType ZeloStreamBase::stopStream()
 {
-    QMutexLocker lock(&requestLock);
     QLOG_DEBUG() << logPrefix() << objectName() << " received stopStream request";
-    requests.append(new ZeloRequestStopStream(this));
-    stopPending = true;
+    {
+        QMutexLocker lock(&requestLock);
+        requests.append(StartStopRequest{false, QString()});
+        stopPending = true;
+    }
     emit requestPosted();
     return ERR_NONE;
 }
 
 void ZeloStreamBase::executeRequest()
 {
-    ZeloRequest* kept = nullptr;
+    StartStopRequest kept;
     {
         QMutexLocker lock(&requestLock);
         if (requests.isEmpty())
@@ -151,14 +154,14 @@ void ZeloStreamBase::executeRequest()
             // A burst of starts and stops collapses to the newest one.
             QLOG_DEBUG() << logPrefix() << objectName() << " optimization: discarding pending request(s): "
                          << requests.size();
-            delete kept;
             kept = requests.takeLast();
-            qDeleteAll(requests);
             requests.clear();
         }
     }
-    kept->execute();
-    delete kept;
+    if (kept.start)
+        doStartStream(kept.tileId);
+    else
+        doStopStream();
 }
 
 ZeloStreamBase::eErrorType ZeloStreamBase::doStartStream(QString tileID)
@@ -222,15 +225,14 @@ ZeloStreamBase::eErrorType ZeloStreamBase::doStopStream()
     // The recorder is paused after the locks are released, so the GUI
     // thread never waits on a recorder exchange. Contexts are deleted only
     // on this (the proxy) thread, so the pointer stays good meanwhile.
-    if (toPause && proxy)
-        proxy->pausePlaybackNow(this, toPause);
+    if (toPause && owner)
+        owner->pausePlaybackNow(this, toPause);
     return ERR_NONE;
 }
 
 void ZeloStreamBase::cleanup()
 {
     QMutexLocker lock(&requestLock);
-    qDeleteAll(requests);
     requests.clear();
     if (isRunning()) {
         active = false;
@@ -251,8 +253,8 @@ void ZeloStreamBase::update()
         ZeloStreamContextBase* ctx = currentContext.load();
         live = ctx && ctx->getType() == CTX_LIVE;
     }
-    if (proxy && live && !streamEnabled && proxy->cameraStatus(cameraNumber) == CAM_STATUS_ONLINE)
-        proxy->enableStreamAsync(this, true);
+    if (owner && live && !streamEnabled && owner->ownerCameraOnline(cameraNumber))
+        owner->askToEnableStream(this);
 }
 
 void ZeloStreamBase::processNetworkError()
@@ -323,7 +325,7 @@ QString ZeloStreamBase::currentUrl()
 {
     QMutexLocker lock(&contextLock);
     ZeloStreamContextBase* ctx = currentContext.load();
-    return ctx ? ctx->url : QString();
+    return ctx ? ctx->location : QString();
 }
 
 bool ZeloStreamBase::currentContextPaused()
@@ -425,7 +427,9 @@ std::unique_ptr<ZeloProcessStreamBase> ZeloStreamBase::makeProcessor(int codec)
 {
     if (codec == CODEC_H264) {
         auto h264 = std::make_unique<ZeloProcessStreamH264>(objectName());
-        h264->setDecoder(new ZeloVdec264(this, h264.get(), nullptr));
+        // Contexts and display sizes live as long as the stream, and the
+        // decoder goes with the processor, before the stream.
+        h264->setDecoder(new ZeloVdec264([this] { return displayTarget(); }));
         return h264;
     }
     if (codec == CODEC_MJPEG)
@@ -562,7 +566,7 @@ QString ZeloStreamBase::getCurrentSessionID()
 {
     QMutexLocker lock(&contextLock);
     ZeloStreamContextBase* ctx = currentContext.load();
-    return ctx ? ctx->sessionId : QString();
+    return ctx ? ctx->session : QString();
 }
 
 void ZeloStreamBase::getPlaybackSessionList(QList<QString>& ids)
@@ -570,7 +574,7 @@ void ZeloStreamBase::getPlaybackSessionList(QList<QString>& ids)
     QMutexLocker lock(&contextLock);
     ids.clear();
     for (ZeloStreamContextBase* ctx : qAsConst(playbackContexts))
-        ids.append(ctx->sessionId);
+        ids.append(ctx->session);
 }
 
 ZeloStreamContextBase* ZeloStreamBase::getPlaybackContext(QString tileID)
@@ -612,7 +616,7 @@ void ZeloStreamBase::setCodec(ZeloEnum::eVideoEncoderType codec)
 ZeloStreamContextBase* ZeloStreamBase::changeStreamContext(ZeloStreamContextBase* ctx)
 {
     ZeloStreamContextBase* previous = currentContext.load();
-    if (!ctx || (previous && previous->tileID == ctx->tileID))
+    if (!ctx || (previous && previous->tile == ctx->tile))
         return previous;
     modeChanged = true;
     currentContext = ctx;
@@ -634,27 +638,43 @@ ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloEnum::ePlaybackSpeedTy
     QLOG_DEBUG() << logPrefix() << objectName() << " received goPlayback request: speed=" << int(speed) << ", time= "
                  << timeMsec << "msecs,seektype=" << int(seekType);
     ZeloStreamContextBase* ctx = currentContext.load();
-    if (ctx && ctx->getType() != CTX_LIVE && ctx->tileID == tileID)
+    if (ctx && ctx->getType() != CTX_LIVE && ctx->tile == tileID)
         return ERR_WRONG_STREAM_MODE;
-    if (!proxy || !(proxy->features() & ZeloProtocol::FEATURE_PLAYBACK))
+    if (!owner)
         return ERR_FEATURE_NOT_SUPPORTED;
-    if (proxy->cameraFlags(cameraNumber) & ZeloProtocol::CAMFLAG_PLAYBACK_DENIED)
-        return ERR_NO_PLAYBACK_PERMISSION;
-    proxy->setupPlaybackAsync(this, speed, timeMsec, seekType, tileID);
+    const eErrorType allowed = owner->playbackAllowed(cameraNumber);
+    if (allowed != ERR_NONE)
+        return allowed;
+    owner->askPlaybackSetup(this, speed, timeMsec, seekType, tileID);
     return ERR_NONE;
 }
 
 ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloStreamContextBase* context)
 {
     QMutexLocker lock(&contextLock);
-    if (!context || !playbackContexts.contains(context->tileID))
+    if (!context || !playbackContexts.contains(context->tile))
         return ERR_PLAYBACK_CONTEXT_NOT_FOUND;
     QLOG_DEBUG() << logPrefix() << objectName() << " received goPlayback(pbc) request: speed=" << context->speed
                  << ", time= " << context->timeMsec << "msecs,seektype=" << context->seekType;
-    if (proxy)
-        proxy->changePlaybackAsync(this, context, ePlaybackSpeedType(context->speed), context->timeMsec,
-                                   eTimeSeekType(context->seekType));
+    if (owner)
+        owner->askPlaybackChange(this, context, ePlaybackSpeedType(context->speed), context->timeMsec,
+                                 eTimeSeekType(context->seekType));
     return ERR_NONE;
+}
+
+ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloStreamContextBase* context,
+                                                    ZeloEnum::ePlaybackSpeedType speed,
+                                                    ZeloEnum::eTimeSeekType seekType, qint64 timeMsec)
+{
+    {
+        QMutexLocker lock(&contextLock);
+        if (!context || !playbackContexts.contains(context->tile))
+            return ERR_PLAYBACK_CONTEXT_NOT_FOUND;
+        context->speed = speed;
+        context->seekType = seekType;
+        context->timeMsec = timeMsec;
+    }
+    return goPlayback(context);
 }
 
 int ZeloStreamBase::changePlayback(ZeloStreamContextBase* context, ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec,
@@ -663,8 +683,8 @@ int ZeloStreamBase::changePlayback(ZeloStreamContextBase* context, ZeloEnum::ePl
     QMutexLocker lock(&contextLock);
     QLOG_DEBUG() << logPrefix() << objectName() << " received change playback request: speed=" << int(speed)
                  << ", time= " << timeMsec << "msecs,seektype=" << int(seekType);
-    if (proxy)
-        proxy->changePlaybackAsync(this, context, speed, timeMsec, seekType);
+    if (owner)
+        owner->askPlaybackChange(this, context, speed, timeMsec, seekType);
     return 0;
 }
 
@@ -672,8 +692,8 @@ int ZeloStreamBase::advancePlaybackFrame(ZeloStreamContextBase* context, unsigne
 {
     QMutexLocker lock(&contextLock);
     QLOG_DEBUG() << logPrefix() << objectName() << " received frame advance request: numframes = " << count;
-    if (proxy)
-        proxy->advanceFramePlaybackAsync(this, context, count);
+    if (owner)
+        owner->askPlaybackFrameAdvance(this, context, count);
     return 0;
 }
 
@@ -684,8 +704,8 @@ int ZeloStreamBase::closePlayback(ZeloStreamContextBase* context)
     if (!context)
         return 0;
     context->closing = true;
-    if (proxy)
-        proxy->closePlaybackAsync(this, context);
+    if (owner)
+        owner->askPlaybackClose(this, context);
     return 0;
 }
 
@@ -695,8 +715,8 @@ int ZeloStreamBase::goLive()
     QLOG_DEBUG() << logPrefix() << objectName() << " received go live request.";
     ZeloStreamContextBase* ctx = currentContext.load();
     if (ctx && ctx->getType() == CTX_PLAYBACK) {
-        if (!ctx->closing && proxy)
-            proxy->pausePlaybackAsync(this, ctx);
+        if (!ctx->closing && owner)
+            owner->askPlaybackPause(this, ctx);
         changeStreamContext(liveContext);
     } else {
         QLOG_DEBUG() << logPrefix() << objectName() << "goLive() called - tile is already in Live mode";
@@ -707,15 +727,15 @@ int ZeloStreamBase::goLive()
 void ZeloStreamBase::getCurrentPlaybackTime(ZeloStreamContextBase* context)
 {
     QMutexLocker lock(&contextLock);
-    if (proxy && context)
-        proxy->getCurrentPlaybackTimeAsync(this, context);
+    if (owner && context)
+        owner->askPlaybackTime(this, context);
 }
 
 void ZeloStreamBase::getActivityGraphData(int camera, qint64 startTime, int durationSecs, int samples)
 {
     QMutexLocker lock(&contextLock);
-    if (proxy)
-        proxy->getActivityGraphDataAsync(this, camera, startTime, durationSecs, samples);
+    if (owner)
+        owner->askActivityData(this, camera, startTime, durationSecs, samples);
 }
 
 ZeloStreamBase::eErrorType ZeloStreamBase::createPlaybackContext(QString url, QString sessionId, bool urlAsIs,
@@ -723,7 +743,7 @@ ZeloStreamBase::eErrorType ZeloStreamBase::createPlaybackContext(QString url, QS
 {
     QString full = url;
     if (!urlAsIs) {
-        full = proxy ? proxy->completePlaybackUrl(url) : QString();
+        full = owner ? owner->playbackUrl(url) : QString();
         if (full.isEmpty())
             return ERR_PLAYBACK_SETUP_FAILED;   // a location off the recorder's own host
     }
@@ -731,11 +751,11 @@ ZeloStreamBase::eErrorType ZeloStreamBase::createPlaybackContext(QString url, QS
     ZeloStreamContextBase* ctx = playbackContexts.value(tileID);
     if (ctx) {
         QLOG_WARN() << logPrefix() << objectName() << " createPlaybackContext - reusing the context object.";
-        ctx->url = full;
-        ctx->sessionId = sessionId;
+        ctx->location = full;
+        ctx->session = sessionId;
         ctx->closing = false;
     } else {
-        ctx = new ZeloStreamContextPlayback(proxy, this, full, sessionId, tileID);
+        ctx = new ZeloStreamContextPlayback(this, full, sessionId, tileID);
         playbackContexts.insert(tileID, ctx);
     }
     ctx->urlAsIs = urlAsIs;
@@ -757,8 +777,8 @@ int ZeloStreamBase::changePlaybackContext(ZeloStreamContextBase* context)
     {
         QMutexLocker lock(&contextLock);
         ZeloStreamContextBase* previous = changeStreamContext(context);
-        if (context && (!previous || previous->tileID != context->tileID))
-            changedTo = context->tileID;
+        if (context && (!previous || previous->tile != context->tile))
+            changedTo = context->tile;
     }
     if (!changedTo.isEmpty())
         emit playbackStreamContextChanged(changedTo);
@@ -773,9 +793,9 @@ int ZeloStreamBase::destroyPlaybackContext(ZeloStreamContextBase* context)
     {
         QMutexLocker lock(&contextLock);
         ZeloStreamContextBase* cur = currentContext.load();
-        if (cur && cur->tileID == context->tileID)
+        if (cur && cur->tile == context->tile)
             changeStreamContext(liveContext);
-        tile = context->tileID;
+        tile = context->tile;
         if (playbackContexts.value(tile) == context)
             playbackContexts.remove(tile);
         // Frame counts may still reach it through a pointer read just before
@@ -799,7 +819,7 @@ void ZeloStreamBase::updatePlaybackTime(qint64 t, const QString& sessionId)
         ZeloStreamContextBase* target = nullptr;
         if (!sessionId.isEmpty()) {
             for (ZeloStreamContextBase* ctx : qAsConst(playbackContexts)) {
-                if (ctx->sessionId == sessionId)
+                if (ctx->session == sessionId)
                     target = ctx;
             }
         } else {
@@ -838,9 +858,9 @@ void ZeloStreamBase::applyPlaybackState(ZeloStreamContextBase* ctx, const Playba
         if (st.seekType)
             ctx->seekType = *st.seekType;
         if (st.url)
-            ctx->url = *st.url;
+            ctx->location = *st.url;
         if (st.sessionId)
-            ctx->sessionId = *st.sessionId;
+            ctx->session = *st.sessionId;
         if (st.closing)
             ctx->closing = *st.closing;
         if (st.frameAdvance)
@@ -849,7 +869,7 @@ void ZeloStreamBase::applyPlaybackState(ZeloStreamContextBase* ctx, const Playba
     wakeRunLoop();
 }
 
-ZeloStreamBase::PlaybackState ZeloStreamBase::playbackState(ZeloStreamContextBase* ctx)
+ZeloStreamBase::PlaybackState ZeloStreamBase::playbackState(const ZeloStreamContextBase* ctx)
 {
     PlaybackState st;
     if (!ctx)
@@ -861,8 +881,8 @@ ZeloStreamBase::PlaybackState ZeloStreamBase::playbackState(ZeloStreamContextBas
     st.codec = ctx->codec;
     st.seekTime = ctx->timeMsec;
     st.seekType = ctx->seekType;
-    st.url = ctx->url;
-    st.sessionId = ctx->sessionId;
+    st.url = ctx->location;
+    st.sessionId = ctx->session;
     st.closing = ctx->closing;
     st.frameAdvance = ctx->frameAdvance;
     return st;
@@ -890,9 +910,8 @@ void ZeloStreamBase::enableEPTZ(bool enable)
             resolutionBeforeEPTZ = current;
             eptzResolution = RES_HIGH;
             resolution = RES_HIGH;
-            if (proxy)
-                proxy->executeEPTZChangeResCommand(RES_HIGH, cameraNumber, proxy->cameraRawName(cameraNumber), this,
-                                                   current);
+            if (owner)
+                owner->askResolutionChange(this, RES_HIGH, cameraNumber, current);
         }
         return;
     }
@@ -908,9 +927,8 @@ void ZeloStreamBase::enableEPTZ(bool enable)
         const int inForce = eptzResolution;
         eptzResolution = before;
         resolution = before;
-        if (proxy)
-            proxy->executeEPTZChangeResCommand(eResolutionType(before), cameraNumber,
-                                               proxy->cameraRawName(cameraNumber), this, inForce);
+        if (owner)
+            owner->askResolutionChange(this, eResolutionType(before), cameraNumber, inForce);
     }
 }
 

@@ -17,20 +17,20 @@
 #include "base/zeloenum.h"
 #include "streams/zeloeptzsettings.h"
 #include "streams/zeloframe.h"
+#include "streams/zeloplaybackstate.h"
 
 class QImage;
 
-class ZeloDvrProxy;
 class ZeloJpegDecoder;
 class ZeloProcessStreamBase;
-class ZeloRequest;
 class ZeloStreamContextBase;
 class ZeloStreamContextLive;
 class ZeloStreamOwner;
 
 // One camera stream at one resolution, shared by every tile that shows it.
-// The object belongs to its proxy's thread, where its start and stop
-// requests run; its own thread runs the network loop of the concrete stream
+// It knows its owner (a recorder's proxy, or the IP camera tool's owner)
+// only as a ZeloStreamOwner. The object belongs to its owner's thread,
+// where its start and stop requests run; its own thread runs the network loop of the concrete stream
 // (frame pulling or RTSP), decodes, and hands pictures to the GUI through
 // nextFrame.
 //
@@ -73,11 +73,13 @@ public:
 
     enum { STREAM_PROTOCOL_RTSP = 0, STREAM_PROTOCOL_CUSTOM = 1 };
 
-    ZeloStreamBase(ZeloDvrProxy* proxy, int cameraNumber, ZeloEnum::eResolutionType resolution, QUuid uuid,
+    ZeloStreamBase(ZeloStreamOwner* owner, int cameraNumber, ZeloEnum::eResolutionType resolution, QUuid uuid,
                    QObject* parent = nullptr);
     ~ZeloStreamBase() override;
 
     static QString getStreamName(int cameraNumber, ZeloEnum::eResolutionType res);
+    // The key a stream of that camera and resolution is registered under.
+    static QString registryKey(int cameraNumber, ZeloEnum::eResolutionType res);
     static bool isHighRes(ZeloEnum::eResolutionType res);
     static bool isHardwareDecodingSupported() { return false; }
 
@@ -128,6 +130,10 @@ public:
     eErrorType goPlayback(ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec, ZeloEnum::eTimeSeekType seekType,
                           QString tileID);
     eErrorType goPlayback(ZeloStreamContextBase* context);
+    // Starts `context` again at `speed` from `timeMsec` (as `seekType`
+    // reads it); the request is stored in the context under contextLock.
+    eErrorType goPlayback(ZeloStreamContextBase* context, ZeloEnum::ePlaybackSpeedType speed,
+                          ZeloEnum::eTimeSeekType seekType, qint64 timeMsec);
     int changePlayback(ZeloStreamContextBase* context, ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec,
                        ZeloEnum::eTimeSeekType seekType);
     int advancePlaybackFrame(ZeloStreamContextBase* context, unsigned int count);
@@ -153,21 +159,11 @@ public:
     // stream writes its contexts: the proxy hands a state over with
     // applyPlaybackState (any thread; taken under contextLock, and the run
     // loop is woken so that a pause, resume or frame step acts at once).
-    struct PlaybackState {
-        std::optional<qint64> position;     // lastPlayTimeMsec
-        std::optional<int> speed;
-        std::optional<bool> paused;
-        std::optional<int> codec;
-        std::optional<qint64> seekTime;     // timeMsec
-        std::optional<int> seekType;
-        std::optional<QString> url;
-        std::optional<QString> sessionId;
-        std::optional<bool> closing;
-        bool frameAdvance = false;          // release one frame of paused playback
-    };
+    using PlaybackState = ZeloPlaybackState;
     void applyPlaybackState(ZeloStreamContextBase* ctx, const PlaybackState& state);
-    // Every field of the context, read under contextLock.
-    PlaybackState playbackState(ZeloStreamContextBase* ctx);
+    // Every field of the context, read under contextLock. Any thread: the
+    // GUI reads a tile's speed, seek kind and position through it.
+    PlaybackState playbackState(const ZeloStreamContextBase* ctx);
 
     // --- electronic PTZ ---
     void enableEPTZ(bool enable);
@@ -191,10 +187,9 @@ public:
     static RetryBackoff retryBackoff();
     static void setRetryBackoff(const RetryBackoff& backoff);
 
-    // Members the owning proxy reads and writes.
-    ZeloDvrProxy* proxy;
-    // The proxy as the run loop sees it: online and paused state, host,
-    // port pool, frame requests.
+    // Members the owner reads and writes.
+    // The owner as the stream sees it: online and paused state, host, port
+    // pool, frame and playback requests.
     ZeloStreamOwner* owner;
     std::atomic<int> cameraNumber;
     std::atomic<int> resolution;
@@ -231,6 +226,9 @@ public slots:
     virtual eErrorType stopStream();
     void processNetworkError();
     void eptzIssueRenderFrame();
+    // Owner's thread, at its periodic tick: an active stream's thread is
+    // running, and a live stream the recorder has not started is asked for.
+    void update();
 
 public:
     // Any thread: the run loop has something to do (a frame arrived, the GUI
@@ -243,7 +241,6 @@ public:
 
 private slots:
     void executeRequest();
-    void update();
 
 protected:
     // The shared run loop; see the class comment.
@@ -286,7 +283,12 @@ protected:
 
     QMutex startStopLock;
     QMutex sessionLock;
-    QList<ZeloRequest*> requests;
+    // A start (for a tile) or a stop, queued to the owner's thread.
+    struct StartStopRequest {
+        bool start = false;
+        QString tileId;
+    };
+    QList<StartStopRequest> requests;
     QMutex requestLock;
     ZeloFrame lastFrame;                 // no buffer: none yet
     std::atomic<ZeloStreamContextBase*> currentContext{nullptr};

@@ -1,5 +1,7 @@
 #include "streams/zelostreamcontext.h"
 
+#include "streams/zelostreambase.h"
+
 #include <QList>
 #include <QMutexLocker>
 
@@ -7,9 +9,27 @@ namespace {
 const QByteArray kStartCode("\x00\x00\x00\x01", 4);
 }
 
-ZeloStreamContextBase::ZeloStreamContextBase(ZeloDvrProxy* p, ZeloStreamBase* s, QString u, QString tile)
-    : proxy(p), stream(s), tileID(std::move(tile)), url(std::move(u))
+ZeloStreamContextBase::ZeloStreamContextBase(ZeloStreamBase* s, QString u, QString tileId, QString sessionId)
+    : stream(s), tile(std::move(tileId)), location(std::move(u)), session(std::move(sessionId))
 {
+}
+
+ZeloPlaybackState ZeloStreamContextBase::state() const
+{
+    if (stream)
+        return stream->playbackState(this);
+    ZeloPlaybackState st;
+    st.position = lastPlayTimeMsec;
+    st.speed = speed;
+    st.paused = paused;
+    st.codec = codec;
+    st.seekTime = timeMsec;
+    st.seekType = seekType;
+    st.url = location;
+    st.sessionId = session;
+    st.closing = closing;
+    st.frameAdvance = frameAdvance;
+    return st;
 }
 
 void ZeloStreamContextBase::incrementFrameQueueCount()
@@ -37,13 +57,6 @@ void ZeloStreamContextBase::clearFrameQueueCount()
     queuedFrameCount = 0;
 }
 
-void ZeloStreamContextBase::setPlaybackRequest(int newSpeed, int newSeekType, qint64 newTimeMsec)
-{
-    speed = newSpeed;
-    seekType = newSeekType;
-    timeMsec = newTimeMsec;
-}
-
 void ZeloStreamContextBase::setSpsPps(const QByteArray& data)
 {
     // The block holds an SPS and a PPS, each behind a start code; their
@@ -68,8 +81,8 @@ void ZeloStreamContextBase::setSpsPps(const QByteArray& data)
         const QByteArray unit = kStartCode + data.mid(begin, end - begin);
         const int type = quint8(data.at(begin)) & 0x1f;
         if (type == 7)
-            sps = unit;
+            spsUnit = unit;
         else if (type == 8)
-            pps = unit;
+            ppsUnit = unit;
     }
 }

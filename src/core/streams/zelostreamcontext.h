@@ -6,36 +6,57 @@
 #include <QString>
 
 #include "base/zeloenum.h"
+#include "streams/zeloplaybackstate.h"
 
-class ZeloDvrProxy;
 class ZeloStreamBase;
 
 // Where a stream's video comes from for one tile: the camera's live video,
-// or one tile's recorded video on the recorder (a playback session). Plain
-// data with public fields; the count of frames handed to the GUI and not yet
-// shown lives here and paces frame pulling.
+// or one tile's recorded video on the recorder (a playback session). The
+// count of frames handed to the GUI and not yet shown lives here and paces
+// frame pulling.
+//
+// Its playback fields belong to its stream: only the stream kinds write and
+// read them, under the stream's contextLock (they are friends for that);
+// every other thread reads them as a snapshot (state(), sessionId(), url())
+// and asks the stream for changes.
 class ZeloStreamContextBase
 {
 public:
-    ZeloStreamContextBase(ZeloDvrProxy* proxy, ZeloStreamBase* stream, QString url, QString tileID);
+    ZeloStreamContextBase(ZeloStreamBase* stream, QString url, QString tileID, QString sessionId = QString());
     virtual ~ZeloStreamContextBase() = default;
     virtual int getType() const = 0;
 
+    // Any thread: the tile this context plays for, fixed at construction.
+    const QString& tileID() const { return tile; }
+    // Any thread: the playback fields, read under the stream's context lock
+    // (a context without stream, as tests make them: as they are).
+    ZeloPlaybackState state() const;
+    // Any thread: the recorder's playback session and stream address.
+    QString sessionId() const { return state().sessionId.value_or(QString()); }
+    QString url() const { return state().url.value_or(QString()); }
+
+    // Frame count: any thread (its own lock).
     void incrementFrameQueueCount();
     void decrementFrameQueueCount();   // never below 0
     int getFrameQueuedCount();
     void clearFrameQueueCount();
 
-    // Takes the SPS and the 8-byte PPS out of a parameter-set block.
+    // The stream's thread, under the stream's context lock (or a context of
+    // no stream): takes the SPS and the PPS out of a parameter-set block, and
+    // what was taken.
     void setSpsPps(const QByteArray& data);
-    // Where the next start of this playback goes: speed, seek kind and time.
-    void setPlaybackRequest(int speed, int seekType, qint64 timeMsec);
+    QByteArray sps() const { return spsUnit; }
+    QByteArray pps() const { return ppsUnit; }
 
-    ZeloDvrProxy* proxy;
-    ZeloStreamBase* stream;
-    QString tileID;
-    QString url;
-    QString sessionId;
+private:
+    friend class ZeloStreamBase;
+    friend class ZeloStreamCustom;
+
+
+    ZeloStreamBase* const stream;
+    const QString tile;
+    QString location;   // the stream's address
+    QString session;    // the recorder's playback session
     int speed = ZeloEnum::SPEED_1X;
     int seekType = ZeloEnum::SEEK_RELATIVE;
     qint64 timeMsec = 0;
@@ -46,10 +67,9 @@ public:
     bool paused = false;
     bool frameAdvance = false;
     int codec = ZeloEnum::CODEC_UNKNOWN;
-    QByteArray sps;
-    QByteArray pps;
+    QByteArray spsUnit;
+    QByteArray ppsUnit;
 
-private:
     QMutex queueLock;
     int queuedFrameCount = 0;
 };
@@ -57,19 +77,17 @@ private:
 class ZeloStreamContextLive : public ZeloStreamContextBase
 {
 public:
-    ZeloStreamContextLive(ZeloDvrProxy* proxy, ZeloStreamBase* stream, QString url, QString tileID)
-        : ZeloStreamContextBase(proxy, stream, std::move(url), std::move(tileID)) {}
+    ZeloStreamContextLive(ZeloStreamBase* stream, QString url, QString tileID)
+        : ZeloStreamContextBase(stream, std::move(url), std::move(tileID)) {}
     int getType() const override { return ZeloEnum::CTX_LIVE; }
 };
 
 class ZeloStreamContextPlayback : public ZeloStreamContextBase
 {
 public:
-    ZeloStreamContextPlayback(ZeloDvrProxy* proxy, ZeloStreamBase* stream, QString url, QString sessionId,
-                              QString tileID)
-        : ZeloStreamContextBase(proxy, stream, std::move(url), std::move(tileID))
+    ZeloStreamContextPlayback(ZeloStreamBase* stream, QString url, QString sessionId, QString tileID)
+        : ZeloStreamContextBase(stream, std::move(url), std::move(tileID), std::move(sessionId))
     {
-        this->sessionId = std::move(sessionId);
     }
     int getType() const override { return ZeloEnum::CTX_PLAYBACK; }
 };

@@ -51,10 +51,10 @@ void ZeloStreamCustom::setFreezePassesForTesting(int passes)
     gFreezeMs = passes > 0 ? passes * 10 : 60000;
 }
 
-ZeloStreamCustom::ZeloStreamCustom(ZeloDvrProxy* p, int camera, ZeloEnum::eResolutionType res, QUuid id, QObject* parent)
+ZeloStreamCustom::ZeloStreamCustom(ZeloStreamOwner* p, int camera, ZeloEnum::eResolutionType res, QUuid id, QObject* parent)
     : ZeloStreamBase(p, camera, res, id, parent)
 {
-    liveContext = new ZeloStreamContextLive(p, this, getStreamType(), id.toString());
+    liveContext = new ZeloStreamContextLive(this, getStreamType(), id.toString());
     liveContext->urlAsIs = true;
     currentContext = liveContext;
 }
@@ -93,8 +93,8 @@ ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
             if (ZeloStreamContextBase* ctx = currentContext.load()) {
                 live = ctx->getType() == CTX_LIVE;
                 codec = ctx->codec;
-                sps = ctx->sps;
-                pps = ctx->pps;
+                sps = ctx->spsUnit;
+                pps = ctx->ppsUnit;
             }
         }
         if (live && !streamEnabled) {
@@ -390,11 +390,7 @@ ZeloStreamCustom::Reply ZeloStreamCustom::processVideoFrame(ZeloFrame frame)
         needSpsPps = !processor->isSpsPpsValid();
         parameterSets = true;
     }
-    std::unique_ptr<ZeloFrame> picture;
-    if (processor->getStreamFormat() == STREAM_FORMAT_JPEG)
-        picture.reset(processor->processVideoFrame(new ZeloFrame(frame)));   // passes its argument on, or drops it
-    else
-        picture.reset(processor->processVideoFrame(&frame));
+    const ZeloFramePtr picture = processor->processVideoFrame(frame);
     if (picture) {
         ++frameCount;
         ZeloStreamBase::sendFrame(*picture);

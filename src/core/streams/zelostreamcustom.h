@@ -29,7 +29,7 @@ class ZeloStreamCustom : public ZeloStreamBase
 {
     Q_OBJECT
 public:
-    ZeloStreamCustom(ZeloDvrProxy* proxy, int cameraNumber, ZeloEnum::eResolutionType res, QUuid uuid,
+    ZeloStreamCustom(ZeloStreamOwner* owner, int cameraNumber, ZeloEnum::eResolutionType res, QUuid uuid,
                      QObject* parent = nullptr);
     ~ZeloStreamCustom() override;
 

@@ -8,7 +8,6 @@
 #include <new>
 
 #include "QsLog.h"
-#include "streams/zelostreambase.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -80,29 +79,10 @@ void freeHandleBlock(ZeloVdec264Handles* h)
 
 // ---------------------------------------------------------------------------
 
-ZeloDecoderBase::ZeloDecoderBase(ZeloStreamBase* stream, QObject* parent)
-    : QObject(parent), stream(stream)
-{
-}
-
-ZeloDecoderH264::ZeloDecoderH264(ZeloStreamBase* stream, ZeloProcessStreamH264* processor,
-                                 QObject* parent)
-    : ZeloDecoderBase(stream, parent), processor(processor)
-{
-}
-
-ZeloFrame* ZeloDecoderH264::decodeFrame(ZeloFrame* frame)
-{
-    return frame;
-}
-
-// ---------------------------------------------------------------------------
-
 std::atomic<bool> ZeloVdec264::initialized{false};
 
-ZeloVdec264::ZeloVdec264(ZeloStreamBase* stream, ZeloProcessStreamH264* processor,
-                         QObject* parent)
-    : ZeloDecoderH264(stream, processor, parent), handles(nullptr)
+ZeloVdec264::ZeloVdec264(DisplayTarget target, QObject* parent)
+    : QObject(parent), handles(nullptr), displayTarget(std::move(target))
 {
     // Codecs register themselves in this libavcodec; all that is left to do
     // once per process is to keep the library quiet.
@@ -288,20 +268,20 @@ int ZeloVdec264::decode(const unsigned char* data, int size, int* consumed, int*
     return (ret < 0 || failed) ? 1 : 0;
 }
 
-ZeloFrame* ZeloVdec264::decodeFrame(ZeloFrame* frame)
+ZeloFramePtr ZeloVdec264::decodeFrame(const ZeloFrame& frame)
 {
-    if (!frame || !frame->d->data || frame->d->length <= 0)
+    if (!frame.d->data || frame.d->length <= 0)
         return nullptr;
     if (!handles) {
         QLOG_ERROR() << "decoder open had failed - null handle";
         return nullptr;
     }
 
-    const int length = frame->d->length;
+    const int length = frame.d->length;
     std::unique_ptr<unsigned char[]> copy(new (std::nothrow) unsigned char[size_t(length) + kInputPadding]);
     if (!copy)
         return nullptr;
-    std::memcpy(copy.get(), frame->d->data, size_t(length));
+    std::memcpy(copy.get(), frame.d->data, size_t(length));
     std::memset(copy.get() + length, 0, kInputPadding);
 
     int gotPicture = 0;
@@ -334,7 +314,7 @@ ZeloFrame* ZeloVdec264::decodeFrame(ZeloFrame* frame)
     return convertPicture();
 }
 
-ZeloFrame* ZeloVdec264::convertPicture()
+ZeloFramePtr ZeloVdec264::convertPicture()
 {
     ZeloVdec264Handles* h = handles;
     AVFrame* pic = h->picture;
@@ -357,11 +337,11 @@ ZeloFrame* ZeloVdec264::convertPicture()
     h->lastWidth = width;
     h->lastHeight = height;
 
-    const QSize target = stream ? stream->displayTarget() : QSize();
+    const QSize target = displayTarget ? displayTarget() : QSize();
     if (target.isValid()) {
         ZeloFrame shown = displayPictures.scale(pic, target);
         av_frame_unref(pic);
-        return shown.d->data ? new ZeloFrame(shown) : nullptr;
+        return shown.d->data ? std::make_unique<ZeloFrame>(shown) : nullptr;
     }
 
     if (!h->scaler || width != h->scalerWidth || height != h->scalerHeight
@@ -420,7 +400,7 @@ ZeloFrame* ZeloVdec264::convertPicture()
             std::memcpy(rgb + size_t(y) * rowBytes, h->scratch + size_t(y) * paddedStride, size_t(rowBytes));
     }
 
-    ZeloFrame* out = new ZeloFrame(rgb, bytes, ZeloEnum::FRAME_VIDEO);
+    auto out = std::make_unique<ZeloFrame>(rgb, bytes, ZeloEnum::FRAME_VIDEO);
     out->d->width = width;
     out->d->height = height;
     return out;

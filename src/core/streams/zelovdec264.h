@@ -4,47 +4,14 @@
 #include <QMutex>
 #include <QObject>
 
+#include <QSize>
+
 #include <atomic>
+#include <functional>
 
 #include "streams/zeloframe.h"
 #include "streams/zelopicturescaler.h"
-
-class ZeloStreamBase;
-class ZeloProcessStreamH264;
-
-// The decoder interface of a stream: input frames in, pictures out.
-// Frames travel as heap-allocated ZeloFrame*; a returned frame belongs to
-// the caller, the input frame is never taken over.
-class ZeloDecoderBase : public QObject
-{
-    Q_OBJECT
-public:
-    ZeloDecoderBase(ZeloStreamBase* stream, QObject* parent);
-
-    // 0 on success (or when already open), non-zero on failure.
-    virtual int open() = 0;
-    // Releases every decoding resource; open() may follow.
-    virtual void close() = 0;
-    // One input run in, a new picture or null out.
-    virtual ZeloFrame* decodeFrame(ZeloFrame* frame) = 0;
-
-protected:
-    ZeloStreamBase* stream;   // the owning stream, not owned
-};
-
-// A decoder serving an H.264 payload processor. On its own it decodes
-// nothing: decodeFrame hands its argument back.
-class ZeloDecoderH264 : public ZeloDecoderBase
-{
-    Q_OBJECT
-public:
-    ZeloDecoderH264(ZeloStreamBase* stream, ZeloProcessStreamH264* processor, QObject* parent);
-
-    ZeloFrame* decodeFrame(ZeloFrame* frame) override;
-
-protected:
-    ZeloProcessStreamH264* processor;   // the processor fed by this decoder, not owned
-};
+#include "streams/zeloprocessstreambase.h"
 
 struct ZeloVdec264Handles;
 
@@ -59,14 +26,16 @@ struct ZeloVdec264Handles;
 //
 // Output: a new ZeloFrame of type FRAME_VIDEO holding width * height * 3
 // bytes (R, G, B per pixel, rows top to bottom, no padding), with width and
-// height set. Pictures above 8192 x 8192 are refused. While the stream's
-// displays ask for pictures ready to paint (ZeloStreamBase::displayTarget),
-// the output is instead a LAYOUT_RGB32 frame of that size, converted and
-// scaled in one pass straight from the decoder's picture.
+// height set; the caller owns it, and the input stays the caller's.
+// Pictures above 8192 x 8192 are refused. While the display target handed
+// in at construction gives a valid size (the stream's displays ask for
+// pictures ready to paint), the output is instead a LAYOUT_RGB32 frame of
+// that size, converted and scaled in one pass straight from the decoder's
+// picture; an empty valid size keeps the picture's own size.
 //
 // One decoder is driven by one thread at a time; open() and close() may
 // be called from the owner's thread while no decodeFrame() runs.
-class ZeloVdec264 : public ZeloDecoderH264
+class ZeloVdec264 : public QObject
 {
     Q_OBJECT
 public:
@@ -76,11 +45,17 @@ public:
     // it is reset (the data then is garbage or a unit no recorder sends).
     static constexpr int kMaxPendingBytes = 16 * 1024 * 1024;
 
-    ZeloVdec264(ZeloStreamBase* stream, ZeloProcessStreamH264* processor, QObject* parent);
+    // The size decoded pictures are delivered at, asked once per picture on
+    // the decoding thread (invalid: RGB24 at the picture's own size).
+    using DisplayTarget = std::function<QSize()>;
+
+    explicit ZeloVdec264(DisplayTarget displayTarget = DisplayTarget(), QObject* parent = nullptr);
     ~ZeloVdec264() override;
 
-    int open() override;
-    void close() override;
+    // 0 on success (or when already open), non-zero on failure.
+    int open();
+    // Releases every decoding resource; open() may follow.
+    void close();
     // Forgets the stream decoded so far without closing: bytes held by the
     // parser, pictures inside the decoder and its reference pictures. The
     // next run is decoded as by a freshly opened decoder, from an IDR on;
@@ -88,7 +63,8 @@ public:
     // own before its first picture). Cheaper than close() and open().
     // Nothing happens on a closed decoder. Same thread rules as open().
     void flush();
-    ZeloFrame* decodeFrame(ZeloFrame* frame) override;
+    // One input run in, a new picture or null out.
+    ZeloFramePtr decodeFrame(const ZeloFrame& frame);
 
 private:
     // One parser step over `data` and, when it completes an access unit,
@@ -98,12 +74,12 @@ private:
     // otherwise 0.
     int decode(const unsigned char* data, int size, int* consumed, int* gotPicture);
     void closeHandles();
-    ZeloFrame* convertPicture();
+    ZeloFramePtr convertPicture();
 
     ZeloVdec264Handles* handles;
     QMutex handleLock;
-    // Pictures at the size the stream's displays show them (see
-    // ZeloStreamBase::displayTarget); decoding thread only.
+    DisplayTarget displayTarget;
+    // Pictures at the size the displays show them; decoding thread only.
     ZeloPictureScaler displayPictures;
 
     static std::atomic<bool> initialized;

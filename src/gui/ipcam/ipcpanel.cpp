@@ -151,12 +151,12 @@ void IPCPanel::searchParticular()
 {
     const QString address = addressEdit->text().remove(QLatin1Char(' '));
     if (address.isEmpty()) {
-        Prompter::instance().information(nullptr, tr("Missing IP Address"), tr("Please provide a valid IP address."));
+        Prompter::instance().inform(nullptr, tr("Missing IP Address"), tr("Please provide a valid IP address."));
         return;
     }
     if (!ipValid(address) || !ZeloIPCDiscovery::isDottedIPv4(address)) {
-        Prompter::instance().information(nullptr, tr("Invalid IP Address"),
-                                         tr("The IP Address %1 is not valid.").arg(address));
+        Prompter::instance().inform(nullptr, tr("Invalid IP Address"),
+                                    tr("The IP Address %1 is not valid.").arg(address));
         return;
     }
     doSearch(address);
@@ -244,7 +244,7 @@ void IPCPanel::searchDone(int numCamsFound)
     if (searchError) {
         searchError = false;
         resultTree->setHeaderLabel(tr("Search Results"));
-        Prompter::instance().information(
+        Prompter::instance().inform(
             nullptr, tr("Search Failed"),
             tr("The search could not listen for camera answers on this computer: another program holds its "
                "network port. Close other IP camera tools and search again."));
@@ -253,7 +253,7 @@ void IPCPanel::searchDone(int numCamsFound)
     resultTree->setHeaderLabel(numCamsFound == 1 ? tr("%1 Camera Found").arg(numCamsFound)
                                                  : tr("%1 Cameras Found").arg(numCamsFound));
     if (numCamsFound == 0)
-        Prompter::instance().information(
+        Prompter::instance().inform(
             nullptr, tr("No Cameras Found"),
             tr("No cameras found. Either no cameras are connected to the network, the cameras are not powered up, "
                "or broadcast packets are not allowed on this network."));
@@ -270,7 +270,7 @@ QTreeWidgetItem* IPCPanel::chooseCamera(const QString& noSelectionText)
     else if (selected.isEmpty() && resultTree->topLevelItemCount() == 1)
         row = resultTree->topLevelItem(0);
     if (!row) {
-        Prompter::instance().information(nullptr, tr("No Camera Selected"), noSelectionText);
+        Prompter::instance().inform(nullptr, tr("No Camera Selected"), noSelectionText);
         return nullptr;
     }
     if (row->type() != ROW_CAMERA && row->parent())
@@ -311,7 +311,7 @@ void IPCPanel::displayIPC()
         }
         currentCameraAddress = address;
     } else {
-        Prompter::instance().information(
+        Prompter::instance().inform(
             nullptr, tr("Could Not Connect to Camera"),
             tr("Failed to establish camera connection. The camera might have an unreachable IP address. If the "
                "camera has a reachable IP address, try again to see if subsequent attempts are successful."));
@@ -374,10 +374,40 @@ void IPCPanel::configureIPC()
     dialog->setHeaders(f[F_DHCP] == QLatin1String("1"));
     dialog->setCurrentConfig(address, f[F_SUBNET], f[F_GATEWAY]);
     dialog->setChecker(discovery, mac);
-    QPointer<ConfigIPCDialog> guard(dialog);
-    Prompter::instance().exec(dialog);
-    if (!guard)
-        return;   // gone with the panel meanwhile
+    // Shown, not waited for: the settings are taken when it closes.
+    const QPointer<ConfigIPCDialog> guard(dialog);
+    Prompter::instance().open(dialog, this, [this, guard, mac](int) {
+        if (guard)
+            configurationChosen(guard, mac);
+    });
+}
+
+QTreeWidgetItem* IPCPanel::cameraRow(const QString& mac) const
+{
+    for (int i = 0; i < resultTree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = resultTree->topLevelItem(i);
+        const QStringList f = row->data(0, RecordRole).toStringList();
+        if (f.size() == F_COUNT && f[F_MAC] == mac)
+            return row;
+    }
+    return nullptr;
+}
+
+bool IPCPanel::sendConfiguration(const QString& command)
+{
+    // A datagram that could not be built or sent is reported, not shown as
+    // a reconfiguration under way.
+    if (discovery->configureIPCCamera(command, true))
+        return true;
+    Prompter::instance().inform(
+        nullptr, tr("Camera Reconfiguration Failed"),
+        tr("This could be because the parameters you set are not consistent, or a device with the same IP "
+           "address already exists on this network."));
+    return false;
+}
+
+void IPCPanel::configurationChosen(ConfigIPCDialog* dialog, const QString& mac)
+{
     const bool set = dialog->newConfigSet();
     const bool dhcp = dialog->newConfigDHCP();
     const QString checkedCommand = dialog->checkedCommand();
@@ -389,33 +419,27 @@ void IPCPanel::configureIPC()
     dialog->deleteLater();
     if (!set)
         return;
+    // A search while the dialog was up may have replaced the rows: the
+    // camera is found again by its MAC address.
+    QTreeWidgetItem* camera = cameraRow(mac);
+    if (!camera)
+        return;
 
     const QString beingReconfigured =
         tr("The camera is being reconfigured and it will be disabled in the search results. If you want to see "
            "video from the camera or configure it differently, please search for the camera again, allowing about "
            "2 minutes for reboot.");
-    // A datagram that could not be built or sent is reported, not shown as
-    // a reconfiguration under way.
-    auto send = [this](const QString& command) {
-        if (discovery->configureIPCCamera(command, true))
-            return true;
-        Prompter::instance().information(
-            nullptr, tr("Camera Reconfiguration Failed"),
-            tr("This could be because the parameters you set are not consistent, or a device with the same IP "
-               "address already exists on this network."));
-        return false;
-    };
     closeStreams();
     QTreeWidgetItem* dhcpRow = detailRow(camera, ROW_DHCP);
     if (dhcp) {
         const QString command = QStringLiteral("%1;dhcp=1").arg(mac);
         discovery->validateCameraParameters(command);
-        if (!send(command))
+        if (!sendConfiguration(command))
             return;
         camera->setDisabled(true);
         if (dhcpRow)
             dhcpRow->setText(0, tr("DHCP - dynamic IP"));
-        Prompter::instance().information(nullptr, tr("Camera Being Reconfigured"), beingReconfigured);
+        Prompter::instance().inform(nullptr, tr("Camera Being Reconfigured"), beingReconfigured);
         return;
     }
 
@@ -425,25 +449,29 @@ void IPCPanel::configureIPC()
     // The dialog had the settings checked while it was open, off this thread.
     const int code = checkedCommand == command ? checkedCode : discovery->validateCameraParameters(command);
     if (code == ZeloEnum::ERR_IP_ADDRESS_IN_USE) {
-        Prompter::instance().information(
+        Prompter::instance().inform(
             nullptr, tr("Camera Reconfiguration Failed"),
             tr("This could be because the parameters you set are not consistent, or a device with the same IP "
                "address already exists on this network."));
     } else if ((code >= ZeloEnum::ERR_SUBNET_MASK_NOT_STANDARD && code <= ZeloEnum::ERR_CLASS_C_GATEWAY_MISMATCH)
                || code == ZeloEnum::ERR_CHECK_SYSTEM_GATEWAY) {
-        const QMessageBox::StandardButton answer = Prompter::instance().warning(
-            nullptr, tr("Warning: Incorrect or Inconsistent Network Parameters"),
+        Prompter::instance().ask(
+            nullptr, QMessageBox::Warning, tr("Warning: Incorrect or Inconsistent Network Parameters"),
             tr("Inconsistent set of IP address, subnet mask and gateway parameters or an incorrect non-local IP "
                "address. Are you sure you want to reconfigure the camera?"),
-            QMessageBox::Ok | QMessageBox::Cancel);
-        if (answer == QMessageBox::Ok && send(command))
-            markReconfigured(camera, newAddress, newMask, newGateway);
+            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton, this,
+            [this, mac, command, newAddress, newMask, newGateway](QMessageBox::StandardButton answer) {
+                if (answer != QMessageBox::Ok || !sendConfiguration(command))
+                    return;
+                if (QTreeWidgetItem* row = cameraRow(mac))
+                    markReconfigured(row, newAddress, newMask, newGateway);
+            });
     } else if (code >= ZeloEnum::ERR_SUBNET_MASK_ZERO && code <= ZeloEnum::ERR_GATEWAY_FIRST_OCTET_RANGE) {
-        Prompter::instance().information(
+        Prompter::instance().inform(
             nullptr, tr("Warning: Incorrect or Inconsistent Network Parameters"),
             tr("Invalid IP address, subnet mask or gateway. The camera will not be configured."));
-    } else if (send(command)) {
+    } else if (sendConfiguration(command)) {
         markReconfigured(camera, newAddress, newMask, newGateway);
-        Prompter::instance().information(nullptr, tr("Camera Being Reconfigured"), beingReconfigured);
+        Prompter::instance().inform(nullptr, tr("Camera Being Reconfigured"), beingReconfigured);
     }
 }

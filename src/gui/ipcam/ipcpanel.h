@@ -11,6 +11,7 @@ class IPCWindow;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ConfigIPCDialog;
 class QTreeWidgetItem;
 class SRWidget;
 class ZeloIPCDiscovery;
@@ -72,6 +73,12 @@ private:
     // The camera row chosen for an action, or null after the notice.
     QTreeWidgetItem* chooseCamera(const QString& noSelectionText);
     QTreeWidgetItem* detailRow(QTreeWidgetItem* camera, int type) const;
+    // The result row of the camera with this MAC address, or null.
+    QTreeWidgetItem* cameraRow(const QString& mac) const;
+    // The settings of the closed configuration dialog, for the camera `mac`.
+    void configurationChosen(ConfigIPCDialog* dialog, const QString& mac);
+    // Sends a reconfiguration; says so when it could not be sent.
+    bool sendConfiguration(const QString& command);
     void enableControls(bool enable);
     void markReconfigured(QTreeWidgetItem* camera, const QString& address, const QString& mask,
                           const QString& gateway);

@@ -91,7 +91,7 @@ void IPCTileWidget::streamInterrupted()
     if (state.isInterrupted)
         return;
     state.isInterrupted = true;
-    Prompter::instance().information(
+    Prompter::instance().inform(
         nullptr, tr("Could Not Connect To Camera"),
         tr("The camera is either unreachable in this network or not responding. To view video, camera must be "
            "configured for the local network."));

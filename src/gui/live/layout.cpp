@@ -1,6 +1,5 @@
 #include "live/layout.h"
 
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QTimer>
 
@@ -301,9 +300,9 @@ bool Layout::displayAllCameras(QList<int> cameras)
     for (; i < tileCount && i < cameras.size(); ++i)
         tiles[i]->streamControl()->displayCamera(cameras.at(i), treeManager, high, false);
     if (i < cameras.size())
-        Prompter::instance().information(this, tr("Show All Cameras"),
-                                         tr("All cameras could not be shown as there are not enough empty tiles "
-                                            "available."));
+        Prompter::instance().inform(this, tr("Show All Cameras"),
+                                    tr("All cameras could not be shown as there are not enough empty tiles "
+                                       "available."));
     return true;
 }
 
@@ -320,7 +319,7 @@ bool Layout::canDisplayCameras(QList<int> cameras) const
     return cameras.size() - duplicates <= empty;
 }
 
-bool Layout::dropCamerasShown(QList<int>& cameras)
+void Layout::dropCamerasShown(QList<int>& cameras)
 {
     bool shown = false;
     for (int i = 0; i < tileCount; ++i) {
@@ -332,22 +331,20 @@ bool Layout::dropCamerasShown(QList<int>& cameras)
         }
     }
     if (shown) {
-        QPointer<Layout> self(this);
-        Prompter::instance().information(this, tr("Show Selected Cameras"),
-                                         tr("One or more of the selected cameras are already being displayed in the "
-                                            "tiles highlighted in red."));
-        if (!self)
-            return false;
-        undoTemporaryHighlight();
+        // The red marks the tiles the notice speaks of: it stays until the
+        // notice is dismissed.
+        Prompter::instance().ask(this, QMessageBox::Information, tr("Show Selected Cameras"),
+                                 tr("One or more of the selected cameras are already being displayed in the "
+                                    "tiles highlighted in red."),
+                                 QMessageBox::Ok, QMessageBox::Ok, this,
+                                 [this](QMessageBox::StandardButton) { undoTemporaryHighlight(); });
     }
-    return true;
 }
 
 bool Layout::displaySelectedCamerasStartingWithTile(QList<int> cameras, int startTile)
 {
     const bool high = dimension < 3;
-    if (!dropCamerasShown(cameras))
-        return false;
+    dropCamerasShown(cameras);
     if (cameras.isEmpty())
         return true;
     int k = 0;
@@ -403,7 +400,7 @@ void Layout::swapSelectedVideo()
     if (selected.size() == 2)
         swapTiles(selected.at(0), selected.at(1));
     else
-        Prompter::instance().information(this, tr("Swap Video"), tr("Please select only two tiles to swap between."));
+        Prompter::instance().inform(this, tr("Swap Video"), tr("Please select only two tiles to swap between."));
 }
 
 void Layout::removeSelectedVideo()
@@ -421,11 +418,11 @@ void Layout::removeSelectedVideo()
         }
     }
     if (!removed)
-        Prompter::instance().information(this, tr("Remove Video"), tr("Please select tiles to remove video from"));
+        Prompter::instance().inform(this, tr("Remove Video"), tr("Please select tiles to remove video from"));
     if (busy)
-        Prompter::instance().information(this, tr("Remove Video"),
-                                         tr("Video from some selected tiles could not be removed now. Please try "
-                                            "again later."));
+        Prompter::instance().inform(this, tr("Remove Video"),
+                                    tr("Video from some selected tiles could not be removed now. Please try "
+                                       "again later."));
 }
 
 void Layout::takeDrop(QString dropData, int tileNumber)
@@ -538,7 +535,7 @@ void Layout::runSequence()
             text = tr("Please wait for connection to NVR to resume before attempting Sequence.");
         else
             text = tr("Please put video on tiles before using Sequence.");
-        Prompter::instance().information(this, tr("Sequence"), text);
+        Prompter::instance().inform(this, tr("Sequence"), text);
         return;
     }
     if (total == 1) {
@@ -667,8 +664,7 @@ bool Layout::displayPlaybackCameraInTile(int tile, int camera, QDateTime start)
 bool Layout::displayPlaybackCameraInTile(QList<int> cameras, int startTile, QDateTime start)
 {
     const bool high = dimension < 3;
-    if (!dropCamerasShown(cameras))
-        return false;
+    dropCamerasShown(cameras);
     if (cameras.isEmpty())
         return true;
     auto place = [&](int i, int camera) {
@@ -704,53 +700,48 @@ void Layout::setPositionWaitMs(int ms)
     positionWaitMs = std::max(0, ms);
 }
 
-bool Layout::getTilePlaybackParameters(TileWidget* tile, int* camera, ZeloEnum::ePlaybackSpeedType* speed,
-                                       qint64* time, int* displayedSpeed)
+void Layout::whenTilePlaybackPositionSaved(TileWidget* tile, QObject* context, PositionReady ready)
 {
     if (!tile)
-        return false;
-    QPointer<TileWidget> guard(tile);
+        return;
     tile->streamControl()->stopStream();
     // The stream saves the position on the recorder after the stop and says
-    // so: wait for it in a local loop that notices the tile or the layout
-    // going away, up to the bound.
-    if (!tile->playback()->playbackPositionInfoAvailable()) {
-        QEventLoop loop;
-        QTimer limit;
-        limit.setSingleShot(true);
-        connect(tile->playback(), &TilePlayback::positionSaved, &loop, &QEventLoop::quit);
-        connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-        connect(tile, &QObject::destroyed, &loop, &QEventLoop::quit);
-        limit.start(positionWaitMs);
-        QPointer<Layout> self(this);
-        loop.exec();
+    // so. The wait is a child of the tile: it ends with the tile, and it
+    // delivers once, whichever of the report and the bound comes first.
+    auto* wait = new QObject(tile);
+    const QPointer<QObject> guard(context);
+    const QPointer<Layout> self(this);
+    auto finish = [self, tile, wait, guard, ready](bool saved) {
+        if (wait->property("done").toBool())
+            return;
+        wait->setProperty("done", true);
+        wait->deleteLater();
         if (!self || !guard)
-            return false;
-        if (!tile->playback()->playbackPositionInfoAvailable())
-            return false;
+            return;
+        TilePlayback* playback = tile->playback();
+        TilePlaybackPosition position;
+        if (!saved || playback->lastPlaybackFailed()) {
+            ready(false, position);
+            return;
+        }
+        ZeloEnum::eTimeSeekType seek = ZeloEnum::SEEK_NONE;
+        playback->getTilePlaybackParameters(&position.camera, &position.speed, &seek, &position.time,
+                                            &position.displayedSpeed);
+        ready(true, position);
+    };
+    if (tile->playback()->playbackPositionInfoAvailable()) {
+        QTimer::singleShot(0, wait, [finish] { finish(true); });
+        return;
     }
-    if (tile->playback()->lastPlaybackFailed())
-        return false;
-    ZeloEnum::ePlaybackSpeedType s = ZeloEnum::SPEED_UNCHANGED;
-    ZeloEnum::eTimeSeekType seek = ZeloEnum::SEEK_NONE;
-    qint64 t = 0;
-    int code = 0;
-    int key = -1;
-    tile->playback()->getTilePlaybackParameters(&key, &s, &seek, &t, &code);
-    if (camera)
-        *camera = key;
-    if (speed)
-        *speed = s;
-    if (time)
-        *time = t;
-    if (displayedSpeed)
-        *displayedSpeed = code;
-    return true;
+    connect(tile->playback(), &TilePlayback::positionSaved, wait, [finish] { finish(true); });
+    QTimer::singleShot(positionWaitMs, wait, [finish, tile] {
+        finish(tile->playback()->playbackPositionInfoAvailable());
+    });
 }
 
-void Layout::setTilePlaybackParameters(TileWidget* tile, int camera, ZeloEnum::ePlaybackSpeedType speed, qint64 time,
-                                       int displayedSpeed)
+void Layout::setTilePlaybackParameters(TileWidget* tile, const TilePlaybackPosition& position)
 {
     if (tile)
-        tile->playback()->setTilePlaybackParameters(camera, speed, ZeloEnum::SEEK_ABSOLUTE, time, displayedSpeed);
+        tile->playback()->setTilePlaybackParameters(position.camera, position.speed, ZeloEnum::SEEK_ABSOLUTE,
+                                                    position.time, position.displayedSpeed);
 }

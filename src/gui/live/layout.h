@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 #include "live/tileowner.h"
 #include "live/fullscreenwidget.h"
 #include "base/zeloenum.h"
@@ -19,6 +21,15 @@ class FullscreenWidget;
 class QGridLayout;
 class TileWidget;
 class ToolContainerWidget;
+
+// Where a tile's playback stood when it was stopped: what leaving playback
+// full screen hands back to the tile of the grid.
+struct TilePlaybackPosition {
+    int camera = -1;
+    ZeloEnum::ePlaybackSpeedType speed = ZeloEnum::SPEED_UNCHANGED;
+    qint64 time = 0;
+    int displayedSpeed = 0;
+};
 
 // A square grid of video tiles (1x1 up to 10x10; the application makes 1 to
 // 6). It places cameras (raw camera numbers, -1 none) into tiles, keeps at
@@ -101,11 +112,15 @@ public:
     bool displayPlaybackCameraInTile(int tile, int camera, QDateTime start);
     bool displayPlaybackCameraInTile(QList<int> cameras, int startTile, QDateTime start);
     bool displayPlaybackCameraInFullscreenTile(int tile, int camera, TileWidget* source);
-    bool getTilePlaybackParameters(TileWidget* tile, int* camera, ZeloEnum::ePlaybackSpeedType* speed, qint64* time,
-                                   int* displayedSpeed);
-    void setTilePlaybackParameters(TileWidget* tile, int camera, ZeloEnum::ePlaybackSpeedType speed, qint64 time,
-                                   int displayedSpeed);
-    // How long getTilePlaybackParameters waits for the position (2000 ms).
+    // Stops the tile's stream and hands `ready` the tile's playback position
+    // once the stream says it is saved on the recorder, or after the bound
+    // (positionWaitMs) with ok false; ok is false too when the playback
+    // failed. Returns at once; `ready` runs once, from the event loop, and
+    // not at all when the layout, the tile or `context` goes away first.
+    using PositionReady = std::function<void(bool ok, const TilePlaybackPosition& position)>;
+    void whenTilePlaybackPositionSaved(TileWidget* tile, QObject* context, PositionReady ready);
+    void setTilePlaybackParameters(TileWidget* tile, const TilePlaybackPosition& position);
+    // How long whenTilePlaybackPositionSaved waits for the position (2000 ms).
     static void setPositionWaitMs(int ms);
 
 signals:
@@ -139,8 +154,8 @@ private:
     void placeTile(TileWidget* tile, int index);
     bool isSequenceCandidate(int tile, bool selectedOnly) const;
     // Takes out of `cameras` those some tile already shows, flashes those tiles red
-    // and says so; false when the layout went away while the notice was up.
-    bool dropCamerasShown(QList<int>& cameras);
+    // and says so; the red goes once the notice is dismissed.
+    void dropCamerasShown(QList<int>& cameras);
     void runFullscreenOf(int cameraKey, const QString& title);
     void runSequence();
     void finishFullscreen(FullscreenWidget* window);

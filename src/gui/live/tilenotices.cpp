@@ -99,12 +99,15 @@ void TileNotices::notifyOnce(TileWidget* tile, const QString& key, const QString
         found->showing = true;
         const QString boxTitle = found->title;
         const QString boxBody = found->text(found->items);
-        Prompter::instance().information(nullptr, boxTitle, boxBody, QMessageBox::Ok);
-        const PendingNotice done = notices().take(key);
-        noticeClosed().insert(key, noticeClock());
-        for (const QPointer<TileWidget>& t : done.highlighted) {
-            if (t)
-                t->temporaryHighlight(false, 0);
-        }
+        // The quiet time and the end of the red start once the box is dismissed.
+        Prompter::instance().ask(nullptr, QMessageBox::Information, boxTitle, boxBody, QMessageBox::Ok,
+                                 QMessageBox::Ok, qApp, [key](QMessageBox::StandardButton) {
+            const PendingNotice done = notices().take(key);
+            noticeClosed().insert(key, noticeClock());
+            for (const QPointer<TileWidget>& t : done.highlighted) {
+                if (t)
+                    t->temporaryHighlight(false, 0);
+            }
+        });
     });
 }

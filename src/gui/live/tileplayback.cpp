@@ -250,8 +250,10 @@ void TilePlayback::handlePlaybackOperation(int op, int seconds, QDate date, QTim
         case 2:
         case 4:
         case 128:
-            speed = newPlaybackSpeed(askedSpeed != SPEED_UNCHANGED ? askedSpeed : int(playbackContext->speed), &code,
-                                     op);
+            speed = newPlaybackSpeed(askedSpeed != SPEED_UNCHANGED
+                                         ? askedSpeed
+                                         : control()->stream()->playbackState(playbackContext).speed.value_or(SPEED_1X),
+                                     &code, op);
             break;
         case 8:
             speed = SPEED_PAUSED;
@@ -400,8 +402,8 @@ void TilePlayback::continueFromSource()
 void TilePlayback::startAtPlaybackTime()
 {
     startPending = false;
-    if (playbackContext) {
-        displayedSpeed = speedCode(playbackContext->speed);
+    if (playbackContext && control()->stream()) {
+        displayedSpeed = speedCode(control()->stream()->playbackState(playbackContext).speed.value_or(SPEED_1X));
     } else {
         const QDate date = startTime.date();
         handlePlaybackOperation(64, 0, date, startTime.time(), true);
@@ -528,12 +530,14 @@ void TilePlayback::getTilePlaybackParameters(int* key, ePlaybackSpeedType* speed
         *key = control()->key();
     const bool usable = (st.tileState & TILE_STATE_PLAYBACK) && !control()->cameraRemoved() &&
                         !control()->isWaitingForLogin() && !st.isInterrupted && playbackContext;
+    const ZeloPlaybackState state =
+        usable && control()->stream() ? control()->stream()->playbackState(playbackContext) : ZeloPlaybackState();
     if (speed)
-        *speed = usable ? static_cast<ePlaybackSpeedType>(int(playbackContext->speed)) : SPEED_UNCHANGED;
+        *speed = state.speed ? static_cast<ePlaybackSpeedType>(*state.speed) : SPEED_UNCHANGED;
     if (seekType)
-        *seekType = usable ? static_cast<eTimeSeekType>(int(playbackContext->seekType)) : SEEK_NONE;
+        *seekType = state.seekType ? static_cast<eTimeSeekType>(*state.seekType) : SEEK_NONE;
     if (timeMsec)
-        *timeMsec = usable ? qint64(playbackContext->lastPlayTimeMsec) : 0;
+        *timeMsec = state.position.value_or(0);
     if (code)
         *code = usable ? displayedSpeed : 0;
 }

@@ -130,7 +130,11 @@ void TilePtz::handle(int op, int arg, int cntl, bool eptz)
         // The preset is asked once, at the press; the release sends the
         // stop for the same preset.
         if (control == PTZ_OP_START) {
+            if (presetAsked)
+                return;
             homePreset = -1;
+            presetAsked = true;
+            releasedWhileAsked = false;
             // On the heap: the tile may go while the box is open, and takes
             // its child dialog with it.
             QPointer<QInputDialog> input = new QInputDialog(tile);
@@ -140,19 +144,26 @@ void TilePtz::handle(int op, int arg, int cntl, bool eptz)
             input->setIntRange(1, 255);
             input->setIntStep(1);
             input->setIntValue(1);
-            QPointer<TilePtz> self(this);
-            const int result = Prompter::instance().exec(input);
-            if (!self || !input)
-                return;
-            const int value = input->intValue();
-            delete input;
-            if (result != QDialog::Accepted)
-                return;
-            if (value < 1 || value > 255 || !ready())
-                return;
-            homePreset = value;
-            tile->streamControl()->recorder()->executePTZCommand(tile->getCameraNumber(), PTZ_DIR_PRESET, PTZ_OP_START, value);
+            Prompter::instance().open(input, this, [this, input](int result) {
+                presetAsked = false;
+                if (!input)
+                    return;
+                const int value = input->intValue();
+                input->deleteLater();
+                if (result != QDialog::Accepted)
+                    return;
+                if (value < 1 || value > 255 || !ready())
+                    return;
+                homePreset = value;
+                tile->streamControl()->recorder()->executePTZCommand(tile->getCameraNumber(), PTZ_DIR_PRESET,
+                                                                     PTZ_OP_START, value);
+                // The Home button let go while the number was asked: its stop follows.
+                if (releasedWhileAsked)
+                    handle(PTZDLG_TYPE_PAN_TILT, PTZDLG_KEY_HOME, 2, false);
+            });
         } else {
+            if (presetAsked)
+                releasedWhileAsked = true;
             if (homePreset >= 1 && ready())
                 tile->streamControl()->recorder()->executePTZCommand(camera, PTZ_DIR_PRESET, PTZ_OP_STOP, homePreset);
             homePreset = -1;

@@ -42,6 +42,8 @@ private:
     QString tileId;
     QPointer<PTZDialog> ptzDialog;
     int homePreset = -1;   // preset chosen at the Home press, sent again at its release
+    bool presetAsked = false;         // the preset's box is up
+    bool releasedWhileAsked = false;  // and the Home button was let go meanwhile
 };
 
 #endif // TILEPTZ_H

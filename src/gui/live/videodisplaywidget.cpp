@@ -204,14 +204,22 @@ void VideoDisplayWidget::handleTabClose(int index)
     Layout* layout = qobject_cast<Layout*>(widget(index));
     if (!layout)
         return;   // "Create New Layout" stays
-    QPointer<Layout> guard(layout);
+    if (!layout->isEmpty() && LiveOptions::warnDeleteLayout()) {
+        Prompter::instance().ask(this, QMessageBox::Warning, tr("Remove Layout"),
+                                 tr("Are you sure you want to remove the layout?"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, layout,
+                                 [this, layout](QMessageBox::StandardButton answer) {
+                                     if (answer == QMessageBox::Yes && indexOf(layout) >= 0)
+                                         removeLayout(layout);
+                                 });
+        return;
+    }
+    removeLayout(layout);
+}
+
+void VideoDisplayWidget::removeLayout(Layout* layout)
+{
     if (!layout->isEmpty()) {
-        if (LiveOptions::warnDeleteLayout() &&
-            Prompter::instance().warning(this, tr("Remove Layout"), tr("Are you sure you want to remove the layout?"),
-                                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-            return;
-        if (!guard)
-            return;
         layout->hide();
         layout->closeAllStreams();
     }
@@ -227,17 +235,16 @@ void VideoDisplayWidget::changeTitle()
     const int index = currentIndex();
     if (index < 0)
         return;
-    bool ok = false;
-    QPointer<VideoDisplayWidget> self(this);
-    const QString text = Prompter::instance().getText(this, tr("Enter Tab Title"), tr("Please enter title of tab:"),
-                                                      QLineEdit::Normal, tabText(index), &ok);
-    if (!self || !ok || text.isEmpty())
-        return;
-    const int now = currentIndex();
-    if (now < 0)
-        return;
-    setTabText(now, text.trimmed());
-    LiveOptions::markSessionModified();
+    Prompter::instance().askText(this, tr("Enter Tab Title"), tr("Please enter title of tab:"), QLineEdit::Normal,
+                                 tabText(index), this, [this](bool ok, const QString& text) {
+                                     if (!ok || text.isEmpty())
+                                         return;
+                                     const int now = currentIndex();
+                                     if (now < 0)
+                                         return;
+                                     setTabText(now, text.trimmed());
+                                     LiveOptions::markSessionModified();
+                                 });
 }
 
 void VideoDisplayWidget::currentTabChanged(int)
@@ -286,11 +293,15 @@ void VideoDisplayWidget::handleShowSelectedCameras(int tile)
     QList<int> cameras;
     treeManager->getSelectedCameras(treeManager->liveTreeWidget, cameras);
     if (cameras.isEmpty()) {
-        Prompter::instance().information(this, tr("Show Selected Cameras"),
-                                         tr("No cameras selected. Please add a NVR or select cameras from an "
-                                            "existing NVR."));
-        if (treeManager->numDvrs() == 0)
-            treeManager->addDvr();
+        const QString title = tr("Show Selected Cameras");
+        const QString text = tr("No cameras selected. Please add a NVR or select cameras from an existing NVR.");
+        if (treeManager->numDvrs() != 0) {
+            Prompter::instance().inform(this, title, text);
+            return;
+        }
+        // Add NVR opens once the notice is dismissed.
+        Prompter::instance().ask(this, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::Ok, this,
+                                 [this](QMessageBox::StandardButton) { addDvrAfterNotice(); });
         return;
     }
     const int n = cameras.size();
@@ -323,17 +334,24 @@ void VideoDisplayWidget::handleShowSelectedCameras(int tile)
             setTabText(at, title);
         return;
     }
-    QPointer<Layout> guard(layout);
-    const QMessageBox::StandardButton answer = Prompter::instance().warning(
-        this, tr("Show Selected Cameras"),
+    const QPointer<Layout> guard(layout);
+    Prompter::instance().ask(
+        this, QMessageBox::Warning, tr("Show Selected Cameras"),
         tr("There are not enough empty tiles to display all selected cameras. Do you want to open a new layout? If "
            "not, only a subset of cameras will be displayed."),
-        QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::Yes) {
-        createNewTabForCountWithTitle(n, determineTabTitle(), 0, 0)->displayAllCameras(cameras);
-    } else if (guard) {
-        guard->displaySelectedCamerasStartingWithTile(cameras, tile);
-    }
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, this,
+        [this, guard, cameras, n, tile](QMessageBox::StandardButton answer) {
+            if (answer == QMessageBox::Yes)
+                createNewTabForCountWithTitle(n, determineTabTitle(), 0, 0)->displayAllCameras(cameras);
+            else if (answer == QMessageBox::No && guard)
+                guard->displaySelectedCamerasStartingWithTile(cameras, tile);
+        });
+}
+
+void VideoDisplayWidget::addDvrAfterNotice()
+{
+    if (treeManager)
+        treeManager->addDvr();
 }
 
 void VideoDisplayWidget::showSelectedCameras()
@@ -348,15 +366,17 @@ void VideoDisplayWidget::showAllCameras()
     QList<int> cameras;
     treeManager->getAllCameras(treeManager->liveTreeWidget, cameras);
     if (cameras.isEmpty()) {
-        Prompter::instance().information(this, tr("Show All Cameras"), tr("There are no NVRs. Please add a NVR first."));
-        treeManager->addDvr();
+        // Add NVR opens once the notice is dismissed.
+        Prompter::instance().ask(this, QMessageBox::Information, tr("Show All Cameras"),
+                                 tr("There are no NVRs. Please add a NVR first."), QMessageBox::Ok, QMessageBox::Ok,
+                                 this, [this](QMessageBox::StandardButton) { addDvrAfterNotice(); });
         return;
     }
     int n = cameras.size();
     if (n > kMaxShownCameras) {
-        Prompter::instance().information(this, tr("Too Many Cameras"),
-                                         tr("The number of cameras exceed the total number of cameras that can be "
-                                            "displayed at one time. Only a subset of cameras will be displayed."));
+        Prompter::instance().inform(this, tr("Too Many Cameras"),
+                                    tr("The number of cameras exceed the total number of cameras that can be "
+                                       "displayed at one time. Only a subset of cameras will be displayed."));
         n = kMaxShownCameras;
     }
     createNewTabForCountWithTitle(n, tr("All Cameras"), 0, 0)->displayAllCameras(cameras);
@@ -404,8 +424,8 @@ void VideoDisplayWidget::makeFullscreen()
 {
     Layout* layout = currentLayout();
     if (!layout) {
-        Prompter::instance().information(this, tr("Sequence"),
-                                         tr("Please open a layout and populate it with video before using Sequence."));
+        Prompter::instance().inform(this, tr("Sequence"),
+                                    tr("Please open a layout and populate it with video before using Sequence."));
         return;
     }
     layout->fullscreen(-1);
@@ -419,7 +439,7 @@ void VideoDisplayWidget::tourAll()
     treeManager->getAllCameras(treeManager->liveTreeWidget, cameras);
     const int total = cameras.size();
     if (total == 0) {
-        Prompter::instance().information(this, tr("Sequence"), tr("There are no cameras to Sequence."));
+        Prompter::instance().inform(this, tr("Sequence"), tr("There are no cameras to Sequence."));
         return;
     }
     QPointer<Layout> layout = currentLayout();

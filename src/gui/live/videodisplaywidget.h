@@ -126,6 +126,10 @@ private:
     Layout* newLayout(int dimension, const QString& title, int index, bool names);
     void newTabOfDimension(int dimension);
     void instantPlaybackOf(int minutes);
+    // Closes the layout's tab (its streams first) and releases it.
+    void removeLayout(Layout* layout);
+    // Add NVR, once the notice that there is none was dismissed.
+    void addDvrAfterNotice();
 
     NewTab* newLayoutTab = nullptr;
     DvrTreeWidgetManager* treeManager = nullptr;

@@ -1,6 +1,7 @@
 #include "playback/playbackdisplay.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -88,6 +89,7 @@ Layout* PlaybackDisplay::queryGrid() const
 void PlaybackDisplay::showGrid(int n)
 {
     if (dimension != n) {
+        ++fullscreenTicket;
         if (Layout* current = currentGrid())
             current->clearAll();
         dimension = n;
@@ -112,6 +114,7 @@ void PlaybackDisplay::setInitialState()
 {
     fullscreenSourceLayout = nullptr;
     fullscreenSourceTile = -1;
+    ++fullscreenTicket;
     for (Layout* grid : layouts)
         grid->unselectAll();
     view1();
@@ -227,6 +230,7 @@ void PlaybackDisplay::fullscreen(int camnum, int tilenum, QDateTime, bool enter)
         return;
     if (enter) {
         if (dimension > 2) {
+            ++fullscreenTicket;
             source->stopAllStreams();
             fullscreenSourceLayout = source;
             fullscreenSourceTile = tilenum;
@@ -240,21 +244,22 @@ void PlaybackDisplay::fullscreen(int camnum, int tilenum, QDateTime, bool enter)
     if (dimension > 2) {
         fullscreenSourceLayout = nullptr;
         fullscreenSourceTile = -1;
-        int camera = -1;
-        ZeloEnum::ePlaybackSpeedType speed = ZeloEnum::SPEED_UNCHANGED;
-        qint64 time = 0;
-        int displayedSpeed = 0;
-        // Waits in a local loop for the full-screen tile's position.
-        QPointer<PlaybackDisplay> self(this);
-        const bool ok = layouts[0]->getTilePlaybackParameters(layouts[0]->getTileWidget(0), &camera, &speed, &time,
-                                                               &displayedSpeed);
-        if (!self)
-            return;
-        layouts[0]->clearAll();
-        stack->setCurrentIndex(dimension - 1);
-        if (ok)
-            source->setTilePlaybackParameters(source->getTileWidget(tilenum), camera, speed, time, displayedSpeed);
-        source->startAllStreams();
+        // The grid comes back once the full-screen tile's position is saved
+        // (or the wait for it ends); full screen entered again or another
+        // grid chosen meanwhile make this leave void.
+        const int ticket = ++fullscreenTicket;
+        const QPointer<Layout> grid(source);
+        layouts[0]->whenTilePlaybackPositionSaved(
+            layouts[0]->getTileWidget(0), this,
+            [this, ticket, grid, tilenum](bool ok, const TilePlaybackPosition& position) {
+                if (ticket != fullscreenTicket || !grid)
+                    return;
+                layouts[0]->clearAll();
+                stack->setCurrentIndex(dimension - 1);
+                if (ok)
+                    grid->setTilePlaybackParameters(grid->getTileWidget(tilenum), position);
+                grid->startAllStreams();
+            });
     } else if (dimension == 2) {
         source->makeAllTilesVisible();
     }
@@ -329,11 +334,9 @@ void PlaybackDisplay::doPBOp(int op)
 {
     if (fullscreenSourceLayout)
         fullscreenSourceLayout->doPlaybackOperation(op);
-    QPointer<PlaybackDisplay> self(this);
     if (Layout* grid = currentGrid()) {
         HandlePlaybackWarnings(grid, false);
-        if (self)
-            grid->doPlaybackOperation(op);
+        grid->doPlaybackOperation(op);
     }
 }
 
@@ -341,11 +344,9 @@ void PlaybackDisplay::doPlaybackAbsoluteTime(QDateTime time, bool refreshActivit
 {
     if (fullscreenSourceLayout)
         fullscreenSourceLayout->doPlaybackAbsoluteTime(time, refreshActivity);
-    QPointer<PlaybackDisplay> self(this);
     if (Layout* grid = currentGrid()) {
         HandlePlaybackWarnings(grid, refreshActivity);
-        if (self)
-            grid->doPlaybackAbsoluteTime(time, refreshActivity);
+        grid->doPlaybackAbsoluteTime(time, refreshActivity);
     }
 }
 
@@ -389,21 +390,18 @@ void PlaybackDisplay::HandlePlaybackWarnings(Layout* layout, bool allTiles)
                             tr("Please select one or more tiles which need to do playback."));
             }
         } else if (selectedNo > 0) {
-            QPointer<Layout> guard(layout);
             layout->highlightTilesWithNoPlayback(true);
             showWarning(tr("Selected Tiles Do Not Support Playback"),
                         tr("There are %n tile(s) in your selection from NVRs that do not support remote playback "
                            "using Zelo Viewer.",
                            nullptr, selectedNo) +
                             "\n\n" + upgrade + "\n\n" +
-                            tr("The tiles that do not support playback are being automatically unselected for you."));
-            if (guard)
-                layout->undoTemporaryHighlight();
+                            tr("The tiles that do not support playback are being automatically unselected for you."),
+                        layout, [layout](bool) { layout->undoTemporaryHighlight(); });
         }
         return;
     }
     if (selectedNo + unselectedNo > 0) {
-        QPointer<Layout> guard(layout);
         layout->highlightTilesWithNoPlayback(false);
         showWarning(tr("Tiles Do Not Support Playback"),
                     tr("There are %n tiles in this layout from NVRs that do not support remote playback using Zelo "
@@ -411,9 +409,8 @@ void PlaybackDisplay::HandlePlaybackWarnings(Layout* layout, bool allTiles)
                        nullptr, selectedNo + unselectedNo) +
                         "\n\n" + upgrade + "\n\n" +
                         tr("To not see this message again, change Edit->Preferences->Playback to play selected tiles "
-                           "only and then only select the tiles from NVRs that support remote playback."));
-        if (guard)
-            layout->undoTemporaryHighlight();
+                           "only and then only select the tiles from NVRs that support remote playback."),
+                    layout, [layout](bool) { layout->undoTemporaryHighlight(); });
     }
 }
 
@@ -448,13 +445,18 @@ QString PlaybackDisplay::getTileName(int tile) const
     return grid->getTileName(tile);
 }
 
-int PlaybackDisplay::showWarning(const QString& title, const QString& text)
+void PlaybackDisplay::showWarning(const QString& title, const QString& text, QObject* context,
+                                  std::function<void(bool ok)> answered)
 {
-    return Prompter::instance().warning(nullptr, title, text, QMessageBox::Ok | QMessageBox::Cancel,
-                                        QMessageBox::NoButton);
+    Prompter::instance().ask(nullptr, QMessageBox::Warning, title, text, QMessageBox::Ok | QMessageBox::Cancel,
+                             QMessageBox::NoButton, context ? context : qApp,
+                             [answered](QMessageBox::StandardButton b) {
+                                 if (answered)
+                                     answered(b == QMessageBox::Ok);
+                             });
 }
 
 void PlaybackDisplay::showInfo(const QString& title, const QString& text)
 {
-    Prompter::instance().information(nullptr, title, text, QMessageBox::Ok);
+    Prompter::instance().inform(nullptr, title, text);
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 #include "streams/zeloframe.h"
 
 class DvrTreeWidgetManager;
@@ -48,7 +50,12 @@ public:
     QPixmap getTilePixmap(int tile) const;
     QString getTileName(int tile) const;
 
-    static int showWarning(const QString& title, const QString& text);
+    // A warning with OK and Cancel, shown and not waited for: `answered`
+    // (when given) runs with whether OK was chosen, unless `context` is
+    // deleted first.
+    static void showWarning(const QString& title, const QString& text, QObject* context = nullptr,
+                            std::function<void(bool ok)> answered = {});
+    // A notice, shown and not waited for.
     static void showInfo(const QString& title, const QString& text);
 
     // The "Actions" menu for the last right click; the caller owns it.
@@ -108,6 +115,9 @@ private:
     Layout* layouts[6] = {};
     Layout* fullscreenSourceLayout = nullptr;
     int fullscreenSourceTile = -1;
+    // Counts entries into full screen and changes of grid: a leave whose
+    // ticket is no longer the current one is not carried out.
+    int fullscreenTicket = 0;
     QAction* eptzAction;
     QAction* audioAction;
     QAction* swapAction;

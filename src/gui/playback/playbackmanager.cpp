@@ -34,8 +34,8 @@ QString plainText(const QString& text)
     return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }
 
-// Marks the manager busy for the length of a scope. A notice inside the
-// scope may delete the manager: the flag is then left alone.
+// Marks the manager busy for the length of a scope. A prompt waited for
+// inside the scope may delete the manager: the flag is then left alone.
 struct BusyScope {
     BusyScope(PlaybackManager* manager, bool& flag) : manager(manager), flag(flag) { flag = true; }
     ~BusyScope()
@@ -233,11 +233,16 @@ void PlaybackManager::setInitialState()
 
 // --- grids --------------------------------------------------------------------------
 
-bool PlaybackManager::askLayoutChange()
+void PlaybackManager::askLayoutChange(std::function<void()> accepted)
 {
-    return PlaybackDisplay::showWarning(tr("Layout Change"),
-                                        tr("You have cameras in playback. Are you sure you want to change layout?")) ==
-           QMessageBox::Ok;
+    // A teardown or another placement while the question is up makes it void.
+    const int gen = generation;
+    PlaybackDisplay::showWarning(tr("Layout Change"),
+                                 tr("You have cameras in playback. Are you sure you want to change layout?"), this,
+                                 [this, gen, accepted](bool ok) {
+                                     if (ok && gen == generation && !busy)
+                                         accepted();
+                                 });
 }
 
 void PlaybackManager::clearGrid()
@@ -281,17 +286,22 @@ void PlaybackManager::setSelectedLayout(int d)
     }
     if (activity->refuseWhileBusy())
         return;
-    QPointer<PlaybackManager> self(this);
-    const int gen = generation;
-    BusyScope scope(this, busy);
     if (getCamerasInPlayback() >= 1) {
-        const bool ok = askLayoutChange();
-        if (!self || gen != generation || !ok)
-            return;
-        clearGrid();
-        if (!self || gen != generation)
-            return;
+        askLayoutChange([this, d] {
+            if (d == dimension || playbackAllRunning)
+                return;
+            changeLayout(d);
+        });
+        return;
     }
+    changeLayout(d);
+}
+
+void PlaybackManager::changeLayout(int d)
+{
+    BusyScope scope(this, busy);
+    if (getCamerasInPlayback() >= 1)
+        clearGrid();
     switchGrid(d);
     if (pbToolbar)
         pbToolbar->setEnableSnapshot(false);
@@ -340,13 +350,21 @@ void PlaybackManager::playbackAll()
         return;
     }
     if (getCamerasInPlayback() >= 1) {
-        const bool ok = askLayoutChange();
-        if (!self || gen != generation || !ok)
-            return;
-        clearGrid();
-        if (!self || gen != generation)
-            return;
+        askLayoutChange([this, size] {
+            if (playbackAllRunning)
+                return;
+            startPlaybackAll(size);
+        });
+        return;
     }
+    startPlaybackAll(size);
+}
+
+void PlaybackManager::startPlaybackAll(int size)
+{
+    BusyScope scope(this, busy);
+    if (getCamerasInPlayback() >= 1)
+        clearGrid();
     switchGrid(size);
     playbackAllRunning = true;
     playbackAllTimer->start();
@@ -356,8 +374,6 @@ void PlaybackManager::doPBAll()
 {
     if (!playbackAllRunning || !treeManager)
         return;
-    QPointer<PlaybackManager> self(this);
-    const int gen = generation;
     BusyScope scope(this, busy);
     QTreeWidget* tree = treeManager->playbackTreeWidget;
     QList<int> cameras;
@@ -366,11 +382,8 @@ void PlaybackManager::doPBAll()
         treeManager->getAllCameras(tree, cameras, names);
     else
         treeManager->getSelectedCameras(tree, cameras, names);
-    for (int i = 0; i < cameras.size() && i < names.size() && i < dimension * dimension; ++i) {
+    for (int i = 0; i < cameras.size() && i < names.size() && i < dimension * dimension; ++i)
         assignCameraToTile(i, cameras.at(i), names.at(i), nullptr);
-        if (!self || gen != generation)
-            return;
-    }
     playbackAllRunning = false;
 }
 
@@ -380,30 +393,38 @@ void PlaybackManager::populateTiles(int, int tile)
 {
     if (busy || !treeManager || !display)
         return;
-    QPointer<PlaybackManager> self(this);
-    const int gen = generation;
-    BusyScope scope(this, busy);
-    auto gone = [&] { return !self || gen != generation || !display; };
-
     QList<int> cameras;
     QList<QString> names;
     treeManager->getSelectedCameras(treeManager->playbackTreeWidget, cameras, names);
-    const int n = std::min(cameras.size(), names.size());
-    if (n == 0)
+    if (std::min(cameras.size(), names.size()) == 0)
         return;
+    QList<int> tiles;
+    display->getEmptyTiles(tiles);
+    if (tile != -1 && validTile(tile) && !tiles.contains(tile)) {
+        // A teardown or another placement while the question is up makes it void.
+        const int gen = generation;
+        PlaybackDisplay::showWarning(tr("Tile Occupied"), tr("Replace occupied tile with new camera?"), this,
+                                     [this, gen, tile, cameras, names](bool ok) {
+                                         if (ok && gen == generation && !busy && display)
+                                             placeCameras(cameras, names, tile, true);
+                                     });
+        return;
+    }
+    placeCameras(cameras, names, tile, false);
+}
+
+void PlaybackManager::placeCameras(const QList<int>& cameras, const QList<QString>& names, int tile, bool replace)
+{
+    BusyScope scope(this, busy);
+    const int n = std::min(cameras.size(), names.size());
     QList<int> tiles;
     display->getEmptyTiles(tiles);
     if (tile != -1 && validTile(tile)) {
         const int at = tiles.indexOf(tile);
-        if (at > 0) {
+        if (at > 0)
             tiles.move(at, 0);
-        } else if (at < 0) {
-            const int answer = PlaybackDisplay::showWarning(tr("Tile Occupied"),
-                                                            tr("Replace occupied tile with new camera?"));
-            if (gone() || answer != QMessageBox::Ok)
-                return;
+        else if (at < 0 && replace)
             tiles.prepend(tile);
-        }
     }
     const int m = tiles.size();
     if (m < n) {
@@ -416,14 +437,10 @@ void PlaybackManager::populateTiles(int, int tile)
                                   tr("There are not enough empty tiles available to display selected cameras. %n "
                                      "cameras will not be displayed.",
                                      nullptr, n - m));
-        if (gone())
-            return;
     }
     for (int i = 0, j = 0; j < n && i < m; ++j) {
         if (assignCameraToTile(tiles.at(i), cameras.at(j), names.at(j), nullptr) == 0)
             ++i;
-        if (gone())
-            return;
     }
 }
 
@@ -538,11 +555,7 @@ void PlaybackManager::removedCamera(int tilenum, bool isError)
     }
     const int tile = fullscreenTileIndex;
     const int camera = fullscreenCamera;
-    QPointer<PlaybackManager> self(this);
-    const int gen = generation;
     doFullscreen(fullscreenTileIndex, fullscreenCamera);
-    if (!self || gen != generation)
-        return;
     if (isError) {
         // The camera stays in its tile; its activity answer will not come.
         activity->forget(camera);
@@ -591,10 +604,7 @@ void PlaybackManager::doFullscreen(int tilenum, int camnum)
             pbToolbar->setEnableSnapshot(true);
         return;
     }
-    QPointer<PlaybackManager> self(this);
     exitFullscreen(fullscreenTileIndex, fullscreenCamera);
-    if (!self)
-        return;
     if (activityWidget)
         activityWidget->setFullscreenCam(camnum, false);
     fullscreenCamera = camnum;
@@ -608,7 +618,8 @@ void PlaybackManager::exitFullscreen(int tile, int camera)
     if (!fullscreen)
         return;
     fullscreen = false;
-    // Leaving the full screen of a larger grid waits for the tile's position.
+    // Leaving the full screen of a larger grid hands the tile's position back
+    // to its grid once it is saved.
     if (tile >= 0 && camera >= 0 && display)
         display->fullscreen(camera, tile, lastPlaybackTime.value(camera), false);
 }
@@ -625,11 +636,7 @@ void PlaybackManager::instantPlayback(int camera, QString camName, int minutes)
     start = start.addMSecs(-start.time().msec());
     if (daySelector)
         daySelector->setSelectedDate(start.date());
-    QPointer<PlaybackManager> self(this);
-    const int gen = generation;
     daySelected(start.date());
-    if (!self || gen != generation)
-        return;
     assignCameraToTile(0, camera, camName, &start);
 }
 
@@ -642,10 +649,7 @@ void PlaybackManager::exitPlayback()
     desk->closeEventEditor();
     playbackAllRunning = false;
     playbackAllTimer->stop();
-    QPointer<PlaybackManager> self(this);
     exitFullscreen(fullscreenTileIndex, fullscreenCamera);
-    if (!self)
-        return;
     activity->clear();
     for (int i = 0; i < dimension * dimension; ++i) {
         if (tileCameras[i] != -1)
@@ -705,14 +709,10 @@ void PlaybackManager::gotoPlayDateTime(QDateTime dateTime, bool refreshActivity)
         pbToolbar->setCurrentDateTime(dateTime);
     if (getCamerasInPlayback() == 0 || !display)
         return;
-    QPointer<PlaybackManager> self(this);
-    const int gen = generation;
     const QDateTime dayStart = midnight(dateTime.date());
     if (dimension == 1) {
         const int camera = display->getCameraNumber(0);
         display->doPlaybackAbsoluteTime(dateTime, refreshActivity);
-        if (!self || gen != generation || !display)
-            return;
         if (activityWidget)
             activityWidget->zeroOutActivityData(camera, 0);
         activity->setWindowStart(dayStart);
@@ -720,8 +720,6 @@ void PlaybackManager::gotoPlayDateTime(QDateTime dateTime, bool refreshActivity)
         return;
     }
     display->doPlaybackAbsoluteTime(dateTime, refreshActivity);
-    if (!self || gen != generation || !display)
-        return;
     if (activityWidget)
         activityWidget->zeroOutAllActivityData();
     activity->setWindowStart(dayStart);
@@ -826,9 +824,9 @@ void PlaybackManager::snapshot()
                                      "unavailable at this moment, please try again later"));
         return;
     }
-    QPointer<Snapshot> dialog = new Snapshot(display);
+    auto* dialog = new Snapshot(display);
     dialog->setModal(true);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->updateImage(&picture, proposal);
-    Prompter::instance().exec(dialog);
-    delete dialog.data();
+    Prompter::instance().open(dialog, dialog, [](int) {});
 }

@@ -30,10 +30,11 @@ class QTimer;
 // (ActivityRequests, RecordedDays). It holds no widgets; it is wired to the
 // viewer's panes by their setters.
 //
-// Lives while the viewer is open; GUI thread only. The notices it shows are
-// nested event loops: every step that may run one checks afterwards that the
-// manager still exists and was not torn down meanwhile, and a busy flag turns
-// away re-entrant placements instead of a lock.
+// Lives while the viewer is open; GUI thread only. Its notices are shown and
+// not waited for; its questions continue in continuations, which do nothing
+// when the manager was torn down (generation) or is placing (busy) by then.
+// The recorder selection of Playback All is still waited for: that step
+// checks afterwards that the manager still exists and was not torn down.
 class PlaybackManager : public QObject
 {
     Q_OBJECT
@@ -118,7 +119,14 @@ private:
     void showPlaybackAllBusy();
     void clearGrid();
     void switchGrid(int n);
-    bool askLayoutChange();
+    // Asks before the cameras in playback go; `accepted` runs on OK, unless
+    // the manager was torn down or busy meanwhile.
+    void askLayoutChange(std::function<void()> accepted);
+    void changeLayout(int d);
+    void startPlaybackAll(int size);
+    // Places `cameras` into the empty tiles, `tile` first (replacing its
+    // camera when `replace`), and says what did not fit.
+    void placeCameras(const QList<int>& cameras, const QList<QString>& names, int tile, bool replace);
     // Takes the camera out of its tile and every map; no refusal.
     void dropCamera(int tile, int camera);
     QDateTime now() const;
@@ -136,10 +144,10 @@ private:
     int dimension = 1;
     bool fullscreen = false;
     bool playbackAllRunning = false;
-    // A placement or teardown is running (it may be inside a notice).
+    // A placement or teardown is running.
     bool busy = false;
     bool tearingDown = false;
-    // Counts teardowns; a step that ran a notice stops when it changed.
+    // Counts teardowns; an answer that comes after one is dropped.
     int generation = 0;
     QDate selectedDay;
     int fullscreenCamera = -1;

@@ -105,21 +105,13 @@ bool PlaybackWidget::stopVideoDisplay(bool stop)
 
 void PlaybackWidget::endPlayback()
 {
-    // Teardown may wait in a local loop, in which the window itself may go.
-    QPointer<PlaybackWidget> self(this);
     if (manager) {
-        // Teardown may wait in a local loop; the manager is released later,
-        // once no queued signal can reach it.
+        // The manager is released later, once no queued signal can reach it.
         PlaybackManager* ending = manager;
         manager = nullptr;
-        QPointer<PlaybackManager> guard(ending);
         ending->exitPlayback();
-        if (guard) {
-            ending->detachWidgets();
-            ending->deleteLater();
-        }
-        if (!self)
-            return;
+        ending->detachWidgets();
+        ending->deleteLater();
     }
     const bool announce = !viewerClosed;
     viewerClosed = true;

@@ -121,16 +121,13 @@ void Snapshot::nameEdited(const QString& name)
     for (const QChar c : forbiddenCharacters()) {
         if (!name.contains(c))
             continue;
-        QPointer<Snapshot> self(this);
-        Prompter::instance().warning(
+        Prompter::instance().warn(
             this, tr("Snapshot File Name error"),
             // Rich text for the line break: the list itself is escaped, or
             // "<" and ">" would vanish as a tag.
             tr("Snapshot file name cannot contain any of the following characters: <br> \\ / : * ? \" < > |")
                 .toHtmlEscaped()
                 .replace(QStringLiteral("&lt;br&gt;"), QStringLiteral("<br>")));
-        if (!self)
-            return;
         // Reported as a new edit, so the check runs again on the shorter name.
         nameField->backspace();
         return;
@@ -143,44 +140,53 @@ void Snapshot::saveImage()
         nameField->setText(snapshotName);
     const QPixmap shown = picture->pixmap(Qt::ReturnByValue);
     if (shown.isNull()) {
-        Prompter::instance().warning(this, tr("Snapshot Error"),
-                                     tr("Video image for snapshot is not available, either it is getting loaded or "
-                                        "unavailable at this moment, please try again later"));
+        Prompter::instance().warn(this, tr("Snapshot Error"),
+                                  tr("Video image for snapshot is not available, either it is getting loaded or "
+                                     "unavailable at this moment, please try again later"));
         return;
     }
     const QString path = QDir::cleanPath(snapshotFolder + QDir::separator() + nameField->text() + ".jpg");
     // The name must stay a file of the chosen folder.
     const bool inside = QFileInfo(path).absolutePath() == QFileInfo(QDir::cleanPath(snapshotFolder)).absoluteFilePath();
     if (!inside) {
-        Prompter::instance().warning(this, tr("Snapshot Failed"),
-                                     tr("Failed to save snapshot image: <b>%1</b>, Please try again later by "
-                                        "changing file name or location")
-                                         .arg(path.toHtmlEscaped()));
+        saveFailed(path);
         return;
     }
-    QPointer<Snapshot> self(this);
     if (QFileInfo::exists(path)) {
-        const auto answer = Prompter::instance().warning(
-            this, tr("Snapshot image already exists"),
+        // The dialog goes with the viewer, which may close while this is asked.
+        Prompter::instance().ask(
+            this, QMessageBox::Warning, tr("Snapshot image already exists"),
             tr("The file <b>'%1'</b> already exists. <br>Click 'Yes' to overwrite it or 'No' to cancel")
                 .arg(path.toHtmlEscaped()),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        // The dialog goes with the viewer, which may have closed meanwhile.
-        if (!self || answer != QMessageBox::Yes)
-            return;
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No, this,
+            [this, path, shown](QMessageBox::StandardButton answer) {
+                if (answer == QMessageBox::Yes)
+                    writeImage(shown, path);
+            });
+        return;
     }
-    if (shown.save(path, "JPG")) {
-        lastSaved = path;
-        Prompter::instance().information(
-            this, tr("Snapshot Saved"), tr("Snapshot image saved successfully <br><b>%1</b> ").arg(path.toHtmlEscaped()));
-        if (self)
-            accept();
-    } else {
-        Prompter::instance().warning(this, tr("Snapshot Failed"),
-                                     tr("Failed to save snapshot image: <b>%1</b>, Please try again later by "
-                                        "changing file name or location")
-                                         .arg(path.toHtmlEscaped()));
+    writeImage(shown, path);
+}
+
+void Snapshot::writeImage(const QPixmap& shown, const QString& path)
+{
+    if (!shown.save(path, "JPG")) {
+        saveFailed(path);
+        return;
     }
+    lastSaved = path;
+    // The dialog closes first; the notice stays with what remains.
+    accept();
+    Prompter::instance().inform(parentWidget(), tr("Snapshot Saved"),
+                                tr("Snapshot image saved successfully <br><b>%1</b> ").arg(path.toHtmlEscaped()));
+}
+
+void Snapshot::saveFailed(const QString& path)
+{
+    Prompter::instance().warn(this, tr("Snapshot Failed"),
+                              tr("Failed to save snapshot image: <b>%1</b>, Please try again later by "
+                                 "changing file name or location")
+                                  .arg(path.toHtmlEscaped()));
 }
 
 void Snapshot::cancelSave()

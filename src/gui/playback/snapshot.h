@@ -48,6 +48,10 @@ private slots:
     void cancelSave();
 
 private:
+    // Writes the picture, closes the dialog and says so; or says it failed.
+    void writeImage(const QPixmap& shown, const QString& path);
+    void saveFailed(const QString& path);
+
     QString snapshotName;
     QString snapshotFolder;
     QString lastSaved;

@@ -199,10 +199,19 @@ int DvrStream::goPlayback(ZeloStreamContextBase* ctx)
 int DvrStream::goPlayback(ZeloStreamContextBase* ctx, ZeloEnum::ePlaybackSpeedType speed,
                           ZeloEnum::eTimeSeekType seekType, qint64 timeMsec)
 {
-    if (!ctx)
+    if (!stream || !ctx)
         return ERR_STREAM_NOT_FOUND;
-    ctx->setPlaybackRequest(speed, seekType, timeMsec);
-    return goPlayback(ctx);
+    const int err = stream->goPlayback(ctx, speed, seekType, timeMsec);
+    if (err != 0) {
+        fprintf(stderr, "ZV Error: goPlayback(pbContext) returned %d\n", err);
+        return 1;
+    }
+    return 0;
+}
+
+ZeloPlaybackState DvrStream::playbackState(ZeloStreamContextBase* ctx)
+{
+    return stream ? stream->playbackState(ctx) : ZeloPlaybackState();
 }
 
 int DvrStream::changePlayback(ZeloStreamContextBase* ctx, ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec,

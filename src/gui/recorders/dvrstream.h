@@ -12,6 +12,7 @@
 #include "recorders/dvrproxy.h"
 #include "base/zeloenum.h"
 #include "streams/zeloframe.h"
+#include "streams/zeloplaybackstate.h"
 
 class ZeloStreamBase;
 class ZeloStreamContextBase;
@@ -52,6 +53,9 @@ public:
     // Starts `ctx` again at `speed` from `timeMsec` (as `seekType` reads it).
     int goPlayback(ZeloStreamContextBase* ctx, ZeloEnum::ePlaybackSpeedType speed, ZeloEnum::eTimeSeekType seekType,
                    qint64 timeMsec);
+    // The context's speed, seek kind, position and the rest, read under the
+    // stream's lock (empty without a stream or context).
+    ZeloPlaybackState playbackState(ZeloStreamContextBase* ctx);
     int changePlayback(ZeloStreamContextBase* ctx, ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec,
                        ZeloEnum::eTimeSeekType seekType);
     int advanceFrames(ZeloStreamContextBase* ctx, unsigned int count);

@@ -187,7 +187,7 @@ void TestZeloAudio::secondStartForwardsOnce()
 void TestZeloAudio::playbackStartLines()
 {
     QVERIFY(connectProxy());
-    ZeloStreamContextPlayback context(proxy.get(), nullptr, QStringLiteral("rtsp://x"), QStringLiteral("PB7"),
+    ZeloStreamContextPlayback context(nullptr, QStringLiteral("rtsp://x"), QStringLiteral("PB7"),
                                       QStringLiteral("tile"));
     proxy->startAudioPlayback(&context);
     QTRY_COMPARE_WITH_TIMEOUT(audio->starts().size(), 1, 10000);
@@ -198,12 +198,12 @@ void TestZeloAudio::playbackStartLines()
 
     // Without a playback session id the live command goes out, with the
     // camera and resolution of the last live start (none yet: low).
-    context.sessionId.clear();
-    proxy->startAudioPlayback(&context);
+    ZeloStreamContextPlayback noSession(nullptr, QStringLiteral("rtsp://x"), QString(), QStringLiteral("tile"));
+    proxy->startAudioPlayback(&noSession);
     QTRY_COMPARE_WITH_TIMEOUT(audio->starts().size(), 2, 10000);
     QCOMPARE(audio->starts().last().command, QStringLiteral("start_audio_stream"));
     QCOMPARE(audio->starts().last().arguments, (QStringList{QStringLiteral("1"), QStringLiteral("-1")}));
-    proxy->stopAudioPlayback(&context);
+    proxy->stopAudioPlayback(&noSession);
     proxy->startAudioPlayback(nullptr);   // logged, nothing else
     QCOMPARE(audio->starts().size(), 2);
 }
@@ -250,7 +250,7 @@ void TestZeloAudio::stopWithoutChannel()
 {
     QVERIFY(connectProxy());
     proxy->stopAudioStream(0, true);
-    ZeloStreamContextPlayback context(proxy.get(), nullptr, QString(), QStringLiteral("PB1"), QStringLiteral("t"));
+    ZeloStreamContextPlayback context(nullptr, QString(), QStringLiteral("PB1"), QStringLiteral("t"));
     proxy->stopAudioPlayback(&context);
     proxy->stopAudioPlayback(nullptr);
     QVERIFY(!proxy->hasAudioChannel());

@@ -54,8 +54,6 @@ private slots:
     void portPool();
     void hostClassification_data();
     void hostClassification();
-    void ipCameraUrl_data();
-    void ipCameraUrl();
     void thumbnailPeriodClamps_data();
     void thumbnailPeriodClamps();
 
@@ -724,33 +722,9 @@ void TestZeloDvrProxy::hostClassification()
     for (const QString& a : locals)
         addresses.append(QHostAddress(a));
     ZeloDvrProxy::setLocalAddressesForTesting(addresses);
-    ZeloDvrProxy ipc(QStringLiteral("10.9.9.9"));
-    const bool wan = ipc.isServerIpAddrWAN(recorder);
+    const bool wan = ZeloDvrProxy::isServerIpAddrWAN(recorder);
     ZeloDvrProxy::setLocalAddressesForTesting({});
     QTEST(wan, "wan");
-    QCOMPARE(ipc.isServerOnWAN(), false);   // the IP-camera proxy never waits and is never WAN
-}
-
-void TestZeloDvrProxy::ipCameraUrl_data()
-{
-    QTest::addColumn<QString>("ip");
-    QTest::addColumn<int>("res");
-    QTest::addColumn<QString>("url");
-    QTest::newRow("high") << "10.0.0.7" << int(RES_HIGH) << "rtsp://10.0.0.7:554/video/0";
-    QTest::newRow("low") << "10.0.0.7" << int(RES_LOW) << "rtsp://10.0.0.7:554/video/1";
-    QTest::newRow("9") << "10.0.0.7" << 9 << "rtsp://10.0.0.7:554/video/1";
-    QTest::newRow("path injection") << "10.0.0.7/evil" << int(RES_LOW) << QString();
-    QTest::newRow("host name") << "camera.local" << int(RES_LOW) << QString();
-    QTest::newRow("ipv6") << "::1" << int(RES_LOW) << QString();
-    QTest::newRow("credentials") << "user@10.0.0.7" << int(RES_LOW) << QString();
-    QTest::newRow("short form") << "10.7" << int(RES_LOW) << QString();
-}
-
-void TestZeloDvrProxy::ipCameraUrl()
-{
-    QFETCH(QString, ip);
-    QFETCH(int, res);
-    QTEST(ZeloDvrProxy::ipCameraUrl(ip, ZeloEnum::eResolutionType(res)), "url");
 }
 
 void TestZeloDvrProxy::thumbnailPeriodClamps_data()

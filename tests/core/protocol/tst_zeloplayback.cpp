@@ -163,7 +163,7 @@ void TestZeloPlayback::admissionChecks()
     QCOMPARE(s0->goPlayback(SPEED_1X, 1000, SEEK_ABSOLUTE, QStringLiteral("t1")), ERR_NONE);
     QVERIFY(ready.wait());
     QCOMPARE(s0->goPlayback(SPEED_1X, 1000, SEEK_ABSOLUTE, QStringLiteral("t1")), ERR_WRONG_STREAM_MODE);
-    ZeloStreamContextPlayback stranger(proxy.get(), s0, QString(), QStringLiteral("x"), QStringLiteral("nobody"));
+    ZeloStreamContextPlayback stranger(s0, QString(), QStringLiteral("x"), QStringLiteral("nobody"));
     QCOMPARE(s0->goPlayback(&stranger), ERR_PLAYBACK_CONTEXT_NOT_FOUND);
 }
 
@@ -190,9 +190,9 @@ void TestZeloPlayback::playbackRoundTrip()
                                            QStringLiteral("get_play_streaming_params S3ss10n PB1")}));
     ZeloStreamContextBase* ctx = stream->getPlaybackContext(QStringLiteral("tile-a"));
     QVERIFY(ctx);
-    QCOMPARE(ctx->sessionId, QStringLiteral("PB1"));
-    QCOMPARE(ctx->timeMsec, t0);
-    QCOMPARE(ctx->seekType, int(SEEK_ABSOLUTE));
+    QCOMPARE(ctx->sessionId(), QStringLiteral("PB1"));
+    QCOMPARE(ctx->state().seekTime, std::optional<qint64>(t0));
+    QCOMPARE(ctx->state().seekType, std::optional<int>(SEEK_ABSOLUTE));
     QCOMPARE(stream->getMode(), int(CTX_PLAYBACK));
 
     // Recorded pictures arrive through nextFrame.
@@ -239,7 +239,7 @@ void TestZeloPlayback::playbackRoundTrip()
     QueuedSpy time(stream, SIGNAL(playbackTimeUpdate(qlonglong)));
     stream->getCurrentPlaybackTime(ctx);
     QVERIFY(time.wait());
-    QCOMPARE(ctx->lastPlayTimeMsec, time.first().first().toLongLong());
+    QCOMPARE(ctx->state().position, std::optional<qint64>(time.first().first().toLongLong()));
 
     // Close: the session goes, the stream is live.
     QueuedSpy closed(stream, SIGNAL(playbackStreamContextClosed(QString)));
@@ -295,9 +295,9 @@ void TestZeloPlayback::twoConsumersPlayIndependently()
     ZeloStreamContextBase* a = stream->getPlaybackContext(QStringLiteral("a"));
     ZeloStreamContextBase* b = stream->getPlaybackContext(QStringLiteral("b"));
     QVERIFY(a && b && a != b);
-    QVERIFY(a->sessionId != b->sessionId);
+    QVERIFY(a->sessionId() != b->sessionId());
     QCOMPARE(playback->openSessions().size(), 2);
-    const QString keep = b->sessionId;
+    const QString keep = b->sessionId();
     QueuedSpy closed(stream, SIGNAL(playbackStreamContextClosed(QString)));
     stream->closePlayback(a);
     QVERIFY(closed.wait());
@@ -352,26 +352,26 @@ void TestZeloPlayback::reconnectRestoresEveryContext()
     ZeloStreamContextBase* a = stream->getPlaybackContext(QStringLiteral("a"));
     ZeloStreamContextBase* b = stream->getPlaybackContext(QStringLiteral("b"));
     QVERIFY(a && b);
-    const QString oldA = a->sessionId;
-    const QString oldB = b->sessionId;
+    const QString oldA = a->sessionId();
+    const QString oldB = b->sessionId();
 
     QueuedSpy dvrReady(proxy.get(), SIGNAL(dvrReady(QString)));
     recorder->dropConnections();
     QVERIFY(dvrReady.wait(1, 10000));
-    QTRY_VERIFY_WITH_TIMEOUT(a->sessionId != oldA && !a->sessionId.isEmpty(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(b->sessionId != oldB && !b->sessionId.isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(a->sessionId() != oldA && !a->sessionId().isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(b->sessionId() != oldB && !b->sessionId().isEmpty(), 5000);
     QCOMPARE(stream->getMode(), int(CTX_PLAYBACK));
-    QCOMPARE(stream->getCurrentSessionID(), a->sessionId);
+    QCOMPARE(stream->getCurrentSessionID(), a->sessionId());
     const QStringList lines = recorder->requestLines();
-    QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^start_play_streaming S3ss10n %1 100 ").arg(a->sessionId))).size() >= 1);
+    QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^start_play_streaming S3ss10n %1 100 ").arg(a->sessionId()))).size() >= 1);
     // A restore that fails is reported and leaves no dead session id.
     playback->setMaxSessions(0);
     QueuedSpy failed(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
     recorder->dropConnections();
     QVERIFY(failed.wait(2, 10000));
     QCOMPARE(failed.first().at(0).value<ZeloEnum::eErrorType>(), ERR_PLAYBACK_CHANNEL_LIMIT);
-    QVERIFY(a->sessionId.isEmpty());
-    QVERIFY(b->sessionId.isEmpty());
+    QVERIFY(a->sessionId().isEmpty());
+    QVERIFY(b->sessionId().isEmpty());
     stream->stopStream();
 }
 

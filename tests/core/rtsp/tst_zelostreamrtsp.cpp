@@ -1,4 +1,4 @@
-// IP camera video end to end: RTSP streams made by the IP-camera proxy open
+// IP camera video end to end: RTSP streams made by the IP camera owner open
 // sessions on a real RTSP server (GStreamer, tests/rtsp/rtsp-server.py) and
 // on a scripted RTSP peer, receive RTP, decode and deliver pictures, keep
 // the session alive, report back over RTCP, reopen a silent session and
@@ -20,10 +20,10 @@
 #include "queuedspy.h"
 #include "rtsp/gstserver.h"
 #include "protocol/zeloconnectionmanager.h"
-#include "protocol/zelodvrproxy.h"
 #include "base/zeloerror.h"
 #include "discovery/zeloipcdiscovery.h"
 #include "streams/zelostreambase.h"
+#include "rtsp/zeloipcameraowner.h"
 #include "rtsp/zelostreamrtsp.h"
 #include "testsupport.h"
 
@@ -450,9 +450,11 @@ private slots:
     void stopAbortsPendingRequest();
     void foreignDatagramsAreDropped();
     void discoveryEndsItsOpenStreams();
+    void cameraUrl_data();
+    void cameraUrl();
 
 private:
-    // A stream of the IP-camera proxy on 127.0.0.1:port.
+    // A stream of the IP camera owner on 127.0.0.1:port.
     ZeloStreamRTSP* makeStream(quint16 port, ZeloEnum::eResolutionType res = RES_HIGH);
     // Stops the stream, waits for its thread and deletes it on its thread.
     bool stopAndDelete(ZeloStreamRTSP*& stream);
@@ -461,7 +463,7 @@ private:
     // (the H.264 section alone, without a=control).
     static QByteArray h264Sdp(bool sprop, bool audioFirst, const QString& shape = QStringLiteral("plain"));
 
-    std::unique_ptr<ZeloDvrProxy> proxy;
+    std::unique_ptr<ZeloIPCameraOwner> owner;
     std::unique_ptr<GstServer> gst;
     QString gstSkipReason;
     QByteArray clip;
@@ -478,7 +480,7 @@ void TestZeloStreamRtsp::initTestCase()
     QsLogging::Logger::instance().setLoggingLevel(QsLogging::LOG_DEBUG);
     clip = TestClips::readData(QStringLiteral("low.h264"));
     QVERIFY(!clip.isEmpty());
-    proxy.reset(new ZeloDvrProxy(QStringLiteral("127.0.0.1")));
+    owner.reset(new ZeloIPCameraOwner);
     gst.reset(new GstServer);
     if (!gst->start(gstSkipReason))
         gst.reset();
@@ -487,8 +489,8 @@ void TestZeloStreamRtsp::initTestCase()
 void TestZeloStreamRtsp::cleanupTestCase()
 {
     gst.reset();
-    proxy.reset();
-    ZeloDvrProxy::setIpCameraRtspPort(554);
+    owner.reset();
+    ZeloIPCameraOwner::setRtspPort(554);
 }
 
 void TestZeloStreamRtsp::init()
@@ -520,8 +522,8 @@ void TestZeloStreamRtsp::cleanup()
 
 ZeloStreamRTSP* TestZeloStreamRtsp::makeStream(quint16 port, ZeloEnum::eResolutionType res)
 {
-    ZeloDvrProxy::setIpCameraRtspPort(port);
-    return qobject_cast<ZeloStreamRTSP*>(proxy->setupStream(QStringLiteral("127.0.0.1"), res));
+    ZeloIPCameraOwner::setRtspPort(port);
+    return qobject_cast<ZeloStreamRTSP*>(owner->setupStream(QStringLiteral("127.0.0.1"), res));
 }
 
 bool TestZeloStreamRtsp::stopAndDelete(ZeloStreamRTSP*& s)
@@ -531,7 +533,7 @@ bool TestZeloStreamRtsp::stopAndDelete(ZeloStreamRTSP*& s)
     s->stopStream();
     const bool ok = !running || stopped.wait(1, 20000);
     QPointer<ZeloStreamRTSP> guard(s);
-    s->deleteLater();   // on the proxy thread, which owns it
+    s->deleteLater();   // on the owner's thread, which owns it
     s = nullptr;
     QElapsedTimer t;
     t.start();
@@ -590,7 +592,7 @@ void TestZeloStreamRtsp::gstreamerStreams()
     stream = makeStream(gst->port, ZeloEnum::eResolutionType(resolution));
     QVERIFY(stream);
     QCOMPARE(stream->streamUrl(), QStringLiteral("rtsp://127.0.0.1:%1/video/%2").arg(gst->port).arg(resolution > 9 ? 0 : 1));
-    QCOMPARE(stream->thread(), proxy->thread());
+    QCOMPARE(stream->thread(), owner->ownerThread());
     FrameSink sink(stream);
     QueuedSpy connected(stream, SIGNAL(streamConnected()));
     QElapsedTimer sinceStart;
@@ -967,9 +969,9 @@ void TestZeloStreamRtsp::foreignDatagramsAreDropped()
 void TestZeloStreamRtsp::discoveryEndsItsOpenStreams()
 {
     // The search window goes while its preview plays: the stream's thread
-    // closes the session (and gives its ports back to the camera proxy)
-    // before that proxy goes.
-    ZeloDvrProxy::setIpCameraRtspPort(camera->port());
+    // closes the session (and gives its ports back to the camera owner)
+    // before that owner goes.
+    ZeloIPCameraOwner::setRtspPort(camera->port());
     auto* discovery = new ZeloIPCDiscovery;
     ZeloStreamBase* s = discovery->setupStream(QStringLiteral("127.0.0.1"), RES_HIGH);
     QVERIFY(s);
@@ -979,6 +981,29 @@ void TestZeloStreamRtsp::discoveryEndsItsOpenStreams()
     QVERIFY(s->sessionOpen);
     delete discovery;
     QVERIFY(camera->waitForMethod(QStringLiteral("TEARDOWN")));
+}
+
+void TestZeloStreamRtsp::cameraUrl_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<int>("res");
+    QTest::addColumn<QString>("url");
+    QTest::newRow("high") << "10.0.0.7" << int(RES_HIGH) << "rtsp://10.0.0.7:554/video/0";
+    QTest::newRow("low") << "10.0.0.7" << int(RES_LOW) << "rtsp://10.0.0.7:554/video/1";
+    QTest::newRow("9") << "10.0.0.7" << 9 << "rtsp://10.0.0.7:554/video/1";
+    QTest::newRow("path injection") << "10.0.0.7/evil" << int(RES_LOW) << QString();
+    QTest::newRow("host name") << "camera.local" << int(RES_LOW) << QString();
+    QTest::newRow("ipv6") << "::1" << int(RES_LOW) << QString();
+    QTest::newRow("credentials") << "user@10.0.0.7" << int(RES_LOW) << QString();
+    QTest::newRow("short form") << "10.7" << int(RES_LOW) << QString();
+}
+
+void TestZeloStreamRtsp::cameraUrl()
+{
+    QFETCH(QString, ip);
+    QFETCH(int, res);
+    ZeloIPCameraOwner::setRtspPort(554);
+    QTEST(ZeloIPCameraOwner::cameraUrl(ip, ZeloEnum::eResolutionType(res)), "url");
 }
 
 QTEST_GUILESS_MAIN(TestZeloStreamRtsp)

@@ -87,8 +87,8 @@ QByteArray rtpMarked(quint16 seq, const QByteArray& payload, RtpOptions o = RtpO
 
 FramePtr feed(ZeloProcessStreamBase& processor, const QByteArray& packet)
 {
-    return FramePtr(processor.assembleAndProcessVideoFrame(reinterpret_cast<const unsigned char*>(packet.constData()),
-                                                           packet.size()));
+    return processor.assembleAndProcessVideoFrame(reinterpret_cast<const unsigned char*>(packet.constData()),
+                                                  packet.size());
 }
 
 QByteArray contentOf(const ZeloFrame& frame)
@@ -181,14 +181,14 @@ public:
         return 0;
     }
     void close() { ++closes; }
-    ZeloFrame* decodeFrame(ZeloFrame* frame)
+    FramePtr decodeFrame(const ZeloFrame& frame)
     {
-        inputs.append(contentOf(*frame));
-        inputTypes.append(frame->d->type);
-        ZeloFrame* picture = new ZeloFrame(3, ZeloEnum::FRAME_VIDEO);
+        inputs.append(contentOf(frame));
+        inputTypes.append(frame.d->type);
+        auto picture = std::make_unique<ZeloFrame>(3, ZeloEnum::FRAME_VIDEO);
         picture->d->width = 1;
         picture->d->height = 1;
-        lastPicture = picture;
+        lastPicture = picture.get();
         return picture;
     }
 
@@ -435,6 +435,8 @@ private slots:
     void jpegPullPath();
     void pulledFrameCodec_data();
     void pulledFrameCodec();
+    void pulledFrameOwnership_data();
+    void pulledFrameOwnership();
 };
 
 void TestZeloProcessStream::initTestCase()
@@ -488,9 +490,9 @@ void TestZeloProcessStream::h264StartGate()
 
     // The pull path: whole frames with start codes, gated the same way.
     processor.openDecoder();
-    QVERIFY(!processor.processVideoFrame(nullptr));
+    QVERIFY(!processor.processVideoFrame(ZeloFrame()));
     ZeloFrame tiny(new unsigned char[4]{0, 0, 0, 1}, 4, ZeloEnum::FRAME_VIDEO);
-    QVERIFY(!processor.processVideoFrame(&tiny));
+    QVERIFY(!processor.processVideoFrame(tiny));
     const QByteArray sliceRun = kStartCode + kSlice;
     const QByteArray idrRun = kStartCode + kSps + kStartCode + kIdr;
     auto frameOf = [](const QByteArray& run) {
@@ -499,13 +501,13 @@ void TestZeloProcessStream::h264StartGate()
         return FramePtr(new ZeloFrame(buffer, run.size(), ZeloEnum::FRAME_VIDEO));
     };
     FramePtr pulledSlice = frameOf(sliceRun);
-    QVERIFY(!processor.processVideoFrame(pulledSlice.get()));
+    QVERIFY(!processor.processVideoFrame(*pulledSlice));
     FramePtr pulledIdr = frameOf(idrRun);
-    FramePtr passed(processor.processVideoFrame(pulledIdr.get()));
+    FramePtr passed = processor.processVideoFrame(*pulledIdr);
     QVERIFY(passed);
     QVERIFY(passed.get() != pulledIdr.get());
     QCOMPARE(contentOf(*passed), idrRun);
-    FramePtr passedSlice(processor.processVideoFrame(pulledSlice.get()));
+    FramePtr passedSlice = processor.processVideoFrame(*pulledSlice);
     QVERIFY(passedSlice);
 }
 
@@ -795,7 +797,7 @@ void TestZeloProcessStream::h264SlicedKeyPictures()
     QCOMPARE(keyPictures, 2);
 
     ZeloProcessStreamH264 processor(QStringLiteral("cam1"));
-    processor.setDecoder(new ZeloVdec264(nullptr, &processor, nullptr));
+    processor.setDecoder(new ZeloVdec264());
     processor.openDecoder();
     QList<QImage> pictures;
     for (const QByteArray& packet : packets) {
@@ -1251,22 +1253,65 @@ void TestZeloProcessStream::jpegOverflow()
 void TestZeloProcessStream::jpegPullPath()
 {
     ZeloProcessStreamMjpeg processor(QStringLiteral("cam2"));
-    QVERIFY(!processor.processVideoFrame(nullptr));
-    auto* picture = new ZeloFrame(60, ZeloEnum::FRAME_JPEG);
-    std::memset(picture->d->data, 0, 60);
-    picture->d->data[0] = 0xFF;
-    picture->d->data[1] = 0xD8;
-    picture->d->data[58] = 0xFF;
-    picture->d->data[59] = 0xD9;
-    FramePtr passed(processor.processVideoFrame(picture));
-    QCOMPARE(passed.get(), picture);
+    QVERIFY(!processor.processVideoFrame(ZeloFrame()));
+    ZeloFrame picture(60, ZeloEnum::FRAME_JPEG);
+    std::memset(picture.d->data, 0, 60);
+    picture.d->data[0] = 0xFF;
+    picture.d->data[1] = 0xD8;
+    picture.d->data[58] = 0xFF;
+    picture.d->data[59] = 0xD9;
+    FramePtr passed = processor.processVideoFrame(picture);
+    QVERIFY(passed);
+    QCOMPARE(passed->d, picture.d);   // the same bytes, no copy
     // A picture without its end-of-image marker is cut short: dropped.
-    auto* cut = new ZeloFrame(60, ZeloEnum::FRAME_JPEG);
-    std::memset(cut->d->data, 0xAA, 60);
+    ZeloFrame cut(60, ZeloEnum::FRAME_JPEG);
+    std::memset(cut.d->data, 0xAA, 60);
     QVERIFY(!processor.processVideoFrame(cut));
-    // Too short to be a picture: deleted by the processor (a leak or a
-    // double delete shows under the sanitizers).
-    QVERIFY(!processor.processVideoFrame(new ZeloFrame(59, ZeloEnum::FRAME_JPEG)));
+    // Too short to be a picture.
+    QVERIFY(!processor.processVideoFrame(ZeloFrame(59, ZeloEnum::FRAME_JPEG)));
+}
+
+void TestZeloProcessStream::pulledFrameOwnership_data()
+{
+    QTest::addColumn<int>("codec");
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<bool>("passes");
+    QByteArray jpeg(60, '\0');
+    jpeg[0] = char(0xFF);
+    jpeg[1] = char(0xD8);
+    jpeg[58] = char(0xFF);
+    jpeg[59] = char(0xD9);
+    QTest::newRow("H.264 key picture") << int(ZeloEnum::CODEC_H264) << kStartCode + kSps + kStartCode + kIdr << true;
+    QTest::newRow("H.264 slice before a key") << int(ZeloEnum::CODEC_H264) << kStartCode + kSlice << false;
+    QTest::newRow("H.264 empty") << int(ZeloEnum::CODEC_H264) << QByteArray() << false;
+    QTest::newRow("JPEG whole") << int(ZeloEnum::CODEC_MJPEG) << jpeg << true;
+    QTest::newRow("JPEG cut short") << int(ZeloEnum::CODEC_MJPEG) << QByteArray(60, char(0xAA)) << false;
+    QTest::newRow("JPEG too short") << int(ZeloEnum::CODEC_MJPEG) << jpeg.right(59) << false;
+    QTest::newRow("JPEG empty") << int(ZeloEnum::CODEC_MJPEG) << QByteArray() << false;
+}
+
+void TestZeloProcessStream::pulledFrameOwnership()
+{
+    // Every processor is called the same way: the pulled frame stays the
+    // caller's, and what comes out is the caller's too. A processor that
+    // frees its input or hands it back shows under the sanitizers.
+    QFETCH(int, codec);
+    QFETCH(QByteArray, frame);
+    QFETCH(bool, passes);
+    std::unique_ptr<ZeloProcessStreamBase> processor;
+    if (codec == ZeloEnum::CODEC_H264)
+        processor = std::make_unique<ZeloProcessStreamH264>(QStringLiteral("cam1"));   // no decoder: units pass as they are
+    else
+        processor = std::make_unique<ZeloProcessStreamMjpeg>(QStringLiteral("cam2"));
+    processor->openDecoder();
+    auto* buffer = new unsigned char[size_t(qMax(1, frame.size()))];
+    std::memcpy(buffer, frame.constData(), size_t(frame.size()));
+    const ZeloFrame input(buffer, frame.size(), ZeloEnum::FRAME_VIDEO);
+    FramePtr out = processor->processVideoFrame(input);
+    QCOMPARE(bool(out), passes);
+    if (out)
+        QCOMPARE(contentOf(*out), frame);
+    QCOMPARE(contentOf(input), frame);   // still the caller's, untouched
 }
 
 void TestZeloProcessStream::pulledFrameCodec_data()

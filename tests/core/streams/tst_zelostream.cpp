@@ -45,6 +45,8 @@ private slots:
     void brokenRepliesKeepThePace();
     void contextsAndNames();
     void eptzRenderLeavesFrameLockAndCounts();
+    void playbackStateReadAndAskedFromAnotherThread();
+    void requestPostedOutsideTheRequestLock();
 
 private:
     ZeloStreamBase* openStream(int camera, ZeloEnum::eResolutionType res, QString* id = nullptr);
@@ -425,36 +427,101 @@ void TestZeloStream::contextsAndNames()
     QCOMPARE(ZeloStreamBase::getStreamName(4, RES_LOW), QStringLiteral("Camera-5-LowRes"));
     QCOMPARE(ZeloDvrProxy::hashKey(3, RES_HIGH), QStringLiteral("3-11"));
 
-    ZeloStreamContextLive ctx(nullptr, nullptr, QStringLiteral("Custom"), QStringLiteral("t"));
+    ZeloStreamContextLive ctx(nullptr, QStringLiteral("Custom"), QStringLiteral("t"));
     const QByteArray sc("\x00\x00\x00\x01", 4);
     const QByteArray sps = sc + QByteArray("\x67\x42\x00\x1e\xab\xcd", 6);
     const QByteArray pps = sc + QByteArray("\x68\xce\x3c\x80", 4);
     ctx.setSpsPps(sc + QByteArray("\x67\x01\x02", 3));   // 7 bytes: ignored
-    QVERIFY(ctx.sps.isEmpty());
+    QVERIFY(ctx.sps().isEmpty());
     ctx.setSpsPps(sps + pps);
-    QCOMPARE(ctx.sps, sps);
-    QCOMPARE(ctx.pps, pps);
+    QCOMPARE(ctx.sps(), sps);
+    QCOMPARE(ctx.pps(), pps);
     // A PPS of another length than 4 bytes is still found.
     const QByteArray longPps = sc + QByteArray("\x68\xee\x3c\x80\x40", 5);
     ctx.setSpsPps(sps + longPps);
-    QCOMPARE(ctx.pps, longPps);
+    QCOMPARE(ctx.pps(), longPps);
     ctx.setSpsPps(sps + pps);
     const QByteArray noPps = sc + QByteArray("\x67\x42\x00\x1e\x11\x22\x33\x44\x55", 9);
     ctx.setSpsPps(noPps);
-    QCOMPARE(ctx.sps, noPps);
-    QCOMPARE(ctx.pps, pps);
+    QCOMPARE(ctx.sps(), noPps);
+    QCOMPARE(ctx.pps(), pps);
     ctx.decrementFrameQueueCount();
     QCOMPARE(ctx.getFrameQueuedCount(), 0);
     ctx.incrementFrameQueueCount();
     ctx.clearFrameQueueCount();
     QCOMPARE(ctx.getFrameQueuedCount(), 0);
 
-    ZeloStreamContextPlayback pb(nullptr, nullptr, QString(), QStringLiteral("sid"), QStringLiteral("tile"));
+    ZeloStreamContextPlayback pb(nullptr, QString(), QStringLiteral("sid"), QStringLiteral("tile"));
     QCOMPARE(pb.getType(), int(CTX_PLAYBACK));
-    QCOMPARE(pb.speed, 100);
-    QCOMPARE(pb.seekType, 0);
-    QCOMPARE(pb.timeMsec, 0);
-    QVERIFY(!pb.paused && !pb.closing && !pb.frameAdvance && !pb.pausedByStop);
+    const ZeloPlaybackState st = pb.state();
+    QCOMPARE(st.speed, std::optional<int>(100));
+    QCOMPARE(st.seekType, std::optional<int>(0));
+    QCOMPARE(st.seekTime, std::optional<qint64>(0));
+    QCOMPARE(st.sessionId, std::optional<QString>(QStringLiteral("sid")));
+    QVERIFY(!*st.paused && !*st.closing && !st.frameAdvance);
+}
+
+void TestZeloStream::playbackStateReadAndAskedFromAnotherThread()
+{
+    // The proxy thread applies the recorder's replies to a tile's playback
+    // context while the GUI thread reads its speed, seek kind and position
+    // and asks for a new start, as a tile's playback controls do. Under
+    // ThreadSanitizer any access outside the stream's context lock shows.
+    ZeloStreamCustom stream(nullptr, 0, RES_LOW, QUuid::createUuid());
+    QCOMPARE(stream.createPlaybackContext(QStringLiteral("rtsp://127.0.0.1/pb"), QStringLiteral("sid"), true,
+                                          QStringLiteral("tile")),
+             ERR_NONE);
+    ZeloStreamContextBase* ctx = stream.getPlaybackContext(QStringLiteral("tile"));
+    QVERIFY(ctx);
+    const int rounds = 500;
+    std::thread proxyThread([&] {
+        for (int i = 0; i < rounds; ++i) {
+            ZeloStreamBase::PlaybackState st;
+            st.speed = i % 2 ? SPEED_2X : SPEED_1X;
+            st.seekType = SEEK_ABSOLUTE;
+            st.seekTime = i;
+            stream.applyPlaybackState(ctx, st);
+            stream.updatePlaybackTime(qint64(i) * 40, QStringLiteral("sid"));
+        }
+    });
+    qint64 seen = 0;
+    for (int i = 0; i < rounds; ++i) {
+        const ZeloPlaybackState now = stream.playbackState(ctx);
+        seen = qMax(seen, now.position.value_or(0));
+        QCOMPARE(stream.goPlayback(ctx, now.speed == SPEED_1X ? SPEED_4X : SPEED_1X,
+                                   now.seekType == SEEK_ABSOLUTE ? SEEK_ABSOLUTE : SEEK_RELATIVE, i),
+                 ERR_NONE);
+    }
+    proxyThread.join();
+    QVERIFY(seen <= qint64(rounds - 1) * 40);
+    QCOMPARE(stream.goPlayback(ctx, SPEED_4X, SEEK_ABSOLUTE, 1234), ERR_NONE);
+    const ZeloPlaybackState asked = stream.playbackState(ctx);
+    QCOMPARE(asked.speed, std::optional<int>(SPEED_4X));
+    QCOMPARE(asked.seekType, std::optional<int>(SEEK_ABSOLUTE));
+    QCOMPARE(asked.seekTime, std::optional<qint64>(1234));
+    ZeloStreamContextPlayback stranger(nullptr, QString(), QString(), QStringLiteral("other"));
+    QCOMPARE(stream.goPlayback(&stranger, SPEED_1X, SEEK_ABSOLUTE, 0), ERR_PLAYBACK_CONTEXT_NOT_FOUND);
+}
+
+void TestZeloStream::requestPostedOutsideTheRequestLock()
+{
+    // A receiver connected directly may touch the stream's requests from
+    // another thread (here: drops them, as a proxy going away does) while
+    // the signal is being handled.
+    ZeloStreamCustom stream(nullptr, 0, RES_LOW, QUuid::createUuid());
+    int posted = 0;
+    bool requestsFree = false;
+    std::future<void> other;   // outlives the emission
+    connect(&stream, &ZeloStreamBase::requestPosted, this, [&] {
+        ++posted;
+        other = std::async(std::launch::async, [&stream] { stream.cleanup(); });
+        requestsFree = other.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    }, Qt::DirectConnection);
+    stream.startStream(QStringLiteral("tile"));
+    QVERIFY2(requestsFree, "the start request was posted under the request lock");
+    stream.stopStream();
+    QVERIFY2(requestsFree, "the stop request was posted under the request lock");
+    QCOMPARE(posted, 2);
 }
 
 QTEST_GUILESS_MAIN(TestZeloStream)

@@ -37,7 +37,7 @@ FramePtr feed(ZeloVdec264& decoder, const QByteArray& run)
     auto* buffer = new unsigned char[size_t(qMax(run.size(), 1))];
     std::memcpy(buffer, run.constData(), size_t(run.size()));
     ZeloFrame input(buffer, run.size(), ZeloEnum::FRAME_VIDEO);
-    return FramePtr(decoder.decodeFrame(&input));
+    return decoder.decodeFrame(input);
 }
 
 // An access unit delimiter: it ends the unit before it, so the parser lets
@@ -329,7 +329,7 @@ void TestZeloVdec264::matchesReference()
     QVERIFY(reference.size() >= 25);
     const Runs runs = perNalUnit ? TestClips::splitAnnexB(clip) : TestClips::accessUnits(clip);
 
-    ZeloVdec264 decoder(nullptr, nullptr, nullptr);
+    ZeloVdec264 decoder;
     QList<std::shared_ptr<ZeloFrame>> pictures;
     for (const QByteArray& run : runs) {
         if (FramePtr picture = feed(decoder, run))
@@ -396,7 +396,7 @@ void TestZeloVdec264::badInputGivesNoPicture()
     QFETCH(Runs, runs);
     QFETCH(int, exactFrom);
 
-    ZeloVdec264 decoder(nullptr, nullptr, nullptr);
+    ZeloVdec264 decoder;
     for (const QByteArray& run : qAsConst(runs))
         QVERIFY(!feed(decoder, run));
     QVERIFY(!feed(decoder, delimiter()));
@@ -438,7 +438,7 @@ void TestZeloVdec264::damageMidStream()
     const int damaged = kind == 4 ? 25 : 10;
     const int recovery = damaged < 25 ? 25 : 50;   // the next intact IDR
 
-    ZeloVdec264 decoder(nullptr, nullptr, nullptr);
+    ZeloVdec264 decoder;
     QMap<int, std::shared_ptr<ZeloFrame>> byUnit;   // pictures of intact units
     QList<std::shared_ptr<ZeloFrame>> all;
     int pending = -1;   // the unit the parser holds: the next run completes it
@@ -485,17 +485,16 @@ void TestZeloVdec264::damageMidStream()
 void TestZeloVdec264::openAndClose()
 {
     const Runs units = TestClips::accessUnits(low);
-    ZeloVdec264 decoder(nullptr, nullptr, nullptr);
+    ZeloVdec264 decoder;
 
     // Empty inputs neither give a picture nor disturb the stream.
     for (int i = 0; i < 6; ++i) {
         FramePtr picture = feed(decoder, units[i]);
         QCOMPARE(bool(picture), i > 0);
         ZeloFrame none;
-        QVERIFY(!decoder.decodeFrame(&none));
+        QVERIFY(!decoder.decodeFrame(none));
         ZeloFrame zeroLength(new unsigned char[4], 0, ZeloEnum::FRAME_VIDEO);
-        QVERIFY(!decoder.decodeFrame(&zeroLength));
-        QVERIFY(!decoder.decodeFrame(nullptr));
+        QVERIFY(!decoder.decodeFrame(zeroLength));
     }
 
     // open() on an open decoder keeps its state: the P picture still decodes.
@@ -504,7 +503,7 @@ void TestZeloVdec264::openAndClose()
         const QByteArray run = units[6];
         ZeloFrame input(new unsigned char[size_t(run.size())], run.size(), ZeloEnum::FRAME_VIDEO);
         std::memcpy(input.d->data, run.constData(), size_t(run.size()));
-        FramePtr picture(decoder.decodeFrame(&input));
+        FramePtr picture = decoder.decodeFrame(input);
         QVERIFY(picture);
         QVERIFY(differs(*picture, lowReference[5]).isEmpty());
         QCOMPARE(QByteArray(reinterpret_cast<char*>(input.d->data), input.d->length), run);
@@ -538,7 +537,7 @@ void TestZeloVdec264::flushStartsOver()
     QVERIFY(oddReference.size() >= 25);
     const Runs units = TestClips::accessUnits(low);
 
-    ZeloVdec264 decoder(nullptr, nullptr, nullptr);
+    ZeloVdec264 decoder;
     decoder.close();
     decoder.flush();   // closed: nothing to forget, nothing breaks
     QCOMPARE(decoder.open(), 0);
@@ -576,7 +575,7 @@ void TestZeloVdec264::flushStartsOver()
 void TestZeloVdec264::picturesReadyToPaint()
 {
     ZeloStreamCustom stream(nullptr, 0, ZeloEnum::RES_LOW, QUuid::createUuid());
-    ZeloVdec264 decoder(&stream, nullptr, nullptr);
+    ZeloVdec264 decoder([&stream] { return stream.displayTarget(); });
     const Runs units = TestClips::accessUnits(low);
     int display = 0;
     stream.setDisplaySize(&display, QSize(100, 60));

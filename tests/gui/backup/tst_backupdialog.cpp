@@ -148,6 +148,7 @@ void TestBackupDialog::runBackup(std::function<void(BackupWidget*)> inside)
         return QDialog::Accepted;
     });
     pm->incidentDesk()->backup();
+    QVERIFY(prompter->settled());
 }
 
 void TestBackupDialog::select(BackupWidget* w, const QList<int>& rows)
@@ -299,8 +300,9 @@ void TestBackupDialog::existingFilesAndFreeSpace()
         prompter->answer(QMessageBox::No);
         prompter->answer(QMessageBox::Cancel);
         w->backupButtonWidget()->click();
-        QCOMPARE(prompter->titles(), (QStringList{QStringLiteral("Backup file already exists"),
-                                                  QStringLiteral("Insufficient Disk Space")}));
+        // Asked and not waited for: the second question follows the first's answer.
+        QTRY_COMPARE(prompter->titles(), (QStringList{QStringLiteral("Backup file already exists"),
+                                                      QStringLiteral("Insufficient Disk Space")}));
         QVERIFY(prompter->asked.at(0).text.contains(existing));
         QVERIFY(w->backupButtonWidget()->isEnabled());
         QCOMPARE(w->statusText()->text(), QStringLiteral("Ready for backup"));
@@ -309,7 +311,7 @@ void TestBackupDialog::existingFilesAndFreeSpace()
         prompter->answer(QMessageBox::No);
         prompter->answer(QMessageBox::Ok);
         w->backupButtonWidget()->click();
-        QCOMPARE(w->statusText()->text(), QStringLiteral("Backup started!"));
+        QTRY_COMPARE(w->statusText()->text(), QStringLiteral("Backup started!"));
         checked = true;
     });
     QVERIFY(checked);
@@ -337,7 +339,7 @@ void TestBackupDialog::estimateDuringQuestion()
         };
         prompter->answer(QMessageBox::No);
         w->backupButtonWidget()->click();
-        QVERIFY(pm->incidentDesk()->getIncidents().isEmpty());
+        QTRY_VERIFY(pm->incidentDesk()->getIncidents().isEmpty());
         QVERIFY(prompter->titles().contains(QStringLiteral("Backup file already exists")));
         checked = true;
     });

@@ -25,7 +25,7 @@
 #include "live/ptzdialog.h"
 #include "scriptedprompter.h"
 #include "ipcam/srwidget.h"
-#include "protocol/zelodvrproxy.h"
+#include "rtsp/zeloipcameraowner.h"
 #include "discovery/zeloipcdiscovery.h"
 #include "streams/zelostreambase.h"
 #include "rtsp/zelostreamrtsp.h"
@@ -43,6 +43,7 @@ private slots:
     void configure_data();
     void configure();
     void configureDhcpAndSelection();
+    void configurationAfterANewSearch();
     void videoOfACamera();
     void pictureFromTheRtspServer();
 
@@ -293,7 +294,9 @@ void TestIPCWindow::configure()
     panel->resultTree->clearSelection();   // the only camera is taken
     panel->configureIPC();
     QCOMPARE(prompter->asked.value(0).dialogClass, QString("ConfigIPCDialog"));
-    QCOMPARE(prompter->titles().mid(1), titles);
+    // The dialog is not waited for: what follows it comes from the event loop.
+    QTRY_COMPARE(prompter->titles().mid(1), titles);
+    QVERIFY(prompter->settled());
     QTest::qWait(100);
     if (sent.isEmpty()) {
         QCOMPARE(camera->configurations.size(), 0);
@@ -339,7 +342,7 @@ void TestIPCWindow::configureDhcpAndSelection()
     });
     panel->configureIPC();
     QCOMPARE(prompter->asked.value(0).dialogClass, QString("ConfigIPCDialog"));
-    QCOMPARE(prompter->titles().mid(1), QStringList{"Camera Being Reconfigured"});
+    QTRY_COMPARE(prompter->titles().mid(1), QStringList{"Camera Being Reconfigured"});
     QTRY_COMPARE(camera->configurations.size(), 1);
     QCOMPARE(camera->configurations[0], ZeloIPCDiscovery::configurationDatagram("00:11:22:33:44:66;dhcp=1"));
     QVERIFY(panel->resultTree->topLevelItem(1)->isDisabled());
@@ -352,8 +355,38 @@ void TestIPCWindow::configureDhcpAndSelection()
     panel->configureIPC();   // unscripted: the dialog is rejected
     QCOMPARE(prompter->asked.size(), 1);
     QCOMPARE(prompter->asked[0].dialogClass, QString("ConfigIPCDialog"));
+    QVERIFY(prompter->settled());
     QTest::qWait(50);
     QCOMPARE(camera->configurations.size(), 1);
+}
+
+// A search while the configuration dialog is up replaces the result rows:
+// the settings go to the camera found again by its MAC address, and the row
+// the dialog was opened for is not touched after it went.
+void TestIPCWindow::configurationAfterANewSearch()
+{
+    camera->answers << FakeCamera::answer("192.168.1.64", "0", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:55");
+    QVERIFY(search(true, 1));
+    IPCPanel* panel = window->ipcPanel;
+    QCOMPARE(panel->resultTree->topLevelItemCount(), 1);
+    prompter->whileUp = [&](const ScriptedPrompter::Prompt& p) {
+        if (p.dialogClass == QLatin1String("ConfigIPCDialog"))
+            search(true, 1);
+    };
+    prompter->answerDialog([](QDialog* d) {
+        auto* c = qobject_cast<ConfigIPCDialog*>(d);
+        c->ui.dRadioButton->setChecked(true);
+        c->ui.buttonBox->button(QDialogButtonBox::Apply)->click();
+        return int(QDialog::Accepted);
+    });
+    panel->configureIPC();
+    QTRY_COMPARE(prompter->titles().mid(1), QStringList{"Camera Being Reconfigured"});
+    prompter->whileUp = nullptr;
+    QTRY_COMPARE(camera->configurations.size(), 1);
+    QCOMPARE(camera->configurations[0], ZeloIPCDiscovery::configurationDatagram("00:11:22:33:44:55;dhcp=1"));
+    QCOMPARE(panel->resultTree->topLevelItemCount(), 1);
+    QVERIFY(panel->resultTree->topLevelItem(0)->isDisabled());
+    QCOMPARE(rowTexts(0).value(1), QString("DHCP - dynamic IP"));
 }
 
 void TestIPCWindow::videoOfACamera()
@@ -364,7 +397,7 @@ void TestIPCWindow::videoOfACamera()
     QVERIFY(nobody.listen(QHostAddress::LocalHost, 0));
     const quint16 closedPort = nobody.serverPort();
     nobody.close();
-    ZeloDvrProxy::setIpCameraRtspPort(closedPort);
+    ZeloIPCameraOwner::setRtspPort(closedPort);
     ZeloStreamRTSP::Timing timing;
     timing.connectMs = 500;
     timing.replyMs = 500;
@@ -443,7 +476,7 @@ void TestIPCWindow::videoOfACamera()
     window->dismissButton->click();
     QVERIFY(window->dismissed);
     QVERIFY(window->property("dismissed").toBool());   // what the live view's loop reads
-    ZeloDvrProxy::setIpCameraRtspPort(554);
+    ZeloIPCameraOwner::setRtspPort(554);
     ZeloStreamRTSP::setTimingForTesting(ZeloStreamRTSP::Timing());
 }
 
@@ -453,7 +486,7 @@ void TestIPCWindow::pictureFromTheRtspServer()
     QString why;
     if (!server.start(why))
         QSKIP(qPrintable(why));
-    ZeloDvrProxy::setIpCameraRtspPort(server.port);
+    ZeloIPCameraOwner::setRtspPort(server.port);
     camera->answers << FakeCamera::answer("127.0.0.1", "0", "255.0.0.0", "127.0.0.254", "00:11:22:33:44:01");
     QVERIFY(search(true, 1));
     QCOMPARE(window->ipcPanel->resultTree->topLevelItemCount(), 1);
@@ -478,7 +511,7 @@ void TestIPCWindow::pictureFromTheRtspServer()
     QPointer<ZeloStreamBase> watched(tile->stream());
     window->dismissButton->click();
     QTRY_VERIFY_WITH_TIMEOUT(!watched, 20000);
-    ZeloDvrProxy::setIpCameraRtspPort(554);
+    ZeloIPCameraOwner::setRtspPort(554);
 }
 
 QTEST_MAIN(TestIPCWindow)

@@ -72,6 +72,8 @@ private slots:
     void failedSetupRetriesOnStatus();
     void playbackCommandsReachTheRecorder();
     void leavingPlaybackWaitsForTheSavedPosition();
+    void positionWaitAnswersOnceOrNotAtAll_data();
+    void positionWaitAnswersOnceOrNotAtAll();
     void playbackLimitGivesOneNotice();
     void refusedContextKeepsTileUsable();
     void playbackRefusedAtPlacementShowsLive();
@@ -407,19 +409,64 @@ void TestLiveTile::leavingPlaybackWaitsForTheSavedPosition()
     // says the position is saved, long before its bound.
     QSignalSpy saved(tile->playback(), &TilePlayback::positionSaved);
     Layout::setPositionWaitMs(60000);
-    int camera = -1;
-    ZeloEnum::ePlaybackSpeedType speed = ZeloEnum::SPEED_UNCHANGED;
-    qint64 time = -1;
-    int displayed = 0;
-    const bool ok = layout.getTilePlaybackParameters(tile, &camera, &speed, &time, &displayed);
+    int answers = 0;
+    bool ok = false;
+    TilePlaybackPosition position;
+    layout.whenTilePlaybackPositionSaved(tile, &layout, [&](bool saved, const TilePlaybackPosition& at) {
+        ++answers;
+        ok = saved;
+        position = at;
+    });
     Layout::setPositionWaitMs(2000);
+    QCOMPARE(answers, 0);   // not waited for: the answer comes from the event loop
+    QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 10000);
     QVERIFY(ok);
     // On a slow machine the position may be saved before the wait starts;
     // its report still comes, once.
     QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 10000);
-    QCOMPARE(camera, LiveRig::key(0));
-    QCOMPARE(displayed, -1);
+    QCOMPARE(position.camera, LiveRig::key(0));
+    QCOMPARE(position.displayedSpeed, -1);
     QVERIFY(!rig.recorder->requestLines().filter(QStringLiteral("get_play_streaming_params")).isEmpty());
+}
+
+// The wait for a saved position answers from the event loop when its bound
+// passes; not at all when its layout or its context went first.
+void TestLiveTile::positionWaitAnswersOnceOrNotAtAll_data()
+{
+    QTest::addColumn<QString>("gone");
+    QTest::addColumn<int>("answers");
+    QTest::newRow("nothing: the bound") << QString() << 1;
+    QTest::newRow("context") << QStringLiteral("context") << 0;
+    QTest::newRow("layout") << QStringLiteral("layout") << 0;
+}
+
+void TestLiveTile::positionWaitAnswersOnceOrNotAtAll()
+{
+    QFETCH(QString, gone);
+    QFETCH(int, answers);
+    auto layout = std::make_unique<Layout>(nullptr, 2, true);
+    auto context = std::make_unique<QObject>();
+    int answered = 0;
+    bool saved = true;
+    Layout::setPositionWaitMs(0);
+    layout->whenTilePlaybackPositionSaved(layout->getTileWidget(1), context.get(),
+                                          [&](bool ok, const TilePlaybackPosition&) {
+                                              ++answered;
+                                              saved = ok;
+                                          });
+    Layout::setPositionWaitMs(2000);
+    QCOMPARE(answered, 0);
+    if (gone == QLatin1String("context"))
+        context.reset();
+    else if (gone == QLatin1String("layout"))
+        layout.reset();
+    // A pass of the event loop after the bound's.
+    bool passed = false;
+    QTimer::singleShot(0, [&passed] { passed = true; });
+    QTRY_VERIFY(passed);
+    QCOMPARE(answered, answers);
+    if (answers)
+        QVERIFY(!saved);   // nothing was playing: no position
 }
 
 void TestLiveTile::playbackLimitGivesOneNotice()
@@ -616,6 +663,9 @@ void TestLiveTile::ptzKeysAndHomeAskOnce()
     });
     QTest::mousePress(tool->ui.HomeButton, Qt::LeftButton);
     QTest::mouseRelease(tool->ui.HomeButton, Qt::LeftButton);
+    // The preset is asked and not waited for: the release comes while it is
+    // up, and its stop follows the preset once it is answered.
+    QVERIFY(prompter.settled());
     QVERIFY(rig.recorder->waitForRequest(QStringLiteral("ptz_goto_preset_position"), 10000));
     const QStringList expected = {QStringLiteral("ptz_pan_tilt_start S3ss10n 2 4"),
                                   QStringLiteral("ptz_pan_tilt_stop S3ss10n 2"),
@@ -668,6 +718,7 @@ void TestLiveTile::tileGoneWhilePresetIsAsked()
     });
     tile->handlePTZ(PTZDLG_TYPE_PAN_TILT, PTZDLG_KEY_HOME, 1, false);
     QCOMPARE(prompter.titles(), QStringList{QStringLiteral("Preset Number Required")});
+    QVERIFY(prompter.settled());
     QVERIFY(!tile);
 }
 

@@ -65,6 +65,7 @@ private slots:
     void swapDropsAreRangeChecked();
     void foreignDropsAreRefused();
     void removeVideoAndTabClose();
+    void viewGoneWhileTabCloseIsAsked();
     void sequenceTitlesDismissAndResume();
     void fullscreenClosesWhileConnecting();
     void ipCameraToolPausesTheGrid();
@@ -264,15 +265,39 @@ void TestLiveView::removeVideoAndTabClose()
     const int index = view.indexOf(layout);
     prompter.answer(QMessageBox::No);
     emit view.tabCloseRequested(index);
+    QVERIFY(prompter.settled());
     QCOMPARE(view.count(), 2);
     QCOMPARE(prompter.titles(), QStringList{QStringLiteral("Remove Layout")});
     prompter.answer(QMessageBox::Yes);
     emit view.tabCloseRequested(index);
+    QCOMPARE(view.count(), 2);   // asked, not waited for
+    QVERIFY(prompter.settled());
     QCOMPARE(view.count(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(rig.proxy->sharedStreamCount(), 0, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!rig.video->isStarted(1, RES_HIGH), 10000);
     emit view.tabCloseRequested(view.indexOf(view.newTab()));   // the page stays
     QCOMPARE(view.count(), 1);
+}
+
+// The view closed while "Remove Layout" is asked: the answer finds nothing
+// to act on and nothing is touched.
+void TestLiveView::viewGoneWhileTabCloseIsAsked()
+{
+    ScriptedPrompter prompter;
+    LiveRig rig;
+    QVERIFY(rig.start());
+    QPointer<VideoDisplayWidget> view = new VideoDisplayWidget;
+    view->setDvrWidgetManager(rig.manager.get());
+    rig.selectCameras({0});
+    view->showSelectedCameras();
+    Layout* layout = view->currentLayout();
+    QVERIFY(layout && !layout->isEmpty());
+    prompter.answer(QMessageBox::Yes);
+    prompter.whileUp = [&view](const ScriptedPrompter::Prompt&) { delete view.data(); };
+    emit view->tabCloseRequested(view->indexOf(layout));
+    QVERIFY(prompter.settled());
+    QVERIFY(!view);
+    QCOMPARE(prompter.titles(), QStringList{QStringLiteral("Remove Layout")});
 }
 
 void TestLiveView::sequenceTitlesDismissAndResume()

@@ -102,6 +102,7 @@ void TestIncidents::runList(PlaybackManager* pm, std::function<void(EventViewer*
         return int(QDialog::Accepted);
     });
     pm->incidentDesk()->showEvents();
+    QVERIFY(prompter->settled());
     QCOMPARE(pm->incidentDesk()->getEventViewer(), nullptr);
 }
 

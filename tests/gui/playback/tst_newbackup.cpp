@@ -18,9 +18,14 @@ private slots:
     void everyFileExistsAndNoBuildsNothing();
     void freeSpaceQuestion();
     void missingFolder();
+    void widgetGoneWhileAsked_data();
+    void widgetGoneWhileAsked();
 
 private:
     JXEvent* incident(const QString& name, QList<int> cams, QStringList camNames);
+    // Builds the orders into `requests`, waiting for the questions' answers:
+    // "built", "refused", or how the answer did not come once.
+    QString build(const QList<JXEvent*>& chosen);
     void touch(const QString& name);
 
     ScriptedPrompter* prompter = nullptr;
@@ -61,6 +66,22 @@ JXEvent* TestNewBackup::incident(const QString& name, QList<int> cams, QStringLi
     return e;
 }
 
+QString TestNewBackup::build(const QList<JXEvent*>& chosen)
+{
+    int answers = 0;
+    bool built = false;
+    widget->buildRequests(chosen, [&](bool ok, QList<BackupOrder*> orders) {
+        ++answers;
+        built = ok;
+        requests.append(orders);
+    });
+    if (!prompter->settled())
+        return QStringLiteral("questions still up");
+    if (answers != 1)
+        return QStringLiteral("answered %1 times").arg(answers);
+    return built ? QStringLiteral("built") : QStringLiteral("refused");
+}
+
 void TestNewBackup::touch(const QString& name)
 {
     QFile f(dir->filePath(name));
@@ -78,7 +99,7 @@ void TestNewBackup::overwriteQuestionPerIncident()
     touch(QStringLiteral("B-NVR1-Far-") + t + QStringLiteral(".mp4"));
     prompter->answer(QMessageBox::No);
     prompter->answer(QMessageBox::Yes);
-    QVERIFY(widget->buildRequests({a, b}, requests));
+    QCOMPARE(build({a, b}), QStringLiteral("built"));
     QCOMPARE(prompter->titles(), (QStringList{QStringLiteral("Backup file already exists"),
                                               QStringLiteral("Backup file already exists")}));
     QVERIFY(prompter->asked.at(0).text.contains(QStringLiteral("Back_door")));
@@ -95,7 +116,7 @@ void TestNewBackup::everyFileExistsAndNoBuildsNothing()
     JXEvent* a = incident(QStringLiteral("A"), {0}, {QStringLiteral("Gate")});
     touch(QStringLiteral("x-NVR1-Gate-") + BackupWidget::existingFileTag(*a) + QStringLiteral(".mp4"));
     prompter->answer(QMessageBox::No);
-    QVERIFY(!widget->buildRequests({a}, requests));
+    QCOMPARE(build({a}), QStringLiteral("refused"));
     QVERIFY(requests.isEmpty());
 }
 
@@ -105,17 +126,17 @@ void TestNewBackup::freeSpaceQuestion()
     JXEvent* b = incident(QStringLiteral("B"), {1}, {QStringLiteral("Yard")});
     widget->setFreeSpaceSource([](const QString&) { return qint64(1000); });   // below 1400 KB
     prompter->answer(QMessageBox::Cancel);
-    QVERIFY(!widget->buildRequests({a, b}, requests));
+    QCOMPARE(build({a, b}), QStringLiteral("refused"));
     QVERIFY(requests.isEmpty());
     QCOMPARE(prompter->titles(), QStringList{QStringLiteral("Insufficient Disk Space")});
     prompter->answer(QMessageBox::Ok);
-    QVERIFY(widget->buildRequests({a, b}, requests));
+    QCOMPARE(build({a, b}), QStringLiteral("built"));
     QCOMPARE(requests.size(), 2);
     widget->setFreeSpaceSource([](const QString&) { return qint64(1400); });
     prompter->clear();
     qDeleteAll(requests);
     requests.clear();
-    QVERIFY(widget->buildRequests({a, b}, requests));
+    QCOMPARE(build({a, b}), QStringLiteral("built"));
     QVERIFY(prompter->titles().isEmpty());
 }
 
@@ -123,8 +144,41 @@ void TestNewBackup::missingFolder()
 {
     JXEvent* a = incident(QStringLiteral("A"), {0}, {QStringLiteral("Gate")});
     widget->path = dir->filePath(QStringLiteral("gone"));
-    QVERIFY(!widget->buildRequests({a}, requests));
+    QCOMPARE(build({a}), QStringLiteral("refused"));
     QCOMPARE(prompter->titles(), QStringList{QStringLiteral("Backup Path Error")});
+}
+
+// The dialog closed while one of its questions is up: the orders are
+// neither handed over nor leaked, whichever question it was.
+void TestNewBackup::widgetGoneWhileAsked_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::newRow("existing files") << QStringLiteral("Backup file already exists");
+    QTest::newRow("free space") << QStringLiteral("Insufficient Disk Space");
+}
+
+void TestNewBackup::widgetGoneWhileAsked()
+{
+    QFETCH(QString, question);
+    JXEvent* a = incident(QStringLiteral("A"), {0}, {QStringLiteral("Gate")});
+    JXEvent* b = incident(QStringLiteral("B"), {1}, {QStringLiteral("Yard")});
+    touch(QStringLiteral("A-NVR1-Gate-") + BackupWidget::existingFileTag(*a) + QStringLiteral(".mp4"));
+    widget->setFreeSpaceSource([](const QString&) { return qint64(1000); });
+    prompter->answer(QMessageBox::Yes);
+    prompter->answer(QMessageBox::Ok);
+    prompter->whileUp = [&](const ScriptedPrompter::Prompt& p) {
+        if (p.title == question)
+            widget.reset();
+    };
+    int answers = 0;
+    widget->buildRequests({a, b}, [&](bool, QList<BackupOrder*> orders) {
+        ++answers;
+        requests.append(orders);
+    });
+    QVERIFY(prompter->settled());
+    QVERIFY(!widget);
+    QCOMPARE(answers, 0);
+    QCOMPARE(prompter->titles().last(), question);
 }
 
 QTEST_MAIN(TestNewBackup)

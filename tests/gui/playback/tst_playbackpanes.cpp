@@ -210,6 +210,7 @@ private slots:
         QCOMPARE(again.result(), int(QDialog::Rejected));
         prompter.answer(QMessageBox::Yes);
         again.saveButton()->click();
+        QVERIFY(prompter.settled());
         QVERIFY(QFileInfo(path).size() > 10);
         QCOMPARE(again.result(), int(QDialog::Accepted));
     }
@@ -263,6 +264,7 @@ private slots:
         manager->setDvrTreeWidgetManager(&devices);
         prompter.duringMessage = [&](const QString&) { delete manager.data(); };
         manager->playbackAll();
+        QVERIFY(prompter.settled());
         QVERIFY(!manager);
         QCOMPARE(prompter.titles(), QStringList({"No Cameras"}));
 
@@ -282,6 +284,7 @@ private slots:
         prompter.duringMessage = [&](const QString&) { delete dialog.data(); };
         prompter.answer(QMessageBox::Yes);
         dialog->saveButton()->click();
+        QVERIFY(prompter.settled());
         QVERIFY(!dialog);
         QCOMPARE(prompter.titles(), QStringList({"Snapshot image already exists"}));
         QCOMPARE(QFileInfo(path).size(), qint64(3));
@@ -318,7 +321,7 @@ private slots:
         });
         poll.start(10);
         dialog->saveButton()->click();
-        QVERIFY(sawQuestion);
+        QTRY_VERIFY(sawQuestion);
         QVERIFY(!dialog);
         QCOMPARE(QFileInfo(path).size(), qint64(3));
     }

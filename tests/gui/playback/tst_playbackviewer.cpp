@@ -224,6 +224,9 @@ private slots:
         QCOMPARE(graph(rig)->tileOf(c0), 0);
         QCOMPARE(graph(rig)->tileOf(c1), 2);
 
+        // The answers to the requests of the placements are in (they would
+        // otherwise close the requests below).
+        QTRY_VERIFY(graph(rig)->hasPicture(c0) && graph(rig)->hasPicture(c1) && graph(rig)->hasPicture(c2));
         // Activity requested for every camera; the recorder never answers, and
         // the requests stay out below however long the boxes stay up (the
         // channel gives up on the reply only after a minute).
@@ -247,6 +250,7 @@ private slots:
         rig.selectCameras({c3});
         m->takeDrop(QString(), 2);
         QCOMPARE(prompter.titles(), QStringList({"Tile Occupied"}));
+        QVERIFY(prompter.settled());
         QCOMPARE(m->tileCamera(2), c3);
         QVERIFY(!m->getCameraToTile().contains(c1));
         QVERIFY(!m->activityRequests()->pendingCameras().contains(c1));
@@ -269,6 +273,7 @@ private slots:
         prompter.answer(QMessageBox::Ok);
         m->setSelectedLayout(3);
         QCOMPARE(prompter.titles(), QStringList({"Layout Change"}));
+        QVERIFY(prompter.settled());
         QCOMPARE(m->getDimension(), 3);
         QCOMPARE(m->getCamerasInPlayback(), 0);
         QCOMPARE(mapProblem(m, rig.display()), QString());
@@ -437,7 +442,8 @@ private slots:
         Layout::setPositionWaitMs(300);
         m->doFullscreen(0, c1);
         QVERIFY(!rig.display()->inLargeFullscreen());
-        QCOMPARE(rig.display()->currentGrid(), rig.display()->grid(3));
+        // The grid comes back once the full-screen tile's position is saved.
+        QTRY_COMPARE(rig.display()->currentGrid(), rig.display()->grid(3));
         QCOMPARE(mapProblem(m, rig.display()), QString());
         // Out-of-grid tile indexes from anywhere are ignored.
         m->dropOutsideATile(99);
@@ -521,6 +527,7 @@ private slots:
         });
         m->setPlaybackTime(c, 0, 2014, 3, 5, 13, 45, 10);
         toolbar(rig)->snapshotButton()->click();
+        QVERIFY(prompter.settled());
         QCOMPARE(prompter.titles(),
                  QStringList({"Snapshot", "Select New Save Path", "Snapshot Saved"}));
         QCOMPARE(saved, dir.path() + "/Rec_Camera 1_05_03_2014_13_45_10_000.jpg");

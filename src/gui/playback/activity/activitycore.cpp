@@ -61,8 +61,8 @@ ActivityCore::~ActivityCore() = default;
 void ActivityCore::setInitialState()
 {
     if (viewportWidth == -1) {
-        Prompter::instance().information(nullptr, tr("Internal Error"),
-                                         tr("Please contact Zelo Labs about Internal Error 'PW=-1'"));
+        Prompter::instance().inform(nullptr, tr("Internal Error"),
+                                    tr("Please contact Zelo Labs about Internal Error 'PW=-1'"));
         return;
     }
     // A view wider than the picture shows it at one column per pixel.
@@ -174,8 +174,8 @@ void ActivityCore::setActivityData(int camera, int tile, int length, int kind, c
 
     QImage image = renderPicture(expandSamples(data, length), brightBars != 0);
     if (image.isNull()) {
-        Prompter::instance().information(nullptr, tr("Memory Allocation Failure"),
-                                         tr("Out of memory. Please restart ZV playback tool!"));
+        Prompter::instance().inform(nullptr, tr("Memory Allocation Failure"),
+                                    tr("Out of memory. Please restart ZV playback tool!"));
         return;
     }
     graphPictures[camera] = image;

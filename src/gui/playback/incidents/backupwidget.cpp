@@ -181,9 +181,14 @@ void BackupWidget::browsePath()
 
 void BackupWidget::doBackup()
 {
-    QList<BackupOrder*> requests;
-    if (!buildRequests(selectedIncidents(), requests))
-        return;
+    buildRequests(selectedIncidents(), [this](bool ok, QList<BackupOrder*> requests) {
+        if (ok)
+            submit(requests);
+    });
+}
+
+void BackupWidget::submit(QList<BackupOrder*>& requests)
+{
     bool started = false;
     QPointer<BackupWidget> self(this);
     if (submitOrders)
@@ -223,29 +228,44 @@ QString BackupWidget::existingFileTag(const JXEvent& incident)
     return incident.start.toString(format) + QLatin1Char('-') + incident.end.toString(format);
 }
 
-bool BackupWidget::buildRequests(const QList<JXEvent*>& chosen, QList<BackupOrder*>& requests)
-{
-    if (!QFileInfo(path).isDir()) {
-        Prompter::instance().message(this, QMessageBox::Information, tr("Backup Path Error"),
-                                     tr("The specified path: <b>%1</b> doesn't exist. Please select a different path "
-                                        "for backup download")
-                                         .arg(path.toHtmlEscaped()));
-        return false;
-    }
-    const QStringList entries =
-        QDir(path).entryList({QStringLiteral("*.mp4")}, QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot);
-    // Everything needed is copied before the first question: an estimate
-    // answered while a question waits may delete an incident of `chosen`.
+// The orders being built while their questions are up.
+struct BackupWidget::Plan {
     struct Pending {
         std::unique_ptr<BackupOrder> order;
         QStringList existing;
         quint64 kept = 0;
+        bool asked = false;
+        bool overwrite = false;
     };
     std::vector<Pending> pending;
+    std::size_t next = 0;
+    QList<BackupOrder*> built;
+    qint64 total = 0;   // KB
+    Built done;
+
+    ~Plan() { qDeleteAll(built); }
+};
+
+void BackupWidget::buildRequests(const QList<JXEvent*>& chosen, Built done)
+{
+    if (!QFileInfo(path).isDir()) {
+        Prompter::instance().inform(this, tr("Backup Path Error"),
+                                    tr("The specified path: <b>%1</b> doesn't exist. Please select a different path "
+                                       "for backup download")
+                                        .arg(path.toHtmlEscaped()));
+        done(false, {});
+        return;
+    }
+    const QStringList entries =
+        QDir(path).entryList({QStringLiteral("*.mp4")}, QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    // Everything needed is copied before the first question: an estimate
+    // answered while a question is up may delete an incident of `chosen`.
+    auto plan = std::make_shared<Plan>();
+    plan->done = std::move(done);
     for (JXEvent* incident : chosen) {
         if (!incident)
             continue;
-        Pending p;
+        Plan::Pending p;
         const QString t = existingFileTag(*incident);
         for (int n : JXEvent::camerasInMask(incident->cameraBitMask)) {
             const QString camera = incident->cameraNameOf(n).replace(QLatin1Char(' '), QLatin1Char('_'));
@@ -273,48 +293,63 @@ bool BackupWidget::buildRequests(const QList<JXEvent*>& chosen, QList<BackupOrde
         r->estimatedSize = incident->estimatedSize;
         r->path = path;
         r->cameraMask = incident->cameraBitMask;
-        pending.push_back(std::move(p));
+        plan->pending.push_back(std::move(p));
     }
-    QList<BackupOrder*> built;
-    qint64 total = 0;   // KB
-    QPointer<BackupWidget> self(this);
-    for (Pending& p : pending) {
+    askOverwrite(plan);
+}
+
+void BackupWidget::askOverwrite(const std::shared_ptr<Plan>& plan)
+{
+    for (; plan->next < plan->pending.size(); ++plan->next) {
+        Plan::Pending& p = plan->pending[plan->next];
         if (!p.existing.isEmpty()) {
-            const QMessageBox::StandardButton answer = Prompter::instance().message(
-                this, QMessageBox::Warning, tr("Backup file already exists"),
-                tr("The following backup files already exist on the disk: <b>%1</b><br>Press 'Yes' to overwrite "
-                   "<br> Press 'No' to ignore")
-                    .arg(QStringLiteral("<br>") + p.existing.join(QStringLiteral("<br>"))),
-                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-            if (!self) {
-                qDeleteAll(built);
-                return false;
+            if (!p.asked) {
+                p.asked = true;
+                Prompter::instance().ask(
+                    this, QMessageBox::Warning, tr("Backup file already exists"),
+                    tr("The following backup files already exist on the disk: <b>%1</b><br>Press 'Yes' to "
+                       "overwrite <br> Press 'No' to ignore")
+                        .arg(QStringLiteral("<br>") + p.existing.join(QStringLiteral("<br>"))),
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No, this,
+                    [this, plan](QMessageBox::StandardButton answer) {
+                        plan->pending[plan->next].overwrite = answer == QMessageBox::Yes;
+                        askOverwrite(plan);
+                    });
+                return;
             }
-            if (answer != QMessageBox::Yes) {
+            if (!p.overwrite) {
                 if (p.kept == 0)
                     continue;
                 p.order->cameraMask = p.kept;
             }
         }
-        total += p.order->estimatedSize;
-        built.append(p.order.release());
+        plan->total += p.order->estimatedSize;
+        plan->built.append(p.order.release());
     }
-    if (built.isEmpty())
-        return false;
+    if (plan->built.isEmpty()) {
+        finishRequests(plan, false);
+        return;
+    }
     const qint64 free = freeSpace ? freeSpace(path) : 0;
-    if (free > 0 && free < total) {
-        const QMessageBox::StandardButton answer = Prompter::instance().message(
+    if (free > 0 && free < plan->total) {
+        Prompter::instance().ask(
             this, QMessageBox::Warning, tr("Insufficient Disk Space"),
             tr("The location <b>%1</b> doesn't have sufficient estimated free disk space to download all camera "
                "files<br>Press 'OK' to continue downloading camera files up to the space available<br>Press 'Cancel' to "
                "cancel this backup job")
                 .arg(path.toHtmlEscaped()),
-            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
-        if (!self || answer != QMessageBox::Ok) {
-            qDeleteAll(built);
-            return false;
-        }
+            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel, this,
+            [this, plan](QMessageBox::StandardButton answer) { finishRequests(plan, answer == QMessageBox::Ok); });
+        return;
     }
-    requests.append(built);
-    return true;
+    finishRequests(plan, true);
+}
+
+void BackupWidget::finishRequests(const std::shared_ptr<Plan>& plan, bool ok)
+{
+    QList<BackupOrder*> requests;
+    if (ok)
+        requests.swap(plan->built);
+    const Built done = plan->done;
+    done(ok, requests);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 #include "backup/backuporder.h"
 
@@ -50,10 +51,14 @@ public:
     // For tests: where the free space comes from.
     void setFreeSpaceSource(FreeSpace source) { freeSpace = std::move(source); }
 
-    // Builds the orders for `chosen` (in list order) into `requests` (owned
-    // by the caller). False, with nothing built, when the folder is missing,
-    // nothing is left to download or the user cancels at the space question.
-    bool buildRequests(const QList<JXEvent*>& chosen, QList<BackupOrder*>& requests);
+    // Builds the orders for `chosen` (in list order), asking about existing
+    // files and free space; `done` gets them (its receiver owns them) once
+    // the last question is answered, or at once when nothing is asked. ok is
+    // false, with nothing built, when the folder is missing, nothing is left
+    // to download or the user cancels at the space question. `done` does not
+    // run when the widget goes away while a question is up.
+    using Built = std::function<void(bool ok, QList<BackupOrder*> requests)>;
+    void buildRequests(const QList<JXEvent*>& chosen, Built done);
 
     // The name under which the New Backup dialog looks for an existing file
     // of camera `cameraName` of an incident.
@@ -94,6 +99,11 @@ private slots:
     void done();
 
 private:
+    struct Plan;
+    void askOverwrite(const std::shared_ptr<Plan>& plan);
+    void finishRequests(const std::shared_ptr<Plan>& plan, bool ok);
+    void submit(QList<BackupOrder*>& requests);
+
     QPointer<EventViewer> viewer;
     QLabel* sizeLabel = nullptr;
     QPushButton* refreshButton = nullptr;

@@ -380,12 +380,11 @@ void EventDialog::nameEdited(QString name)
     }
     for (QChar c : forbiddenNameCharacters()) {
         if (copy.contains(c)) {
-            Prompter::instance().message(this, QMessageBox::Warning, tr("Incident Name error"),
-                                         tr("An incident name cannot contain any of the following characters: <br> "
-                                            "\\ / : * ? \" < > |")
-                                             .toHtmlEscaped()
-                                             .replace(QStringLiteral("&lt;br&gt;"), QStringLiteral("<br>")),
-                                         QMessageBox::Ok);
+            Prompter::instance().warn(this, tr("Incident Name error"),
+                                      tr("An incident name cannot contain any of the following characters: <br> "
+                                         "\\ / : * ? \" < > |")
+                                          .toHtmlEscaped()
+                                          .replace(QStringLiteral("&lt;br&gt;"), QStringLiteral("<br>")));
             nameEdit->backspace();
             // The character just typed is gone: OK follows what is left.
             nameValid = nameAllowed(nameEdit->text());
@@ -434,11 +433,10 @@ void EventDialog::apply()
         const int n = cameraNumbers.value(i);
         quint64 mask = 0;
         if (!JXEvent::cameraMask({n}, mask)) {
-            Prompter::instance().message(this, QMessageBox::Warning, tr("Incident Editor"),
-                                         tr("Camera %1 cannot be part of a backup incident: its number is beyond "
-                                            "what the NVR's backup request can carry. Please uncheck it.")
-                                             .arg(cameraNames.value(i).toHtmlEscaped()),
-                                         QMessageBox::Ok);
+            Prompter::instance().warn(this, tr("Incident Editor"),
+                                      tr("Camera %1 cannot be part of a backup incident: its number is beyond "
+                                         "what the NVR's backup request can carry. Please uncheck it.")
+                                          .arg(cameraNames.value(i).toHtmlEscaped()));
             return;
         }
     }

@@ -110,12 +110,21 @@ void IncidentDesk::showEvents()
         return;
     }
     connectIncidentList(viewer);
+    openIncidentList(dialog.release());
+}
+
+void IncidentDesk::openIncidentList(QDialog* dialog)
+{
+    // Shown, not waited for; the dialog goes when it closes, or with the desk.
     dialog->setModal(true);
-    QPointer<IncidentDesk> self(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(this, &QObject::destroyed, dialog, &QObject::deleteLater);
     backupStarted = false;
-    Prompter::instance().exec(dialog.get());
-    if (!self)
-        return;
+    Prompter::instance().open(dialog, this, [this](int) { incidentListClosed(); });
+}
+
+void IncidentDesk::incidentListClosed()
+{
     disconnectIncidentList(eventViewer);
     eventViewer = nullptr;
     // The viewer became the active window again when New Backup closed: the
@@ -169,11 +178,7 @@ void IncidentDesk::eventEditorClosed()
     editor->deleteLater();
     const bool compareNames = editorComparesNames;
     const quint64 originalId = editedIncidentId;
-    // The notices below are nested loops: the manager may go meanwhile.
-    QPointer<IncidentDesk> self(this);
     std::unique_ptr<JXEvent> event = takeNewRecord(editor, compareNames);
-    if (!self)
-        return;
     if (event) {
         JXEvent* taken = event.release();
         int at = -1;
@@ -447,18 +452,7 @@ void IncidentDesk::backup()
         OOMM();
         return;
     }
-    dialog->setModal(true);
-    QPointer<IncidentDesk> self(this);
-    backupStarted = false;
-    Prompter::instance().exec(dialog.get());
-    if (!self)
-        return;
-    disconnectIncidentList(eventViewer);
-    eventViewer = nullptr;
-    // The viewer became the active window again when New Backup closed: the
-    // download window comes to the front only now.
-    if (backupStarted && treeManager)
-        treeManager->showBackupDownloadWindow();
+    openIncidentList(dialog.release());
 }
 
 bool IncidentDesk::doBackup(QList<BackupOrder*>& events)

@@ -16,6 +16,7 @@ struct BackupOrder;
 class DvrTreeWidgetManager;
 class EventDialog;
 class JXEvent;
+class QDialog;
 class QWidget;
 
 // The playback viewer's incidents and New Backup: the incident list dialog,
@@ -25,9 +26,9 @@ class QWidget;
 // to incidents by JXEvent::id(), never by position, so an edit or delete
 // while an answer is on its way cannot touch another incident.
 //
-// Owned by the PlaybackManager; GUI thread only. Its notices are nested
-// event loops: a step that shows one checks afterwards that the desk still
-// exists.
+// Owned by the PlaybackManager; GUI thread only. Its notices are shown and
+// not waited for; the incident list and New Backup are opened, and their end
+// is handled when they close (not at all when the desk went first).
 class IncidentDesk : public QObject
 {
     Q_OBJECT
@@ -76,6 +77,10 @@ public slots:
 
 private:
     int incidentPosition(int tag) const;
+    // Opens the incident list or New Backup (taking the dialog) and returns;
+    // incidentListClosed follows when it closes.
+    void openIncidentList(QDialog* dialog);
+    void incidentListClosed();
     // Shows the incident editor and returns; the incident is taken when it
     // closes. `originalId` is the edited incident's, 0 for a new one.
     void openEventEditor(std::unique_ptr<EventDialog> dialog, bool compareNames, quint64 originalId);
