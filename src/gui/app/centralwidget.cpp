@@ -62,22 +62,22 @@ CentralWidget::~CentralWidget()
     dvrManager->clear();
 }
 
-bool CentralWidget::addDvr()
+void CentralWidget::addDvr()
 {
     // The registry reports its own changes (sessionModified).
-    return dvrManager->addDvr();
+    dvrManager->addDvr();
 }
 
-bool CentralWidget::editDvr()
+void CentralWidget::editDvr()
 {
-    return dvrManager->editDvr();
+    dvrManager->editDvr();
 }
 
-bool CentralWidget::removeDvr()
+void CentralWidget::removeDvr()
 {
     if (isModalToolRunning())
-        return false;
-    return dvrManager->removeDvr();
+        return;
+    dvrManager->removeDvr();
 }
 
 void CentralWidget::openSettings()

@@ -34,9 +34,9 @@ public:
     explicit CentralWidget(QWidget* parent = nullptr);
     ~CentralWidget() override;
 
-    bool addDvr();
-    bool editDvr();
-    bool removeDvr();
+    void addDvr();
+    void editDvr();
+    void removeDvr();
     void openSettings();
     void showBackupDownloadWindow();
     bool isBackupDownloadInProgress();

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTextDocument>
@@ -168,8 +169,7 @@ void MainWindow::openSettings()
 
 void MainWindow::setPreferences()
 {
-    prefsDialog->exec();
-    menus->setSessionsVisible(systemPrefs->getSessionsEnabled());
+    prefsDialog->start(this, [this](int) { menus->setSessionsVisible(systemPrefs->getSessionsEnabled()); });
 }
 
 void MainWindow::showToolbar(bool showOrHide)
@@ -216,7 +216,7 @@ void MainWindow::about()
             .arg(Startup::versionMajor)
             .arg(Startup::versionMinor)
             .arg(Startup::versionBuild);
-    Prompter::instance().message(this, QMessageBox::Information, tr("About Zelo Viewer"), text);
+    Prompter::instance().inform(this, tr("About Zelo Viewer"), text);
 }
 
 void MainWindow::inactivityDetected()
@@ -232,6 +232,8 @@ void MainWindow::enableIdleTimer(bool on)
 
 void MainWindow::restartForPreferences()
 {
+    // A close that has to ask first ends the event loop itself once it goes
+    // through (closeEvent).
     restartPending = true;
     if (close())
         QCoreApplication::exit(Preferences::RestartExitCode);
@@ -303,68 +305,108 @@ bool MainWindow::sessionLocked()
 {
     if (!central->isModalToolRunning())
         return false;
-    Prompter::instance().information(this, tr("Zelo Viewer"),
-                                     tr("Please close the playback viewer before changing the session."));
+    Prompter::instance().inform(this, tr("Zelo Viewer"),
+                                tr("Please close the playback viewer before changing the session."));
     return true;
 }
 
-bool MainWindow::okToContinue()
+void MainWindow::whenOkToContinue(std::function<void()> then)
 {
     if (sessionLocked())
-        return false;
+        return;
     if (central->isBackupDownloadInProgress()) {
         central->pauseAllBackupDownload(true);
-        const auto answer = Prompter::instance().question(
-            nullptr, tr("Backup Download In Progress"),
-            tr("Do you really want to Cancel backup and any pending download(s)?"),
-            QMessageBox::Yes | QMessageBox::No);
-        if (answer == QMessageBox::Yes) {
-            // The downloads hold rows of the recorders that are about to go.
-            central->cancelAllBackupDownload();
-            return true;
-        }
-        central->pauseAllBackupDownload(false);
-        return false;
+        Prompter::instance().ask(nullptr, QMessageBox::Question, tr("Backup Download In Progress"),
+                                 tr("Do you really want to Cancel backup and any pending download(s)?"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, this,
+                                 [this, then](QMessageBox::StandardButton answer) {
+                                     if (answer == QMessageBox::Yes) {
+                                         // The downloads hold rows of the recorders that are about to go.
+                                         central->cancelAllBackupDownload();
+                                         then();
+                                         return;
+                                     }
+                                     central->pauseAllBackupDownload(false);
+                                 });
+        return;
     }
     if (!isSessionModified) {
-        if (storedGeometry.isEmpty() || saveGeometry() == storedGeometry)
-            return true;
+        if (storedGeometry.isEmpty() || saveGeometry() == storedGeometry) {
+            then();
+            return;
+        }
     }
     if (defaultMode) {
-        if (saveDefaultConfig() || defaultConfigLocked)
-            return true;
-        const auto answer = Prompter::instance().warning(
-            this, tr("Configuration Not Saved"),
+        if (saveDefaultConfig() || defaultConfigLocked) {
+            then();
+            return;
+        }
+        Prompter::instance().ask(
+            this, QMessageBox::Warning, tr("Configuration Not Saved"),
             tr("The configuration could not be saved to %1. Quit anyway? The changes since the last save will be "
                "lost.")
                 .arg(QDir::toNativeSeparators(SessionFiles::defaultConfigPath())),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        return answer == QMessageBox::Yes;
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No, this, [then](QMessageBox::StandardButton answer) {
+                if (answer == QMessageBox::Yes)
+                    then();
+            });
+        return;
     }
-    if (systemPrefs->getAlwaysSaveOnExit())
-        return saveSession();
-    if (!systemPrefs->getWarnUnsavedOnExit())
-        return true;
-    const auto answer = Prompter::instance().warning(
-        this, tr("Zelo Viewer"),
-        tr("The session settings have been modified.\nDo you want to save your changes?"),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (answer == QMessageBox::Cancel)
-        return false;
-    if (answer == QMessageBox::Yes)
-        return saveSession();
-    return true;
+    if (systemPrefs->getAlwaysSaveOnExit()) {
+        saveSessionThen(std::move(then));
+        return;
+    }
+    if (!systemPrefs->getWarnUnsavedOnExit()) {
+        then();
+        return;
+    }
+    Prompter::instance().ask(this, QMessageBox::Warning, tr("Zelo Viewer"),
+                             tr("The session settings have been modified.\nDo you want to save your changes?"),
+                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton, this,
+                             [this, then](QMessageBox::StandardButton answer) {
+                                 if (answer == QMessageBox::Cancel)
+                                     return;
+                                 if (answer == QMessageBox::Yes)
+                                     saveSessionThen(then);
+                                 else
+                                     then();
+                             });
+}
+
+void MainWindow::leave()
+{
+    underConstruction = true;
+    hide();
+    Quiet quiet;
+    central->clear();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (okToContinue()) {
-        underConstruction = true;
-        hide();
-        {
-            Quiet quiet;
-            central->clear();
+    if (closeSettled) {
+        leave();
+        event->accept();
+        return;
+    }
+    // Settled at once: the window goes now. Settled after a question: the
+    // window closes again then (and a restart waiting for it follows).
+    const bool restart = restartPending;
+    auto asking = std::make_shared<bool>(true);
+    auto settledNow = std::make_shared<bool>(false);
+    whenOkToContinue([this, asking, settledNow, restart] {
+        if (*asking) {
+            *settledNow = true;
+            return;
         }
+        closeSettled = true;
+        const bool closed = close();
+        closeSettled = false;
+        if (closed && restart)
+            QCoreApplication::exit(Preferences::RestartExitCode);
+    });
+    *asking = false;
+    if (*settledNow) {
+        leave();
         event->accept();
     } else {
         event->ignore();
@@ -378,8 +420,11 @@ void MainWindow::quit()
 
 void MainWindow::newSession()
 {
-    if (!okToContinue())
-        return;
+    whenOkToContinue([this] { startNewSession(); });
+}
+
+void MainWindow::startNewSession()
+{
     defaultMode = false;
     {
         Quiet quiet;
@@ -395,86 +440,110 @@ void MainWindow::newSession()
 
 void MainWindow::openSession()
 {
-    if (!okToContinue())
-        return;
-    const QString file = Prompter::instance().getOpenFileName(this, tr("Select Session File to Open"),
-                                                              QStringLiteral("."), tr(SessionFilter));
-    if (file.isEmpty())
-        return;
-    openSessionFile(file);
+    whenOkToContinue([this] {
+        const QString file = Prompter::instance().getOpenFileName(this, tr("Select Session File to Open"),
+                                                                  QStringLiteral("."), tr(SessionFilter));
+        if (!file.isEmpty())
+            openSessionFile(file);
+    });
 }
 
 void MainWindow::openRecentSession()
 {
     auto* action = qobject_cast<QAction*>(sender());
-    if (!action || !okToContinue())
+    if (!action)
         return;
-    openSessionFile(action->data().toString());
+    const QString file = action->data().toString();
+    whenOkToContinue([this, file] { openSessionFile(file); });
 }
 
 void MainWindow::openSessionFile(const QString& file)
 {
     // The open session goes only once the file is known to read.
-    const bool opened = loadConfiguration(file, [this] {
-        defaultMode = false;
-        {
-            Quiet quiet;
-            central->clear();
-        }
-        setWindowModified(false);
-        setCurrentFile(QString());
-        central->show();
-    });
-    if (opened) {
-        isSessionModified = false;
-        setWindowModified(false);
-        setCurrentFile(file);
-        statusBar()->showMessage(tr("Session opened"), 2000);
-    } else if (!loadExplained) {
-        Prompter::instance().information(this, tr("Zelo Viewer"),
-                                         tr("Error reading session data. The file is probably corrupted."));
-    }
+    loadConfiguration(
+        file,
+        [this, file](bool opened) {
+            if (opened) {
+                isSessionModified = false;
+                setWindowModified(false);
+                setCurrentFile(file);
+                statusBar()->showMessage(tr("Session opened"), 2000);
+            } else if (!loadExplained) {
+                Prompter::instance().inform(this, tr("Zelo Viewer"),
+                                            tr("Error reading session data. The file is probably corrupted."));
+            }
+        },
+        [this] {
+            defaultMode = false;
+            {
+                Quiet quiet;
+                central->clear();
+            }
+            setWindowModified(false);
+            setCurrentFile(QString());
+            central->show();
+        });
 }
 
-bool MainWindow::saveSession()
+void MainWindow::saveSession()
 {
-    if (defaultMode)
-        return saveDefaultConfig();
-    if (currentFile.isEmpty())
-        return saveSessionAs();
+    saveSessionThen([] {});
+}
+
+void MainWindow::saveSessionAs()
+{
+    saveSessionAsThen([] {});
+}
+
+void MainWindow::saveSessionThen(std::function<void()> saved)
+{
+    if (defaultMode) {
+        if (saveDefaultConfig())
+            saved();
+        return;
+    }
+    if (currentFile.isEmpty()) {
+        saveSessionAsThen(std::move(saved));
+        return;
+    }
     if (saveConfiguration(currentFile, sessionPassword)) {
         isSessionModified = false;
         setWindowModified(false);
         statusBar()->showMessage(tr("Session saved"), 2000);
-        return true;
+        saved();
+        return;
     }
-    Prompter::instance().information(this, tr("Zelo Viewer"),
-                                     tr("Error writing session data. Please check filesystem permissions."));
-    return false;
+    Prompter::instance().inform(this, tr("Zelo Viewer"),
+                                tr("Error writing session data. Please check filesystem permissions."));
 }
 
-bool MainWindow::saveSessionAs()
+void MainWindow::saveSessionAsThen(std::function<void()> saved)
 {
     QString file = Prompter::instance().getSaveFileName(this, tr("Specify File to Save Session Information"),
                                                         QStringLiteral("."), tr(SessionFilter));
     if (file.isEmpty())
-        return false;
+        return;
     if (!file.endsWith(QLatin1String(".zelo"), Qt::CaseInsensitive))
         file += QLatin1String(".zelo");
-    SessionPasswordDialog dialog(this);
-    Prompter::instance().exec(&dialog);
-    const QString password = dialog.getPassword();
-    if (saveConfiguration(file, password)) {
-        defaultMode = false;
-        isSessionModified = false;
-        setWindowModified(false);
-        setCurrentFile(file);
-        statusBar()->showMessage(tr("Session saved"), 2000);
-        return true;
-    }
-    Prompter::instance().information(this, tr("Zelo Viewer"),
-                                     tr("Error writing session data. Please check filesystem permissions."));
-    return false;
+    // The password (empty: the built-in key) is read once the dialog closes.
+    auto* dialog = new SessionPasswordDialog(this);
+    const QPointer<SessionPasswordDialog> guard(dialog);
+    Prompter::instance().open(dialog, this, [this, guard, file, saved](int) {
+        const QString password = guard ? guard->getPassword() : QString();
+        if (guard)
+            guard->deleteLater();
+        if (saveConfiguration(file, password)) {
+            defaultMode = false;
+            isSessionModified = false;
+            setWindowModified(false);
+            setCurrentFile(file);
+            statusBar()->showMessage(tr("Session saved"), 2000);
+            saved();
+            return;
+        }
+        Prompter::instance().inform(this, tr("Zelo Viewer"),
+                                    tr("Error writing session data. Please check filesystem permissions."));
+    });
 }
 
 void MainWindow::setDefaultGeometry()
@@ -493,11 +562,13 @@ void MainWindow::loadPreviousSession()
     if (type == 1 && !name.isEmpty())
         SessionFiles::removeStaleTemporaries(name, now);
     if (type == 1 && !name.isEmpty()) {
-        if (!loadConfiguration(name)) {
-            setDefaultGeometry();
-            setWindowModified(false);
-        }
-        central->show();
+        loadConfiguration(name, [this](bool ok) {
+            if (!ok) {
+                setDefaultGeometry();
+                setWindowModified(false);
+            }
+            central->show();
+        });
     } else if (type == 0) {
         loadDefaultConfig();
         central->show();
@@ -519,10 +590,14 @@ void MainWindow::startupDialog()
     auto* dialog = new StartupDialog(this);
     connect(dialog, &StartupDialog::newSession, this, &MainWindow::delayedNewSession);
     connect(dialog, &StartupDialog::openSession, this, &MainWindow::delayedOpenSession);
-    Prompter::instance().exec(dialog);
-    disconnect(dialog, nullptr, this, nullptr);
-    dialog->deleteLater();
-    central->show();
+    const QPointer<StartupDialog> guard(dialog);
+    Prompter::instance().open(dialog, this, [this, guard](int) {
+        if (guard) {
+            disconnect(guard, nullptr, this, nullptr);
+            guard->deleteLater();
+        }
+        central->show();
+    });
 }
 
 void MainWindow::delayedNewSession()
@@ -638,7 +713,7 @@ std::unique_ptr<QSettings> MainWindow::openStore(const QString& fileName, Simple
 
 void MainWindow::tellOtherVersion()
 {
-    Prompter::instance().information(
+    Prompter::instance().inform(
         this, tr("Configuration Version Not Supported"),
         tr("The format version of the configuration file is not supported by this version of Zelo Viewer."));
 }
@@ -672,9 +747,9 @@ void MainWindow::tellLosses(const SessionEntries::Losses& losses, bool otherVers
             title = QCoreApplication::translate("DvrTreeWidgetManager", "Too Many NVRs");
         paragraphs << cutText;
     }
-    Prompter::instance().information(this, title,
-                                     Qt::convertFromPlainText(paragraphs.join(QStringLiteral("\n\n")),
-                                                              Qt::WhiteSpaceNormal));
+    Prompter::instance().inform(this, title,
+                                Qt::convertFromPlainText(paragraphs.join(QStringLiteral("\n\n")),
+                                                         Qt::WhiteSpaceNormal));
 }
 
 bool MainWindow::saveConfiguration(const QString& fileName, const QString& password)
@@ -687,68 +762,84 @@ bool MainWindow::saveConfiguration(const QString& fileName, const QString& passw
     return true;
 }
 
-bool MainWindow::loadConfiguration(const QString& fileName, const std::function<void()>& replacing)
+void MainWindow::applyStore(QSettings& settings, SimpleCrypt* cipher, bool lines, const QString& password,
+                            const QString& fileName, const std::function<void()>& replacing)
+{
+    if (replacing)
+        replacing();
+    SessionEntries::Losses losses = readSettingsFromFile(settings, cipher);
+    // Lines the INI reader could not make sense of count as damage too.
+    losses.damaged = losses.damaged || !lines;
+    if (losses.any())
+        tellLosses(losses, false, QString());
+    sessionPassword = password;
+    setCurrentFile(fileName);
+}
+
+void MainWindow::loadConfiguration(const QString& fileName, std::function<void(bool)> loaded,
+                                   std::function<void()> replacing)
 {
     loadExplained = false;
     if (!QFile::exists(fileName)) {
         loadExplained = true;
-        Prompter::instance().warning(this, tr("Session File Does Not Exist"),
-                                     tr("The session file '%1' does not exist").arg(fileName));
-        return false;
+        Prompter::instance().warn(this, tr("Session File Does Not Exist"),
+                                  tr("The session file '%1' does not exist").arg(fileName));
+        loaded(false);
+        return;
     }
-    // Applies the store once a cipher opens it; one box for what it left out.
-    auto apply = [&](QSettings& settings, SimpleCrypt* cipher, bool lines, const QString& password) {
-        if (replacing)
-            replacing();
-        SessionEntries::Losses losses = readSettingsFromFile(settings, cipher);
-        // Lines the INI reader could not make sense of count as damage too.
-        losses.damaged = losses.damaged || !lines;
-        if (losses.any())
-            tellLosses(losses, false, QString());
-        sessionPassword = password;
-        setCurrentFile(fileName);
-    };
-    {
-        std::unique_ptr<SimpleCrypt> cipher(SessionFiles::builtInEncryptionEngine());
-        StoreRead read = StoreRead::Unusable;
-        bool lines = true;
-        const auto settings = openStore(fileName, cipher.get(), read, lines);
-        if (settings) {
-            apply(*settings, cipher.get(), lines, QString());
-            return true;
-        }
-        if (read == StoreRead::OtherVersion) {
-            loadExplained = true;
-            tellOtherVersion();
-        }
-        if (read != StoreRead::Refused)
-            return false;
+    std::unique_ptr<SimpleCrypt> cipher(SessionFiles::builtInEncryptionEngine());
+    StoreRead read = StoreRead::Unusable;
+    bool lines = true;
+    const auto settings = openStore(fileName, cipher.get(), read, lines);
+    if (settings) {
+        applyStore(*settings, cipher.get(), lines, QString(), fileName, replacing);
+        loaded(true);
+        return;
     }
-    for (;;) {
-        bool ok = false;
-        const QString password = Prompter::instance().getText(
-            this, tr("Session Password"),
-            tr("Please enter the password that was used to save session %1")
-                .arg(SessionFiles::strippedName(fileName)),
-            QLineEdit::Password, QString(), &ok);
-        if (!ok || password.isEmpty())
-            return false;
-        std::unique_ptr<SimpleCrypt> cipher(SessionFiles::passwordEncryptionEngine(password));
-        StoreRead read = StoreRead::Unusable;
-        bool lines = true;
-        const auto settings = openStore(fileName, cipher.get(), read, lines);
-        if (settings) {
-            apply(*settings, cipher.get(), lines, password);
-            return true;
-        }
-        const auto answer = Prompter::instance().warning(
-            this, tr("Error reading session data"),
-            tr("There was an error reading the session data. Either the file is corrupted or the password is "
-               "wrong. Do you want to try again?"),
-            QMessageBox::Yes | QMessageBox::No);
-        if (answer != QMessageBox::Yes)
-            return false;
+    if (read == StoreRead::OtherVersion) {
+        loadExplained = true;
+        tellOtherVersion();
     }
+    if (read != StoreRead::Refused) {
+        loaded(false);
+        return;
+    }
+    askSessionPassword(fileName, std::move(loaded), std::move(replacing));
+}
+
+void MainWindow::askSessionPassword(const QString& fileName, std::function<void(bool)> loaded,
+                                    std::function<void()> replacing)
+{
+    Prompter::instance().askText(
+        this, tr("Session Password"),
+        tr("Please enter the password that was used to save session %1").arg(SessionFiles::strippedName(fileName)),
+        QLineEdit::Password, QString(), this,
+        [this, fileName, loaded, replacing](bool ok, const QString& password) {
+            if (!ok || password.isEmpty()) {
+                loaded(false);
+                return;
+            }
+            std::unique_ptr<SimpleCrypt> cipher(SessionFiles::passwordEncryptionEngine(password));
+            StoreRead read = StoreRead::Unusable;
+            bool lines = true;
+            const auto settings = openStore(fileName, cipher.get(), read, lines);
+            if (settings) {
+                applyStore(*settings, cipher.get(), lines, password, fileName, replacing);
+                loaded(true);
+                return;
+            }
+            Prompter::instance().ask(
+                this, QMessageBox::Warning, tr("Error reading session data"),
+                tr("There was an error reading the session data. Either the file is corrupted or the password is "
+                   "wrong. Do you want to try again?"),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, this,
+                [this, fileName, loaded, replacing](QMessageBox::StandardButton answer) {
+                    if (answer == QMessageBox::Yes)
+                        askSessionPassword(fileName, loaded, replacing);
+                    else
+                        loaded(false);
+                });
+        });
 }
 
 bool MainWindow::saveDefaultConfig()
@@ -816,6 +907,6 @@ void MainWindow::setAsideDefaultConfig(const QString& path, const SessionEntries
     const QString text = tr("The configuration file %1 could not be read and could not be set aside. It is left "
                             "unchanged, and changes are not saved to it.")
                              .arg(QDir::toNativeSeparators(path));
-    Prompter::instance().information(this, tr("Configuration File Corrupted"),
-                                     Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
+    Prompter::instance().inform(this, tr("Configuration File Corrupted"),
+                                Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
 }

@@ -58,7 +58,12 @@ public:
 
     void loadPreviousSession();
     void storeGeometry();
-    bool okToContinue();
+    // Runs `then` once the session may be left: asks about running backups
+    // and unsaved changes first, and saves when the user (or the
+    // preferences) say so. `then` runs at once when nothing needs asking,
+    // else from the event loop once answered; not at all when the user
+    // cancels or the save fails.
+    void whenOkToContinue(std::function<void()> then);
     void setCurrentFile(const QString& fileName);
     void updateRecentSessionsActions();
     void enableIdleTimer(bool on);
@@ -70,8 +75,10 @@ public:
     // Reads the session file `fileName`, asking for its password when the
     // built-in key does not open it. `replacing` runs once the file is known
     // to read, before anything of it is applied: a file that does not read
-    // leaves the session that was open as it is.
-    bool loadConfiguration(const QString& fileName, const std::function<void()>& replacing = {});
+    // leaves the session that was open as it is. `loaded(ok)` runs at once,
+    // or after the password questions.
+    void loadConfiguration(const QString& fileName, std::function<void(bool ok)> loaded,
+                           std::function<void()> replacing = {});
     // Writes the default configuration. A failure is said once per run of
     // failures (a box that is not waited for) and the change stays pending:
     // the next change and quitting try again.
@@ -90,8 +97,8 @@ public:
 public slots:
     void newSession();
     void openSession();
-    bool saveSession();
-    bool saveSessionAs();
+    void saveSession();
+    void saveSessionAs();
     void openRecentSession();
     void quit();
     void startupDialog();
@@ -120,6 +127,21 @@ private slots:
     void about();
 
 private:
+    // Saves the session (asking for a file and a password when it has no
+    // file); `saved` runs once it was saved.
+    void saveSessionThen(std::function<void()> saved);
+    void saveSessionAsThen(std::function<void()> saved);
+    void startNewSession();
+    // Asks for the password of a session file until it opens or the user
+    // gives up.
+    void askSessionPassword(const QString& fileName, std::function<void(bool ok)> loaded,
+                            std::function<void()> replacing);
+    // Applies a store a cipher opened (after `replacing`); one box for what
+    // it left out.
+    void applyStore(QSettings& settings, SimpleCrypt* cipher, bool lines, const QString& password,
+                    const QString& fileName, const std::function<void()>& replacing);
+    // The window goes: hidden, recorders cleared.
+    void leave();
     // Calls `prompt` a little later, once no other box is up.
     void promptLater(void (MainWindow::*prompt)());
     void setDefaultGeometry();
@@ -160,6 +182,7 @@ private:
     CentralWidget* central = nullptr;
     QByteArray storedGeometry;
     bool restartPending = false;
+    bool closeSettled = false;   // the session was settled: the next close goes through
     bool defaultConfigLocked = false;   // the unreadable original could not be kept
     bool saveFailureTold = false;       // this run of failed saves was said
     bool loadExplained = false;         // the last failed load said why itself

@@ -12,45 +12,49 @@
 VideoSuspension::~VideoSuspension() = default;
 
 namespace {
-void runResumeBox(QWidget* placement, bool stayOnTop)
+// The "Resume Video" box, parentless, released when it closes.
+QMessageBox* makeResumeBox(QWidget* placement, bool stayOnTop)
 {
-    QMessageBox box;
-    box.setWindowTitle(QCoreApplication::translate("CentralWidget", "Zelo Viewer Video Display Suspended"));
-    box.setText(QCoreApplication::translate(
+    auto* box = new QMessageBox;
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowTitle(QCoreApplication::translate("CentralWidget", "Zelo Viewer Video Display Suspended"));
+    box->setText(QCoreApplication::translate(
         "CentralWidget",
         "Video display has been automatically suspended to save energy. Click the button below to resume video "
         "display. You can disable this feature or change the idle time by using Edit->Preferences->Display."));
-    box.addButton(QCoreApplication::translate("CentralWidget", "Resume Video"), QMessageBox::ActionRole);
+    box->addButton(QCoreApplication::translate("CentralWidget", "Resume Video"), QMessageBox::ActionRole);
     if (stayOnTop)
-        box.setWindowFlags(Qt::WindowStaysOnTopHint);
+        box->setWindowFlags(Qt::WindowStaysOnTopHint);
 
     QScreen* screen = placement ? placement->screen() : QGuiApplication::primaryScreen();
     if (screen) {
-        box.adjustSize();
+        box->adjustSize();
         const QRect area = screen->availableGeometry();
-        box.move(area.left() + area.width() / 2 - box.width() / 2, area.top() + area.height() / 2);
+        box->move(area.left() + area.width() / 2 - box->width() / 2, area.top() + area.height() / 2);
     }
-    Prompter::instance().exec(&box);
+    return box;
 }
 } // namespace
 
 void VideoSuspension::suspendUntilResumed(QWidget* placement)
 {
-    if (isLiveVideoDisplayed()) {
+    const bool live = isLiveVideoDisplayed();
+    if (live) {
         enableIdleTimer(false);
         stopLiveVideoDisplay(true);
-        disableProxies(true);
-        runResumeBox(placement, true);
-        enableIdleTimer(true);
-        disableProxies(false);
-        stopLiveVideoDisplay(false);
     } else if (isPlaybackVideoDisplayed()) {
         stopPlaybackVideoDisplay(true);
         enableIdleTimer(false);
-        disableProxies(true);
-        runResumeBox(placement, false);
+    } else {
+        return;
+    }
+    disableProxies(true);
+    Prompter::instance().open(makeResumeBox(placement, live), placement, [this, live](int) {
         enableIdleTimer(true);
         disableProxies(false);
-        stopPlaybackVideoDisplay(false);
-    }
+        if (live)
+            stopLiveVideoDisplay(false);
+        else
+            stopPlaybackVideoDisplay(false);
+    });
 }

@@ -28,10 +28,11 @@ public:
     // The main window's idle timer on or off (ZVEventFilter::enableTimer).
     virtual void enableIdleTimer(bool on) = 0;
 
-    // When video is shown: stops it, shows the "Resume Video" box modally
-    // (through the prompter), centred horizontally on the screen of
-    // `placement`, and restarts the video when the box closes. Otherwise
-    // nothing happens.
+    // When video is shown: stops it, shows the "Resume Video" box (through
+    // the prompter, not waited for), centred horizontally on the screen of
+    // `placement`, and restarts the video when the box closes, unless
+    // `placement` (the implementer's widget: the continuation's context) is
+    // gone by then. Otherwise nothing happens.
     void suspendUntilResumed(QWidget* placement);
 };
 

@@ -63,7 +63,7 @@ QString BackupDownloadManager::getErrorCodeString(int code)
 
 void BackupDownloadManager::outOfMemory(const QString& text)
 {
-    Prompter::instance().message(messageParent, QMessageBox::Information, tr("Out of Memory"), text);
+    Prompter::instance().inform(messageParent, tr("Out of Memory"), text);
 }
 
 BackupDownloadManager::Queue* BackupDownloadManager::queueOf(DvrProxy* proxy)
@@ -200,10 +200,10 @@ bool BackupDownloadManager::startBackupDownload(DvrProxy* proxy, BackupOrder* re
     const qint64 start = convertLocalToDVREpochTime(proxy->getOffset(), record->start) * 100;
     const int duration = int(record->start.secsTo(record->end));
     if (prefix.isEmpty() || !proxy->backupVideoForCamera(qint64(record->cameraMask), start, duration, prefix)) {
-        Prompter::instance().message(messageParent, QMessageBox::Information, tr("Backup Error"),
-                                     tr("An internal error occurred while starting backup incident %1. Please "
-                                        "try again later.")
-                                         .arg(record->name.toHtmlEscaped()));
+        Prompter::instance().inform(messageParent, tr("Backup Error"),
+                                    tr("An internal error occurred while starting backup incident %1. Please "
+                                       "try again later.")
+                                        .arg(record->name.toHtmlEscaped()));
         return false;
     }
     q->current = record;

@@ -449,43 +449,41 @@ void DownloadProgressWidget::cancelCameraDownloadPressed(QString name, QObject* 
         button->setEnabled(false);
     if (!userPaused)
         emit pauseDownloadBackup(objID, true);
-    QPointer<DownloadProgressWidget> self(this);
-    const QMessageBox::StandardButton answer =
-        Prompter::instance().message(this, QMessageBox::Warning, tr("Cancel download"),
-                                     tr("Do you really want to Cancel backup for this Incident?"),
-                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (!self)
-        return;   // the window went with its recorder meanwhile
-    if (answer == QMessageBox::Yes) {
-        emit cancelBackupDownloadProgress(objID);
-    } else {
-        if (!userPaused)
-            emit pauseDownloadBackup(objID, false);
-        if (button)
-            button->setEnabled(true);
-    }
-    bringToFront();
+    // The window is the context: gone with its recorder meanwhile, it
+    // takes the answer with it.
+    Prompter::instance().ask(this, QMessageBox::Warning, tr("Cancel download"),
+                             tr("Do you really want to Cancel backup for this Incident?"),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No, this,
+                             [this, objID, userPaused, button](QMessageBox::StandardButton answer) {
+                                 if (answer == QMessageBox::Yes) {
+                                     emit cancelBackupDownloadProgress(objID);
+                                 } else {
+                                     if (!userPaused)
+                                         emit pauseDownloadBackup(objID, false);
+                                     if (button)
+                                         button->setEnabled(true);
+                                 }
+                                 bringToFront();
+                             });
 }
 
 void DownloadProgressWidget::cancelBackupDownloadPressed()
 {
     cancelAllButton->setEnabled(false);
     emit pauseAllDownloadBackup(true);
-    QPointer<DownloadProgressWidget> self(this);
-    const QMessageBox::StandardButton answer =
-        Prompter::instance().message(this, QMessageBox::Warning, tr("Cancel download"),
-                                     tr("Do you really want to Cancel backup and any pending download(s)?"),
-                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (!self)
-        return;   // the window went with its recorder meanwhile
-    if (answer == QMessageBox::Yes) {
-        if (downloadsActive)
-            emit cancelAllBackupDownloadProgress();
-    } else {
-        cancelAllButton->setEnabled(true);
-        emit pauseAllDownloadBackup(false);
-    }
-    bringToFront();
+    Prompter::instance().ask(this, QMessageBox::Warning, tr("Cancel download"),
+                             tr("Do you really want to Cancel backup and any pending download(s)?"),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No, this,
+                             [this](QMessageBox::StandardButton answer) {
+                                 if (answer == QMessageBox::Yes) {
+                                     if (downloadsActive)
+                                         emit cancelAllBackupDownloadProgress();
+                                 } else {
+                                     cancelAllButton->setEnabled(true);
+                                     emit pauseAllDownloadBackup(false);
+                                 }
+                                 bringToFront();
+                             });
 }
 
 void DownloadProgressWidget::reloadIncidentPressed(QString incidentName, QObject* objID)

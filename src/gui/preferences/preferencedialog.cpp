@@ -85,17 +85,11 @@ PreferenceDialog::PreferenceDialog(Preferences& prefs, QWidget* parent)
     fillPages();
 }
 
-int PreferenceDialog::exec()
+void PreferenceDialog::start(QObject* context, std::function<void(int)> finished)
 {
-    // The real prompter runs the modal loop through this very function.
-    if (inModalLoop)
-        return QDialog::exec();
     prefs.loadPreferences();
     fillPages();
-    inModalLoop = true;
-    const int result = Prompter::instance().exec(this);
-    inModalLoop = false;
-    return result;
+    Prompter::instance().open(this, context, std::move(finished));
 }
 
 void PreferenceDialog::fillPages()
@@ -177,7 +171,7 @@ void PreferenceDialog::apply()
     if (!prefs.savePreferences()) {
         // Nothing changed needs a restart: a restart would not see the
         // changes either.
-        Prompter::instance().warning(
+        Prompter::instance().warn(
             this, tr("Preferences Not Saved"),
             tr("The preferences could not be saved to %1. The changes apply only until Zelo Viewer ends.")
                 .arg(prefs.storeFileName()));
@@ -186,21 +180,31 @@ void PreferenceDialog::apply()
     }
     emit preferencesApplied();
 
-    bool restart = false;
+    QStringList reasons;
     if (prefs.getUseWANonLAN() != previousBandwidth) {
-        Prompter::instance().information(
-            this, tr("Exiting Zelo Viewer"),
-            tr("Exiting Zelo Viewer for bandwidth changes to take effect. Please restart Zelo Viewer manually."));
-        QDialog::accept();
-        restart = true;
+        reasons << tr("Exiting Zelo Viewer for bandwidth changes to take effect. Please restart Zelo Viewer "
+                      "manually.");
     }
     if (prefs.getCurrentLanguage() != previousLanguage) {
-        Prompter::instance().information(
-            this, tr("Exiting Zelo Viewer"),
-            tr("Exiting Zelo Viewer for language settings to take effect. Please restart Zelo Viewer manually."));
-        QDialog::accept();
-        restart = true;
+        reasons << tr("Exiting Zelo Viewer for language settings to take effect. Please restart Zelo Viewer "
+                      "manually.");
     }
-    if (restart)
-        emit restartRequested();
+    if (reasons.isEmpty())
+        return;
+    // The dialog closes first; the boxes stand on what remains, and the
+    // restart waits until the user has read them.
+    QDialog::accept();
+    tellThenRestart(reasons);
+}
+
+void PreferenceDialog::tellThenRestart(QStringList reasons)
+{
+    const QString text = reasons.takeFirst();
+    Prompter::instance().ask(parentWidget(), QMessageBox::Information, tr("Exiting Zelo Viewer"), text,
+                             QMessageBox::Ok, QMessageBox::Ok, this, [this, reasons](QMessageBox::StandardButton) {
+                                 if (reasons.isEmpty())
+                                     emit restartRequested();
+                                 else
+                                     tellThenRestart(reasons);
+                             });
 }

@@ -2,6 +2,9 @@
 #define PREFERENCEDIALOG_H
 
 #include <QDialog>
+#include <QStringList>
+
+#include <functional>
 
 class QDialogButtonBox;
 class QListWidget;
@@ -19,7 +22,7 @@ class Preferences;
 
 // The preferences dialog: the page list on the left, the pages stacked on the
 // right, OK, Cancel and Apply below. It edits a Preferences model and holds
-// no values of its own: every exec() reloads the model from its store and
+// no values of its own: every start() reloads the model from its store and
 // fills the pages; Apply and OK copy the pages into the model and save it.
 // Cancel closes it and changes nothing.
 // GUI thread only.
@@ -31,9 +34,10 @@ public:
     // The model must outlive the dialog.
     explicit PreferenceDialog(Preferences& prefs, QWidget* parent = nullptr);
 
-    // Reloads the model, fills the pages and runs the dialog modally (through
-    // the prompter); returns the dialog's result.
-    int exec() override;
+    // Reloads the model, fills the pages and opens the dialog (through the
+    // prompter, not waited for); `finished` gets its result unless `context`
+    // is deleted first.
+    void start(QObject* context, std::function<void(int result)> finished);
 
 signals:
     // Apply or OK changed a preference that takes effect only at the next
@@ -55,7 +59,9 @@ private:
     void fillPages();
 
     Preferences& prefs;
-    bool inModalLoop = false;
+    // Tells the reasons for the restart one box after another, then asks
+    // for it.
+    void tellThenRestart(QStringList reasons);
     QListWidget* pageList;
     QStackedWidget* pagesWidget;
     QDialogButtonBox* buttonBox;

@@ -27,6 +27,37 @@ AddDvrDialog::AddDvrDialog(QWidget* parent)
 
 AddDvrDialog::~AddDvrDialog() = default;
 
+void AddDvrDialog::acceptChecked()
+{
+    setChecking(false);
+    closingAccepted = true;
+    QDialog::done(Accepted);
+    closingAccepted = false;
+}
+
+void AddDvrDialog::setChecking(bool on)
+{
+    if (checking == on)
+        return;
+    checking = on;
+    setEnabled(!on);
+    if (on)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+}
+
+void AddDvrDialog::done(int result)
+{
+    if (result == Accepted && holdAccept && !closingAccepted) {
+        if (!checking)
+            emit submitted();
+        return;
+    }
+    setChecking(false);
+    QDialog::done(result);
+}
+
 QLineEdit* AddDvrDialog::ipAddressEdit() const { return ui->ipAddressEdit; }
 QLineEdit* AddDvrDialog::portNumberEdit() const { return ui->portNumberEdit; }
 QLineEdit* AddDvrDialog::userNameEdit() const { return ui->userNameEdit; }

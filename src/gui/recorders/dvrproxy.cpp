@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QEventLoop>
 #include <QPointer>
 
 #include <atomic>
@@ -98,67 +97,72 @@ void DvrProxy::setLowBandwidthSource(std::function<bool()> source)
     lowBandwidthSource() = std::move(source);
 }
 
-int DvrProxy::checkConnection(QString ip, QString portText, QString user, QString pass)
+namespace {
+// Maps the core's answer to a check result, with its notice.
+int checkResult(int answer, const QString& ip)
 {
-    // The check blocks on the network for up to its connect time-out, so it
-    // runs on the recorder worker; the GUI thread keeps painting meanwhile
-    // but takes no user input, so nothing re-enters the caller.
-    // The real check gives up as soon as the worker is told to stop, so a
-    // recorder that never answers cannot hold the program's end.
-    const CoreCheck check = coreCheck() ? coreCheck() : CoreCheck([](QString i, QString p, QString u, QString pw) {
-        return ZeloDvrProxy::checkConnection(i, p, u, pw, &RecorderWorker::stopping);
-    });
-    struct Shared {
-        std::atomic<int> answer{ERR_CONNECTION_FAILED};
-        std::atomic<bool> done{false};
-    };
-    auto shared = std::make_shared<Shared>();
-    QEventLoop loop;
-    QPointer<QEventLoop> guard(&loop);
-    RecorderWorker::post([=] {
-        shared->answer = check(ip, portText, user, pass);
-        shared->done = true;
-        // The loop is looked at on the GUI thread only.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [guard] {
-            if (guard)
-                guard->quit();
-        }, Qt::QueuedConnection);
-    });
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (!shared->done)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    QApplication::restoreOverrideCursor();
-
-    // A loop ended by the application quitting leaves the check unfinished:
-    // the recorder counts as unreachable.
-    const int answer = shared->done ? shared->answer.load() : int(ERR_CONNECTION_FAILED);
+    Prompter& prompter = Prompter::instance();
     switch (answer) {
     case ERR_NONE:
     case ERR_SERVER_UPGRADE_FOR_FEATURES:
-        return CHECK_USABLE;
+        return DvrProxy::CHECK_USABLE;
     case ERR_LOGIN_FAILED:
-        Prompter::instance().information(
-            nullptr, tr("Login Failed"),
-            tr("Login to NVR '%1' failed. Please edit NVR user account and password information.")
+        prompter.inform(
+            nullptr, DvrProxy::tr("Login Failed"),
+            DvrProxy::tr("Login to NVR '%1' failed. Please edit NVR user account and password information.")
                 .arg(ip.toHtmlEscaped()));
-        return CHECK_LOGIN_REFUSED;
+        return DvrProxy::CHECK_LOGIN_REFUSED;
     case ERR_SERVER_UPGRADE_NEEDED:
-        Prompter::instance().information(
-            nullptr, tr("NVR Software Upgrade Required"),
-            tr("NVR '%1' cannot support all features available on this version of Zelo Viewer. We recommend you to "
+        prompter.inform(
+            nullptr, DvrProxy::tr("NVR Software Upgrade Required"),
+            DvrProxy::tr("NVR '%1' cannot support all features available on this version of Zelo Viewer. We recommend you to "
                "update the NVR software.")
                 .arg(ip.toHtmlEscaped()));
-        return CHECK_USABLE;
+        return DvrProxy::CHECK_USABLE;
     case ERR_CLIENT_UPGRADE_NEEDED:
-        Prompter::instance().information(
-            nullptr, tr("Zelo Viewer Upgrade Recommended"),
-            tr("This version of Zelo Viewer cannot support all features of NVR '%1'. We recommend you update Zelo "
+        prompter.inform(
+            nullptr, DvrProxy::tr("Zelo Viewer Upgrade Recommended"),
+            DvrProxy::tr("This version of Zelo Viewer cannot support all features of NVR '%1'. We recommend you update Zelo "
                "Viewer.")
                 .arg(ip.toHtmlEscaped()));
-        return CHECK_USABLE;
+        return DvrProxy::CHECK_USABLE;
     default:
-        return CHECK_FAILED;
+        return DvrProxy::CHECK_FAILED;
     }
+}
+} // namespace
+
+void DvrProxy::checkConnection(QString ip, QString portText, QString user, QString pass, QObject* context,
+                               Checked checked)
+{
+    // The check blocks on the network for up to its connect time-out, so it
+    // runs on the recorder worker. The worker only passes the answer on; the
+    // guard and the continuation are read on the GUI thread alone. A context
+    // gone before the answer takes the notices with it. The real check gives
+    // up as soon as the worker is told to stop, so a recorder that never
+    // answers cannot hold the program's end.
+    const CoreCheck check = coreCheck() ? coreCheck() : CoreCheck([](QString i, QString p, QString u, QString pw) {
+        return ZeloDvrProxy::checkConnection(i, p, u, pw, &RecorderWorker::stopping);
+    });
+    struct Pending {
+        QPointer<QObject> context;
+        Checked checked;
+        QString ip;
+    };
+    auto pending = std::make_shared<Pending>(Pending{context, std::move(checked), ip});
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    RecorderWorker::post([check, pending, ip, portText, user, pass]() mutable {
+        const int answer = check(ip, portText, user, pass);
+        // The last reference goes with the delivery, on the GUI thread.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [pending = std::move(pending), answer] {
+            QApplication::restoreOverrideCursor();
+            if (!pending->context)
+                return;
+            const int result = checkResult(answer, pending->ip);
+            if (pending->context && pending->checked)
+                pending->checked(result);
+        }, Qt::QueuedConnection);
+    });
 }
 
 ZeloEnum::eResolutionType DvrProxy::toCoreResolution(int res)
@@ -359,7 +363,7 @@ void DvrProxy::handleServerVersionChange(QString ip, eErrorType status)
     default:
         return;
     }
-    Prompter::instance().information(nullptr, title, text.arg(ip.toHtmlEscaped()));
+    Prompter::instance().inform(nullptr, title, text.arg(ip.toHtmlEscaped()));
 }
 
 void DvrProxy::recordedDatesReceived(ZeloRecordedDays days)

@@ -24,9 +24,8 @@ class ZeloStreamContextBase;
 // The GUI's door to one recorder. Lives on the GUI thread and owns the
 // recorder's core proxy (ZeloDvrProxy), which runs on a thread of its own:
 // every call made here only queues work there or reads the core's
-// thread-safe getters, so nothing in this class waits on the network except
-// the connection check, which runs on the recorder worker while the GUI thread
-// keeps painting.
+// thread-safe getters, so nothing in this class waits on the network; the
+// connection check runs on the recorder worker and answers by continuation.
 //
 // Relays every core event onto the GUI thread with the recorder id (`id`,
 // named `dvrtype` in the signals) in front of every camera event, and
@@ -64,10 +63,14 @@ public:
     static void registerMetaTypes();
 
     // Checks a recorder before it is added: server version, compatibility
-    // and login on a connection of its own. Shows the login and version
-    // notices through the prompter. The network part runs on the recorder worker;
-    // the GUI thread waits in a local event loop that takes no user input.
-    static int checkConnection(QString ip, QString port, QString user, QString password);
+    // and login on a connection of its own. The network part runs on the
+    // recorder worker, under a wait cursor; the call returns at once. On the
+    // answer the login and version notices are shown (not waited for) and
+    // `checked` gets the result (CHECK_...) from the GUI thread's event loop,
+    // unless `context` was deleted first.
+    using Checked = std::function<void(int result)>;
+    static void checkConnection(QString ip, QString port, QString user, QString password, QObject* context,
+                                Checked checked);
     // The core check used by checkConnection; tests install a scripted one
     // (an empty function restores the real ZeloDvrProxy::checkConnection).
     using CoreCheck = std::function<eErrorType(QString, QString, QString, QString)>;

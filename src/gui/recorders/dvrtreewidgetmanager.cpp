@@ -1,5 +1,7 @@
 #include "recorders/dvrtreewidgetmanager.h"
 
+#include <memory>
+
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTextDocument>
@@ -183,34 +185,34 @@ void DvrTreeWidgetManager::noteUsedId(int id)
 
 // --- the user's commands ------------------------------------------------------------
 
-bool DvrTreeWidgetManager::addDvr()
+void DvrTreeWidgetManager::addDvr()
 {
-    const bool added = editor.add();
-    if (added)
-        emit sessionModified();
-    return added;
+    editor.add([this](bool changed) { commandDone(changed); });
 }
 
-bool DvrTreeWidgetManager::editDvr()
+void DvrTreeWidgetManager::editDvr()
 {
-    const bool changed = editor.edit();
+    editor.edit([this](bool changed) { commandDone(changed); });
+}
+
+void DvrTreeWidgetManager::removeDvr()
+{
+    editor.remove([this](bool changed) { commandDone(changed); });
+}
+
+void DvrTreeWidgetManager::commandDone(bool changed)
+{
     if (changed)
         emit sessionModified();
-    return changed;
-}
-
-bool DvrTreeWidgetManager::removeDvr()
-{
-    const bool removed = editor.remove();
-    if (removed)
-        emit sessionModified();
-    return removed;
+    emit commandEnded(changed);
 }
 
 bool DvrTreeWidgetManager::populateWidget(QString ip, QString portText, QString user, QString pass, QString name,
                                           int id)
 {
-    return editor.populate(ip, portText, user, pass, name, id);
+    auto connects = std::make_shared<bool>(false);
+    editor.populate(ip, portText, user, pass, name, id, [connects](bool registered) { *connects = registered; });
+    return *connects;
 }
 
 // --- registry -----------------------------------------------------------------------
@@ -238,7 +240,7 @@ void DvrTreeWidgetManager::connectProxy(DvrProxy* proxy)
         ready->setThumbnailUpdateIntervalSecs(thumbnailIntervalSecs());
         if (!(ready->featuresSupported() & 0x02) && !upgradeNoticeShown.contains(id)) {
             upgradeNoticeShown.insert(id);
-            Prompter::instance().information(
+            Prompter::instance().inform(
                 nullptr, tr("NVR Software Upgrade Required"),
                 Qt::convertFromPlainText(
                     tr("NVR '%1' currently supports remote live viewing only.\nPlayback will be enabled after updating "
@@ -422,16 +424,16 @@ bool DvrTreeWidgetManager::checkForDVRSelection(QTreeWidget* tree)
     }
     const QString title = tr("Warning");
     if (ids.isEmpty()) {
-        Prompter::instance().information(this, title, tr("Please select a NVR before attempting this operation."));
+        Prompter::instance().inform(this, title, tr("Please select a NVR before attempting this operation."));
         return false;
     }
     if (ids.size() >= 2) {
-        Prompter::instance().information(this, title, tr("Please select only one NVR for this operation."));
+        Prompter::instance().inform(this, title, tr("Please select only one NVR for this operation."));
         return false;
     }
     DvrProxy* proxy = proxyFor(ids.first());
     if (!proxy || !proxy->ready) {
-        Prompter::instance().information(
+        Prompter::instance().inform(
             this, title, tr("The NVR you selected is currently offline. Please try again when it is online."));
         return false;
     }

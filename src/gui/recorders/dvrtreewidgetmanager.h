@@ -45,10 +45,17 @@ public:
     ~DvrTreeWidgetManager() override;
 
     // --- registry ---------------------------------------------------------------
-    bool addDvr();
-    bool editDvr();
-    // True when at least one recorder was removed.
-    bool removeDvr();
+    // The user's commands: each shows its form or questions and returns at
+    // once; it ends with commandEnded (and sessionModified when it changed
+    // the session's recorders).
+    void addDvr();
+    void editDvr();
+    void removeDvr();
+    // Registers a recorder the program adds by itself (a new one, id -1, is
+    // cleaned, completed and checked; a stored one keeps its id). True when
+    // it was registered and connects by the time this returns: with a
+    // connection check that answers at once (setConnectionCheck); the real
+    // check answers later, and registers then.
     bool populateWidget(QString ip, QString port, QString user, QString password, QString name, int id);
     void clear();
     void disableProxies(bool pause);
@@ -102,8 +109,9 @@ public:
     bool cameraUsable(int cameraKey);
 
     // --- parts and seams ------------------------------------------------------------
-    // The connection check of populateWidget (DvrProxy::checkConnection
-    // unless a test installs another).
+    // A connection check that answers at once, for Add/Edit NVR and
+    // populateWidget (the real one, DvrProxy::checkConnection, unless a test
+    // installs one).
     void setConnectionCheck(RecorderEditor::ConnectionCheck check) { editor.setConnectionCheck(std::move(check)); }
     // A refusal of removals asked while `owner` exists (the live view while
     // it cannot let a recorder's streams go; tests).
@@ -131,6 +139,9 @@ signals:
     // The session's recorders changed by the user (add, edit, remove); the
     // main window marks the session modified on it.
     void sessionModified();
+    // Add, Edit or Remove NVR ended, after its last question; `changed`:
+    // the session's recorders changed.
+    void commandEnded(bool changed);
 
 public slots:
     void pauseAllBackupDownload(bool pause);
@@ -151,6 +162,7 @@ private:
     // Follows the proxy's reports in the rows; the first ready report tells
     // of a recorder that needs a software upgrade for playback.
     void connectProxy(DvrProxy* proxy);
+    void commandDone(bool changed);
 
     QMap<int, QObject*> proxies;
     int nextDvrIndex = 1;

@@ -44,6 +44,25 @@ QString withoutBlanks(const QString& value)
 
 } // namespace
 
+// One run of the Add/Edit form.
+struct RecorderEditor::Form {
+    QPointer<AddDvrDialog> dialog;
+    QPointer<DvrProxy> replacing;   // the recorder an edit replaces
+    bool isEdit = false;
+    bool changed = false;
+    int round = 0;                  // the submission a check answer belongs to
+    Ended ended;
+};
+
+// One pass of Remove NVR over the recorders selected when it started.
+struct RecorderEditor::Removal {
+    QList<int> ids;
+    int next = 0;
+    int handled = 0;
+    int removed = 0;
+    Ended ended;
+};
+
 RecorderEditor::RecorderEditor(DvrTreeWidgetManager* deviceList)
     : list(deviceList)
 {
@@ -56,84 +75,175 @@ void RecorderEditor::addRemovalGuard(QObject* owner, RemovalGuard guard)
 
 // --- adding -----------------------------------------------------------------------
 
-bool RecorderEditor::add()
+void RecorderEditor::add(Ended ended)
 {
     // A session with more would not read back whole.
     if (list->numDvrs() >= SessionEntries::MaxRecorders) {
-        Prompter::instance().information(
+        Prompter::instance().inform(
             list, tr("Too Many NVRs"),
             tr("This session already holds as many NVRs as Zelo Viewer can use at once (%1).")
                 .arg(SessionEntries::MaxRecorders));
-        return false;
+        ended(false);
+        return;
     }
     auto* dialog = new AddDvrDialog(list);
     dialog->portNumberEdit()->setText(QStringLiteral("50000"));
     dialog->userNameEdit()->setText(QStringLiteral("admin"));
-    const bool added = runAddLoop(dialog, nullptr, false);
-    dialog->deleteLater();
-    return added;
+    openForm(dialog, nullptr, std::move(ended));
 }
 
-bool RecorderEditor::runAddLoop(AddDvrDialog* dialog, DvrProxy* replacingProxy, bool accepted)
+void RecorderEditor::openForm(AddDvrDialog* dialog, DvrProxy* replacing, Ended ended)
 {
-    // The check waits in an event loop; the recorder being replaced may be
-    // cleared meanwhile.
-    const bool isEdit = replacingProxy != nullptr;
-    QPointer<DvrProxy> replacing(replacingProxy);
-    for (;;) {
-        if (!accepted && Prompter::instance().exec(dialog) != QDialog::Accepted)
-            return false;
-        accepted = false;
-        QString ip = dialog->ipAddressEdit()->text();
-        QString portText = dialog->portNumberEdit()->text();
-        QString user = dialog->userNameEdit()->text();
-        QString pass = dialog->passwordEdit()->text();
-        QString name = dialog->deviceNameEdit()->text();
+    auto form = std::make_shared<Form>();
+    form->dialog = dialog;
+    form->replacing = replacing;
+    form->isEdit = replacing != nullptr;
+    form->ended = std::move(ended);
+    dialog->setHoldAccept(true);
+    QObject::connect(dialog, &AddDvrDialog::submitted, list, [this, form] { submit(form); });
+    Prompter::instance().open(dialog, list, [form](int) {
+        if (form->dialog)
+            form->dialog->deleteLater();
+        form->ended(form->changed);
+    });
+}
 
-        if (!isEdit) {
-            if (populate(ip, portText, user, pass, name, -1))
-                return true;
-        } else if (!replacing) {
-            return false;
-        } else if (prepareNewRecorder(ip, portText, user, pass, name)) {
-            if (isDuplicate(ip, portText, replacing)) {
-                Prompter::instance().information(list, tr("Repeated IP Address"),
-                                                 tr("This NVR is already a part of this session."));
-            } else if (runCheck(ip, portText, user, pass) == DvrProxy::CHECK_USABLE) {
-                if (!replacing)
-                    return false;
-                QTreeWidgetItem* row = list->rows->recorderRow(list->liveTreeWidget, replacing->dvrId());
-                if (!row || !canRemove(replacing))
-                    return false;
-                list->removeRow(list->liveTreeWidget->indexOfTopLevelItem(row), replacing, true);
-                list->registerRecorder(ip, portText, user, pass, name, list->takeNewId(), DvrProxy::CHECK_USABLE);
-                return true;
-            }
+void RecorderEditor::submit(const std::shared_ptr<Form>& form)
+{
+    AddDvrDialog* dialog = form->dialog;
+    if (!dialog)
+        return;
+    ++form->round;
+    dialog->setChecking(true);
+    QString ip = dialog->ipAddressEdit()->text();
+    QString portText = dialog->portNumberEdit()->text();
+    QString user = dialog->userNameEdit()->text();
+    QString pass = dialog->passwordEdit()->text();
+    QString name = dialog->deviceNameEdit()->text();
+
+    if (form->isEdit) {
+        DvrProxy* proxy = form->replacing;
+        if (!proxy) {   // the recorder went meanwhile
+            dialog->reject();
+            return;
         }
-        if (Prompter::instance().warning(list, tr("Login failed"), tr("Failed to login to NVR. Do you want to try again?"),
-                                         QMessageBox::Yes | QMessageBox::No)
-            != QMessageBox::Yes)
-            return false;
+        const bool sameLogin = ip == proxy->ipAddress && portText == proxy->port && user == proxy->userName
+                               && pass == proxy->password;
+        if (sameLogin && name == proxy->deviceName) {
+            dialog->acceptChecked();
+            return;
+        }
+        if (sameLogin) {
+            proxy->updateDeviceName(name);
+            QTreeWidgetItem* row = list->rows->recorderRow(list->liveTreeWidget, proxy->dvrId());
+            if (row) {
+                const int index = list->liveTreeWidget->indexOfTopLevelItem(row);
+                row->setText(0, name);
+                if (QTreeWidgetItem* pb = list->playbackTreeWidget->topLevelItem(index))
+                    pb->setText(0, name);
+            }
+            form->changed = true;
+            dialog->acceptChecked();
+            return;
+        }
+        // Otherwise the recorder is replaced only once the new values pass
+        // the check and the old one may go; a failure leaves it as it was.
     }
+    switch (prepareNewRecorder(ip, portText, user, pass, name)) {
+    case Prepared::Refused:
+        reopen(form, true);
+        return;
+    case Prepared::Empty:
+        reopen(form, false);
+        return;
+    case Prepared::Usable:
+        break;
+    }
+    if (isDuplicate(ip, portText, form->replacing)) {
+        Prompter::instance().inform(list, tr("Repeated IP Address"), tr("This NVR is already a part of this session."));
+        reopen(form, true);
+        return;
+    }
+    const QStringList values{ip, portText, user, pass, name};
+    const int round = form->round;
+    // The form is the context: a form closed meanwhile takes the answer and
+    // its notices with it.
+    runCheck(ip, portText, user, pass, dialog, [this, form, values, round](int check) {
+        if (form->dialog && form->round == round)
+            checked(form, values, check);
+    });
 }
 
-int RecorderEditor::runCheck(const QString& ip, const QString& portText, const QString& user, const QString& pass)
+void RecorderEditor::checked(const std::shared_ptr<Form>& form, const QStringList& values, int check)
 {
-    return connectionCheck ? connectionCheck(ip, portText, user, pass)
-                           : DvrProxy::checkConnection(ip, portText, user, pass);
+    AddDvrDialog* dialog = form->dialog;
+    if (check == DvrProxy::CHECK_LOGIN_REFUSED) {
+        reopen(form, true);   // the check said so
+        return;
+    }
+    if (check != DvrProxy::CHECK_USABLE) {
+        reopen(form, false);
+        return;
+    }
+    if (form->isEdit) {
+        DvrProxy* replacing = form->replacing;
+        QTreeWidgetItem* row = replacing ? list->rows->recorderRow(list->liveTreeWidget, replacing->dvrId()) : nullptr;
+        if (!row || !canRemove(replacing)) {
+            dialog->reject();
+            return;
+        }
+        list->removeRow(list->liveTreeWidget->indexOfTopLevelItem(row), replacing, true);
+    }
+    list->registerRecorder(values.at(0), values.at(1), values.at(2), values.at(3), values.at(4), list->takeNewId(),
+                           DvrProxy::CHECK_USABLE);
+    form->changed = true;
+    dialog->acceptChecked();
 }
 
-bool RecorderEditor::prepareNewRecorder(QString& ip, QString& portText, QString& user, QString& pass, QString& name)
+void RecorderEditor::reopen(const std::shared_ptr<Form>& form, bool noticeShown)
+{
+    AddDvrDialog* dialog = form->dialog;
+    if (!dialog)
+        return;
+    if (noticeShown) {
+        dialog->setChecking(false);
+        return;
+    }
+    // The form stays up, taking no input, until the question is answered.
+    Prompter::instance().ask(list, QMessageBox::Warning, tr("Login failed"),
+                             tr("Failed to login to NVR. Do you want to try again?"),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, dialog,
+                             [form](QMessageBox::StandardButton answer) {
+                                 if (!form->dialog)
+                                     return;
+                                 if (answer == QMessageBox::Yes)
+                                     form->dialog->setChecking(false);
+                                 else
+                                     form->dialog->reject();
+                             });
+}
+
+void RecorderEditor::runCheck(const QString& ip, const QString& portText, const QString& user, const QString& pass,
+                              QObject* context, std::function<void(int)> done)
+{
+    if (connectionCheck)
+        done(connectionCheck(ip, portText, user, pass));
+    else
+        DvrProxy::checkConnection(ip, portText, user, pass, context, std::move(done));
+}
+
+RecorderEditor::Prepared RecorderEditor::prepareNewRecorder(QString& ip, QString& portText, QString& user,
+                                                            QString& pass, QString& name)
 {
     ip = withoutBlanks(ip);
     portText = withoutBlanks(portText);
     if (hasUnsafeCredentialChar(user) || hasUnsafeCredentialChar(pass)) {
-        Prompter::instance().warning(list, tr("Invalid Login Information"),
-                                     tr("The user name and the password cannot contain blanks or line breaks."));
-        return false;
+        Prompter::instance().warn(list, tr("Invalid Login Information"),
+                                  tr("The user name and the password cannot contain blanks or line breaks."));
+        return Prepared::Refused;
     }
     if (ip.isEmpty())
-        return false;
+        return Prepared::Empty;
     if (portText.isEmpty())
         portText = QStringLiteral("50000");
     if (user.isEmpty())
@@ -142,7 +252,7 @@ bool RecorderEditor::prepareNewRecorder(QString& ip, QString& portText, QString&
         pass = DeviceListSettings::defaultRecorderPassword();
     if (name.isEmpty())
         name = ip;
-    return true;
+    return Prepared::Usable;
 }
 
 bool RecorderEditor::isDuplicate(const QString& ip, const QString& portText, const DvrProxy* except) const
@@ -156,26 +266,34 @@ bool RecorderEditor::isDuplicate(const QString& ip, const QString& portText, con
     return false;
 }
 
-bool RecorderEditor::populate(QString ip, QString portText, QString user, QString pass, QString name, int id)
+void RecorderEditor::populate(QString ip, QString portText, QString user, QString pass, QString name, int id,
+                              Registered registered)
 {
     const bool isNew = id == -1;
     if (isNew) {
-        if (!prepareNewRecorder(ip, portText, user, pass, name))
-            return false;
+        if (prepareNewRecorder(ip, portText, user, pass, name) != Prepared::Usable) {
+            registered(false);
+            return;
+        }
         if (isDuplicate(ip, portText, nullptr)) {
-            Prompter::instance().information(list, tr("Repeated IP Address"),
-                                             tr("This NVR is already a part of this session."));
-            return false;
+            Prompter::instance().inform(list, tr("Repeated IP Address"),
+                                        tr("This NVR is already a part of this session."));
+            registered(false);
+            return;
         }
     }
-    const int check = runCheck(ip, portText, user, pass);
-    if (isNew && check != DvrProxy::CHECK_USABLE)
-        return false;
-    if (isNew)
-        id = list->takeNewId();
-    else
-        list->noteUsedId(id);
-    return list->registerRecorder(ip, portText, user, pass, name, id, check);
+    runCheck(ip, portText, user, pass, list, [=](int check) {
+        if (isNew && check != DvrProxy::CHECK_USABLE) {
+            registered(false);
+            return;
+        }
+        int useId = id;
+        if (isNew)
+            useId = list->takeNewId();
+        else
+            list->noteUsedId(id);
+        registered(list->registerRecorder(ip, portText, user, pass, name, useId, check));
+    });
 }
 
 // --- removing ---------------------------------------------------------------------
@@ -185,7 +303,7 @@ bool RecorderEditor::heldByBackup(DvrProxy* proxy)
     if (!list->backups() || !list->backups()->holdsRecorder(proxy))
         return false;
     const QTreeWidgetItem* row = list->rows->recorderRow(list->liveTreeWidget, proxy->dvrId());
-    Prompter::instance().warning(
+    Prompter::instance().warn(
         list, tr("Unable to remove NVR"),
         rich(tr("NVR: %1 is listed for backup download. Please wait or cancel backup to remove")
                  .arg(row ? row->text(0) : proxy->deviceName)));
@@ -204,64 +322,90 @@ bool RecorderEditor::canRemove(DvrProxy* proxy)
         }
     }
     if (!allowed) {
-        Prompter::instance().information(
+        Prompter::instance().inform(
             list, tr("Remove NVR"),
             rich(tr("NVR %1 cannot be removed at the moment. Please try again later.").arg(proxy->ipAddress)));
     }
     return allowed;
 }
 
-bool RecorderEditor::remove()
+void RecorderEditor::remove(Ended ended)
 {
     QTreeWidget* tree = list->liveTreeWidget;
     const QList<QTreeWidgetItem*> selection = tree->selectedItems();
     if (selection.isEmpty()) {
-        Prompter::instance().information(list, tr("Remove NVR"), tr("Please select a NVR to remove."));
-        return false;
+        Prompter::instance().inform(list, tr("Remove NVR"), tr("Please select a NVR to remove."));
+        ended(false);
+        return;
     }
-    QList<int> ids;
+    auto removal = std::make_shared<Removal>();
     for (const QTreeWidgetItem* item : selection) {
         if (!item->parent())
-            ids.append(item->type());
+            removal->ids.append(item->type());
     }
-    int handled = 0;
-    int removed = 0;
-    for (int id : qAsConst(ids)) {
+    removal->ended = std::move(ended);
+    removeNext(removal);
+}
+
+void RecorderEditor::removeNext(const std::shared_ptr<Removal>& removal)
+{
+    QTreeWidget* tree = list->liveTreeWidget;
+    while (removal->next < removal->ids.size()) {
+        const int id = removal->ids.at(removal->next++);
         QTreeWidgetItem* row = list->rows->recorderRow(tree, id);
-        DvrProxy* proxy = list->proxyFor(id);
-        if (!row || !proxy)
+        if (!row || !list->proxyFor(id))
             continue;
-        ++handled;
-        if (confirmRemove) {
-            const QString question = tr("Are you sure you want to remove NVR %1?").arg(row->text(0));
-            if (Prompter::instance().warning(list, tr("Remove NVR"), rich(question), QMessageBox::Yes | QMessageBox::No)
-                != QMessageBox::Yes)
-                continue;
+        ++removal->handled;
+        if (!confirmRemove) {
+            if (!removeOne(removal, id))
+                break;
+            continue;
         }
-        // A recorder a backup still needs stops the removals here.
-        if (heldByBackup(proxy))
-            break;
-        if (!canRemove(proxy))
-            continue;
-        list->removeRow(tree->indexOfTopLevelItem(row), proxy, true);
-        ++removed;
+        const QString question = tr("Are you sure you want to remove NVR %1?").arg(row->text(0));
+        Prompter::instance().ask(list, QMessageBox::Warning, tr("Remove NVR"), rich(question),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, list,
+                                 [this, removal, id](QMessageBox::StandardButton answer) {
+                                     if (answer == QMessageBox::Yes && !removeOne(removal, id))
+                                         removal->next = removal->ids.size();   // the pass stops here
+                                     removeNext(removal);
+                                 });
+        return;
     }
-    if (handled == 0) {
-        Prompter::instance().information(list, tr("Remove NVR"), tr("Please select a NVR to remove."));
+    if (removal->handled == 0) {
+        Prompter::instance().inform(list, tr("Remove NVR"), tr("Please select a NVR to remove."));
+        removal->ended(false);
+        return;
+    }
+    removal->ended(removal->removed > 0);
+}
+
+bool RecorderEditor::removeOne(const std::shared_ptr<Removal>& removal, int id)
+{
+    // The recorder may have gone while its question was up.
+    QTreeWidgetItem* row = list->rows->recorderRow(list->liveTreeWidget, id);
+    DvrProxy* proxy = list->proxyFor(id);
+    if (!row || !proxy)
+        return true;
+    // A recorder a backup still needs stops the removals here.
+    if (heldByBackup(proxy))
         return false;
-    }
-    return removed > 0;
+    if (!canRemove(proxy))
+        return true;
+    list->removeRow(list->liveTreeWidget->indexOfTopLevelItem(row), proxy, true);
+    ++removal->removed;
+    return true;
 }
 
 // --- editing ----------------------------------------------------------------------
 
-bool RecorderEditor::edit()
+void RecorderEditor::edit(Ended ended)
 {
     QTreeWidget* tree = list->liveTreeWidget;
     const QList<QTreeWidgetItem*> selection = tree->selectedItems();
     if (selection.isEmpty()) {
-        Prompter::instance().information(list, tr("Edit NVR"), tr("Please select a NVR to edit."));
-        return false;
+        Prompter::instance().inform(list, tr("Edit NVR"), tr("Please select a NVR to edit."));
+        ended(false);
+        return;
     }
     QList<QTreeWidgetItem*> rows;
     for (QTreeWidgetItem* item : selection) {
@@ -269,46 +413,25 @@ bool RecorderEditor::edit()
             rows.append(item);
     }
     if (rows.size() >= 2) {
-        Prompter::instance().information(list, tr("Edit NVR"), tr("Please select one NVR to edit at one time."));
-        return false;
+        Prompter::instance().inform(list, tr("Edit NVR"), tr("Please select one NVR to edit at one time."));
+        ended(false);
+        return;
     }
     if (rows.isEmpty()) {
-        Prompter::instance().information(list, tr("Edit NVR"), tr("Please select a NVR to edit."));
-        return false;
+        Prompter::instance().inform(list, tr("Edit NVR"), tr("Please select a NVR to edit."));
+        ended(false);
+        return;
     }
-    QTreeWidgetItem* row = rows.first();
-    DvrProxy* proxy = list->proxyFor(row->type());
-    if (!proxy)
-        return false;
-
+    DvrProxy* proxy = list->proxyFor(rows.first()->type());
+    if (!proxy) {
+        ended(false);
+        return;
+    }
     auto* dialog = new AddDvrDialog(list);
     dialog->ipAddressEdit()->setText(proxy->ipAddress);
     dialog->portNumberEdit()->setText(proxy->port);
     dialog->userNameEdit()->setText(proxy->userName);
     dialog->passwordEdit()->setText(proxy->password);
     dialog->deviceNameEdit()->setText(proxy->deviceName);
-    bool changed = false;
-    if (Prompter::instance().exec(dialog) == QDialog::Accepted) {
-        const bool sameLogin = dialog->ipAddressEdit()->text() == proxy->ipAddress
-                               && dialog->portNumberEdit()->text() == proxy->port
-                               && dialog->userNameEdit()->text() == proxy->userName
-                               && dialog->passwordEdit()->text() == proxy->password;
-        const QString name = dialog->deviceNameEdit()->text();
-        if (sameLogin && name == proxy->deviceName) {
-            changed = false;
-        } else if (sameLogin) {
-            proxy->updateDeviceName(name);
-            const int index = tree->indexOfTopLevelItem(row);
-            row->setText(0, name);
-            if (QTreeWidgetItem* pb = list->playbackTreeWidget->topLevelItem(index))
-                pb->setText(0, name);
-            changed = true;
-        } else {
-            // Replace the recorder only once the new values pass the check
-            // and the old one may go; a failure leaves it as it was.
-            changed = runAddLoop(dialog, proxy, true);
-        }
-    }
-    dialog->deleteLater();
-    return changed;
+    openForm(dialog, proxy, std::move(ended));
 }

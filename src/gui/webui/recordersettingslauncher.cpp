@@ -27,22 +27,22 @@ bool RecorderSettingsLauncher::open()
             rows.append(item);
     }
     if (rows.isEmpty()) {
-        Prompter::instance().information(list, title, tr("Please select a NVR before attempting this operation."));
+        Prompter::instance().inform(list, title, tr("Please select a NVR before attempting this operation."));
         return false;
     }
     if (rows.size() >= 2) {
-        Prompter::instance().information(list, title, tr("Please select only one NVR for this operation."));
+        Prompter::instance().inform(list, title, tr("Please select only one NVR for this operation."));
         return false;
     }
     auto* proxy = qobject_cast<DvrProxy*>(list->getDvrProxy(rows.first()->type()));
     if (!proxy || !proxy->ready) {
-        Prompter::instance().information(
+        Prompter::instance().inform(
             list, title, tr("The NVR you selected is currently offline. Please try again when it is online."));
         return false;
     }
     if (container.isSettingsWindowRunning()) {
         if (container.dvrName != proxy->deviceName) {
-            Prompter::instance().information(
+            Prompter::instance().inform(
                 list, title,
                 Qt::convertFromPlainText(
                     tr("A %1 window for NVR '%2' is open. Please close it before opening %3 for NVR '%4'.")
@@ -54,6 +54,6 @@ bool RecorderSettingsLauncher::open()
     }
     container.dvrName = proxy->deviceName;
     if (container.launchSettingsWindow(list, proxy) != 0)
-        Prompter::instance().information(list, title, tr("There was an error in opening the %1 window.").arg(window));
+        Prompter::instance().inform(list, title, tr("There was an error in opening the %1 window.").arg(window));
     return true;
 }

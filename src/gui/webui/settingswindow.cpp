@@ -158,7 +158,7 @@ void SettingsWindow::serverHTTPPortRecieved(QString sHTTPPort)
 
 void SettingsWindow::warnAboutHttpPortDefault(QString ipAddress, QString httpPort)
 {
-    Prompter::instance().information(
+    Prompter::instance().inform(
         this, tr("Unable to Reach HTTP Port"),
         tr("WARNING: Unable to reach NVR '%1' at port '%2'.\n\nPlease change the NVR's HTTP port to be 80 \nor "
            "change the router to forward port '%3' to the NVR.\n(Port configuration is in Settings->Network->WAN "
@@ -168,7 +168,7 @@ void SettingsWindow::warnAboutHttpPortDefault(QString ipAddress, QString httpPor
 
 void SettingsWindow::warnAboutHttpPortNone(QString ipAddress, QString httpPort)
 {
-    Prompter::instance().information(
+    Prompter::instance().inform(
         this, tr("Unable to Reach HTTP Port"),
         tr("ERROR: Unable to reach NVR '%1' at port '%2'.\n\nPlease verify that the NVR's HTTP port was "
            "forwarded.\n(Port configuration is in Settings->Network->WAN Access...)\n")
@@ -243,7 +243,7 @@ void SettingsWindow::contextMenuEvent(QContextMenuEvent* event)
 
 void SettingsWindow::showDownloadInProgress()
 {
-    Prompter::instance().information(
+    Prompter::instance().inform(
         this, tr("Download In Progress"),
         tr("One of the backup files are getting downloaded, please wait till it gets complete"));
 }
@@ -272,7 +272,7 @@ void SettingsWindow::downloadRequested(QNetworkRequest request)
     const QUrl url = request.url();
     if (!webPage->isSameOrigin(url)) {
         QLOG_WARN() << "Settings window: download from outside the NVR refused:" << url.toString(QUrl::RemoveUserInfo);
-        Prompter::instance().warning(this, tr("Download Manager Error"),
+        Prompter::instance().warn(this, tr("Download Manager Error"),
                                      tr("Only files offered by the NVR can be downloaded here."));
         return;
     }
@@ -289,7 +289,7 @@ void SettingsWindow::downloadRequested(QNetworkRequest request)
         const QString why = downloadFile->errorString();
         downloadFile.reset();
         QLOG_ERROR() << "Download Manager: cannot write" << target << why;
-        Prompter::instance().warning(this, tr("Download Manager Error"),
+        Prompter::instance().warn(this, tr("Download Manager Error"),
                                      tr("The file %1 could not be written: %2").arg(target, why));
         return;
     }
@@ -332,10 +332,10 @@ void SettingsWindow::readDownloadData()
         const QString name = downloadFile->fileName();
         const QString why = downloadFile->errorString();
         QLOG_ERROR() << "Download Manager: write error" << name << why;
-        // Stopped before the user is told: the box's loop would deliver the
-        // rest of the transfer meanwhile.
+        // Stopped before the user is told: the rest of the transfer is not
+        // wanted.
         endDownload();
-        Prompter::instance().warning(this, tr("Download Manager Error"),
+        Prompter::instance().warn(this, tr("Download Manager Error"),
                                      tr("The file %1 could not be written: %2").arg(name, why));
     }
 }
@@ -345,9 +345,8 @@ void SettingsWindow::downloadFinished()
     QNetworkReply* reply = downloadReply;
     if (!reply)
         return;
-    QPointer<SettingsWindow> self(this);
-    readDownloadData();   // may end the download and ask
-    if (!self || downloadReply != reply)
+    readDownloadData();   // may end the download (and say why)
+    if (downloadReply != reply)
         return;
     QString problem;
     if (!downloadFailed && reply->error() != QNetworkReply::NoError) {
@@ -364,5 +363,5 @@ void SettingsWindow::downloadFinished()
     // Everything settled before the user is told.
     endDownload();
     if (!problem.isEmpty())
-        Prompter::instance().warning(this, tr("Download Manager Error"), problem);
+        Prompter::instance().warn(this, tr("Download Manager Error"), problem);
 }

@@ -174,7 +174,9 @@ private slots:
 
             prompter.answerFile(file);
             prompter.answerDialog([](QDialog*) { return int(QDialog::Rejected); });   // no password
-            QVERIFY(w->saveSessionAs());
+            w->saveSessionAs();
+            QVERIFY(prompter.settled());
+            QCOMPARE(w->getCurrentFile(), file);
             QVERIFY(w->close());
             qApp->removeEventFilter(MainWindow::getEventFilter());
         }
@@ -204,6 +206,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(prompter.titles().contains(QCoreApplication::translate(
                                      "CentralWidget", "Zelo Viewer Video Display Suspended")),
                                  60000);
+        QVERIFY(prompter.settled());   // the box was up, then answered
         QCOMPARE(videoWhileSuspended, 0);
         // No further idle times: each would stop the video again.
         MainWindow::getEventFilter()->enableTimer(false);

@@ -204,11 +204,30 @@ private slots:
             return 0;
         });
         QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 1, 10000);
+        QVERIFY(prompter.settled());
         QVERIFY(!activeWhileShown);
         QVERIFY(filter.isFilterEnabled());
         QVERIFY(filter.isTimerActive());
         QCOMPARE(filter.findChild<QTimer*>()->interval(), 1000 * msPerMinute);
         QCOMPARE(windows.calls.last(), QString("live 0"));
+    }
+
+    // The window that shows the video goes while the box is up: the
+    // continuation is dropped, nothing of it is touched afterwards.
+    void placementGoneWhileBoxUp()
+    {
+        FakeWindows windows;
+        windows.live = true;
+        ScriptedPrompter prompter;
+        auto* placement = new QWidget;
+        prompter.whileUp = [&placement](const ScriptedPrompter::Prompt&) {
+            delete placement;
+            placement = nullptr;
+        };
+        windows.suspendUntilResumed(placement);
+        QVERIFY(prompter.settled());
+        QVERIFY(!placement);
+        QCOMPARE(windows.calls, (QStringList{"timer 0", "live 1", "proxies 1"}));
     }
 
     void suspensionSequence_data()
@@ -249,6 +268,7 @@ private slots:
         });
         QWidget placement;
         windows.suspendUntilResumed(&placement);
+        QVERIFY(prompter.settled());
         QCOMPARE(windows.calls, calls);
         if (calls.isEmpty()) {
             QVERIFY(prompter.asked.isEmpty());

@@ -197,6 +197,7 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(prompter->asked.size() > before
                                      && prompter->asked.constLast().dialogClass == "StartupDialog",
                                  30000);
+        QVERIFY(prompter->settled());   // closed before the test goes on
     }
 
     // Recorders are made as a session read makes them (with their ids): a new
@@ -343,7 +344,8 @@ private slots:
             before = snapshot(*w);
             prompter.answerFile(file);   // ".zelo" is appended
             fillPassword(prompter, password);
-            QVERIFY(w->saveSessionAs());
+            w->saveSessionAs();
+            QVERIFY(prompter.settled());
             QCOMPARE(w->getCurrentFile(), file + ".zelo");
             QCOMPARE(w->windowTitle(), QStringLiteral("Zelo Viewer - %1.zelo[*]").arg(QFileInfo(file).fileName()));
             QVERIFY(!w->isDefaultMode());
@@ -362,6 +364,7 @@ private slots:
         if (!password.isEmpty())
             prompter.answerText(password);
         w->openSession();
+        QVERIFY(prompter.settled());
         QCOMPARE(prompter.titles().contains("Session Password"), !password.isEmpty());
         QVERIFY(!prompter.titles().contains("Zelo Viewer"));
         QCOMPARE(snapshot(*w), before);
@@ -382,7 +385,8 @@ private slots:
             w->centralPane()->manager()->populateWidget("127.0.0.1", "9001", "a", "b", "Only", 1000);
             prompter.answerFile(file);
             fillPassword(prompter, "right-one");
-            QVERIFY(w->saveSessionAs());
+            w->saveSessionAs();
+            QVERIFY(prompter.settled());
         }
         auto w = makeWindow();
         started(*w);
@@ -392,6 +396,7 @@ private slots:
         prompter.answer(QMessageBox::Yes);
         prompter.answerText("right-one");
         w->openSession();
+        QVERIFY(prompter.settled());
         QCOMPARE(prompter.titles().count("Error reading session data"), 1);
         QCOMPARE(prompter.titles().count("Session Password"), 2);
         QCOMPARE(w->centralPane()->manager()->numDvrs(), 1);
@@ -402,6 +407,7 @@ private slots:
         prompter.answerText("wrong-one");
         prompter.answer(QMessageBox::No);
         w->openSession();
+        QVERIFY(prompter.settled());
         QCOMPARE(w->centralPane()->manager()->numDvrs(), 1);
         QVERIFY(prompter.titles().contains("Zelo Viewer"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Zelo Viewer - locked.zelo[*]"));
@@ -435,12 +441,14 @@ private slots:
         prompter.clear();
         prompter.answerFile(open);
         w->openSession();
+        QVERIFY(prompter.settled());
         QCOMPARE(w->centralPane()->manager()->numDvrs(), 2);
         const Snapshot before = snapshot(*w);
 
         prompter.clear();
         prompter.answerFile(file);
         w->openSession();
+        QVERIFY(prompter.settled());
         // One box: the version, or that the file does not read.
         QCOMPARE(prompter.titles(), (QStringList{"Select Session File to Open",
                                                  versionNotice ? "Configuration Version Not Supported" : "Zelo Viewer"}));
@@ -486,6 +494,7 @@ private slots:
         prompter.clear();
         prompter.answerFile(file);
         w->openSession();
+        QVERIFY(prompter.settled());
         // One box for the whole file.
         QCOMPARE(prompter.titles(), (QStringList{"Select Session File to Open", "Configuration File Corrupted"}));
         QStringList ids;
@@ -684,6 +693,7 @@ private slots:
         // Nor can the user add one past the bound (the dialog does not open).
         prompter.clear();
         w->findAction("Add NVR")->trigger();
+        QVERIFY(prompter.settled());
         QCOMPARE(prompter.titles(), QStringList{"Too Many NVRs"});
         QCOMPARE(m->numDvrs(), SessionEntries::MaxRecorders);
     }
@@ -721,6 +731,7 @@ private slots:
         prompter.clear();
         prompter.answerFile(pipe);
         w->openSession();
+        QVERIFY(prompter.settled());
         QVERIFY(prompter.titles().contains("Zelo Viewer"));
         QVERIFY(!prompter.titles().contains("Session Password"));
         QFile::remove(pipe);
@@ -782,7 +793,9 @@ private slots:
         prompter.clear();
         prompter.answer(QMessageBox::No);
         QVERIFY(!w->close());
+        QVERIFY(prompter.settled());
         QCOMPARE(prompter.titles(), QStringList{"Configuration Not Saved"});
+        QVERIFY(w->isVisible());
 
         // The way is free again: quitting saves what was kept.
         QVERIFY(QDir(store).removeRecursively());
@@ -857,8 +870,10 @@ private slots:
 
         prompter.clear();
         prompter.answer(QMessageBox::Cancel);
-        QVERIFY(!w->close());
+        QVERIFY(!w->close());   // not while the question is up
+        QVERIFY(prompter.settled());
         QCOMPARE(prompter.titles(), QStringList({"Zelo Viewer"}));
+        QVERIFY(w->isVisible());
 
         // A save that fails (the target is a folder) keeps the window open.
         const QString folder = dir.filePath("folder.zelo");
@@ -868,12 +883,67 @@ private slots:
         prompter.answerFile(folder);
         fillPassword(prompter, "pass-word");
         QVERIFY(!w->close());
+        QVERIFY(prompter.settled());
         QVERIFY(prompter.titles().contains("Zelo Viewer"));
         QVERIFY(w->getCurrentFile().isEmpty());
+        QVERIFY(w->isVisible());
 
         prompter.clear();
         prompter.answer(QMessageBox::No);
-        QVERIFY(w->close());
+        QVERIFY(!w->close());
+        QVERIFY(prompter.settled());
+        QVERIFY(!w->isVisible());   // closed once answered
+        MainWindow::underConstruction = false;
+    }
+
+    // The window deleted while one of its questions is up: the answer goes
+    // nowhere, nothing more is asked.
+    void windowGoneWhileAsking_data()
+    {
+        QTest::addColumn<QString>("during");
+        QTest::newRow("unsaved changes") << "Zelo Viewer";
+        QTest::newRow("session password") << "Session Password";
+    }
+
+    void windowGoneWhileAsking()
+    {
+        QFETCH(QString, during);
+        writePrefs(2);
+        ScriptedPrompter prompter;
+        const QString file = dir.filePath("gone.zelo");
+        if (during == QLatin1String("Session Password")) {
+            auto w = makeWindow();
+            started(*w);
+            w->centralPane()->manager()->populateWidget("127.0.0.1", "9001", "a", "b", "Only", 1000);
+            prompter.answerFile(file);
+            fillPassword(prompter, "secret");
+            w->saveSessionAs();
+            QVERIFY(prompter.settled());
+            QCOMPARE(w->getCurrentFile(), file);
+        }
+        auto w = makeWindow();
+        started(*w);
+        prompter.clear();
+        prompter.whileUp = [&](const ScriptedPrompter::Prompt& p) {
+            if (p.title == during)
+                w.reset();
+        };
+        if (during == QLatin1String("Zelo Viewer")) {
+            w->newSession();
+            QVERIFY(prompter.settled());
+            prompter.clear();
+            MainWindow::markSessionModified();
+            prompter.answer(QMessageBox::Yes);
+            QVERIFY(!w->close());
+        } else {
+            prompter.answerFile(file);
+            prompter.answerText("secret");
+            w->openSession();
+        }
+        QVERIFY(prompter.settled());
+        prompter.whileUp = nullptr;
+        QVERIFY(!w);
+        QCOMPARE(prompter.titles().last(), during);
         MainWindow::underConstruction = false;
     }
 
@@ -888,7 +958,8 @@ private slots:
         prompter.clear();
         prompter.answer(QMessageBox::Cancel);
         emit w->preferenceDialog()->restartRequested();
-        QTRY_COMPARE(prompter.titles(), QStringList({"Zelo Viewer"}));
+        QVERIFY(prompter.settled());
+        QCOMPARE(prompter.titles(), QStringList({"Zelo Viewer"}));
         QVERIFY(w->isVisible());
     }
 
@@ -975,13 +1046,18 @@ private slots:
         // Armed after the welcome's timer, so due after it: the About box
         // stays up until the welcome was due.
         bool due = false;
+        bool cameOnTop = false;
         QTimer::singleShot(400, this, [&] { QTimer::singleShot(0, this, [&] { due = true; }); });
-        prompter.upUntil = [&] { return due; };
+        prompter.upUntil = [&] {
+            cameOnTop = cameOnTop || (!due && prompter.asked.size() > 1);   // asked while About is up
+            return due;
+        };
         w->findAction("About")->trigger();
-        QVERIFY(due);
-        QCOMPARE(prompter.titles(), QStringList({"About Zelo Viewer"}));
-        prompter.upUntil = nullptr;
+        QCOMPARE(prompter.titles(), QStringList({"About Zelo Viewer"}));   // shown, not waited for
+        QTRY_VERIFY_WITH_TIMEOUT(due, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 2, 30000);
+        prompter.upUntil = nullptr;
+        QVERIFY(!cameOnTop);
         QCOMPARE(prompter.asked[1].dialogClass, QString("StartupDialog"));
     }
 };

@@ -202,6 +202,7 @@ void TestBackupDownload::cancelOneThenAllLeaveNoFiles()
 
     prompter->answer(QMessageBox::Yes);
     w->cancelButton(QStringLiteral("Gate"))->click();
+    QVERIFY(prompter->settled());
     // The next incident starts; its first file is held again.
     QTRY_VERIFY_WITH_TIMEOUT(w->cancelButton(QStringLiteral("Yard")), 20000);
     QCOMPARE(w->tree()->topLevelItem(0)->data(0, Qt::ToolTipRole).toString(), QStringLiteral("Gate"));
@@ -211,6 +212,7 @@ void TestBackupDownload::cancelOneThenAllLeaveNoFiles()
 
     prompter->answer(QMessageBox::Yes);
     w->cancelAllButtonWidget()->click();
+    QVERIFY(prompter->settled());
     QVERIFY(waitIdle());
     QTRY_COMPARE_WITH_TIMEOUT(w->incidentStatusText(proxy.get()), QStringLiteral("Cancelled.   "), 10000);
     QCOMPARE(w->tree()->topLevelItemCount(), 2);   // Door never started
@@ -249,6 +251,7 @@ void TestBackupDownload::cancelWhileResumingLeavesNoFile()
 
     prompter->answer(QMessageBox::Yes);
     w->cancelButton(QStringLiteral("Gate"))->click();
+    QVERIFY(prompter->settled());
     QVERIFY(waitIdle());
     QTRY_COMPARE_WITH_TIMEOUT(w->incidentStatusText(proxy.get()), QStringLiteral("Cancelled.   "), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(path), 10000);
@@ -295,6 +298,7 @@ void TestBackupDownload::quittingAsksAndYesCancels()
     MainWindow::underConstruction = false;
     w->storeGeometry();
     DvrTreeWidgetManager* m = w->centralPane()->manager();
+    m->setConnectionCheck([](QString, QString, QString, QString) { return int(DvrProxy::CHECK_USABLE); });
     QVERIFY(m->populateWidget(QStringLiteral("127.0.0.1"), QString::number(recorder->port()), QStringLiteral("admin"),
                               QStringLiteral("1234"), QStringLiteral("NVR"), 1000));
     auto* p = qobject_cast<DvrProxy*>(m->getDvrProxy(1000));
@@ -317,12 +321,16 @@ void TestBackupDownload::quittingAsksAndYesCancels()
     // The window counts as busy from the recorder's first report on.
     QTRY_VERIFY_WITH_TIMEOUT(w->centralPane()->backupDownloads()->window()->isBusy(), 20000);
     QVERIFY(!w->close());
+    QVERIFY(prompter->settled());
     QCOMPARE(prompter->titles(), QStringList{QStringLiteral("Backup Download In Progress")});
     QVERIFY(w->centralPane()->backupDownloads()->window()->isBusy());
+    QVERIFY(w->isVisible());
 
     prompter->clear();
     prompter->answer(QMessageBox::Yes);
-    QVERIFY(w->close());
+    QVERIFY(!w->close());   // not while the question is up
+    QVERIFY(prompter->settled());
+    QVERIFY(!w->isVisible());   // closed once answered
     QCOMPARE(prompter->titles(), QStringList{QStringLiteral("Backup Download In Progress")});
     QVERIFY(!m->isBackupDownloadInProgress());
     QCOMPARE(m->liveTreeWidget->topLevelItemCount(), 0);

@@ -31,6 +31,8 @@ private slots:
     void progressAndDoneSizeTexts();
     void pauseResumeAndCancelQuestions();
     void cancelAllQuestion();
+    void windowGoneWhileAsking_data();
+    void windowGoneWhileAsking();
     void failureShowsReloadAndReloadReplacesRow();
     void rowsOfTwoIncidentsAndClearing();
 
@@ -216,6 +218,7 @@ void TestBackupWindow::pauseResumeAndCancelQuestions()
     // Cancel answered No on a download the user paused: no signal, stays paused.
     prompter->answer(QMessageBox::No);
     w.cancelButton(QStringLiteral("Gate"))->click();
+    QVERIFY(prompter->settled());
     QCOMPARE(pauses.count(), 1);
     pause->click();
     QCOMPARE(w.incidentStatusText(&rec), QStringLiteral("Downloading....   "));
@@ -227,12 +230,14 @@ void TestBackupWindow::pauseResumeAndCancelQuestions()
     // On a running download: paused while asking, resumed on No.
     prompter->answer(QMessageBox::No);
     w.cancelButton(QStringLiteral("Gate"))->click();
+    QVERIFY(prompter->settled());
     QCOMPARE(pauses.count(), 4);
     QCOMPARE(pauses.at(3).at(1).toBool(), false);
     QVERIFY(w.cancelButton(QStringLiteral("Gate"))->isEnabled());
     QCOMPARE(cancels.count(), 0);
     prompter->answer(QMessageBox::Yes);
     w.cancelButton(QStringLiteral("Gate"))->click();
+    QVERIFY(prompter->settled());
     QCOMPARE(cancels.count(), 1);
     QCOMPARE(cancels.at(0).at(0).value<QObject*>(), &rec);
     QCOMPARE(prompter->titles().last(), QStringLiteral("Cancel download"));
@@ -248,16 +253,59 @@ void TestBackupWindow::cancelAllQuestion()
     w.fileGenerationProgress(&rec, 10);
     prompter->answer(QMessageBox::No);
     w.cancelAllButtonWidget()->click();
+    QVERIFY(prompter->settled());
     QCOMPARE(pauseAll.count(), 2);
     QVERIFY(w.cancelAllButtonWidget()->isEnabled());
     prompter->answer(QMessageBox::Yes);
     w.cancelAllButtonWidget()->click();
+    QVERIFY(prompter->settled());
     QCOMPARE(cancelAll.count(), 1);
     QVERIFY(!w.cancelAllButtonWidget()->isEnabled());
     // Yes while nothing is busy: no cancel signal.
     w.done();
     w.cancelBackupDownloadPressed();
+    QVERIFY(prompter->settled());
     QCOMPARE(cancelAll.count(), 1);
+}
+
+// The window deleted (its recorder went) while a cancel question is up:
+// the answer goes nowhere and nothing is signalled.
+void TestBackupWindow::windowGoneWhileAsking_data()
+{
+    QTest::addColumn<bool>("all");
+    QTest::newRow("one incident") << false;
+    QTest::newRow("every download") << true;
+}
+
+void TestBackupWindow::windowGoneWhileAsking()
+{
+    QFETCH(bool, all);
+    auto* w = new DownloadProgressWidget;
+    QObject rec;
+    QVERIFY(w->addIncidentWidget(&rec, QStringLiteral("Gate"), 1000));
+    QVERIFY(w->addCameraWidget(&rec, QStringLiteral("Gate"), QStringLiteral("a.mp4"), 1000));
+    w->updateCameraDownloadStatus(QStringLiteral("Gate"), DL_STATUS_DOWNLOADING);
+    w->fileGenerationProgress(&rec, 10);
+    QVERIFY(w->cancelButton(QStringLiteral("Gate")));
+    QSignalSpy pauses(w, &DownloadProgressWidget::pauseDownloadBackup);
+    QSignalSpy pauseAll(w, &DownloadProgressWidget::pauseAllDownloadBackup);
+    QSignalSpy cancels(w, &DownloadProgressWidget::cancelBackupDownloadProgress);
+    QSignalSpy cancelAll(w, &DownloadProgressWidget::cancelAllBackupDownloadProgress);
+    prompter->whileUp = [&w](const ScriptedPrompter::Prompt&) {
+        delete w;
+        w = nullptr;
+    };
+    prompter->answer(QMessageBox::Yes);
+    if (all)
+        w->cancelAllButtonWidget()->click();
+    else
+        w->cancelButton(QStringLiteral("Gate"))->click();
+    QVERIFY(prompter->settled());
+    prompter->whileUp = nullptr;
+    QVERIFY(!w);
+    QCOMPARE(prompter->titles(), QStringList{QStringLiteral("Cancel download")});
+    QCOMPARE(pauses.count() + pauseAll.count(), 1);   // paused while asking only
+    QCOMPARE(cancels.count() + cancelAll.count(), 0);
 }
 
 void TestBackupWindow::failureShowsReloadAndReloadReplacesRow()

@@ -69,6 +69,16 @@ class TstPreferences : public QObject
     {
         child<QDialogButtonBox>(d, "")->button(QDialogButtonBox::Ok)->click();
     }
+    // Opens the dialog and waits until it and what it asked were answered:
+    // its result (-1 when it did not finish).
+    static int run(PreferenceDialog& d, ScriptedPrompter& prompter)
+    {
+        int result = -1;
+        d.start(&d, [&result](int r) { result = r; });
+        if (!prompter.settled())
+            return -1;
+        return result;
+    }
     // The next dialog is closed with OK, nothing changed.
     static void answerOk(ScriptedPrompter& prompter)
     {
@@ -147,7 +157,7 @@ private slots:
         ScriptedPrompter prompter;
         QSignalSpy restart(&d, &PreferenceDialog::restartRequested);
         answerOk(prompter);
-        QCOMPARE(d.exec(), int(QDialog::Accepted));
+        QCOMPARE(run(d, prompter), int(QDialog::Accepted));
         QCOMPARE(prompter.titles(), QStringList{"Preferences"});
         QCOMPARE(restart.count(), 0);
 
@@ -204,7 +214,7 @@ private slots:
                      qPrintable(QString("%1=%2 gave %3").arg(c.key, c.value.toString()).arg(c.get(p))));
             ScriptedPrompter prompter;
             answerOk(prompter);
-            d.exec();
+            run(d, prompter);
             QVERIFY2(stored(c.key).toInt() == c.expected, c.key);
         }
     }
@@ -271,7 +281,7 @@ private slots:
             clickOk(d);
             return d->result();
         });
-        QCOMPARE(d.exec(), int(QDialog::Accepted));
+        QCOMPARE(run(d, prompter), int(QDialog::Accepted));
         QCOMPARE(prompter.titles(), (QStringList{"Preferences", "Preferences Not Saved"}));
         QCOMPARE(restart.count(), 0);
         QCOMPARE(p.getTourTime(), 30);   // in effect until the end
@@ -332,7 +342,7 @@ private slots:
                 clickOk(d);
                 return d->result();
             });
-            QCOMPARE(d.exec(), int(QDialog::Accepted));
+            QCOMPARE(run(d, prompter), int(QDialog::Accepted));
             QCOMPARE(prompter.titles(), (QStringList{"Preferences", "Preferences Not Saved"}));
             QCOMPARE(readFile(store), bytes);
         }
@@ -364,7 +374,7 @@ private slots:
         ScriptedPrompter prompter;
         QSignalSpy restart(&d, &PreferenceDialog::restartRequested);
         answerOk(prompter);
-        QCOMPARE(d.exec(), int(QDialog::Accepted));
+        QCOMPARE(run(d, prompter), int(QDialog::Accepted));
         QCOMPARE(restart.count(), 0);
         QCOMPARE(prompter.titles(), QStringList{"Preferences"});
         QCOMPARE(stored("Bandwidth/useWANonLAN").toBool(), true);
@@ -380,7 +390,7 @@ private slots:
             clickOk(d);
             return d->result();
         });
-        d.exec();
+        run(d, prompter);
         QCOMPARE(shown, QString("English"));
         QCOMPARE(stored("Language/currentLanguage").toString(), QString("English"));
         QCOMPARE(restart.count(), 1);
@@ -405,7 +415,7 @@ private slots:
             child<QDialogButtonBox>(dialog, "")->button(QDialogButtonBox::Apply)->click();
             return dialog->result();
         });
-        QCOMPARE(d.exec(), int(QDialog::Accepted));
+        QCOMPARE(run(d, prompter), int(QDialog::Accepted));
         QVERIFY(savedBeforeNotice);
         QCOMPARE(applied.count(), 1);
         QCOMPARE(restart.count(), 1);
@@ -426,7 +436,7 @@ private slots:
         PreferenceDialog d(p);
         ScriptedPrompter prompter;
         answerOk(prompter);
-        d.exec();
+        run(d, prompter);
         QCOMPARE(stored("Sessions/alwaysSaveOnExit").toBool(), false);
         QCOMPARE(stored("Sessions/warnUnsavedOnExit").toBool(), true);
 
@@ -439,7 +449,7 @@ private slots:
             clickOk(d);
             return d->result();
         });
-        d.exec();
+        run(d, prompter);
         QCOMPARE(stored("Sessions/sessionsEnabled").toBool(), false);
         QCOMPARE(stored("Sessions/startupConfigType").toInt(), 0);
         QCOMPARE(stored("Sessions/startupConfigName").toString(), QString());
@@ -456,7 +466,7 @@ private slots:
             child<QDialogButtonBox>(d, "")->button(QDialogButtonBox::Cancel)->click();
             return d->result();
         });
-        QCOMPARE(d.exec(), int(QDialog::Rejected));
+        QCOMPARE(run(d, prompter), int(QDialog::Rejected));
         QCOMPARE(stored("Tour/tourTime").toInt(), 20);
         QCOMPARE(p.getTourTime(), 20);
         int shown = 0;
@@ -464,7 +474,7 @@ private slots:
             shown = child<QSlider>(d, "tourTimeSlider")->value();
             return int(QDialog::Rejected);
         });
-        d.exec();
+        run(d, prompter);
         QCOMPARE(shown, 20);
     }
 };

@@ -113,6 +113,8 @@ private slots:
     void treeSignalsMayQueryTheList();
     void rowsFollowRecorderEvents();
     void addRefusals();
+    void oneBoxPerMistake_data();
+    void oneBoxPerMistake();
     void newRecorderValues_data();
     void newRecorderValues();
     void recorderIds();
@@ -120,6 +122,8 @@ private slots:
     void backupHoldsItsRecorders();
     void editNameOrLogin();
     void editKeepsRecorderWhenReplacementFails();
+    void listGoneMidCommand_data();
+    void listGoneMidCommand();
     void upgradeNoticeOncePerRecorder();
     void queries();
     void tickerDrivesIntervalAndCollector();
@@ -136,6 +140,12 @@ private:
     }
     // Adds a recorder through the dialog and waits until its rows are filled.
     bool addAndWait(const Entry& e, int id);
+    // Runs a user command and waits for its end: whether it changed the
+    // recorders (false also when it did not end).
+    bool command(const std::function<void()>& run);
+    // The Add/Edit form still open (a closed one is released from the event
+    // loop), or null.
+    AddDvrDialog* formUp() const;
     QTreeWidgetItem* liveRow(int id) const;
     QTreeWidgetItem* playbackRow(int id) const;
     void select(QTreeWidget* tree, const QList<QTreeWidgetItem*>& items);
@@ -211,10 +221,25 @@ void TestDeviceList::select(QTreeWidget* tree, const QList<QTreeWidgetItem*>& it
         item->setSelected(true);
 }
 
+bool TestDeviceList::command(const std::function<void()>& run)
+{
+    QSignalSpy ended(manager.get(), &DvrTreeWidgetManager::commandEnded);
+    run();
+    if (!QTest::qWaitFor([&ended] { return !ended.isEmpty(); }, 30000))
+        return false;
+    return ended.first().first().toBool();
+}
+
+AddDvrDialog* TestDeviceList::formUp() const
+{
+    const QList<AddDvrDialog*> forms = manager->findChildren<AddDvrDialog*>();
+    return forms.size() == 1 ? forms.first() : nullptr;
+}
+
 bool TestDeviceList::addAndWait(const Entry& e, int id)
 {
     prompter->answerDialog(fill(e));
-    if (!manager->addDvr())
+    if (!command([this] { manager->addDvr(); }))
         return false;
     return ProxyEventLog::waitFor([&] { return liveRow(id) && liveRow(id)->childCount() > 0; });
 }
@@ -330,48 +355,80 @@ void TestDeviceList::addRefusals()
     e.port = QString::number(TestRecorderQueries::closedPort());
     prompter->answerDialog(fill(e));
     prompter->answer(QMessageBox::No);
-    QVERIFY(!manager->addDvr());
+    QVERIFY(!command([&] { manager->addDvr(); }));
     QCOMPARE(prompter->titles(), (QStringList{"Add NVR - Enter Device Information", "Login failed"}));
     QCOMPARE(manager->numDvrs(), 0);
 
-    // Refused login: the check's notice, then the retry question; Yes shows
-    // the form again with what was typed, Cancel ends.
+    // Yes: the form again, with what was typed, taking input; Cancel ends.
     prompter->clear();
-    e = entry();
-    e.password = QStringLiteral("wrong");
+    e.password = QStringLiteral("typed");
     prompter->answerDialog(fill(e));
-    prompter->answer(QMessageBox::Ok);
     prompter->answer(QMessageBox::Yes);
-    QString shownAgain;
-    prompter->answerDialog([&](QDialog* d) {
-        shownAgain = static_cast<AddDvrDialog*>(d)->passwordEdit()->text();
-        return int(QDialog::Rejected);
-    });
-    QVERIFY(!manager->addDvr());
-    QCOMPARE(prompter->titles(), (QStringList{"Add NVR - Enter Device Information", "Login Failed", "Login failed",
-                                              "Add NVR - Enter Device Information"}));
-    QCOMPARE(shownAgain, QStringLiteral("wrong"));
+    QSignalSpy ended(manager.get(), &DvrTreeWidgetManager::commandEnded);
+    manager->addDvr();
+    QTRY_COMPARE_WITH_TIMEOUT(prompter->asked.size(), 2, 30000);
+    QVERIFY(prompter->settled());
+    AddDvrDialog* form = formUp();
+    QVERIFY(form);
+    QTRY_VERIFY(form->isEnabled());
+    QCOMPARE(form->passwordEdit()->text(), QStringLiteral("typed"));
+    QCOMPARE(prompter->titles(), (QStringList{"Add NVR - Enter Device Information", "Login failed"}));
+    form->reject();
+    QTRY_COMPARE(ended.size(), 1);
+    QCOMPARE(ended.first().first().toBool(), false);
     QCOMPARE(manager->numDvrs(), 0);
-
-    // The same address and port twice.
-    QVERIFY(addAndWait(entry(), 1000));
-    prompter->clear();
-    e = entry();
-    e.ip = QStringLiteral(" 127.0.0.1 ");
-    prompter->answerDialog(fill(e));
-    prompter->answer(QMessageBox::Ok);
-    prompter->answer(QMessageBox::No);
-    QVERIFY(!manager->addDvr());
-    QCOMPARE(prompter->titles(), (QStringList{"Add NVR - Enter Device Information", "Repeated IP Address", "Login failed"}));
-    QCOMPARE(manager->numDvrs(), 1);
 
     // An address of blanks only: the retry question and nothing else.
     prompter->clear();
+    e = entry();
     e.ip = QStringLiteral("   ");
     prompter->answerDialog(fill(e));
     prompter->answer(QMessageBox::No);
-    QVERIFY(!manager->addDvr());
+    QVERIFY(!command([&] { manager->addDvr(); }));
     QCOMPARE(prompter->titles(), (QStringList{"Add NVR - Enter Device Information", "Login failed"}));
+}
+
+// A mistake the form can name gets its own box and nothing more: the form
+// stays up with what was typed, to be corrected or cancelled.
+void TestDeviceList::oneBoxPerMistake_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("same address and port") << " 127.0.0.1 " << "admin" << "1234" << "Repeated IP Address";
+    QTest::newRow("login refused") << "127.0.0.1" << "admin" << "wrong" << "Login Failed";
+    QTest::newRow("blank in user") << "127.0.0.1" << "ad min" << "1234" << "Invalid Login Information";
+}
+
+void TestDeviceList::oneBoxPerMistake()
+{
+    QFETCH(QString, ip);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, box);
+    if (box == QLatin1String("Repeated IP Address")) {
+        manager->setConnectionCheck([](QString, QString, QString, QString) { return int(DvrProxy::CHECK_USABLE); });
+        QVERIFY(manager->populateWidget(entry().ip, entry().port, "admin", "1234", "Lab", -1));
+        manager->setConnectionCheck({});
+    }
+    const int before = manager->numDvrs();
+    QSignalSpy ended(manager.get(), &DvrTreeWidgetManager::commandEnded);
+    Entry e = entry();
+    e.ip = ip;
+    e.user = user;
+    e.password = password;
+    prompter->answerDialog(fill(e));
+    manager->addDvr();
+    QTRY_COMPARE_WITH_TIMEOUT(prompter->asked.size(), 2, 20000);
+    QVERIFY(prompter->settled());
+    QCoreApplication::processEvents();
+    QCOMPARE(prompter->titles(), (QStringList{"Add NVR - Enter Device Information", box}));
+    QCOMPARE(manager->numDvrs(), before);
+    AddDvrDialog* form = formUp();
+    QVERIFY(form && form->isEnabled());
+    QCOMPARE(form->passwordEdit()->text(), password);
+    QCOMPARE(ended.size(), 0);
 }
 
 void TestDeviceList::newRecorderValues_data()
@@ -436,7 +493,7 @@ void TestDeviceList::recorderIds()
     QVERIFY(manager->getDvrProxy(1000) && manager->getDvrProxy(2000));
     prompter->answer(QMessageBox::Yes);
     select(manager->liveTreeWidget, {liveRow(2000)});
-    QVERIFY(manager->removeDvr());
+    QVERIFY(command([&] { manager->removeDvr(); }));
     QVERIFY(!manager->getDvrProxy(2000));
     QVERIFY(manager->populateWidget("127.0.0.1", "3", "a", "b", "three", -1));
     QVERIFY(manager->getDvrProxy(3000));
@@ -476,9 +533,9 @@ void TestDeviceList::removeResults()
     // Nothing selected; camera rows only.
     prompter->clear();
     manager->liveTreeWidget->clearSelection();
-    QVERIFY(!manager->removeDvr());
+    QVERIFY(!command([&] { manager->removeDvr(); }));
     select(manager->liveTreeWidget, {liveRow(1000)->child(0)});
-    QVERIFY(!manager->removeDvr());
+    QVERIFY(!command([&] { manager->removeDvr(); }));
     QCOMPARE(prompter->asked.size(), 2);
     QCOMPARE(prompter->asked.at(1).text, QStringLiteral("Please select a NVR to remove."));
 
@@ -487,7 +544,7 @@ void TestDeviceList::removeResults()
     select(manager->liveTreeWidget, {liveRow(1000), liveRow(2000)});
     prompter->answer(QMessageBox::No);
     prompter->answer(QMessageBox::No);
-    QVERIFY(!manager->removeDvr());
+    QVERIFY(!command([&] { manager->removeDvr(); }));
     QCOMPARE(prompter->asked.size(), 2);
     QVERIFY(prompter->asked.first().text.contains(QStringLiteral("&lt;b&gt;Lab&lt;/b&gt;")));
     QCOMPARE(manager->numDvrs(), 2);
@@ -502,7 +559,7 @@ void TestDeviceList::removeResults()
         prompter->clear();
         select(manager->liveTreeWidget, {liveRow(1000)});
         prompter->answer(QMessageBox::No);
-        QVERIFY(!manager->removeDvr());
+        QVERIFY(!command([&] { manager->removeDvr(); }));
         QCoreApplication::removeTranslator(&german);
         QCOMPARE(prompter->asked.size(), 1);
         QVERIFY2(prompter->asked.first().text.contains(
@@ -517,7 +574,7 @@ void TestDeviceList::removeResults()
         manager->addRemovalGuard(&liveView, [](DvrProxy*) { return false; });
         prompter->answer(QMessageBox::Yes);
         select(manager->liveTreeWidget, {liveRow(2000)});
-        QVERIFY(!manager->removeDvr());
+        QVERIFY(!command([&] { manager->removeDvr(); }));
         QCOMPARE(prompter->titles(), (QStringList{"Remove NVR", "Remove NVR"}));
         QVERIFY(prompter->asked.at(1).text.contains(QStringLiteral("cannot be removed")));
     }   // a guard whose owner is gone refuses nothing
@@ -527,14 +584,15 @@ void TestDeviceList::removeResults()
     // One declined, one removed: true; both rows of the removed one go.
     prompter->clear();
     QPointer<QObject> proxy = manager->getDvrProxy(2000);
+    QObject* const removedProxy = proxy.data();   // released while the command is waited for
     QSignalSpy closing(proxy.data(), SIGNAL(connectionClosed()));
     QSignalSpy closing2(proxy.data(), SIGNAL(connectionClosedPhaseTwo()));
     select(manager->liveTreeWidget, {liveRow(1000), liveRow(2000)});
     prompter->answer(QMessageBox::No);
     prompter->answer(QMessageBox::Yes);
-    QVERIFY(manager->removeDvr());
+    QVERIFY(command([&] { manager->removeDvr(); }));
     QCOMPARE(removed.size(), 1);
-    QCOMPARE(removed.first().first().value<QObject*>(), proxy.data());
+    QCOMPARE(*static_cast<QObject* const*>(removed.first().first().constData()), removedProxy);
     QCOMPARE(closing.size(), 1);
     QCOMPARE(closing2.size(), 1);
     QCOMPARE(modified.size(), 1);
@@ -565,7 +623,7 @@ void TestDeviceList::backupHoldsItsRecorders()
     select(manager->liveTreeWidget, {liveRow(1000), liveRow(2000), liveRow(3000)});
     prompter->answer(QMessageBox::Yes);
     prompter->answer(QMessageBox::Yes);
-    QVERIFY(manager->removeDvr());   // the first went
+    QVERIFY(command([&] { manager->removeDvr(); }));   // the first went
     QCOMPARE(prompter->titles(), (QStringList{"Remove NVR", "Remove NVR", "Unable to remove NVR"}));
     QVERIFY(prompter->asked.last().text.contains(QStringLiteral("R1")));
     QCOMPARE(backups->shown, 1);
@@ -590,11 +648,11 @@ void TestDeviceList::editNameOrLogin()
     // Nothing changed.
     select(manager->liveTreeWidget, {liveRow(1000), liveRow(1000)->child(0)});
     prompter->answerDialog(fill(entry()));
-    QVERIFY(!manager->editDvr());
+    QVERIFY(!command([&] { manager->editDvr(); }));
 
     // The name only: same id, same proxy, both rows renamed.
     prompter->answerDialog(fill(entry(QStringLiteral("Renamed"))));
-    QVERIFY(manager->editDvr());
+    QVERIFY(command([&] { manager->editDvr(); }));
     QCOMPARE(manager->getDvrProxy(1000), proxy.data());
     QCOMPARE(liveRow(1000)->text(0), QStringLiteral("Renamed"));
     QCOMPARE(playbackRow(1000)->text(0), QStringLiteral("Renamed"));
@@ -606,7 +664,7 @@ void TestDeviceList::editNameOrLogin()
     e.password = QStringLiteral("5678");
     select(manager->liveTreeWidget, {liveRow(1000)});
     prompter->answerDialog(fill(e));
-    QVERIFY(manager->editDvr());
+    QVERIFY(command([&] { manager->editDvr(); }));
     QCOMPARE(prompter->titles(), QStringList{"Add NVR - Enter Device Information"});
     QVERIFY(!manager->getDvrProxy(1000));
     QCOMPARE(manager->numDvrs(), 1);
@@ -620,7 +678,7 @@ void TestDeviceList::editNameOrLogin()
     QVERIFY(manager->populateWidget("127.0.0.1", "2", "a", "b", "Other", -1));
     prompter->clear();
     select(manager->liveTreeWidget, {liveRow(2000), liveRow(3000)});
-    QVERIFY(!manager->editDvr());
+    QVERIFY(!command([&] { manager->editDvr(); }));
     QCOMPARE(prompter->asked.first().text, QStringLiteral("Please select one NVR to edit at one time."));
 }
 
@@ -635,10 +693,17 @@ void TestDeviceList::editKeepsRecorderWhenReplacementFails()
     select(manager->liveTreeWidget, {liveRow(1000)});
     prompter->clear();
     prompter->answerDialog(fill(e));
-    prompter->answer(QMessageBox::Ok);   // "Login Failed"
-    prompter->answer(QMessageBox::No);   // no retry
-    QVERIFY(!manager->editDvr());
-    QCOMPARE(prompter->titles(), (QStringList{"Add NVR - Enter Device Information", "Login Failed", "Login failed"}));
+    QSignalSpy ended(manager.get(), &DvrTreeWidgetManager::commandEnded);
+    manager->editDvr();
+    QTRY_COMPARE_WITH_TIMEOUT(prompter->asked.size(), 2, 30000);
+    QVERIFY(prompter->settled());
+    QCOMPARE(prompter->titles(), (QStringList{"Add NVR - Enter Device Information", "Login Failed"}));
+    AddDvrDialog* form = formUp();   // up for a correction
+    QVERIFY(form);
+    QTRY_VERIFY(form->isEnabled());
+    form->reject();
+    QTRY_COMPARE(ended.size(), 1);
+    QCOMPARE(ended.first().first().toBool(), false);
     QCOMPARE(manager->getDvrProxy(1000), proxy.data());
     QCOMPARE(manager->numDvrs(), 1);
 
@@ -649,11 +714,71 @@ void TestDeviceList::editKeepsRecorderWhenReplacementFails()
     e.password = QStringLiteral("5678");
     prompter->clear();
     prompter->answerDialog(fill(e));
-    QVERIFY(!manager->editDvr());
+    QVERIFY(!command([&] { manager->editDvr(); }));
     QCOMPARE(prompter->titles(), (QStringList{"Add NVR - Enter Device Information", "Remove NVR"}));
     QCOMPARE(manager->numDvrs(), 1);
     QCOMPARE(manager->playbackTreeWidget->topLevelItemCount(), 1);
     QCOMPARE(manager->getDvrProxy(1000), proxy.data());
+}
+
+// The device list deleted while a command's form, question or check is up:
+// nothing of the command runs afterwards, nothing more is asked.
+void TestDeviceList::listGoneMidCommand_data()
+{
+    QTest::addColumn<QString>("during");
+    QTest::newRow("form") << "Add NVR - Enter Device Information";
+    QTest::newRow("retry question") << "Login failed";
+    QTest::newRow("removal question") << "Remove NVR";
+    QTest::newRow("check") << "";
+}
+
+void TestDeviceList::listGoneMidCommand()
+{
+    QFETCH(QString, during);
+    manager->setConnectionCheck([](QString, QString, QString, QString) { return int(DvrProxy::CHECK_USABLE); });
+    QVERIFY(manager->populateWidget("127.0.0.1", "2", "a", "b", "Other", -1));
+    QSignalSpy ended(manager.get(), &DvrTreeWidgetManager::commandEnded);
+    QSignalSpy removed(manager.get(), &DvrTreeWidgetManager::removedDVRProxy);
+    QPointer<DvrTreeWidgetManager> list(manager.get());
+    QSemaphore release;
+    if (during.isEmpty()) {
+        manager->setConnectionCheck({});
+        DvrProxy::setCoreCheck([&release](QString, QString, QString, QString) {
+            release.acquire();
+            return ERR_LOGIN_FAILED;
+        });
+    } else {
+        prompter->whileUp = [&](const ScriptedPrompter::Prompt& p) {
+            if (p.title == during)
+                manager.reset();
+        };
+    }
+    if (during == QLatin1String("Remove NVR")) {
+        select(manager->liveTreeWidget, {liveRow(1000)});
+        prompter->answer(QMessageBox::Yes);
+        manager->removeDvr();
+    } else {
+        if (during == QLatin1String("Login failed"))
+            manager->setConnectionCheck([](QString, QString, QString, QString) { return int(DvrProxy::CHECK_FAILED); });
+        prompter->answerDialog(fill(entry()));
+        prompter->answer(QMessageBox::Yes);
+        manager->addDvr();
+    }
+    if (during.isEmpty()) {
+        QVERIFY(prompter->settled());   // the form was answered; the check runs
+        QVERIFY(manager);
+        manager.reset();
+        release.release();
+        QVERIFY(RecorderWorker::waitForIdle(30000));
+    }
+    QVERIFY(prompter->settled());
+    QCoreApplication::sendPostedEvents();
+    DvrProxy::setCoreCheck({});
+    prompter->whileUp = nullptr;
+    QVERIFY(!list);
+    QCOMPARE(ended.size(), 0);
+    QCOMPARE(removed.size(), 0);
+    QCOMPARE(prompter->titles().last(), during.isEmpty() ? QStringLiteral("Add NVR - Enter Device Information") : during);
 }
 
 void TestDeviceList::upgradeNoticeOncePerRecorder()
@@ -784,8 +909,10 @@ void TestDeviceList::checksAndTeardownShareOneWorker()
         return ERR_NONE;
     });
     const Entry e = entry();
-    QCOMPARE(DvrProxy::checkConnection(e.ip, e.port, e.user, e.password), int(DvrProxy::CHECK_USABLE));
-    QCOMPARE(DvrProxy::checkConnection(e.ip, e.port, e.user, e.password), int(DvrProxy::CHECK_USABLE));
+    QList<int> results;
+    for (int i = 0; i < 2; ++i)
+        DvrProxy::checkConnection(e.ip, e.port, e.user, e.password, manager.get(), [&results](int r) { results << r; });
+    QTRY_COMPARE(results, (QList<int>{DvrProxy::CHECK_USABLE, DvrProxy::CHECK_USABLE}));
     DvrProxy::setCoreCheck({});
     QCOMPARE(checkThreads.size(), 2);
     QVERIFY(checkThreads.at(0));   // still running after the check returned

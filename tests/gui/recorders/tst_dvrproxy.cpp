@@ -10,6 +10,7 @@
 #include "recorders/dvrproxy.h"
 #include "recorders/dvrstream.h"
 #include "recorders/dvrtreewidgetmanager.h"
+#include "recorders/recorderworker.h"
 #include "recorders/streamdeletionlist.h"
 #include "scriptedprompter.h"
 #include "testrecorder.h"
@@ -20,6 +21,19 @@
 #include "streams/zelostreambase.h"
 
 using namespace ZeloEnum;
+
+namespace {
+// Runs the connection check and waits for its answer (-1 when none came).
+int checkNow(const QString& ip, const QString& port, const QString& user, const QString& password)
+{
+    QObject context;
+    int result = -1;
+    DvrProxy::checkConnection(ip, port, user, password, &context, [&result](int r) { result = r; });
+    if (!QTest::qWaitFor([&result] { return result != -1; }, 30000))
+        return -1;
+    return result;
+}
+} // namespace
 
 class TestDvrProxy : public QObject
 {
@@ -34,6 +48,7 @@ private slots:
     void checkAnswers_data();
     void checkAnswers();
     void checkAgainstRecorder();
+    void checkForGoneContextIsDropped();
     void notReadyAnswersEmpty();
     void everyEventReachesGuiWithId();
     void sharedStreamCountsAndClose();
@@ -168,9 +183,9 @@ void TestDvrProxy::checkAnswers()
     QFETCH(QString, title);
     ScriptedPrompter prompter;
     DvrProxy::setCoreCheck([coreAnswer](QString, QString, QString, QString) { return eErrorType(coreAnswer); });
-    QTEST(DvrProxy::checkConnection(QStringLiteral("10.0.0.<1>"), QStringLiteral("1"), QStringLiteral("u"),
-                                    QStringLiteral("p")),
+    QTEST(checkNow(QStringLiteral("10.0.0.<1>"), QStringLiteral("1"), QStringLiteral("u"), QStringLiteral("p")),
           "result");
+    QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(prompter.asked.size(), title.isEmpty() ? 0 : 1);
     if (!title.isEmpty()) {
         QCOMPARE(prompter.asked.first().title, title);
@@ -183,18 +198,41 @@ void TestDvrProxy::checkAgainstRecorder()
 {
     ScriptedPrompter prompter;
     const QString port = QString::number(recorder->port());
-    QCOMPARE(DvrProxy::checkConnection(QStringLiteral("127.0.0.1"), port, QStringLiteral("admin"),
-                                       QStringLiteral("1234")),
+    QCOMPARE(checkNow(QStringLiteral("127.0.0.1"), port, QStringLiteral("admin"), QStringLiteral("1234")),
              int(DvrProxy::CHECK_USABLE));
-    QCOMPARE(DvrProxy::checkConnection(QStringLiteral("127.0.0.1"), port, QStringLiteral("admin"),
-                                       QStringLiteral("wrong")),
+    QCOMPARE(checkNow(QStringLiteral("127.0.0.1"), port, QStringLiteral("admin"), QStringLiteral("wrong")),
              int(DvrProxy::CHECK_LOGIN_REFUSED));
     QCOMPARE(prompter.titles(), QStringList{QStringLiteral("Login Failed")});
-    QCOMPARE(DvrProxy::checkConnection(QStringLiteral("127.0.0.1"),
-                                       QString::number(TestRecorderQueries::closedPort()), QStringLiteral("admin"),
-                                       QStringLiteral("1234")),
+    QCOMPARE(checkNow(QStringLiteral("127.0.0.1"), QString::number(TestRecorderQueries::closedPort()),
+                      QStringLiteral("admin"), QStringLiteral("1234")),
              int(DvrProxy::CHECK_FAILED));
     QCOMPARE(prompter.asked.size(), 1);
+}
+
+// The check returns at once; a caller gone before the answer gets neither
+// the answer nor its notice, and the wait cursor goes with the answer.
+void TestDvrProxy::checkForGoneContextIsDropped()
+{
+    ScriptedPrompter prompter;
+    QSemaphore release;
+    DvrProxy::setCoreCheck([&release](QString, QString, QString, QString) {
+        release.acquire();
+        return ERR_LOGIN_FAILED;
+    });
+    auto context = std::make_unique<QObject>();
+    bool answered = false;
+    DvrProxy::checkConnection(QStringLiteral("127.0.0.1"), QStringLiteral("1"), QStringLiteral("u"),
+                              QStringLiteral("p"), context.get(), [&answered](int) { answered = true; });
+    QVERIFY(QApplication::overrideCursor());
+    context.reset();
+    release.release();
+    QVERIFY(RecorderWorker::waitForIdle(30000));
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(prompter.settled());
+    DvrProxy::setCoreCheck({});
+    QVERIFY(!answered);
+    QVERIFY(prompter.asked.isEmpty());
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 // --- a recorder that is not ready -------------------------------------------------
