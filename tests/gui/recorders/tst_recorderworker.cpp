@@ -48,10 +48,11 @@ int quitDuringCheck(int argc, char** argv)
             say("check connected");
             QCoreApplication::quit();
         });
-        QTimer::singleShot(0, &app, [&silent] {
+        QTimer::singleShot(0, &app, [&app, &silent] {
             DvrProxy::checkConnection(QStringLiteral("127.0.0.1"), QString::number(silent.serverPort()),
-                                      QStringLiteral("admin"), QStringLiteral("1234"));
-            say("check abandoned by the quit");
+                                      QStringLiteral("admin"), QStringLiteral("1234"), &app,
+                                      [](int) { say("check answered"); });
+            say("check asked");
         });
         app.exec();
         say(RecorderWorker::stopping() ? "worker stopping early" : "application ends");
@@ -89,11 +90,12 @@ void TestRecorderWorker::quitDuringACheckEndsPromptly()
     QVERIFY2(ended, out.constData());
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
-    // In this order: connected, the dialog's wait ended by the quit, the
-    // application object gone with the worker stopped and joined.
+    // In this order: asked (not waited for), connected, the application
+    // object gone with the worker stopped and joined; the check never
+    // answers.
     const QList<QByteArray> lines = out.trimmed().split('\n');
-    QCOMPARE(lines.mid(0, 4), (QList<QByteArray>{"check connected", "check abandoned by the quit", "application ends",
-                                                 "worker stopped"}));
+    QCOMPARE(lines.mid(0, 4),
+             (QList<QByteArray>{"check asked", "check connected", "application ends", "worker stopped"}));
     qInfo("%s", lines.value(4).constData());
 }
 
