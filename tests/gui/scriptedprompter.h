@@ -129,34 +129,13 @@ public:
     {
         const Showing showing;
         asked.append({Message, icon, title, text, QString(), {}});
-        std::function<void()> messageHook;
-        if (duringMessage) {
-            messageHook = [this, title] {
-                if (duringMessage) {
-                    const auto hook = duringMessage;   // the hook may clear itself
-                    hook(title);
-                }
-            };
-        }
-        if (!stayUp(parent, messageHook)) {
+        if (!stayUp(parent, messageHook(title))) {
             // The box went with its parent: no answer reached the caller.
             if (!buttons.empty())
                 buttons.pop_front();
             return QMessageBox::NoButton;
         }
-        if (!buttons.empty()) {
-            const QMessageBox::StandardButton b = buttons.front();
-            buttons.pop_front();
-            return b;
-        }
-        ++unscripted;
-        if (defaultButton != QMessageBox::NoButton)
-            return defaultButton;
-        for (int bit = QMessageBox::FirstButton; bit <= QMessageBox::LastButton; bit <<= 1) {
-            if (buttonSet & bit)
-                return static_cast<QMessageBox::StandardButton>(bit);
-        }
-        return QMessageBox::NoButton;
+        return nextButton(buttonSet, defaultButton);
     }
 
     void show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) override

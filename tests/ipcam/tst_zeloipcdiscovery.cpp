@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include "childrun.h"
 #include "fakecamera.h"
 #include "queuedspy.h"
 #include "rtsp/zeloipcameraowner.h"
@@ -341,18 +342,11 @@ void TestIPCDiscovery::programEndJoinsSearchAndChecks()
     // The shared instance with a search and a check under way when the
     // program ends (this suite run as a child): both end and are joined
     // before the process goes, instead of being cut off by the exit.
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--end-during-search")});
-    QVERIFY(child.waitForStarted(30000));
-    const bool ended = child.waitForFinished(30000);
-    if (!ended) {
-        child.kill();
-        child.waitForFinished(30000);
-    }
-    const QByteArray out = child.readAllStandardOutput();
-    QVERIFY2(ended, out.constData());
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
+    const ChildRun child = runSelfAsChild(QStringLiteral("--end-during-search"), 30000);
+    const QByteArray& out = child.out;
+    QVERIFY2(child.ended, out.constData());
+    QCOMPARE(child.status, QProcess::NormalExit);
+    QCOMPARE(child.code, 0);
     const QList<QByteArray> lines = out.trimmed().split('\n');
     QCOMPARE(lines.value(0), QByteArray("application ends"));
     QCOMPARE(QSet<QByteArray>(lines.begin() + 1, lines.end()),

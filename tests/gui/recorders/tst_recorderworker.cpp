@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "childrun.h"
 #include "protocol/zelochannel.h"
 #include "recorders/dvrproxy.h"
 #include "recorders/recorderworker.h"
@@ -75,21 +76,13 @@ private slots:
 
 void TestRecorderWorker::quitDuringACheckEndsPromptly()
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::SeparateChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--quit-during-check")});
-    QVERIFY(child.waitForStarted(30000));
     // The limit is the point: without the stop the worker holds the end for
     // 30 s and then waits for the check's ten minutes.
-    const bool ended = child.waitForFinished(20000);
-    if (!ended) {
-        child.kill();
-        child.waitForFinished(30000);
-    }
-    const QByteArray out = child.readAllStandardOutput();
-    QVERIFY2(ended, out.constData());
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
+    const ChildRun child = runSelfAsChild(QStringLiteral("--quit-during-check"), 20000);
+    const QByteArray& out = child.out;
+    QVERIFY2(child.ended, out.constData());
+    QCOMPARE(child.status, QProcess::NormalExit);
+    QCOMPARE(child.code, 0);
     // In this order: asked (not waited for), connected, the application
     // object gone with the worker stopped and joined; the check never
     // answers.

@@ -1,0 +1,36 @@
+#ifndef CHILDRUN_H
+#define CHILDRUN_H
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QString>
+
+// A suite that tests the end of a program runs its own executable as a child
+// (the flag tells its main() to play the program) and reads what it said.
+struct ChildRun {
+    bool ended = false;   // false: still running at the limit, then killed
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int code = -1;
+    QByteArray out;       // its standard output
+};
+
+inline ChildRun runSelfAsChild(const QString& flag, int limitMs)
+{
+    ChildRun run;
+    QProcess child;
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start(QCoreApplication::applicationFilePath(), {flag});
+    if (!child.waitForStarted(30000))
+        return run;
+    run.ended = child.waitForFinished(limitMs);
+    if (!run.ended) {
+        child.kill();
+        child.waitForFinished(30000);
+    }
+    run.status = child.exitStatus();
+    run.code = child.exitCode();
+    run.out = child.readAllStandardOutput();
+    return run;
+}
+
+#endif // CHILDRUN_H
