@@ -111,6 +111,19 @@ void Prompter::watch(QDialog* box, QObject* context, std::function<void(int)> de
 }
 
 namespace {
+// Up without being waited for: modal to its window (QDialog::open), or to
+// the whole application when it has no parent, as a waited-for box was.
+void showUp(QDialog* dialog)
+{
+    if (dialog->parentWidget()) {
+        dialog->open();
+        return;
+    }
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setResult(0);
+    dialog->show();
+}
+
 // What QMessageBox takes as the answer when its window is closed without a
 // choice: the button that rejects (Cancel, Close, Abort, No), or the only one.
 QMessageBox::StandardButton escapeAnswer(QMessageBox::StandardButtons buttons)
@@ -133,7 +146,7 @@ void Prompter::show(QWidget* parent, QMessageBox::Icon icon, const QString& titl
     auto* box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     watch(box, box, [](int) {}, QMessageBox::NoButton);
-    box->open();
+    showUp(box);
 }
 
 void Prompter::ask(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
@@ -153,7 +166,7 @@ void Prompter::ask(QWidget* parent, QMessageBox::Icon icon, const QString& title
                 return int(clicked);
             return code != QMessageBox::NoButton ? code : int(escapeAnswer(buttons));
         });
-    box->open();
+    showUp(box);
 }
 
 void Prompter::askText(QWidget* parent, const QString& title, const QString& label, QLineEdit::EchoMode mode,
@@ -176,14 +189,14 @@ void Prompter::askText(QWidget* parent, const QString& title, const QString& lab
                 *value = dialog->textValue();
             return code;
         });
-    dialog->open();
+    showUp(dialog);
 }
 
 void Prompter::open(QDialog* dialog, QObject* context, Finished finished)
 {
     watch(dialog, context, std::move(finished), QDialog::Rejected);
     if (dialog)
-        dialog->open();
+        showUp(dialog);
 }
 
 // Each box lives on the heap: a parent deleted while the box is up deletes

@@ -84,7 +84,8 @@ public:
     virtual void askText(QWidget* parent, const QString& title, const QString& label, QLineEdit::EchoMode mode,
                          const QString& text, QObject* context, TextAnswer answered);
 
-    // Opens `dialog` (QDialog::open: modal to its window, not waited for);
+    // Opens `dialog` (QDialog::open: modal to its window, or to the whole
+    // application when it has no parent; not waited for);
     // `finished` runs with its result once it closes (Rejected when it was
     // deleted first), unless `context` is deleted first. The dialog stays
     // the caller's: it is neither hidden nor deleted here.
