@@ -11,6 +11,7 @@
 #include <memory>
 #include <thread>
 
+#include "queuedspy.h"
 #include "testrecorder.h"
 #include "testrecordervideo.h"
 
@@ -248,7 +249,8 @@ void TestTestRecorder::thumbnailBlock()
 void TestTestRecorder::requestLog()
 {
     TestRecorder rec;
-    QSignalSpy spy(&rec, &TestRecorder::requestReceived);
+    // Emitted on the recorder's thread: recorded on this one.
+    QueuedSpy spy(&rec, SIGNAL(requestReceived(QString)));
     QVERIFY(rec.listen());
     RawClient client;
     QVERIFY(client.open(rec.port()));
