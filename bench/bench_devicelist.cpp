@@ -230,7 +230,7 @@ int main(int argc, char** argv)
     QElapsedTimer refreshClock;
     refreshClock.start();
     for (int r = 0; r < recorders; ++r)
-        qobject_cast<DvrProxy*>(manager->getDvrProxy((r + 1) * 1000))->setThumbnailUpdateIntervalSecs(5);
+        qobject_cast<DvrProxy*>(manager->getDvrProxy((r + 1) * 1000))->coreProxy()->setThumbnailUpdateIntervalSecs(5);
     const bool refreshed = waitFor([&] { return updates >= 2 * total; }, 120000);
     runFor(200);   // the last updates settle
     meter.stop();

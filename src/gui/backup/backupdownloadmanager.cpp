@@ -6,6 +6,7 @@
 
 #include "backup/downloadprogresswidget.h"
 #include "recorders/dvrproxy.h"
+#include "protocol/zelodvrproxy.h"
 #include "common/prompter.h"
 #include "protocol/zelobackupreply.h"
 #include "base/zeloenum.h"
@@ -127,9 +128,12 @@ void BackupDownloadManager::cancelAll()
 void BackupDownloadManager::requestSizeEstimate(DvrProxy* proxy, int eventIndex, qint64 cameraBitMask,
                                                 qint64 startLocalMs, int durationSecs)
 {
+    ZeloDvrProxy* core = coreOf(proxy);
+    if (!core)
+        return;
     const QDateTime start = QDateTime::fromMSecsSinceEpoch(startLocalMs);
-    proxy->getBackupEstimateSize(cameraBitMask, eventIndex,
-                                 convertLocalToDVREpochTime(proxy->getOffset(), start) * 100, durationSecs);
+    core->getBackupEstimateSize(cameraBitMask, eventIndex,
+                                convertLocalToDVREpochTime(core->gmtOffsetSecs(), start) * 100, durationSecs);
 }
 
 void BackupDownloadManager::clearBackupEventMap()
@@ -197,7 +201,8 @@ bool BackupDownloadManager::startBackupDownload(DvrProxy* proxy, BackupOrder* re
     if (!q)
         return false;
     const QString prefix = filePrefix(*record);
-    const qint64 start = convertLocalToDVREpochTime(proxy->getOffset(), record->start) * 100;
+    ZeloDvrProxy* core = proxy->coreProxy();
+    const qint64 start = convertLocalToDVREpochTime(core ? core->gmtOffsetSecs() : 0, record->start) * 100;
     const int duration = int(record->start.secsTo(record->end));
     if (prefix.isEmpty() || !proxy->backupVideoForCamera(qint64(record->cameraMask), start, duration, prefix)) {
         Prompter::instance().inform(messageParent, tr("Backup Error"),
@@ -379,7 +384,8 @@ void BackupDownloadManager::pauseAllBackupDownload(bool pause)
         return;
     for (auto& entry : queues) {
         if (entry.second.running && !progressWindow->isIncidentDownloadPaused(entry.first))
-            entry.first->pauseBackup(pause);
+            if (ZeloDvrProxy* core = entry.first->coreProxy())
+                core->pauseBackup(pause);
     }
 }
 
@@ -387,7 +393,8 @@ void BackupDownloadManager::pauseDownloadBackup(QObject* objID, bool pause)
 {
     for (auto& entry : queues) {
         if (entry.first == objID && entry.second.running)
-            entry.first->pauseBackup(pause);
+            if (ZeloDvrProxy* core = entry.first->coreProxy())
+                core->pauseBackup(pause);
     }
 }
 
@@ -404,7 +411,7 @@ void BackupDownloadManager::backupDownloadCancel()
     for (DvrProxy* proxy : qAsConst(keys)) {
         Queue* q = queueOf(proxy);
         if (q && q->running)
-            proxy->backupCancel(true);
+            proxy->coreProxy()->backupCancel(true);   // running: the core exists
     }
     if (!anyRunning() && progressWindow)
         progressWindow->done();
@@ -414,7 +421,7 @@ void BackupDownloadManager::backupDownloadCancel(QObject* objID)
 {
     for (auto& entry : queues) {
         if (entry.first == objID && entry.second.running) {
-            entry.first->backupCancel(false);
+            entry.first->coreProxy()->backupCancel(false);   // running: the core exists
             return;
         }
     }

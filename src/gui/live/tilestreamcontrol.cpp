@@ -9,6 +9,7 @@
 #include "live/tileplayback.h"
 #include "live/tilestate.h"
 #include "live/tileview.h"
+#include "protocol/zelodvrproxy.h"
 #include "recorders/dvrstream.h"
 #include "recorders/recorderdirectory.h"
 
@@ -164,7 +165,8 @@ bool TileStreamControl::takeCamera(int key, RecorderDirectory* directory, bool h
     cameraKey = key;
     st.cameraNumber = key % 1000 - 1;
     highResolution = highRes;
-    playbackSupported = (p->featuresSupported() & 0x02) != 0;
+    ZeloDvrProxy* core = p->coreProxy();
+    playbackSupported = core && (core->features() & ZeloProtocol::FEATURE_PLAYBACK);
     return true;
 }
 
@@ -197,7 +199,7 @@ bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, boo
 
     if (p->ready) {
         waitingForLogin = false;
-        const int status = p->cameraStatus(st.cameraNumber);
+        const int status = p->coreProxy()->cameraStatus(st.cameraNumber);
         if (status == CAM_STATUS_OFFLINE && !forPlayback) {
             isOffline = true;
             st.tileState = TILE_STATE_CAMERA_OFFLINE;
@@ -295,9 +297,10 @@ void TileStreamControl::proxyFixed()
     if (!isOccupied() || !waitingForLogin || !view.ready())
         return;
     stopLoginWait();
-    playbackSupported = (dvrProxy->featuresSupported() & 0x02) != 0;
+    ZeloDvrProxy* core = dvrProxy->coreProxy();   // ready: the core exists
+    playbackSupported = (core->features() & ZeloProtocol::FEATURE_PLAYBACK) != 0;
     waitingForLogin = false;
-    const int status = dvrProxy->cameraStatus(st.cameraNumber);
+    const int status = core->cameraStatus(st.cameraNumber);
     if (status == CAM_STATUS_OFFLINE) {
         isOffline = true;
         st.tileState = TILE_STATE_CAMERA_OFFLINE;
@@ -358,7 +361,7 @@ bool TileStreamControl::startStream()
     if (!dvrStream->startStream(st.tileId.toString()))
         return false;
     st.streamStarted = true;
-    if (dvrProxy && dvrProxy->isCameraSupportAudio(st.cameraNumber, highResolution))
+    if (coreOf(dvrProxy) && coreOf(dvrProxy)->isCameraSupportAudio(st.cameraNumber, highResolution))
         view.showAudioIcon(true);
     if (st.tileState & TILE_STATE_PLAYBACK) {
         if (playback()->context())
@@ -373,7 +376,7 @@ bool TileStreamControl::stopStream()
     if (!st.streamStarted)
         return false;
     view.stopAudioIfPlaying();
-    if (dvrProxy && dvrProxy->isCameraSupportAudio(st.cameraNumber, highResolution))
+    if (coreOf(dvrProxy) && coreOf(dvrProxy)->isCameraSupportAudio(st.cameraNumber, highResolution))
         view.showAudioIcon(false);
     if (st.tileState & TILE_STATE_PLAYBACK)
         playback()->stopTimer();
@@ -492,7 +495,8 @@ void TileStreamControl::removeCamera(int dvrType, int camNum)
         return;
     closeStream();
     view.showBrokenPicture();
-    view.setLabel(dvrProxy->deviceName + QStringLiteral(": ") + dvrProxy->cameraName(camNum) +
+    const QString camera = coreOf(dvrProxy) ? coreOf(dvrProxy)->cameraName(camNum) : QString();
+    view.setLabel(dvrProxy->deviceName + QStringLiteral(": ") + camera +
                    QCoreApplication::translate("TileWidget", " CAMERA REMOVED"));
     st.tileState |= TILE_STATE_CAMERA_REMOVED;
     isRemoved = true;
@@ -504,7 +508,7 @@ void TileStreamControl::addCamera(int dvrType, int camNum)
 {
     if (dvrType + camNum + 1 != cameraKey || !isRemoved || !view.ready())
         return;
-    const int status = dvrProxy->cameraStatus(st.cameraNumber);
+    const int status = dvrProxy->coreProxy()->cameraStatus(st.cameraNumber);
     if (status == CAM_STATUS_OFFLINE) {
         isRemoved = false;
         isOffline = true;
@@ -549,7 +553,7 @@ void TileStreamControl::changedCameraStatus(int dvrType, int camNum, eCameraStat
         } else {
             st.tileState &= ~TILE_STATE_CAMERA_OFFLINE;
             view.updateName();
-            if (st.streamStarted && dvrProxy->isCameraSupportAudio(st.cameraNumber, highResolution))
+            if (st.streamStarted && coreOf(dvrProxy)->isCameraSupportAudio(st.cameraNumber, highResolution))
                 view.showAudioIcon(true);
             isOffline = false;
             playback()->setOfflineInPlayback(false);
@@ -564,7 +568,7 @@ void TileStreamControl::changedCameraStatus(int dvrType, int camNum, eCameraStat
         view.showBrokenPicture();
         playback()->stopTimer();
         view.stopAudioIfPlaying();
-        if (dvrProxy->isCameraSupportAudio(st.cameraNumber, highResolution))
+        if (coreOf(dvrProxy)->isCameraSupportAudio(st.cameraNumber, highResolution))
             view.showAudioIcon(false);
         view.updateName();
     } else if (before & TILE_STATE_PLAYBACK) {
@@ -602,8 +606,8 @@ void TileStreamControl::cameraPermissionChanged(int dvrType, int camNum, int per
             playback()->denyPlayback();
     }
     if (permission & 0x80) {
-        if (st.streamStarted && dvrProxy &&
-            dvrProxy->isCameraSupportAudio(st.cameraNumber, highResolution))
+        if (st.streamStarted && coreOf(dvrProxy) &&
+            coreOf(dvrProxy)->isCameraSupportAudio(st.cameraNumber, highResolution))
             view.showAudioIcon(true);
     } else {
         view.stopAudioIfPlaying();

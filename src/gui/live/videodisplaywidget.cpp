@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "recorders/dvrproxy.h"
+#include "protocol/zelodvrproxy.h"
 #include "recorders/dvrstream.h"
 #include "recorders/dvrtreewidgetmanager.h"
 #include "live/fullscreenwidget.h"
@@ -193,7 +194,7 @@ QString VideoDisplayWidget::determineTabTitle()
     const int v = types.first();
     if (v % 1000 != 0) {
         DvrProxy* proxy = qobject_cast<DvrProxy*>(treeManager->getDvrProxy(v - v % 1000));
-        return proxy ? proxy->cameraName(v % 1000 - 1) : QString();
+        return proxy && proxy->ready ? proxy->coreProxy()->cameraName(v % 1000 - 1) : QString();
     }
     DvrProxy* proxy = qobject_cast<DvrProxy*>(treeManager->getDvrProxy(v));
     return proxy ? proxy->deviceName : QString();

@@ -31,12 +31,6 @@ std::function<bool()>& lowBandwidthSource()
     return source;
 }
 
-// The few core fields the GUI reads or sets, in one place.
-bool coreLoggedIn(ZeloDvrProxy* core) { return core->isLoggedIn(); }
-int coreFeatures(ZeloDvrProxy* core) { return core->features(); }
-int coreGmtOffset(ZeloDvrProxy* core) { return core->gmtOffsetSecs(); }
-void coreSetPaused(ZeloDvrProxy* core, bool paused) { core->setPaused(paused); }
-void coreMarkForDeletion(ZeloDvrProxy* core) { core->markForDeletion(); }
 } // namespace
 
 DvrProxy::DvrProxy(QString ip, QString portText, QString user, QString pass, QString name, int recorderId,
@@ -214,11 +208,6 @@ void DvrProxy::connectToDvr()
     core->connectToDvr();
 }
 
-bool DvrProxy::isCoreLayerLoggedIn()
-{
-    return core && coreLoggedIn(core);
-}
-
 void DvrProxy::updateDeviceName(QString name)
 {
     // The core keeps the name it was created with for its own log lines.
@@ -239,19 +228,19 @@ void DvrProxy::signalClosePhaseTwo()
 void DvrProxy::markProxyForDeletion()
 {
     if (core)
-        coreMarkForDeletion(core);
+        core->markForDeletion();
 }
 
 void DvrProxy::pauseEverything()
 {
     if (core)
-        coreSetPaused(core, true);
+        core->setPaused(true);
 }
 
 void DvrProxy::resumeEverything()
 {
     if (core)
-        coreSetPaused(core, false);
+        core->setPaused(false);
 }
 
 void DvrProxy::slotDR(QString)
@@ -514,157 +503,6 @@ bool DvrProxy::isPacer(const DvrStream* holder) const
             return true;
     }
     return false;
-}
-
-// --- queries and commands ---------------------------------------------------------
-
-int DvrProxy::featuresSupported()
-{
-    return core ? coreFeatures(core) : 0;
-}
-
-int DvrProxy::getOffset()
-{
-    return core ? coreGmtOffset(core) : 0;
-}
-
-int DvrProxy::numCameras()
-{
-    return core && ready ? core->numCameras() : 0;
-}
-
-bool DvrProxy::cameraNumbers(QList<int>& list)
-{
-    if (!core || !ready)
-        return false;
-    core->cameraNumbers(list);
-    return true;
-}
-
-QString DvrProxy::cameraName(int cameraNumber)
-{
-    return core && ready ? core->cameraName(cameraNumber) : QString();
-}
-
-int DvrProxy::cameraType(int cameraNumber)
-{
-    if (!core || !ready)
-        return 0;
-    switch (core->cameraType(cameraNumber)) {
-    case 0: return 1;
-    case 1: return 2;
-    default: return 0;
-    }
-}
-
-int DvrProxy::cameraPermission(int cameraNumber)
-{
-    if (!core || !ready)
-        return 1;
-    return core->cameraPermission(cameraNumber) == PERM_ALLOWED ? 0 : 1;
-}
-
-int DvrProxy::cameraThumbnail(int cameraNumber, unsigned char** data)
-{
-    if (data)
-        *data = nullptr;
-    if (!core || !ready || !data)
-        return 0;
-    int size = 0;
-    if (core->cameraThumbnail(cameraNumber, data, size) != ERR_NONE) {
-        delete[] *data;
-        *data = nullptr;
-        return 0;
-    }
-    return size;
-}
-
-void DvrProxy::freeThumbnail(unsigned char* data)
-{
-    delete[] data;
-}
-
-DvrProxy::eCameraStatus DvrProxy::cameraStatus(int cameraNumber)
-{
-    return core ? eCameraStatus(core->cameraStatus(cameraNumber)) : CAM_STATUS_UNKNOWN;
-}
-
-int DvrProxy::cameraFlags(int cameraNumber)
-{
-    return core ? core->cameraFlags(cameraNumber) : 2;
-}
-
-bool DvrProxy::isCameraSupportAudio(int cameraNumber, bool high)
-{
-    return core && core->isCameraSupportAudio(cameraNumber, high);
-}
-
-bool DvrProxy::cameraSupportsPTZ(int cameraNumber)
-{
-    return core && core->isCameraSupportsPTZ(cameraNumber);
-}
-
-bool DvrProxy::cameraSupportsFocus(int cameraNumber)
-{
-    return core && core->isPTZCameraSupportsFocus(cameraNumber);
-}
-
-bool DvrProxy::cameraSupportsIris(int cameraNumber)
-{
-    return core && core->isPTZCameraSupportsIris(cameraNumber);
-}
-
-bool DvrProxy::cameraSupportsZoom(int cameraNumber)
-{
-    return core && core->isPTZCameraSupportsZoom(cameraNumber);
-}
-
-bool DvrProxy::cameraSupportsPreset(int cameraNumber)
-{
-    return core && core->isPTZCameraSupportsPreset(cameraNumber);
-}
-
-void DvrProxy::executePTZCommand(int cameraNumber, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op,
-                                 int preset)
-{
-    if (core)
-        core->executeAPTZCommand(cameraNumber, dir, op, preset == -1 ? 1 : preset);
-}
-
-void DvrProxy::setThumbnailUpdateIntervalSecs(int secs)
-{
-    if (core)
-        core->setThumbnailUpdateIntervalSecs(secs);
-}
-
-void DvrProxy::getDVRHTTPPort()
-{
-    if (core)
-        core->getDVRHTTPPort();
-}
-
-void DvrProxy::getRecordedVideoDates()
-{
-    if (core)
-        core->getRecordedVideoDates();
-}
-
-void DvrProxy::getBackupEstimateSize(qint64 cameraBitMask, int eventIndex, qint64 time, int durationSecs)
-{
-    if (core)
-        core->getBackupEstimateSize(cameraBitMask, eventIndex, time, durationSecs);
-}
-
-void DvrProxy::pauseBackup(bool pause)
-{
-    if (core)
-        core->pauseBackup(pause);
-}
-
-void DvrProxy::backupCancel(bool isAll)
-{
-    if (core)
-        core->backupCancel(isAll);
 }
 
 // --- audio ------------------------------------------------------------------------

@@ -84,7 +84,6 @@ public:
 
     // --- connection ---------------------------------------------------------
     void connectToDvr();
-    bool isCoreLayerLoggedIn();
     void updateDeviceName(QString name);
     void signalClose();
     void signalClosePhaseTwo();
@@ -122,32 +121,6 @@ public:
     // exactly one holder of every shared stream does.
     bool isPacer(const DvrStream* holder) const;
 
-    // --- queries and commands -------------------------------------------------
-    int featuresSupported();
-    int getOffset();
-    int numCameras();
-    bool cameraNumbers(QList<int>& list);
-    QString cameraName(int cameraNumber);
-    int cameraType(int cameraNumber);
-    int cameraPermission(int cameraNumber);
-    int cameraThumbnail(int cameraNumber, unsigned char** data);
-    void freeThumbnail(unsigned char* data);
-    eCameraStatus cameraStatus(int cameraNumber);
-    int cameraFlags(int cameraNumber);
-    bool isCameraSupportAudio(int cameraNumber, bool high);
-    bool cameraSupportsPTZ(int cameraNumber);
-    bool cameraSupportsFocus(int cameraNumber);
-    bool cameraSupportsIris(int cameraNumber);
-    bool cameraSupportsZoom(int cameraNumber);
-    bool cameraSupportsPreset(int cameraNumber);
-    void executePTZCommand(int cameraNumber, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op, int preset);
-    void setThumbnailUpdateIntervalSecs(int secs);
-    void getDVRHTTPPort();
-    void getRecordedVideoDates();
-    void getBackupEstimateSize(qint64 cameraBitMask, int eventIndex, qint64 time, int durationSecs);
-    void pauseBackup(bool pause);
-    void backupCancel(bool isAll);
-
     // --- audio ----------------------------------------------------------------
     void startAudioStream(int cameraNumber, bool high);
     void stopAudioStream(int cameraNumber, bool high);
@@ -159,7 +132,15 @@ public:
 
     // The recorder id given by the device list.
     int dvrId() const { return id; }
-    // The core proxy, for tests and benchmarks (null before connectToDvr).
+    // The recorder's core proxy: null until connectToDvr, then the same
+    // object until this one is destroyed (its teardown runs on the recorder
+    // worker). Camera queries, PTZ, recorded days, the web port, backups and
+    // audio are asked of it directly. From the GUI thread call only its
+    // "Any thread" getters and posting operations and its GUI-thread audio
+    // and backup calls (they queue work or read under short locks, never
+    // the network). Its signals leave from the recorder's threads: connect
+    // them with a GUI-side receiver as context (queued delivery), and drop
+    // the connections when the recorder goes (connectionClosed).
     ZeloDvrProxy* coreProxy() const { return core; }
     // Core proxies are torn down on the recorder worker (their teardown joins
     // the recorder thread); waits until every teardown so far has ended.
@@ -245,6 +226,12 @@ private:
     QList<QMetaObject::Connection> audioRelays;
     QList<QMetaObject::Connection> backupRelays;
 };
+
+// The core proxy of `proxy`; null without a recorder or before it connects.
+inline ZeloDvrProxy* coreOf(const DvrProxy* proxy)
+{
+    return proxy ? proxy->coreProxy() : nullptr;
+}
 
 Q_DECLARE_METATYPE(DvrProxy::StreamResolution)
 

@@ -16,6 +16,7 @@
 #include "recorders/devicetreerows.h"
 #include "recorders/dvrproxy.h"
 #include "recorders/streamdeletionlist.h"
+#include "protocol/zelodvrproxy.h"
 
 static void initDeviceListResources()
 {
@@ -151,6 +152,12 @@ DvrProxy* DvrTreeWidgetManager::proxyFor(int id) const
     return qobject_cast<DvrProxy*>(proxies.value(id));
 }
 
+ZeloDvrProxy* DvrTreeWidgetManager::coreFor(int id) const
+{
+    DvrProxy* proxy = proxyFor(id);
+    return proxy ? proxy->coreProxy() : nullptr;
+}
+
 QObject* DvrTreeWidgetManager::getDvrProxy(int recorderId)
 {
     return proxies.value(recorderId);
@@ -237,8 +244,9 @@ void DvrTreeWidgetManager::connectProxy(DvrProxy* proxy)
         DvrProxy* ready = proxyFor(id);
         if (!ready)
             return;
-        ready->setThumbnailUpdateIntervalSecs(thumbnailIntervalSecs());
-        if (!(ready->featuresSupported() & 0x02) && !upgradeNoticeShown.contains(id)) {
+        ZeloDvrProxy* core = ready->coreProxy();
+        core->setThumbnailUpdateIntervalSecs(thumbnailIntervalSecs());
+        if (!(core->features() & ZeloProtocol::FEATURE_PLAYBACK) && !upgradeNoticeShown.contains(id)) {
             upgradeNoticeShown.insert(id);
             Prompter::instance().inform(
                 nullptr, tr("NVR Software Upgrade Required"),
@@ -269,8 +277,8 @@ void DvrTreeWidgetManager::updateThumbnailInterval()
 {
     const int secs = thumbnailIntervalSecs();
     for (int i = 0; i < liveTreeWidget->topLevelItemCount(); ++i) {
-        if (DvrProxy* proxy = proxyFor(liveTreeWidget->topLevelItem(i)->type()))
-            proxy->setThumbnailUpdateIntervalSecs(secs);
+        if (ZeloDvrProxy* core = coreFor(liveTreeWidget->topLevelItem(i)->type()))
+            core->setThumbnailUpdateIntervalSecs(secs);
     }
 }
 
@@ -443,8 +451,8 @@ bool DvrTreeWidgetManager::checkForDVRSelection(QTreeWidget* tree)
 bool DvrTreeWidgetManager::isDVROnline(QTreeWidget* tree, int row)
 {
     const QTreeWidgetItem* item = tree->topLevelItem(row);
-    DvrProxy* proxy = item ? proxyFor(item->type()) : nullptr;
-    return proxy && proxy->isCoreLayerLoggedIn();
+    ZeloDvrProxy* core = item ? coreFor(item->type()) : nullptr;
+    return core && core->isLoggedIn();
 }
 
 int DvrTreeWidgetManager::getAllDVRCountForBackup(QTreeWidget* tree, QList<QString>& names, QList<int>& rows)
@@ -453,8 +461,8 @@ int DvrTreeWidgetManager::getAllDVRCountForBackup(QTreeWidget* tree, QList<QStri
     int added = 0;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = tree->topLevelItem(i);
-        DvrProxy* proxy = proxyFor(item->type());
-        if (proxy && proxy->isCoreLayerLoggedIn() && (proxy->featuresSupported() & 0x40)) {
+        ZeloDvrProxy* core = coreFor(item->type());
+        if (core && core->isLoggedIn() && (core->features() & ZeloProtocol::FEATURE_BACKUP)) {
             names.append(item->text(0));
             rows.append(i);
             ++added;
@@ -467,13 +475,13 @@ int DvrTreeWidgetManager::getCamerasOfDVRForBackup(QTreeWidget* tree, int row, Q
                                                    QList<QString>& names)
 {
     const QTreeWidgetItem* item = tree->topLevelItem(row);
-    DvrProxy* proxy = item ? proxyFor(item->type()) : nullptr;
-    if (!proxy || !proxy->isCoreLayerLoggedIn() || !(proxy->featuresSupported() & 0x40))
+    ZeloDvrProxy* core = item ? coreFor(item->type()) : nullptr;
+    if (!core || !core->isLoggedIn() || !(core->features() & ZeloProtocol::FEATURE_BACKUP))
         return 0;
     int added = 0;
     for (int j = 0; j < item->childCount(); ++j) {
         const int number = cameraNumberOfKey(item->child(j)->type());
-        if ((proxy->cameraFlags(number) & 0x100) && !cameraNumbers.contains(number)) {
+        if ((core->cameraFlags(number) & 0x100) && !cameraNumbers.contains(number)) {
             cameraNumbers.append(number);
             names.append(item->child(j)->text(0));
             ++added;
@@ -486,15 +494,16 @@ void DvrTreeWidgetManager::getRecordedVideoDates()
 {
     for (int i = 0; i < liveTreeWidget->topLevelItemCount(); ++i) {
         DvrProxy* proxy = proxyFor(liveTreeWidget->topLevelItem(i)->type());
-        if (proxy && proxy->ready && (proxy->featuresSupported() & 0x20))
-            proxy->getRecordedVideoDates();
+        ZeloDvrProxy* core = proxy && proxy->ready ? proxy->coreProxy() : nullptr;
+        if (core && (core->features() & ZeloProtocol::FEATURE_RECORDED_DAYS))
+            core->getRecordedVideoDates();
     }
 }
 
 bool DvrTreeWidgetManager::cameraUsable(int cameraKey)
 {
-    DvrProxy* proxy = proxyFor(cameraKey / 1000 * 1000);
-    return proxy && (proxy->cameraStatus(cameraNumberOfKey(cameraKey)) & ~0x2) != 0;
+    ZeloDvrProxy* core = coreFor(cameraKey / 1000 * 1000);
+    return core && (core->cameraStatus(cameraNumberOfKey(cameraKey)) & ~0x2) != 0;
 }
 
 // --- session ---------------------------------------------------------------------

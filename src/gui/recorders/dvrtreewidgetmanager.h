@@ -26,6 +26,7 @@ class DvrProxy;
 class QSettings;
 class QTreeWidget;
 class SimpleCrypt;
+class ZeloDvrProxy;
 
 // The recorders of the open session: one DvrProxy per recorder under its
 // recorder id (a multiple of 1000), a top-level row per recorder in the live
@@ -152,6 +153,8 @@ private:
     friend class RecorderEditor;
 
     DvrProxy* proxyFor(int id) const;
+    // The recorder's core proxy; null for an unknown id or before it connects.
+    ZeloDvrProxy* coreFor(int id) const;
     int takeNewId() { return nextDvrIndex++ * 1000; }
     void noteUsedId(int id);
     void removeRow(int index, DvrProxy* proxy, bool emitRemoved);

@@ -16,6 +16,7 @@
 
 #include "QsLog.h"
 #include "recorders/dvrproxy.h"
+#include "protocol/zelodvrproxy.h"
 #include "common/prompter.h"
 
 namespace {
@@ -136,7 +137,8 @@ void SettingsWindow::loadDVRLoginPage(DvrProxy* proxy)
     connect(proxy, &DvrProxy::serverHTTPPortRecieved, this, &SettingsWindow::serverHTTPPortRecieved);
     connect(proxy, &DvrProxy::serverHttpErrorDefaultWorks, this, &SettingsWindow::warnAboutHttpPortDefault);
     connect(proxy, &DvrProxy::serverHttpErrorNothingWorks, this, &SettingsWindow::warnAboutHttpPortNone);
-    proxy->getDVRHTTPPort();
+    if (ZeloDvrProxy* core = proxy->coreProxy())
+        core->getDVRHTTPPort();
 }
 
 void SettingsWindow::serverHTTPPortRecieved(QString sHTTPPort)
