@@ -224,7 +224,9 @@ int main(int argc, char** argv)
     std::vector<QMetaObject::Connection> counters;
     for (int r = 0; r < recorders; ++r) {
         auto* proxy = qobject_cast<DvrProxy*>(manager->getDvrProxy((r + 1) * 1000));
-        counters.push_back(QObject::connect(proxy, &DvrProxy::thumbnailUpdated, [&updates](int, int) { ++updates; }));
+        // Counted on the GUI thread (the manager is the context).
+        counters.push_back(QObject::connect(proxy->coreProxy(), &ZeloDvrProxy::thumbnailUpdated, manager.get(),
+                                            [&updates](int) { ++updates; }));
     }
     meter.start();
     QElapsedTimer refreshClock;

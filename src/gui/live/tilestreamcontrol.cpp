@@ -60,22 +60,38 @@ void TileStreamControl::connectProxy()
     DvrProxy* p = dvrProxy;
     proxyConnections << connect(p, &DvrProxy::connectionClosed, this, &TileStreamControl::clearDisplayPhaseOne)
                      << connect(p, &DvrProxy::connectionClosedPhaseTwo, this, &TileStreamControl::clearDisplay)
-                     << connect(p, &DvrProxy::cameraRemoved, this, &TileStreamControl::removeCamera)
-                     << connect(p, &DvrProxy::cameraAdded, this, &TileStreamControl::addCamera)
-                     << connect(p, &DvrProxy::cameraStatusChanged, this, &TileStreamControl::changedCameraStatus)
-                     << connect(p, &DvrProxy::cameraNameChanged, this, &TileStreamControl::cameraNameChanged)
                      << connect(p, &DvrProxy::dvrNameChanged, this, &TileStreamControl::dvrNameChanged)
                      << connect(p, &DvrProxy::streamReady, this, &TileStreamControl::streamReady)
                      << connect(p, &DvrProxy::streamSetupFailed, this, &TileStreamControl::streamSetupFailed)
-                     << connect(p, &DvrProxy::cameraPermissionChanged, this,
-                                &TileStreamControl::cameraPermissionChanged)
                      // A tile waiting for the login starts at once rather than at its next poll.
                      << connect(p, &DvrProxy::dvrReady, this, [this] {
+                            followCore();
                             if (waitingForLogin && st.tileVisible && view.ready()) {
                                 loginTimer->stop();
                                 proxyFixed();
                             }
                         });
+    if (p->ready)
+        followCore();
+}
+
+void TileStreamControl::followCore()
+{
+    ZeloDvrProxy* core = coreOf(dvrProxy);
+    if (!core || !dvrProxy->ready || !coreConnections.isEmpty())
+        return;
+    const int id = dvrProxy->dvrId();
+    coreConnections
+        << connect(core, &ZeloDvrProxy::cameraRemoved, this, [this, id](int camera) { removeCamera(id, camera); })
+        << connect(core, &ZeloDvrProxy::cameraAdded, this, [this, id](int camera) { addCamera(id, camera); })
+        << connect(core, &ZeloDvrProxy::cameraStatusChanged, this,
+                   [this, id](int camera, eCameraStatus status, bool isDvrOffline) {
+                       changedCameraStatus(id, camera, status, isDvrOffline);
+                   })
+        << connect(core, &ZeloDvrProxy::cameraNameChanged, this,
+                   [this, id](int camera, QString) { cameraNameChanged(id, camera); })
+        << connect(core, &ZeloDvrProxy::cameraPermissionChanged, this,
+                   [this, id](int camera, int permission) { cameraPermissionChanged(id, camera, permission); });
 }
 
 void TileStreamControl::disconnectProxy()
@@ -83,6 +99,9 @@ void TileStreamControl::disconnectProxy()
     for (const QMetaObject::Connection& c : proxyConnections)
         disconnect(c);
     proxyConnections.clear();
+    for (const QMetaObject::Connection& c : coreConnections)
+        disconnect(c);
+    coreConnections.clear();
 }
 
 void TileStreamControl::connectStream()

@@ -254,27 +254,12 @@ void DvrProxy::slotDR(QString)
 
 void DvrProxy::connectRelays()
 {
+    // What the GUI adds to the core's events: stream answers in the GUI's
+    // resolutions, and version notices. The rest is followed from the core.
     if (relays.isEmpty()) {
-        relays << connect(core, &ZeloDvrProxy::connectionClosed, this, &DvrProxy::slotCC)
-               << connect(core, &ZeloDvrProxy::cameraAdded, this, &DvrProxy::slotCaA)
-               << connect(core, &ZeloDvrProxy::cameraRemoved, this, &DvrProxy::slotCaR)
-               << connect(core, &ZeloDvrProxy::cameraStatusChanged, this, &DvrProxy::slotCaS)
-               << connect(core, &ZeloDvrProxy::cameraNameChanged, this, [this](int cameraNumber, QString) {
-                      slotCaN(cameraNumber);
-                  })
-               << connect(core, &ZeloDvrProxy::streamReady, this, &DvrProxy::slotSR)
-               << connect(core, &ZeloDvrProxy::thumbnailUpdated, this, &DvrProxy::slotTN)
-               << connect(core, &ZeloDvrProxy::serverVersionChanged, this, &DvrProxy::handleServerVersionChange)
-               << connect(core, &ZeloDvrProxy::cameraPermissionChanged, this, &DvrProxy::slotCPC)
-               << connect(core, &ZeloDvrProxy::serverHTTPPortRecieved, this, &DvrProxy::serverHTTPPortRecieved)
-               << connect(core, &ZeloDvrProxy::connectionToConfigPortFailsDefaultPortWorks, this,
-                          &DvrProxy::serverHttpErrorDefaultWorks)
-               << connect(core, &ZeloDvrProxy::connectionToConfigPortAndDefaultPortFails, this,
-                          &DvrProxy::serverHttpErrorNothingWorks)
-               << connect(core, &ZeloDvrProxy::recordedDatesReceived, this, &DvrProxy::recordedDatesReceived);
+        relays << connect(core, &ZeloDvrProxy::streamReady, this, &DvrProxy::slotSR)
+               << connect(core, &ZeloDvrProxy::serverVersionChanged, this, &DvrProxy::handleServerVersionChange);
     }
-    if (!estimateRelay)
-        estimateRelay = connect(core, &ZeloDvrProxy::estimatedBackupSize, this, &DvrProxy::estimatedBackupSize);
 }
 
 void DvrProxy::dropRelays()
@@ -282,45 +267,6 @@ void DvrProxy::dropRelays()
     for (const QMetaObject::Connection& c : qAsConst(relays))
         disconnect(c);
     relays.clear();
-    disconnect(estimateRelay);
-    estimateRelay = QMetaObject::Connection();
-}
-
-void DvrProxy::slotCC()
-{
-    emit connectionBroken(id);
-    disconnect(estimateRelay);
-    estimateRelay = QMetaObject::Connection();
-}
-
-void DvrProxy::slotCaA(int cameraNumber)
-{
-    emit cameraAdded(id, cameraNumber);
-}
-
-void DvrProxy::slotCaR(int cameraNumber)
-{
-    emit cameraRemoved(id, cameraNumber);
-}
-
-void DvrProxy::slotCaS(int cameraNumber, eCameraStatus status, bool isDvrOffline)
-{
-    emit cameraStatusChanged(id, cameraNumber, status, isDvrOffline);
-}
-
-void DvrProxy::slotCaN(int cameraNumber)
-{
-    emit cameraNameChanged(id, cameraNumber);
-}
-
-void DvrProxy::slotTN(int cameraNumber)
-{
-    emit thumbnailUpdated(id, cameraNumber);
-}
-
-void DvrProxy::slotCPC(int camNum, int permission)
-{
-    emit cameraPermissionChanged(id, camNum, permission);
 }
 
 void DvrProxy::slotSR(eErrorType err, int cameraNumber, eResolutionType res, QString streamId)
@@ -353,11 +299,6 @@ void DvrProxy::handleServerVersionChange(QString ip, eErrorType status)
         return;
     }
     Prompter::instance().inform(nullptr, title, text.arg(ip.toHtmlEscaped()));
-}
-
-void DvrProxy::recordedDatesReceived(ZeloRecordedDays days)
-{
-    emit recordedDates(this, days);
 }
 
 // --- streams --------------------------------------------------------------------

@@ -156,25 +156,13 @@ public:
 signals:
     void connectionClosed();
     void connectionClosedPhaseTwo();
-    void connectionBroken(int dvrtype);
-    void cameraAdded(int dvrtype, int cameraNumber);
-    void cameraRemoved(int dvrtype, int cameraNumber);
-    void cameraStatusChanged(int dvrtype, int cameraNumber, eCameraStatus status, bool isDvrOffline);
-    void cameraNameChanged(int dvrtype, int cameraNumber);
-    void cameraPermissionChanged(int dvrtype, int cameraNumber, int permission);
     void dvrNameChanged(int dvrtype);
     void dvrReady(int dvrtype);
     void streamReady(int cameraNumber, DvrProxy::StreamResolution res, QString streamId);
     void streamSetupFailed(int cameraNumber, DvrProxy::StreamResolution res, QString streamId, QString errorMessage);
-    void thumbnailUpdated(int dvrtype, int cameraNumber);
-    void serverHTTPPortRecieved(QString sHttpPort);
-    void recordedDates(QObject* dvrProxyObj, ZeloRecordedDays days);
-    void serverHttpErrorDefaultWorks(QString ipAddress, QString httpPort);
-    void serverHttpErrorNothingWorks(QString ipAddress, QString httpPort);
     // A block of sampleSize bytes of 16-bit samples, owned by the QByteArray.
     void nextAudioFrame(QByteArray samples, int sampleSize);
     void audioNetworkError();
-    void estimatedBackupSize(qlonglong cameraBitMask, qlonglong size, QList<QString> noVideoCamList, int eventIndex);
     void cameraFileEstimation(QString fileName, qlonglong estimateSize);
     void filegenerationProgress(int percent);
     void downloadProgress(qlonglong downloadSize);
@@ -186,16 +174,8 @@ signals:
 
 private slots:
     void slotDR(QString ip);
-    void slotCC();
-    void slotCaA(int cameraNumber);
-    void slotCaR(int cameraNumber);
-    void slotCaS(int cameraNumber, eCameraStatus status, bool isDvrOffline);
-    void slotCaN(int cameraNumber);
-    void slotTN(int cameraNumber);
-    void slotCPC(int camNum, int permission);
     void slotSR(eErrorType err, int cameraNumber, eResolutionType res, QString streamId);
     void handleServerVersionChange(QString ip, eErrorType status);
-    void recordedDatesReceived(ZeloRecordedDays days);
     void backupDownloadCompletedSlot();
     void backupNetworkErrorSlot();
     void backupOperationFailedSlot(int errorCode);
@@ -222,7 +202,6 @@ private:
     QHash<int, QUuid> closing;
     int id;
     QList<QMetaObject::Connection> relays;
-    QMetaObject::Connection estimateRelay;
     QList<QMetaObject::Connection> audioRelays;
     QList<QMetaObject::Connection> backupRelays;
 };

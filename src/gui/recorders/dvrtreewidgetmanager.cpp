@@ -245,6 +245,7 @@ void DvrTreeWidgetManager::connectProxy(DvrProxy* proxy)
         if (!ready)
             return;
         ZeloDvrProxy* core = ready->coreProxy();
+        followCore(id, core);
         core->setThumbnailUpdateIntervalSecs(thumbnailIntervalSecs());
         if (!(core->features() & ZeloProtocol::FEATURE_PLAYBACK) && !upgradeNoticeShown.contains(id)) {
             upgradeNoticeShown.insert(id);
@@ -258,19 +259,48 @@ void DvrTreeWidgetManager::connectProxy(DvrProxy* proxy)
         }
     });
     proxy->connectToDvr();
-    connect(proxy, &DvrProxy::connectionBroken, rows,
-            [this](int id) { rows->recorderChanged(id, Change::ConnectionBroken); });
-    connect(proxy, &DvrProxy::cameraAdded, rows, [this](int id, int) { rows->recorderChanged(id, Change::CameraAdded); });
-    connect(proxy, &DvrProxy::cameraRemoved, rows,
-            [this](int id, int) { rows->recorderChanged(id, Change::CameraRemoved); });
-    connect(proxy, &DvrProxy::cameraStatusChanged, rows, [this](int id, int, eCameraStatus, bool isDvrOffline) {
-        if (!isDvrOffline)
-            rows->recorderChanged(id, Change::CameraStatus);
-    });
-    connect(proxy, &DvrProxy::cameraNameChanged, rows, &DeviceTreeRows::cameraRenamed);
-    connect(proxy, &DvrProxy::thumbnailUpdated, rows, &DeviceTreeRows::queueThumbnail);
-    connect(proxy, &DvrProxy::recordedDates, this, &DvrTreeWidgetManager::recordedDatesReceived);
-    connect(proxy, &DvrProxy::estimatedBackupSize, this, &DvrTreeWidgetManager::estimatedBackupSize);
+}
+
+void DvrTreeWidgetManager::followCore(int id, ZeloDvrProxy* core)
+{
+    using Change = DeviceTreeRows::Change;
+    // The estimate is followed while the link is up: from each ready report
+    // to the next loss of the connection.
+    if (!estimateLinks.value(id))
+        estimateLinks.insert(id, connect(core, &ZeloDvrProxy::estimatedBackupSize, this,
+                                         &DvrTreeWidgetManager::estimatedBackupSize));
+    if (coreLinks.contains(id))
+        return;   // the rest from the first ready report on
+    QList<QMetaObject::Connection>& links = coreLinks[id];
+    links << connect(core, &ZeloDvrProxy::connectionClosed, rows,
+                     [this, id] {
+                         rows->recorderChanged(id, Change::ConnectionBroken);
+                         disconnect(estimateLinks.take(id));
+                     })
+          << connect(core, &ZeloDvrProxy::cameraAdded, rows,
+                     [this, id](int) { rows->recorderChanged(id, Change::CameraAdded); })
+          << connect(core, &ZeloDvrProxy::cameraRemoved, rows,
+                     [this, id](int) { rows->recorderChanged(id, Change::CameraRemoved); })
+          << connect(core, &ZeloDvrProxy::cameraStatusChanged, rows,
+                     [this, id](int, eCameraStatus, bool isDvrOffline) {
+                         if (!isDvrOffline)
+                             rows->recorderChanged(id, Change::CameraStatus);
+                     })
+          << connect(core, &ZeloDvrProxy::cameraNameChanged, rows,
+                     [this, id](int cameraNumber, QString) { rows->cameraRenamed(id, cameraNumber); })
+          << connect(core, &ZeloDvrProxy::thumbnailUpdated, rows,
+                     [this, id](int cameraNumber) { rows->queueThumbnail(id, cameraNumber); })
+          << connect(core, &ZeloDvrProxy::recordedDatesReceived, this, [this, id](ZeloRecordedDays days) {
+                 if (DvrProxy* proxy = proxyFor(id))
+                     recordedDatesReceived(proxy, days);
+             });
+}
+
+void DvrTreeWidgetManager::unfollowCore(int id)
+{
+    for (const QMetaObject::Connection& c : coreLinks.take(id))
+        disconnect(c);
+    disconnect(estimateLinks.take(id));
 }
 
 void DvrTreeWidgetManager::updateThumbnailInterval()
@@ -289,7 +319,7 @@ void DvrTreeWidgetManager::removeRow(int index, DvrProxy* proxy, bool emitRemove
     delete liveTreeWidget->takeTopLevelItem(index);
     delete playbackTreeWidget->takeTopLevelItem(index);
     proxies.remove(proxy->dvrId());
-    disconnect(proxy, &DvrProxy::estimatedBackupSize, this, &DvrTreeWidgetManager::estimatedBackupSize);
+    unfollowCore(proxy->dvrId());
     proxy->markProxyForDeletion();
     emit recorderGoing(proxy);
     if (emitRemoved)
@@ -312,6 +342,7 @@ void DvrTreeWidgetManager::clear()
             continue;
         if (DvrProxy* proxy = proxyFor(live->type()))
             closing.append(proxy);
+        unfollowCore(live->type());
         proxies.remove(live->type());
         delete live;
     }

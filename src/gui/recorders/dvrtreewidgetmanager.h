@@ -1,6 +1,7 @@
 #ifndef DVRTREEWIDGETMANAGER_H
 #define DVRTREEWIDGETMANAGER_H
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -165,6 +166,11 @@ private:
     // Follows the proxy's reports in the rows; the first ready report tells
     // of a recorder that needs a software upgrade for playback.
     void connectProxy(DvrProxy* proxy);
+    // Follows the core's camera events, connection losses, recorded days and
+    // estimates in the rows from the recorder's first ready report (GUI
+    // thread, queued); dropped when the recorder leaves the list.
+    void followCore(int id, ZeloDvrProxy* core);
+    void unfollowCore(int id);
     void commandDone(bool changed);
 
     QMap<int, QObject*> proxies;
@@ -174,6 +180,8 @@ private:
     DeviceListTicker* tick = nullptr;      // child
     RecorderBackups* backupDownloads = nullptr;
     QSet<int> upgradeNoticeShown;
+    QHash<int, QList<QMetaObject::Connection>> coreLinks;
+    QHash<int, QMetaObject::Connection> estimateLinks;
     bool restoredConnect = true;
 };
 
