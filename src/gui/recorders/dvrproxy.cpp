@@ -58,8 +58,6 @@ DvrProxy::~DvrProxy()
     if (!core)
         return;
     dropRelays();
-    dropAudioRelays();
-    dropBackupRelays();
     QObject::disconnect(core, nullptr, this, nullptr);
     ZeloDvrProxy* doomed = core;
     core = nullptr;
@@ -444,109 +442,4 @@ bool DvrProxy::isPacer(const DvrStream* holder) const
             return true;
     }
     return false;
-}
-
-// --- audio ------------------------------------------------------------------------
-
-void DvrProxy::startAudioStream(int cameraNumber, bool high)
-{
-    if (!core)
-        return;
-    if (audioRelays.isEmpty()) {
-        audioRelays << connect(core, &ZeloDvrProxy::nextAudioFrame, this, &DvrProxy::nextAudioFrame)
-                    << connect(core, &ZeloDvrProxy::audioNetworkError, this, &DvrProxy::audioNetworkError);
-    }
-    core->startAudioStream(cameraNumber, high);
-}
-
-void DvrProxy::stopAudioStream(int cameraNumber, bool high)
-{
-    if (!core)
-        return;
-    core->stopAudioStream(cameraNumber, high);
-    dropAudioRelays();
-}
-
-void DvrProxy::startAudioPlaybackStream(ZeloStreamContextBase* ctx)
-{
-    if (!core)
-        return;
-    if (audioRelays.isEmpty()) {
-        audioRelays << connect(core, &ZeloDvrProxy::nextAudioFrame, this, &DvrProxy::nextAudioFrame)
-                    << connect(core, &ZeloDvrProxy::audioNetworkError, this, &DvrProxy::audioNetworkError);
-    }
-    core->startAudioPlayback(ctx);
-}
-
-void DvrProxy::stopAudioPlaybackStream(ZeloStreamContextBase* ctx)
-{
-    if (!core)
-        return;
-    core->stopAudioPlayback(ctx);
-    dropAudioRelays();
-}
-
-void DvrProxy::dropAudioRelays()
-{
-    for (const QMetaObject::Connection& c : qAsConst(audioRelays))
-        disconnect(c);
-    audioRelays.clear();
-}
-
-// --- backup -----------------------------------------------------------------------
-
-bool DvrProxy::backupVideoForCamera(qint64 cameraBitMask, qint64 timeval, int durationSecs, QString path)
-{
-    if (!core)
-        return false;
-    // The relays stand before the job is queued: the recorder may refuse it
-    // on the worker thread before this call returns, and a signal emitted
-    // while nothing is connected is lost.
-    dropBackupRelays();
-    backupRelays << connect(core, &ZeloDvrProxy::cameraFileEstimation, this, &DvrProxy::cameraFileEstimation)
-                 << connect(core, &ZeloDvrProxy::filegenerationProgress, this, &DvrProxy::filegenerationProgress)
-                 << connect(core, &ZeloDvrProxy::downloadProgress, this, &DvrProxy::downloadProgress)
-                 << connect(core, &ZeloDvrProxy::backupCameraDownloadCompleted, this,
-                            &DvrProxy::backupCameraDownloadCompleted)
-                 << connect(core, &ZeloDvrProxy::backupDownloadCompleted, this,
-                            &DvrProxy::backupDownloadCompletedSlot)
-                 << connect(core, &ZeloDvrProxy::backupNetworkError, this, &DvrProxy::backupNetworkErrorSlot)
-                 << connect(core, &ZeloDvrProxy::backupOperationFailed, this, &DvrProxy::backupOperationFailedSlot)
-                 << connect(core, &ZeloDvrProxy::backupCancelled, this, &DvrProxy::backupCancledSlot);
-    if (!core->backupVideoForCamera(cameraBitMask, timeval, durationSecs, path)) {
-        dropBackupRelays();
-        return false;
-    }
-    return true;
-}
-
-void DvrProxy::dropBackupRelays()
-{
-    for (const QMetaObject::Connection& c : qAsConst(backupRelays))
-        disconnect(c);
-    backupRelays.clear();
-}
-
-void DvrProxy::backupDownloadCompletedSlot()
-{
-    dropBackupRelays();
-    emit backupDownloadCompleted();
-}
-
-void DvrProxy::backupNetworkErrorSlot()
-{
-    dropBackupRelays();
-    emit backupNetworkError();
-}
-
-void DvrProxy::backupOperationFailedSlot(int errorCode)
-{
-    dropBackupRelays();
-    emit backupOperationFailed(errorCode);
-}
-
-void DvrProxy::backupCancledSlot(bool isAll)
-{
-    dropBackupRelays();
-    emit backupCancled(isAll);
 }

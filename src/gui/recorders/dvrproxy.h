@@ -121,15 +121,6 @@ public:
     // exactly one holder of every shared stream does.
     bool isPacer(const DvrStream* holder) const;
 
-    // --- audio ----------------------------------------------------------------
-    void startAudioStream(int cameraNumber, bool high);
-    void stopAudioStream(int cameraNumber, bool high);
-    void startAudioPlaybackStream(ZeloStreamContextBase* ctx);
-    void stopAudioPlaybackStream(ZeloStreamContextBase* ctx);
-
-    // --- backup ---------------------------------------------------------------
-    bool backupVideoForCamera(qint64 cameraBitMask, qint64 timeval, int durationSecs, QString path);
-
     // The recorder id given by the device list.
     int dvrId() const { return id; }
     // The recorder's core proxy: null until connectToDvr, then the same
@@ -160,32 +151,15 @@ signals:
     void dvrReady(int dvrtype);
     void streamReady(int cameraNumber, DvrProxy::StreamResolution res, QString streamId);
     void streamSetupFailed(int cameraNumber, DvrProxy::StreamResolution res, QString streamId, QString errorMessage);
-    // A block of sampleSize bytes of 16-bit samples, owned by the QByteArray.
-    void nextAudioFrame(QByteArray samples, int sampleSize);
-    void audioNetworkError();
-    void cameraFileEstimation(QString fileName, qlonglong estimateSize);
-    void filegenerationProgress(int percent);
-    void downloadProgress(qlonglong downloadSize);
-    void backupCameraDownloadCompleted();
-    void backupDownloadCompleted();
-    void backupNetworkError();
-    void backupOperationFailed(int errorCode);
-    void backupCancled(bool isAll);
 
 private slots:
     void slotDR(QString ip);
     void slotSR(eErrorType err, int cameraNumber, eResolutionType res, QString streamId);
     void handleServerVersionChange(QString ip, eErrorType status);
-    void backupDownloadCompletedSlot();
-    void backupNetworkErrorSlot();
-    void backupOperationFailedSlot(int errorCode);
-    void backupCancledSlot(bool isAll);
 
 private:
     void connectRelays();
     void dropRelays();
-    void dropBackupRelays();
-    void dropAudioRelays();
     // The key a stream object was counted under, or -1.
     int keyOf(const ZeloStreamBase* stream) const;
     void forgetHolder(DvrStream* holder);
@@ -202,8 +176,6 @@ private:
     QHash<int, QUuid> closing;
     int id;
     QList<QMetaObject::Connection> relays;
-    QList<QMetaObject::Connection> audioRelays;
-    QList<QMetaObject::Connection> backupRelays;
 };
 
 // The core proxy of `proxy`; null without a recorder or before it connects.
