@@ -27,10 +27,12 @@ class ZeloStreamContextBase;
 // thread-safe getters, so nothing in this class waits on the network; the
 // connection check runs on the recorder worker and answers by continuation.
 //
-// Relays every core event onto the GUI thread with the recorder id (`id`,
-// named `dvrtype` in the signals) in front of every camera event, and
-// shares one core stream object among all DvrStream handles that show the
-// same camera at the same resolution (counted per stream key).
+// It carries what the GUI adds to the core: the connection check, the
+// lifecycle (connect, the two close phases, teardown, pause), the recorder's
+// id and settings, stream answers in the GUI's resolutions, version notices,
+// and one core stream object shared among all DvrStream handles that show
+// the same camera at the same resolution (counted per stream key). Queries,
+// commands and the other events are the core proxy's own (coreProxy()).
 //
 // GUI thread only; no locks.
 class DvrProxy : public QObject
@@ -130,8 +132,10 @@ public:
     // "Any thread" getters and posting operations and its GUI-thread audio
     // and backup calls (they queue work or read under short locks, never
     // the network). Its signals leave from the recorder's threads: connect
-    // them with a GUI-side receiver as context (queued delivery), and drop
-    // the connections when the recorder goes (connectionClosed).
+    // them with a GUI-side receiver as context (queued delivery), from the
+    // first ready report on (dvrReady, or at once when `ready`), and drop
+    // them when the recorder goes (connectionClosed, or the device list's
+    // removal); the core outlives this object until its teardown ends.
     ZeloDvrProxy* coreProxy() const { return core; }
     // Core proxies are torn down on the recorder worker (their teardown joins
     // the recorder thread); waits until every teardown so far has ended.
