@@ -200,7 +200,7 @@ public:
     // Whether the recorder is reached over a WAN, or in low-bandwidth mode
     // (known before any request runs).
     bool isServerOnWAN() const;
-    // The key of the proxy with the connection manager.
+    // A key unique to this proxy, fixed for its life.
     QUuid proxyId() const { return uuid; }
     // The audio channel and the backup worker, while they exist.
     bool hasAudioChannel() const;
