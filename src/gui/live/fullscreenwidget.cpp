@@ -221,7 +221,7 @@ void FullscreenWidget::nextTurn()
         for (int i = nextSlot; i < sequence.count; ++i) {
             if (!sequence.usable(i))
                 continue;
-            const int camera = sequence.cameraAt(i);
+            const CameraKey camera = sequence.cameraAt(i);
             if (kept[i]) {
                 windowTile->streamControl()->displayCamera(camera, sequence.manager, true, kept[i], TILE_STATE_LIVE);
                 kept[i] = nullptr;

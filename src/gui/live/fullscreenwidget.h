@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "common/camerakey.h"
+
 class DvrStream;
 class DvrTreeWidgetManager;
 class PlaybackTool;
@@ -44,7 +46,7 @@ public:
         DvrTreeWidgetManager* manager = nullptr;
         int count = 0;
         std::function<bool(int)> usable;
-        std::function<int(int)> cameraAt;
+        std::function<CameraKey(int)> cameraAt;
         std::function<bool()> suspended;
         QString title;
         int total = 0;

@@ -190,10 +190,11 @@ QString VideoDisplayWidget::determineTabTitle()
     QList<int> types;
     if (treeManager->getSelectedItems(treeManager->liveTreeWidget, types) != 1 || types.size() != 1)
         return QString();
+    // A row's item type: a recorder id, or the stored form of a camera's key.
     const int v = types.first();
-    if (v % 1000 != 0) {
-        DvrProxy* proxy = qobject_cast<DvrProxy*>(treeManager->getDvrProxy(v - v % 1000));
-        return proxy ? proxy->cameraName(v % 1000 - 1) : QString();
+    if (const CameraKey camera = CameraKey::fromStored(v); camera.isValid()) {
+        DvrProxy* proxy = qobject_cast<DvrProxy*>(treeManager->getDvrProxy(camera.recorderId()));
+        return proxy ? proxy->cameraName(camera.cameraNumber()) : QString();
     }
     DvrProxy* proxy = qobject_cast<DvrProxy*>(treeManager->getDvrProxy(v));
     return proxy ? proxy->deviceName : QString();
@@ -290,7 +291,7 @@ void VideoDisplayWidget::handleShowSelectedCameras(int tile)
 {
     if (!treeManager || !treeManager->liveTreeWidget)
         return;
-    QList<int> cameras;
+    QList<CameraKey> cameras;
     treeManager->getSelectedCameras(treeManager->liveTreeWidget, cameras);
     if (cameras.isEmpty()) {
         const QString title = tr("Show Selected Cameras");
@@ -363,7 +364,7 @@ void VideoDisplayWidget::showAllCameras()
 {
     if (!treeManager || !treeManager->liveTreeWidget)
         return;
-    QList<int> cameras;
+    QList<CameraKey> cameras;
     treeManager->getAllCameras(treeManager->liveTreeWidget, cameras);
     if (cameras.isEmpty()) {
         // Add NVR opens once the notice is dismissed.
@@ -398,7 +399,7 @@ bool VideoDisplayWidget::takeDrop(QString, int tileNumber)
         if (!layout->isValidTile(tileNumber)) {
             result = false;
         } else if (layout->isTileOccupied(tileNumber) && treeManager && treeManager->liveTreeWidget) {
-            QList<int> cameras;
+            QList<CameraKey> cameras;
             treeManager->getSelectedCameras(treeManager->liveTreeWidget, cameras);
             if (cameras.size() == 1) {
                 if (layout->getDimension() == 1) {
@@ -435,7 +436,7 @@ void VideoDisplayWidget::tourAll()
 {
     if (sequenceOpen || !treeManager || !treeManager->liveTreeWidget)
         return;
-    QList<int> cameras;
+    QList<CameraKey> cameras;
     treeManager->getAllCameras(treeManager->liveTreeWidget, cameras);
     const int total = cameras.size();
     if (total == 0) {
@@ -608,7 +609,7 @@ QString layoutText(const Layout* layout)
     const bool names = layout->nameBarVisible() && !layout->namesForcedByTool();
     QString text = QStringLiteral(".d %1 .ni %2 .nb %3 .t ").arg(layout->getDimension()).arg(n).arg(names ? 1 : 0);
     for (int i = 0; i < n; ++i)
-        text += QStringLiteral("%1 %2 ").arg(i).arg(layout->getRawCameraNumber(i));
+        text += QStringLiteral("%1 %2 ").arg(i).arg(layout->getCameraKey(i).toStored());
     return text;
 }
 } // namespace
@@ -794,7 +795,7 @@ void VideoDisplayWidget::instantPlaybackOf(int minutes)
     Layout* layout = currentLayout();
     if (rightClickedCamera == -1 || !layout || !layout->isValidTile(rightClickedTile))
         return;
-    emit instantPlayback(layout->getRawCameraNumber(rightClickedTile), layout->getCameraName(rightClickedTile),
+    emit instantPlayback(layout->getCameraKey(rightClickedTile), layout->getCameraName(rightClickedTile),
                          minutes);
 }
 

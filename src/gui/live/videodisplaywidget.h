@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "live/fullscreenwidget.h"
+#include "common/camerakey.h"
 
 class DvrProxy;
 class DvrTreeWidgetManager;
@@ -80,7 +81,7 @@ public:
 
 signals:
     void showNameBar(bool show);
-    void instantPlayback(int camnum, QString camName, int minutes);
+    void instantPlayback(CameraKey camera, QString camName, int minutes);
 
 public slots:
     void makeFullscreen();

@@ -223,7 +223,7 @@ void PlaybackDisplay::contextMenuEvent(QContextMenuEvent* event)
     rightClickActivity = false;
 }
 
-void PlaybackDisplay::fullscreen(int camnum, int tilenum, QDateTime, bool enter)
+void PlaybackDisplay::fullscreen(CameraKey camera, int tilenum, QDateTime, bool enter)
 {
     Layout* source = grid(dimension);
     if (!source || !source->isValidTile(tilenum))
@@ -235,7 +235,7 @@ void PlaybackDisplay::fullscreen(int camnum, int tilenum, QDateTime, bool enter)
             fullscreenSourceLayout = source;
             fullscreenSourceTile = tilenum;
             stack->setCurrentIndex(0);
-            layouts[0]->displayPlaybackCameraInFullscreenTile(0, camnum, source->getTileWidget(tilenum));
+            layouts[0]->displayPlaybackCameraInFullscreenTile(0, camera, source->getTileWidget(tilenum));
         } else if (dimension == 2) {
             source->makeOnlyThisTileVisible(tilenum);
         }
@@ -277,12 +277,12 @@ void PlaybackDisplay::clearTile(int tile)
         grid->clearTile(tile);
 }
 
-int PlaybackDisplay::getCameraNumber(int tile) const
+CameraKey PlaybackDisplay::getCameraKey(int tile) const
 {
     const Layout* grid = queryGrid();
     if (!grid || !grid->isValidTile(tile))
-        return -1;
-    return grid->getRawCameraNumber(tile);
+        return CameraKey();
+    return grid->getCameraKey(tile);
 }
 
 int PlaybackDisplay::getOccupiedTiles(QList<int>& tiles) const
@@ -318,7 +318,7 @@ int PlaybackDisplay::getEmptyTiles(QList<int>& tiles) const
     return n;
 }
 
-bool PlaybackDisplay::displayCamerasInTile(int tile, int camera, QDateTime start)
+bool PlaybackDisplay::displayCamerasInTile(int tile, CameraKey camera, QDateTime start)
 {
     Layout* grid = currentGrid();
     return grid && grid->displayPlaybackCameraInTile(tile, camera, start);

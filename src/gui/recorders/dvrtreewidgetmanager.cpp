@@ -26,11 +26,6 @@ using namespace ZeloEnum;
 
 namespace {
 
-int cameraNumberOfKey(int key)
-{
-    return key % 1000 - 1;
-}
-
 int thumbnailIntervalSecs()
 {
     const int minutes = DeviceListSettings::thumbnailUpdateMinutes();
@@ -179,8 +174,8 @@ int DvrTreeWidgetManager::numDvrs()
 
 void DvrTreeWidgetManager::noteUsedId(int id)
 {
-    if (id / 1000 + 1 > nextDvrIndex)
-        nextDvrIndex = id / 1000 + 1;
+    if (CameraKey::recorderIndexOf(id) + 1 > nextDvrIndex)
+        nextDvrIndex = CameraKey::recorderIndexOf(id) + 1;
 }
 
 // --- the user's commands ------------------------------------------------------------
@@ -259,8 +254,10 @@ void DvrTreeWidgetManager::connectProxy(DvrProxy* proxy)
         if (!isDvrOffline)
             rows->recorderChanged(id, Change::CameraStatus);
     });
-    connect(proxy, &DvrProxy::cameraNameChanged, rows, &DeviceTreeRows::cameraRenamed);
-    connect(proxy, &DvrProxy::thumbnailUpdated, rows, &DeviceTreeRows::queueThumbnail);
+    connect(proxy, &DvrProxy::cameraNameChanged, rows,
+            [this](int id, int camera) { rows->cameraRenamed(CameraKey(id, camera)); });
+    connect(proxy, &DvrProxy::thumbnailUpdated, rows,
+            [this](int id, int camera) { rows->queueThumbnail(CameraKey(id, camera)); });
     connect(proxy, &DvrProxy::recordedDates, this, &DvrTreeWidgetManager::recordedDatesReceived);
     connect(proxy, &DvrProxy::estimatedBackupSize, this, &DvrTreeWidgetManager::estimatedBackupSize);
 }
@@ -328,13 +325,13 @@ void DvrTreeWidgetManager::disableProxies(bool pause)
 
 // --- queries ----------------------------------------------------------------------
 
-int DvrTreeWidgetManager::getAllCameras(QTreeWidget* tree, QList<int>& keys)
+int DvrTreeWidgetManager::getAllCameras(QTreeWidget* tree, QList<CameraKey>& keys)
 {
     int added = 0;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = tree->topLevelItem(i);
         for (int j = 0; j < row->childCount(); ++j) {
-            const int key = row->child(j)->type();
+            const CameraKey key = DeviceTreeRows::cameraOfRow(row->child(j));
             if (!keys.contains(key)) {
                 keys.append(key);
                 ++added;
@@ -344,13 +341,13 @@ int DvrTreeWidgetManager::getAllCameras(QTreeWidget* tree, QList<int>& keys)
     return added;
 }
 
-int DvrTreeWidgetManager::getAllCameras(QTreeWidget* tree, QList<int>& keys, QList<QString>& names)
+int DvrTreeWidgetManager::getAllCameras(QTreeWidget* tree, QList<CameraKey>& keys, QList<QString>& names)
 {
     int added = 0;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = tree->topLevelItem(i);
         for (int j = 0; j < row->childCount(); ++j) {
-            const int key = row->child(j)->type();
+            const CameraKey key = DeviceTreeRows::cameraOfRow(row->child(j));
             if (!keys.contains(key)) {
                 keys.append(key);
                 names.append(row->text(0) + QStringLiteral(": ") + row->child(j)->text(0));
@@ -369,17 +366,17 @@ int DvrTreeWidgetManager::getAllCamerasCount(QTreeWidget* tree)
     return count;
 }
 
-int DvrTreeWidgetManager::getSelectedCameras(QTreeWidget* tree, QList<int>& keys)
+int DvrTreeWidgetManager::getSelectedCameras(QTreeWidget* tree, QList<CameraKey>& keys)
 {
     QList<QString> names;
     return getSelectedCameras(tree, keys, names);
 }
 
-int DvrTreeWidgetManager::getSelectedCameras(QTreeWidget* tree, QList<int>& keys, QList<QString>& names)
+int DvrTreeWidgetManager::getSelectedCameras(QTreeWidget* tree, QList<CameraKey>& keys, QList<QString>& names)
 {
     int added = 0;
     auto take = [&](const QTreeWidgetItem* recorder, const QTreeWidgetItem* cam) {
-        const int key = cam->type();
+        const CameraKey key = DeviceTreeRows::cameraOfRow(cam);
         if (keys.contains(key))
             return;
         keys.append(key);
@@ -472,7 +469,7 @@ int DvrTreeWidgetManager::getCamerasOfDVRForBackup(QTreeWidget* tree, int row, Q
         return 0;
     int added = 0;
     for (int j = 0; j < item->childCount(); ++j) {
-        const int number = cameraNumberOfKey(item->child(j)->type());
+        const int number = DeviceTreeRows::cameraOfRow(item->child(j)).cameraNumber();
         if ((proxy->cameraFlags(number) & 0x100) && !cameraNumbers.contains(number)) {
             cameraNumbers.append(number);
             names.append(item->child(j)->text(0));
@@ -491,10 +488,10 @@ void DvrTreeWidgetManager::getRecordedVideoDates()
     }
 }
 
-bool DvrTreeWidgetManager::cameraUsable(int cameraKey)
+bool DvrTreeWidgetManager::cameraUsable(CameraKey camera)
 {
-    DvrProxy* proxy = proxyFor(cameraKey / 1000 * 1000);
-    return proxy && (proxy->cameraStatus(cameraNumberOfKey(cameraKey)) & ~0x2) != 0;
+    DvrProxy* proxy = camera.isValid() ? proxyFor(camera.recorderId()) : nullptr;
+    return proxy && (proxy->cameraStatus(camera.cameraNumber()) & ~0x2) != 0;
 }
 
 // --- session ---------------------------------------------------------------------
@@ -508,7 +505,7 @@ bool DvrTreeWidgetManager::saveSettings(QSettings& settings, SimpleCrypt* cipher
     const int n = liveTreeWidget->topLevelItemCount();
     for (int r = 0; r < n; ++r) {
         const int id = liveTreeWidget->topLevelItem(r)->type();
-        if (id <= 0 || id % 1000 != 0)
+        if (!CameraKey::isRecorderId(id))
             continue;
         const DvrProxy* proxy = proxyFor(id);
         if (!proxy)
@@ -558,10 +555,10 @@ SessionEntries::Losses DvrTreeWidgetManager::restoreFromSettings(QSettings& sett
             continue;
         }
         int id = entry.id;
-        if (id <= 0 || id % 1000 != 0 || id > MaxRecorderId || proxies.contains(id)) {
-            while (proxies.contains(nextDvrIndex * 1000))
+        if (!CameraKey::isRecorderId(id) || proxies.contains(id)) {
+            while (proxies.contains(CameraKey::recorderIdAt(nextDvrIndex)))
                 ++nextDvrIndex;
-            id = nextDvrIndex * 1000;
+            id = CameraKey::recorderIdAt(nextDvrIndex);
         }
         noteUsedId(id);
         // Shown unreachable until it reports ready; the connection is made in

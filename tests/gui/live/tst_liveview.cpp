@@ -119,7 +119,7 @@ void TestLiveView::doubleClickAndDropsOpenTabs()
     Layout* single = view.currentLayout();
     QVERIFY(single);
     QCOMPARE(single->getDimension(), 1);
-    QCOMPARE(single->getRawCameraNumber(0), LiveRig::key(1));
+    QCOMPARE(single->getCameraKey(0), LiveRig::key(1));
     QVERIFY(LiveOptions::sessionModifiedCount() > modified);
 
     // Two cameras dropped on the new-layout page: a 2x2 in front of the others.
@@ -129,13 +129,13 @@ void TestLiveView::doubleClickAndDropsOpenTabs()
     QCOMPARE(view.count(), 3);
     QCOMPARE(view.tabText(0), QStringLiteral("2x2"));
     Layout* grid = view.currentLayout();
-    QCOMPARE(grid->getRawCameraNumber(0), LiveRig::key(0));
-    QCOMPARE(grid->getRawCameraNumber(1), LiveRig::key(2));
+    QCOMPARE(grid->getCameraKey(0), LiveRig::key(0));
+    QCOMPARE(grid->getCameraKey(1), LiveRig::key(2));
 
     // A single camera dropped on an occupied tile replaces it.
     rig.selectCameras({1});
     QVERIFY(view.takeDrop(QString(), 0));
-    QCOMPARE(grid->getRawCameraNumber(0), LiveRig::key(1));
+    QCOMPARE(grid->getCameraKey(0), LiveRig::key(1));
     QVERIFY(!view.takeDrop(QString(), 17));   // no such tile in a 2x2
 }
 
@@ -152,7 +152,7 @@ void TestLiveView::showAllCapsAt36()
     Layout* layout = view.currentLayout();
     QCOMPARE(layout->getDimension(), 6);
     for (int i = 0; i < 36; ++i)
-        QCOMPARE(layout->getRawCameraNumber(i), LiveRig::key(i));
+        QCOMPARE(layout->getCameraKey(i), LiveRig::key(i));
     view.clear();
     QCOMPARE(view.count(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(rig.proxy->sharedStreamCount(), 0, 20000);
@@ -195,8 +195,8 @@ void TestLiveView::swapDropsAreRangeChecked()
     layout.takeDrop(drop, onTile);
     QCOMPARE(swapped.size(), swaps ? 1 : 0);
     QCOMPARE(passed.size(), 0);   // tile texts never reach the owner
-    QCOMPARE(layout.getRawCameraNumber(5), swaps ? LiveRig::key(0) : LiveRig::key(1));
-    QCOMPARE(layout.getRawCameraNumber(3), swaps ? LiveRig::key(1) : LiveRig::key(0));
+    QCOMPARE(layout.getCameraKey(5), swaps ? LiveRig::key(0) : LiveRig::key(1));
+    QCOMPARE(layout.getCameraKey(3), swaps ? LiveRig::key(1) : LiveRig::key(0));
     QCOMPARE(layout.getTileWidget(swaps ? 5 : 3), three);
     QCOMPARE(layout.audioPlayingTile(), swaps ? 5 : 3);   // the audio tile moves with its tile
     TileAudio::setOutputlessForTesting(false);
