@@ -137,9 +137,10 @@ signals:
     void rightClickSignal(int tilenum, int camnum, int cntl, bool audio, bool activity);
     void swapDoneSignal(int tileNum, int camNum, int tileNum2, int camNum2);
     void showFullScreen(int tilenum, CameraKey camera);
-    void sendingActivityData(CameraKey camera, int startYear, int startMonth, int startDay, int startHour, int startMinute,
-                             int startSecond, ZeloFrame activityData);
-    void playbackTimeUpdated(CameraKey camera, int tilenum, int year, int month, int day, int hour, int minute, int second);
+    void sendingActivityData(CameraKey camera, int startYear, int startMonth, int startDay, int startHour,
+                             int startMinute, int startSecond, ZeloFrame activityData);
+    void playbackTimeUpdated(CameraKey camera, int tilenum, int year, int month, int day, int hour, int minute,
+                             int second);
 
 public slots:
     void showNames(bool show);

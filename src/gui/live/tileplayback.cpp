@@ -540,8 +540,8 @@ void TilePlayback::getTilePlaybackParameters(CameraKey* key, ePlaybackSpeedType*
         *code = usable ? displayedSpeed : 0;
 }
 
-void TilePlayback::setTilePlaybackParameters(CameraKey, ePlaybackSpeedType speed, eTimeSeekType seekType, qint64 timeMsec,
-                                           int code)
+void TilePlayback::setTilePlaybackParameters(CameraKey, ePlaybackSpeedType speed, eTimeSeekType seekType,
+                                             qint64 timeMsec, int code)
 {
     if (control()->stream() && playbackContext) {
         displayedSpeed = code != 0 ? code : DSPEED_NORMAL;

@@ -107,10 +107,11 @@ public slots:
 
 signals:
     // The day's activity samples, from the given start (the recorder's wall clock).
-    void sendingActivityData(CameraKey camera, int startYear, int startMonth, int startDay, int startHour, int startMinute,
-                             int startSecond, ZeloFrame activityData);
+    void sendingActivityData(CameraKey camera, int startYear, int startMonth, int startDay, int startHour,
+                             int startMinute, int startSecond, ZeloFrame activityData);
     // The playback position, polled while the tile plays back.
-    void playbackTimeUpdated(CameraKey camera, int tilenum, int year, int month, int day, int hour, int minute, int second);
+    void playbackTimeUpdated(CameraKey camera, int tilenum, int year, int month, int day, int hour, int minute,
+                             int second);
     // The recorder paused this tile's playback after a stop and saved its
     // position: playbackPositionInfoAvailable() now answers.
     void positionSaved();

@@ -103,9 +103,10 @@ public slots:
     void goToTime(int year, int month, int day, int hour, int minute, int second);
     void playVideoFrom(CameraKey camera, int tilenum, int year, int month, int day, int hour, int minute, int second);
     void moveActivityWindow(int hours);
-    void activityDataReady(CameraKey camera, int startYear, int startMonth, int startDay, int startHour, int startMinute,
-                           int startSecond, ZeloFrame activityData);
-    void setPlaybackTime(CameraKey camera, int tilenum, int year, int month, int day, int hour, int minute, int second);
+    void activityDataReady(CameraKey camera, int startYear, int startMonth, int startDay, int startHour,
+                           int startMinute, int startSecond, ZeloFrame activityData);
+    void setPlaybackTime(CameraKey camera, int tilenum, int year, int month, int day, int hour, int minute,
+                         int second);
 
     void snapshot();
 

@@ -42,12 +42,18 @@ QString mapProblem(PlaybackManager* m, PlaybackDisplay* d)
     for (int i = 0; i < tiles; ++i) {
         const CameraKey c = m->tileCamera(i);
         if (c != d->getCameraKey(i))
-            return QStringLiteral("tile %1: manager %2, grid %3").arg(i).arg(c.toStored()).arg(d->getCameraKey(i).toStored());
+            return QStringLiteral("tile %1: manager %2, grid %3")
+                .arg(i)
+                .arg(c.toStored())
+                .arg(d->getCameraKey(i).toStored());
         if (!c.isValid())
             continue;
         ++occupied;
         if (m->getCameraToTile().value(c, -1) != i)
-            return QStringLiteral("camera %1 mapped to %2, shown in %3").arg(c.toStored()).arg(m->getCameraToTile().value(c)).arg(i);
+            return QStringLiteral("camera %1 mapped to %2, shown in %3")
+                .arg(c.toStored())
+                .arg(m->getCameraToTile().value(c))
+                .arg(i);
     }
     if (m->getCamerasInPlayback() != occupied)
         return QStringLiteral("count %1, occupied %2").arg(m->getCamerasInPlayback()).arg(occupied);

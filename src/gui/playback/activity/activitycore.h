@@ -55,8 +55,8 @@ public:
     void showActivityForCamera(CameraKey camera, int tile, const QString& label);
     void removeActivityForCamera(CameraKey camera, int tile);
     void setPlaybackTime(CameraKey camera, int tile, int year, int month, int day, int hour, int minute, int second);
-    void setActivityData(CameraKey camera, int tile, int length, int kind, const char* data, int year, int month, int day,
-                         int hour, int minute, int second, int brightBars);
+    void setActivityData(CameraKey camera, int tile, int length, int kind, const char* data, int year, int month,
+                         int day, int hour, int minute, int second, int brightBars);
     void zeroOutActivityData(CameraKey camera, int tile);
     void zeroOutAllActivityData();
     void setHScrollValue(int value);

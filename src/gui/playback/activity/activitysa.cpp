@@ -102,8 +102,8 @@ void ActivitySA::setLatestDay(int year, int month, int day)
     graph->setLatestDay(year, month, day);
 }
 
-void ActivitySA::setActivityData(CameraKey camera, int tile, int length, int kind, const char* data, int year, int month,
-                                 int day, int hour, int minute, int second, int brightBars)
+void ActivitySA::setActivityData(CameraKey camera, int tile, int length, int kind, const char* data, int year,
+                                 int month, int day, int hour, int minute, int second, int brightBars)
 {
     graph->setActivityData(camera, tile, length, kind, data, year, month, day, hour, minute, second, brightBars);
 }

@@ -27,8 +27,8 @@ public:
     void setPlaybackTime(CameraKey camera, int tile, int year, int month, int day, int hour, int minute, int second);
     void setEarliestDay(int year, int month, int day);
     void setLatestDay(int year, int month, int day);
-    void setActivityData(CameraKey camera, int tile, int length, int kind, const char* data, int year, int month, int day,
-                         int hour, int minute, int second, int brightBars);
+    void setActivityData(CameraKey camera, int tile, int length, int kind, const char* data, int year, int month,
+                         int day, int hour, int minute, int second, int brightBars);
     void zeroOutActivityData(CameraKey camera, int tile);
     void zeroOutAllActivityData();
     void setFullscreenCam(CameraKey camera, bool on);
