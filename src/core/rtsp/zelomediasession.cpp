@@ -1,12 +1,13 @@
 #include "rtsp/zelomediasession.h"
 
-#include <QRegularExpression>
+#include <QStringList>
 
 #include <new>
 
 #include "QsLog.h"
 #include "base/zeloenum.h"
 #include "rtsp/zelomediasubsession.h"
+#include "rtsp/zelosdpline.h"
 
 using namespace ZeloEnum;
 
@@ -27,25 +28,6 @@ ZeloMediaSession::~ZeloMediaSession()
     qDeleteAll(subsessions);
 }
 
-QStringList ZeloMediaSession::splitLines(const QString& text)
-{
-    static const QRegularExpression kLineBreak(QStringLiteral("(\r\n)|(\n\r)|\r|\n"));
-    return text.split(kLineBreak, Qt::SkipEmptyParts);
-}
-
-bool ZeloMediaSession::attribute(const QString& line, const QString& attributeName, QString& value)
-{
-    if (!line.startsWith(QLatin1String("a=")))
-        return false;
-    const int colon = line.indexOf(QLatin1Char(':'), 2);
-    if (colon < 0 || colon - 2 != attributeName.size())
-        return false;
-    if (QStringRef(&line, 2, colon - 2).compare(attributeName, Qt::CaseInsensitive) != 0)
-        return false;
-    value = line.mid(colon + 1).trimmed();
-    return true;
-}
-
 bool ZeloMediaSession::initializeWithSdp(const QString& text)
 {
     qDeleteAll(subsessions);
@@ -61,7 +43,7 @@ bool ZeloMediaSession::initializeWithSdp(const QString& text)
         QLOG_ERROR() << "Invalid SDP in DESCRIBE response - description too long.";
         return false;
     }
-    const QStringList lines = splitLines(text);
+    const QStringList lines = ZeloSdpLine::splitLines(text);
     int firstMedia = 0;
     while (firstMedia < lines.size() && !lines.at(firstMedia).startsWith(QLatin1String("m=")))
         ++firstMedia;
@@ -86,13 +68,13 @@ bool ZeloMediaSession::initializeWithSdp(const QString& text)
         } else if (!haveConnection && line.startsWith(QLatin1String("c="))) {
             connection = line.mid(2);
             haveConnection = true;
-        } else if (!haveControl && attribute(line, QStringLiteral("control"), value)) {
+        } else if (!haveControl && ZeloSdpLine::attribute(line, QStringLiteral("control"), value)) {
             control = value;
             haveControl = true;
-        } else if (!haveType && attribute(line, QStringLiteral("type"), value)) {
+        } else if (!haveType && ZeloSdpLine::attribute(line, QStringLiteral("type"), value)) {
             type = value;
             haveType = true;
-        } else if (!haveQtTextName && attribute(line, QStringLiteral("x-qt-text-nam"), value)) {
+        } else if (!haveQtTextName && ZeloSdpLine::attribute(line, QStringLiteral("x-qt-text-nam"), value)) {
             qtTextName = value;
             haveQtTextName = true;
         }

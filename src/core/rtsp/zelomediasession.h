@@ -37,12 +37,6 @@ public:
     // without one, the first video section; null without video.
     ZeloMediaSubsession* getPlayableVideoSession() const;
 
-    // The lines of a text, split at CR LF, LF CR, CR or LF, empty lines dropped.
-    static QStringList splitLines(const QString& text);
-    // When `line` is the attribute "a=<name>:<value>" (name compared without
-    // regard to case), sets `value` to the trimmed value and returns true.
-    static bool attribute(const QString& line, const QString& name, QString& value);
-
     QString sdp;
     QString type;
     QString name;

@@ -5,7 +5,7 @@
 
 #include "QsLog.h"
 #include "base/zeloenum.h"
-#include "rtsp/zelomediasession.h"
+#include "rtsp/zelosdpline.h"
 
 using namespace ZeloEnum;
 
@@ -69,16 +69,16 @@ bool ZeloMediaSubsession::initializeWithSdp(const QStringList& lines)
         } else if (!haveInfo && line.startsWith(QLatin1String("i="))) {
             sectionInfo = line.mid(2);
             haveInfo = true;
-        } else if (!haveControl && ZeloMediaSession::attribute(line, QStringLiteral("control"), value)) {
+        } else if (!haveControl && ZeloSdpLine::attribute(line, QStringLiteral("control"), value)) {
             control = value;
             haveControl = true;
-        } else if (ZeloMediaSession::attribute(line, QStringLiteral("rtpmap"), value)) {
+        } else if (ZeloSdpLine::attribute(line, QStringLiteral("rtpmap"), value)) {
             // a=rtpmap:<payload type> <encoding name>/<clock rate>[/<parameters>]
             const int blank = value.indexOf(QLatin1Char(' '));
             const int pt = payloadTypeOf(value.left(blank));
             if (blank > 0 && pt >= 0 && !encodings.contains(pt))
                 encodings.insert(pt, value.mid(blank + 1).trimmed().section(QLatin1Char('/'), 0, 0));
-        } else if (ZeloMediaSession::attribute(line, QStringLiteral("fmtp"), value)) {
+        } else if (ZeloSdpLine::attribute(line, QStringLiteral("fmtp"), value)) {
             // a=fmtp:<payload type> <format specific parameters>
             const int blank = value.indexOf(QLatin1Char(' '));
             const int pt = payloadTypeOf(value.left(blank));
