@@ -347,26 +347,26 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::parseSdp(const ZeloRtspReply& reply, 
     const int start = text.indexOf(QLatin1String("v=0"));
     if (start < 0)
         return ERR_INVALID_SDP;
-    std::unique_ptr<ZeloMediaSession> session(ZeloMediaSession::create(text.mid(start)));
+    const std::unique_ptr<ZeloMediaSession> session = ZeloMediaSession::create(text.mid(start));
     if (!session)
         return ERR_INVALID_SDP;
     // A camera may offer a codec we cannot play (H.265, say) first and
     // H.264 or JPEG in a later section.
-    if (ZeloMediaSubsession* video = session->getPlayableVideoSession()) {
-        videoControl = video->control;
-        codecName = video->codecName;
-        videoCodec = video->codec;
-        videoPayloadType = video->payloadType;
+    if (const ZeloMediaSubsession* video = session->getPlayableVideoSession()) {
+        videoControl = video->control();
+        codecName = video->codecName();
+        videoCodec = video->codec();
+        videoPayloadType = video->payloadType();
         if (videoCodec == CODEC_H264)
             video->spropParameterSets(sps, pps);
         // A single section without a control URL of its own is set up
         // through the aggregate URL (RFC 2326 C.3): the session's control,
         // else the base URL.
         if (videoControl.isEmpty())
-            videoControl = session->control.isEmpty() ? QStringLiteral("*") : session->control;
+            videoControl = session->control().isEmpty() ? QStringLiteral("*") : session->control();
     }
-    if (ZeloMediaSubsession* audio = session->getAudioSession())
-        audioControl = audio->control;
+    if (const ZeloMediaSubsession* audio = session->getAudioSession())
+        audioControl = audio->control();
     if (videoControl.isEmpty() && audioControl.isEmpty())
         return ERR_SDP_NO_MEDIA;
     return ERR_NONE;
