@@ -45,25 +45,23 @@ void ZeloStreamBase::setRetryBackoff(const RetryBackoff& backoff)
     gBackoff = backoff;
 }
 
-ZeloStreamBase::ZeloStreamBase(ZeloStreamOwner* o, int camera, ZeloEnum::eResolutionType res, QUuid id, QObject* parent)
+ZeloStreamBase::ZeloStreamBase(ZeloStreamOwner* o, int cam, ZeloEnum::eResolutionType res, QUuid id, QObject* parent)
     : QThread(parent)
-    , owner(o)
-    , cameraNumber(camera)
-    , resolution(res)
-    , hashKey(registryKey(camera, res))
-    , uuid(id)
     , eptzSettings(this)   // a child: it follows the stream to its thread
+    , streamOwner(o)
+    , camera(cam)
+    , key(registryKey(cam, res))
+    , streamUuid(id)
+    , currentResolution(res)
 {
-    setObjectName(getStreamName(camera, res));
+    setObjectName(getStreamName(cam, res));
     connect(this, &ZeloStreamBase::requestPosted, this, &ZeloStreamBase::executeRequest, Qt::QueuedConnection);
 }
 
 ZeloStreamBase::~ZeloStreamBase()
 {
     // The concrete destructor has waited for the thread; make sure of it.
-    active = false;
-    wakeRunLoop();
-    wait();
+    endRunLoop();
     {
         QMutexLocker lock(&requestLock);
         requests.clear();
@@ -96,7 +94,7 @@ bool ZeloStreamBase::isHighRes(ZeloEnum::eResolutionType res)
 
 QString ZeloStreamBase::logPrefix() const
 {
-    return owner ? owner->ownerName() : QString();
+    return streamOwner ? streamOwner->ownerName() : QString();
 }
 
 // --- start and stop -----------------------------------------------------------
@@ -220,9 +218,36 @@ ZeloStreamBase::eErrorType ZeloStreamBase::doStopStream()
     // The recorder is paused after the locks are released, so the GUI
     // thread never waits on a recorder exchange. Contexts are deleted only
     // on this (the proxy) thread, so the pointer stays good meanwhile.
-    if (toPause && owner)
-        owner->pausePlaybackNow(this, toPause);
+    if (toPause && streamOwner)
+        streamOwner->pausePlaybackNow(this, toPause);
     return ERR_NONE;
+}
+
+void ZeloStreamBase::endRunLoop()
+{
+    active = false;
+    wakeRunLoop();
+    wait();
+}
+
+void ZeloStreamBase::stopAsOwnerEnds()
+{
+    blockSignals(true);
+    proxyDestroying = true;
+    doStopStream();
+    cleanup();
+}
+
+void ZeloStreamBase::recorderStartedStream()
+{
+    streamEnabled = true;
+    resumeNow();   // its first frame is asked for at once
+}
+
+void ZeloStreamBase::connectionLost()
+{
+    processNetworkError();
+    streamEnabled = false;
 }
 
 void ZeloStreamBase::cleanup()
@@ -248,8 +273,8 @@ void ZeloStreamBase::update()
         ZeloStreamContextBase* ctx = currentContext.load();
         live = ctx && ctx->getType() == CTX_LIVE;
     }
-    if (owner && live && !streamEnabled && owner->ownerCameraOnline(cameraNumber))
-        owner->askToEnableStream(this);
+    if (streamOwner && live && !streamEnabled && streamOwner->ownerCameraOnline(camera))
+        streamOwner->askToEnableStream(this);
 }
 
 void ZeloStreamBase::processNetworkError()
@@ -313,7 +338,7 @@ void ZeloStreamBase::wakeRunLoop()
 
 bool ZeloStreamBase::proxyOnline() const
 {
-    return owner && owner->ownerOnline() && !owner->ownerPaused();
+    return streamOwner && streamOwner->ownerOnline() && !streamOwner->ownerPaused();
 }
 
 QString ZeloStreamBase::currentUrl()
@@ -344,7 +369,7 @@ void ZeloStreamBase::run()
     while (active) {
         // Reconnect: close; the open below brings the session back.
         if (networkError) {
-            if (sessionOpen && owner && !owner->ownerPaused()) {
+            if (sessionOpen && streamOwner && !streamOwner->ownerPaused()) {
                 emit streamInterrupted();
                 QLOG_TRACE() << logPrefix() << objectName() << " emited streamInterrupted signal.";
             }
@@ -635,12 +660,12 @@ ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloEnum::ePlaybackSpeedTy
     ZeloStreamContextBase* ctx = currentContext.load();
     if (ctx && ctx->getType() != CTX_LIVE && ctx->tile == tileID)
         return ERR_WRONG_STREAM_MODE;
-    if (!owner)
+    if (!streamOwner)
         return ERR_FEATURE_NOT_SUPPORTED;
-    const eErrorType allowed = owner->playbackAllowed(cameraNumber);
+    const eErrorType allowed = streamOwner->playbackAllowed(camera);
     if (allowed != ERR_NONE)
         return allowed;
-    owner->askPlaybackSetup(this, speed, timeMsec, seekType, tileID);
+    streamOwner->askPlaybackSetup(this, speed, timeMsec, seekType, tileID);
     return ERR_NONE;
 }
 
@@ -651,8 +676,8 @@ ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloStreamContextBase* con
         return ERR_PLAYBACK_CONTEXT_NOT_FOUND;
     QLOG_DEBUG() << logPrefix() << objectName() << " received goPlayback(pbc) request: speed=" << context->speed
                  << ", time= " << context->timeMsec << "msecs,seektype=" << context->seekType;
-    if (owner)
-        owner->askPlaybackChange(this, context, ePlaybackSpeedType(context->speed), context->timeMsec,
+    if (streamOwner)
+        streamOwner->askPlaybackChange(this, context, ePlaybackSpeedType(context->speed), context->timeMsec,
                                  eTimeSeekType(context->seekType));
     return ERR_NONE;
 }
@@ -678,8 +703,8 @@ int ZeloStreamBase::changePlayback(ZeloStreamContextBase* context, ZeloEnum::ePl
     QMutexLocker lock(&contextLock);
     QLOG_DEBUG() << logPrefix() << objectName() << " received change playback request: speed=" << int(speed)
                  << ", time= " << timeMsec << "msecs,seektype=" << int(seekType);
-    if (owner)
-        owner->askPlaybackChange(this, context, speed, timeMsec, seekType);
+    if (streamOwner)
+        streamOwner->askPlaybackChange(this, context, speed, timeMsec, seekType);
     return 0;
 }
 
@@ -687,8 +712,8 @@ int ZeloStreamBase::advancePlaybackFrame(ZeloStreamContextBase* context, unsigne
 {
     QMutexLocker lock(&contextLock);
     QLOG_DEBUG() << logPrefix() << objectName() << " received frame advance request: numframes = " << count;
-    if (owner)
-        owner->askPlaybackFrameAdvance(this, context, count);
+    if (streamOwner)
+        streamOwner->askPlaybackFrameAdvance(this, context, count);
     return 0;
 }
 
@@ -699,8 +724,8 @@ int ZeloStreamBase::closePlayback(ZeloStreamContextBase* context)
     if (!context)
         return 0;
     context->closing = true;
-    if (owner)
-        owner->askPlaybackClose(this, context);
+    if (streamOwner)
+        streamOwner->askPlaybackClose(this, context);
     return 0;
 }
 
@@ -710,8 +735,8 @@ int ZeloStreamBase::goLive()
     QLOG_DEBUG() << logPrefix() << objectName() << " received go live request.";
     ZeloStreamContextBase* ctx = currentContext.load();
     if (ctx && ctx->getType() == CTX_PLAYBACK) {
-        if (!ctx->closing && owner)
-            owner->askPlaybackPause(this, ctx);
+        if (!ctx->closing && streamOwner)
+            streamOwner->askPlaybackPause(this, ctx);
         changeStreamContext(liveContext);
     } else {
         QLOG_DEBUG() << logPrefix() << objectName() << "goLive() called - tile is already in Live mode";
@@ -722,15 +747,15 @@ int ZeloStreamBase::goLive()
 void ZeloStreamBase::getCurrentPlaybackTime(ZeloStreamContextBase* context)
 {
     QMutexLocker lock(&contextLock);
-    if (owner && context)
-        owner->askPlaybackTime(this, context);
+    if (streamOwner && context)
+        streamOwner->askPlaybackTime(this, context);
 }
 
 void ZeloStreamBase::getActivityGraphData(int camera, qint64 startTime, int durationSecs, int samples)
 {
     QMutexLocker lock(&contextLock);
-    if (owner)
-        owner->askActivityData(this, camera, startTime, durationSecs, samples);
+    if (streamOwner)
+        streamOwner->askActivityData(this, camera, startTime, durationSecs, samples);
 }
 
 ZeloStreamBase::eErrorType ZeloStreamBase::createPlaybackContext(QString url, QString sessionId, bool urlAsIs,
@@ -738,7 +763,7 @@ ZeloStreamBase::eErrorType ZeloStreamBase::createPlaybackContext(QString url, QS
 {
     QString full = url;
     if (!urlAsIs) {
-        full = owner ? owner->playbackUrl(url) : QString();
+        full = streamOwner ? streamOwner->playbackUrl(url) : QString();
         if (full.isEmpty())
             return ERR_PLAYBACK_SETUP_FAILED;   // a location off the recorder's own host
     }
@@ -891,7 +916,7 @@ void ZeloStreamBase::enableEPTZ(bool enable)
     ePTZSettings defaults;
     defaults.active = enable;
     eptzSettings.setEPTZSettings(defaults);
-    const int current = resolution;
+    const int current = currentResolution;
     if (enable) {
         {
             QMutexLocker lock(&frameLock);
@@ -904,9 +929,9 @@ void ZeloStreamBase::enableEPTZ(bool enable)
         } else {
             resolutionBeforeEPTZ = current;
             eptzResolution = RES_HIGH;
-            resolution = RES_HIGH;
-            if (owner)
-                owner->askResolutionChange(this, RES_HIGH, cameraNumber, current);
+            currentResolution = RES_HIGH;
+            if (streamOwner)
+                streamOwner->askResolutionChange(this, RES_HIGH, camera, current);
         }
         return;
     }
@@ -921,16 +946,16 @@ void ZeloStreamBase::enableEPTZ(bool enable)
     if (before >= 0 && before != eptzResolution) {
         const int inForce = eptzResolution;
         eptzResolution = before;
-        resolution = before;
-        if (owner)
-            owner->askResolutionChange(this, eResolutionType(before), cameraNumber, inForce);
+        currentResolution = before;
+        if (streamOwner)
+            streamOwner->askResolutionChange(this, eResolutionType(before), camera, inForce);
     }
 }
 
 void ZeloStreamBase::eptzResolutionChangeFailed(int requested, int previous)
 {
-    if (resolution == requested) {
-        resolution = previous;
+    if (currentResolution == requested) {
+        currentResolution = previous;
         eptzResolution = previous;
     }
 }

@@ -62,9 +62,7 @@ ZeloStreamCustom::ZeloStreamCustom(ZeloStreamOwner* p, int camera, ZeloEnum::eRe
 ZeloStreamCustom::~ZeloStreamCustom()
 {
     cleanup();
-    active = false;
-    wakeRunLoop();
-    wait();
+    endRunLoop();
     ZeloRequestPacer::instance().cancel(this);
     setProcessor(nullptr);
     {
@@ -82,7 +80,7 @@ ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
     bool connected = false;
     {
         QMutexLocker lock(&sessionLock);
-        if (!owner || !owner->ownerOnline())
+        if (!owner() || !owner()->ownerOnline())
             return ERR_NVR_OFFLINE;
         bool live = true;
         int codec = CODEC_UNKNOWN;
@@ -97,13 +95,13 @@ ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
                 pps = ctx->ppsUnit;
             }
         }
-        if (live && !streamEnabled) {
-            owner->askToEnableStream(this);
+        if (live && !isStreamEnabled()) {
+            owner()->askToEnableStream(this);
             return ERR_STREAM_NOT_READY;
         }
-        sessionOpen = true;
+        setSessionOpen(true);
         if (!frameRequests) {
-            ZeloStreamOwner* o = owner;
+            ZeloStreamOwner* o = owner();
             frameRequests = connect(this, &ZeloStreamCustom::needFrame, this,
                                     [o](int camera, eResolutionType res, bool spspps, const QString& key) {
                                         o->requestFrame(camera, res, spspps, key);
@@ -157,7 +155,7 @@ void ZeloStreamCustom::closeSession()
     if (processor)
         processor->closeDecoder();
     clearFrameQueueCount();
-    sessionOpen = false;
+    setSessionOpen(false);
     outstanding = false;
     QMutexLocker pendingLock(&pendingFramesLock);
     pendingFrames.clear();
@@ -175,7 +173,7 @@ void ZeloStreamCustom::sendFrame(ZeloFrame frame)
 {
     {
         QMutexLocker lock(&pendingFramesLock);
-        if (!active || !sessionOpen)
+        if (!isActive() || !isSessionOpen())
             return;
         pendingFrames.append(frame);
     }
@@ -194,7 +192,7 @@ void ZeloStreamCustom::sessionPass()
     for (const ZeloFrame& frame : qAsConst(replies))
         takeReply(processVideoFrame(frame));
     checkFreeze();
-    if (networkError)
+    if (hasNetworkError())
         return;
     requestIfDue();
     waitForWork(nextWake());
@@ -285,7 +283,7 @@ void ZeloStreamCustom::sendRequest()
     outstanding = true;
     sentAtMs = nowMs();
     ++requestCount;
-    emit needFrame(cameraNumber, eResolutionType(resolution.load()), needSpsPps, hashKey);
+    emit needFrame(cameraNumber(), resolution(), needSpsPps, hashKey());
 }
 
 void ZeloStreamCustom::scheduleRequest()
@@ -293,10 +291,10 @@ void ZeloStreamCustom::scheduleRequest()
     outstanding = true;
     scheduled = true;
     sentAtMs = nextRequestMs;
-    const int camera = cameraNumber;
-    const eResolutionType res = eResolutionType(resolution.load());
+    const int camera = cameraNumber();
+    const eResolutionType res = resolution();
     const bool spspps = needSpsPps;
-    const QString key = hashKey;
+    const QString key = hashKey();
     const auto due = ZeloRequestPacer::Clock::time_point(std::chrono::milliseconds(nextRequestMs));
     // Runs on the pacer's thread. The display may have fallen behind
     // meanwhile: then nothing is sent and the run loop asks again once a
@@ -330,10 +328,10 @@ void ZeloStreamCustom::checkFreeze()
         countAtLastCheck = receivedFrameCount;
         return;
     }
-    if (networkError)
+    if (hasNetworkError())
         return;
     QLOG_WARN() << logPrefix() << objectName() << " stream froze, retrying...";
-    networkError = true;
+    noteNetworkError();
     emit streamInterrupted();
     QLOG_TRACE() << logPrefix() << objectName() << " emited streamInterrupted signal.";
 }
@@ -370,7 +368,7 @@ ZeloStreamCustom::Reply ZeloStreamCustom::processVideoFrame(ZeloFrame frame)
     if (!hasData) {
         if (!processor) {
             QLOG_ERROR() << logPrefix() << objectName() << " internal error - no process stream object";
-            networkError = true;
+            noteNetworkError();
         }
         return frame.d->type == FRAME_NONE ? Reply::Failed : Reply::Empty;
     }

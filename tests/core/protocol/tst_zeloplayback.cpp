@@ -584,7 +584,7 @@ void TestZeloPlayback::eptzCropAndResolution()
     stream->enableEPTZ(true);
     QVERIFY(recorder->waitForRequest(QStringLiteral("change_resolution"), 5000));
     QVERIFY(recorder->requestLines().contains(QStringLiteral("change_resolution S3ss10n 11 0 Camera%201")));
-    QCOMPARE(stream->resolution.load(), int(RES_HIGH));
+    QCOMPARE(stream->resolution(), RES_HIGH);
 
     // Zoom in held: the rectangle steps (the steps driven by hand: the
     // timer's interval is far beyond the test), frames come out cropped.
@@ -612,7 +612,7 @@ void TestZeloPlayback::eptzCropAndResolution()
     stream->enableEPTZ(false);
     QVERIFY(recorder->waitForRequest(QStringLiteral("change_resolution"), 5000));
     QVERIFY(recorder->requestLines().contains(QStringLiteral("change_resolution S3ss10n 1 0 Camera%201")));
-    QTRY_COMPARE_WITH_TIMEOUT(stream->resolution.load(), int(RES_HIGH), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(stream->resolution(), RES_HIGH, 3000);
     ZeloEPTZSettings::setStepIntervalMs(100);
 
     // JPEG crop: a 704x480 picture cut to (25, 25, 75, 75) is 352x240.

@@ -978,7 +978,7 @@ void TestZeloStreamRtsp::discoveryEndsItsOpenStreams()
     QueuedSpy connected(s, SIGNAL(streamConnected()));
     s->startStream(QUuid::createUuid().toString());
     QVERIFY(connected.wait(1, 10000));
-    QVERIFY(s->sessionOpen);
+    QVERIFY(s->isSessionOpen());
     delete discovery;
     QVERIFY(camera->waitForMethod(QStringLiteral("TEARDOWN")));
 }

@@ -285,7 +285,7 @@ void TestZeloStream::reconnectRestartsLiveStreams()
     QTRY_VERIFY_WITH_TIMEOUT(video->startCount() > startsBefore, 5000);
     const int before = sink.frames.size();
     QVERIFY(sink.wait(before + 10));
-    QVERIFY(stream->streamEnabled);
+    QVERIFY(stream->isStreamEnabled());
 }
 
 void TestZeloStream::videoBackSoonAfterDrop()
@@ -529,10 +529,11 @@ QTEST_GUILESS_MAIN(TestZeloStream)
 
 void TestZeloStream::eptzRenderLeavesFrameLockAndCounts()
 {
-    // A stream of its own, no thread: frames go in through the base's
-    // delivery as a decoder hands them on.
+    // A stream of its own, started without an owner (its run loop only
+    // waits): frames go in through the base's delivery as a decoder hands
+    // them on.
     ZeloStreamCustom stream(nullptr, 0, RES_LOW, QUuid::createUuid());
-    stream.active = true;
+    stream.doStartStream(QStringLiteral("t"));
     const int w = 16;
     const int h = 8;
     for (int i = 0; i < 3; ++i) {
@@ -566,5 +567,5 @@ void TestZeloStream::eptzRenderLeavesFrameLockAndCounts()
     QVERIFY2(lastFrameAnswered, "the frame was handed on under the frame lock");
     // The re-rendered frame was counted before its consumer took it off.
     QCOMPARE(stream.getFrameQueuedCount(), 3);
-    stream.active = false;
+    stream.doStopStream();
 }
