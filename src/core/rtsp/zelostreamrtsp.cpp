@@ -102,7 +102,7 @@ ZeloStreamRTSP::ZeloStreamRTSP(ZeloStreamOwner* p, int camera, ZeloEnum::eResolu
         rtspPort = kFallbackRtspPort;
         QLOG_WARN() << logPrefix() << objectName() << "No rtsp port received in the URL, using default port 556.";
     }
-    liveContext = new ZeloStreamContextLive(this, url, id.toString());
+    liveContext = new ZeloStreamContextLive(&contextLock, url, id.toString());
     currentContext = liveContext;
     rtpBuffer = new char[kDatagramBufferBytes];
 }

@@ -775,7 +775,7 @@ ZeloStreamBase::eErrorType ZeloStreamBase::createPlaybackContext(QString url, QS
         ctx->session = sessionId;
         ctx->closing = false;
     } else {
-        ctx = new ZeloStreamContextPlayback(this, full, sessionId, tileID);
+        ctx = new ZeloStreamContextPlayback(&contextLock, full, sessionId, tileID);
         playbackContexts.insert(tileID, ctx);
     }
     ctx->urlAsIs = urlAsIs;
@@ -891,21 +891,8 @@ void ZeloStreamBase::applyPlaybackState(ZeloStreamContextBase* ctx, const Playba
 
 ZeloStreamBase::PlaybackState ZeloStreamBase::playbackState(const ZeloStreamContextBase* ctx)
 {
-    PlaybackState st;
-    if (!ctx)
-        return st;
-    QMutexLocker lock(&contextLock);
-    st.position = ctx->lastPlayTimeMsec;
-    st.speed = ctx->speed;
-    st.paused = ctx->paused;
-    st.codec = ctx->codec;
-    st.seekTime = ctx->timeMsec;
-    st.seekType = ctx->seekType;
-    st.url = ctx->location;
-    st.sessionId = ctx->session;
-    st.closing = ctx->closing;
-    st.frameAdvance = ctx->frameAdvance;
-    return st;
+    // The context reads its fields under contextLock, which it was handed.
+    return ctx ? ctx->state() : PlaybackState();
 }
 
 // --- electronic PTZ ---------------------------------------------------------------

@@ -54,7 +54,7 @@ void ZeloStreamCustom::setFreezePassesForTesting(int passes)
 ZeloStreamCustom::ZeloStreamCustom(ZeloStreamOwner* p, int camera, ZeloEnum::eResolutionType res, QUuid id, QObject* parent)
     : ZeloStreamBase(p, camera, res, id, parent)
 {
-    liveContext = new ZeloStreamContextLive(this, getStreamType(), id.toString());
+    liveContext = new ZeloStreamContextLive(&contextLock, getStreamType(), id.toString());
     liveContext->urlAsIs = true;
     currentContext = liveContext;
 }

@@ -165,7 +165,7 @@ void TestZeloPlayback::admissionChecks()
     QCOMPARE(s0->goPlayback(SPEED_1X, 1000, SEEK_ABSOLUTE, QStringLiteral("t1")), ERR_NONE);
     QVERIFY(ready.wait());
     QCOMPARE(s0->goPlayback(SPEED_1X, 1000, SEEK_ABSOLUTE, QStringLiteral("t1")), ERR_WRONG_STREAM_MODE);
-    ZeloStreamContextPlayback stranger(s0, QString(), QStringLiteral("x"), QStringLiteral("nobody"));
+    ZeloStreamContextPlayback stranger(nullptr, QString(), QStringLiteral("x"), QStringLiteral("nobody"));
     QCOMPARE(s0->goPlayback(&stranger), ERR_PLAYBACK_CONTEXT_NOT_FOUND);
 }
 
