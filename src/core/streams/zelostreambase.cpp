@@ -477,14 +477,14 @@ int ZeloStreamBase::getStreamFormat()
 
 void ZeloStreamBase::sendFrame(ZeloFrame frame)
 {
-    if (!frame.d->data || frame.d->length <= 0)
+    if (!frame.data() || frame.length() <= 0)
         return;
     if (!stopPending && active) {
         const ePTZSettings es = eptzSettings.getEPTZSettings();
         ZeloFrame out = es.isWholePicture() ? frame : applyEPTZToFrame(frame);
-        if (out.d->data)
+        if (out.data())
             out = readyToPaint(out);
-        if (out.d->data) {
+        if (out.data()) {
             if (ZeloStreamContextBase* ctx = currentContext.load())
                 ctx->incrementFrameQueueCount();
             emit nextFrame(out);
@@ -497,7 +497,7 @@ void ZeloStreamBase::sendFrame(ZeloFrame frame)
 
 ZeloFrame ZeloStreamBase::readyToPaint(const ZeloFrame& frame)
 {
-    if (frame.d->layout != ZeloFrameData::LAYOUT_STREAM || getStreamFormat() != STREAM_FORMAT_JPEG)
+    if (frame.layout() != ZeloFrameData::LAYOUT_STREAM || getStreamFormat() != STREAM_FORMAT_JPEG)
         return frame;
     const QSize target = displayTarget();
     if (!target.isValid())
@@ -540,7 +540,7 @@ void ZeloStreamBase::sendAudioFrame(const qint16* sample, int sampleSize)
 ZeloStreamBase::eErrorType ZeloStreamBase::getLastFrame(ZeloFrame& out) const
 {
     QMutexLocker lock(&frameLock);
-    if (!lastFrame.d->data)
+    if (!lastFrame.data())
         return ERR_NO_DATA;
     out = lastFrame;
     return ERR_NONE;
@@ -907,7 +907,7 @@ void ZeloStreamBase::enableEPTZ(bool enable)
     if (enable) {
         {
             QMutexLocker lock(&frameLock);
-            if (lastFrame.d->data)
+            if (lastFrame.data())
                 setEPTZLastFrame(lastFrame);
         }
         if (isHighRes(eResolutionType(current))) {
@@ -927,7 +927,7 @@ void ZeloStreamBase::enableEPTZ(bool enable)
         QMutexLocker lock(&frameLock);
         source = eptzLastFrame;
     }
-    if (source.d->data)
+    if (source.data())
         emitRenderedFrame(applyEPTZToFrame(source));
     const int before = resolutionBeforeEPTZ;
     if (before >= 0 && before != eptzResolution) {
@@ -962,7 +962,7 @@ void ZeloStreamBase::eptzIssueRenderFrame()
         QMutexLocker lock(&frameLock);
         source = eptzLastFrame;
     }
-    if (source.d->data)
+    if (source.data())
         emitRenderedFrame(applyEPTZToFrame(source));
 }
 
@@ -971,7 +971,7 @@ void ZeloStreamBase::emitRenderedFrame(const ZeloFrame& frame)
     // Outside every lock: a receiver on the emitting thread may ask for the
     // last frame. The frame is counted like any other, since its consumer
     // takes it off the count.
-    if (!frame.d->data)
+    if (!frame.data())
         return;
     if (ZeloStreamContextBase* ctx = currentContext.load())
         ctx->incrementFrameQueueCount();
@@ -987,15 +987,15 @@ void ZeloStreamBase::setEPTZLastFrame(const ZeloFrame& frame)
 
 QImage ZeloStreamBase::getRGBImageFromFrame(const ZeloFrame& frame)
 {
-    if (!frame.d->data || frame.d->length <= 0) {
+    if (!frame.data() || frame.length() <= 0) {
         QLOG_ERROR() << logPrefix() << objectName() << "empty video frame stroed in last frame! failed to generate ePTZ.";
         return QImage();
     }
-    const qint64 w = frame.d->width;
-    const qint64 h = frame.d->height;
-    if (frame.d->layout == ZeloFrameData::LAYOUT_RGB32) {
-        if (w > 0 && h > 0 && frame.d->stride >= w * 4 && frame.d->stride * h <= frame.d->length)
-            return QImage(frame.d->data, int(w), int(h), frame.d->stride, QImage::Format_RGB32)
+    const qint64 w = frame.width();
+    const qint64 h = frame.height();
+    if (frame.layout() == ZeloFrameData::LAYOUT_RGB32) {
+        if (w > 0 && h > 0 && frame.stride() >= w * 4 && frame.stride() * h <= frame.length())
+            return QImage(frame.data(), int(w), int(h), frame.stride(), QImage::Format_RGB32)
                 .convertToFormat(QImage::Format_RGB888);
         QLOG_ERROR() << logPrefix() << objectName() << "ePTZ: picture of a wrong size";
         return QImage();
@@ -1004,11 +1004,11 @@ QImage ZeloStreamBase::getRGBImageFromFrame(const ZeloFrame& frame)
     // be raw RGB of exactly width x height x 3 bytes.
     if (getStreamFormat() == STREAM_FORMAT_JPEG) {
         QImage img;
-        if (img.loadFromData(frame.d->data, frame.d->length, "JPEG"))
+        if (img.loadFromData(frame.data(), frame.length(), "JPEG"))
             return img.convertToFormat(QImage::Format_RGB888);
     }
-    if (w > 0 && h > 0 && w * h * 3 == frame.d->length)
-        return QImage(frame.d->data, int(w), int(h), int(w * 3), QImage::Format_RGB888);
+    if (w > 0 && h > 0 && w * h * 3 == frame.length())
+        return QImage(frame.data(), int(w), int(h), int(w * 3), QImage::Format_RGB888);
     QLOG_ERROR() << logPrefix() << objectName() << "ePTZ: unknown input video frame format to convert it to RGB88";
     return QImage();
 }
@@ -1032,20 +1032,18 @@ ZeloFrame ZeloStreamBase::applyEPTZToFrame(const ZeloFrame& frame)
             if (image.copy(left, top, cw, ch).save(&buffer, "JPEG")) {
                 ZeloFrame out(bytes.size(), FRAME_VIDEO);
                 out.copyData(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
-                out.d->width = cw;
-                out.d->height = ch;
+                out.setSize(cw, ch);
                 return out;
             }
             QLOG_WARN() << logPrefix() << objectName() << "ePTZ: unable to convert Jpeg image from RGB image";
         } else if (cw > 0 && ch > 0 && format == STREAM_FORMAT_RGB) {
             // Tight rows, as the decoder writes them.
             ZeloFrame out(cw * ch * 3, FRAME_VIDEO);
-            if (out.d->data) {
+            if (out.data()) {
                 for (int y = 0; y < ch; ++y)
-                    std::memcpy(out.d->data + size_t(y) * cw * 3, image.constScanLine(top + y) + left * 3,
+                    std::memcpy(out.data() + size_t(y) * cw * 3, image.constScanLine(top + y) + left * 3,
                                 size_t(cw) * 3);
-                out.d->width = cw;
-                out.d->height = ch;
+                out.setSize(cw, ch);
                 return out;
             }
         } else if (format != STREAM_FORMAT_JPEG && format != STREAM_FORMAT_RGB) {

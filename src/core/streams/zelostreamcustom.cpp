@@ -349,7 +349,7 @@ QDeadlineTimer ZeloStreamCustom::nextWake() const
 
 bool ZeloStreamCustom::chooseProcessor(const ZeloFrame& frame)
 {
-    const int codec = ZeloProcessStreamBase::frameCodec(frame.d->data, frame.d->length);
+    const int codec = ZeloProcessStreamBase::frameCodec(frame.data(), frame.length());
     const bool h264 = codec == CODEC_H264;
     if (!h264 && codec != CODEC_MJPEG)
         return false;
@@ -364,21 +364,21 @@ bool ZeloStreamCustom::chooseProcessor(const ZeloFrame& frame)
 
 ZeloStreamCustom::Reply ZeloStreamCustom::processVideoFrame(ZeloFrame frame)
 {
-    const bool hasData = frame.d->data && frame.d->length > 0;
+    const bool hasData = frame.data() && frame.length() > 0;
     if (!hasData) {
         if (!processor) {
             QLOG_ERROR() << logPrefix() << objectName() << " internal error - no process stream object";
             noteNetworkError();
         }
-        return frame.d->type == FRAME_NONE ? Reply::Failed : Reply::Empty;
+        return frame.type() == FRAME_NONE ? Reply::Failed : Reply::Empty;
     }
     ++receivedFrameCount;
-    if (frame.d->length < 4 || !chooseProcessor(frame))
+    if (frame.length() < 4 || !chooseProcessor(frame))
         return Reply::Dropped;
 
     bool parameterSets = false;
-    if (processor->getStreamFormat() == STREAM_FORMAT_RGB && frame.d->length >= 5 && frame.d->length <= 99) {
-        const QByteArray block(reinterpret_cast<const char*>(frame.d->data), frame.d->length);
+    if (processor->getStreamFormat() == STREAM_FORMAT_RGB && frame.length() >= 5 && frame.length() <= 99) {
+        const QByteArray block(reinterpret_cast<const char*>(frame.data()), frame.length());
         {
             QMutexLocker ctxLock(&contextLock);
             if (ZeloStreamContextBase* ctx = currentContext.load())

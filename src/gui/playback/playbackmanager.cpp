@@ -786,9 +786,9 @@ void PlaybackManager::activityDataReady(int camnum, int startYear, int startMont
     // An answer for a camera that has left the grid draws nothing.
     if (!cameraToTile.contains(camnum) || !activityWidget)
         return;
-    if (activityData.d->length > 1 && activityData.d->data) {
-        activityWidget->setActivityData(camnum, cameraToTile.value(camnum), activityData.d->length, 1,
-                                        reinterpret_cast<const char*>(activityData.d->data), startYear, startMonth,
+    if (activityData.length() > 1 && activityData.data()) {
+        activityWidget->setActivityData(camnum, cameraToTile.value(camnum), activityData.length(), 1,
+                                        reinterpret_cast<const char*>(activityData.data()), startYear, startMonth,
                                         startDay, startHour, startMinute, startSecond, 0);
     }
 }

@@ -602,9 +602,9 @@ void TestZeloPlayback::eptzCropAndResolution()
     const ZeloFrame& f = sink.frames.last();
     const int W = 176;
     const int H = 144;
-    QCOMPARE(f.d->width, W * held.x2 / 100 - W * held.x1 / 100);
-    QCOMPARE(f.d->height, H * held.y2 / 100 - H * held.y1 / 100);
-    QCOMPARE(f.d->length, f.d->width * f.d->height * 3);   // tight rows
+    QCOMPARE(f.width(), W * held.x2 / 100 - W * held.x1 / 100);
+    QCOMPARE(f.height(), H * held.y2 / 100 - H * held.y1 / 100);
+    QCOMPARE(f.length(), f.width() * f.height() * 3);   // tight rows
 
     // Disabling switches back; a refused change puts the resolution back.
     recorder->clearRequests();
@@ -631,18 +631,17 @@ void TestZeloPlayback::eptzCropAndResolution()
     crop.y2 = 75;
     jpegStream->eptz().setEPTZSettings(crop);
     const ZeloFrame out = jpegStream->applyEPTZToFrame(picture);
-    QCOMPARE(out.d->width, 352);
-    QCOMPARE(out.d->height, 240);
+    QCOMPARE(out.width(), 352);
+    QCOMPARE(out.height(), 240);
     QImage decoded;
-    QVERIFY(decoded.loadFromData(out.d->data, out.d->length, "JPEG"));
+    QVERIFY(decoded.loadFromData(out.data(), out.length(), "JPEG"));
     QCOMPARE(decoded.size(), QSize(352, 240));
     QVERIFY(qAbs(decoded.pixelColor(100, 100).red() - 255) < 16);
     // Bytes that are neither JPEG nor a picture of the stated size give nothing.
     ZeloFrame junk(100, FRAME_VIDEO);
-    std::memset(junk.d->data, 7, 100);
-    junk.d->width = 10;
-    junk.d->height = 10;
-    QCOMPARE(jpegStream->applyEPTZToFrame(junk).d->data, nullptr);
+    std::memset(junk.data(), 7, 100);
+    junk.setSize(10, 10);
+    QCOMPARE(jpegStream->applyEPTZToFrame(junk).data(), nullptr);
     jpegStream->stopStream();
     stream->stopStream();
 }
