@@ -116,7 +116,7 @@ private:
     void pollControl();
     void sendKeepAlive();
     eErrorType sendReceiverReport();
-    bool stopRequested() const { return !active; }
+    bool stopRequested() const { return !isActive(); }
     int keepAliveIntervalMs() const;
 
     source rtcpSource;

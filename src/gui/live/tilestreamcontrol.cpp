@@ -185,7 +185,7 @@ void TileStreamControl::waitForLogin()
 
 void TileStreamControl::frameArrived(ZeloFrame frame)
 {
-    if (dvrStream && frame.d->layout != ZeloFrameData::LAYOUT_RGB32)
+    if (dvrStream && frame.layout() != ZeloFrameData::LAYOUT_RGB32)
         st.frameFormat = dvrStream->streamFormat();
     view.showFrame(frame, st.frameFormat);
 }

@@ -786,9 +786,9 @@ void PlaybackManager::activityDataReady(CameraKey camera, int startYear, int sta
     // An answer for a camera that has left the grid draws nothing.
     if (!cameraToTile.contains(camera) || !activityWidget)
         return;
-    if (activityData.d->length > 1 && activityData.d->data) {
-        activityWidget->setActivityData(camera, cameraToTile.value(camera), activityData.d->length, 1,
-                                        reinterpret_cast<const char*>(activityData.d->data), startYear, startMonth,
+    if (activityData.length() > 1 && activityData.data()) {
+        activityWidget->setActivityData(camera, cameraToTile.value(camera), activityData.length(), 1,
+                                        reinterpret_cast<const char*>(activityData.data()), startYear, startMonth,
                                         startDay, startHour, startMinute, startSecond, 0);
     }
 }

@@ -133,8 +133,8 @@ void TestLiveTile::pictureFromTheStream()
             if (frames.isEmpty())
                 return false;
             const ZeloFrame last = frames.last().at(0).value<ZeloFrame>();
-            return last.d->layout == ZeloFrameData::LAYOUT_RGB32
-                && QSize(last.d->width, last.d->height) == tile.pictureArea().size();
+            return last.layout() == ZeloFrameData::LAYOUT_RGB32
+                && QSize(last.width(), last.height()) == tile.pictureArea().size();
         };
         QTRY_VERIFY_WITH_TIMEOUT(fits(), 10000);
     }
