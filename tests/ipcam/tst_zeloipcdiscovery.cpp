@@ -7,8 +7,6 @@
 #include <QUdpSocket>
 #include <QtTest>
 
-#include <cstdio>
-
 #include "childrun.h"
 #include "fakecamera.h"
 #include "queuedspy.h"
@@ -355,12 +353,6 @@ void TestIPCDiscovery::programEndJoinsSearchAndChecks()
 
 namespace {
 
-void say(const char* text)
-{
-    std::printf("%s\n", text);
-    std::fflush(stdout);
-}
-
 // The child: a search that would run for a day and a check whose ping takes
 // a second, both under way when main returns.
 int endDuringSearch(int argc, char** argv)
@@ -376,12 +368,13 @@ int endDuringSearch(int argc, char** argv)
     e.rounds = 24 * 3600 * 20;
     e.roundMs = 50;
     d->setEndpoints(e);
-    QObject::connect(d, &ZeloIPCDiscovery::discoveryEnded, d, [](int) { say("search ended"); }, Qt::DirectConnection);
+    QObject::connect(
+        d, &ZeloIPCDiscovery::discoveryEnded, d, [](int) { childSays("search ended"); }, Qt::DirectConnection);
     ZeloIPCDiscovery::NetworkProbe probe;
     probe.addressAnswers = [&entered](const QString&) {
         entered.release();
         QThread::msleep(1000);   // a slow ping
-        say("check ended");
+        childSays("check ended");
         return false;
     };
     probe.defaultGateways = [] { return QStringList(); };
@@ -390,7 +383,7 @@ int endDuringSearch(int argc, char** argv)
     d->checkInBackground(
         ZeloIPCConfig::staticAddress("00:11:22:33:44:55", "192.168.1.50", "255.255.255.0", "192.168.1.1"));
     entered.acquire();
-    say("application ends");
+    childSays("application ends");
     return 0;
 }
 
