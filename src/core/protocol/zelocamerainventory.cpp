@@ -14,7 +14,6 @@
 #include "protocol/zelorecordersession.h"
 #include "protocol/zeloproxyreply.h"
 #include "protocol/zeloreply.h"
-#include "protocol/zelostreamregistry.h"
 
 using namespace ZeloEnum;
 
@@ -220,8 +219,8 @@ void ZeloCameraInventory::sendChangeSignals(bool isDvrOffline)
     }
     for (int number : qAsConst(statusChangedCameras)) {
         const int status = cameraStatus(number);
-        if (streams)
-            streams->setCameraStatus(number, status);
+        if (statusListener)
+            statusListener(number, status);
         emit cameraStatusChanged(number, eCameraStatus(status), isDvrOffline);
         QLOG_DEBUG() << name << " camera status changed " << number << status;
     }

@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 #include "base/zeloenum.h"
 
@@ -26,7 +27,6 @@ class QTimer;
 class ZeloCamera;
 class ZeloCommandChannel;
 class ZeloRecorderSession;
-class ZeloStreamRegistry;
 
 // The recorder's cameras: the list the recorder reports, merged into
 // records that keep each camera's thumbnail; the changes since the last
@@ -47,8 +47,10 @@ public:
     ~ZeloCameraInventory() override;
     ZeloCameraInventory(const ZeloCameraInventory&) = delete;
     ZeloCameraInventory& operator=(const ZeloCameraInventory&) = delete;
-    // The registry whose streams learn their camera's status.
-    void setStreams(ZeloStreamRegistry* registry) { streams = registry; }
+    // Told each camera's new status (proxy thread) before the change is
+    // signalled: the streams of the camera learn it first.
+    using StatusListener = std::function<void(int cameraNumber, int status)>;
+    void setStatusListener(StatusListener listener) { statusListener = std::move(listener); }
 
     // === Any thread ===============================================================
     QString cameraName(int cameraNumber) const;
@@ -113,7 +115,7 @@ private:
 
     ZeloCommandChannel* const channel;
     ZeloRecorderSession* const session;
-    ZeloStreamRegistry* streams = nullptr;
+    StatusListener statusListener;
 
     // Proxy thread only.
     bool reconnecting = false;

@@ -6,7 +6,7 @@
 #include <QTime>
 
 #include "QsLog.h"
-#include "protocol/zelodvrproxy.h"
+#include "protocol/zelomanagedrecorder.h"
 
 namespace {
 QAtomicInt gTickMs(15000);
@@ -61,25 +61,27 @@ ZeloConnectionManager::ZeloConnectionManager()
     freePorts = makePortPool(int(rng.bounded(999u)));
 }
 
-void ZeloConnectionManager::attach(ZeloDvrProxy* proxy)
+void ZeloConnectionManager::attach(ZeloManagedRecorder* recorder)
 {
-    QMutexLocker lock(&proxiesMutex);
-    const QString key = proxy->proxyId().toString();
-    if (!proxies.contains(key)) {
-        proxies.insert(key, proxy);
-        connect(this, SIGNAL(notify()), proxy, SLOT(update()));
+    QMutexLocker lock(&recordersMutex);
+    if (!recorders.contains(recorder)) {
+        // The receiver's thread runs the tick: queued from the main thread.
+        recorders.insert(recorder, connect(this, &ZeloConnectionManager::notify, recorder->housekeepingReceiver(),
+                                           [recorder] { recorder->housekeep(); }));
     }
     if (!ticking.exchange(true))
         QMetaObject::invokeMethod(this, &ZeloConnectionManager::startTicking, Qt::AutoConnection);
 }
 
-void ZeloConnectionManager::detach(ZeloDvrProxy* proxy)
+void ZeloConnectionManager::detach(ZeloManagedRecorder* recorder)
 {
-    QMutexLocker lock(&proxiesMutex);
-    const QString key = proxy->proxyId().toString();
-    if (proxies.remove(key) > 0)
-        disconnect(this, SIGNAL(notify()), proxy, SLOT(update()));
-    if (proxies.isEmpty() && ticking.exchange(false))
+    QMutexLocker lock(&recordersMutex);
+    const auto it = recorders.find(recorder);
+    if (it != recorders.end()) {
+        disconnect(it.value());
+        recorders.erase(it);
+    }
+    if (recorders.isEmpty() && ticking.exchange(false))
         QMetaObject::invokeMethod(this, &ZeloConnectionManager::stopTicking, Qt::AutoConnection);
 }
 
@@ -93,15 +95,15 @@ void ZeloConnectionManager::startTicking()
 
 void ZeloConnectionManager::stopTicking()
 {
-    // A proxy attached since the stop was asked for keeps the run going.
+    // A recorder attached since the stop was asked for keeps the run going.
     if (!ticking.load())
         timer.stop();
 }
 
 int ZeloConnectionManager::attachedCount()
 {
-    QMutexLocker lock(&proxiesMutex);
-    return proxies.size();
+    QMutexLocker lock(&recordersMutex);
+    return recorders.size();
 }
 
 quint16 ZeloConnectionManager::getFreePort()

@@ -3,13 +3,14 @@
 
 // Locks of ZeloConnectionManager (no signal is emitted under any of them):
 //
-// | lock         | guards                                  | nesting |
-// |--------------|-----------------------------------------|---------|
-// | proxiesMutex | `proxies` and their notify connections  | alone   |
-// | portMutex    | `freePorts`                             | alone   |
+// | lock           | guards                                 | nesting |
+// |----------------|----------------------------------------|---------|
+// | recordersMutex | `recorders` and their tick connections | alone   |
+// | portMutex      | `freePorts`                            | alone   |
 
 #include <QHash>
 #include <QList>
+#include <QMetaObject>
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -17,16 +18,18 @@
 
 #include <atomic>
 
-class ZeloDvrProxy;
+class ZeloManagedRecorder;
 
 // The one object all recorder proxies share: at every housekeeping tick
-// (15 s) it emits notify(), connected to each registered proxy's update(),
-// and it keeps the pool of local UDP ports for RTP/RTCP.
+// (15 s) it emits notify(), which reaches each attached recorder's
+// housekeep(), and it keeps the pool of local UDP ports for RTP/RTCP. It
+// knows recorders only as ZeloManagedRecorder.
 //
 // No thread of its own: the tick is a QTimer of the application's main
-// thread (where the object lives), running while at least one proxy is
-// attached. notify() is emitted there and reaches each proxy's update() on
-// that proxy's own thread (queued), where the re-login waits on the network.
+// thread (where the object lives), running while at least one recorder is
+// attached. notify() is emitted there and reaches each recorder's
+// housekeep() on that recorder's own thread (queued), where the re-login
+// waits on the network.
 //
 // Threads: attach, detach, the port pool and the counts from any thread;
 // tick() on the main thread (the timer's, or a test's).
@@ -37,8 +40,9 @@ public:
     static ZeloConnectionManager* getInstance();
 
     // Any thread. The tick runs from the first attach to the last detach.
-    void attach(ZeloDvrProxy* proxy);
-    void detach(ZeloDvrProxy* proxy);
+    // A recorder attached twice is ticked once.
+    void attach(ZeloManagedRecorder* recorder);
+    void detach(ZeloManagedRecorder* recorder);
 
     // Takes a port from the front of the pool; 0 when it is empty.
     quint16 getFreePort();
@@ -48,7 +52,7 @@ public:
 
     int attachedCount();
     int freePortCount();
-    // Whether the housekeeping tick runs (a proxy is attached). Any thread.
+    // Whether the housekeeping tick runs (a recorder is attached). Any thread.
     bool isTicking() const { return ticking.load(); }
 
     // The housekeeping period, 15000 ms unless a test shortens it. Takes
@@ -63,7 +67,7 @@ public:
     static QList<quint16> makePortPool(int s);
 
     // One housekeeping tick, as the timer gives it: emits notify() to every
-    // attached proxy. Main thread.
+    // attached recorder. Main thread.
     void tick();
 
 signals:
@@ -75,9 +79,9 @@ private:
     void startTicking();
     void stopTicking();
 
-    QHash<QString, ZeloDvrProxy*> proxies;
-    QMutex proxiesMutex;
-    std::atomic<bool> ticking{false};   // written under proxiesMutex
+    QHash<ZeloManagedRecorder*, QMetaObject::Connection> recorders;
+    QMutex recordersMutex;
+    std::atomic<bool> ticking{false};   // written under recordersMutex
     QList<quint16> freePorts;
     QMutex portMutex;
     QTimer timer;   // main thread only

@@ -17,7 +17,7 @@
 #include "protocol/zeloptzcontrol.h"
 #include "protocol/zelorecorderqueries.h"
 #include "protocol/zelorecordersession.h"
-#include "protocol/zelorequest.h"
+#include "protocol/zeloproxyrequests.h"
 #include "protocol/zelosidechannels.h"
 #include "streams/zelostreambase.h"
 #include "streams/zelostreamcontext.h"
@@ -86,7 +86,9 @@ void ZeloDvrProxy::makeParts(QString h, QString p, QString u, QString pw, QStrin
             return stream;
         },
         [this] { return isServerOnWAN(); });
-    inventory->setStreams(registry.get());
+    ZeloStreamRegistry* const streams = registry.get();
+    inventory->setStatusListener(
+        [streams](int cameraNumber, int status) { streams->setCameraStatus(cameraNumber, status); });
     playback = std::make_unique<ZeloPlaybackSessions>(c, s, inventory.get());
     registry->setPlayback(playback.get());
     ptz = std::make_unique<ZeloPtzControl>(c, s, inventory.get());

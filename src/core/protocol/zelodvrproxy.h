@@ -36,6 +36,7 @@
 #include <memory>
 
 #include "protocol/zelochannel.h"
+#include "protocol/zelomanagedrecorder.h"
 #include "protocol/zeloprotocol.h"
 #include "protocol/zelorecorderqueries.h"
 #include "base/zeloenum.h"
@@ -72,8 +73,9 @@ struct ZeloStreamRef;
 // recorder lives in the parts the proxy owns (table at the top), out of the
 // GUI's reach, and runs on the proxy thread. Its streams know it only as
 // their ZeloStreamOwner. (Directly viewed IP cameras have an owner of their
-// own, ZeloIPCameraOwner.)
-class ZeloDvrProxy : public QObject, public ZeloStreamOwner
+// own, ZeloIPCameraOwner.) The connection manager knows it only as its
+// ZeloManagedRecorder.
+class ZeloDvrProxy : public QObject, public ZeloStreamOwner, public ZeloManagedRecorder
 {
     Q_OBJECT
 public:
@@ -198,7 +200,7 @@ public:
     // Whether the recorder is reached over a WAN, or in low-bandwidth mode
     // (known before any request runs).
     bool isServerOnWAN() const;
-    // The key of the proxy with the connection manager.
+    // A key unique to this proxy, fixed for its life.
     QUuid proxyId() const { return uuid; }
     // The audio channel and the backup worker, while they exist.
     bool hasAudioChannel() const;
@@ -342,12 +344,17 @@ public:
 
 private slots:
     // Proxy thread.
-    void update();   // the connection manager's tick
+    void update();   // the housekeeping tick
     void updateBackupProcessReConnection();
     void checkIfHostIsOnWAN(QHostInfo hInfo);
     void executeRequest();
 
 private:
+    // The face the connection manager sees (ZeloManagedRecorder: which
+    // thread calls what is said there).
+    QObject* housekeepingReceiver() override { return this; }
+    void housekeep() override { update(); }
+
     // The connection was lost (closed, reset, or a reply broke the
     // framing), or a connect failed on the network: reconnect at once, then
     // after 0.5 s, doubling while it keeps failing, up to the housekeeping

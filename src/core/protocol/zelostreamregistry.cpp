@@ -229,7 +229,9 @@ void ZeloStreamRegistry::closeStreamSoon(int cameraNumber, eResolutionType res)
     ZeloStreamBase* stream = lookup(hashKey(cameraNumber, res));
     if (stream && stream->active)
         stream->stopStream();
-    post(std::make_unique<ZeloRequestCloseStream>(this, cameraNumber, res), true);
+    post(std::make_unique<ZeloRequestCall>([this, cameraNumber, res] { return int(doCloseStream(cameraNumber, res)); },
+                                           ZeloRequest::TYPE_CLOSE_STREAM),
+         true);
 }
 
 ZeloStreamRegistry::eErrorType ZeloStreamRegistry::closeStream(ZeloStreamBase* stream)

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "base/zeloenum.h"
+#include "protocol/zelostreamref.h"
 
 class ZeloCameraInventory;
 class ZeloCommandChannel;
@@ -27,7 +28,6 @@ class ZeloRecorderSession;
 class ZeloPlaybackSessions;
 class ZeloRequest;
 class ZeloStreamBase;
-struct ZeloStreamRef;
 
 // The recorder's open camera streams, keyed by camera and resolution: their
 // set-up, close and restart on the recorder, and the frame pulls of the

@@ -1,4 +1,4 @@
-#include "protocol/zelorequest.h"
+#include "protocol/zeloproxyrequests.h"
 
 #include "protocol/zeloplaybacksessions.h"
 #include "protocol/zeloptzcontrol.h"
