@@ -12,9 +12,9 @@
 class DvrStream;
 class DvrTreeWidgetManager;
 class PlaybackTool;
-class QAction;
 class QPushButton;
 class QTimer;
+class TileMenu;
 class TileWidget;
 
 // The full-screen window: one large tile with a Dismiss button, used for
@@ -66,9 +66,7 @@ public:
     int rightClickedCamera = -1;
     int rightClickedPtz = -1;
     bool rightClickedAudio = false;
-    QAction* ptzAction = nullptr;
-    QAction* eptzAction = nullptr;
-    QAction* audioAction = nullptr;
+    TileMenu* tileMenu = nullptr;
 
 signals:
     // The window is done (finished set, a Sequence stopped); emitted once.
@@ -83,7 +81,7 @@ private slots:
     void showPTZ();
     void showEPTZ();
     void rightClickSlot(int tilenum, int camnum, int cntl, bool audio, bool activity);
-    void PlayorStopAudio();
+    void playOrStopAudio(bool start);
 
 private:
     // The next usable slot of the round gets its turn (a new round after the

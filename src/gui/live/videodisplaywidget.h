@@ -20,6 +20,7 @@ class Layout;
 class NewTab;
 class QAction;
 class SimpleCrypt;
+class TileMenu;
 class ToolContainerWidget;
 
 // The live view: a tab widget whose tabs are live layouts plus the fixed
@@ -110,7 +111,7 @@ private slots:
     void removeSelectedVideo();
     void showPTZ();
     void showEPTZ();
-    void PlayorStopAudio();
+    void playOrStopAudio(bool start);
     void iPlayback1();
     void iPlayback5();
     void iPlayback10();
@@ -146,16 +147,10 @@ private:
     QPointer<FullscreenWidget> sequenceWindow;
     QPointer<QWidget> ipcWindow;
 
-    QAction* ptzAction = nullptr;
-    QAction* eptzAction = nullptr;
+    TileMenu* tileMenu = nullptr;
     QAction* iPlaybackActions[7] = {};
-    QAction* audioAction = nullptr;
     QAction* changeTitleAction = nullptr;
     QAction* showNamesAction = nullptr;
-    QAction* swapAction = nullptr;
-    QAction* removeAction = nullptr;
-    QAction* selectAllAction = nullptr;
-    QAction* unselectAllAction = nullptr;
 };
 
 #endif // VIDEODISPLAYWIDGET_H

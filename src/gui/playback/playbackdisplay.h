@@ -14,9 +14,9 @@
 
 class DvrTreeWidgetManager;
 class Layout;
-class QAction;
 class QMenu;
 class QStackedWidget;
+class TileMenu;
 
 // The tile area of the playback viewer: six playback grids (1x1 to 6x6) of
 // which one is shown, the in-window full screen of one tile, the tile
@@ -97,7 +97,7 @@ public slots:
     void setSelectedLayout(int dimension);
     void tileRightClicked(int tilenum, int camnum, int cntl, bool audio, bool activity);
     void showEPTZ();
-    void PlayorStopAudio();
+    void playOrStopAudio(bool start);
     void swapSelectedVideo();
     void removeSelectedVideo();
     void selectAll();
@@ -120,12 +120,7 @@ private:
     // Counts entries into full screen and changes of grid: a leave whose
     // ticket is no longer the current one is not carried out.
     int fullscreenTicket = 0;
-    QAction* eptzAction;
-    QAction* audioAction;
-    QAction* swapAction;
-    QAction* removeAction;
-    QAction* selectAllAction;
-    QAction* unselectAllAction;
+    TileMenu* tileMenu;
     int rightClickCamera = -1;
     int rightClickTile = -1;
     int rightClickPtz = -1;
