@@ -15,13 +15,13 @@ int main()
     const int kRounds = 2000;
 
     ZeloFrame source(kBytes, ZeloEnum::FRAME_VIDEO);
-    std::memset(source.d->data, 7, static_cast<size_t>(kBytes));
+    std::memset(source.data(), 7, static_cast<size_t>(kBytes));
     std::vector<unsigned char> sink(static_cast<size_t>(kBytes));
 
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < kRounds; ++i) {
-        std::memcpy(sink.data(), source.d->data, static_cast<size_t>(kBytes));
+        std::memcpy(sink.data(), source.data(), static_cast<size_t>(kBytes));
         sink[static_cast<size_t>(i % kBytes)] ^= 1;
     }
     const qint64 copyNs = timer.nsecsElapsed();
@@ -32,7 +32,7 @@ int main()
         ZeloFrame handle(source);
         ZeloFrame other;
         other = handle;
-        check = check + other.d->length;
+        check = check + other.length();
     }
     const qint64 shareNs = timer.nsecsElapsed();
 

@@ -118,7 +118,7 @@ public slots:
     void onFrame(ZeloFrame frame)
     {
         stream->decrementFrameQueueCount();
-        width = frame.d->width;
+        width = frame.width();
         ++frames;
     }
 

@@ -432,9 +432,9 @@ int main(int argc, char** argv)
     layout->setTreeManager(manager.get());
     layout->resize(1280, 800);
     layout->show();
-    QList<int> keys;
+    QList<CameraKey> keys;
     for (int c = 0; c < cameras; ++c)
-        keys << 1000 + c + 1;
+        keys << CameraKey(1000, c);
     layout->displayAllCameras(keys);
     auto allShowing = [&] {
         for (int i = 0; i < cameras; ++i) {

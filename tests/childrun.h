@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QString>
 
+#include <cstdio>
+
 // A suite that tests the end of a program runs its own executable as a child
 // (the flag tells its main() to play the program) and reads what it said.
 struct ChildRun {
@@ -13,6 +15,15 @@ struct ChildRun {
     int code = -1;
     QByteArray out;       // its standard output
 };
+
+// In the child: one line of progress for the parent to read, written out at
+// once so that it is there even if the child is killed or crashes next.
+inline void childSays(const QByteArray& line)
+{
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
 
 inline ChildRun runSelfAsChild(const QString& flag, int limitMs)
 {

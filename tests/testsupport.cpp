@@ -59,7 +59,7 @@ bool FrameSink::wait(int count, int timeoutMs)
 bool FrameSink::isJpeg(int i) const
 {
     const ZeloFrame& f = frames.at(i);
-    return f.d->length > 2 && f.d->data[0] == 0xFF && f.d->data[1] == 0xD8;
+    return f.length() > 2 && f.data()[0] == 0xFF && f.data()[1] == 0xD8;
 }
 
 void FrameSink::onFrame(ZeloFrame frame)
@@ -71,7 +71,7 @@ void FrameSink::onFrame(ZeloFrame frame)
 
 QImage toImage(const ZeloFrame& f)
 {
-    return QImage(f.d->data, f.d->width, f.d->height, f.d->width * 3, QImage::Format_RGB888).copy();
+    return QImage(f.data(), f.width(), f.height(), f.width() * 3, QImage::Format_RGB888).copy();
 }
 
 int maxDiff(const QImage& a, const QImage& b)

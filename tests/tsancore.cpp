@@ -14,6 +14,7 @@
 #include <QMetaType>
 
 #include "base/zeloenum.h"
+#include "discovery/zeloipcanswer.h"
 #include "streams/zeloframe.h"
 
 // tsanqt.cpp
@@ -55,6 +56,7 @@ int registerPublished(const char* name)
     registerPublished<ZeloEnum::eErrorType>("ZeloEnum::eErrorType"),
     registerPublished<ZeloEnum::eResolutionType>("ZeloEnum::eResolutionType"),
     registerPublished<ZeloEnum::eCameraStatus>("ZeloEnum::eCameraStatus"),
+    registerPublished<ZeloIPCAnswer>("ZeloIPCAnswer"),
 };
 
 } // namespace

@@ -28,11 +28,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 static void checkPicture(const ZeloFrame* picture)
 {
-    const ZeloFrameData* d = picture->d;
-    if (d->type != ZeloEnum::FRAME_VIDEO || d->width < 1 || d->height < 1 || !d->data
-        || d->length != d->width * d->height * 3)
+    const ZeloFrame& p = *picture;
+    if (p.type() != ZeloEnum::FRAME_VIDEO || p.width() < 1 || p.height() < 1 || !p.data()
+        || p.length() != p.width() * p.height() * 3)
         __builtin_trap();
-    volatile unsigned sum = d->data[0] + d->data[d->length - 1];
+    volatile unsigned sum = p.data()[0] + p.data()[p.length() - 1];
     (void)sum;
 }
 
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         pos += length;
         const ZeloFrame frame(bytes, int(length), ZeloEnum::FRAME_VIDEO);
 
-        const int codec = ZeloProcessStreamBase::frameCodec(frame.d->data, frame.d->length);
+        const int codec = ZeloProcessStreamBase::frameCodec(frame.data(), frame.length());
         const bool startCode = length >= 4 && bytes[0] == 0 && bytes[1] == 0
                                && (bytes[2] == 1 || (bytes[2] == 0 && bytes[3] == 1));
         if ((codec == ZeloEnum::CODEC_H264) != startCode)
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         } else if (codec == ZeloEnum::CODEC_MJPEG) {
             // The picture comes back on the same bytes, or not at all.
             const ZeloFramePtr passed = mjpeg.processVideoFrame(frame);
-            if (passed && passed->d != frame.d)
+            if (passed && !passed->sharesBlockWith(frame))
                 __builtin_trap();
         } else if (codec != ZeloEnum::CODEC_UNKNOWN) {
             __builtin_trap();

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > size_t(ZeloIPCDiscovery::kMaxAnswerBytes) + 64)
         return 0;
     const QByteArray datagram(reinterpret_cast<const char*>(data), int(size));
-    ZeloIPCDiscovery::Answer a;
+    ZeloIPCAnswer a;
     const ZeloIPCDiscovery::ParseResult r = ZeloIPCDiscovery::parseAnswer(datagram, &a);
     if (r != ZeloIPCDiscovery::AnswerOk)
         return 0;
@@ -30,9 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         || !ZeloIPCDiscovery::isDottedIPv4(a.gateway) || !ZeloIPCDiscovery::isMacAddress(a.macAddress))
         __builtin_trap();
     if (a.dhcp.isEmpty() || !ZeloIPCDiscovery::isSafeValue(a.dhcp) || !ZeloIPCDiscovery::isSafeValue(a.firmware))
-        __builtin_trap();
-    // The record splits back into exactly its six values.
-    if (a.record().split(QLatin1Char(';')).size() != 6)
         __builtin_trap();
     // The MAC makes a configuration datagram of the fixed shape.
     const QByteArray d = ZeloIPCDiscovery::configurationDatagram(ZeloIPCConfig::dynamicAddress(a.macAddress));

@@ -33,17 +33,17 @@ static void check(ZeloFramePtr frame, const ZeloFrame* pulled = nullptr)
 {
     if (!frame)
         return;
-    const int length = frame->d->length;
+    const int length = frame->length();
     if (pulled) {
-        if (frame->d != pulled->d)
+        if (!frame->sharesBlockWith(*pulled))
             __builtin_trap();
-    } else if (!frame->d->data || length < 5 || length > ZeloProcessStreamH264::kMaxAccessUnitSize
-               || std::memcmp(frame->d->data, "\x00\x00\x00\x01", 4) != 0) {
+    } else if (!frame->data() || length < 5 || length > ZeloProcessStreamH264::kMaxAccessUnitSize
+               || std::memcmp(frame->data(), "\x00\x00\x00\x01", 4) != 0) {
         __builtin_trap();
     }
     volatile unsigned sum = 0;
     for (int i = 0; i < length; ++i)
-        sum = sum + frame->d->data[i];
+        sum = sum + frame->data()[i];
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -33,9 +33,9 @@ static void check(ZeloFramePtr frame)
 {
     if (!frame)
         return;
-    const int length = frame->d->length;
-    const unsigned char* bytes = frame->d->data;
-    if (!bytes || frame->d->type != ZeloEnum::FRAME_JPEG || length < ZeloProcessStreamMjpeg::kHeaderSize + 2
+    const int length = frame->length();
+    const unsigned char* bytes = frame->data();
+    if (!bytes || frame->type() != ZeloEnum::FRAME_JPEG || length < ZeloProcessStreamMjpeg::kHeaderSize + 2
         || length > ZeloProcessStreamBase::kFrameBufferSize || bytes[0] != 0xFF || bytes[1] != 0xD8
         || bytes[length - 2] != 0xFF || bytes[length - 1] != 0xD9)
         __builtin_trap();
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             // A pulled picture comes back on the same bytes, or not at all.
             const ZeloFrame pulled(buffer, int(length), ZeloEnum::FRAME_JPEG);
             const ZeloFramePtr passed = processor.processVideoFrame(pulled);
-            if (passed && (passed->d != pulled.d || length < 60))
+            if (passed && (!passed->sharesBlockWith(pulled) || length < 60))
                 __builtin_trap();
             continue;
         }

@@ -36,15 +36,15 @@ void check(const ZeloFrame* picture)
 {
     if (!picture)
         return;
-    const ZeloFrameData* d = picture->d;
-    if (d->type != ZeloEnum::FRAME_VIDEO || d->width < 1 || d->height < 1
-        || d->width > ZeloVdec264::kMaxPictureEdge || d->height > ZeloVdec264::kMaxPictureEdge
-        || d->length != d->width * d->height * 3 || !d->data)
+    const ZeloFrame& p = *picture;
+    if (p.type() != ZeloEnum::FRAME_VIDEO || p.width() < 1 || p.height() < 1
+        || p.width() > ZeloVdec264::kMaxPictureEdge || p.height() > ZeloVdec264::kMaxPictureEdge
+        || p.length() != p.width() * p.height() * 3 || !p.data())
         __builtin_trap();
     volatile unsigned sum = 0;
-    for (int i = 0; i < d->length; i += 61)
-        sum = sum + d->data[i];
-    sum = sum + d->data[d->length - 1];
+    for (int i = 0; i < p.length(); i += 61)
+        sum = sum + p.data()[i];
+    sum = sum + p.data()[p.length() - 1];
 }
 
 void feed(ZeloVdec264& decoder, const uint8_t* data, size_t size)

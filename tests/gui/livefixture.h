@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "clips.h"
+#include "common/camerakey.h"
+#include "recorders/devicetreerows.h"
 #include "recorders/dvrproxy.h"
 #include "recorders/dvrtreewidgetmanager.h"
 #include "recorders/streamdeletionlist.h"
@@ -22,7 +24,7 @@
 struct LiveRig
 {
     // Camera n of the recorder as the GUI names it.
-    static int key(int camera) { return 1000 + camera + 1; }
+    static CameraKey key(int camera) { return CameraKey(1000, camera); }
 
     static void initOnce()
     {
@@ -109,7 +111,7 @@ struct LiveRig
         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
             QTreeWidgetItem* row = tree->topLevelItem(i);
             for (int j = 0; j < row->childCount(); ++j) {
-                if (cameras.contains(row->child(j)->type() - 1001))
+                if (cameras.contains(DeviceTreeRows::cameraOfRow(row->child(j)).cameraNumber()))
                     row->child(j)->setSelected(true);
             }
         }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "clips.h"
+#include "recorders/devicetreerows.h"
 #include "recorders/dvrproxy.h"
 #include "backup/backupdownloadmanager.h"
 #include "backup/downloadprogresswidget.h"
@@ -51,7 +52,7 @@ struct PlaybackRig
     }
 
     // Camera `camera` of recorder `index` (0 based, in order of adding) as the GUI names it.
-    static int key(int index, int camera) { return (index + 1) * 1000 + camera + 1; }
+    static CameraKey key(int index, int camera) { return CameraKey(CameraKey::recorderIdAt(index + 1), camera); }
 
     PlaybackRig()
     {
@@ -127,14 +128,14 @@ struct PlaybackRig
     PlaybackDisplay* display() const { return viewer->playbackDisplay(); }
 
     // Selects exactly these camera rows of the playback tree.
-    void selectCameras(const QList<int>& keys)
+    void selectCameras(const QList<CameraKey>& keys)
     {
         QTreeWidget* tree = manager->playbackTreeWidget;
         tree->clearSelection();
         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
             QTreeWidgetItem* row = tree->topLevelItem(i);
             for (int j = 0; j < row->childCount(); ++j) {
-                if (keys.contains(row->child(j)->type()))
+                if (keys.contains(DeviceTreeRows::cameraOfRow(row->child(j))))
                     row->child(j)->setSelected(true);
             }
         }

@@ -7,14 +7,29 @@
 #include <QUdpSocket>
 #include <QtTest>
 
-#include <cstdio>
-
 #include "childrun.h"
 #include "fakecamera.h"
 #include "queuedspy.h"
 #include "rtsp/zeloipcameraowner.h"
 #include "discovery/zeloipcdiscovery.h"
 #include "rtsp/zelostreamrtsp.h"
+
+namespace {
+
+ZeloIPCAnswer cam(const char* ip, const char* dhcp, const char* subnet, const char* gateway, const char* mac,
+                  const char* firmware = "")
+{
+    return ZeloIPCAnswer{ip, dhcp, subnet, gateway, mac, firmware};
+}
+
+} // namespace
+
+// How QCOMPARE prints an answer.
+char* toString(const ZeloIPCAnswer& a)
+{
+    return QTest::toString(QStringList{a.ipAddress, a.dhcp, a.subnet, a.gateway, a.macAddress, a.firmware}.join(
+        QLatin1String(" | ")));
+}
 
 class TestIPCDiscovery : public QObject
 {
@@ -39,7 +54,7 @@ private slots:
 private:
     // A discovery aimed at the fake camera, listening `rounds` short rounds.
     void aim(int rounds, int roundMs = 50);
-    QStringList runSearch(const QString& address, int* ended);
+    QList<ZeloIPCAnswer> runSearch(const QString& address, int* ended);
 
     FakeCamera* camera = nullptr;
     ZeloIPCDiscovery* discovery = nullptr;
@@ -73,83 +88,86 @@ void TestIPCDiscovery::aim(int rounds, int roundMs)
     discovery->setEndpoints(e);
 }
 
-QStringList TestIPCDiscovery::runSearch(const QString& address, int* ended)
+QList<ZeloIPCAnswer> TestIPCDiscovery::runSearch(const QString& address, int* ended)
 {
-    QueuedSpy found(discovery, SIGNAL(discoveredNewCamera(QString)));
+    QueuedSpy found(discovery, SIGNAL(discoveredNewCamera(ZeloIPCAnswer)));
     QueuedSpy done(discovery, SIGNAL(discoveryEnded(int)));
     discovery->startDiscovery(address);
     // Answers are read one per round; the search then runs out by itself.
-    if (!done.wait(1, 30000))
-        return {QStringLiteral("search did not end")};
+    if (!done.wait(1, 30000)) {
+        *ended = -1000;   // the search did not end
+        return {};
+    }
     QCoreApplication::processEvents();
     *ended = done.size() == 1 ? done[0][0].toInt() : -100 - done.size();
-    QStringList records;
+    QList<ZeloIPCAnswer> answers;
     for (const auto& args : qAsConst(found))
-        records << args[0].toString();
-    return records;
+        answers << args[0].value<ZeloIPCAnswer>();
+    return answers;
 }
 
 void TestIPCDiscovery::parseAnswer_data()
 {
     QTest::addColumn<QByteArray>("datagram");
     QTest::addColumn<int>("result");
-    QTest::addColumn<QString>("record");
+    QTest::addColumn<ZeloIPCAnswer>("expected");
 
     const QByteArray good = FakeCamera::answer("192.168.1.64", "1", "255.255.255.0", "192.168.1.1",
                                                "00:11:22:33:44:55", "V1.2");
     QTest::newRow("complete") << good << int(ZeloIPCDiscovery::AnswerOk)
-                              << "192.168.1.64;1;255.255.255.0;192.168.1.1;00:11:22:33:44:55;V1.2";
+                              << cam("192.168.1.64", "1", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:55", "V1.2");
     QTest::newRow("no firmware") << FakeCamera::answer("10.0.0.2", "0", "255.0.0.0", "10.0.0.1", "00-11-22-33-44-56")
-                                 << int(ZeloIPCDiscovery::AnswerOk) << "10.0.0.2;0;255.0.0.0;10.0.0.1;00-11-22-33-44-56;";
+                                 << int(ZeloIPCDiscovery::AnswerOk)
+                                 << cam("10.0.0.2", "0", "255.0.0.0", "10.0.0.1", "00-11-22-33-44-56");
     QTest::newRow("repeated dhcp runs together")
         << QByteArray(good + "dhcp=1\r\n") << int(ZeloIPCDiscovery::AnswerOk)
-        << "192.168.1.64;11;255.255.255.0;192.168.1.1;00:11:22:33:44:55;V1.2";
+        << cam("192.168.1.64", "11", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:55", "V1.2");
     QTest::newRow("a=b=c takes the last piece")
         << QByteArray(good + "firmware=x=V9\r\n") << int(ZeloIPCDiscovery::AnswerOk)
-        << "192.168.1.64;1;255.255.255.0;192.168.1.1;00:11:22:33:44:55;V1.2V9";
+        << cam("192.168.1.64", "1", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:55", "V1.2V9");
     QTest::newRow("text ends at a zero byte")
         << QByteArray(FakeCamera::answer("192.168.1.64", "1", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:55")
                       + QByteArray("firmware=V1\0mac_address=66:77:88:99:aa:bb\r\n", 44))
-        << int(ZeloIPCDiscovery::AnswerOk) << "192.168.1.64;1;255.255.255.0;192.168.1.1;00:11:22:33:44:55;V1";
+        << int(ZeloIPCDiscovery::AnswerOk)
+        << cam("192.168.1.64", "1", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:55", "V1");
     QTest::newRow("zero byte hides a required key")
         << QByteArray("ip_address=1.2.3.4\r\ndhcp=1\r\n\0subnet=255.0.0.0\r\n", 47)
-        << int(ZeloIPCDiscovery::AnswerMissingKey) << QString();
-    QTest::newRow("empty") << QByteArray() << int(ZeloIPCDiscovery::AnswerEmpty) << QString();
+        << int(ZeloIPCDiscovery::AnswerMissingKey) << ZeloIPCAnswer();
+    QTest::newRow("empty") << QByteArray() << int(ZeloIPCDiscovery::AnswerEmpty) << ZeloIPCAnswer();
     QTest::newRow("leading zero byte") << QByteArray("\0ip_address=1.2.3.4", 19) << int(ZeloIPCDiscovery::AnswerEmpty)
-                                       << QString();
+                                       << ZeloIPCAnswer();
     QTest::newRow("missing subnet") << QByteArray(good).replace("subnet=255.255.255.0\r\n", "")
-                                    << int(ZeloIPCDiscovery::AnswerMissingKey) << QString();
+                                    << int(ZeloIPCDiscovery::AnswerMissingKey) << ZeloIPCAnswer();
     QTest::newRow("empty subnet") << QByteArray(good).replace("subnet=255.255.255.0", "subnet=")
-                                  << int(ZeloIPCDiscovery::AnswerMissingKey) << QString();
+                                  << int(ZeloIPCDiscovery::AnswerMissingKey) << ZeloIPCAnswer();
     QTest::newRow("repeated address") << QByteArray(good + "ip_address=192.168.1.64\r\n")
-                                      << int(ZeloIPCDiscovery::AnswerBadValue) << QString();
+                                      << int(ZeloIPCDiscovery::AnswerBadValue) << ZeloIPCAnswer();
     QTest::newRow("address not dotted") << QByteArray(good).replace("192.168.1.64", "192.168.1.256")
-                                        << int(ZeloIPCDiscovery::AnswerBadValue) << QString();
+                                        << int(ZeloIPCDiscovery::AnswerBadValue) << ZeloIPCAnswer();
     QTest::newRow("gateway with a blank") << QByteArray(good).replace("gateway=192.168.1.1", "gateway=192.168.1.1 ")
-                                          << int(ZeloIPCDiscovery::AnswerBadValue) << QString();
+                                          << int(ZeloIPCDiscovery::AnswerBadValue) << ZeloIPCAnswer();
     QTest::newRow("mac not hex pairs") << QByteArray(good).replace("00:11:22:33:44:55", "00:11:22:33:44;x")
-                                       << int(ZeloIPCDiscovery::AnswerBadValue) << QString();
+                                       << int(ZeloIPCDiscovery::AnswerBadValue) << ZeloIPCAnswer();
     QTest::newRow("mac mixed separators") << QByteArray(good).replace("00:11:22:33:44:55", "00:11-22:33:44:55")
-                                          << int(ZeloIPCDiscovery::AnswerBadValue) << QString();
+                                          << int(ZeloIPCDiscovery::AnswerBadValue) << ZeloIPCAnswer();
     QTest::newRow("dhcp carries a separator") << QByteArray(good).replace("dhcp=1", "dhcp=1;x")
-                                              << int(ZeloIPCDiscovery::AnswerBadValue) << QString();
+                                              << int(ZeloIPCDiscovery::AnswerBadValue) << ZeloIPCAnswer();
     QTest::newRow("firmware with a control character")
-        << QByteArray(good).replace("V1.2", "V1\x1b[2J") << int(ZeloIPCDiscovery::AnswerBadValue) << QString();
+        << QByteArray(good).replace("V1.2", "V1\x1b[2J") << int(ZeloIPCDiscovery::AnswerBadValue) << ZeloIPCAnswer();
     QTest::newRow("firmware too long") << QByteArray(good).replace("V1.2", QByteArray(200, 'v'))
-                                       << int(ZeloIPCDiscovery::AnswerBadValue) << QString();
+                                       << int(ZeloIPCDiscovery::AnswerBadValue) << ZeloIPCAnswer();
     QTest::newRow("oversized") << QByteArray(good + QByteArray(ZeloIPCDiscovery::kMaxAnswerBytes, 'x'))
-                               << int(ZeloIPCDiscovery::AnswerTooLarge) << QString();
+                               << int(ZeloIPCDiscovery::AnswerTooLarge) << ZeloIPCAnswer();
 }
 
 void TestIPCDiscovery::parseAnswer()
 {
     QFETCH(QByteArray, datagram);
     QFETCH(int, result);
-    QFETCH(QString, record);
-    ZeloIPCDiscovery::Answer a;
+    QFETCH(ZeloIPCAnswer, expected);
+    ZeloIPCAnswer a;
     QCOMPARE(int(ZeloIPCDiscovery::parseAnswer(datagram, &a)), result);
-    if (result == ZeloIPCDiscovery::AnswerOk)
-        QCOMPARE(a.record(), record);
+    QCOMPARE(a, expected);   // untouched unless the answer checks out
 }
 
 void TestIPCDiscovery::searchAllReportsEachCameraOnce()
@@ -162,9 +180,11 @@ void TestIPCDiscovery::searchAllReportsEachCameraOnce()
                     << QByteArray("garbage") << QByteArray("\0\0\0", 3);
     aim(40);
     int ended = -1;
-    const QStringList records = runSearch(QString(), &ended);
-    QCOMPARE(records, (QStringList{"192.168.1.64;1;255.255.255.0;192.168.1.1;00:11:22:33:44:55;V1.2",
-                                   "192.168.1.65;0;255.255.255.0;192.168.1.1;00:11:22:33:44:66;"}));
+    const QList<ZeloIPCAnswer> answers = runSearch(QString(), &ended);
+    const QList<ZeloIPCAnswer> expected{
+        cam("192.168.1.64", "1", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:55", "V1.2"),
+        cam("192.168.1.65", "0", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:66")};
+    QCOMPARE(answers, expected);
     QCOMPARE(ended, 2);
     QCOMPARE(camera->searchRequests.size(), 3);
     QCOMPARE(camera->searchRequests[0], QByteArray(ZeloIPCDiscovery::ZELO_IPC_DISCOVERY_MAGIC_BYTES + "\r\n\r\n"));
@@ -181,24 +201,24 @@ void TestIPCDiscovery::searchAllReportsEachCameraOnce()
 void TestIPCDiscovery::particularSearchBelievesOnlyTheCamera_data()
 {
     QTest::addColumn<QString>("address");
-    QTest::addColumn<QStringList>("records");
-    const QString a1 = "127.0.0.1;0;255.0.0.0;127.0.0.254;00:11:22:33:44:01;";
+    QTest::addColumn<QList<ZeloIPCAnswer>>("answers");
+    const ZeloIPCAnswer a1 = cam("127.0.0.1", "0", "255.0.0.0", "127.0.0.254", "00:11:22:33:44:01");
     // The fake camera sends from 127.0.0.1 whatever it claims.
-    QTest::newRow("the camera itself") << "127.0.0.1" << QStringList{a1};
-    QTest::newRow("a claim from another sender") << "192.168.1.20" << QStringList{};
-    QTest::newRow("nobody there") << "192.168.1.21" << QStringList{};
+    QTest::newRow("the camera itself") << "127.0.0.1" << QList<ZeloIPCAnswer>{a1};
+    QTest::newRow("a claim from another sender") << "192.168.1.20" << QList<ZeloIPCAnswer>{};
+    QTest::newRow("nobody there") << "192.168.1.21" << QList<ZeloIPCAnswer>{};
 }
 
 void TestIPCDiscovery::particularSearchBelievesOnlyTheCamera()
 {
     QFETCH(QString, address);
-    QFETCH(QStringList, records);
+    QFETCH(QList<ZeloIPCAnswer>, answers);
     camera->answers << FakeCamera::answer("192.168.1.20", "1", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:20")
                     << FakeCamera::answer("127.0.0.1", "0", "255.0.0.0", "127.0.0.254", "00:11:22:33:44:01");
     aim(30);
     int ended = -1;
-    QCOMPARE(runSearch(address, &ended), records);
-    QCOMPARE(ended, records.size());
+    QCOMPARE(runSearch(address, &ended), answers);
+    QCOMPARE(ended, answers.size());
 }
 
 void TestIPCDiscovery::stopEndsSearchOnce()
@@ -355,12 +375,6 @@ void TestIPCDiscovery::programEndJoinsSearchAndChecks()
 
 namespace {
 
-void say(const char* text)
-{
-    std::printf("%s\n", text);
-    std::fflush(stdout);
-}
-
 // The child: a search that would run for a day and a check whose ping takes
 // a second, both under way when main returns.
 int endDuringSearch(int argc, char** argv)
@@ -376,12 +390,13 @@ int endDuringSearch(int argc, char** argv)
     e.rounds = 24 * 3600 * 20;
     e.roundMs = 50;
     d->setEndpoints(e);
-    QObject::connect(d, &ZeloIPCDiscovery::discoveryEnded, d, [](int) { say("search ended"); }, Qt::DirectConnection);
+    QObject::connect(
+        d, &ZeloIPCDiscovery::discoveryEnded, d, [](int) { childSays("search ended"); }, Qt::DirectConnection);
     ZeloIPCDiscovery::NetworkProbe probe;
     probe.addressAnswers = [&entered](const QString&) {
         entered.release();
         QThread::msleep(1000);   // a slow ping
-        say("check ended");
+        childSays("check ended");
         return false;
     };
     probe.defaultGateways = [] { return QStringList(); };
@@ -390,7 +405,7 @@ int endDuringSearch(int argc, char** argv)
     d->checkInBackground(
         ZeloIPCConfig::staticAddress("00:11:22:33:44:55", "192.168.1.50", "255.255.255.0", "192.168.1.1"));
     entered.acquire();
-    say("application ends");
+    childSays("application ends");
     return 0;
 }
 

@@ -52,11 +52,6 @@ bool octets(const QString& text, int out[4])
 // Answers and datagrams
 // ============================================================================
 
-QString ZeloIPCDiscovery::Answer::record() const
-{
-    return QStringList{ipAddress, dhcp, subnet, gateway, macAddress, firmware}.join(QLatin1Char(';'));
-}
-
 bool ZeloIPCDiscovery::isDottedIPv4(const QString& text)
 {
     static const QRegularExpression re(QStringLiteral("^(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})$"));
@@ -178,6 +173,7 @@ ZeloIPCDiscovery::ZeloIPCDiscovery(QObject* parent)
     : QThread(parent)
 {
     setObjectName(QStringLiteral("IPC-Discovery"));
+    qRegisterMetaType<ZeloIPCAnswer>("ZeloIPCAnswer");
     clearAllState();
 }
 
@@ -294,7 +290,7 @@ void ZeloIPCDiscovery::handleAnswer(const QByteArray& datagram, const QHostAddre
     }
     reportedMacs.append(a.macAddress);
     reportedSenders.append(sender);
-    emit discoveredNewCamera(a.record());
+    emit discoveredNewCamera(a);
 }
 
 // ============================================================================

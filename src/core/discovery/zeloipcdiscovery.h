@@ -14,15 +14,17 @@
 #include <memory>
 
 #include "base/zeloenum.h"
+#include "discovery/zeloipcanswer.h"
 #include "discovery/zeloipcconfig.h"
 
 class ZeloIPCameraOwner;
 class ZeloStreamBase;
 
 // The IP camera tool's engine: finds IP cameras on the local network with a
-// UDP search request, turns their answers into one record per camera, sends
-// a camera new network settings, checks such settings before they go out,
-// and makes the RTSP streams through which the tool shows a camera.
+// UDP search request, turns their answers into one ZeloIPCAnswer per
+// camera, sends a camera new network settings, checks such settings before
+// they go out, and makes the RTSP streams through which the tool shows a
+// camera.
 //
 // Wire format (plain text, every line ends in CR LF):
 //   search request   <identifier> CRLF CRLF                      -> requestPort
@@ -32,9 +34,10 @@ class ZeloStreamBase;
 //                    device_info?action=set&k=v&... CRLF CRLF    -> requestPort
 //
 // Threads. The object lives on the GUI thread; only run() (the search) runs
-// on its own thread, and it emits discoveredNewCamera and discoveryEnded
-// there. A background check of new network settings (checkInBackground)
-// runs on a short-lived thread of its own with a copy of the settings and
+// on its own thread, and it emits discoveredNewCamera (a ZeloIPCAnswer,
+// registered as a metatype by the constructor) and discoveryEnded there. A
+// background check of new network settings (checkInBackground) runs on a
+// short-lived thread of its own with a copy of the settings and
 // of the network probe, touches no member, and hands its result back to the
 // GUI thread as checkFinished. The destructor ends the search and joins it
 // and every check still running; the shared instance (getInstance) is
@@ -48,9 +51,9 @@ class ZeloStreamBase;
 //     read by the search thread after each send and each answer round.
 //
 // Answers come from the network and are checked before they become a
-// record: every value must be printable and free of the separators of the
-// record and of the configuration datagram, addresses must be dotted IPv4
-// and the MAC six hex pairs. A particular search takes answers only from
+// ZeloIPCAnswer: every value must be printable and free of ';', '&' and '='
+// (the last two separate the configuration datagram's settings), addresses
+// must be dotted IPv4 and the MAC six hex pairs. A particular search takes answers only from
 // the address searched for.
 class ZeloIPCDiscovery : public QThread
 {
@@ -76,17 +79,7 @@ public:
         int roundMs = 100;   // wait for an answer per round
     };
 
-    // One camera answer, checked.
-    struct Answer {
-        QString ipAddress;
-        QString dhcp;
-        QString subnet;
-        QString gateway;
-        QString macAddress;
-        QString firmware;
-        // ip_address;dhcp;subnet;gateway;mac_address;firmware
-        QString record() const;
-    };
+    using Answer = ZeloIPCAnswer;
     enum ParseResult {
         AnswerOk = 0,
         AnswerEmpty,            // nothing before the first zero byte
@@ -182,7 +175,7 @@ signals:
     // GUI thread: the result of checkInBackground(`ticket`).
     void checkFinished(int ticket, int code);
     // Search thread.
-    void discoveredNewCamera(QString camInfo);
+    void discoveredNewCamera(ZeloIPCAnswer camera);
     // Search thread; exactly once per started search.
     void discoveryEnded(int numCamsFound);
     // Search thread, before discoveryEnded: the search could not listen for

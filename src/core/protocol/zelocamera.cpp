@@ -47,7 +47,7 @@ void ZeloCamera::setThumbnail(const uchar* data, int length)
     if (length < 0 || (!data && length > 0))
         return;
     auto* frame = new ZeloFrame(length, ZeloEnum::FRAME_VIDEO);
-    if (length > 0 && !frame->d->data) {   // allocation failed: keep the old picture
+    if (length > 0 && !frame->data()) {   // allocation failed: keep the old picture
         delete frame;
         return;
     }
@@ -64,12 +64,12 @@ ZeloEnum::eErrorType ZeloCamera::getThumbnail(uchar** data, int& length)
     length = 0;
     if (!thumbnail)
         return ZeloEnum::ERR_THUMBNAIL_NOT_READY;
-    const int n = thumbnail->d->length;
+    const int n = thumbnail->length();
     auto* copy = new (std::nothrow) uchar[static_cast<size_t>(n > 0 ? n : 1)];
     if (!copy)
         return ZeloEnum::ERR_NO_MEMORY;
     if (n > 0)
-        std::memcpy(copy, thumbnail->d->data, static_cast<size_t>(n));
+        std::memcpy(copy, thumbnail->data(), static_cast<size_t>(n));
     *data = copy;
     length = n;
     return ZeloEnum::ERR_NONE;

@@ -47,7 +47,7 @@ QString ZeloPlaybackSessions::completePlaybackUrl(const QString& location) const
 
 QString ZeloPlaybackSessions::streamLogName(ZeloStreamBase* stream) const
 {
-    return ZeloStreamBase::getStreamName(stream->cameraNumber, eResolutionType(stream->resolution.load()));
+    return ZeloStreamBase::getStreamName(stream->cameraNumber(), stream->resolution());
 }
 
 ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::openPlaybackStreamApi(int cameraNumber, eResolutionType res, bool framePull,
@@ -149,8 +149,8 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doSetupPlayback(ZeloStrea
                                                       eTimeSeekType seekType, const QString& tileID)
 {
     const QString name = streamLogName(stream);
-    const int cameraNumber = stream->cameraNumber;
-    const auto res = eResolutionType(stream->resolution.load());
+    const int cameraNumber = stream->cameraNumber();
+    const auto res = stream->resolution();
     ZeloStreamContextBase* ctx = stream->getPlaybackContext(tileID);
     const bool framePull = stream->getStreamProtocolType() == 1;
     QString sessionId;
@@ -332,7 +332,7 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doRestorePlayback(ZeloStr
     const bool framePull = stream->getStreamProtocolType() == 1;
     QString sessionId;
     QString location;
-    eErrorType err = openPlaybackStreamApi(stream->cameraNumber, eResolutionType(stream->resolution.load()), framePull,
+    eErrorType err = openPlaybackStreamApi(stream->cameraNumber(), stream->resolution(), framePull,
                                            sessionId, location);
     do {
         if (err != ERR_NONE) {

@@ -254,7 +254,7 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::doGetActivityGraphData(Zelo
         result = getCameraActivityApi(cameraNumber, startTime, durationSecs, samples, &data, length);
         if (result == ERR_NONE) {
             frame = ZeloFrame(data, length, FRAME_ACTIVITY);
-            frame.d->width = durationSecs;
+            frame.setSize(durationSecs, frame.height());
         } else {
             QLOG_ERROR() << channel->logName() << "Failed to get activity graph data from mobile server.";
         }
@@ -262,8 +262,8 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::doGetActivityGraphData(Zelo
     if (result != ERR_NONE) {
         // One byte of type FRAME_ACTIVITY means "no data".
         frame = ZeloFrame(1, FRAME_ACTIVITY);
-        if (frame.d->data)
-            frame.d->data[0] = 0;
+        if (frame.data())
+            frame.data()[0] = 0;
     }
     const QDateTime stamp = QDateTime::fromMSecsSinceEpoch(startTime * 1000, Qt::OffsetFromUTC, gmtOffset.load());
     if (stream)

@@ -61,8 +61,8 @@ ZeloStreamRef ZeloStreamRegistry::streamRef(const ZeloStreamBase* stream) const
         ZeloStreamBase* s = it.value();
         ref.key = it.key();
         ref.guard = s;
-        ref.cameraNumber = s->cameraNumber;
-        ref.resolution = eResolutionType(s->resolution.load());
+        ref.cameraNumber = s->cameraNumber();
+        ref.resolution = s->resolution();
         break;
     }
     return ref;
@@ -108,7 +108,7 @@ QList<ZeloStreamBase*> ZeloStreamRegistry::streamsForCamera(int cameraNumber) co
     QList<ZeloStreamBase*> list;
     QMutexLocker lock(&streamsMutex);
     for (ZeloStreamBase* s : qAsConst(streams)) {
-        if (s->cameraNumber == cameraNumber)
+        if (s->cameraNumber() == cameraNumber)
             list.append(s);
     }
     return list;
@@ -118,8 +118,8 @@ void ZeloStreamRegistry::setCameraStatus(int cameraNumber, int status)
 {
     QMutexLocker lock(&streamsMutex);
     for (ZeloStreamBase* stream : qAsConst(streams)) {
-        if (stream->cameraNumber == cameraNumber)
-            stream->cameraStatus = status;
+        if (stream->cameraNumber() == cameraNumber)
+            stream->setCameraStatus(status);
     }
 }
 
@@ -134,8 +134,7 @@ void ZeloStreamRegistry::linkLost()
 {
     QMutexLocker lock(&streamsMutex);
     for (ZeloStreamBase* stream : qAsConst(streams)) {
-        stream->processNetworkError();
-        stream->streamEnabled = false;
+        stream->connectionLost();
     }
 }
 
@@ -150,10 +149,7 @@ void ZeloStreamRegistry::destroyAll()
         streams.clear();
     }
     for (ZeloStreamBase* stream : qAsConst(leftovers)) {
-        stream->blockSignals(true);
-        stream->proxyDestroying = true;
-        stream->doStopStream();
-        stream->cleanup();
+        stream->stopAsOwnerEnds();
     }
     qDeleteAll(leftovers);
 }
@@ -204,10 +200,10 @@ ZeloStreamBase* ZeloStreamRegistry::setupStream(int cameraNumber, eResolutionTyp
             QLOG_INFO() << logName << name << " streamSetup" << QString() << " done.";
             return nullptr;
         }
-        stream->streamApiType = kind;
+        stream->setStreamApiType(kind);
         if (!playbackStream)
-            stream->streamEnabled = true;
-        stream->cameraStatus = cameras->cameraStatus(cameraNumber);
+            stream->markStreamEnabled();
+        stream->setCameraStatus(cameras->cameraStatus(cameraNumber));
         QMutexLocker lock(&streamsMutex);
         streams.insert(key, stream);
     }
@@ -227,7 +223,7 @@ ZeloStreamRegistry::eErrorType ZeloStreamRegistry::doSetupStream(int cameraNumbe
 void ZeloStreamRegistry::closeStreamSoon(int cameraNumber, eResolutionType res)
 {
     ZeloStreamBase* stream = lookup(hashKey(cameraNumber, res));
-    if (stream && stream->active)
+    if (stream && stream->isActive())
         stream->stopStream();
     post(std::make_unique<ZeloRequestCall>([this, cameraNumber, res] { return int(doCloseStream(cameraNumber, res)); },
                                            ZeloRequest::TYPE_CLOSE_STREAM),
@@ -238,31 +234,31 @@ ZeloStreamRegistry::eErrorType ZeloStreamRegistry::closeStream(ZeloStreamBase* s
 {
     if (!stream)
         return ERR_NONE;
-    if (lookup(stream->hashKey) != stream)
+    if (lookup(stream->hashKey()) != stream)
         return ERR_NONE;
-    const eResolutionType res = eResolutionType(stream->resolution.load());
-    const int cameraNumber = stream->cameraNumber;
+    const eResolutionType res = stream->resolution();
+    const int cameraNumber = stream->cameraNumber();
     const bool linkUsable = channel->isConnected() && !channel->isBroken() && !session->isMarkedForDeletion();
     // The proxy silences its parts when it is being destroyed: no waiting
     // for the stream then.
-    if (linkUsable && !signalsBlocked() && stream->threadState != STREAM_THREAD_STOPPED) {
+    if (linkUsable && !signalsBlocked() && !stream->threadStopped()) {
         // Give the stream's thread a moment to finish before the close comes
         // round again, rather than spinning through the queue.
-        if (!stream->active)
+        if (!stream->isActive())
             stream->wait(50);
-        if (stream->threadState != STREAM_THREAD_STOPPED || stream->isRunning()) {
+        if (!stream->threadStopped() || stream->isRunning()) {
             closeStreamSoon(cameraNumber, res);
             return ERR_STREAM_NOT_STOPPED;
         }
     }
     {
         QMutexLocker lock(&streamsMutex);
-        streams.remove(stream->hashKey);
+        streams.remove(stream->hashKey());
     }
     QList<QString> sessions;
     stream->getPlaybackSessionList(sessions);
-    const bool wasEnabled = stream->streamEnabled;
-    const auto kind = ZeloEnum::eStreamApiType(stream->streamApiType.load());
+    const bool wasEnabled = stream->isStreamEnabled();
+    const auto kind = stream->streamApiType();
     const QString name = stream->objectName();
     stream->deleteLater();
     if (linkUsable) {
@@ -283,16 +279,14 @@ ZeloStreamRegistry::eErrorType ZeloStreamRegistry::doCloseStream(int cameraNumbe
 
 ZeloStreamRegistry::eErrorType ZeloStreamRegistry::doEnableStream(ZeloStreamBase* stream)
 {
-    if (!stream || cameras->cameraStatus(stream->cameraNumber) != CAM_STATUS_ONLINE)
+    if (!stream || cameras->cameraStatus(stream->cameraNumber()) != CAM_STATUS_ONLINE)
         return ERR_NONE;
-    if (stream->streamEnabled)
+    if (stream->isStreamEnabled())
         return ERR_NONE;
     QString address;
-    const eErrorType err = startStreamApi(stream->cameraNumber, eResolutionType(stream->resolution.load()),
-                                          ZeloEnum::eStreamApiType(stream->streamApiType.load()), address);
+    const eErrorType err = startStreamApi(stream->cameraNumber(), stream->resolution(), stream->streamApiType(), address);
     if (err == ERR_NONE) {
-        stream->streamEnabled = true;
-        stream->resumeNow();   // its first frame is asked for at once
+        stream->recorderStartedStream();   // its first frame is asked for at once
     }
     return err;
 }
@@ -487,7 +481,7 @@ void ZeloStreamRegistry::serveFrameRequests()
             sid = pull.stream->getCurrentSessionID();
             if (sid.isEmpty())
                 qDebug("Issue here sending get_frame() even stream context is in playback context");
-        } else if (pull.stream->streamEnabled) {
+        } else if (pull.stream->isStreamEnabled()) {
             sid = QLatin1String(kNoPlaybackSession);
         }
         if (!sid.isEmpty())

@@ -1,67 +1,32 @@
 #include "rtsp/zelomediasession.h"
 
-#include <QRegularExpression>
+#include <QStringList>
 
 #include <new>
 
 #include "QsLog.h"
 #include "base/zeloenum.h"
-#include "rtsp/zelomediasubsession.h"
+#include "rtsp/zelosdpline.h"
 
 using namespace ZeloEnum;
 
-ZeloMediaSession* ZeloMediaSession::create(const QString& sdp)
+std::unique_ptr<ZeloMediaSession> ZeloMediaSession::create(const QString& sdp)
 {
-    auto* session = new (std::nothrow) ZeloMediaSession;
-    if (!session)
+    std::unique_ptr<ZeloMediaSession> session(new (std::nothrow) ZeloMediaSession);
+    if (!session || !session->initializeWithSdp(sdp))
         return nullptr;
-    if (!session->initializeWithSdp(sdp)) {
-        delete session;
-        return nullptr;
-    }
     return session;
 }
 
-ZeloMediaSession::~ZeloMediaSession()
+bool ZeloMediaSession::initializeWithSdp(const QString& sdp)
 {
-    qDeleteAll(subsessions);
-}
+    text = sdp;
 
-QStringList ZeloMediaSession::splitLines(const QString& text)
-{
-    static const QRegularExpression kLineBreak(QStringLiteral("(\r\n)|(\n\r)|\r|\n"));
-    return text.split(kLineBreak, Qt::SkipEmptyParts);
-}
-
-bool ZeloMediaSession::attribute(const QString& line, const QString& attributeName, QString& value)
-{
-    if (!line.startsWith(QLatin1String("a=")))
-        return false;
-    const int colon = line.indexOf(QLatin1Char(':'), 2);
-    if (colon < 0 || colon - 2 != attributeName.size())
-        return false;
-    if (QStringRef(&line, 2, colon - 2).compare(attributeName, Qt::CaseInsensitive) != 0)
-        return false;
-    value = line.mid(colon + 1).trimmed();
-    return true;
-}
-
-bool ZeloMediaSession::initializeWithSdp(const QString& text)
-{
-    qDeleteAll(subsessions);
-    subsessions.clear();
-    type.clear();
-    name.clear();
-    info.clear();
-    control.clear();
-    connection.clear();
-    sdp = text;
-
-    if (text.size() > kMaxSdpBytes) {
+    if (sdp.size() > kMaxSdpBytes) {
         QLOG_ERROR() << "Invalid SDP in DESCRIBE response - description too long.";
         return false;
     }
-    const QStringList lines = splitLines(text);
+    const QStringList lines = ZeloSdpLine::splitLines(sdp);
     int firstMedia = 0;
     while (firstMedia < lines.size() && !lines.at(firstMedia).startsWith(QLatin1String("m=")))
         ++firstMedia;
@@ -78,21 +43,21 @@ bool ZeloMediaSession::initializeWithSdp(const QString& text)
         const QString& line = lines.at(i);
         QString value;
         if (!haveName && line.startsWith(QLatin1String("s="))) {
-            name = line.mid(2);
+            sessionName = line.mid(2);
             haveName = true;
         } else if (!haveInfo && line.startsWith(QLatin1String("i="))) {
-            info = line.mid(2);
+            sessionInfo = line.mid(2);
             haveInfo = true;
         } else if (!haveConnection && line.startsWith(QLatin1String("c="))) {
-            connection = line.mid(2);
+            sessionConnection = line.mid(2);
             haveConnection = true;
-        } else if (!haveControl && attribute(line, QStringLiteral("control"), value)) {
-            control = value;
+        } else if (!haveControl && ZeloSdpLine::attribute(line, QStringLiteral("control"), value)) {
+            controlUrl = value;
             haveControl = true;
-        } else if (!haveType && attribute(line, QStringLiteral("type"), value)) {
-            type = value;
+        } else if (!haveType && ZeloSdpLine::attribute(line, QStringLiteral("type"), value)) {
+            sessionType = value;
             haveType = true;
-        } else if (!haveQtTextName && attribute(line, QStringLiteral("x-qt-text-nam"), value)) {
+        } else if (!haveQtTextName && ZeloSdpLine::attribute(line, QStringLiteral("x-qt-text-nam"), value)) {
             qtTextName = value;
             haveQtTextName = true;
         }
@@ -104,70 +69,63 @@ bool ZeloMediaSession::initializeWithSdp(const QString& text)
         int end = start + 1;
         while (end < lines.size() && !lines.at(end).startsWith(QLatin1String("m=")))
             ++end;
-        if (subsessions.size() >= kMaxSubsessions) {
+        if (sections.size() >= size_t(kMaxSubsessions)) {
             QLOG_ERROR() << "Invalid SDP in DESCRIBE response - too many m= sections.";
             return false;
         }
-        auto* sub = new (std::nothrow) ZeloMediaSubsession(*this);
-        if (!sub) {
-            QLOG_ERROR() << "Unable to create new ZeloMediaSubsession";
+        ZeloMediaSubsession sub;
+        if (!sub.initializeWithSdp(lines.mid(start, end - start)))
             return false;
-        }
-        if (!sub->initializeWithSdp(lines.mid(start, end - start))) {
-            delete sub;
-            return false;
-        }
-        subsessions.append(sub);
+        sections.push_back(std::move(sub));
         start = end;
     }
     // Each of several sections needs its own control URL; a single one may
     // go without and is then set up through the aggregate URL.
-    if (subsessions.size() > 1) {
-        for (const ZeloMediaSubsession* sub : qAsConst(subsessions)) {
-            if (!sub->hasControl) {
+    if (sections.size() > 1) {
+        for (const ZeloMediaSubsession& sub : sections) {
+            if (!sub.hasControl()) {
                 QLOG_ERROR() << "Unable to find a=control in media subsession";
                 return false;
             }
         }
     }
 
-    // Some cameras name the codec only in a QuickTime text attribute.
-    ZeloMediaSubsession* video = getVideoSession();
-    if (video && video->codec == CODEC_UNKNOWN && haveQtTextName) {
-        if (qtTextName.contains(QLatin1String("H264"), Qt::CaseInsensitive)) {
-            video->codec = CODEC_H264;
-            video->codecName = QStringLiteral("H264");
-        } else if (qtTextName.contains(QLatin1String("MJPEG"), Qt::CaseInsensitive)) {
-            video->codec = CODEC_MJPEG;
-            video->codecName = QStringLiteral("jpeg");
+    // Some cameras name the codec only in a QuickTime text attribute; it
+    // speaks for the first video section.
+    if (haveQtTextName) {
+        for (ZeloMediaSubsession& sub : sections) {
+            if (sub.mediaType() == ZeloMediaSubsession::MEDIA_VIDEO) {
+                sub.setCodecFromSessionTitle(qtTextName);
+                break;
+            }
         }
     }
     return true;
 }
 
-ZeloMediaSubsession* ZeloMediaSession::getVideoSession() const
+const ZeloMediaSubsession* ZeloMediaSession::getVideoSession() const
 {
-    for (ZeloMediaSubsession* s : subsessions) {
-        if (s->mediaType == ZeloMediaSubsession::MEDIA_VIDEO)
-            return s;
+    for (const ZeloMediaSubsession& s : sections) {
+        if (s.mediaType() == ZeloMediaSubsession::MEDIA_VIDEO)
+            return &s;
     }
     return nullptr;
 }
 
-ZeloMediaSubsession* ZeloMediaSession::getPlayableVideoSession() const
+const ZeloMediaSubsession* ZeloMediaSession::getPlayableVideoSession() const
 {
-    for (ZeloMediaSubsession* s : subsessions) {
-        if (s->mediaType == ZeloMediaSubsession::MEDIA_VIDEO && s->codec != CODEC_UNKNOWN)
-            return s;
+    for (const ZeloMediaSubsession& s : sections) {
+        if (s.mediaType() == ZeloMediaSubsession::MEDIA_VIDEO && s.codec() != CODEC_UNKNOWN)
+            return &s;
     }
     return getVideoSession();
 }
 
-ZeloMediaSubsession* ZeloMediaSession::getAudioSession() const
+const ZeloMediaSubsession* ZeloMediaSession::getAudioSession() const
 {
-    for (ZeloMediaSubsession* s : subsessions) {
-        if (s->mediaType == ZeloMediaSubsession::MEDIA_AUDIO)
-            return s;
+    for (const ZeloMediaSubsession& s : sections) {
+        if (s.mediaType() == ZeloMediaSubsession::MEDIA_AUDIO)
+            return &s;
     }
     return nullptr;
 }

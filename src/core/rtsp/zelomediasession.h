@@ -1,17 +1,22 @@
 #ifndef ZELOMEDIASESSION_H
 #define ZELOMEDIASESSION_H
 
-#include <QList>
 #include <QString>
-#include <QStringList>
 
-class ZeloMediaSubsession;
+#include <memory>
+#include <vector>
+
+#include "rtsp/zelomediasubsession.h"
 
 // A camera's session description (SDP, RFC 4566) as the RTSP client needs
 // it: a few session-level values and one ZeloMediaSubsession per media
 // section. Only the lines that matter are looked at; each is recognised by
 // its key at the start of the line ("s=", "a=control:" ...), and a media
 // section begins at a line that starts with "m=".
+//
+// A session is only ever a description that parsed (create); its values
+// and sections are read, never written, from outside. Made and read on one
+// thread (the RTSP stream's, or a test's); not shared.
 class ZeloMediaSession
 {
 public:
@@ -19,37 +24,40 @@ public:
     static const int kMaxSdpBytes = 65536;
     static const int kMaxSubsessions = 64;
 
-    // A new description parsed from `sdp`, or null when it is not usable
-    // (the reason is logged). The caller owns the result.
-    static ZeloMediaSession* create(const QString& sdp);
-
-    ZeloMediaSession() = default;
-    ~ZeloMediaSession();
-    ZeloMediaSession(const ZeloMediaSession&) = delete;
-    ZeloMediaSession& operator=(const ZeloMediaSession&) = delete;
-
-    bool initializeWithSdp(const QString& sdp);
+    // The description parsed from `sdp`, or null when it is not usable (the
+    // reason is logged).
+    static std::unique_ptr<ZeloMediaSession> create(const QString& sdp);
 
     // The first video (audio) section in order of appearance, or null.
-    ZeloMediaSubsession* getVideoSession() const;
-    ZeloMediaSubsession* getAudioSession() const;
+    const ZeloMediaSubsession* getVideoSession() const;
+    const ZeloMediaSubsession* getAudioSession() const;
     // The first video section whose codec the viewer plays (H.264 or JPEG);
     // without one, the first video section; null without video.
-    ZeloMediaSubsession* getPlayableVideoSession() const;
+    const ZeloMediaSubsession* getPlayableVideoSession() const;
 
-    // The lines of a text, split at CR LF, LF CR, CR or LF, empty lines dropped.
-    static QStringList splitLines(const QString& text);
-    // When `line` is the attribute "a=<name>:<value>" (name compared without
-    // regard to case), sets `value` to the trimmed value and returns true.
-    static bool attribute(const QString& line, const QString& name, QString& value);
+    // The media sections in order of appearance: at least one, at most
+    // kMaxSubsessions.
+    const std::vector<ZeloMediaSubsession>& subsessions() const { return sections; }
 
-    QString sdp;
-    QString type;
-    QString name;
-    QString info;
-    QString control;
-    QString connection;
-    QList<ZeloMediaSubsession*> subsessions;
+    // Session-level values: the first line of each key counts.
+    const QString& sdp() const { return text; }               // the description as given
+    const QString& type() const { return sessionType; }       // "a=type"
+    const QString& name() const { return sessionName; }       // "s="
+    const QString& info() const { return sessionInfo; }       // "i="
+    const QString& control() const { return controlUrl; }     // "a=control", the aggregate URL
+    const QString& connection() const { return sessionConnection; }   // "c="
+
+private:
+    ZeloMediaSession() = default;
+    bool initializeWithSdp(const QString& sdp);
+
+    QString text;
+    QString sessionType;
+    QString sessionName;
+    QString sessionInfo;
+    QString controlUrl;
+    QString sessionConnection;
+    std::vector<ZeloMediaSubsession> sections;
 };
 
 #endif // ZELOMEDIASESSION_H

@@ -5,7 +5,7 @@
 
 #include "QsLog.h"
 #include "base/zeloenum.h"
-#include "rtsp/zelomediasession.h"
+#include "rtsp/zelosdpline.h"
 
 using namespace ZeloEnum;
 
@@ -24,16 +24,12 @@ int payloadTypeOf(const QString& text)
 
 } // namespace
 
-ZeloMediaSubsession::ZeloMediaSubsession(ZeloMediaSession& owner)
-    : session(&owner)
-{
-}
-
 bool ZeloMediaSubsession::initializeWithSdp(const QStringList& lines)
 {
+    *this = ZeloMediaSubsession();
     if (lines.isEmpty() || !lines.first().startsWith(QLatin1String("m=")))
         return false;
-    mediaText = lines.join(QLatin1String("\r\n")).trimmed();
+    text = lines.join(QLatin1String("\r\n")).trimmed();
 
     // m=<media> <port> <proto> <fmt> ...
     static const QRegularExpression kBlanks(QStringLiteral("\\s+"));
@@ -42,13 +38,13 @@ bool ZeloMediaSubsession::initializeWithSdp(const QStringList& lines)
         QLOG_ERROR() << "Invalid m= line in media subsession";
         return false;
     }
-    mediaName = words.first();
-    if (mediaName.compare(QLatin1String("video"), Qt::CaseInsensitive) == 0)
-        mediaType = MEDIA_VIDEO;
-    else if (mediaName.compare(QLatin1String("audio"), Qt::CaseInsensitive) == 0)
-        mediaType = MEDIA_AUDIO;
+    media = words.first();
+    if (media.compare(QLatin1String("video"), Qt::CaseInsensitive) == 0)
+        kind = MEDIA_VIDEO;
+    else if (media.compare(QLatin1String("audio"), Qt::CaseInsensitive) == 0)
+        kind = MEDIA_AUDIO;
     else
-        mediaType = MEDIA_OTHER;
+        kind = MEDIA_OTHER;
     QList<int> formats;
     for (int i = 3; i < words.size(); ++i) {
         const int pt = payloadTypeOf(words.at(i));
@@ -64,21 +60,21 @@ bool ZeloMediaSubsession::initializeWithSdp(const QStringList& lines)
         const QString& line = lines.at(i);
         QString value;
         if (!haveConnection && line.startsWith(QLatin1String("c="))) {
-            connection = line.mid(2);
+            sectionConnection = line.mid(2);
             haveConnection = true;
         } else if (!haveInfo && line.startsWith(QLatin1String("i="))) {
             sectionInfo = line.mid(2);
             haveInfo = true;
-        } else if (!haveControl && ZeloMediaSession::attribute(line, QStringLiteral("control"), value)) {
-            control = value;
+        } else if (!haveControl && ZeloSdpLine::attribute(line, QStringLiteral("control"), value)) {
+            controlUrl = value;
             haveControl = true;
-        } else if (ZeloMediaSession::attribute(line, QStringLiteral("rtpmap"), value)) {
+        } else if (ZeloSdpLine::attribute(line, QStringLiteral("rtpmap"), value)) {
             // a=rtpmap:<payload type> <encoding name>/<clock rate>[/<parameters>]
             const int blank = value.indexOf(QLatin1Char(' '));
             const int pt = payloadTypeOf(value.left(blank));
             if (blank > 0 && pt >= 0 && !encodings.contains(pt))
                 encodings.insert(pt, value.mid(blank + 1).trimmed().section(QLatin1Char('/'), 0, 0));
-        } else if (ZeloMediaSession::attribute(line, QStringLiteral("fmtp"), value)) {
+        } else if (ZeloSdpLine::attribute(line, QStringLiteral("fmtp"), value)) {
             // a=fmtp:<payload type> <format specific parameters>
             const int blank = value.indexOf(QLatin1Char(' '));
             const int pt = payloadTypeOf(value.left(blank));
@@ -91,39 +87,52 @@ bool ZeloMediaSubsession::initializeWithSdp(const QStringList& lines)
     for (int pt : qAsConst(formats)) {
         const QString encoding = encodings.value(pt);
         if (encoding.compare(QLatin1String("H264"), Qt::CaseInsensitive) == 0) {
-            codec = CODEC_H264;
-            codecName = QStringLiteral("H264");
+            codecType = CODEC_H264;
+            encodingName = QStringLiteral("H264");
         } else if (encoding.compare(QLatin1String("JPEG"), Qt::CaseInsensitive) == 0
                    || (pt == kStaticJpegPayloadType && !encodings.contains(pt))) {
-            codec = CODEC_MJPEG;
-            codecName = QStringLiteral("jpeg");
+            codecType = CODEC_MJPEG;
+            encodingName = QStringLiteral("jpeg");
         } else {
             continue;
         }
-        payloadType = pt;
+        payload = pt;
         break;
     }
-    if (codec == CODEC_UNKNOWN) {
+    if (codecType == CODEC_UNKNOWN) {
         if (!formats.isEmpty())
-            payloadType = formats.first();
+            payload = formats.first();
         // Some cameras name the codec only in the section's title.
         if (sectionInfo.contains(QLatin1String("H264"), Qt::CaseInsensitive))
-            codec = CODEC_H264;
+            codecType = CODEC_H264;
         else if (sectionInfo.contains(QLatin1String("jpeg"), Qt::CaseInsensitive))
-            codec = CODEC_MJPEG;
+            codecType = CODEC_MJPEG;
     }
-    fmtp = parameters.value(payloadType);
+    fmtpParameters = parameters.value(payload);
 
     // Without a control attribute the section can only be set up through
     // the aggregate URL, which the description allows when it has this one
     // section only (RFC 2326 C.3); the description decides.
-    hasControl = haveControl;
+    controlGiven = haveControl;
     return true;
+}
+
+void ZeloMediaSubsession::setCodecFromSessionTitle(const QString& title)
+{
+    if (codecType != CODEC_UNKNOWN)
+        return;
+    if (title.contains(QLatin1String("H264"), Qt::CaseInsensitive)) {
+        codecType = CODEC_H264;
+        encodingName = QStringLiteral("H264");
+    } else if (title.contains(QLatin1String("MJPEG"), Qt::CaseInsensitive)) {
+        codecType = CODEC_MJPEG;
+        encodingName = QStringLiteral("jpeg");
+    }
 }
 
 QString ZeloMediaSubsession::fmtpParameter(const QString& key) const
 {
-    const QStringList pairs = fmtp.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList pairs = fmtpParameters.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (const QString& pair : pairs) {
         const int eq = pair.indexOf(QLatin1Char('='));
         if (eq < 0)

@@ -5,23 +5,41 @@
 #include <QString>
 #include <QStringList>
 
-class ZeloMediaSession;
-
 // One media section ("m=" line and the lines up to the next one) of a
 // session description (RFC 4566): its kind, the payload format the viewer
 // can use (H.264 per RFC 6184 or JPEG per RFC 2435), that format's
 // parameters and the control URL to SETUP.
+//
+// Its values are what its lines say: only initializeWithSdp and the title
+// of the whole description (setCodecFromSessionTitle) write them, so the
+// chosen payload type, its codec and its fmtp parameters belong together.
+// Made and read on one thread (the RTSP stream's, or a test's); not shared.
 class ZeloMediaSubsession
 {
 public:
     enum MediaType { MEDIA_VIDEO = 0, MEDIA_AUDIO = 1, MEDIA_OTHER = 2 };
 
-    explicit ZeloMediaSubsession(ZeloMediaSession& session);
-    virtual ~ZeloMediaSubsession() = default;
+    static const int kMaxParameterSetSize = 4096;
 
     // Parses the section's lines; the first one is its "m=" line. False
     // (with an error line in the log) when its "m=" line is empty.
     bool initializeWithSdp(const QStringList& lines);
+
+    // When the section names no codec the viewer knows, the codec a title of
+    // the whole description names ("a=x-qt-text-nam" holding "H264" or
+    // "MJPEG"); some cameras name it only there. Nothing changes otherwise.
+    void setCodecFromSessionTitle(const QString& title);
+
+    int mediaType() const { return kind; }
+    const QString& connection() const { return sectionConnection; }   // the section's "c=" value
+    const QString& mediaText() const { return text; }        // the section's lines, joined by CR LF
+    const QString& mediaName() const { return media; }       // first word of the "m=" line as written
+    const QString& codecName() const { return encodingName; }   // "H264" or "jpeg" when the section names the codec
+    int codec() const { return codecType; }                  // ZeloEnum::eVideoEncoderType
+    const QString& control() const { return controlUrl; }    // the section's "a=control" value
+    bool hasControl() const { return controlGiven; }         // the section has an "a=control" line
+    int payloadType() const { return payload; }              // the RTP payload type chosen, -1 when none
+    const QString& fmtp() const { return fmtpParameters; }   // parameters of that payload type's "a=fmtp" line
 
     // The value of one parameter of the chosen payload format's "a=fmtp"
     // line (RFC 4566 6; "key=value" pairs separated by ';', keys compared
@@ -35,19 +53,17 @@ public:
     // than kMaxParameterSetSize bytes are skipped.
     bool spropParameterSets(QByteArray& sps, QByteArray& pps) const;
 
-    static const int kMaxParameterSetSize = 4096;
-
-    ZeloMediaSession* session;
-    int mediaType = MEDIA_OTHER;
-    QString connection;     // the section's "c=" value
-    QString mediaText;      // the section's lines, joined by CR LF
-    QString mediaName;      // first word of the "m=" line as written
-    QString codecName;      // "H264" or "jpeg" when the section names the codec
-    int codec = 0;          // ZeloEnum::eVideoEncoderType
-    QString control;        // the section's "a=control" value
-    bool hasControl = false;   // the section has an "a=control" line
-    int payloadType = -1;   // the RTP payload type chosen, -1 when none
-    QString fmtp;           // parameters of that payload type's "a=fmtp" line
+private:
+    int kind = MEDIA_OTHER;
+    QString sectionConnection;
+    QString text;
+    QString media;
+    QString encodingName;
+    int codecType = 0;
+    QString controlUrl;
+    bool controlGiven = false;
+    int payload = -1;
+    QString fmtpParameters;
 };
 
 #endif // ZELOMEDIASUBSESSION_H

@@ -14,9 +14,12 @@
 // end with CR LF, a lone LF or a lone CR), then exactly Content-Length
 // bytes of body. Both parts are bounded; a reply that breaks a bound or the
 // grammar is Invalid, never a reason to read on without end.
-class ZeloRtspReply
+//
+// A struct with public fields: it is the reply as parsed, a plain value that
+// keeps no invariant; any field values make a reply the functions below can
+// read. Made and read on one thread (the RTSP stream's, or a test's).
+struct ZeloRtspReply
 {
-public:
     static const int kMaxHeaderBytes = 16384;
     static const int kMaxBodyBytes = 65536;
     static const int kMaxReplyBytes = kMaxHeaderBytes + kMaxBodyBytes;

@@ -92,17 +92,17 @@ ZeloStreamRTSP::ZeloStreamRTSP(ZeloStreamOwner* p, int camera, ZeloEnum::eResolu
     , url(u.trimmed())
 {
     if (!url.startsWith(QLatin1String("rtsp://"), Qt::CaseInsensitive))
-        url = QStringLiteral("rtsp://") + (owner ? owner->ownerHost() : QString()) + url;
+        url = QStringLiteral("rtsp://") + (owner() ? owner()->ownerHost() : QString()) + url;
     const QUrl parsed(url, QUrl::TolerantMode);
     host = parsed.host();
-    if (host.isEmpty() && owner)
-        host = owner->ownerHost();
+    if (host.isEmpty() && owner())
+        host = owner()->ownerHost();
     rtspPort = parsed.port(-1);
     if (rtspPort <= 0) {
         rtspPort = kFallbackRtspPort;
         QLOG_WARN() << logPrefix() << objectName() << "No rtsp port received in the URL, using default port 556.";
     }
-    liveContext = new ZeloStreamContextLive(this, url, id.toString());
+    liveContext = new ZeloStreamContextLive(&contextLock, url, id.toString());
     currentContext = liveContext;
     rtpBuffer = new char[kDatagramBufferBytes];
 }
@@ -110,9 +110,7 @@ ZeloStreamRTSP::ZeloStreamRTSP(ZeloStreamOwner* p, int camera, ZeloEnum::eResolu
 ZeloStreamRTSP::~ZeloStreamRTSP()
 {
     cleanup();
-    active = false;
-    wakeRunLoop();
-    wait();
+    endRunLoop();
     // The run loop's final close has released everything; a thread that
     // never ran holds nothing either. Make sure of the port all the same.
     releaseSockets();
@@ -281,8 +279,8 @@ void ZeloStreamRTSP::releaseSockets()
 
 void ZeloStreamRTSP::releaseClientPort()
 {
-    if (clientPort && owner)
-        owner->returnStreamPort(clientPort);
+    if (clientPort && owner())
+        owner()->returnStreamPort(clientPort);
     clientPort = 0;
     clientPortPublished = 0;
 }
@@ -314,7 +312,7 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::bindPorts()
     for (int attempt = 0; attempt < 4; ++attempt) {
         if (attempt > 0) {
             releaseClientPort();
-            clientPort = owner->takeStreamPort();
+            clientPort = owner()->takeStreamPort();
             clientPortPublished = clientPort;
             if (!clientPort)
                 return ERR_NO_FREE_UDP_PORT;
@@ -347,26 +345,26 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::parseSdp(const ZeloRtspReply& reply, 
     const int start = text.indexOf(QLatin1String("v=0"));
     if (start < 0)
         return ERR_INVALID_SDP;
-    std::unique_ptr<ZeloMediaSession> session(ZeloMediaSession::create(text.mid(start)));
+    const std::unique_ptr<ZeloMediaSession> session = ZeloMediaSession::create(text.mid(start));
     if (!session)
         return ERR_INVALID_SDP;
     // A camera may offer a codec we cannot play (H.265, say) first and
     // H.264 or JPEG in a later section.
-    if (ZeloMediaSubsession* video = session->getPlayableVideoSession()) {
-        videoControl = video->control;
-        codecName = video->codecName;
-        videoCodec = video->codec;
-        videoPayloadType = video->payloadType;
+    if (const ZeloMediaSubsession* video = session->getPlayableVideoSession()) {
+        videoControl = video->control();
+        codecName = video->codecName();
+        videoCodec = video->codec();
+        videoPayloadType = video->payloadType();
         if (videoCodec == CODEC_H264)
             video->spropParameterSets(sps, pps);
         // A single section without a control URL of its own is set up
         // through the aggregate URL (RFC 2326 C.3): the session's control,
         // else the base URL.
         if (videoControl.isEmpty())
-            videoControl = session->control.isEmpty() ? QStringLiteral("*") : session->control;
+            videoControl = session->control().isEmpty() ? QStringLiteral("*") : session->control();
     }
-    if (ZeloMediaSubsession* audio = session->getAudioSession())
-        audioControl = audio->control;
+    if (const ZeloMediaSubsession* audio = session->getAudioSession())
+        audioControl = audio->control();
     if (videoControl.isEmpty() && audioControl.isEmpty())
         return ERR_SDP_NO_MEDIA;
     return ERR_NONE;
@@ -374,7 +372,7 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::parseSdp(const ZeloRtspReply& reply, 
 
 ZeloStreamBase::eErrorType ZeloStreamRTSP::openRtspSession()
 {
-    if (!owner || !owner->ownerOnline())
+    if (!owner() || !owner()->ownerOnline())
         return ERR_NVR_OFFLINE;
 
     // Nothing of an earlier session carries over.
@@ -394,7 +392,7 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::openRtspSession()
     cameraAddress.clear();
 
     releaseClientPort();
-    clientPort = owner->takeStreamPort();
+    clientPort = owner()->takeStreamPort();
     clientPortPublished = clientPort;
     if (!clientPort) {
         QLOG_ERROR() << logPrefix() << objectName() << " no free port available for UDP video streaming";
@@ -514,7 +512,7 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::openRtspSession()
     droppedPublished = 0;
     connect(rtspSocket, SIGNAL(disconnected()), this, SLOT(processNetworkError()));
     authRequiredLogged = false;
-    sessionOpen = true;
+    setSessionOpen(true);
     return ERR_NONE;
 }
 
@@ -525,7 +523,7 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::closeRtspSession()
         disconnect(rtspSocket, nullptr, this, nullptr);
         // After a network error the connection is not to be trusted: the
         // camera drops the session when its time-out runs out.
-        if (!networkError && rtspSocket->state() == QAbstractSocket::ConnectedState) {
+        if (!hasNetworkError() && rtspSocket->state() == QAbstractSocket::ConnectedState) {
             ZeloRtspReply reply;
             result = doRtspCommand(RTSP_CMD_TEARDOWN, reply, sessionTiming.teardownMs, false);
         }
@@ -533,7 +531,7 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::closeRtspSession()
     releaseSockets();
     if (processor)
         processor->closeDecoder();
-    sessionOpen = false;
+    setSessionOpen(false);
     serverSsrc = 0;
     ssrcLocked = false;
     releaseClientPort();
@@ -577,18 +575,18 @@ void ZeloStreamRTSP::receivePass()
             rtcpSocket->readDatagram(scrap, sizeof scrap);
     }
 
-    if (!networkError && lastPacket.elapsed() >= sessionTiming.freezeMs) {
+    if (!hasNetworkError() && lastPacket.elapsed() >= sessionTiming.freezeMs) {
         lastPacket.restart();
         if (!currentContextPaused()) {
             QLOG_WARN() << logPrefix() << objectName() << " stream froze, retrying...";
-            networkError = true;
+            noteNetworkError();
         }
     }
     if (lastReceiverReport.elapsed() >= sessionTiming.reportMs) {
         lastReceiverReport.restart();
         sendReceiverReport();
     }
-    if (!networkError && lastKeepAlive.elapsed() >= keepAliveIntervalMs()) {
+    if (!hasNetworkError() && lastKeepAlive.elapsed() >= keepAliveIntervalMs()) {
         lastKeepAlive.restart();
         sendKeepAlive();
     }
@@ -650,7 +648,7 @@ void ZeloStreamRTSP::pollControl()
                 keepAliveCseq = -1;
                 if (reply.status == 454) {
                     QLOG_WARN() << logPrefix() << objectName() << " rtsp session lost, reopening.";
-                    networkError = true;
+                    noteNetworkError();
                     return;
                 }
                 if (!reply.isSuccess() && !keepAliveWithOptions)
@@ -662,14 +660,14 @@ void ZeloStreamRTSP::pollControl()
             || (framing == ZeloRtspReply::Incomplete && rtspInput.size() >= ZeloRtspReply::kMaxReplyBytes)) {
             QLOG_ERROR() << logPrefix() << objectName() << " invalid data on the rtsp connection, reopening.";
             rtspInput.clear();
-            networkError = true;
+            noteNetworkError();
             return;
         }
         break;
     }
-    if (rtspSocket->state() != QAbstractSocket::ConnectedState && !networkError) {
+    if (rtspSocket->state() != QAbstractSocket::ConnectedState && !hasNetworkError()) {
         QLOG_WARN() << logPrefix() << objectName() << " rtsp connection closed by the camera.";
-        networkError = true;
+        noteNetworkError();
     }
 }
 

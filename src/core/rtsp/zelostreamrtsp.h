@@ -15,7 +15,7 @@ class QAbstractSocket;
 class QTcpSocket;
 class QUdpSocket;
 class ZeloProcessStreamBase;
-class ZeloRtspReply;
+struct ZeloRtspReply;
 
 // The stream of a directly viewed IP camera: RTSP 1.0 (RFC 2326) over TCP
 // for control, RTP over unicast UDP for the video, RTCP receiver reports
@@ -116,7 +116,7 @@ private:
     void pollControl();
     void sendKeepAlive();
     eErrorType sendReceiverReport();
-    bool stopRequested() const { return !active; }
+    bool stopRequested() const { return !isActive(); }
     int keepAliveIntervalMs() const;
 
     source rtcpSource;

@@ -84,3 +84,22 @@ void ZeloFrame::copyData(const unsigned char* source, int count)
     const int n = count < d->length ? count : d->length;
     std::memcpy(d->data, source, static_cast<size_t>(n));
 }
+
+void ZeloFrame::setSize(int width, int height)
+{
+    d->width = width;
+    d->height = height;
+}
+
+bool ZeloFrame::setRgb32Picture(int width, int height, int stride)
+{
+    if (!d->data || width < 0 || height < 0 || qint64(stride) < qint64(width) * 4
+        || qint64(stride) * height > d->length)
+        return false;
+    d->length = stride * height;
+    d->width = width;
+    d->height = height;
+    d->stride = stride;
+    d->layout = ZeloFrameData::LAYOUT_RGB32;
+    return true;
+}

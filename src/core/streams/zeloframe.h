@@ -7,7 +7,9 @@
 #include "base/zeloenum.h"
 
 // The shared block behind ZeloFrame handles: an owned byte buffer with its
-// length, frame type and picture size. Freed by the last handle.
+// length, frame type and picture size. Freed by the last handle. Only
+// ZeloFrame reaches its fields: the count, the buffer and its length hold
+// together (the length never exceeds the allocation).
 class ZeloFrameData
 {
 public:
@@ -20,6 +22,9 @@ public:
         // QImage::Format_RGB32 order (0xffRRGGBB), rows `stride` bytes apart.
         LAYOUT_RGB32 = 1,
     };
+
+private:
+    friend class ZeloFrame;
 
     ZeloFrameData();
     // Allocates an uninitialised buffer of `length` bytes. On failure (or a
@@ -39,13 +44,13 @@ public:
     int layout;   // Layout
     int stride;   // bytes per row of a LAYOUT_RGB32 picture
 
-private:
     Q_DISABLE_COPY(ZeloFrameData)
 };
 
 // Explicitly shared handle: copies share one block and nothing ever
-// detaches, so a producer fills a frame completely before handing it on.
-// The count is atomic; handles may be copied and dropped on any thread.
+// detaches, so a producer fills a frame completely (its bytes, then its
+// size) before handing it on. The count is atomic; handles may be copied
+// and dropped on any thread, and a handed-on frame is only read.
 class ZeloFrame
 {
 public:
@@ -56,9 +61,35 @@ public:
     ZeloFrame& operator=(const ZeloFrame& other);
     ~ZeloFrame();
 
+    // The shared buffer (null: none) and its length in bytes (0 without one).
+    unsigned char* data() const { return d->data; }
+    int length() const { return d->length; }
+    ZeloEnum::eFrameType type() const { return d->type; }
+    // The picture's size (an activity sample block: its duration in seconds
+    // as the width), the layout of its bytes (ZeloFrameData::Layout) and,
+    // for LAYOUT_RGB32, the bytes per row.
+    int width() const { return d->width; }
+    int height() const { return d->height; }
+    int layout() const { return d->layout; }
+    int stride() const { return d->stride; }
+
+    // Whether both handles share one block.
+    bool sharesBlockWith(const ZeloFrame& other) const { return d == other.d; }
+    // How many handles share the block (read with acquire order): 1 when
+    // this is the only one, so nobody else can see its bytes being written.
+    int handleCount() const { return d->ref.loadAcquire(); }
+
+    // Producer, before the frame is handed on.
     // Copies min(count, length) bytes to the start of the shared buffer.
     void copyData(const unsigned char* source, int count);
+    void setSize(int width, int height);
+    // Makes the bytes a LAYOUT_RGB32 picture of width x height, rows
+    // `stride` bytes apart: the length becomes stride * height. False, and
+    // nothing changes, when the buffer is shorter than that or the rows
+    // narrower than the pixels.
+    bool setRgb32Picture(int width, int height, int stride);
 
+private:
     ZeloFrameData* d;   // never null
 };
 

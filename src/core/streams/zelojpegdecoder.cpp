@@ -44,11 +44,11 @@ bool ZeloJpegDecoder::open()
 
 ZeloFrame ZeloJpegDecoder::decode(const ZeloFrame& jpeg, QSize target)
 {
-    if (!jpeg.d->data || jpeg.d->length <= 0 || !open())
+    if (!jpeg.data() || jpeg.length() <= 0 || !open())
         return ZeloFrame();
-    const size_t length = size_t(jpeg.d->length);
+    const size_t length = size_t(jpeg.length());
     input.resize(length + AV_INPUT_BUFFER_PADDING_SIZE);
-    std::memcpy(input.data(), jpeg.d->data, length);
+    std::memcpy(input.data(), jpeg.data(), length);
     std::memset(input.data() + length, 0, AV_INPUT_BUFFER_PADDING_SIZE);
     packet->data = input.data();
     packet->size = int(length);

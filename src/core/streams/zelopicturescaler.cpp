@@ -41,22 +41,17 @@ ZeloFrame ZeloPictureScaler::takeFrame(int width, int height)
     const int stride = FFALIGN(width * 4, kRowAlign);
     for (const ZeloFrame& f : pool) {
         // Only the pool holds it: nobody can see it being written.
-        if (f.d->ref.loadAcquire() == 1 && f.d->width == width && f.d->height == height && f.d->stride == stride)
+        if (f.handleCount() == 1 && f.width() == width && f.height() == height && f.stride() == stride)
             return f;
     }
     ZeloFrame fresh(stride * height + kSlack, ZeloEnum::FRAME_VIDEO);
-    if (!fresh.d->data)
-        return ZeloFrame();
+    if (!fresh.setRgb32Picture(width, height, stride))
+        return ZeloFrame();   // no buffer
     ++allocated;
-    fresh.d->length = stride * height;
-    fresh.d->width = width;
-    fresh.d->height = height;
-    fresh.d->stride = stride;
-    fresh.d->layout = ZeloFrameData::LAYOUT_RGB32;
     // Keep it for reuse, in place of a frame of another size or, while the
     // pool is not full, in addition.
     for (ZeloFrame& f : pool) {
-        if (f.d->ref.loadAcquire() == 1 && (f.d->width != width || f.d->height != height)) {
+        if (f.handleCount() == 1 && (f.width() != width || f.height() != height)) {
             f = fresh;
             return fresh;
         }
@@ -104,10 +99,10 @@ ZeloFrame ZeloPictureScaler::scale(const AVFrame* pic, QSize target)
         contextTarget = target;
     }
     ZeloFrame out = takeFrame(target.width(), target.height());
-    if (!out.d->data)
+    if (!out.data())
         return out;
-    uint8_t* dst[4] = {out.d->data, nullptr, nullptr, nullptr};
-    int dstStride[4] = {out.d->stride, 0, 0, 0};
+    uint8_t* dst[4] = {out.data(), nullptr, nullptr, nullptr};
+    int dstStride[4] = {out.stride(), 0, 0, 0};
     const int rows = sws_scale(context, pic->data, pic->linesize, 0, pic->height, dst, dstStride);
     if (rows != target.height())
         return ZeloFrame();

@@ -76,7 +76,7 @@ void ZeloProcessStreamH264::openDecoder()
             if (set->size() < 5)
                 continue;
             ZeloFrame frame(set->size(), ZeloEnum::FRAME_VIDEO);
-            if (!frame.d->data)
+            if (!frame.data())
                 continue;
             frame.copyData(reinterpret_cast<const unsigned char*>(set->constData()), set->size());
             decoder.decodeFrame(frame);   // a parameter set makes no picture
@@ -358,7 +358,7 @@ ZeloFramePtr ZeloProcessStreamH264::endAccessUnit()
         return nullptr;
     ZeloFrame unit(accessUnit.size(), accessUnitType);
     ZeloFramePtr result;
-    if (unit.d->data) {
+    if (unit.data()) {
         unit.copyData(reinterpret_cast<const unsigned char*>(accessUnit.constData()), accessUnit.size());
         result = decodeAccessUnit(unit);
     }
@@ -385,12 +385,12 @@ ZeloFramePtr ZeloProcessStreamH264::processVideoFrame(const ZeloFrame& frame)
 
 ZeloFramePtr ZeloProcessStreamH264::decodeAccessUnit(const ZeloFrame& frame)
 {
-    if (!frame.d->data)
+    if (!frame.data())
         return nullptr;
     if (!decodingStarted) {
         // The unit that lets decoding start may follow an access unit
         // delimiter or SEI inside the frame: look at every unit.
-        if (!containsKeyUnit(frame.d->data, frame.d->length))
+        if (!containsKeyUnit(frame.data(), frame.length()))
             return nullptr;
         decodingStarted = true;
     }

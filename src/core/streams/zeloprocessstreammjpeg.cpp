@@ -289,7 +289,7 @@ ZeloFramePtr ZeloProcessStreamMjpeg::assembleAndProcessVideoFrame(const unsigned
     frameBuffer[frameLength++] = 0xFF;   // end of image
     frameBuffer[frameLength++] = 0xD9;
     auto picture = std::make_unique<ZeloFrame>(frameLength, ZeloEnum::FRAME_JPEG);
-    if (picture->d->data)
+    if (picture->data())
         picture->copyData(frameBuffer, frameLength);
     else
         picture.reset();
@@ -299,11 +299,11 @@ ZeloFramePtr ZeloProcessStreamMjpeg::assembleAndProcessVideoFrame(const unsigned
 
 ZeloFramePtr ZeloProcessStreamMjpeg::processVideoFrame(const ZeloFrame& frame)
 {
-    if (!frame.d->data || frame.d->length <= 59)
+    if (!frame.data() || frame.length() <= 59)
         return nullptr;
     // A picture cut short (no end-of-image marker) would be painted as a
     // torn or grey image: drop it.
-    const unsigned char* end = frame.d->data + frame.d->length - 2;
+    const unsigned char* end = frame.data() + frame.length() - 2;
     if (end[0] != 0xFF || end[1] != 0xD9)
         return nullptr;
     return std::make_unique<ZeloFrame>(frame);

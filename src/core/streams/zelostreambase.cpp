@@ -45,25 +45,23 @@ void ZeloStreamBase::setRetryBackoff(const RetryBackoff& backoff)
     gBackoff = backoff;
 }
 
-ZeloStreamBase::ZeloStreamBase(ZeloStreamOwner* o, int camera, ZeloEnum::eResolutionType res, QUuid id, QObject* parent)
+ZeloStreamBase::ZeloStreamBase(ZeloStreamOwner* o, int cam, ZeloEnum::eResolutionType res, QUuid id, QObject* parent)
     : QThread(parent)
-    , owner(o)
-    , cameraNumber(camera)
-    , resolution(res)
-    , hashKey(registryKey(camera, res))
-    , uuid(id)
     , eptzSettings(this)   // a child: it follows the stream to its thread
+    , streamOwner(o)
+    , camera(cam)
+    , key(registryKey(cam, res))
+    , streamUuid(id)
+    , currentResolution(res)
 {
-    setObjectName(getStreamName(camera, res));
+    setObjectName(getStreamName(cam, res));
     connect(this, &ZeloStreamBase::requestPosted, this, &ZeloStreamBase::executeRequest, Qt::QueuedConnection);
 }
 
 ZeloStreamBase::~ZeloStreamBase()
 {
     // The concrete destructor has waited for the thread; make sure of it.
-    active = false;
-    wakeRunLoop();
-    wait();
+    endRunLoop();
     {
         QMutexLocker lock(&requestLock);
         requests.clear();
@@ -96,7 +94,7 @@ bool ZeloStreamBase::isHighRes(ZeloEnum::eResolutionType res)
 
 QString ZeloStreamBase::logPrefix() const
 {
-    return owner ? owner->ownerName() : QString();
+    return streamOwner ? streamOwner->ownerName() : QString();
 }
 
 // --- start and stop -----------------------------------------------------------
@@ -220,9 +218,36 @@ ZeloStreamBase::eErrorType ZeloStreamBase::doStopStream()
     // The recorder is paused after the locks are released, so the GUI
     // thread never waits on a recorder exchange. Contexts are deleted only
     // on this (the proxy) thread, so the pointer stays good meanwhile.
-    if (toPause && owner)
-        owner->pausePlaybackNow(this, toPause);
+    if (toPause && streamOwner)
+        streamOwner->pausePlaybackNow(this, toPause);
     return ERR_NONE;
+}
+
+void ZeloStreamBase::endRunLoop()
+{
+    active = false;
+    wakeRunLoop();
+    wait();
+}
+
+void ZeloStreamBase::stopAsOwnerEnds()
+{
+    blockSignals(true);
+    proxyDestroying = true;
+    doStopStream();
+    cleanup();
+}
+
+void ZeloStreamBase::recorderStartedStream()
+{
+    streamEnabled = true;
+    resumeNow();   // its first frame is asked for at once
+}
+
+void ZeloStreamBase::connectionLost()
+{
+    processNetworkError();
+    streamEnabled = false;
 }
 
 void ZeloStreamBase::cleanup()
@@ -248,8 +273,8 @@ void ZeloStreamBase::update()
         ZeloStreamContextBase* ctx = currentContext.load();
         live = ctx && ctx->getType() == CTX_LIVE;
     }
-    if (owner && live && !streamEnabled && owner->ownerCameraOnline(cameraNumber))
-        owner->askToEnableStream(this);
+    if (streamOwner && live && !streamEnabled && streamOwner->ownerCameraOnline(camera))
+        streamOwner->askToEnableStream(this);
 }
 
 void ZeloStreamBase::processNetworkError()
@@ -313,7 +338,7 @@ void ZeloStreamBase::wakeRunLoop()
 
 bool ZeloStreamBase::proxyOnline() const
 {
-    return owner && owner->ownerOnline() && !owner->ownerPaused();
+    return streamOwner && streamOwner->ownerOnline() && !streamOwner->ownerPaused();
 }
 
 QString ZeloStreamBase::currentUrl()
@@ -344,7 +369,7 @@ void ZeloStreamBase::run()
     while (active) {
         // Reconnect: close; the open below brings the session back.
         if (networkError) {
-            if (sessionOpen && owner && !owner->ownerPaused()) {
+            if (sessionOpen && streamOwner && !streamOwner->ownerPaused()) {
                 emit streamInterrupted();
                 QLOG_TRACE() << logPrefix() << objectName() << " emited streamInterrupted signal.";
             }
@@ -452,14 +477,14 @@ int ZeloStreamBase::getStreamFormat()
 
 void ZeloStreamBase::sendFrame(ZeloFrame frame)
 {
-    if (!frame.d->data || frame.d->length <= 0)
+    if (!frame.data() || frame.length() <= 0)
         return;
     if (!stopPending && active) {
         const ePTZSettings es = eptzSettings.getEPTZSettings();
         ZeloFrame out = es.isWholePicture() ? frame : applyEPTZToFrame(frame);
-        if (out.d->data)
+        if (out.data())
             out = readyToPaint(out);
-        if (out.d->data) {
+        if (out.data()) {
             if (ZeloStreamContextBase* ctx = currentContext.load())
                 ctx->incrementFrameQueueCount();
             emit nextFrame(out);
@@ -472,7 +497,7 @@ void ZeloStreamBase::sendFrame(ZeloFrame frame)
 
 ZeloFrame ZeloStreamBase::readyToPaint(const ZeloFrame& frame)
 {
-    if (frame.d->layout != ZeloFrameData::LAYOUT_STREAM || getStreamFormat() != STREAM_FORMAT_JPEG)
+    if (frame.layout() != ZeloFrameData::LAYOUT_STREAM || getStreamFormat() != STREAM_FORMAT_JPEG)
         return frame;
     const QSize target = displayTarget();
     if (!target.isValid())
@@ -515,7 +540,7 @@ void ZeloStreamBase::sendAudioFrame(const qint16* sample, int sampleSize)
 ZeloStreamBase::eErrorType ZeloStreamBase::getLastFrame(ZeloFrame& out) const
 {
     QMutexLocker lock(&frameLock);
-    if (!lastFrame.d->data)
+    if (!lastFrame.data())
         return ERR_NO_DATA;
     out = lastFrame;
     return ERR_NONE;
@@ -635,12 +660,12 @@ ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloEnum::ePlaybackSpeedTy
     ZeloStreamContextBase* ctx = currentContext.load();
     if (ctx && ctx->getType() != CTX_LIVE && ctx->tile == tileID)
         return ERR_WRONG_STREAM_MODE;
-    if (!owner)
+    if (!streamOwner)
         return ERR_FEATURE_NOT_SUPPORTED;
-    const eErrorType allowed = owner->playbackAllowed(cameraNumber);
+    const eErrorType allowed = streamOwner->playbackAllowed(camera);
     if (allowed != ERR_NONE)
         return allowed;
-    owner->askPlaybackSetup(this, speed, timeMsec, seekType, tileID);
+    streamOwner->askPlaybackSetup(this, speed, timeMsec, seekType, tileID);
     return ERR_NONE;
 }
 
@@ -651,8 +676,8 @@ ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloStreamContextBase* con
         return ERR_PLAYBACK_CONTEXT_NOT_FOUND;
     QLOG_DEBUG() << logPrefix() << objectName() << " received goPlayback(pbc) request: speed=" << context->speed
                  << ", time= " << context->timeMsec << "msecs,seektype=" << context->seekType;
-    if (owner)
-        owner->askPlaybackChange(this, context, ePlaybackSpeedType(context->speed), context->timeMsec,
+    if (streamOwner)
+        streamOwner->askPlaybackChange(this, context, ePlaybackSpeedType(context->speed), context->timeMsec,
                                  eTimeSeekType(context->seekType));
     return ERR_NONE;
 }
@@ -678,8 +703,8 @@ int ZeloStreamBase::changePlayback(ZeloStreamContextBase* context, ZeloEnum::ePl
     QMutexLocker lock(&contextLock);
     QLOG_DEBUG() << logPrefix() << objectName() << " received change playback request: speed=" << int(speed)
                  << ", time= " << timeMsec << "msecs,seektype=" << int(seekType);
-    if (owner)
-        owner->askPlaybackChange(this, context, speed, timeMsec, seekType);
+    if (streamOwner)
+        streamOwner->askPlaybackChange(this, context, speed, timeMsec, seekType);
     return 0;
 }
 
@@ -687,8 +712,8 @@ int ZeloStreamBase::advancePlaybackFrame(ZeloStreamContextBase* context, unsigne
 {
     QMutexLocker lock(&contextLock);
     QLOG_DEBUG() << logPrefix() << objectName() << " received frame advance request: numframes = " << count;
-    if (owner)
-        owner->askPlaybackFrameAdvance(this, context, count);
+    if (streamOwner)
+        streamOwner->askPlaybackFrameAdvance(this, context, count);
     return 0;
 }
 
@@ -699,8 +724,8 @@ int ZeloStreamBase::closePlayback(ZeloStreamContextBase* context)
     if (!context)
         return 0;
     context->closing = true;
-    if (owner)
-        owner->askPlaybackClose(this, context);
+    if (streamOwner)
+        streamOwner->askPlaybackClose(this, context);
     return 0;
 }
 
@@ -710,8 +735,8 @@ int ZeloStreamBase::goLive()
     QLOG_DEBUG() << logPrefix() << objectName() << " received go live request.";
     ZeloStreamContextBase* ctx = currentContext.load();
     if (ctx && ctx->getType() == CTX_PLAYBACK) {
-        if (!ctx->closing && owner)
-            owner->askPlaybackPause(this, ctx);
+        if (!ctx->closing && streamOwner)
+            streamOwner->askPlaybackPause(this, ctx);
         changeStreamContext(liveContext);
     } else {
         QLOG_DEBUG() << logPrefix() << objectName() << "goLive() called - tile is already in Live mode";
@@ -722,15 +747,15 @@ int ZeloStreamBase::goLive()
 void ZeloStreamBase::getCurrentPlaybackTime(ZeloStreamContextBase* context)
 {
     QMutexLocker lock(&contextLock);
-    if (owner && context)
-        owner->askPlaybackTime(this, context);
+    if (streamOwner && context)
+        streamOwner->askPlaybackTime(this, context);
 }
 
 void ZeloStreamBase::getActivityGraphData(int camera, qint64 startTime, int durationSecs, int samples)
 {
     QMutexLocker lock(&contextLock);
-    if (owner)
-        owner->askActivityData(this, camera, startTime, durationSecs, samples);
+    if (streamOwner)
+        streamOwner->askActivityData(this, camera, startTime, durationSecs, samples);
 }
 
 ZeloStreamBase::eErrorType ZeloStreamBase::createPlaybackContext(QString url, QString sessionId, bool urlAsIs,
@@ -738,7 +763,7 @@ ZeloStreamBase::eErrorType ZeloStreamBase::createPlaybackContext(QString url, QS
 {
     QString full = url;
     if (!urlAsIs) {
-        full = owner ? owner->playbackUrl(url) : QString();
+        full = streamOwner ? streamOwner->playbackUrl(url) : QString();
         if (full.isEmpty())
             return ERR_PLAYBACK_SETUP_FAILED;   // a location off the recorder's own host
     }
@@ -750,7 +775,7 @@ ZeloStreamBase::eErrorType ZeloStreamBase::createPlaybackContext(QString url, QS
         ctx->session = sessionId;
         ctx->closing = false;
     } else {
-        ctx = new ZeloStreamContextPlayback(this, full, sessionId, tileID);
+        ctx = new ZeloStreamContextPlayback(&contextLock, full, sessionId, tileID);
         playbackContexts.insert(tileID, ctx);
     }
     ctx->urlAsIs = urlAsIs;
@@ -866,21 +891,8 @@ void ZeloStreamBase::applyPlaybackState(ZeloStreamContextBase* ctx, const Playba
 
 ZeloStreamBase::PlaybackState ZeloStreamBase::playbackState(const ZeloStreamContextBase* ctx)
 {
-    PlaybackState st;
-    if (!ctx)
-        return st;
-    QMutexLocker lock(&contextLock);
-    st.position = ctx->lastPlayTimeMsec;
-    st.speed = ctx->speed;
-    st.paused = ctx->paused;
-    st.codec = ctx->codec;
-    st.seekTime = ctx->timeMsec;
-    st.seekType = ctx->seekType;
-    st.url = ctx->location;
-    st.sessionId = ctx->session;
-    st.closing = ctx->closing;
-    st.frameAdvance = ctx->frameAdvance;
-    return st;
+    // The context reads its fields under contextLock, which it was handed.
+    return ctx ? ctx->state() : PlaybackState();
 }
 
 // --- electronic PTZ ---------------------------------------------------------------
@@ -891,11 +903,11 @@ void ZeloStreamBase::enableEPTZ(bool enable)
     ePTZSettings defaults;
     defaults.active = enable;
     eptzSettings.setEPTZSettings(defaults);
-    const int current = resolution;
+    const int current = currentResolution;
     if (enable) {
         {
             QMutexLocker lock(&frameLock);
-            if (lastFrame.d->data)
+            if (lastFrame.data())
                 setEPTZLastFrame(lastFrame);
         }
         if (isHighRes(eResolutionType(current))) {
@@ -904,9 +916,9 @@ void ZeloStreamBase::enableEPTZ(bool enable)
         } else {
             resolutionBeforeEPTZ = current;
             eptzResolution = RES_HIGH;
-            resolution = RES_HIGH;
-            if (owner)
-                owner->askResolutionChange(this, RES_HIGH, cameraNumber, current);
+            currentResolution = RES_HIGH;
+            if (streamOwner)
+                streamOwner->askResolutionChange(this, RES_HIGH, camera, current);
         }
         return;
     }
@@ -915,22 +927,22 @@ void ZeloStreamBase::enableEPTZ(bool enable)
         QMutexLocker lock(&frameLock);
         source = eptzLastFrame;
     }
-    if (source.d->data)
+    if (source.data())
         emitRenderedFrame(applyEPTZToFrame(source));
     const int before = resolutionBeforeEPTZ;
     if (before >= 0 && before != eptzResolution) {
         const int inForce = eptzResolution;
         eptzResolution = before;
-        resolution = before;
-        if (owner)
-            owner->askResolutionChange(this, eResolutionType(before), cameraNumber, inForce);
+        currentResolution = before;
+        if (streamOwner)
+            streamOwner->askResolutionChange(this, eResolutionType(before), camera, inForce);
     }
 }
 
 void ZeloStreamBase::eptzResolutionChangeFailed(int requested, int previous)
 {
-    if (resolution == requested) {
-        resolution = previous;
+    if (currentResolution == requested) {
+        currentResolution = previous;
         eptzResolution = previous;
     }
 }
@@ -950,7 +962,7 @@ void ZeloStreamBase::eptzIssueRenderFrame()
         QMutexLocker lock(&frameLock);
         source = eptzLastFrame;
     }
-    if (source.d->data)
+    if (source.data())
         emitRenderedFrame(applyEPTZToFrame(source));
 }
 
@@ -959,7 +971,7 @@ void ZeloStreamBase::emitRenderedFrame(const ZeloFrame& frame)
     // Outside every lock: a receiver on the emitting thread may ask for the
     // last frame. The frame is counted like any other, since its consumer
     // takes it off the count.
-    if (!frame.d->data)
+    if (!frame.data())
         return;
     if (ZeloStreamContextBase* ctx = currentContext.load())
         ctx->incrementFrameQueueCount();
@@ -975,15 +987,15 @@ void ZeloStreamBase::setEPTZLastFrame(const ZeloFrame& frame)
 
 QImage ZeloStreamBase::getRGBImageFromFrame(const ZeloFrame& frame)
 {
-    if (!frame.d->data || frame.d->length <= 0) {
+    if (!frame.data() || frame.length() <= 0) {
         QLOG_ERROR() << logPrefix() << objectName() << "empty video frame stroed in last frame! failed to generate ePTZ.";
         return QImage();
     }
-    const qint64 w = frame.d->width;
-    const qint64 h = frame.d->height;
-    if (frame.d->layout == ZeloFrameData::LAYOUT_RGB32) {
-        if (w > 0 && h > 0 && frame.d->stride >= w * 4 && frame.d->stride * h <= frame.d->length)
-            return QImage(frame.d->data, int(w), int(h), frame.d->stride, QImage::Format_RGB32)
+    const qint64 w = frame.width();
+    const qint64 h = frame.height();
+    if (frame.layout() == ZeloFrameData::LAYOUT_RGB32) {
+        if (w > 0 && h > 0 && frame.stride() >= w * 4 && frame.stride() * h <= frame.length())
+            return QImage(frame.data(), int(w), int(h), frame.stride(), QImage::Format_RGB32)
                 .convertToFormat(QImage::Format_RGB888);
         QLOG_ERROR() << logPrefix() << objectName() << "ePTZ: picture of a wrong size";
         return QImage();
@@ -992,11 +1004,11 @@ QImage ZeloStreamBase::getRGBImageFromFrame(const ZeloFrame& frame)
     // be raw RGB of exactly width x height x 3 bytes.
     if (getStreamFormat() == STREAM_FORMAT_JPEG) {
         QImage img;
-        if (img.loadFromData(frame.d->data, frame.d->length, "JPEG"))
+        if (img.loadFromData(frame.data(), frame.length(), "JPEG"))
             return img.convertToFormat(QImage::Format_RGB888);
     }
-    if (w > 0 && h > 0 && w * h * 3 == frame.d->length)
-        return QImage(frame.d->data, int(w), int(h), int(w * 3), QImage::Format_RGB888);
+    if (w > 0 && h > 0 && w * h * 3 == frame.length())
+        return QImage(frame.data(), int(w), int(h), int(w * 3), QImage::Format_RGB888);
     QLOG_ERROR() << logPrefix() << objectName() << "ePTZ: unknown input video frame format to convert it to RGB88";
     return QImage();
 }
@@ -1020,20 +1032,18 @@ ZeloFrame ZeloStreamBase::applyEPTZToFrame(const ZeloFrame& frame)
             if (image.copy(left, top, cw, ch).save(&buffer, "JPEG")) {
                 ZeloFrame out(bytes.size(), FRAME_VIDEO);
                 out.copyData(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
-                out.d->width = cw;
-                out.d->height = ch;
+                out.setSize(cw, ch);
                 return out;
             }
             QLOG_WARN() << logPrefix() << objectName() << "ePTZ: unable to convert Jpeg image from RGB image";
         } else if (cw > 0 && ch > 0 && format == STREAM_FORMAT_RGB) {
             // Tight rows, as the decoder writes them.
             ZeloFrame out(cw * ch * 3, FRAME_VIDEO);
-            if (out.d->data) {
+            if (out.data()) {
                 for (int y = 0; y < ch; ++y)
-                    std::memcpy(out.d->data + size_t(y) * cw * 3, image.constScanLine(top + y) + left * 3,
+                    std::memcpy(out.data() + size_t(y) * cw * 3, image.constScanLine(top + y) + left * 3,
                                 size_t(cw) * 3);
-                out.d->width = cw;
-                out.d->height = ch;
+                out.setSize(cw, ch);
                 return out;
             }
         } else if (format != STREAM_FORMAT_JPEG && format != STREAM_FORMAT_RGB) {

@@ -187,25 +187,58 @@ public:
     static RetryBackoff retryBackoff();
     static void setRetryBackoff(const RetryBackoff& backoff);
 
-    // Members the owner reads and writes.
-    // The owner as the stream sees it: online and paused state, host, port
-    // pool, frame and playback requests.
-    ZeloStreamOwner* owner;
-    std::atomic<int> cameraNumber;
-    std::atomic<int> resolution;
-    std::atomic<int> streamApiType{ZeloEnum::STREAM_API_RTSP};
-    std::atomic<int> threadState{ZeloEnum::STREAM_THREAD_STOPPED};
-    std::atomic<bool> active{false};
-    std::atomic<bool> networkError{false};
-    std::atomic<bool> modeChanged{false};
-    std::atomic<bool> sessionOpen{false};
-    std::atomic<bool> playPositionSaved{false};
-    std::atomic<bool> proxyDestroying{false};
-    std::atomic<bool> stopPending{false};
-    std::atomic<bool> streamEnabled{false};
-    std::atomic<int> cameraStatus{ZeloEnum::CAM_STATUS_ONLINE};
-    QString hashKey;
-    QUuid uuid;
+    // --- the stream's state, as its owner, the GUI and the other parts see it ---
+    // Any thread: fixed at construction.
+    int cameraNumber() const { return camera; }
+    // The key the stream is registered under: its camera and the resolution
+    // it was made for (registryKey), whatever resolution ePTZ switched to.
+    const QString& hashKey() const { return key; }
+    // Tells two objects made for the same camera and resolution apart.
+    QUuid uuid() const { return streamUuid; }
+
+    // Any thread: the resolution in force (ePTZ switches it; a refused
+    // switch puts it back).
+    eResolutionType resolution() const { return eResolutionType(currentResolution.load()); }
+    // Any thread: how the owner serves the stream (frame pulling or RTSP).
+    ZeloEnum::eStreamApiType streamApiType() const { return ZeloEnum::eStreamApiType(apiType.load()); }
+    // Any thread: started and not stopped since; the run loop runs, or is
+    // about to.
+    bool isActive() const { return active; }
+    // Any thread: the stream's thread has left its run loop (or never ran).
+    bool threadStopped() const { return threadState == ZeloEnum::STREAM_THREAD_STOPPED; }
+    // Any thread: the concrete stream's session is open.
+    bool isSessionOpen() const { return sessionOpen; }
+    // Any thread: the last stop of a live stream, or the recorder's pause of
+    // a playback one, is done (setPlayPositionSaved); a start clears it.
+    bool isPlayPositionSaved() const { return playPositionSaved; }
+    // Any thread: the recorder started this live stream (a camera's RTSP
+    // stream: from its set-up); until then no live frame is asked for.
+    bool isStreamEnabled() const { return streamEnabled; }
+    // Any thread: the camera's status as the owner last told it
+    // (ZeloEnum::eCameraStatus).
+    int cameraStatus() const { return lastCameraStatus; }
+
+    // Owner's thread, at set-up, before the stream is shared: how the owner
+    // serves it.
+    void setStreamApiType(ZeloEnum::eStreamApiType kind) { apiType = kind; }
+    // Owner's thread, at set-up, before the stream's thread runs: the
+    // recorder (or the camera) serves this live stream.
+    void markStreamEnabled() { streamEnabled = true; }
+    // Owner's thread: the recorder started the live stream the stream asked
+    // for (ZeloStreamOwner::askToEnableStream). A run loop waiting for it
+    // opens at once (resumeNow).
+    void recorderStartedStream();
+    // Owner's thread: the connection to the recorder dropped. The session is
+    // reopened (processNetworkError), and live frames wait until the
+    // recorder starts the stream again.
+    void connectionLost();
+    // Owner's thread: the camera's status changed (ZeloEnum::eCameraStatus).
+    void setCameraStatus(int status) { lastCameraStatus = status; }
+    // Owner's thread, as the owner goes: the stream's signals are silenced,
+    // it stops without pausing its playback on the recorder (the owner is
+    // asked nothing more), and its queued start and stop requests are
+    // dropped. The owner deletes it next.
+    void stopAsOwnerEnds();
 
 signals:
     void nextFrame(ZeloFrame frame);
@@ -255,6 +288,23 @@ protected:
     virtual QString openFailureText(eErrorType err);
     // The first words of a failed open's log line.
     virtual const char* openFailureLead() const = 0;
+    // Any thread: the owner as the stream sees it (online and paused state,
+    // host, port pool, frame and playback requests); fixed at construction,
+    // null for a stream of no owner (tests).
+    ZeloStreamOwner* owner() const { return streamOwner; }
+    // Stream thread (the kinds' openSession and closeSession): the session
+    // opened or closed.
+    void setSessionOpen(bool open) { sessionOpen = open; }
+    // Any thread: a network error or a freeze was seen, and the run loop has
+    // not opened the session again since.
+    bool hasNetworkError() const { return networkError; }
+    // Stream thread, within a session pass: the session is broken; the run
+    // loop closes and reopens it at its next turn (it is the caller, so it
+    // is not woken). Other threads call processNetworkError.
+    void noteNetworkError() { networkError = true; }
+    // Owner's thread, in the destructors: the run loop ends and the stream's
+    // thread is joined.
+    void endRunLoop();
     // Whether the proxy lets the stream open: logged in, video not paused.
     bool proxyOnline() const;
     QString currentUrl();
@@ -321,6 +371,26 @@ protected:
     // A JPEG picture decoded to one ready to paint (stream thread).
     ZeloFrame readyToPaint(const ZeloFrame& frame);
     std::unique_ptr<ZeloJpegDecoder> jpegDecoder;   // stream thread only
+
+private:
+    // The state above, written only through this class's calls. Atomics are
+    // read by other threads (owner, GUI, the stream's own thread).
+    ZeloStreamOwner* const streamOwner;
+    const int camera;
+    const QString key;
+    const QUuid streamUuid;
+    std::atomic<int> currentResolution;                       // eResolutionType
+    std::atomic<int> apiType{ZeloEnum::STREAM_API_RTSP};      // eStreamApiType
+    std::atomic<int> threadState{ZeloEnum::STREAM_THREAD_STOPPED};   // stream thread writes
+    std::atomic<bool> active{false};
+    std::atomic<bool> networkError{false};
+    std::atomic<bool> modeChanged{false};   // another context became current
+    std::atomic<bool> sessionOpen{false};
+    std::atomic<bool> playPositionSaved{false};
+    std::atomic<bool> proxyDestroying{false};   // stopAsOwnerEnds: no pause on the recorder
+    std::atomic<bool> stopPending{false};       // a stop is queued: no frame is handed on
+    std::atomic<bool> streamEnabled{false};
+    std::atomic<int> lastCameraStatus{ZeloEnum::CAM_STATUS_ONLINE};
 };
 
 #endif // ZELOSTREAMBASE_H

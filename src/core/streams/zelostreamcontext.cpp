@@ -1,7 +1,5 @@
 #include "streams/zelostreamcontext.h"
 
-#include "streams/zelostreambase.h"
-
 #include <QList>
 #include <QMutexLocker>
 
@@ -9,15 +7,15 @@ namespace {
 const QByteArray kStartCode("\x00\x00\x00\x01", 4);
 }
 
-ZeloStreamContextBase::ZeloStreamContextBase(ZeloStreamBase* s, QString u, QString tileId, QString sessionId)
-    : stream(s), tile(std::move(tileId)), location(std::move(u)), session(std::move(sessionId))
+ZeloStreamContextBase::ZeloStreamContextBase(QMutex* lock, QString u, QString tileId, QString sessionId)
+    : fieldLock(lock), tile(std::move(tileId)), location(std::move(u)), session(std::move(sessionId))
 {
 }
 
 ZeloPlaybackState ZeloStreamContextBase::state() const
 {
-    if (stream)
-        return stream->playbackState(this);
+    // QMutexLocker takes no lock for a null mutex.
+    QMutexLocker lock(fieldLock);
     ZeloPlaybackState st;
     st.position = lastPlayTimeMsec;
     st.speed = speed;

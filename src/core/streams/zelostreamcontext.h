@@ -8,8 +8,6 @@
 #include "base/zeloenum.h"
 #include "streams/zeloplaybackstate.h"
 
-class ZeloStreamBase;
-
 // Where a stream's video comes from for one tile: the camera's live video,
 // or one tile's recorded video on the recorder (a playback session). The
 // count of frames handed to the GUI and not yet shown lives here and paces
@@ -18,18 +16,22 @@ class ZeloStreamBase;
 // Its playback fields belong to its stream: only the stream kinds write and
 // read them, under the stream's contextLock (they are friends for that);
 // every other thread reads them as a snapshot (state(), sessionId(), url())
-// and asks the stream for changes.
+// and asks the stream for changes. The context knows of its stream only that
+// lock, which it is handed at construction (the stream outlives its
+// contexts).
 class ZeloStreamContextBase
 {
 public:
-    ZeloStreamContextBase(ZeloStreamBase* stream, QString url, QString tileID, QString sessionId = QString());
+    // `fieldLock`: the stream's lock over the playback fields; null for a
+    // context of no stream.
+    ZeloStreamContextBase(QMutex* fieldLock, QString url, QString tileID, QString sessionId = QString());
     virtual ~ZeloStreamContextBase() = default;
     virtual int getType() const = 0;
 
     // Any thread: the tile this context plays for, fixed at construction.
     const QString& tileID() const { return tile; }
     // Any thread: the playback fields, read under the stream's context lock
-    // (a context without stream, as tests make them: as they are).
+    // (a context of no stream: as they are).
     ZeloPlaybackState state() const;
     // Any thread: the recorder's playback session and stream address.
     QString sessionId() const { return state().sessionId.value_or(QString()); }
@@ -53,7 +55,7 @@ private:
     friend class ZeloStreamCustom;
 
 
-    ZeloStreamBase* const stream;
+    QMutex* const fieldLock;   // the stream's contextLock
     const QString tile;
     QString location;   // the stream's address
     QString session;    // the recorder's playback session
@@ -77,16 +79,16 @@ private:
 class ZeloStreamContextLive : public ZeloStreamContextBase
 {
 public:
-    ZeloStreamContextLive(ZeloStreamBase* stream, QString url, QString tileID)
-        : ZeloStreamContextBase(stream, std::move(url), std::move(tileID)) {}
+    ZeloStreamContextLive(QMutex* fieldLock, QString url, QString tileID)
+        : ZeloStreamContextBase(fieldLock, std::move(url), std::move(tileID)) {}
     int getType() const override { return ZeloEnum::CTX_LIVE; }
 };
 
 class ZeloStreamContextPlayback : public ZeloStreamContextBase
 {
 public:
-    ZeloStreamContextPlayback(ZeloStreamBase* stream, QString url, QString sessionId, QString tileID)
-        : ZeloStreamContextBase(stream, std::move(url), std::move(tileID), std::move(sessionId))
+    ZeloStreamContextPlayback(QMutex* fieldLock, QString url, QString sessionId, QString tileID)
+        : ZeloStreamContextBase(fieldLock, std::move(url), std::move(tileID), std::move(sessionId))
     {
     }
     int getType() const override { return ZeloEnum::CTX_PLAYBACK; }

@@ -54,7 +54,7 @@ void ZeloStreamCustom::setFreezePassesForTesting(int passes)
 ZeloStreamCustom::ZeloStreamCustom(ZeloStreamOwner* p, int camera, ZeloEnum::eResolutionType res, QUuid id, QObject* parent)
     : ZeloStreamBase(p, camera, res, id, parent)
 {
-    liveContext = new ZeloStreamContextLive(this, getStreamType(), id.toString());
+    liveContext = new ZeloStreamContextLive(&contextLock, getStreamType(), id.toString());
     liveContext->urlAsIs = true;
     currentContext = liveContext;
 }
@@ -62,9 +62,7 @@ ZeloStreamCustom::ZeloStreamCustom(ZeloStreamOwner* p, int camera, ZeloEnum::eRe
 ZeloStreamCustom::~ZeloStreamCustom()
 {
     cleanup();
-    active = false;
-    wakeRunLoop();
-    wait();
+    endRunLoop();
     ZeloRequestPacer::instance().cancel(this);
     setProcessor(nullptr);
     {
@@ -82,7 +80,7 @@ ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
     bool connected = false;
     {
         QMutexLocker lock(&sessionLock);
-        if (!owner || !owner->ownerOnline())
+        if (!owner() || !owner()->ownerOnline())
             return ERR_NVR_OFFLINE;
         bool live = true;
         int codec = CODEC_UNKNOWN;
@@ -97,13 +95,13 @@ ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
                 pps = ctx->ppsUnit;
             }
         }
-        if (live && !streamEnabled) {
-            owner->askToEnableStream(this);
+        if (live && !isStreamEnabled()) {
+            owner()->askToEnableStream(this);
             return ERR_STREAM_NOT_READY;
         }
-        sessionOpen = true;
+        setSessionOpen(true);
         if (!frameRequests) {
-            ZeloStreamOwner* o = owner;
+            ZeloStreamOwner* o = owner();
             frameRequests = connect(this, &ZeloStreamCustom::needFrame, this,
                                     [o](int camera, eResolutionType res, bool spspps, const QString& key) {
                                         o->requestFrame(camera, res, spspps, key);
@@ -157,7 +155,7 @@ void ZeloStreamCustom::closeSession()
     if (processor)
         processor->closeDecoder();
     clearFrameQueueCount();
-    sessionOpen = false;
+    setSessionOpen(false);
     outstanding = false;
     QMutexLocker pendingLock(&pendingFramesLock);
     pendingFrames.clear();
@@ -175,7 +173,7 @@ void ZeloStreamCustom::sendFrame(ZeloFrame frame)
 {
     {
         QMutexLocker lock(&pendingFramesLock);
-        if (!active || !sessionOpen)
+        if (!isActive() || !isSessionOpen())
             return;
         pendingFrames.append(frame);
     }
@@ -194,7 +192,7 @@ void ZeloStreamCustom::sessionPass()
     for (const ZeloFrame& frame : qAsConst(replies))
         takeReply(processVideoFrame(frame));
     checkFreeze();
-    if (networkError)
+    if (hasNetworkError())
         return;
     requestIfDue();
     waitForWork(nextWake());
@@ -285,7 +283,7 @@ void ZeloStreamCustom::sendRequest()
     outstanding = true;
     sentAtMs = nowMs();
     ++requestCount;
-    emit needFrame(cameraNumber, eResolutionType(resolution.load()), needSpsPps, hashKey);
+    emit needFrame(cameraNumber(), resolution(), needSpsPps, hashKey());
 }
 
 void ZeloStreamCustom::scheduleRequest()
@@ -293,10 +291,10 @@ void ZeloStreamCustom::scheduleRequest()
     outstanding = true;
     scheduled = true;
     sentAtMs = nextRequestMs;
-    const int camera = cameraNumber;
-    const eResolutionType res = eResolutionType(resolution.load());
+    const int camera = cameraNumber();
+    const eResolutionType res = resolution();
     const bool spspps = needSpsPps;
-    const QString key = hashKey;
+    const QString key = hashKey();
     const auto due = ZeloRequestPacer::Clock::time_point(std::chrono::milliseconds(nextRequestMs));
     // Runs on the pacer's thread. The display may have fallen behind
     // meanwhile: then nothing is sent and the run loop asks again once a
@@ -330,10 +328,10 @@ void ZeloStreamCustom::checkFreeze()
         countAtLastCheck = receivedFrameCount;
         return;
     }
-    if (networkError)
+    if (hasNetworkError())
         return;
     QLOG_WARN() << logPrefix() << objectName() << " stream froze, retrying...";
-    networkError = true;
+    noteNetworkError();
     emit streamInterrupted();
     QLOG_TRACE() << logPrefix() << objectName() << " emited streamInterrupted signal.";
 }
@@ -351,7 +349,7 @@ QDeadlineTimer ZeloStreamCustom::nextWake() const
 
 bool ZeloStreamCustom::chooseProcessor(const ZeloFrame& frame)
 {
-    const int codec = ZeloProcessStreamBase::frameCodec(frame.d->data, frame.d->length);
+    const int codec = ZeloProcessStreamBase::frameCodec(frame.data(), frame.length());
     const bool h264 = codec == CODEC_H264;
     if (!h264 && codec != CODEC_MJPEG)
         return false;
@@ -366,21 +364,21 @@ bool ZeloStreamCustom::chooseProcessor(const ZeloFrame& frame)
 
 ZeloStreamCustom::Reply ZeloStreamCustom::processVideoFrame(ZeloFrame frame)
 {
-    const bool hasData = frame.d->data && frame.d->length > 0;
+    const bool hasData = frame.data() && frame.length() > 0;
     if (!hasData) {
         if (!processor) {
             QLOG_ERROR() << logPrefix() << objectName() << " internal error - no process stream object";
-            networkError = true;
+            noteNetworkError();
         }
-        return frame.d->type == FRAME_NONE ? Reply::Failed : Reply::Empty;
+        return frame.type() == FRAME_NONE ? Reply::Failed : Reply::Empty;
     }
     ++receivedFrameCount;
-    if (frame.d->length < 4 || !chooseProcessor(frame))
+    if (frame.length() < 4 || !chooseProcessor(frame))
         return Reply::Dropped;
 
     bool parameterSets = false;
-    if (processor->getStreamFormat() == STREAM_FORMAT_RGB && frame.d->length >= 5 && frame.d->length <= 99) {
-        const QByteArray block(reinterpret_cast<const char*>(frame.d->data), frame.d->length);
+    if (processor->getStreamFormat() == STREAM_FORMAT_RGB && frame.length() >= 5 && frame.length() <= 99) {
+        const QByteArray block(reinterpret_cast<const char*>(frame.data()), frame.length());
         {
             QMutexLocker ctxLock(&contextLock);
             if (ZeloStreamContextBase* ctx = currentContext.load())

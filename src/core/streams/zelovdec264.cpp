@@ -270,18 +270,18 @@ int ZeloVdec264::decode(const unsigned char* data, int size, int* consumed, int*
 
 ZeloFramePtr ZeloVdec264::decodeFrame(const ZeloFrame& frame)
 {
-    if (!frame.d->data || frame.d->length <= 0)
+    if (!frame.data() || frame.length() <= 0)
         return nullptr;
     if (!handles) {
         QLOG_ERROR() << "decoder open had failed - null handle";
         return nullptr;
     }
 
-    const int length = frame.d->length;
+    const int length = frame.length();
     std::unique_ptr<unsigned char[]> copy(new (std::nothrow) unsigned char[size_t(length) + kInputPadding]);
     if (!copy)
         return nullptr;
-    std::memcpy(copy.get(), frame.d->data, size_t(length));
+    std::memcpy(copy.get(), frame.data(), size_t(length));
     std::memset(copy.get() + length, 0, kInputPadding);
 
     int gotPicture = 0;
@@ -341,7 +341,7 @@ ZeloFramePtr ZeloVdec264::convertPicture()
     if (target.isValid()) {
         ZeloFrame shown = displayPictures.scale(pic, target);
         av_frame_unref(pic);
-        return shown.d->data ? std::make_unique<ZeloFrame>(shown) : nullptr;
+        return shown.data() ? std::make_unique<ZeloFrame>(shown) : nullptr;
     }
 
     if (!h->scaler || width != h->scalerWidth || height != h->scalerHeight
@@ -401,7 +401,6 @@ ZeloFramePtr ZeloVdec264::convertPicture()
     }
 
     auto out = std::make_unique<ZeloFrame>(rgb, bytes, ZeloEnum::FRAME_VIDEO);
-    out->d->width = width;
-    out->d->height = height;
+    out->setSize(width, height);
     return out;
 }

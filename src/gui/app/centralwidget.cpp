@@ -159,7 +159,7 @@ void CentralWidget::setLeftPaneVisibility(bool visible)
     MainWindow::markSessionModified();
 }
 
-void CentralWidget::runPlaybackViewer(int camera, const QString& camName, int minutes)
+void CentralWidget::runPlaybackViewer(CameraKey camera, const QString& camName, int minutes)
 {
     if (!playbackWidget)
         return;
@@ -177,7 +177,7 @@ void CentralWidget::runPlaybackViewer(int camera, const QString& camName, int mi
     QPointer<PlaybackWidget> viewer(playbackWidget);
     viewer->show();
     viewer->setInitialState();
-    if (viewer && camera >= 0 && !viewer->viewerClosed)
+    if (viewer && camera.isValid() && !viewer->viewerClosed)
         viewer->instantPlayback(camera, camName, minutes);
 }
 
@@ -192,10 +192,10 @@ void CentralWidget::playbackViewerFinished()
 
 void CentralWidget::showPlaybackTool(QByteArray&)
 {
-    runPlaybackViewer(-1, QString(), 0);
+    runPlaybackViewer(CameraKey(), QString(), 0);
 }
 
-void CentralWidget::instantPlayback(int camera, QString camName, int minutes)
+void CentralWidget::instantPlayback(CameraKey camera, QString camName, int minutes)
 {
     runPlaybackViewer(camera, camName, minutes);
 }

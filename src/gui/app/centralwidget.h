@@ -9,6 +9,7 @@
 
 #include "app/videosuspension.h"
 #include "common/sessionentries.h"
+#include "common/camerakey.h"
 
 class BackupDownloadManager;
 class DvrTreeWidgetManager;
@@ -80,7 +81,7 @@ public slots:
     void unselectAll();
     void splitterMoved(int pos, int index);
     void showIPCViewer(QByteArray& geometry);
-    void instantPlayback(int camera, QString camName, int minutes);
+    void instantPlayback(CameraKey camera, QString camName, int minutes);
 
 protected:
     // VideoSuspension
@@ -94,7 +95,7 @@ protected:
 private:
     // Shows the viewer with the live view suspended and returns; the live
     // view resumes when the viewer reports its end (playbackViewerFinished).
-    void runPlaybackViewer(int camera, const QString& camName, int minutes);
+    void runPlaybackViewer(CameraKey camera, const QString& camName, int minutes);
     void playbackViewerFinished();
 
     QSplitter* mainSplitter = nullptr;

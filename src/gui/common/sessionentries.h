@@ -57,7 +57,7 @@ struct Layout {
     bool current = false;
     int tiles = 0;
     int names = 0;
-    QList<int> cameras;   // raw camera numbers, -1 for an empty tile
+    QList<int> cameras;   // stored form of each tile's CameraKey, -1 for an empty tile
 };
 // Titles are percent-encoded; the empty title is "%", and a user title equal
 // to the fixed tab's is written so that it does not read as that tab.

@@ -18,9 +18,13 @@
 #include "discovery/zeloipcdiscovery.h"
 
 namespace {
-// The record of a camera row: ip, dhcp, subnet, gateway, mac, firmware.
-enum { F_IP, F_DHCP, F_SUBNET, F_GATEWAY, F_MAC, F_FIRMWARE, F_COUNT };
-const int RecordRole = Qt::UserRole;
+// A camera row holds the camera's checked answer (a ZeloIPCAnswer).
+const int AnswerRole = Qt::UserRole;
+
+ZeloIPCAnswer answerOf(const QTreeWidgetItem* camera)
+{
+    return camera->data(0, AnswerRole).value<ZeloIPCAnswer>();
+}
 } // namespace
 
 bool IPCPanel::ipValid(QString text)
@@ -194,36 +198,31 @@ void IPCPanel::removeOldSearchResults()
     camerasFound = 0;
 }
 
-void IPCPanel::discoveredCamera(QString camInfo)
+void IPCPanel::discoveredCamera(const ZeloIPCAnswer& camera)
 {
     if (!searchInProgress)
         return;   // a late answer of a search already ended
-    if (camInfo.split(QLatin1Char(';')).size() != F_COUNT)
-        return;
-    displayCameraInfo(camInfo);
+    displayCameraInfo(camera);
     ++camerasFound;
     resultTree->setHeaderLabel(camerasFound == 1 ? tr("%1 Camera Found").arg(camerasFound)
                                                  : tr("%1 Cameras Found").arg(camerasFound));
 }
 
-void IPCPanel::displayCameraInfo(QString camInfo)
+void IPCPanel::displayCameraInfo(const ZeloIPCAnswer& answer)
 {
-    const QStringList f = camInfo.split(QLatin1Char(';'));
-    if (f.size() != F_COUNT)
-        return;
     auto* camera = new QTreeWidgetItem(resultTree, ROW_CAMERA);
-    camera->setText(0, f[F_IP]);
+    camera->setText(0, answer.ipAddress);
     camera->setIcon(0, QIcon(QStringLiteral(":/highResCam.png")));
-    camera->setData(0, RecordRole, f);
+    camera->setData(0, AnswerRole, QVariant::fromValue(answer));
     auto add = [camera](int type, const QString& text) {
         auto* row = new QTreeWidgetItem(camera, type);
         row->setText(0, text);
     };
-    add(ROW_DHCP, f[F_DHCP] == QLatin1String("1") ? tr("Dynamic IP (DHCP)") : tr("Static IP"));
-    add(ROW_SUBNET, tr("Subnet Mask: %1").arg(f[F_SUBNET]));
-    add(ROW_GATEWAY, tr("Gateway: %1").arg(f[F_GATEWAY]));
-    add(ROW_MAC, tr("MAC: %1").arg(f[F_MAC]));
-    add(ROW_FIRMWARE, tr("Firmware: %1").arg(f[F_FIRMWARE]));
+    add(ROW_DHCP, answer.usesDhcp() ? tr("Dynamic IP (DHCP)") : tr("Static IP"));
+    add(ROW_SUBNET, tr("Subnet Mask: %1").arg(answer.subnet));
+    add(ROW_GATEWAY, tr("Gateway: %1").arg(answer.gateway));
+    add(ROW_MAC, tr("MAC: %1").arg(answer.macAddress));
+    add(ROW_FIRMWARE, tr("Firmware: %1").arg(answer.firmware));
 }
 
 void IPCPanel::searchFailed(int)
@@ -348,14 +347,12 @@ void IPCPanel::markReconfigured(QTreeWidgetItem* camera, const QString& address,
         r->setText(0, tr("Subnet Mask: %1").arg(mask));
     if (QTreeWidgetItem* r = detailRow(camera, ROW_GATEWAY))
         r->setText(0, tr("Gateway: %1").arg(gateway));
-    QStringList f = camera->data(0, RecordRole).toStringList();
-    if (f.size() == F_COUNT) {
-        f[F_IP] = address;
-        f[F_DHCP] = QStringLiteral("0");
-        f[F_SUBNET] = mask;
-        f[F_GATEWAY] = gateway;
-        camera->setData(0, RecordRole, f);
-    }
+    ZeloIPCAnswer answer = answerOf(camera);
+    answer.ipAddress = address;
+    answer.dhcp = QStringLiteral("0");
+    answer.subnet = mask;
+    answer.gateway = gateway;
+    camera->setData(0, AnswerRole, QVariant::fromValue(answer));
 }
 
 void IPCPanel::configureIPC()
@@ -365,15 +362,13 @@ void IPCPanel::configureIPC()
         return;
     // The current settings come from the camera's checked answer, never
     // from the (translated) row texts.
-    const QStringList f = camera->data(0, RecordRole).toStringList();
-    if (f.size() != F_COUNT)
-        return;
+    const ZeloIPCAnswer answer = answerOf(camera);
     const QString address = camera->text(0);
-    const QString mac = f[F_MAC];
+    const QString mac = answer.macAddress;
 
     auto* dialog = new ConfigIPCDialog(this);
-    dialog->setHeaders(f[F_DHCP] == QLatin1String("1"));
-    dialog->setCurrentConfig(address, f[F_SUBNET], f[F_GATEWAY]);
+    dialog->setHeaders(answer.usesDhcp());
+    dialog->setCurrentConfig(address, answer.subnet, answer.gateway);
     dialog->setChecker(discovery, mac);
     // Shown, not waited for: the settings are taken when it closes.
     const QPointer<ConfigIPCDialog> guard(dialog);
@@ -387,8 +382,7 @@ QTreeWidgetItem* IPCPanel::cameraRow(const QString& mac) const
 {
     for (int i = 0; i < resultTree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = resultTree->topLevelItem(i);
-        const QStringList f = row->data(0, RecordRole).toStringList();
-        if (f.size() == F_COUNT && f[F_MAC] == mac)
+        if (answerOf(row).macAddress == mac)
             return row;
     }
     return nullptr;

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "discovery/zeloipcanswer.h"
 #include "discovery/zeloipcconfig.h"
 
 class IPCTileWidget;
@@ -59,7 +60,7 @@ public slots:
     void searchParticular();
     void configureIPC();
     void displayIPC();
-    void discoveredCamera(QString camInfo);
+    void discoveredCamera(const ZeloIPCAnswer& camera);
     void searchDone(int numCamsFound);
     void clearTile();
     void closeStreams();
@@ -73,7 +74,7 @@ private slots:
 private:
     void doSearch(QString address);
     void removeOldSearchResults();
-    void displayCameraInfo(QString camInfo);
+    void displayCameraInfo(const ZeloIPCAnswer& answer);
     // The camera row chosen for an action, or null after the notice.
     QTreeWidgetItem* chooseCamera(const QString& noSelectionText);
     QTreeWidgetItem* detailRow(QTreeWidgetItem* camera, int type) const;

@@ -1,7 +1,5 @@
 #include "live/fullscreenwidget.h"
 
-#include <QAction>
-
 #include <algorithm>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -20,6 +18,7 @@
 #include "live/playbacktool.h"
 #include "common/prompter.h"
 #include "live/tileaudio.h"
+#include "live/tilemenu.h"
 #include "live/tilestreamcontrol.h"
 #include "live/tilewidget.h"
 
@@ -85,15 +84,17 @@ FullscreenWidget::FullscreenWidget(QWidget* parent)
     connect(toolPanel, &PlaybackTool::goLive, windowTile->playback(), &TilePlayback::goLive);
     connect(toolPanel, &PlaybackTool::slowMotion, windowTile->playback(), &TilePlayback::slowMotionClicked);
 
-    ptzAction = new QAction(tr("Show PTZ Controls"), this);
-    ptzAction->setStatusTip(tr("Enable PTZ for this camera"));
-    connect(ptzAction, &QAction::triggered, this, &FullscreenWidget::showPTZ);
-    eptzAction = new QAction(tr("Show EPTZ Controls"), this);
-    eptzAction->setStatusTip(tr("Enable EPTZ for this camera"));
-    connect(eptzAction, &QAction::triggered, this, &FullscreenWidget::showEPTZ);
-    audioAction = new QAction(tr("Play Audio"), this);
-    audioAction->setStatusTip(tr("Play Audio for this camera"));
-    connect(audioAction, &QAction::triggered, this, &FullscreenWidget::PlayorStopAudio);
+    // The camera's entries of the tile menu only: full screen has no grid.
+    TileMenu::Texts menuTexts;
+    menuTexts.title = tr("Actions");
+    menuTexts.ptz = {tr("Show PTZ Controls"), tr("Enable PTZ for this camera")};
+    menuTexts.eptz = {tr("Show EPTZ Controls"), tr("Enable EPTZ for this camera")};
+    menuTexts.playAudio = {tr("Play Audio"), tr("Play Audio for this camera")};
+    menuTexts.stopAudio = {tr("Stop Audio"), tr("Stop Audio for this camera")};
+    tileMenu = new TileMenu(menuTexts, this);
+    connect(tileMenu, &TileMenu::ptzChosen, this, &FullscreenWidget::showPTZ);
+    connect(tileMenu, &TileMenu::eptzChosen, this, &FullscreenWidget::showEPTZ);
+    connect(tileMenu, &TileMenu::audioChosen, this, &FullscreenWidget::playOrStopAudio);
 }
 
 void FullscreenWidget::setDwellStepMs(int ms)
@@ -154,9 +155,9 @@ void FullscreenWidget::showEPTZ()
     windowTile->showPTZ(rightClickedTile, rightClickedCamera, true);
 }
 
-void FullscreenWidget::PlayorStopAudio()
+void FullscreenWidget::playOrStopAudio(bool start)
 {
-    if (audioAction->text() == tr("Play Audio"))
+    if (start)
         windowTile->startAudioStream(rightClickedTile, rightClickedCamera, true, windowTile->getTileState());
     else
         windowTile->stopAudioStream(rightClickedTile, rightClickedCamera, true, windowTile->getTileState());
@@ -167,22 +168,13 @@ void FullscreenWidget::contextMenuEvent(QContextMenuEvent* event)
     if (!sequenceMode && rightClickedCamera >= 0) {
         // On the heap: should this widget go while the menu is up, the menu
         // goes with it.
-        QPointer<QMenu> menu = new QMenu(tr("Actions"), this);
-        if (rightClickedPtz > 0)
-            menu->addAction(ptzAction);
-        menu->addAction(eptzAction);
-        if (rightClickedAudio) {
-            menu->addSeparator();
-            if (windowTile->audioPlayer()->isPlaying()) {
-                audioAction->setText(tr("Stop Audio"));
-                audioAction->setStatusTip(tr("Stop Audio for this camera"));
-            } else {
-                audioAction->setText(tr("Play Audio"));
-                audioAction->setStatusTip(tr("Play Audio for this camera"));
-            }
-            menu->addAction(audioAction);
-        }
-        menu->addSeparator();
+        QPointer<QMenu> menu = tileMenu->newMenu(this);
+        TileMenu::Offer offer;
+        offer.ptz = rightClickedPtz > 0;
+        offer.eptz = true;
+        offer.audio = rightClickedAudio;
+        offer.audioPlaying = rightClickedAudio && windowTile->audioPlayer()->isPlaying();
+        tileMenu->addCameraEntries(menu, offer);
         QPointer<FullscreenWidget> self(this);
         Prompter::instance().menu(menu, event->globalPos());
         if (!self)
@@ -221,7 +213,7 @@ void FullscreenWidget::nextTurn()
         for (int i = nextSlot; i < sequence.count; ++i) {
             if (!sequence.usable(i))
                 continue;
-            const int camera = sequence.cameraAt(i);
+            const CameraKey camera = sequence.cameraAt(i);
             if (kept[i]) {
                 windowTile->streamControl()->displayCamera(camera, sequence.manager, true, kept[i], TILE_STATE_LIVE);
                 kept[i] = nullptr;

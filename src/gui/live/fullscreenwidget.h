@@ -7,12 +7,14 @@
 
 #include <functional>
 
+#include "common/camerakey.h"
+
 class DvrStream;
 class DvrTreeWidgetManager;
 class PlaybackTool;
-class QAction;
 class QPushButton;
 class QTimer;
+class TileMenu;
 class TileWidget;
 
 // The full-screen window: one large tile with a Dismiss button, used for
@@ -44,7 +46,7 @@ public:
         DvrTreeWidgetManager* manager = nullptr;
         int count = 0;
         std::function<bool(int)> usable;
-        std::function<int(int)> cameraAt;
+        std::function<CameraKey(int)> cameraAt;
         std::function<bool()> suspended;
         QString title;
         int total = 0;
@@ -64,9 +66,7 @@ public:
     int rightClickedCamera = -1;
     int rightClickedPtz = -1;
     bool rightClickedAudio = false;
-    QAction* ptzAction = nullptr;
-    QAction* eptzAction = nullptr;
-    QAction* audioAction = nullptr;
+    TileMenu* tileMenu = nullptr;
 
 signals:
     // The window is done (finished set, a Sequence stopped); emitted once.
@@ -81,7 +81,7 @@ private slots:
     void showPTZ();
     void showEPTZ();
     void rightClickSlot(int tilenum, int camnum, int cntl, bool audio, bool activity);
-    void PlayorStopAudio();
+    void playOrStopAudio(bool start);
 
 private:
     // The next usable slot of the round gets its turn (a new round after the

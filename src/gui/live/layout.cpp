@@ -93,9 +93,9 @@ TileWidget* Layout::getTileWidget(int tile) const
     return isValidTile(tile) ? tiles[tile] : nullptr;
 }
 
-int Layout::getRawCameraNumber(int tile) const
+CameraKey Layout::getCameraKey(int tile) const
 {
-    return isValidTile(tile) ? tiles[tile]->streamControl()->key() : -1;
+    return isValidTile(tile) ? tiles[tile]->streamControl()->key() : CameraKey();
 }
 
 QString Layout::getCameraName(int tile) const
@@ -293,7 +293,7 @@ void Layout::clearAudioPlayingTile()
 
 // --- placement ---------------------------------------------------------------------
 
-bool Layout::displayAllCameras(QList<int> cameras)
+bool Layout::displayAllCameras(QList<CameraKey> cameras)
 {
     const bool high = dimension < 3;
     int i = 0;
@@ -306,19 +306,19 @@ bool Layout::displayAllCameras(QList<int> cameras)
     return true;
 }
 
-void Layout::showStoredCameras(const QList<int>& cameras)
+void Layout::showStoredCameras(const QList<int>& stored)
 {
     const bool high = dimension < 3;
-    for (int i = 0; i < cameras.size() && i < tileCount; ++i) {
-        const int key = cameras[i];
+    for (int i = 0; i < stored.size() && i < tileCount; ++i) {
+        const CameraKey key = CameraKey::fromStored(stored[i]);
         // A damaged session loads without the recorders that did not read.
-        if (key < 1000 || key % 1000 == 0 || !treeManager || !treeManager->recorderProxy(key / 1000 * 1000))
+        if (!key.isValid() || !treeManager || !treeManager->recorderProxy(key.recorderId()))
             continue;
         tiles[i]->streamControl()->displayCamera(key, treeManager, high, false);
     }
 }
 
-bool Layout::canDisplayCameras(QList<int> cameras) const
+bool Layout::canDisplayCameras(QList<CameraKey> cameras) const
 {
     int empty = 0;
     int duplicates = 0;
@@ -331,7 +331,7 @@ bool Layout::canDisplayCameras(QList<int> cameras) const
     return cameras.size() - duplicates <= empty;
 }
 
-void Layout::dropCamerasShown(QList<int>& cameras)
+void Layout::dropCamerasShown(QList<CameraKey>& cameras)
 {
     bool shown = false;
     for (int i = 0; i < tileCount; ++i) {
@@ -353,7 +353,7 @@ void Layout::dropCamerasShown(QList<int>& cameras)
     }
 }
 
-bool Layout::displaySelectedCamerasStartingWithTile(QList<int> cameras, int startTile)
+bool Layout::displaySelectedCamerasStartingWithTile(QList<CameraKey> cameras, int startTile)
 {
     const bool high = dimension < 3;
     dropCamerasShown(cameras);
@@ -496,7 +496,7 @@ void Layout::finishFullscreen(FullscreenWidget* window)
     displaySuspended = false;
 }
 
-void Layout::runFullscreenOf(int cameraKey, const QString& title)
+void Layout::runFullscreenOf(CameraKey camera, const QString& title)
 {
     for (int i = 0; i < tileCount; ++i) {
         if (tiles[i]->isOccupied())
@@ -510,7 +510,7 @@ void Layout::runFullscreenOf(int cameraKey, const QString& title)
     window->activateWindow();
     window->setPlaybackToolVisible(false);
     window->setWindowTitle(title);
-    window->windowTile->streamControl()->displayCamera(cameraKey, treeManager, true, false);
+    window->windowTile->streamControl()->displayCamera(camera, treeManager, true, false);
     watchFullscreen(window);
 }
 
@@ -664,7 +664,7 @@ void Layout::undoTemporaryHighlight()
     }
 }
 
-bool Layout::displayPlaybackCameraInTile(int tile, int camera, QDateTime start)
+bool Layout::displayPlaybackCameraInTile(int tile, CameraKey camera, QDateTime start)
 {
     if (!isValidTile(tile))
         return false;
@@ -673,13 +673,13 @@ bool Layout::displayPlaybackCameraInTile(int tile, int camera, QDateTime start)
     return true;
 }
 
-bool Layout::displayPlaybackCameraInTile(QList<int> cameras, int startTile, QDateTime start)
+bool Layout::displayPlaybackCameraInTile(QList<CameraKey> cameras, int startTile, QDateTime start)
 {
     const bool high = dimension < 3;
     dropCamerasShown(cameras);
     if (cameras.isEmpty())
         return true;
-    auto place = [&](int i, int camera) {
+    auto place = [&](int i, CameraKey camera) {
         tiles[i]->playback()->startWhenReady(start);
         tiles[i]->streamControl()->displayCamera(camera, treeManager, high, true);
     };
@@ -700,7 +700,7 @@ bool Layout::displayPlaybackCameraInTile(QList<int> cameras, int startTile, QDat
     return true;
 }
 
-bool Layout::displayPlaybackCameraInFullscreenTile(int tile, int camera, TileWidget* source)
+bool Layout::displayPlaybackCameraInFullscreenTile(int tile, CameraKey camera, TileWidget* source)
 {
     if (!isValidTile(tile))
         return false;

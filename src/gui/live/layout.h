@@ -13,6 +13,7 @@
 #include "live/tileowner.h"
 #include "live/fullscreenwidget.h"
 #include "base/zeloenum.h"
+#include "common/camerakey.h"
 #include "streams/zeloframe.h"
 
 class DvrProxy;
@@ -25,14 +26,14 @@ class ToolContainerWidget;
 // Where a tile's playback stood when it was stopped: what leaving playback
 // full screen hands back to the tile of the grid.
 struct TilePlaybackPosition {
-    int camera = -1;
+    CameraKey camera;
     ZeloEnum::ePlaybackSpeedType speed = ZeloEnum::SPEED_UNCHANGED;
     qint64 time = 0;
     int displayedSpeed = 0;
 };
 
 // A square grid of video tiles (1x1 up to 10x10; the application makes 1 to
-// 6). It places cameras (raw camera numbers, -1 none) into tiles, keeps at
+// 6). It places cameras (CameraKey; an invalid key: none) into tiles, keeps at
 // most one tile playing audio, swaps and removes tile contents, forwards
 // playback commands and stream control to its tiles, relays their signals
 // and hosts full screen and Sequence.
@@ -70,7 +71,8 @@ public:
     bool namesForcedByTool() const { return namesForced; }
     bool isEmpty() const;
     TileWidget* getTileWidget(int tile) const;
-    int getRawCameraNumber(int tile) const;
+    // The tile's camera; invalid for an empty tile or one outside the grid.
+    CameraKey getCameraKey(int tile) const;
     QString getCameraName(int tile) const;
     QPixmap getTilePixmap(int tile) const;
     QString getTileName(int tile) const;
@@ -90,13 +92,13 @@ public:
     void makeAllTilesVisible();
 
     // Placement.
-    bool displayAllCameras(QList<int> cameras);
-    bool canDisplayCameras(QList<int> cameras) const;
-    bool displaySelectedCamerasStartingWithTile(QList<int> cameras, int startTile);
-    // A stored layout's cameras: camera i goes into tile i; -1, and a
-    // camera whose recorder is not in the session (it did not read), leave
-    // their tile empty.
-    void showStoredCameras(const QList<int>& cameras);
+    bool displayAllCameras(QList<CameraKey> cameras);
+    bool canDisplayCameras(QList<CameraKey> cameras) const;
+    bool displaySelectedCamerasStartingWithTile(QList<CameraKey> cameras, int startTile);
+    // A stored layout's cameras, in their stored form: camera i goes into
+    // tile i; -1, a value that names no camera and a camera whose recorder
+    // is not in the session (it did not read) leave their tile empty.
+    void showStoredCameras(const QList<int>& stored);
     void swapTiles(int a, int b);
 
     // Full screen of a tile (tile >= 0) or Sequence of the layout (-1).
@@ -113,9 +115,9 @@ public:
                                 int* unselectedNoPlayback) const;
     void highlightTilesWithNoPlayback(bool selectedOnly);
     void undoTemporaryHighlight();
-    bool displayPlaybackCameraInTile(int tile, int camera, QDateTime start);
-    bool displayPlaybackCameraInTile(QList<int> cameras, int startTile, QDateTime start);
-    bool displayPlaybackCameraInFullscreenTile(int tile, int camera, TileWidget* source);
+    bool displayPlaybackCameraInTile(int tile, CameraKey camera, QDateTime start);
+    bool displayPlaybackCameraInTile(QList<CameraKey> cameras, int startTile, QDateTime start);
+    bool displayPlaybackCameraInFullscreenTile(int tile, CameraKey camera, TileWidget* source);
     // Stops the tile's stream and hands `ready` the tile's playback position
     // once the stream says it is saved on the recorder, or after the bound
     // (positionWaitMs) with ok false; ok is false too when the playback
@@ -134,10 +136,11 @@ signals:
     void removedCamera(int tilenum, bool isError);
     void rightClickSignal(int tilenum, int camnum, int cntl, bool audio, bool activity);
     void swapDoneSignal(int tileNum, int camNum, int tileNum2, int camNum2);
-    void showFullScreen(int tilenum, int camnum);
-    void sendingActivityData(int camnum, int startYear, int startMonth, int startDay, int startHour, int startMinute,
-                             int startSecond, ZeloFrame activityData);
-    void playbackTimeUpdated(int camnum, int tilenum, int year, int month, int day, int hour, int minute, int second);
+    void showFullScreen(int tilenum, CameraKey camera);
+    void sendingActivityData(CameraKey camera, int startYear, int startMonth, int startDay, int startHour,
+                             int startMinute, int startSecond, ZeloFrame activityData);
+    void playbackTimeUpdated(CameraKey camera, int tilenum, int year, int month, int day, int hour, int minute,
+                             int second);
 
 public slots:
     void showNames(bool show);
@@ -159,8 +162,8 @@ private:
     bool isSequenceCandidate(int tile, bool selectedOnly) const;
     // Takes out of `cameras` those some tile already shows, flashes those tiles red
     // and says so; the red goes once the notice is dismissed.
-    void dropCamerasShown(QList<int>& cameras);
-    void runFullscreenOf(int cameraKey, const QString& title);
+    void dropCamerasShown(QList<CameraKey>& cameras);
+    void runFullscreenOf(CameraKey camera, const QString& title);
     void runSequence();
     void finishFullscreen(FullscreenWidget* window);
     void watchFullscreen(FullscreenWidget* window);

@@ -33,16 +33,16 @@ QImage decodeJpeg(const ZeloFrame& frame)
 {
     std::deque<DecodedFrame>& cache = jpegCache();
     for (const DecodedFrame& entry : cache) {
-        if (entry.frame.d == frame.d)
+        if (entry.frame.sharesBlockWith(frame))
             return entry.image;
     }
     QImage image;
-    if (!frame.d->data || frame.d->length <= 0)
+    if (!frame.data() || frame.length() <= 0)
         return image;
     // The header's picture size is checked before anything is allocated:
     // a camera's frame may claim any size up to 65535 x 65535.
     QBuffer bytes;
-    bytes.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(frame.d->data), frame.d->length));
+    bytes.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(frame.data()), frame.length()));
     bytes.open(QIODevice::ReadOnly);
     QImageReader reader(&bytes, "JPG");
     const QSize size = reader.size();
@@ -60,27 +60,27 @@ QImage decodeJpeg(const ZeloFrame& frame)
 // A 24-bit RGB frame as an image over the frame's own bytes (no copy).
 QImage wrapRgb(const ZeloFrame& frame)
 {
-    const int w = frame.d->width;
-    const int h = frame.d->height;
-    if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide || !frame.d->data)
+    const int w = frame.width();
+    const int h = frame.height();
+    if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide || !frame.data())
         return QImage();
-    if (qint64(w) * 3 * h > frame.d->length)
+    if (qint64(w) * 3 * h > frame.length())
         return QImage();
-    return QImage(frame.d->data, w, h, w * 3, QImage::Format_RGB888);
+    return QImage(frame.data(), w, h, w * 3, QImage::Format_RGB888);
 }
 
 // A picture ready to paint (32-bit RGB, rows `stride` apart) over the
 // frame's own bytes, read-only (no copy).
 QImage wrapRgb32(const ZeloFrame& frame)
 {
-    const int w = frame.d->width;
-    const int h = frame.d->height;
-    const int stride = frame.d->stride;
-    if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide || !frame.d->data)
+    const int w = frame.width();
+    const int h = frame.height();
+    const int stride = frame.stride();
+    if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide || !frame.data())
         return QImage();
-    if (stride < w * 4 || qint64(stride) * h > frame.d->length)
+    if (stride < w * 4 || qint64(stride) * h > frame.length())
         return QImage();
-    return QImage(static_cast<const uchar*>(frame.d->data), w, h, stride, QImage::Format_RGB32);
+    return QImage(static_cast<const uchar*>(frame.data()), w, h, stride, QImage::Format_RGB32);
 }
 
 } // namespace
@@ -101,7 +101,7 @@ TilePicture::TilePicture(QWidget* parent) : QLabel(parent)
 bool TilePicture::showFrame(const ZeloFrame& frame, const QString& format)
 {
     QImage image;
-    if (frame.d->layout == ZeloFrameData::LAYOUT_RGB32)
+    if (frame.layout() == ZeloFrameData::LAYOUT_RGB32)
         image = wrapRgb32(frame);   // made by the stream at this area's size
     else if (format == QLatin1String("JPG"))
         image = decodeJpeg(frame);

@@ -374,7 +374,7 @@ void TilePlayback::playbackStreamContextReady(eErrorType err, QString tileID)
 void TilePlayback::continueFromSource()
 {
     contextPending = true;
-    int key = -1;
+    CameraKey key;
     ePlaybackSpeedType speed = SPEED_UNCHANGED;
     eTimeSeekType seek = SEEK_NONE;
     qint64 timeMsec = 0;
@@ -525,7 +525,7 @@ void TilePlayback::positionSavedFor(const QString& tileID)
         emit positionSaved();
 }
 
-void TilePlayback::getTilePlaybackParameters(int* key, ePlaybackSpeedType* speed, eTimeSeekType* seekType,
+void TilePlayback::getTilePlaybackParameters(CameraKey* key, ePlaybackSpeedType* speed, eTimeSeekType* seekType,
                                            qint64* timeMsec, int* code)
 {
     if (key)
@@ -544,8 +544,8 @@ void TilePlayback::getTilePlaybackParameters(int* key, ePlaybackSpeedType* speed
         *code = usable ? displayedSpeed : 0;
 }
 
-void TilePlayback::setTilePlaybackParameters(int, ePlaybackSpeedType speed, eTimeSeekType seekType, qint64 timeMsec,
-                                           int code)
+void TilePlayback::setTilePlaybackParameters(CameraKey, ePlaybackSpeedType speed, eTimeSeekType seekType,
+                                             qint64 timeMsec, int code)
 {
     if (control()->stream() && playbackContext) {
         displayedSpeed = code != 0 ? code : DSPEED_NORMAL;

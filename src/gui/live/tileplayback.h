@@ -10,6 +10,7 @@
 #include <QTime>
 
 #include "base/zeloenum.h"
+#include "common/camerakey.h"
 #include "streams/zeloframe.h"
 
 class QTimer;
@@ -76,9 +77,9 @@ public:
     void handlePlaybackOperation(int op, int seconds, QDate date, QTime time, bool activity);
     void closePlaybackContext();
     bool playbackPositionInfoAvailable();
-    void getTilePlaybackParameters(int* cameraKey, ZeloEnum::ePlaybackSpeedType* speed,
+    void getTilePlaybackParameters(CameraKey* camera, ZeloEnum::ePlaybackSpeedType* speed,
                                    ZeloEnum::eTimeSeekType* seekType, qint64* timeMsec, int* displayedSpeed);
-    void setTilePlaybackParameters(int cameraKey, ZeloEnum::ePlaybackSpeedType speed,
+    void setTilePlaybackParameters(CameraKey camera, ZeloEnum::ePlaybackSpeedType speed,
                                    ZeloEnum::eTimeSeekType seekType, qint64 timeMsec, int displayedSpeed);
     qint64 convertLocalToDVREpochTime(qint64 msec);
     bool getActivityGraphData(int samples, QDateTime start);
@@ -106,10 +107,11 @@ public slots:
 
 signals:
     // The day's activity samples, from the given start (the recorder's wall clock).
-    void sendingActivityData(int camnum, int startYear, int startMonth, int startDay, int startHour, int startMinute,
-                             int startSecond, ZeloFrame activityData);
+    void sendingActivityData(CameraKey camera, int startYear, int startMonth, int startDay, int startHour,
+                             int startMinute, int startSecond, ZeloFrame activityData);
     // The playback position, polled while the tile plays back.
-    void playbackTimeUpdated(int camnum, int tilenum, int year, int month, int day, int hour, int minute, int second);
+    void playbackTimeUpdated(CameraKey camera, int tilenum, int year, int month, int day, int hour, int minute,
+                             int second);
     // The recorder paused this tile's playback after a stop and saved its
     // position: playbackPositionInfoAvailable() now answers.
     void positionSaved();

@@ -28,7 +28,8 @@ struct TileState {
     TileOwner* owner = nullptr;
     // The tile's own id (names its notices and PTZ presets).
     QUuid tileId;
-    // The camera key shown (recorder type + camera number + 1), -1 when none.
+    // The number of the camera shown on its recorder, -1 when none (the
+    // stream control holds its whole CameraKey).
     int cameraNumber = -1;
     // TILE_STATE_* bits (live, playback, camera removed, offline, playback error).
     int tileState = 0;

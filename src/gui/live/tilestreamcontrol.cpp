@@ -18,11 +18,11 @@ using namespace ZeloEnum;
 namespace {
 int loginPollMs = 100;
 
-DvrProxy* lookUpProxy(RecorderDirectory* directory, int cameraKey)
+DvrProxy* lookUpProxy(RecorderDirectory* directory, CameraKey camera)
 {
-    if (!directory || cameraKey < 1000 || cameraKey % 1000 == 0)
+    if (!directory || !camera.isValid())
         return nullptr;
-    return directory->recorderProxy(cameraKey / 1000 * 1000);
+    return directory->recorderProxy(camera.recorderId());
 }
 
 void reportMissingProxy()
@@ -138,7 +138,7 @@ void TileStreamControl::resetMembers()
 {
     dvrProxy = nullptr;
     st.cameraNumber = -1;
-    cameraKey = -1;
+    cameraKey = CameraKey();
     st.streamStarted = false;
     dvrStream = nullptr;
     stopLoginWait();
@@ -164,12 +164,17 @@ void TileStreamControl::requestSetup(bool forPlayback)
     dvrProxy->setupStream(st.cameraNumber, view.resolution(), requestId, forPlayback, twoByTwo);
 }
 
+bool TileStreamControl::isTileCamera(int recorderId, int cameraNumber) const
+{
+    return cameraKey.isValid() && CameraKey(recorderId, cameraNumber) == cameraKey;
+}
+
 bool TileStreamControl::isOccupied() const
 {
     return st.cameraNumber != -1;
 }
 
-bool TileStreamControl::takeCamera(int key, RecorderDirectory* directory, bool highRes)
+bool TileStreamControl::takeCamera(CameraKey key, RecorderDirectory* directory, bool highRes)
 {
     if (isOccupied())
         clearDisplay();
@@ -182,7 +187,7 @@ bool TileStreamControl::takeCamera(int key, RecorderDirectory* directory, bool h
         return false;
     }
     cameraKey = key;
-    st.cameraNumber = key % 1000 - 1;
+    st.cameraNumber = key.cameraNumber();
     highResolution = highRes;
     ZeloDvrProxy* core = p->coreProxy();
     playbackSupported = core && (core->features() & ZeloProtocol::FEATURE_PLAYBACK);
@@ -201,14 +206,14 @@ void TileStreamControl::waitForLogin()
 
 void TileStreamControl::frameArrived(ZeloFrame frame)
 {
-    if (dvrStream && frame.d->layout != ZeloFrameData::LAYOUT_RGB32)
+    if (dvrStream && frame.layout() != ZeloFrameData::LAYOUT_RGB32)
         st.frameFormat = dvrStream->streamFormat();
     view.showFrame(frame, st.frameFormat);
 }
 
-bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, bool highRes, bool forPlayback)
+bool TileStreamControl::displayCamera(CameraKey key, RecorderDirectory* directory, bool highRes, bool forPlayback)
 {
-    if (key == -1)
+    if (key == CameraKey())
         return true;
     if (!takeCamera(key, directory, highRes))
         return false;
@@ -238,10 +243,10 @@ bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, boo
     return false;
 }
 
-bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, bool highRes, DvrStream* stream,
-                               int stateBits)
+bool TileStreamControl::displayCamera(CameraKey key, RecorderDirectory* directory, bool highRes, DvrStream* stream,
+                                      int stateBits)
 {
-    if (key == -1) {
+    if (key == CameraKey()) {
         if (stream)
             stream->close();
         return false;
@@ -294,10 +299,10 @@ bool TileStreamControl::displayCamera(int key, RecorderDirectory* directory, boo
     return false;
 }
 
-bool TileStreamControl::displayCameraInPlayback(int key, RecorderDirectory* directory, bool highRes,
+bool TileStreamControl::displayCameraInPlayback(CameraKey key, RecorderDirectory* directory, bool highRes,
                                                 TilePlayback* source)
 {
-    if (key == -1 || !source)
+    if (key == CameraKey() || !source)
         return true;
     if (!takeCamera(key, directory, highRes) || !playbackSupported)
         return false;
@@ -510,7 +515,7 @@ void TileStreamControl::streamStopped()
 
 void TileStreamControl::removeCamera(int dvrType, int camNum)
 {
-    if (dvrType + camNum + 1 != cameraKey || waitingForLogin || isRemoved || !dvrProxy)
+    if (!isTileCamera(dvrType, camNum) || waitingForLogin || isRemoved || !dvrProxy)
         return;
     closeStream();
     view.showBrokenPicture();
@@ -525,7 +530,7 @@ void TileStreamControl::removeCamera(int dvrType, int camNum)
 
 void TileStreamControl::addCamera(int dvrType, int camNum)
 {
-    if (dvrType + camNum + 1 != cameraKey || !isRemoved || !view.ready())
+    if (!isTileCamera(dvrType, camNum) || !isRemoved || !view.ready())
         return;
     const int status = dvrProxy->coreProxy()->cameraStatus(st.cameraNumber);
     if (status == CAM_STATUS_OFFLINE) {
@@ -546,7 +551,7 @@ void TileStreamControl::addCamera(int dvrType, int camNum)
 
 void TileStreamControl::changedCameraStatus(int dvrType, int camNum, eCameraStatus status, bool isDvrOffline)
 {
-    if (dvrType + camNum + 1 != cameraKey || waitingForLogin || !dvrProxy)
+    if (!isTileCamera(dvrType, camNum) || waitingForLogin || !dvrProxy)
         return;
     const int before = st.tileState;
     if (isDvrOffline)
@@ -605,7 +610,7 @@ void TileStreamControl::changedCameraStatus(int dvrType, int camNum, eCameraStat
 
 void TileStreamControl::cameraNameChanged(int dvrType, int camNum)
 {
-    if (dvrType + camNum + 1 == cameraKey)
+    if (isTileCamera(dvrType, camNum))
         view.updateName();
 }
 
@@ -616,7 +621,7 @@ void TileStreamControl::dvrNameChanged(int)
 
 void TileStreamControl::cameraPermissionChanged(int dvrType, int camNum, int permission)
 {
-    if (dvrType + camNum + 1 != cameraKey)
+    if (!isTileCamera(dvrType, camNum))
         return;
     if ((permission & 0x02) && (st.tileState & TILE_STATE_PLAYBACK)) {
         playback()->showLive();

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "base/zeloenum.h"
+#include "common/camerakey.h"
 #include "recorders/dvrproxy.h"
 #include "streams/zeloframe.h"
 
@@ -36,11 +37,12 @@ public:
     TileStreamControl(QObject* parent, TileState& state, TileView& view);
     void setPlayback(TilePlayback* playback) { pb = playback; }
 
-    bool displayCamera(int cameraKey, RecorderDirectory* directory, bool highRes, bool forPlayback);
-    bool displayCamera(int cameraKey, RecorderDirectory* directory, bool highRes, DvrStream* stream, int stateBits);
+    // A default key shows nothing (and is no failure).
+    bool displayCamera(CameraKey camera, RecorderDirectory* directory, bool highRes, bool forPlayback);
+    bool displayCamera(CameraKey camera, RecorderDirectory* directory, bool highRes, DvrStream* stream, int stateBits);
     // Shows the camera in playback, going on from the position of `source`
     // (another tile's playback).
-    bool displayCameraInPlayback(int cameraKey, RecorderDirectory* directory, bool highRes, TilePlayback* source);
+    bool displayCameraInPlayback(CameraKey camera, RecorderDirectory* directory, bool highRes, TilePlayback* source);
     DvrStream* detachStream();
     bool startStream();
     bool stopStream();
@@ -54,7 +56,8 @@ public:
     // The camera's recorder and the tile's handle on its stream (null when none).
     DvrProxy* recorder() const { return dvrProxy; }
     DvrStream* stream() const { return dvrStream; }
-    int key() const { return cameraKey; }
+    // The tile's camera; invalid when it shows none.
+    CameraKey key() const { return cameraKey; }
     bool isHighResolution() const { return highResolution; }
     bool supportsPlayback() const { return playbackSupported; }
     bool cameraRemoved() const { return isRemoved; }
@@ -101,11 +104,13 @@ private:
     // Takes `key` of `directory`'s recorder as the tile's camera (what was
     // shown is cleared first); false, said on the error output, when the
     // directory has no such recorder.
-    bool takeCamera(int key, RecorderDirectory* directory, bool highRes);
+    bool takeCamera(CameraKey key, RecorderDirectory* directory, bool highRes);
     // Waits for the recorder's login without a stream: a timer of this
     // tile polls until the tile is shown and its recorder is logged in.
     void waitForLogin();
     bool isOccupied() const;
+    // Whether a recorder's camera event is about this tile's camera.
+    bool isTileCamera(int recorderId, int cameraNumber) const;
     TilePlayback* playback() const { return pb; }
 
     TileState& st;
@@ -114,7 +119,7 @@ private:
     // The camera's recorder and the tile's handle on its shared stream.
     DvrProxy* dvrProxy = nullptr;
     DvrStream* dvrStream = nullptr;
-    int cameraKey = -1;
+    CameraKey cameraKey;
     bool highResolution = false;
     bool playbackSupported = false;
     bool isRemoved = false;

@@ -124,7 +124,7 @@ signals:
     void clicked();
     void tileStartedPlayingAudio(int tileNum);
     void tileStoppedPlayingAudio();
-    void tileFullScreenSignal(int tilenum, int camnum);
+    void tileFullScreenSignal(int tilenum, CameraKey camera);
 
 public slots:
     void receiveFrame(ZeloFrame frame);

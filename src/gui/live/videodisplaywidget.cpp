@@ -26,6 +26,7 @@
 #include "common/encipheredgroup.h"
 #include "common/sessionentries.h"
 #include "common/simplecrypt.h"
+#include "live/tilemenu.h"
 #include "live/tilestreamcontrol.h"
 #include "live/tilewidget.h"
 #include "live/toolcontainerwidget.h"
@@ -53,10 +54,24 @@ VideoDisplayWidget::VideoDisplayWidget(QWidget* parent) : QTabWidget(parent)
             a->setStatusTip(tip);
         return a;
     };
-    ptzAction = action(tr("PTZ"), tr("Enable PTZ for this camera"));
-    connect(ptzAction, &QAction::triggered, this, &VideoDisplayWidget::showPTZ);
-    eptzAction = action(tr("E-PTZ"), tr("Enable E-PTZ for this camera"));
-    connect(eptzAction, &QAction::triggered, this, &VideoDisplayWidget::showEPTZ);
+    TileMenu::Texts menuTexts;
+    menuTexts.title = tr("Actions");
+    menuTexts.ptz = {tr("PTZ"), tr("Enable PTZ for this camera")};
+    menuTexts.eptz = {tr("E-PTZ"), tr("Enable E-PTZ for this camera")};
+    menuTexts.playAudio = {tr("Play Audio"), tr("Play Audio for this camera")};
+    menuTexts.stopAudio = {tr("Stop Audio"), tr("Stop Audio for this camera")};
+    menuTexts.selectAll = {tr("Select All"), tr("Select all tiles in the layout")};
+    menuTexts.unselectAll = {tr("Unselect All"), tr("Unselect all tiles in the layout")};
+    menuTexts.swap = {tr("Swap Video"), tr("Swap video between two selected tiles")};
+    menuTexts.remove = {tr("Remove Video"), tr("Remove video from selected tiles")};
+    tileMenu = new TileMenu(menuTexts, this);
+    connect(tileMenu, &TileMenu::ptzChosen, this, &VideoDisplayWidget::showPTZ);
+    connect(tileMenu, &TileMenu::eptzChosen, this, &VideoDisplayWidget::showEPTZ);
+    connect(tileMenu, &TileMenu::audioChosen, this, &VideoDisplayWidget::playOrStopAudio);
+    connect(tileMenu, &TileMenu::selectAllChosen, this, &VideoDisplayWidget::selectAll);
+    connect(tileMenu, &TileMenu::unselectAllChosen, this, &VideoDisplayWidget::unselectAll);
+    connect(tileMenu, &TileMenu::swapChosen, this, &VideoDisplayWidget::swapSelectedVideo);
+    connect(tileMenu, &TileMenu::removeChosen, this, &VideoDisplayWidget::removeSelectedVideo);
     const QString iTexts[7] = {tr("Playback this camera 1 minute ago"),   tr("Playback this camera 5 minutes ago"),
                                tr("Playback this camera 10 minutes ago"), tr("Playback this camera 15 minutes ago"),
                                tr("Playback this camera 20 minutes ago"), tr("Playback this camera 25 minutes ago"),
@@ -69,22 +84,12 @@ VideoDisplayWidget::VideoDisplayWidget(QWidget* parent) : QTabWidget(parent)
         iPlaybackActions[i] = action(iTexts[i], QString());
         connect(iPlaybackActions[i], &QAction::triggered, this, iSlots[i]);
     }
-    audioAction = action(tr("Play Audio"), tr("Play Audio for this camera"));
-    connect(audioAction, &QAction::triggered, this, &VideoDisplayWidget::PlayorStopAudio);
     changeTitleAction = action(tr("Change Tab Title"), tr("Change the title of this tab"));
     connect(changeTitleAction, &QAction::triggered, this, &VideoDisplayWidget::changeTitle);
     showNamesAction = action(tr("Show Camera Name"), tr("Show or hide camera name in this tab"));
     showNamesAction->setCheckable(true);
     showNamesAction->setChecked(false);
     connect(showNamesAction, &QAction::triggered, this, &VideoDisplayWidget::showNames);
-    swapAction = action(tr("Swap Video"), tr("Swap video between two selected tiles"));
-    connect(swapAction, &QAction::triggered, this, &VideoDisplayWidget::swapSelectedVideo);
-    removeAction = action(tr("Remove Video"), tr("Remove video from selected tiles"));
-    connect(removeAction, &QAction::triggered, this, &VideoDisplayWidget::removeSelectedVideo);
-    selectAllAction = action(tr("Select All"), tr("Select all tiles in the layout"));
-    connect(selectAllAction, &QAction::triggered, this, &VideoDisplayWidget::selectAll);
-    unselectAllAction = action(tr("Unselect All"), tr("Unselect all tiles in the layout"));
-    connect(unselectAllAction, &QAction::triggered, this, &VideoDisplayWidget::unselectAll);
 
     newLayoutTab = new NewTab(this);
     connect(newLayoutTab, &NewTab::button1x1Triggered, this, &VideoDisplayWidget::tab1x1);
@@ -191,10 +196,11 @@ QString VideoDisplayWidget::determineTabTitle()
     QList<int> types;
     if (treeManager->getSelectedItems(treeManager->liveTreeWidget, types) != 1 || types.size() != 1)
         return QString();
+    // A row's item type: a recorder id, or the stored form of a camera's key.
     const int v = types.first();
-    if (v % 1000 != 0) {
-        DvrProxy* proxy = qobject_cast<DvrProxy*>(treeManager->getDvrProxy(v - v % 1000));
-        return proxy && proxy->ready ? proxy->coreProxy()->cameraName(v % 1000 - 1) : QString();
+    if (const CameraKey camera = CameraKey::fromStored(v); camera.isValid()) {
+        DvrProxy* proxy = qobject_cast<DvrProxy*>(treeManager->getDvrProxy(camera.recorderId()));
+        return proxy && proxy->ready ? proxy->coreProxy()->cameraName(camera.cameraNumber()) : QString();
     }
     DvrProxy* proxy = qobject_cast<DvrProxy*>(treeManager->getDvrProxy(v));
     return proxy ? proxy->deviceName : QString();
@@ -291,7 +297,7 @@ void VideoDisplayWidget::handleShowSelectedCameras(int tile)
 {
     if (!treeManager || !treeManager->liveTreeWidget)
         return;
-    QList<int> cameras;
+    QList<CameraKey> cameras;
     treeManager->getSelectedCameras(treeManager->liveTreeWidget, cameras);
     if (cameras.isEmpty()) {
         const QString title = tr("Show Selected Cameras");
@@ -364,7 +370,7 @@ void VideoDisplayWidget::showAllCameras()
 {
     if (!treeManager || !treeManager->liveTreeWidget)
         return;
-    QList<int> cameras;
+    QList<CameraKey> cameras;
     treeManager->getAllCameras(treeManager->liveTreeWidget, cameras);
     if (cameras.isEmpty()) {
         // Add NVR opens once the notice is dismissed.
@@ -399,7 +405,7 @@ bool VideoDisplayWidget::takeDrop(QString, int tileNumber)
         if (!layout->isValidTile(tileNumber)) {
             result = false;
         } else if (layout->isTileOccupied(tileNumber) && treeManager && treeManager->liveTreeWidget) {
-            QList<int> cameras;
+            QList<CameraKey> cameras;
             treeManager->getSelectedCameras(treeManager->liveTreeWidget, cameras);
             if (cameras.size() == 1) {
                 if (layout->getDimension() == 1) {
@@ -436,7 +442,7 @@ void VideoDisplayWidget::tourAll()
 {
     if (sequenceOpen || !treeManager || !treeManager->liveTreeWidget)
         return;
-    QList<int> cameras;
+    QList<CameraKey> cameras;
     treeManager->getAllCameras(treeManager->liveTreeWidget, cameras);
     const int total = cameras.size();
     if (total == 0) {
@@ -609,7 +615,7 @@ QString layoutText(const Layout* layout)
     const bool names = layout->nameBarVisible() && !layout->namesForcedByTool();
     QString text = QStringLiteral(".d %1 .ni %2 .nb %3 .t ").arg(layout->getDimension()).arg(n).arg(names ? 1 : 0);
     for (int i = 0; i < n; ++i)
-        text += QStringLiteral("%1 %2 ").arg(i).arg(layout->getRawCameraNumber(i));
+        text += QStringLiteral("%1 %2 ").arg(i).arg(layout->getCameraKey(i).toStored());
     return text;
 }
 } // namespace
@@ -727,23 +733,14 @@ void VideoDisplayWidget::contextMenuEvent(QContextMenuEvent* event)
     }
     // On the heap: should this widget go while the menu is up, the menu
     // goes with it.
-    QPointer<QMenu> menu = new QMenu(tr("Actions"), this);
+    QPointer<QMenu> menu = tileMenu->newMenu(this);
     if (rightClickedCamera >= 0) {
-        if (rightClickedPtz > 0)
-            menu->addAction(ptzAction);
-        menu->addAction(eptzAction);
-        menu->addSeparator();
-        if (rightClickedAudio) {
-            if (layout->isTilePlayingAudio(rightClickedTile)) {
-                audioAction->setText(tr("Stop Audio"));
-                audioAction->setStatusTip(tr("Stop Audio for this camera"));
-            } else {
-                audioAction->setText(tr("Play Audio"));
-                audioAction->setStatusTip(tr("Play Audio for this camera"));
-            }
-            menu->addAction(audioAction);
-            menu->addSeparator();
-        }
+        TileMenu::Offer offer;
+        offer.ptz = rightClickedPtz > 0;
+        offer.eptz = true;
+        offer.audio = rightClickedAudio;
+        offer.audioPlaying = rightClickedAudio && layout->isTilePlayingAudio(rightClickedTile);
+        tileMenu->addCameraEntries(menu, offer);
         QMenu* instant = menu->addMenu(tr("Instant Playback"));
         for (QAction* a : iPlaybackActions)
             instant->addAction(a);
@@ -752,11 +749,7 @@ void VideoDisplayWidget::contextMenuEvent(QContextMenuEvent* event)
     menu->addAction(changeTitleAction);
     menu->addAction(showNamesAction);
     menu->addSeparator();
-    menu->addAction(selectAllAction);
-    menu->addAction(unselectAllAction);
-    menu->addSeparator();
-    menu->addAction(swapAction);
-    menu->addAction(removeAction);
+    tileMenu->addGridEntries(menu);
     QPointer<VideoDisplayWidget> self(this);
     Prompter::instance().menu(menu, event->globalPos());
     if (!self)
@@ -779,12 +772,12 @@ void VideoDisplayWidget::showEPTZ()
         layout->showPTZ(rightClickedTile, rightClickedCamera, true);
 }
 
-void VideoDisplayWidget::PlayorStopAudio()
+void VideoDisplayWidget::playOrStopAudio(bool start)
 {
     Layout* layout = currentLayout();
     if (!layout)
         return;
-    if (audioAction->text() == tr("Play Audio"))
+    if (start)
         layout->startAudioStream(rightClickedTile, rightClickedCamera);
     else
         layout->stopAudioStream(rightClickedTile, rightClickedCamera);
@@ -795,7 +788,7 @@ void VideoDisplayWidget::instantPlaybackOf(int minutes)
     Layout* layout = currentLayout();
     if (rightClickedCamera == -1 || !layout || !layout->isValidTile(rightClickedTile))
         return;
-    emit instantPlayback(layout->getRawCameraNumber(rightClickedTile), layout->getCameraName(rightClickedTile),
+    emit instantPlayback(layout->getCameraKey(rightClickedTile), layout->getCameraName(rightClickedTile),
                          minutes);
 }
 

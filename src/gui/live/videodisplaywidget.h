@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "live/fullscreenwidget.h"
+#include "common/camerakey.h"
 
 class DvrProxy;
 class DvrTreeWidgetManager;
@@ -19,6 +20,7 @@ class Layout;
 class NewTab;
 class QAction;
 class SimpleCrypt;
+class TileMenu;
 class ToolContainerWidget;
 
 // The live view: a tab widget whose tabs are live layouts plus the fixed
@@ -80,7 +82,7 @@ public:
 
 signals:
     void showNameBar(bool show);
-    void instantPlayback(int camnum, QString camName, int minutes);
+    void instantPlayback(CameraKey camera, QString camName, int minutes);
 
 public slots:
     void makeFullscreen();
@@ -109,7 +111,7 @@ private slots:
     void removeSelectedVideo();
     void showPTZ();
     void showEPTZ();
-    void PlayorStopAudio();
+    void playOrStopAudio(bool start);
     void iPlayback1();
     void iPlayback5();
     void iPlayback10();
@@ -145,16 +147,10 @@ private:
     QPointer<FullscreenWidget> sequenceWindow;
     QPointer<QWidget> ipcWindow;
 
-    QAction* ptzAction = nullptr;
-    QAction* eptzAction = nullptr;
+    TileMenu* tileMenu = nullptr;
     QAction* iPlaybackActions[7] = {};
-    QAction* audioAction = nullptr;
     QAction* changeTitleAction = nullptr;
     QAction* showNamesAction = nullptr;
-    QAction* swapAction = nullptr;
-    QAction* removeAction = nullptr;
-    QAction* selectAllAction = nullptr;
-    QAction* unselectAllAction = nullptr;
 };
 
 #endif // VIDEODISPLAYWIDGET_H

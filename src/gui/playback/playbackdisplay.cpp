@@ -1,6 +1,5 @@
 #include "playback/playbackdisplay.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -13,6 +12,7 @@
 #include "live/layout.h"
 #include "preferences/preferences.h"
 #include "common/prompter.h"
+#include "live/tilemenu.h"
 #include "live/tilewidget.h"
 
 PlaybackDisplay::PlaybackDisplay(DvrTreeWidgetManager* manager, QWidget* parent)
@@ -49,24 +49,23 @@ PlaybackDisplay::PlaybackDisplay(DvrTreeWidgetManager* manager, QWidget* parent)
         setMinimumHeight(std::max(0, area.height() - 225));
     }
 
-    eptzAction = new QAction(tr("E-PTZ"), this);
-    eptzAction->setStatusTip(tr("Enable E-PTZ for this camera"));
-    connect(eptzAction, &QAction::triggered, this, &PlaybackDisplay::showEPTZ);
-    audioAction = new QAction(tr("Play Audio"), this);
-    audioAction->setStatusTip(tr("Play Audio for this camera"));
-    connect(audioAction, &QAction::triggered, this, &PlaybackDisplay::PlayorStopAudio);
-    swapAction = new QAction(tr("Swap Video"), this);
-    swapAction->setStatusTip(tr("Swap video between two selected tiles"));
-    connect(swapAction, &QAction::triggered, this, &PlaybackDisplay::swapSelectedVideo);
-    removeAction = new QAction(tr("Remove Video"), this);
-    removeAction->setStatusTip(tr("Remove video from selected tiles"));
-    connect(removeAction, &QAction::triggered, this, &PlaybackDisplay::removeSelectedVideo);
-    selectAllAction = new QAction(tr("Select All"), this);
-    selectAllAction->setStatusTip(tr("Select all tiles in the layout"));
-    connect(selectAllAction, &QAction::triggered, this, &PlaybackDisplay::selectAll);
-    unselectAllAction = new QAction(tr("Unselect All"), this);
-    unselectAllAction->setStatusTip(tr("Unselect all tiles in the layout"));
-    connect(unselectAllAction, &QAction::triggered, this, &PlaybackDisplay::unselectAll);
+    // Playback has no PTZ: its tile menu offers no PTZ entry.
+    TileMenu::Texts menuTexts;
+    menuTexts.title = tr("Actions");
+    menuTexts.eptz = {tr("E-PTZ"), tr("Enable E-PTZ for this camera")};
+    menuTexts.playAudio = {tr("Play Audio"), tr("Play Audio for this camera")};
+    menuTexts.stopAudio = {tr("Stop Audio"), tr("Stop Audio for this camera")};
+    menuTexts.selectAll = {tr("Select All"), tr("Select all tiles in the layout")};
+    menuTexts.unselectAll = {tr("Unselect All"), tr("Unselect all tiles in the layout")};
+    menuTexts.swap = {tr("Swap Video"), tr("Swap video between two selected tiles")};
+    menuTexts.remove = {tr("Remove Video"), tr("Remove video from selected tiles")};
+    tileMenu = new TileMenu(menuTexts, this);
+    connect(tileMenu, &TileMenu::eptzChosen, this, &PlaybackDisplay::showEPTZ);
+    connect(tileMenu, &TileMenu::audioChosen, this, &PlaybackDisplay::playOrStopAudio);
+    connect(tileMenu, &TileMenu::selectAllChosen, this, &PlaybackDisplay::selectAll);
+    connect(tileMenu, &TileMenu::unselectAllChosen, this, &PlaybackDisplay::unselectAll);
+    connect(tileMenu, &TileMenu::swapChosen, this, &PlaybackDisplay::swapSelectedVideo);
+    connect(tileMenu, &TileMenu::removeChosen, this, &PlaybackDisplay::removeSelectedVideo);
 }
 
 PlaybackDisplay::~PlaybackDisplay() = default;
@@ -141,12 +140,12 @@ void PlaybackDisplay::showEPTZ()
         grid->showPTZ(rightClickTile, rightClickCamera, true);
 }
 
-void PlaybackDisplay::PlayorStopAudio()
+void PlaybackDisplay::playOrStopAudio(bool start)
 {
     Layout* grid = currentGrid();
     if (!grid || !grid->isValidTile(rightClickTile))
         return;
-    if (audioAction->text() == tr("Play Audio"))
+    if (start)
         grid->startAudioStream(rightClickTile, rightClickCamera);
     else
         grid->stopAudioStream(rightClickTile, rightClickCamera);
@@ -183,29 +182,19 @@ void PlaybackDisplay::swapDoneSlot(int tileNum, int camnum, int tileNum2, int ca
 
 QMenu* PlaybackDisplay::createContextMenu()
 {
-    auto* menu = new QMenu(tr("Actions"), this);
+    QMenu* menu = tileMenu->newMenu(this);
     if (rightClickCamera >= 0) {
-        if (dimension < 3 || stack->currentIndex() == 0) {
-            menu->addAction(eptzAction);
+        TileMenu::Offer offer;
+        offer.eptz = dimension < 3 || stack->currentIndex() == 0;
+        offer.audio = rightClickAudio;
+        offer.audioPlaying = rightClickAudio && isTilePlayingAudio(rightClickTile);
+        tileMenu->addCameraEntries(menu, offer);
+        // This menu has always closed a camera without audio with one more
+        // separator (a run of separators shows as one).
+        if (!offer.audio)
             menu->addSeparator();
-        }
-        if (rightClickAudio) {
-            if (isTilePlayingAudio(rightClickTile)) {
-                audioAction->setText(tr("Stop Audio"));
-                audioAction->setStatusTip(tr("Stop Audio for this camera"));
-            } else {
-                audioAction->setText(tr("Play Audio"));
-                audioAction->setStatusTip(tr("Play Audio for this camera"));
-            }
-            menu->addAction(audioAction);
-        }
-        menu->addSeparator();
     }
-    menu->addAction(selectAllAction);
-    menu->addAction(unselectAllAction);
-    menu->addSeparator();
-    menu->addAction(swapAction);
-    menu->addAction(removeAction);
+    tileMenu->addGridEntries(menu);
     return menu;
 }
 
@@ -223,7 +212,7 @@ void PlaybackDisplay::contextMenuEvent(QContextMenuEvent* event)
     rightClickActivity = false;
 }
 
-void PlaybackDisplay::fullscreen(int camnum, int tilenum, QDateTime, bool enter)
+void PlaybackDisplay::fullscreen(CameraKey camera, int tilenum, QDateTime, bool enter)
 {
     Layout* source = grid(dimension);
     if (!source || !source->isValidTile(tilenum))
@@ -235,7 +224,7 @@ void PlaybackDisplay::fullscreen(int camnum, int tilenum, QDateTime, bool enter)
             fullscreenSourceLayout = source;
             fullscreenSourceTile = tilenum;
             stack->setCurrentIndex(0);
-            layouts[0]->displayPlaybackCameraInFullscreenTile(0, camnum, source->getTileWidget(tilenum));
+            layouts[0]->displayPlaybackCameraInFullscreenTile(0, camera, source->getTileWidget(tilenum));
         } else if (dimension == 2) {
             source->makeOnlyThisTileVisible(tilenum);
         }
@@ -277,12 +266,12 @@ void PlaybackDisplay::clearTile(int tile)
         grid->clearTile(tile);
 }
 
-int PlaybackDisplay::getCameraNumber(int tile) const
+CameraKey PlaybackDisplay::getCameraKey(int tile) const
 {
     const Layout* grid = queryGrid();
     if (!grid || !grid->isValidTile(tile))
-        return -1;
-    return grid->getRawCameraNumber(tile);
+        return CameraKey();
+    return grid->getCameraKey(tile);
 }
 
 int PlaybackDisplay::getOccupiedTiles(QList<int>& tiles) const
@@ -318,7 +307,7 @@ int PlaybackDisplay::getEmptyTiles(QList<int>& tiles) const
     return n;
 }
 
-bool PlaybackDisplay::displayCamerasInTile(int tile, int camera, QDateTime start)
+bool PlaybackDisplay::displayCamerasInTile(int tile, CameraKey camera, QDateTime start)
 {
     Layout* grid = currentGrid();
     return grid && grid->displayPlaybackCameraInTile(tile, camera, start);

@@ -9,13 +9,14 @@
 
 #include <functional>
 
+#include "common/camerakey.h"
 #include "streams/zeloframe.h"
 
 class DvrTreeWidgetManager;
 class Layout;
-class QAction;
 class QMenu;
 class QStackedWidget;
+class TileMenu;
 
 // The tile area of the playback viewer: six playback grids (1x1 to 6x6) of
 // which one is shown, the in-window full screen of one tile, the tile
@@ -33,13 +34,14 @@ public:
 
     void setInitialState();
     void cleanup();
-    void fullscreen(int camnum, int tilenum, QDateTime time, bool enter);
+    void fullscreen(CameraKey camera, int tilenum, QDateTime time, bool enter);
     bool isTilePlayingAudio(int tile) const;
     void clearTile(int tile);
-    int getCameraNumber(int tile) const;
+    // The tile's camera; invalid for an empty tile.
+    CameraKey getCameraKey(int tile) const;
     int getOccupiedTiles(QList<int>& tiles) const;
     int getEmptyTiles(QList<int>& tiles) const;
-    bool displayCamerasInTile(int tile, int camera, QDateTime start);
+    bool displayCamerasInTile(int tile, CameraKey camera, QDateTime start);
     bool getActivityGraphData(int tile, int samples, QDateTime windowStart);
     void doPBOp(int op);
     void doPlaybackAbsoluteTime(QDateTime time, bool refreshActivity);
@@ -72,12 +74,12 @@ public:
     bool inLargeFullscreen() const { return fullscreenSourceLayout != nullptr; }
 
 signals:
-    void fullscreenSignal(int tilenum, int camnum);
+    void fullscreenSignal(int tilenum, CameraKey camera);
     void swapDoneSignal(int tileNum, int camNum, int tileNum2, int camNum2);
     void dropReceived(QString dropData, int tileNum);
-    void sendingActivityData(int camnum, int startYear, int startMonth, int startDay, int startHour,
+    void sendingActivityData(CameraKey camera, int startYear, int startMonth, int startDay, int startHour,
                              int startMinute, int startSecond, ZeloFrame activityData);
-    void playbackTimeUpdated(int camnum, int tilenum, int year, int month, int day, int hour, int minute,
+    void playbackTimeUpdated(CameraKey camera, int tilenum, int year, int month, int day, int hour, int minute,
                              int second);
     void dropOutsideATile(int tilenum);
     void tileVideoRemoved(int tilenum);
@@ -95,7 +97,7 @@ public slots:
     void setSelectedLayout(int dimension);
     void tileRightClicked(int tilenum, int camnum, int cntl, bool audio, bool activity);
     void showEPTZ();
-    void PlayorStopAudio();
+    void playOrStopAudio(bool start);
     void swapSelectedVideo();
     void removeSelectedVideo();
     void selectAll();
@@ -118,12 +120,7 @@ private:
     // Counts entries into full screen and changes of grid: a leave whose
     // ticket is no longer the current one is not carried out.
     int fullscreenTicket = 0;
-    QAction* eptzAction;
-    QAction* audioAction;
-    QAction* swapAction;
-    QAction* removeAction;
-    QAction* selectAllAction;
-    QAction* unselectAllAction;
+    TileMenu* tileMenu;
     int rightClickCamera = -1;
     int rightClickTile = -1;
     int rightClickPtz = -1;

@@ -53,7 +53,7 @@ PlaybackManager::PlaybackManager(QObject* parent)
     : QObject(parent)
     , playbackAllTimer(new QTimer(this))
 {
-    std::fill(std::begin(tileCameras), std::end(tileCameras), -1);
+    std::fill(std::begin(tileCameras), std::end(tileCameras), CameraKey());
     selectedDay = QDate::currentDate();
     playbackAllTimer->setSingleShot(true);
     playbackAllTimer->setInterval(700);
@@ -178,16 +178,16 @@ QDateTime PlaybackManager::getWindowStart() const
     return activity->windowStart();
 }
 
-int PlaybackManager::tileCamera(int tile) const
+CameraKey PlaybackManager::tileCamera(int tile) const
 {
-    return validTile(tile) ? tileCameras[tile] : -1;
+    return validTile(tile) ? tileCameras[tile] : CameraKey();
 }
 
 int PlaybackManager::getCamerasInPlayback() const
 {
     int n = 0;
     for (int i = 0; i < dimension * dimension; ++i)
-        n += tileCameras[i] != -1;
+        n += tileCameras[i].isValid();
     return n;
 }
 
@@ -212,7 +212,7 @@ void PlaybackManager::setInitialState()
     cameraToTile.clear();
     activity->clear();
     fullscreen = false;
-    std::fill(std::begin(tileCameras), std::end(tileCameras), -1);
+    std::fill(std::begin(tileCameras), std::end(tileCameras), CameraKey());
     if (display)
         display->setInitialState();
     dimension = 1;
@@ -248,14 +248,14 @@ void PlaybackManager::askLayoutChange(std::function<void()> accepted)
 void PlaybackManager::clearGrid()
 {
     if (fullscreen) {
-        const int camera = fullscreenCamera;
+        const CameraKey camera = fullscreenCamera;
         exitFullscreen(fullscreenTileIndex, fullscreenCamera);
         if (activityWidget)
             activityWidget->setFullscreenCam(camera, false);
     }
     activity->clear();
     for (int i = 0; i < dimension * dimension; ++i) {
-        if (tileCameras[i] != -1)
+        if (tileCameras[i].isValid())
             dropCamera(i, tileCameras[i]);
     }
 }
@@ -266,7 +266,7 @@ void PlaybackManager::switchGrid(int n)
         display->setSelectedLayout(n);
     dimension = n;
     // The display emptied every tile of both grids.
-    std::fill(std::begin(tileCameras), std::end(tileCameras), -1);
+    std::fill(std::begin(tileCameras), std::end(tileCameras), CameraKey());
     if (pbToolbar)
         pbToolbar->setSynchronousMode(false);
     if (activityWidget)
@@ -376,7 +376,7 @@ void PlaybackManager::doPBAll()
         return;
     BusyScope scope(this, busy);
     QTreeWidget* tree = treeManager->playbackTreeWidget;
-    QList<int> cameras;
+    QList<CameraKey> cameras;
     QList<QString> names;
     if (treeManager->getAllCamerasCount(tree) < 37)
         treeManager->getAllCameras(tree, cameras, names);
@@ -389,11 +389,11 @@ void PlaybackManager::doPBAll()
 
 // --- placing and removing -----------------------------------------------------------
 
-void PlaybackManager::populateTiles(int, int tile)
+void PlaybackManager::populateTiles(int tile)
 {
     if (busy || !treeManager || !display)
         return;
-    QList<int> cameras;
+    QList<CameraKey> cameras;
     QList<QString> names;
     treeManager->getSelectedCameras(treeManager->playbackTreeWidget, cameras, names);
     if (std::min(cameras.size(), names.size()) == 0)
@@ -413,7 +413,7 @@ void PlaybackManager::populateTiles(int, int tile)
     placeCameras(cameras, names, tile, false);
 }
 
-void PlaybackManager::placeCameras(const QList<int>& cameras, const QList<QString>& names, int tile, bool replace)
+void PlaybackManager::placeCameras(const QList<CameraKey>& cameras, const QList<QString>& names, int tile, bool replace)
 {
     BusyScope scope(this, busy);
     const int n = std::min(cameras.size(), names.size());
@@ -444,9 +444,9 @@ void PlaybackManager::placeCameras(const QList<int>& cameras, const QList<QStrin
     }
 }
 
-int PlaybackManager::assignCameraToTile(int tile, int camera, QString name, QDateTime* start)
+int PlaybackManager::assignCameraToTile(int tile, CameraKey camera, QString name, QDateTime* start)
 {
-    if (!validTile(tile) || camera < 0)
+    if (!validTile(tile) || !camera.isValid())
         return 1;
     for (int i = 0; i < dimension * dimension; ++i) {
         if (tileCameras[i] == camera) {
@@ -456,7 +456,7 @@ int PlaybackManager::assignCameraToTile(int tile, int camera, QString name, QDat
         }
     }
     // Replacing: the old camera leaves every map, even with activity pending.
-    if (tileCameras[tile] != -1)
+    if (tileCameras[tile].isValid())
         dropCamera(tile, tileCameras[tile]);
 
     QDateTime startTime;
@@ -468,7 +468,7 @@ int PlaybackManager::assignCameraToTile(int tile, int camera, QString name, QDat
 
     tileCameras[tile] = camera;
     if (!display || !display->displayCamerasInTile(tile, camera, startTime)) {
-        tileCameras[tile] = -1;
+        tileCameras[tile] = CameraKey();
         // Cleared before the notice: the manager may be gone after it.
         if (display)
             display->clearTile(tile);
@@ -489,10 +489,10 @@ int PlaybackManager::assignCameraToTile(int tile, int camera, QString name, QDat
     return 0;
 }
 
-void PlaybackManager::dropCamera(int tile, int camera)
+void PlaybackManager::dropCamera(int tile, CameraKey camera)
 {
     activity->forget(camera);
-    tileCameras[tile] = -1;
+    tileCameras[tile] = CameraKey();
     cameraToTile.remove(camera);
     lastPlaybackTime.remove(camera);
     if (activityWidget)
@@ -506,9 +506,9 @@ void PlaybackManager::dropCamera(int tile, int camera)
     }
 }
 
-void PlaybackManager::removeCameraFromTile(int tile, int camera)
+void PlaybackManager::removeCameraFromTile(int tile, CameraKey camera)
 {
-    if (camera == -1 || !validTile(tile) || tileCameras[tile] != camera)
+    if (!camera.isValid() || !validTile(tile) || tileCameras[tile] != camera)
         return;
     if (activity->isPending(camera)) {
         activity->showBusy();
@@ -523,7 +523,7 @@ void PlaybackManager::takeDrop(QString, int tileNum)
         PlaybackDisplay::showInfo(tr("Cannot Replace Camera"), tr("Please exit fullscreen and then replace camera"));
         return;
     }
-    populateTiles(-1, validTile(tileNum) ? tileNum : -1);
+    populateTiles(validTile(tileNum) ? tileNum : -1);
 }
 
 void PlaybackManager::takeDoubleClick()
@@ -532,12 +532,12 @@ void PlaybackManager::takeDoubleClick()
         PlaybackDisplay::showInfo(tr("Cannot Replace Camera"), tr("Please exit fullscreen and then replace camera"));
         return;
     }
-    populateTiles(-1, dimension == 1 ? 0 : -1);
+    populateTiles(dimension == 1 ? 0 : -1);
 }
 
 void PlaybackManager::dropOutsideATile(int tilenum)
 {
-    if (!validTile(tilenum) || tileCameras[tilenum] == -1)
+    if (!validTile(tilenum) || !tileCameras[tilenum].isValid())
         return;
     if (fullscreen) {
         PlaybackDisplay::showInfo(tr("Cannot Remove Camera"), tr("Please exit fullscreen and then remove camera"));
@@ -549,19 +549,19 @@ void PlaybackManager::dropOutsideATile(int tilenum)
 void PlaybackManager::removedCamera(int tilenum, bool isError)
 {
     if (!fullscreen) {
-        if (validTile(tilenum) && tileCameras[tilenum] != -1)
+        if (validTile(tilenum) && tileCameras[tilenum].isValid())
             dropCamera(tilenum, tileCameras[tilenum]);
         return;
     }
     const int tile = fullscreenTileIndex;
-    const int camera = fullscreenCamera;
+    const CameraKey camera = fullscreenCamera;
     doFullscreen(fullscreenTileIndex, fullscreenCamera);
     if (isError) {
         // The camera stays in its tile; its activity answer will not come.
         activity->forget(camera);
         return;
     }
-    if (validTile(tile) && tileCameras[tile] == camera && camera != -1)
+    if (validTile(tile) && tileCameras[tile] == camera && camera.isValid())
         dropCamera(tile, camera);
 }
 
@@ -570,16 +570,16 @@ void PlaybackManager::swapDoneSlot(int tileNum, int, int tileNum2, int)
     if (!validTile(tileNum) || !validTile(tileNum2) || !display)
         return;
     // The cameras after the swap, as the grid shows them.
-    const int c1 = display->getCameraNumber(tileNum);
-    const int c2 = display->getCameraNumber(tileNum2);
+    const CameraKey c1 = display->getCameraKey(tileNum);
+    const CameraKey c2 = display->getCameraKey(tileNum2);
     tileCameras[tileNum] = c1;
     tileCameras[tileNum2] = c2;
-    if (c1 != -1) {
+    if (c1.isValid()) {
         cameraToTile[c1] = tileNum;
         if (activityWidget)
             activityWidget->changeTilenum(c1, tileNum);
     }
-    if (c2 != -1) {
+    if (c2.isValid()) {
         cameraToTile[c2] = tileNum2;
         if (activityWidget)
             activityWidget->changeTilenum(c2, tileNum2);
@@ -588,39 +588,39 @@ void PlaybackManager::swapDoneSlot(int tileNum, int, int tileNum2, int)
 
 // --- full screen and commands ---------------------------------------------------------
 
-void PlaybackManager::doFullscreen(int tilenum, int camnum)
+void PlaybackManager::doFullscreen(int tilenum, CameraKey camera)
 {
-    if (dimension == 1 || camnum == -1 || !validTile(tilenum))
+    if (dimension == 1 || !camera.isValid() || !validTile(tilenum))
         return;
     if (!fullscreen) {
         if (activityWidget)
-            activityWidget->setFullscreenCam(camnum, true);
-        fullscreenCamera = camnum;
+            activityWidget->setFullscreenCam(camera, true);
+        fullscreenCamera = camera;
         fullscreenTileIndex = tilenum;
         fullscreen = true;
         if (display)
-            display->fullscreen(camnum, tilenum, lastPlaybackTime.value(camnum), true);
+            display->fullscreen(camera, tilenum, lastPlaybackTime.value(camera), true);
         if (pbToolbar)
             pbToolbar->setEnableSnapshot(true);
         return;
     }
     exitFullscreen(fullscreenTileIndex, fullscreenCamera);
     if (activityWidget)
-        activityWidget->setFullscreenCam(camnum, false);
-    fullscreenCamera = camnum;
+        activityWidget->setFullscreenCam(camera, false);
+    fullscreenCamera = camera;
     fullscreenTileIndex = tilenum;
     if (pbToolbar)
         pbToolbar->setEnableSnapshot(false);
 }
 
-void PlaybackManager::exitFullscreen(int tile, int camera)
+void PlaybackManager::exitFullscreen(int tile, CameraKey camera)
 {
     if (!fullscreen)
         return;
     fullscreen = false;
     // Leaving the full screen of a larger grid hands the tile's position back
     // to its grid once it is saved.
-    if (tile >= 0 && camera >= 0 && display)
+    if (tile >= 0 && camera.isValid() && display)
         display->fullscreen(camera, tile, lastPlaybackTime.value(camera), false);
 }
 
@@ -630,7 +630,7 @@ void PlaybackManager::doPBOp(int op)
         display->doPBOp(op);
 }
 
-void PlaybackManager::instantPlayback(int camera, QString camName, int minutes)
+void PlaybackManager::instantPlayback(CameraKey camera, QString camName, int minutes)
 {
     QDateTime start = now().addSecs(-qint64(minutes) * 60);
     start = start.addMSecs(-start.time().msec());
@@ -652,7 +652,7 @@ void PlaybackManager::exitPlayback()
     exitFullscreen(fullscreenTileIndex, fullscreenCamera);
     activity->clear();
     for (int i = 0; i < dimension * dimension; ++i) {
-        if (tileCameras[i] != -1)
+        if (tileCameras[i].isValid())
             dropCamera(i, tileCameras[i]);
     }
     cleanup();
@@ -674,7 +674,7 @@ void PlaybackManager::cleanup()
     lastPlaybackTime.clear();
     days->clear();
     cameraToTile.clear();
-    std::fill(std::begin(tileCameras), std::end(tileCameras), -1);
+    std::fill(std::begin(tileCameras), std::end(tileCameras), CameraKey());
     desk->forgetEvents();
 }
 
@@ -711,7 +711,7 @@ void PlaybackManager::gotoPlayDateTime(QDateTime dateTime, bool refreshActivity)
         return;
     const QDateTime dayStart = midnight(dateTime.date());
     if (dimension == 1) {
-        const int camera = display->getCameraNumber(0);
+        const CameraKey camera = display->getCameraKey(0);
         display->doPlaybackAbsoluteTime(dateTime, refreshActivity);
         if (activityWidget)
             activityWidget->zeroOutActivityData(camera, 0);
@@ -733,14 +733,14 @@ void PlaybackManager::goToTime(int year, int month, int day, int hour, int minut
         display->doPlaybackAbsoluteTime(t, false);
 }
 
-void PlaybackManager::playVideoFrom(int camnum, int tilenum, int year, int month, int day, int hour, int minute,
+void PlaybackManager::playVideoFrom(CameraKey camera, int tilenum, int year, int month, int day, int hour, int minute,
                                     int second)
 {
     const QDateTime t(QDate(year, month, day), QTime(hour, minute, second), Qt::LocalTime);
     if (!t.isValid() || !display)
         return;
     // The graph's tile of the camera, kept true through swaps here.
-    const int tile = cameraToTile.value(camnum, tilenum);
+    const int tile = cameraToTile.value(camera, tilenum);
     display->doPlaybackAbsoluteTime(tile, t);
 }
 
@@ -779,32 +779,32 @@ void PlaybackManager::moveActivityWindow(int hours)
     }
 }
 
-void PlaybackManager::activityDataReady(int camnum, int startYear, int startMonth, int startDay, int startHour,
+void PlaybackManager::activityDataReady(CameraKey camera, int startYear, int startMonth, int startDay, int startHour,
                                         int startMinute, int startSecond, ZeloFrame activityData)
 {
-    activity->forget(camnum);
+    activity->forget(camera);
     // An answer for a camera that has left the grid draws nothing.
-    if (!cameraToTile.contains(camnum) || !activityWidget)
+    if (!cameraToTile.contains(camera) || !activityWidget)
         return;
-    if (activityData.d->length > 1 && activityData.d->data) {
-        activityWidget->setActivityData(camnum, cameraToTile.value(camnum), activityData.d->length, 1,
-                                        reinterpret_cast<const char*>(activityData.d->data), startYear, startMonth,
+    if (activityData.length() > 1 && activityData.data()) {
+        activityWidget->setActivityData(camera, cameraToTile.value(camera), activityData.length(), 1,
+                                        reinterpret_cast<const char*>(activityData.data()), startYear, startMonth,
                                         startDay, startHour, startMinute, startSecond, 0);
     }
 }
 
-void PlaybackManager::setPlaybackTime(int camnum, int tilenum, int year, int month, int day, int hour, int minute,
+void PlaybackManager::setPlaybackTime(CameraKey camera, int tilenum, int year, int month, int day, int hour, int minute,
                                       int second)
 {
-    if (!cameraToTile.contains(camnum))
+    if (!cameraToTile.contains(camera))
         return;
     const QDateTime t(QDate(year, month, day), QTime(hour, minute, second), Qt::LocalTime);
     if (!t.isValid())
         return;
     const int tile = fullscreen ? fullscreenTileIndex : tilenum;
     if (activityWidget)
-        activityWidget->setPlaybackTime(camnum, tile, year, month, day, hour, minute, second);
-    lastPlaybackTime[camnum] = t;
+        activityWidget->setPlaybackTime(camera, tile, year, month, day, hour, minute, second);
+    lastPlaybackTime[camera] = t;
 }
 
 // --- snapshots ----------------------------------------------------------------------
@@ -815,7 +815,7 @@ void PlaybackManager::snapshot()
         return;
     const int tile = fullscreen && dimension == 2 ? fullscreenTileIndex : 0;
     const QPixmap picture = display->getTilePixmap(tile);
-    const int camera = display->getCameraNumber(fullscreen ? fullscreenTileIndex : 0);
+    const CameraKey camera = display->getCameraKey(fullscreen ? fullscreenTileIndex : 0);
     const QDateTime when = lastPlaybackTime.contains(camera) ? lastPlaybackTime.value(camera) : now();
     const QString proposal = display->getTileName(tile) + "_" + when.toString("dd_MM_yyyy_hh_mm_ss_zzz");
     if (picture.isNull()) {

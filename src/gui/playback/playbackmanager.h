@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "common/camerakey.h"
 #include "streams/zeloframe.h"
 
 class ActivityRequests;
@@ -55,12 +56,13 @@ public:
     void setInitialState();
     void exitPlayback();
     void cleanup();
-    void instantPlayback(int camera, QString camName, int minutes);
-    void populateTiles(int camera, int tile);
+    void instantPlayback(CameraKey camera, QString camName, int minutes);
+    // Places the cameras selected in the playback tree, `tile` first (-1: any).
+    void populateTiles(int tile);
     // 0 when the camera was placed, 1 when not.
-    int assignCameraToTile(int tile, int camera, QString name, QDateTime* start);
-    void removeCameraFromTile(int tile, int camera);
-    void exitFullscreen(int tile, int camera);
+    int assignCameraToTile(int tile, CameraKey camera, QString name, QDateTime* start);
+    void removeCameraFromTile(int tile, CameraKey camera);
+    void exitFullscreen(int tile, CameraKey camera);
     bool stopVideoDisplay(bool stop);
     bool isVideoDisplayed();
 
@@ -80,10 +82,10 @@ public:
     bool isPlaybackAllRunning() const { return playbackAllRunning; }
     QDate getSelectedDay() const { return selectedDay; }
     QDateTime getWindowStart() const;
-    int tileCamera(int tile) const;
+    CameraKey tileCamera(int tile) const;
     int getCamerasInPlayback() const;
-    QMap<int, int> getCameraToTile() const { return cameraToTile; }
-    QDateTime getLastPlaybackTime(int camera) const { return lastPlaybackTime.value(camera); }
+    QMap<CameraKey, int> getCameraToTile() const { return cameraToTile; }
+    QDateTime getLastPlaybackTime(CameraKey camera) const { return lastPlaybackTime.value(camera); }
 
 public slots:
     void setSelectedLayout(int dimension);
@@ -94,16 +96,17 @@ public slots:
     void dropOutsideATile(int tilenum);
     void removedCamera(int tilenum, bool isError);
     void swapDoneSlot(int tileNum, int camNum, int tileNum2, int camNum2);
-    void doFullscreen(int tilenum, int camnum);
+    void doFullscreen(int tilenum, CameraKey camera);
     void doPBOp(int op);
 
     void daySelected(QDate date);
     void goToTime(int year, int month, int day, int hour, int minute, int second);
-    void playVideoFrom(int camnum, int tilenum, int year, int month, int day, int hour, int minute, int second);
+    void playVideoFrom(CameraKey camera, int tilenum, int year, int month, int day, int hour, int minute, int second);
     void moveActivityWindow(int hours);
-    void activityDataReady(int camnum, int startYear, int startMonth, int startDay, int startHour, int startMinute,
-                           int startSecond, ZeloFrame activityData);
-    void setPlaybackTime(int camnum, int tilenum, int year, int month, int day, int hour, int minute, int second);
+    void activityDataReady(CameraKey camera, int startYear, int startMonth, int startDay, int startHour,
+                           int startMinute, int startSecond, ZeloFrame activityData);
+    void setPlaybackTime(CameraKey camera, int tilenum, int year, int month, int day, int hour, int minute,
+                         int second);
 
     void snapshot();
 
@@ -126,9 +129,9 @@ private:
     void startPlaybackAll(int size);
     // Places `cameras` into the empty tiles, `tile` first (replacing its
     // camera when `replace`), and says what did not fit.
-    void placeCameras(const QList<int>& cameras, const QList<QString>& names, int tile, bool replace);
+    void placeCameras(const QList<CameraKey>& cameras, const QList<QString>& names, int tile, bool replace);
     // Takes the camera out of its tile and every map; no refusal.
-    void dropCamera(int tile, int camera);
+    void dropCamera(int tile, CameraKey camera);
     QDateTime now() const;
 
     QPointer<LayoutSelector> layoutSelector;
@@ -150,11 +153,11 @@ private:
     // Counts teardowns; an answer that comes after one is dropped.
     int generation = 0;
     QDate selectedDay;
-    int fullscreenCamera = -1;
+    CameraKey fullscreenCamera;
     int fullscreenTileIndex = -1;
-    int tileCameras[MaxTiles];
-    QMap<int, int> cameraToTile;
-    QMap<int, QDateTime> lastPlaybackTime;
+    CameraKey tileCameras[MaxTiles];
+    QMap<CameraKey, int> cameraToTile;
+    QMap<CameraKey, QDateTime> lastPlaybackTime;
 
     QTimer* playbackAllTimer;
     std::function<QDateTime()> clock;

@@ -87,7 +87,7 @@ void PlaybackWidget::setInitialState()
     manager->setInitialState();
 }
 
-void PlaybackWidget::instantPlayback(int camera, QString camName, int minutes)
+void PlaybackWidget::instantPlayback(CameraKey camera, QString camName, int minutes)
 {
     if (manager)
         manager->instantPlayback(camera, camName, minutes);

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+#include "common/camerakey.h"
 
 class BottomPaneWidget;
 class DvrTreeWidgetManager;
@@ -28,7 +29,7 @@ public:
     // Resets both panes, creates the playback manager if there is none,
     // resets it and clears viewerClosed; called after each show().
     void setInitialState();
-    void instantPlayback(int camera, QString camName, int minutes);
+    void instantPlayback(CameraKey camera, QString camName, int minutes);
     bool isVideoDisplayed();
     bool stopVideoDisplay(bool stop);
     void setupManager();

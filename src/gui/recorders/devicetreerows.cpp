@@ -22,21 +22,21 @@ const char* const kBrokenDvrIcon = ":/brokenDvr.png";
 const char* const kLowResCamIcon = ":/lowResCam.png";
 const char* const kHighResCamIcon = ":/highResCam.png";
 
-int cameraNumberOfKey(int key)
-{
-    return key % 1000 - 1;
-}
-
-QTreeWidgetItem* cameraRow(QTreeWidgetItem* row, int cameraNumber)
+QTreeWidgetItem* cameraRow(QTreeWidgetItem* row, CameraKey camera)
 {
     for (int i = 0; row && i < row->childCount(); ++i) {
-        if (cameraNumberOfKey(row->child(i)->type()) == cameraNumber)
+        if (DeviceTreeRows::cameraOfRow(row->child(i)) == camera)
             return row->child(i);
     }
     return nullptr;
 }
 
 } // namespace
+
+CameraKey DeviceTreeRows::cameraOfRow(const QTreeWidgetItem* row)
+{
+    return row && row->parent() ? CameraKey::fromStored(row->type()) : CameraKey();
+}
 
 DeviceTreeRows::DeviceTreeRows(DeviceTree* liveTree, DeviceTree* playbackTree, ProxyLookup lookup, QObject* parent)
     : QObject(parent), live(liveTree), playback(playbackTree), proxyFor(std::move(lookup))
@@ -122,14 +122,14 @@ void DeviceTreeRows::update(QTreeWidget* tree, int id, Change change)
     tree->header()->setMinimumSectionSize(250);
 }
 
-void DeviceTreeRows::cameraRenamed(int id, int cameraNumber)
+void DeviceTreeRows::cameraRenamed(CameraKey camera)
 {
-    DvrProxy* proxy = proxyFor(id);
+    DvrProxy* proxy = camera.isValid() ? proxyFor(camera.recorderId()) : nullptr;
     if (!proxy || !proxy->ready || !proxy->coreProxy())
         return;
     for (QTreeWidget* tree : trees()) {
-        if (QTreeWidgetItem* cam = cameraRow(recorderRow(tree, id), cameraNumber))
-            cam->setText(0, proxy->coreProxy()->cameraName(cameraNumber));
+        if (QTreeWidgetItem* cam = cameraRow(recorderRow(tree, camera.recorderId()), camera))
+            cam->setText(0, proxy->coreProxy()->cameraName(camera.cameraNumber()));
     }
 }
 
@@ -146,21 +146,22 @@ void DeviceTreeRows::buildCameraRows(QTreeWidgetItem* row, DvrProxy* proxy, bool
     const int recorderId = row->type();
     for (int i = 0; i < n && i < numbers.size(); ++i) {
         const int c = numbers.at(i);
-        if (c < 0 || c > 998)
-            continue;   // outside the camera key scheme
+        const CameraKey camera(recorderId, c);
+        if (!camera.isValid())
+            continue;   // a number no key can hold
         if (playbackTree && (core->cameraFlags(c) & 0x2))
             continue;
         const QString name = core->cameraName(c);
         const eCameraStatus status = eCameraStatus(core->cameraStatus(c));
         if (status == CAM_STATUS_UNKNOWN || core->cameraPermission(c) != PERM_ALLOWED)
             continue;
-        auto* item = new QTreeWidgetItem(row, recorderId + c + 1);
+        auto* item = new QTreeWidgetItem(row, camera.toStored());
         item->setText(0, name);
         item->setBackground(0, QBrush(QColor(QStringLiteral("White"))));
         // The camera-kind icon first; the thumbnail replaces it shortly,
         // decoded in a slice of its own. Camera type 0 is an analog camera.
         item->setIcon(0, QIcon(QString::fromLatin1(core->cameraType(c) == 0 ? kLowResCamIcon : kHighResCamIcon)));
-        queueThumbnail(recorderId, c);
+        queueThumbnail(camera);
         if (!playbackTree && status == CAM_STATUS_OFFLINE)
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
     }
@@ -168,9 +169,10 @@ void DeviceTreeRows::buildCameraRows(QTreeWidgetItem* row, DvrProxy* proxy, bool
 
 // --- thumbnails ---------------------------------------------------------------------
 
-void DeviceTreeRows::queueThumbnail(int id, int cameraNumber)
+void DeviceTreeRows::queueThumbnail(CameraKey entry)
 {
-    const QPair<int, int> entry(id, cameraNumber);
+    if (!entry.isValid())
+        return;
     if (!thumbnailQueued.contains(entry)) {
         thumbnailQueued.insert(entry);
         thumbnailQueue.append(entry);
@@ -184,9 +186,9 @@ void DeviceTreeRows::applyPendingThumbnails()
     QElapsedTimer slice;
     slice.start();
     while (!thumbnailQueue.isEmpty() && slice.elapsed() < thumbnailSliceMs()) {
-        const QPair<int, int> entry = thumbnailQueue.takeFirst();
+        const CameraKey entry = thumbnailQueue.takeFirst();
         thumbnailQueued.remove(entry);
-        DvrProxy* proxy = proxyFor(entry.first);
+        DvrProxy* proxy = proxyFor(entry.recorderId());
         if (!proxy || !proxy->ready)
             continue;
         // One decode for both trees; a picture that does not decode leaves
@@ -195,12 +197,12 @@ void DeviceTreeRows::applyPendingThumbnails()
         bool tried = false;
         bool decoded = false;
         for (QTreeWidget* tree : trees()) {
-            QTreeWidgetItem* cam = cameraRow(recorderRow(tree, entry.first), entry.second);
+            QTreeWidgetItem* cam = cameraRow(recorderRow(tree, entry.recorderId()), entry);
             if (!cam)
                 continue;
             if (!tried) {
                 tried = true;
-                decoded = thumbnailIcon(proxy, entry.second, icon);
+                decoded = thumbnailIcon(proxy, entry.cameraNumber(), icon);
             }
             if (decoded)
                 cam->setIcon(0, icon);

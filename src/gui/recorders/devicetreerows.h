@@ -3,11 +3,12 @@
 
 #include <QList>
 #include <QObject>
-#include <QPair>
 #include <QSet>
 #include <QTimer>
 
 #include <functional>
+
+#include "common/camerakey.h"
 
 class DeviceTree;
 class DvrProxy;
@@ -17,7 +18,7 @@ class QTreeWidgetItem;
 
 // The rows of the live and the playback device tree: a top-level row per
 // recorder (its item type is the recorder id) with a row per camera under
-// it (item type: the camera key, recorder id + camera number + 1), rebuilt
+// it (item type: the stored form of its CameraKey), rebuilt
 // from the recorder's proxy as it reports. Camera thumbnails are decoded
 // into the rows in short slices of the GUI thread, so that 640 cameras
 // never stall it.
@@ -39,8 +40,10 @@ public:
     // The recorder is ready: its rows show it reachable with its cameras.
     void recorderReady(int id);
     void recorderChanged(int id, Change change);
-    void cameraRenamed(int id, int cameraNumber);
-    void queueThumbnail(int id, int cameraNumber);
+    void cameraRenamed(CameraKey camera);
+    void queueThumbnail(CameraKey camera);
+    // The camera of a camera row (invalid for a recorder's row).
+    static CameraKey cameraOfRow(const QTreeWidgetItem* row);
 
     // Thumbnails waiting to be decoded into the trees. For tests and benchmarks.
     int pendingThumbnails() const { return thumbnailQueue.size(); }
@@ -62,8 +65,8 @@ private:
     DeviceTree* live;
     DeviceTree* playback;
     ProxyLookup proxyFor;
-    QList<QPair<int, int>> thumbnailQueue;   // (recorder id, camera number), oldest first
-    QSet<QPair<int, int>> thumbnailQueued;
+    QList<CameraKey> thumbnailQueue;   // oldest first
+    QSet<CameraKey> thumbnailQueued;
     QTimer thumbnailTimer;
 };
 

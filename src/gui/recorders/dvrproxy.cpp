@@ -321,7 +321,7 @@ ZeloStreamBase* DvrProxy::getStream(int cameraNumber, StreamResolution res, DvrS
         stream = core->getStreamObject(cameraNumber, coreRes);
         QApplication::restoreOverrideCursor();
         if (stream && closing.contains(key)) {
-            if (stream->uuid == closing.value(key))
+            if (stream->uuid() == closing.value(key))
                 return nullptr;   // being closed: the tile sets up again
             closing.remove(key);  // a new object since
         }
@@ -388,7 +388,7 @@ void DvrProxy::closeLater(ZeloStreamBase* stream, DvrStream* holder)
         // Closed by the key it is registered under: electronic PTZ may have
         // switched the stream's own resolution since.
         if (core) {
-            closing.insert(key, stream->uuid);
+            closing.insert(key, stream->uuid());
             core->closeStreamAsync(key >> 16, eResolutionType(key & 0xffff));
         }
     } else {

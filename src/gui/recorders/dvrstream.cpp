@@ -258,7 +258,7 @@ void DvrStream::getCurrentPlaybackTime(ZeloStreamContextBase* ctx)
 
 bool DvrStream::playbackPositionInfoAvailable()
 {
-    return stream && stream->playPositionSaved.load();
+    return stream && stream->isPlayPositionSaved();
 }
 
 void DvrStream::getActivityGraphData(int camera, qint64 startTime, int durationSecs, int samples)

@@ -27,11 +27,6 @@ using namespace ZeloEnum;
 
 namespace {
 
-int cameraNumberOfKey(int key)
-{
-    return key % 1000 - 1;
-}
-
 int thumbnailIntervalSecs()
 {
     const int minutes = DeviceListSettings::thumbnailUpdateMinutes();
@@ -186,8 +181,8 @@ int DvrTreeWidgetManager::numDvrs()
 
 void DvrTreeWidgetManager::noteUsedId(int id)
 {
-    if (id / 1000 + 1 > nextDvrIndex)
-        nextDvrIndex = id / 1000 + 1;
+    if (CameraKey::recorderIndexOf(id) + 1 > nextDvrIndex)
+        nextDvrIndex = CameraKey::recorderIndexOf(id) + 1;
 }
 
 // --- the user's commands ------------------------------------------------------------
@@ -287,9 +282,9 @@ void DvrTreeWidgetManager::followCore(int id, ZeloDvrProxy* core)
                              rows->recorderChanged(id, Change::CameraStatus);
                      })
           << connect(core, &ZeloDvrProxy::cameraNameChanged, rows,
-                     [this, id](int cameraNumber, QString) { rows->cameraRenamed(id, cameraNumber); })
+                     [this, id](int camera, QString) { rows->cameraRenamed(CameraKey(id, camera)); })
           << connect(core, &ZeloDvrProxy::thumbnailUpdated, rows,
-                     [this, id](int cameraNumber) { rows->queueThumbnail(id, cameraNumber); })
+                     [this, id](int camera) { rows->queueThumbnail(CameraKey(id, camera)); })
           << connect(core, &ZeloDvrProxy::recordedDatesReceived, this, [this, id](ZeloRecordedDays days) {
                  if (DvrProxy* proxy = proxyFor(id))
                      recordedDatesReceived(proxy, days);
@@ -367,13 +362,13 @@ void DvrTreeWidgetManager::disableProxies(bool pause)
 
 // --- queries ----------------------------------------------------------------------
 
-int DvrTreeWidgetManager::getAllCameras(QTreeWidget* tree, QList<int>& keys)
+int DvrTreeWidgetManager::getAllCameras(QTreeWidget* tree, QList<CameraKey>& keys)
 {
     int added = 0;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = tree->topLevelItem(i);
         for (int j = 0; j < row->childCount(); ++j) {
-            const int key = row->child(j)->type();
+            const CameraKey key = DeviceTreeRows::cameraOfRow(row->child(j));
             if (!keys.contains(key)) {
                 keys.append(key);
                 ++added;
@@ -383,13 +378,13 @@ int DvrTreeWidgetManager::getAllCameras(QTreeWidget* tree, QList<int>& keys)
     return added;
 }
 
-int DvrTreeWidgetManager::getAllCameras(QTreeWidget* tree, QList<int>& keys, QList<QString>& names)
+int DvrTreeWidgetManager::getAllCameras(QTreeWidget* tree, QList<CameraKey>& keys, QList<QString>& names)
 {
     int added = 0;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = tree->topLevelItem(i);
         for (int j = 0; j < row->childCount(); ++j) {
-            const int key = row->child(j)->type();
+            const CameraKey key = DeviceTreeRows::cameraOfRow(row->child(j));
             if (!keys.contains(key)) {
                 keys.append(key);
                 names.append(row->text(0) + QStringLiteral(": ") + row->child(j)->text(0));
@@ -408,17 +403,17 @@ int DvrTreeWidgetManager::getAllCamerasCount(QTreeWidget* tree)
     return count;
 }
 
-int DvrTreeWidgetManager::getSelectedCameras(QTreeWidget* tree, QList<int>& keys)
+int DvrTreeWidgetManager::getSelectedCameras(QTreeWidget* tree, QList<CameraKey>& keys)
 {
     QList<QString> names;
     return getSelectedCameras(tree, keys, names);
 }
 
-int DvrTreeWidgetManager::getSelectedCameras(QTreeWidget* tree, QList<int>& keys, QList<QString>& names)
+int DvrTreeWidgetManager::getSelectedCameras(QTreeWidget* tree, QList<CameraKey>& keys, QList<QString>& names)
 {
     int added = 0;
     auto take = [&](const QTreeWidgetItem* recorder, const QTreeWidgetItem* cam) {
-        const int key = cam->type();
+        const CameraKey key = DeviceTreeRows::cameraOfRow(cam);
         if (keys.contains(key))
             return;
         keys.append(key);
@@ -511,7 +506,7 @@ int DvrTreeWidgetManager::getCamerasOfDVRForBackup(QTreeWidget* tree, int row, Q
         return 0;
     int added = 0;
     for (int j = 0; j < item->childCount(); ++j) {
-        const int number = cameraNumberOfKey(item->child(j)->type());
+        const int number = DeviceTreeRows::cameraOfRow(item->child(j)).cameraNumber();
         if ((core->cameraFlags(number) & 0x100) && !cameraNumbers.contains(number)) {
             cameraNumbers.append(number);
             names.append(item->child(j)->text(0));
@@ -531,10 +526,10 @@ void DvrTreeWidgetManager::getRecordedVideoDates()
     }
 }
 
-bool DvrTreeWidgetManager::cameraUsable(int cameraKey)
+bool DvrTreeWidgetManager::cameraUsable(CameraKey camera)
 {
-    ZeloDvrProxy* core = coreFor(cameraKey / 1000 * 1000);
-    return core && (core->cameraStatus(cameraNumberOfKey(cameraKey)) & ~0x2) != 0;
+    ZeloDvrProxy* core = camera.isValid() ? coreFor(camera.recorderId()) : nullptr;
+    return core && (core->cameraStatus(camera.cameraNumber()) & ~0x2) != 0;
 }
 
 // --- session ---------------------------------------------------------------------
@@ -548,7 +543,7 @@ bool DvrTreeWidgetManager::saveSettings(QSettings& settings, SimpleCrypt* cipher
     const int n = liveTreeWidget->topLevelItemCount();
     for (int r = 0; r < n; ++r) {
         const int id = liveTreeWidget->topLevelItem(r)->type();
-        if (id <= 0 || id % 1000 != 0)
+        if (!CameraKey::isRecorderId(id))
             continue;
         const DvrProxy* proxy = proxyFor(id);
         if (!proxy)
@@ -598,10 +593,10 @@ SessionEntries::Losses DvrTreeWidgetManager::restoreFromSettings(QSettings& sett
             continue;
         }
         int id = entry.id;
-        if (id <= 0 || id % 1000 != 0 || id > MaxRecorderId || proxies.contains(id)) {
-            while (proxies.contains(nextDvrIndex * 1000))
+        if (!CameraKey::isRecorderId(id) || proxies.contains(id)) {
+            while (proxies.contains(CameraKey::recorderIdAt(nextDvrIndex)))
                 ++nextDvrIndex;
-            id = nextDvrIndex * 1000;
+            id = CameraKey::recorderIdAt(nextDvrIndex);
         }
         noteUsedId(id);
         // Shown unreachable until it reports ready; the connection is made in

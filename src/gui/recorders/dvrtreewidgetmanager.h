@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "common/camerakey.h"
 #include "common/sessionentries.h"
 #include "recorders/recorderdirectory.h"
 #include "base/zeloenum.h"
@@ -35,7 +36,7 @@ class ZeloDvrProxy;
 // the user's commands Add, Edit and Remove NVR (RecorderEditor) and the
 // one-second tick (DeviceListTicker).
 //
-// Camera key of a camera: recorder id + camera number + 1.
+// Cameras are named by CameraKey (recorder id, camera number).
 //
 // GUI thread only; it takes no locks (the trees, the registry and the
 // queues are touched from the GUI thread alone).
@@ -72,7 +73,7 @@ public:
     // enciphered with `cipher`. Ids read back are used only when they are
     // unused positive multiples of 1000 up to MaxRecorderId; others get a
     // fresh id.
-    static constexpr int MaxRecorderId = 1000 * 100000;
+    static constexpr int MaxRecorderId = CameraKey::MaxRecorderId;
     bool saveSettings(QSettings& settings, SimpleCrypt* cipher);
     // Restores every entry that reads correctly, at most
     // SessionEntries::MaxRecorders, without waiting on any recorder (each
@@ -96,11 +97,11 @@ public:
     void showBackupDownloadWindow();
 
     // --- queries ----------------------------------------------------------------
-    int getAllCameras(QTreeWidget* tree, QList<int>& keys);
-    int getAllCameras(QTreeWidget* tree, QList<int>& keys, QList<QString>& names);
+    int getAllCameras(QTreeWidget* tree, QList<CameraKey>& keys);
+    int getAllCameras(QTreeWidget* tree, QList<CameraKey>& keys, QList<QString>& names);
     int getAllCamerasCount(QTreeWidget* tree);
-    int getSelectedCameras(QTreeWidget* tree, QList<int>& keys);
-    int getSelectedCameras(QTreeWidget* tree, QList<int>& keys, QList<QString>& names);
+    int getSelectedCameras(QTreeWidget* tree, QList<CameraKey>& keys);
+    int getSelectedCameras(QTreeWidget* tree, QList<CameraKey>& keys, QList<QString>& names);
     int getSelectedCamerasCount(QTreeWidget* tree);
     int getSelectedItems(QTreeWidget* tree, QList<int>& types);
     bool checkForDVRSelection(QTreeWidget* tree);
@@ -108,7 +109,7 @@ public:
     int getAllDVRCountForBackup(QTreeWidget* tree, QList<QString>& names, QList<int>& rows);
     int getCamerasOfDVRForBackup(QTreeWidget* tree, int row, QList<int>& cameraNumbers, QList<QString>& names);
     void getRecordedVideoDates();
-    bool cameraUsable(int cameraKey);
+    bool cameraUsable(CameraKey camera);
 
     // --- parts and seams ------------------------------------------------------------
     // A connection check that answers at once, for Add/Edit NVR and
@@ -156,7 +157,7 @@ private:
     DvrProxy* proxyFor(int id) const;
     // The recorder's core proxy; null for an unknown id or before it connects.
     ZeloDvrProxy* coreFor(int id) const;
-    int takeNewId() { return nextDvrIndex++ * 1000; }
+    int takeNewId() { return CameraKey::recorderIdAt(nextDvrIndex++); }
     void noteUsedId(int id);
     void removeRow(int index, DvrProxy* proxy, bool emitRemoved);
     // Rows in both trees and the proxy; connects it unless the login was

@@ -5,7 +5,7 @@ class DvrProxy;
 class QObject;
 
 // What a video tile needs of the recorder registry: a recorder's proxy by
-// its id (a camera key rounded down to the thousand), and whether a drag
+// its id (CameraKey::recorderId of a camera), and whether a drag
 // comes from one of the registry's device trees.
 //
 // GUI thread only.

@@ -165,7 +165,7 @@ void TestZeloPlayback::admissionChecks()
     QCOMPARE(s0->goPlayback(SPEED_1X, 1000, SEEK_ABSOLUTE, QStringLiteral("t1")), ERR_NONE);
     QVERIFY(ready.wait());
     QCOMPARE(s0->goPlayback(SPEED_1X, 1000, SEEK_ABSOLUTE, QStringLiteral("t1")), ERR_WRONG_STREAM_MODE);
-    ZeloStreamContextPlayback stranger(s0, QString(), QStringLiteral("x"), QStringLiteral("nobody"));
+    ZeloStreamContextPlayback stranger(nullptr, QString(), QStringLiteral("x"), QStringLiteral("nobody"));
     QCOMPARE(s0->goPlayback(&stranger), ERR_PLAYBACK_CONTEXT_NOT_FOUND);
 }
 
@@ -584,7 +584,7 @@ void TestZeloPlayback::eptzCropAndResolution()
     stream->enableEPTZ(true);
     QVERIFY(recorder->waitForRequest(QStringLiteral("change_resolution"), 5000));
     QVERIFY(recorder->requestLines().contains(QStringLiteral("change_resolution S3ss10n 11 0 Camera%201")));
-    QCOMPARE(stream->resolution.load(), int(RES_HIGH));
+    QCOMPARE(stream->resolution(), RES_HIGH);
 
     // Zoom in held: the rectangle steps (the steps driven by hand: the
     // timer's interval is far beyond the test), frames come out cropped.
@@ -602,9 +602,9 @@ void TestZeloPlayback::eptzCropAndResolution()
     const ZeloFrame& f = sink.frames.last();
     const int W = 176;
     const int H = 144;
-    QCOMPARE(f.d->width, W * held.x2 / 100 - W * held.x1 / 100);
-    QCOMPARE(f.d->height, H * held.y2 / 100 - H * held.y1 / 100);
-    QCOMPARE(f.d->length, f.d->width * f.d->height * 3);   // tight rows
+    QCOMPARE(f.width(), W * held.x2 / 100 - W * held.x1 / 100);
+    QCOMPARE(f.height(), H * held.y2 / 100 - H * held.y1 / 100);
+    QCOMPARE(f.length(), f.width() * f.height() * 3);   // tight rows
 
     // Disabling switches back; a refused change puts the resolution back.
     recorder->clearRequests();
@@ -612,7 +612,7 @@ void TestZeloPlayback::eptzCropAndResolution()
     stream->enableEPTZ(false);
     QVERIFY(recorder->waitForRequest(QStringLiteral("change_resolution"), 5000));
     QVERIFY(recorder->requestLines().contains(QStringLiteral("change_resolution S3ss10n 1 0 Camera%201")));
-    QTRY_COMPARE_WITH_TIMEOUT(stream->resolution.load(), int(RES_HIGH), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(stream->resolution(), RES_HIGH, 3000);
     ZeloEPTZSettings::setStepIntervalMs(100);
 
     // JPEG crop: a 704x480 picture cut to (25, 25, 75, 75) is 352x240.
@@ -631,18 +631,17 @@ void TestZeloPlayback::eptzCropAndResolution()
     crop.y2 = 75;
     jpegStream->eptz().setEPTZSettings(crop);
     const ZeloFrame out = jpegStream->applyEPTZToFrame(picture);
-    QCOMPARE(out.d->width, 352);
-    QCOMPARE(out.d->height, 240);
+    QCOMPARE(out.width(), 352);
+    QCOMPARE(out.height(), 240);
     QImage decoded;
-    QVERIFY(decoded.loadFromData(out.d->data, out.d->length, "JPEG"));
+    QVERIFY(decoded.loadFromData(out.data(), out.length(), "JPEG"));
     QCOMPARE(decoded.size(), QSize(352, 240));
     QVERIFY(qAbs(decoded.pixelColor(100, 100).red() - 255) < 16);
     // Bytes that are neither JPEG nor a picture of the stated size give nothing.
     ZeloFrame junk(100, FRAME_VIDEO);
-    std::memset(junk.d->data, 7, 100);
-    junk.d->width = 10;
-    junk.d->height = 10;
-    QCOMPARE(jpegStream->applyEPTZToFrame(junk).d->data, nullptr);
+    std::memset(junk.data(), 7, 100);
+    junk.setSize(10, 10);
+    QCOMPARE(jpegStream->applyEPTZToFrame(junk).data(), nullptr);
     jpegStream->stopStream();
     stream->stopStream();
 }

@@ -335,15 +335,15 @@ void TestZeloQueries::activityData()
     QVERIFY(received.wait(1, 10000));
     const ZeloFrame frame = received.first().at(0).value<ZeloFrame>();
     const QDateTime stamp = received.first().at(1).toDateTime();
-    QCOMPARE(frame.d->type, FRAME_ACTIVITY);
-    QCOMPARE(frame.d->length, length);
+    QCOMPARE(frame.type(), FRAME_ACTIVITY);
+    QCOMPARE(frame.length(), length);
     QCOMPARE(stamp.toMSecsSinceEpoch(), start * 1000);
     QCOMPARE(stamp.offsetFromUtc(), 330 * 60);
     if (length > 1) {
-        QCOMPARE(frame.d->width, 86400);
+        QCOMPARE(frame.width(), 86400);
         const QByteArray expected = reply.isEmpty() ? TestRecorderQueries::activityBlock(0, start, 86400, samples)
                                                     : reply.mid(reply.indexOf(' ') + 1);
-        QVERIFY(QByteArray::fromRawData(reinterpret_cast<const char*>(frame.d->data), frame.d->length) == expected);
+        QVERIFY(QByteArray::fromRawData(reinterpret_cast<const char*>(frame.data()), frame.length()) == expected);
         QCOMPARE(recorder->requestLines(),
                  QStringList{QStringLiteral("get_camera_activity S3ss10n 0 %1 86400 %2").arg(start).arg(samples)});
     } else if (minorVersion < 0) {

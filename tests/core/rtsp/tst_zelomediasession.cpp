@@ -151,40 +151,45 @@ void TestZeloMediaSession::descriptions()
     QFETCH(int, payloadType);
     QFETCH(QString, audioControl);
 
-    std::unique_ptr<ZeloMediaSession> session(ZeloMediaSession::create(sdp));
+    const std::unique_ptr<ZeloMediaSession> session = ZeloMediaSession::create(sdp);
     QCOMPARE(bool(session), ok);
     if (!ok)
         return;
-    ZeloMediaSubsession* video = session->getVideoSession();
+    const ZeloMediaSubsession* video = session->getVideoSession();
     QCOMPARE(video != nullptr, codec >= 0);
     if (video) {
-        QCOMPARE(video->codec, codec);
-        QCOMPARE(video->codecName, codecName);
-        QCOMPARE(video->control, control);
-        QCOMPARE(video->payloadType, payloadType);
+        QCOMPARE(video->codec(), codec);
+        QCOMPARE(video->codecName(), codecName);
+        QCOMPARE(video->control(), control);
+        QCOMPARE(video->payloadType(), payloadType);
     }
-    ZeloMediaSubsession* audio = session->getAudioSession();
-    QCOMPARE(audio ? audio->control : QString(), audioControl);
+    const ZeloMediaSubsession* audio = session->getAudioSession();
+    QCOMPARE(audio ? audio->control() : QString(), audioControl);
 }
 
 void TestZeloMediaSession::sessionLevelValues()
 {
-    std::unique_ptr<ZeloMediaSession> s(ZeloMediaSession::create(QString::fromLatin1(kGStreamerSdp)));
+    std::unique_ptr<ZeloMediaSession> s = ZeloMediaSession::create(QString::fromLatin1(kGStreamerSdp));
     QVERIFY(s);
-    QCOMPARE(s->name, QStringLiteral("Session streamed with GStreamer"));
-    QCOMPARE(s->info, QStringLiteral("rtsp-server"));
-    QCOMPARE(s->control, QStringLiteral("*"));
-    QCOMPARE(s->type, QStringLiteral("broadcast"));
-    QCOMPARE(s->subsessions.size(), 1);
-    QCOMPARE(s->subsessions.first()->connection, QStringLiteral("IN IP4 0.0.0.0"));
-    QVERIFY(s->subsessions.first()->mediaText.startsWith(QLatin1String("m=video 0 RTP/AVP 96\r\n")));
+    QCOMPARE(s->name(), QStringLiteral("Session streamed with GStreamer"));
+    QCOMPARE(s->info(), QStringLiteral("rtsp-server"));
+    QCOMPARE(s->control(), QStringLiteral("*"));
+    QCOMPARE(s->type(), QStringLiteral("broadcast"));
+    QCOMPARE(s->subsessions().size(), size_t(1));
+    QCOMPARE(s->subsessions().front().connection(), QStringLiteral("IN IP4 0.0.0.0"));
+    QVERIFY(s->subsessions().front().mediaText().startsWith(QLatin1String("m=video 0 RTP/AVP 96\r\n")));
 
     // The QuickTime title names the codec when the section does not.
     const QStringList video = {"m=video 0 RTP/AVP 96", "a=rtpmap:96 X-UNKNOWN/90000", "a=control:v"};
-    s.reset(ZeloMediaSession::create(sdpText(kHeader + QStringList{"a=x-qt-text-nam:MJPEG stream"} + video)));
-    QCOMPARE(s->getVideoSession()->codec, int(CODEC_MJPEG));
-    s.reset(ZeloMediaSession::create(sdpText(kHeader + QStringList{"a=x-qt-text-nam:H.264 stream"} + video)));
-    QCOMPARE(s->getVideoSession()->codec, int(CODEC_UNKNOWN));
+    s = ZeloMediaSession::create(sdpText(kHeader + QStringList{"a=x-qt-text-nam:MJPEG stream"} + video));
+    QCOMPARE(s->getVideoSession()->codec(), int(CODEC_MJPEG));
+    s = ZeloMediaSession::create(sdpText(kHeader + QStringList{"a=x-qt-text-nam:H.264 stream"} + video));
+    QCOMPARE(s->getVideoSession()->codec(), int(CODEC_UNKNOWN));
+    // A codec the section names itself stands.
+    s = ZeloMediaSession::create(sdpText(kHeader + QStringList{"a=x-qt-text-nam:H264 stream", "m=video 0 RTP/AVP 26",
+                                                               "a=control:v"}));
+    QCOMPARE(s->getVideoSession()->codec(), int(CODEC_MJPEG));
+    QCOMPARE(s->getVideoSession()->codecName(), QStringLiteral("jpeg"));
 }
 
 void TestZeloMediaSession::playableVideoSection_data()
@@ -208,13 +213,13 @@ void TestZeloMediaSession::playableVideoSection()
     QFETCH(QStringList, media);
     QFETCH(QString, control);
     QFETCH(int, codec);
-    std::unique_ptr<ZeloMediaSession> session(ZeloMediaSession::create(sdpText(kHeader + media)));
+    const std::unique_ptr<ZeloMediaSession> session = ZeloMediaSession::create(sdpText(kHeader + media));
     QVERIFY(session);
-    ZeloMediaSubsession* video = session->getPlayableVideoSession();
+    const ZeloMediaSubsession* video = session->getPlayableVideoSession();
     QCOMPARE(video != nullptr, codec >= 0);
     if (video) {
-        QCOMPARE(video->control, control);
-        QCOMPARE(video->codec, codec);
+        QCOMPARE(video->control(), control);
+        QCOMPARE(video->codec(), codec);
     }
 }
 
@@ -258,7 +263,7 @@ void TestZeloMediaSession::parameterSets()
     QFETCH(bool, found);
     QFETCH(QByteArray, sps);
     QFETCH(QByteArray, pps);
-    std::unique_ptr<ZeloMediaSession> s(ZeloMediaSession::create(sdpText(kHeader + media)));
+    const std::unique_ptr<ZeloMediaSession> s = ZeloMediaSession::create(sdpText(kHeader + media));
     QVERIFY(s && s->getVideoSession());
     QByteArray gotSps;
     QByteArray gotPps;

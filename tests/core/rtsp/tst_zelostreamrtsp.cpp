@@ -612,10 +612,10 @@ void TestZeloStreamRtsp::gstreamerStreams()
     const bool canReadJpeg = QImageReader::supportedImageFormats().contains("jpeg");
     for (const ZeloFrame& f : qAsConst(sink.frames)) {
         if (format == STREAM_FORMAT_RGB) {
-            QCOMPARE(QSize(f.d->width, f.d->height), QSize(320, 240));
-            QCOMPARE(f.d->length, 320 * 240 * 3);
+            QCOMPARE(QSize(f.width(), f.height()), QSize(320, 240));
+            QCOMPARE(f.length(), 320 * 240 * 3);
         } else {
-            const QByteArray jpeg(reinterpret_cast<const char*>(f.d->data), f.d->length);
+            const QByteArray jpeg(reinterpret_cast<const char*>(f.data()), f.length());
             QVERIFY(jpeg.startsWith("\xff\xd8") && jpeg.endsWith("\xff\xd9"));
             if (canReadJpeg)
                 QCOMPARE(QImage::fromData(jpeg, "JPEG").size(), QSize(320, 240));
@@ -978,7 +978,7 @@ void TestZeloStreamRtsp::discoveryEndsItsOpenStreams()
     QueuedSpy connected(s, SIGNAL(streamConnected()));
     s->startStream(QUuid::createUuid().toString());
     QVERIFY(connected.wait(1, 10000));
-    QVERIFY(s->sessionOpen);
+    QVERIFY(s->isSessionOpen());
     delete discovery;
     QVERIFY(camera->waitForMethod(QStringLiteral("TEARDOWN")));
 }

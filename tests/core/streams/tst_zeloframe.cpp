@@ -13,7 +13,7 @@
 
 namespace {
 
-int refOf(const ZeloFrame& f) { return f.d->ref.loadRelaxed(); }
+int refOf(const ZeloFrame& f) { return f.handleCount(); }
 
 } // namespace
 
@@ -25,6 +25,8 @@ private slots:
     void emptyFrame();
     void copyDataBounds_data();
     void copyDataBounds();
+    void rgb32Picture_data();
+    void rgb32Picture();
     void sharingIsExplicit();
     void assignment();
     void bufferOwnership();
@@ -48,10 +50,9 @@ void TestZeloFrame::initTestCase()
 void TestZeloFrame::emptyFrame()
 {
     ZeloFrame f;
-    QVERIFY(f.d);
-    QCOMPARE(f.d->data, nullptr);
-    QCOMPARE(f.d->length, 0);
-    QCOMPARE(f.d->type, ZeloEnum::FRAME_NONE);
+    QCOMPARE(f.data(), nullptr);
+    QCOMPARE(f.length(), 0);
+    QCOMPARE(f.type(), ZeloEnum::FRAME_NONE);
     QCOMPARE(refOf(f), 1);
     {
         ZeloFrame g(f);
@@ -61,9 +62,9 @@ void TestZeloFrame::emptyFrame()
     QCOMPARE(refOf(f), 1);
 
     ZeloFrame z(0, ZeloEnum::FRAME_JPEG);
-    QCOMPARE(z.d->length, 0);
-    QVERIFY(z.d->data != nullptr);
-    QCOMPARE(z.d->type, ZeloEnum::FRAME_JPEG);
+    QCOMPARE(z.length(), 0);
+    QVERIFY(z.data() != nullptr);
+    QCOMPARE(z.type(), ZeloEnum::FRAME_JPEG);
     z.copyData(reinterpret_cast<const unsigned char*>("abc"), 3);
 }
 
@@ -84,9 +85,48 @@ void TestZeloFrame::copyDataBounds()
     QFETCH(QByteArray, expected);
     const QByteArray source("ABCDEFGHIJKL");
     ZeloFrame f(8, ZeloEnum::FRAME_VIDEO);
-    std::memset(f.d->data, '.', 8);
+    std::memset(f.data(), '.', 8);
     f.copyData(reinterpret_cast<const unsigned char*>(source.constData()), count);
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(f.d->data), f.d->length), expected);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(f.data()), f.length()), expected);
+}
+
+void TestZeloFrame::rgb32Picture_data()
+{
+    QTest::addColumn<int>("bytes");   // -1: a frame without buffer
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("stride");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("exact") << 4 * 16 * 3 << 16 << 3 << 64 << true;
+    QTest::newRow("slack after the rows") << 64 * 3 + 32 << 16 << 3 << 64 << true;
+    QTest::newRow("padded rows") << 80 * 2 << 16 << 2 << 80 << true;
+    QTest::newRow("buffer one byte short") << 64 * 3 - 1 << 16 << 3 << 64 << false;
+    QTest::newRow("rows narrower than the pixels") << 1000 << 16 << 3 << 63 << false;
+    QTest::newRow("rows past the int range") << 1000 << 8 << 0x10000 << 0x10000 << false;
+    QTest::newRow("no buffer") << -1 << 1 << 1 << 4 << false;
+}
+
+void TestZeloFrame::rgb32Picture()
+{
+    QFETCH(int, bytes);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, stride);
+    QFETCH(bool, taken);
+    ZeloFrame f = bytes < 0 ? ZeloFrame() : ZeloFrame(bytes, ZeloEnum::FRAME_VIDEO);
+    const ZeloFrame other(f);   // the picture is described on the shared block
+    QCOMPARE(f.setRgb32Picture(width, height, stride), taken);
+    if (taken) {
+        QCOMPARE(other.layout(), int(ZeloFrameData::LAYOUT_RGB32));
+        QCOMPARE(other.width(), width);
+        QCOMPARE(other.height(), height);
+        QCOMPARE(other.stride(), stride);
+        QCOMPARE(other.length(), stride * height);   // the slack is not part of the picture
+    } else {
+        QCOMPARE(other.layout(), int(ZeloFrameData::LAYOUT_STREAM));
+        QCOMPARE(other.width(), 0);
+        QCOMPARE(other.length(), qMax(bytes, 0));
+    }
 }
 
 void TestZeloFrame::sharingIsExplicit()
@@ -97,11 +137,11 @@ void TestZeloFrame::sharingIsExplicit()
     ZeloFrame c;
     c = b;
     QCOMPARE(refOf(a), 3);
-    QCOMPARE(a.d, c.d);
+    QVERIFY(a.sharesBlockWith(c));
     c.copyData(reinterpret_cast<const unsigned char*>("2222"), 4);
-    c.d->width = 640;
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(a.d->data), 4), QByteArray("2222"));
-    QCOMPARE(b.d->width, 640);
+    c.setSize(640, c.height());
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(a.data()), 4), QByteArray("2222"));
+    QCOMPARE(b.width(), 640);
 }
 
 void TestZeloFrame::assignment()
@@ -118,7 +158,7 @@ void TestZeloFrame::assignment()
     ZeloFrame b(32, ZeloEnum::FRAME_JPEG);
     b = a;
     QCOMPARE(refOf(a), 3);
-    QCOMPARE(b.d->length, 16);
+    QCOMPARE(b.length(), 16);
 
     // Source and target sharing through different handles stay alive.
     auto* holder = new ZeloFrame(8, ZeloEnum::FRAME_SPS);
@@ -126,7 +166,7 @@ void TestZeloFrame::assignment()
     delete holder;
     target = ZeloFrame(target);
     QCOMPARE(refOf(target), 1);
-    QCOMPARE(target.d->type, ZeloEnum::FRAME_SPS);
+    QCOMPARE(target.type(), ZeloEnum::FRAME_SPS);
 }
 
 void TestZeloFrame::bufferOwnership()
@@ -134,16 +174,16 @@ void TestZeloFrame::bufferOwnership()
     auto* buf = new unsigned char[5]{1, 2, 3, 4, 5};
     {
         ZeloFrame f(buf, 5, ZeloEnum::FRAME_PPS);
-        QCOMPARE(f.d->data, buf);       // no copy
-        QCOMPARE(f.d->length, 5);
+        QCOMPARE(f.data(), buf);       // no copy
+        QCOMPARE(f.length(), 5);
         ZeloFrame g = f;
         Q_UNUSED(g)
     }   // freed exactly once with delete[] (checked by ASan)
     ZeloFrame none(nullptr, 0, ZeloEnum::FRAME_VIDEO);
-    QCOMPARE(none.d->data, nullptr);
-    QCOMPARE(none.d->length, 0);
+    QCOMPARE(none.data(), nullptr);
+    QCOMPARE(none.length(), 0);
     ZeloFrame lying(nullptr, 100, ZeloEnum::FRAME_VIDEO);   // no buffer, so no length
-    QCOMPARE(lying.d->length, 0);
+    QCOMPARE(lying.length(), 0);
 }
 
 void TestZeloFrame::failedAllocation_data()
@@ -158,9 +198,9 @@ void TestZeloFrame::failedAllocation()
     QFETCH(int, length);
     log->lines.clear();
     ZeloFrame f(length, ZeloEnum::FRAME_JPEG);
-    QCOMPARE(f.d->data, nullptr);
-    QCOMPARE(f.d->length, 0);
-    QCOMPARE(f.d->type, ZeloEnum::FRAME_JPEG);
+    QCOMPARE(f.data(), nullptr);
+    QCOMPARE(f.length(), 0);
+    QCOMPARE(f.type(), ZeloEnum::FRAME_JPEG);
     f.copyData(reinterpret_cast<const unsigned char*>("x"), 1);
     ZeloFrame copy(f);
     QCOMPARE(log->lines.size(), 1);
@@ -207,7 +247,7 @@ void TestZeloFrame::queuedSignalDelivery()
     worker.wait();
     QTRY_COMPARE(sink.frames.size(), 50);
     for (int i = 0; i < 50; ++i) {
-        QCOMPARE(int(sink.frames.at(i).d->data[0]), i);
+        QCOMPARE(int(sink.frames.at(i).data()[0]), i);
         QCOMPARE(refOf(sink.frames.at(i)), 1);
     }
 }

@@ -93,7 +93,7 @@ FramePtr feed(ZeloProcessStreamBase& processor, const QByteArray& packet)
 
 QByteArray contentOf(const ZeloFrame& frame)
 {
-    return QByteArray(reinterpret_cast<const char*>(frame.d->data), frame.d->length);
+    return QByteArray(reinterpret_cast<const char*>(frame.data()), frame.length());
 }
 
 // Feeds packets and returns the contents of every frame that comes out.
@@ -184,10 +184,9 @@ public:
     FramePtr decodeFrame(const ZeloFrame& frame)
     {
         inputs.append(contentOf(frame));
-        inputTypes.append(frame.d->type);
+        inputTypes.append(frame.type());
         auto picture = std::make_unique<ZeloFrame>(3, ZeloEnum::FRAME_VIDEO);
-        picture->d->width = 1;
-        picture->d->height = 1;
+        picture->setSize(1, 1);
         lastPicture = picture.get();
         return picture;
     }
@@ -463,15 +462,15 @@ void TestZeloProcessStream::h264StartGate()
 
     FramePtr sps = feed(processor, rtpMarked(12, kSps));
     QVERIFY(sps);
-    QCOMPARE(sps->d->type, ZeloEnum::FRAME_SPS);
+    QCOMPARE(sps->type(), ZeloEnum::FRAME_SPS);
     QCOMPARE(contentOf(*sps), kStartCode + kSps);
     FramePtr pps = feed(processor, rtpMarked(13, kPps));
     QVERIFY(pps);
-    QCOMPARE(pps->d->type, ZeloEnum::FRAME_PPS);
+    QCOMPARE(pps->type(), ZeloEnum::FRAME_PPS);
     QCOMPARE(contentOf(*pps), kStartCode + kPps);
     FramePtr slice = feed(processor, rtpMarked(14, kSlice));
     QVERIFY(slice);
-    QCOMPARE(slice->d->type, ZeloEnum::FRAME_VIDEO);
+    QCOMPARE(slice->type(), ZeloEnum::FRAME_VIDEO);
     QCOMPARE(contentOf(*slice), kStartCode + kSlice);
 
     // Reopening closes the gate again; the first fragment of an IDR slice
@@ -684,7 +683,7 @@ void TestZeloProcessStream::h264Decoder()
         FramePtr picture = feed(processor, rtpMarked(8, idr[1]));
         QVERIFY(picture);
         QCOMPARE(picture.get(), second->lastPicture);
-        QCOMPARE(picture->d->width, 1);
+        QCOMPARE(picture->width(), 1);
         QCOMPARE(second->inputs.last(), kStartCode + kIdr);
         QCOMPARE(second->inputTypes.last(), int(ZeloEnum::FRAME_VIDEO));
 
@@ -1065,7 +1064,7 @@ void TestZeloProcessStream::jpegHeaderAndTables()
     processor.openDecoder();
     FramePtr frame = feed(processor, rtpMarked(1, jpegPayload(0, 0, 50, 80, 60, QByteArray(), "DATA")));
     QVERIFY(frame);
-    QCOMPARE(frame->d->type, ZeloEnum::FRAME_JPEG);
+    QCOMPARE(frame->type(), ZeloEnum::FRAME_JPEG);
     const QByteArray picture = contentOf(*frame);
     QCOMPARE(picture.size(), 623 + 4 + 2);
     QCOMPARE(picture.mid(0, 11), bytes({0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0}));
@@ -1255,17 +1254,17 @@ void TestZeloProcessStream::jpegPullPath()
     ZeloProcessStreamMjpeg processor(QStringLiteral("cam2"));
     QVERIFY(!processor.processVideoFrame(ZeloFrame()));
     ZeloFrame picture(60, ZeloEnum::FRAME_JPEG);
-    std::memset(picture.d->data, 0, 60);
-    picture.d->data[0] = 0xFF;
-    picture.d->data[1] = 0xD8;
-    picture.d->data[58] = 0xFF;
-    picture.d->data[59] = 0xD9;
+    std::memset(picture.data(), 0, 60);
+    picture.data()[0] = 0xFF;
+    picture.data()[1] = 0xD8;
+    picture.data()[58] = 0xFF;
+    picture.data()[59] = 0xD9;
     FramePtr passed = processor.processVideoFrame(picture);
     QVERIFY(passed);
-    QCOMPARE(passed->d, picture.d);   // the same bytes, no copy
+    QVERIFY(passed->sharesBlockWith(picture));   // the same bytes, no copy
     // A picture without its end-of-image marker is cut short: dropped.
     ZeloFrame cut(60, ZeloEnum::FRAME_JPEG);
-    std::memset(cut.d->data, 0xAA, 60);
+    std::memset(cut.data(), 0xAA, 60);
     QVERIFY(!processor.processVideoFrame(cut));
     // Too short to be a picture.
     QVERIFY(!processor.processVideoFrame(ZeloFrame(59, ZeloEnum::FRAME_JPEG)));

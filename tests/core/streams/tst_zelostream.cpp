@@ -139,9 +139,9 @@ void TestZeloStream::h264FramesMatchReferenceDecode()
     QVERIFY(reference.size() >= 30);
     for (int i = 0; i < 30; ++i) {
         const ZeloFrame& f = sink.frames.at(i);
-        QCOMPARE(f.d->type, FRAME_VIDEO);
-        QCOMPARE(QSize(f.d->width, f.d->height), reference.at(i).size());
-        QCOMPARE(f.d->length, f.d->width * f.d->height * 3);
+        QCOMPARE(f.type(), FRAME_VIDEO);
+        QCOMPARE(QSize(f.width(), f.height()), reference.at(i).size());
+        QCOMPARE(f.length(), f.width() * f.height() * 3);
         const int diff = maxDiff(toImage(f), reference.at(i));
         QVERIFY2(diff <= 2, qPrintable(QStringLiteral("frame %1 differs by %2").arg(i).arg(diff)));
     }
@@ -160,7 +160,7 @@ void TestZeloStream::jpegFramesPassUnchanged()
     for (int i = 0; i < 8; ++i) {
         const ZeloFrame& f = sink.frames.at(i);
         const QByteArray expected = TestClips::readData(QStringLiteral("pic-%1.jpg").arg(i % 4));
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(f.d->data), f.d->length), expected);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(f.data()), f.length()), expected);
     }
     QVERIFY(!recorder->requestCommands().contains(QStringLiteral("get_spspps")));
 }
@@ -285,7 +285,7 @@ void TestZeloStream::reconnectRestartsLiveStreams()
     QTRY_VERIFY_WITH_TIMEOUT(video->startCount() > startsBefore, 5000);
     const int before = sink.frames.size();
     QVERIFY(sink.wait(before + 10));
-    QVERIFY(stream->streamEnabled);
+    QVERIFY(stream->isStreamEnabled());
 }
 
 void TestZeloStream::videoBackSoonAfterDrop()
@@ -324,7 +324,7 @@ void TestZeloStream::resolutionChangeKeepsDecoding()
     QVERIFY(sink.wait(source.frames.size() + 5, 20000));
     QSet<int> widths;
     for (const ZeloFrame& f : qAsConst(sink.frames))
-        widths.insert(f.d->width);
+        widths.insert(f.width());
     QCOMPARE(widths.size(), 2);
 }
 
@@ -353,11 +353,11 @@ void TestZeloStream::malformedFramesAreDropped()
     const int before = sink.frames.size();
     QVERIFY(sink.wait(before + 10, 20000));
     for (const ZeloFrame& f : qAsConst(sink.frames)) {
-        QVERIFY(f.d->data);
-        if (f.d->width > 0) {
-            QCOMPARE(f.d->length, f.d->width * f.d->height * 3);
+        QVERIFY(f.data());
+        if (f.width() > 0) {
+            QCOMPARE(f.length(), f.width() * f.height() * 3);
         } else {   // a JPEG picture passed on: only a complete one
-            const QByteArray jpeg(reinterpret_cast<const char*>(f.d->data), f.d->length);
+            const QByteArray jpeg(reinterpret_cast<const char*>(f.data()), f.length());
             QVERIFY(jpeg.startsWith("\xff\xd8") && jpeg.endsWith("\xff\xd9"));
         }
     }
@@ -529,17 +529,17 @@ QTEST_GUILESS_MAIN(TestZeloStream)
 
 void TestZeloStream::eptzRenderLeavesFrameLockAndCounts()
 {
-    // A stream of its own, no thread: frames go in through the base's
-    // delivery as a decoder hands them on.
+    // A stream of its own, started without an owner (its run loop only
+    // waits): frames go in through the base's delivery as a decoder hands
+    // them on.
     ZeloStreamCustom stream(nullptr, 0, RES_LOW, QUuid::createUuid());
-    stream.active = true;
+    stream.doStartStream(QStringLiteral("t"));
     const int w = 16;
     const int h = 8;
     for (int i = 0; i < 3; ++i) {
         ZeloFrame f(w * h * 3, FRAME_VIDEO);
-        memset(f.d->data, 40 * i, size_t(w * h * 3));
-        f.d->width = w;
-        f.d->height = h;
+        memset(f.data(), 40 * i, size_t(w * h * 3));
+        f.setSize(w, h);
         stream.ZeloStreamBase::sendFrame(f);
     }
     QCOMPARE(stream.getFrameQueuedCount(), 3);   // a display three frames behind
@@ -552,7 +552,7 @@ void TestZeloStream::eptzRenderLeavesFrameLockAndCounts()
     std::future<ZeloStreamBase::eErrorType> answer;   // outlives the emission
     connect(&stream, &ZeloStreamBase::nextFrame, this, [&](ZeloFrame frame) {
         ++received;
-        QCOMPARE(frame.d->width, w);
+        QCOMPARE(frame.width(), w);
         answer = std::async(std::launch::async, [&stream] {
             ZeloFrame last;
             return stream.getLastFrame(last);
@@ -566,5 +566,5 @@ void TestZeloStream::eptzRenderLeavesFrameLockAndCounts()
     QVERIFY2(lastFrameAnswered, "the frame was handed on under the frame lock");
     // The re-rendered frame was counted before its consumer took it off.
     QCOMPARE(stream.getFrameQueuedCount(), 3);
-    stream.active = false;
+    stream.doStopStream();
 }

@@ -47,16 +47,16 @@ QByteArray delimiter() { return QByteArray::fromHex("0000000109f0"); }
 // Compares a decoded frame with a reference picture byte for byte.
 QString differs(const ZeloFrame& frame, const QImage& reference)
 {
-    if (frame.d->type != ZeloEnum::FRAME_VIDEO)
-        return QStringLiteral("type %1").arg(int(frame.d->type));
-    if (frame.d->width != reference.width() || frame.d->height != reference.height())
+    if (frame.type() != ZeloEnum::FRAME_VIDEO)
+        return QStringLiteral("type %1").arg(int(frame.type()));
+    if (frame.width() != reference.width() || frame.height() != reference.height())
         return QStringLiteral("size %1x%2, expected %3x%4")
-            .arg(frame.d->width).arg(frame.d->height).arg(reference.width()).arg(reference.height());
-    const int row = frame.d->width * 3;
-    if (frame.d->length != row * frame.d->height)
-        return QStringLiteral("length %1").arg(frame.d->length);
-    for (int y = 0; y < frame.d->height; ++y) {
-        if (std::memcmp(frame.d->data + y * row, reference.constScanLine(y), size_t(row)) != 0)
+            .arg(frame.width()).arg(frame.height()).arg(reference.width()).arg(reference.height());
+    const int row = frame.width() * 3;
+    if (frame.length() != row * frame.height())
+        return QStringLiteral("length %1").arg(frame.length());
+    for (int y = 0; y < frame.height(); ++y) {
+        if (std::memcmp(frame.data() + y * row, reference.constScanLine(y), size_t(row)) != 0)
             return QStringLiteral("row %1 differs").arg(y);
     }
     return QString();
@@ -201,9 +201,9 @@ QByteArray spsWithSize(const QByteArray& spsUnit, unsigned mbWidth, unsigned mbH
 // A LAYOUT_RGB32 frame as an RGB888 image of its own.
 QImage paintable(const ZeloFrame& f)
 {
-    if (f.d->layout != ZeloFrameData::LAYOUT_RGB32 || !f.d->data)
+    if (f.layout() != ZeloFrameData::LAYOUT_RGB32 || !f.data())
         return QImage();
-    return QImage(f.d->data, f.d->width, f.d->height, f.d->stride, QImage::Format_RGB32)
+    return QImage(f.data(), f.width(), f.height(), f.stride(), QImage::Format_RGB32)
         .convertToFormat(QImage::Format_RGB888);
 }
 
@@ -408,8 +408,8 @@ void TestZeloVdec264::badInputGivesNoPicture()
         FramePtr picture = feed(decoder, units[i]);
         const int n = i - 1;   // the unit this run completes
         if (picture) {
-            QCOMPARE(picture->d->width, 176);
-            QCOMPARE(picture->d->height, 144);
+            QCOMPARE(picture->width(), 176);
+            QCOMPARE(picture->height(), 144);
         }
         if (n < exactFrom)
             continue;
@@ -469,9 +469,9 @@ void TestZeloVdec264::damageMidStream()
     for (const auto& picture : qAsConst(all)) {
         if (!picture)
             continue;
-        QCOMPARE(picture->d->width, 176);
-        QCOMPARE(picture->d->height, 144);
-        QCOMPARE(picture->d->length, 176 * 144 * 3);
+        QCOMPARE(picture->width(), 176);
+        QCOMPARE(picture->height(), 144);
+        QCOMPARE(picture->length(), 176 * 144 * 3);
     }
     for (int n = 0; n < units.size() - 1; ++n) {
         if (n >= damaged && n < recovery)
@@ -502,11 +502,11 @@ void TestZeloVdec264::openAndClose()
     {
         const QByteArray run = units[6];
         ZeloFrame input(new unsigned char[size_t(run.size())], run.size(), ZeloEnum::FRAME_VIDEO);
-        std::memcpy(input.d->data, run.constData(), size_t(run.size()));
+        std::memcpy(input.data(), run.constData(), size_t(run.size()));
         FramePtr picture = decoder.decodeFrame(input);
         QVERIFY(picture);
         QVERIFY(differs(*picture, lowReference[5]).isEmpty());
-        QCOMPARE(QByteArray(reinterpret_cast<char*>(input.d->data), input.d->length), run);
+        QCOMPARE(QByteArray(reinterpret_cast<char*>(input.data()), input.length()), run);
     }
 
     // Closed: nothing decodes and every run says so; closing again is harmless.
@@ -586,9 +586,9 @@ void TestZeloVdec264::picturesReadyToPaint()
         FramePtr picture = feed(decoder, units[n]);
         if (!picture)
             continue;
-        QCOMPARE(picture->d->layout, int(ZeloFrameData::LAYOUT_RGB32));
-        QCOMPARE(QSize(picture->d->width, picture->d->height), QSize(100, 70));
-        QVERIFY(picture->d->stride >= 400);
+        QCOMPARE(picture->layout(), int(ZeloFrameData::LAYOUT_RGB32));
+        QCOMPARE(QSize(picture->width(), picture->height()), QSize(100, 70));
+        QVERIFY(picture->stride() >= 400);
         // Picture n comes out with run n + 1 (see the class comment).
         const QImage expected = lowReference[n - 1].scaled(100, 70, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const int diff = meanDiff(paintable(*picture), expected);
@@ -603,8 +603,8 @@ void TestZeloVdec264::picturesReadyToPaint()
     QVERIFY(!stream.displayTarget().isValid());
     FramePtr whole = feed(decoder, units[12]);
     QVERIFY(whole);
-    QCOMPARE(whole->d->layout, int(ZeloFrameData::LAYOUT_STREAM));
-    QCOMPARE(whole->d->length, whole->d->width * whole->d->height * 3);
+    QCOMPARE(whole->layout(), int(ZeloFrameData::LAYOUT_STREAM));
+    QCOMPARE(whole->length(), whole->width() * whole->height() * 3);
 }
 
 // Pictures are written into recycled frames, but never into one that a
@@ -626,27 +626,27 @@ void TestZeloVdec264::heldPictureIsNeverRewritten()
         }
     };
     ZeloPictureScaler scaler;
-    const auto grey = [](const ZeloFrame& f) { return qGray(QImage(f.d->data, f.d->width, f.d->height, f.d->stride, QImage::Format_RGB32).pixel(5, 5)); };
+    const auto grey = [](const ZeloFrame& f) { return qGray(QImage(f.data(), f.width(), f.height(), f.stride(), QImage::Format_RGB32).pixel(5, 5)); };
     fill(60);
     ZeloFrame held = scaler.scale(pic, QSize(32, 24));
-    QVERIFY(held.d->data);
+    QVERIFY(held.data());
     const int heldGrey = grey(held);
     for (int i = 0; i < 20; ++i) {
         fill(200);
         ZeloFrame next = scaler.scale(pic, QSize(32, 24));
-        QVERIFY(next.d->data);
-        QVERIFY(next.d != held.d);
+        QVERIFY(next.data());
+        QVERIFY(!next.sharesBlockWith(held));
         QVERIFY(grey(next) > heldGrey + 50);
     }
     QCOMPARE(grey(held), heldGrey);
     QCOMPARE(scaler.framesAllocated(), 2);   // the free one went round again
     held = ZeloFrame();
     fill(60);
-    QVERIFY(scaler.scale(pic, QSize(32, 24)).d->data);
+    QVERIFY(scaler.scale(pic, QSize(32, 24)).data());
     QCOMPARE(scaler.framesAllocated(), 2);
     // Refused sizes.
-    QVERIFY(!scaler.scale(pic, QSize(ZeloPictureScaler::kMaxEdge + 1, 10)).d->data);
-    QVERIFY(!scaler.scale(nullptr, QSize(10, 10)).d->data);
+    QVERIFY(!scaler.scale(pic, QSize(ZeloPictureScaler::kMaxEdge + 1, 10)).data());
+    QVERIFY(!scaler.scale(nullptr, QSize(10, 10)).data());
     av_frame_free(&pic);
 }
 
@@ -680,9 +680,9 @@ void TestZeloVdec264::jpegPictures()
     in.copyData(reinterpret_cast<const unsigned char*>(jpeg.constData()), jpeg.size());
     const ZeloFrame out = decoder.decode(in, target);
     if (!expected.isValid()) {
-        QVERIFY(!out.d->data);
+        QVERIFY(!out.data());
     } else {
-        QCOMPARE(QSize(out.d->width, out.d->height), expected);
+        QCOMPARE(QSize(out.width(), out.height()), expected);
         const QImage reference = QImage::fromData(jpeg, "JPG").scaled(expected, Qt::IgnoreAspectRatio,
                                                                       Qt::SmoothTransformation);
         const int diff = meanDiff(paintable(out), reference);
@@ -692,7 +692,7 @@ void TestZeloVdec264::jpegPictures()
     const QByteArray good = TestClips::readData(QStringLiteral("pic-1.jpg"));
     ZeloFrame next(good.size(), ZeloEnum::FRAME_JPEG);
     next.copyData(reinterpret_cast<const unsigned char*>(good.constData()), good.size());
-    QVERIFY(decoder.decode(next, QSize(80, 60)).d->data);
+    QVERIFY(decoder.decode(next, QSize(80, 60)).data());
 }
 
 QTEST_GUILESS_MAIN(TestZeloVdec264)

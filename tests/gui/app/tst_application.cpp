@@ -55,7 +55,7 @@ int tilesWithVideo(MainWindow& w)
         return 0;
     int n = 0;
     for (int t = 0; t < layout->getTileCount(); ++t)
-        n += layout->getRawCameraNumber(t) != -1 && showsVideo(layout->getTileWidget(t)) ? 1 : 0;
+        n += layout->getCameraKey(t).isValid() && showsVideo(layout->getTileWidget(t)) ? 1 : 0;
     return n;
 }
 } // namespace

@@ -132,7 +132,7 @@ Snapshot snapshot(MainWindow& w)
         QString entry = QStringLiteral("[%1]|").arg(v->tabText(i));
         if (auto* l = qobject_cast<Layout*>(v->widget(i))) {
             for (int t = 0; t < l->getTileCount(); ++t)
-                entry += QString::number(l->getRawCameraNumber(t)) + QLatin1Char(' ');
+                entry += QString::number(l->getCameraKey(t).toStored()) + QLatin1Char(' ');
         } else {
             entry += QStringLiteral("fixed");
         }
@@ -211,12 +211,12 @@ private:
         m->populateWidget("127.0.0.1", "9002", "user", "p%20w", " two  words ", 2000);
         VideoDisplayWidget* v = w.centralPane()->liveView();
         Layout* a = v->createNewTabForCountWithTitle(4, "Front Door", 0, 0);
-        a->getTileWidget(0)->streamControl()->displayCamera(1001, m, true, false);
-        a->getTileWidget(3)->streamControl()->displayCamera(2004, m, true, false);
+        a->getTileWidget(0)->streamControl()->displayCamera(CameraKey(1000, 0), m, true, false);
+        a->getTileWidget(3)->streamControl()->displayCamera(CameraKey(2000, 3), m, true, false);
         v->createNewTabForCountWithTitle(1, "", 2, 1);   // behind the fixed tab, empty title
         v->setTabText(2, QString());
         Layout* c = v->createNewTabForCountWithTitle(9, "Create New Layout", 3, 0);
-        c->getTileWidget(8)->streamControl()->displayCamera(1003, m, false, false);
+        c->getTileWidget(8)->streamControl()->displayCamera(CameraKey(1000, 2), m, false, false);
         v->createNewTabForCountWithTitle(16, "50%20off 100%", 4, 0);
         v->setCurrentIndex(3);
     }
@@ -505,7 +505,7 @@ private slots:
         VideoDisplayWidget* v = w->centralPane()->liveView();
         QCOMPARE(v->count(), 2);
         QCOMPARE(v->tabText(0), QStringLiteral("Old Title"));
-        QCOMPARE(qobject_cast<Layout*>(v->widget(0))->getRawCameraNumber(0), 1001);
+        QCOMPARE(qobject_cast<Layout*>(v->widget(0))->getCameraKey(0), CameraKey(1000, 0));
         QCOMPARE(v->currentIndex(), 1);
     }
 
@@ -642,7 +642,7 @@ private slots:
             if (damage == "flip dvr1") {
                 auto* front = qobject_cast<Layout*>(w->centralPane()->liveView()->widget(0));
                 QVERIFY(front);
-                QCOMPARE(front->getRawCameraNumber(0), 1001);
+                QCOMPARE(front->getCameraKey(0), CameraKey(1000, 0));
                 QVERIFY(!front->isTileOccupied(3));
             }
             QCOMPARE(w->centralPane()->manager()->numDvrs(), recorders);

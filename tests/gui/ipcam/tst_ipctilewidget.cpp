@@ -97,7 +97,7 @@ void TestIPCTileWidget::startsOnlyWhenVisible()
 void TestIPCTileWidget::paintsUntilCleared()
 {
     const ZeloFrame frame = jpegFrame();
-    QVERIFY(frame.d->length > 0);
+    QVERIFY(frame.length() > 0);
     FakeStream stream;
     IPCTileWidget tile;
     tile.show();

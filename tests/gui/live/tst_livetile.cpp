@@ -133,8 +133,8 @@ void TestLiveTile::pictureFromTheStream()
             if (frames.isEmpty())
                 return false;
             const ZeloFrame last = frames.last().at(0).value<ZeloFrame>();
-            return last.d->layout == ZeloFrameData::LAYOUT_RGB32
-                && QSize(last.d->width, last.d->height) == tile.pictureArea().size();
+            return last.layout() == ZeloFrameData::LAYOUT_RGB32
+                && QSize(last.width(), last.height()) == tile.pictureArea().size();
         };
         QTRY_VERIFY_WITH_TIMEOUT(fits(), 10000);
     }
@@ -383,7 +383,7 @@ void TestLiveTile::playbackCommandsReachTheRecorder()
         rig.recorder->clearRequests();
     }
     QTRY_VERIFY_WITH_TIMEOUT(position.size() >= 1, 10000);
-    QCOMPARE(position.first().at(0).toInt(), LiveRig::key(0));
+    QCOMPARE(position.first().at(0).value<CameraKey>(), LiveRig::key(0));
 
     tile->playback()->goLive();
     QVERIFY(rig.recorder->waitForRequest(QStringLiteral("close_play_streaming"), 10000));
@@ -557,7 +557,7 @@ void TestLiveTile::camerasAlreadyShownAreNotPlacedAgain()
     Layout layout(nullptr, 2, playback);
     layout.setTreeManager(rig.manager.get());
     layout.show();
-    auto place = [&](QList<int> cameras) {
+    auto place = [&](QList<CameraKey> cameras) {
         return playback ? layout.displayPlaybackCameraInTile(cameras, -1, QDateTime::currentDateTime())
                         : layout.displaySelectedCamerasStartingWithTile(cameras, -1);
     };

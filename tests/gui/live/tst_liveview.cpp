@@ -1,6 +1,8 @@
 // Layouts and the live tabs against the test recorder: showing cameras,
 // drops and swaps, removal and tab close, full screen and Sequence.
 #include <QtTest>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 
@@ -49,6 +51,33 @@ void runWithWindow(const std::function<FullscreenWidget*()>& window, const std::
     drive(w, titles);
     QTRY_VERIFY_WITH_TIMEOUT(!window(), 30000);
 }
+
+// Opens the context menu of `owner` (after a right click on one of its
+// tiles); returns the menu's title and entries ("text | status tip", "-" for
+// a separator) and chooses the entry `choose` if given.
+QStringList contextMenu(ScriptedPrompter& prompter, QWidget* owner, const QString& choose = {})
+{
+    QStringList entries;
+    prompter.answerMenu([&entries, choose](QMenu* menu) {
+        QAction* chosen = nullptr;
+        entries << menu->title();
+        for (QAction* a : menu->actions()) {
+            entries << (a->isSeparator() ? QStringLiteral("-") : a->text() + QStringLiteral(" | ") + a->statusTip());
+            if (a->text() == choose)
+                chosen = a;
+        }
+        return chosen;
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), owner->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(owner, &event);
+    return entries;
+}
+
+void rightClick(TileWidget* tile)
+{
+    QTest::mousePress(tile, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseRelease(tile, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+}
 } // namespace
 
 class TestLiveView : public QObject
@@ -65,6 +94,7 @@ private slots:
     void swapDropsAreRangeChecked();
     void foreignDropsAreRefused();
     void removeVideoAndTabClose();
+    void tileMenusOfGridAndFullScreen();
     void viewGoneWhileTabCloseIsAsked();
     void sequenceTitlesDismissAndResume();
     void fullscreenClosesWhileConnecting();
@@ -119,7 +149,7 @@ void TestLiveView::doubleClickAndDropsOpenTabs()
     Layout* single = view.currentLayout();
     QVERIFY(single);
     QCOMPARE(single->getDimension(), 1);
-    QCOMPARE(single->getRawCameraNumber(0), LiveRig::key(1));
+    QCOMPARE(single->getCameraKey(0), LiveRig::key(1));
     QVERIFY(LiveOptions::sessionModifiedCount() > modified);
 
     // Two cameras dropped on the new-layout page: a 2x2 in front of the others.
@@ -129,13 +159,13 @@ void TestLiveView::doubleClickAndDropsOpenTabs()
     QCOMPARE(view.count(), 3);
     QCOMPARE(view.tabText(0), QStringLiteral("2x2"));
     Layout* grid = view.currentLayout();
-    QCOMPARE(grid->getRawCameraNumber(0), LiveRig::key(0));
-    QCOMPARE(grid->getRawCameraNumber(1), LiveRig::key(2));
+    QCOMPARE(grid->getCameraKey(0), LiveRig::key(0));
+    QCOMPARE(grid->getCameraKey(1), LiveRig::key(2));
 
     // A single camera dropped on an occupied tile replaces it.
     rig.selectCameras({1});
     QVERIFY(view.takeDrop(QString(), 0));
-    QCOMPARE(grid->getRawCameraNumber(0), LiveRig::key(1));
+    QCOMPARE(grid->getCameraKey(0), LiveRig::key(1));
     QVERIFY(!view.takeDrop(QString(), 17));   // no such tile in a 2x2
 }
 
@@ -152,7 +182,7 @@ void TestLiveView::showAllCapsAt36()
     Layout* layout = view.currentLayout();
     QCOMPARE(layout->getDimension(), 6);
     for (int i = 0; i < 36; ++i)
-        QCOMPARE(layout->getRawCameraNumber(i), LiveRig::key(i));
+        QCOMPARE(layout->getCameraKey(i), LiveRig::key(i));
     view.clear();
     QCOMPARE(view.count(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(rig.proxy->sharedStreamCount(), 0, 20000);
@@ -195,8 +225,8 @@ void TestLiveView::swapDropsAreRangeChecked()
     layout.takeDrop(drop, onTile);
     QCOMPARE(swapped.size(), swaps ? 1 : 0);
     QCOMPARE(passed.size(), 0);   // tile texts never reach the owner
-    QCOMPARE(layout.getRawCameraNumber(5), swaps ? LiveRig::key(0) : LiveRig::key(1));
-    QCOMPARE(layout.getRawCameraNumber(3), swaps ? LiveRig::key(1) : LiveRig::key(0));
+    QCOMPARE(layout.getCameraKey(5), swaps ? LiveRig::key(0) : LiveRig::key(1));
+    QCOMPARE(layout.getCameraKey(3), swaps ? LiveRig::key(1) : LiveRig::key(0));
     QCOMPARE(layout.getTileWidget(swaps ? 5 : 3), three);
     QCOMPARE(layout.audioPlayingTile(), swaps ? 5 : 3);   // the audio tile moves with its tile
     TileAudio::setOutputlessForTesting(false);
@@ -277,6 +307,85 @@ void TestLiveView::removeVideoAndTabClose()
     QTRY_VERIFY_WITH_TIMEOUT(!rig.video->isStarted(1, RES_HIGH), 10000);
     emit view.tabCloseRequested(view.indexOf(view.newTab()));   // the page stays
     QCOMPARE(view.count(), 1);
+}
+
+// The tile menus of the live grid and of full screen offer what the
+// right-clicked camera allows, and their audio entry starts and stops the
+// tile's audio.
+void TestLiveView::tileMenusOfGridAndFullScreen()
+{
+    ScriptedPrompter prompter;
+    TileAudio::setOutputlessForTesting(true);
+    LiveRig rig;
+    QVERIFY(rig.start());
+    VideoDisplayWidget view;
+    view.setDvrWidgetManager(rig.manager.get());
+    view.show();
+    rig.selectCameras({0, 2});
+    view.showSelectedCameras();
+    Layout* layout = view.currentLayout();
+    QVERIFY(layout);
+    QCOMPARE(layout->getCameraKey(1), LiveRig::key(2));
+    TileWidget* plain = layout->getTileWidget(0);
+    TileWidget* ptz = layout->getTileWidget(1);
+    QTRY_VERIFY_WITH_TIMEOUT(plain->isStreamStarted() && ptz->isStreamStarted(), 10000);
+
+    const QStringList grid = {"Instant Playback | ",
+                              "-",
+                              "Change Tab Title | Change the title of this tab",
+                              "Show Camera Name | Show or hide camera name in this tab",
+                              "-",
+                              "Select All | Select all tiles in the layout",
+                              "Unselect All | Unselect all tiles in the layout",
+                              "-",
+                              "Swap Video | Swap video between two selected tiles",
+                              "Remove Video | Remove video from selected tiles"};
+    const QString eptz = "E-PTZ | Enable E-PTZ for this camera";
+    rightClick(plain);
+    QCOMPARE(contextMenu(prompter, &view), QStringList({"Actions", eptz, "-"}) + grid);
+    rightClick(ptz);
+    QCOMPARE(contextMenu(prompter, &view),
+             QStringList({"Actions", "PTZ | Enable PTZ for this camera", eptz, "-"}) + grid);
+    // The test recorder's cameras have no audio: a camera with audio is
+    // told as the tile tells it.
+    emit layout->rightClickSignal(0, 0, 0, true, false);
+    QCOMPARE(contextMenu(prompter, &view, "Play Audio"),
+             QStringList({"Actions", eptz, "-", "Play Audio | Play Audio for this camera", "-"}) + grid);
+    QVERIFY(plain->audioPlayer()->isPlaying());
+    emit layout->rightClickSignal(0, 0, 0, true, false);
+    QCOMPARE(contextMenu(prompter, &view, "Stop Audio"),
+             QStringList({"Actions", eptz, "-", "Stop Audio | Stop Audio for this camera", "-"}) + grid);
+    QVERIFY(!plain->audioPlayer()->isPlaying());
+    // Without a camera: the tab's and the grid's entries only.
+    QCOMPARE(contextMenu(prompter, &view), QStringList{"Actions"} + grid.mid(2));
+
+    // Full screen of the PTZ camera: the camera's entries only.
+    runWithWindow([layout] { return layout->fullscreenWindow(); }, [layout] { layout->fullscreen(1); },
+                  [&prompter](FullscreenWidget* w, const QStringList&) {
+                      QTRY_VERIFY_WITH_TIMEOUT(w->windowTile->isStreamStarted(), 10000);
+                      const QStringList ptzEntries = {"Actions", "Show PTZ Controls | Enable PTZ for this camera",
+                                                      "Show EPTZ Controls | Enable EPTZ for this camera", "-"};
+                      rightClick(w->windowTile);
+                      QCOMPARE(contextMenu(prompter, w), ptzEntries);
+                      rightClick(w->windowTile);
+                      w->rightClickedAudio = true;
+                      QCOMPARE(contextMenu(prompter, w, "Play Audio"),
+                               ptzEntries + QStringList({"Play Audio | Play Audio for this camera", "-"}));
+                      QVERIFY(w->windowTile->audioPlayer()->isPlaying());
+                      rightClick(w->windowTile);
+                      w->rightClickedAudio = true;
+                      QCOMPARE(contextMenu(prompter, w, "Stop Audio"),
+                               ptzEntries + QStringList({"Stop Audio | Stop Audio for this camera", "-"}));
+                      QVERIFY(!w->windowTile->audioPlayer()->isPlaying());
+                      // Without a camera right-clicked: no menu.
+                      const int menus = prompter.asked.size();
+                      QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
+                      QApplication::sendEvent(w, &event);
+                      QCOMPARE(prompter.asked.size(), menus);
+                      w->dismissButton->click();
+                  });
+    QCOMPARE(prompter.unscripted, 0);
+    TileAudio::setOutputlessForTesting(false);
 }
 
 // The view closed while "Remove Layout" is asked: the answer finds nothing

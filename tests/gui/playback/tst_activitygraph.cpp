@@ -17,7 +17,8 @@ class TstActivityGraph : public QObject
 {
     Q_OBJECT
 
-    static constexpr int Camera = 1001;
+    inline static const CameraKey Camera{1000, 0};
+    inline static const CameraKey Yard{2000, 2};
     static constexpr int Tile = 0;
 
     // A 960-pixel view: 30 picture columns (90 seconds) per pixel at the whole day.
@@ -36,7 +37,7 @@ class TstActivityGraph : public QObject
         return block;
     }
 
-    static void feed(ActivityCore& core, const QByteArray& block, int camera = Camera, int tile = Tile,
+    static void feed(ActivityCore& core, const QByteArray& block, CameraKey camera = Camera, int tile = Tile,
                      QTime start = QTime(0, 0))
     {
         core.setActivityData(camera, tile, block.size(), 1, block.constData(), 2026, 3, 5, start.hour(),
@@ -167,48 +168,49 @@ private slots:
         ActivityCore core;
         prepare(core);
         feed(core, sampleBlock(7200), Camera, 4, QTime(6, 0));
-        feed(core, sampleBlock(7200), 2003, 7, QTime(6, 0));
+        feed(core, sampleBlock(7200), Yard, 7, QTime(6, 0));
         core.showActivityForCamera(Camera, 4, "NVR: Door");
-        core.showActivityForCamera(2003, 7, "NVR2: Yard");
+        core.showActivityForCamera(Yard, 7, "NVR2: Yard");
         core.resize(960, 200);
         core.grab();   // lays the rows out as a paint does
         QSignalSpy play(&core, &ActivityCore::playVideoFrom);
 
         struct Case {
             QPoint press, release;
-            int camera, tile;
+            CameraKey camera;
+            int tile;
             QTime time;
         };
         const Case cases[] = {
             {{480, 10}, {480, 10}, Camera, 4, QTime(18, 0)},       // bars of the first row, mid-day
             {{0, 35}, {0, 35}, Camera, 4, QTime(6, 0)},            // its pointer band, window start
-            {{100, 60}, {100, 60}, 2003, 7, QTime(8, 30)},         // second row: 100 px x 90 s
-            {{100, 47}, {100, 47}, -1, -1, QTime()},               // a label area finds nothing
-            {{100, 10}, {120, 10}, -1, -1, QTime()},               // a drag plays nothing
+            {{100, 60}, {100, 60}, Yard, 7, QTime(8, 30)},         // second row: 100 px x 90 s
+            {{100, 47}, {100, 47}, CameraKey(), -1, QTime()},               // a label area finds nothing
+            {{100, 10}, {120, 10}, CameraKey(), -1, QTime()},               // a drag plays nothing
         };
         for (const Case& c : cases) {
             play.clear();
             QTest::mousePress(&core, Qt::LeftButton, Qt::NoModifier, c.press);
             QTest::mouseRelease(&core, Qt::LeftButton, Qt::NoModifier, c.release);
-            if (c.camera == -1) {
+            if (!c.camera.isValid()) {
                 QCOMPARE(play.count(), 0);
                 continue;
             }
             QCOMPARE(play.count(), 1);
             const QList<QVariant> a = play.at(0);
-            QCOMPARE(a.at(0).toInt(), c.camera);
+            QCOMPARE(a.at(0).value<CameraKey>(), c.camera);
             QCOMPARE(a.at(1).toInt(), c.tile);
             QCOMPARE(QDate(a.at(2).toInt(), a.at(3).toInt(), a.at(4).toInt()), QDate(2026, 3, 5));
             QCOMPARE(QTime(a.at(5).toInt(), a.at(6).toInt(), a.at(7).toInt()), c.time);
         }
 
         // Full screen: only that camera's row, and a click anywhere plays it.
-        core.setFullscreenCam(2003, true);
+        core.setFullscreenCam(Yard, true);
         play.clear();
         QTest::mouseClick(&core, Qt::LeftButton, Qt::NoModifier, QPoint(0, 150));
         QCOMPARE(play.count(), 1);
-        QCOMPARE(play.at(0).at(0).toInt(), 2003);
-        QCOMPARE(core.barsRect(2003).top(), 2);
+        QCOMPARE(play.at(0).at(0).value<CameraKey>(), Yard);
+        QCOMPARE(core.barsRect(Yard).top(), 2);
     }
 
     void paintShowsTheExposedSliceOfThePicture()
@@ -246,8 +248,8 @@ private slots:
 
         core.setPlaybackTime(Camera, Tile, 2026, 3, 5, 10, 0, 0);
         QCOMPARE(core.pointerTime(Camera), QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
-        core.setPlaybackTime(4242, Tile, 2026, 3, 5, 10, 0, 0);   // no picture: ignored
-        QVERIFY(!core.pointerTime(4242).isValid());
+        core.setPlaybackTime(CameraKey(4000, 241), Tile, 2026, 3, 5, 10, 0, 0);   // no picture: ignored
+        QVERIFY(!core.pointerTime(CameraKey(4000, 241)).isValid());
 
         core.zeroOutActivityData(Camera, Tile);
         QCOMPARE(core.picture(Camera).pixel(0, 30), QColor(Qt::black).rgb());

@@ -354,8 +354,8 @@ private slots:
             texts << (a->isSeparator() ? QString("-") : a->text());
         QCOMPARE(texts, entries);
         // Tile queries outside the grid answer as for an empty tile.
-        QCOMPARE(display.getCameraNumber(grid * grid), -1);
-        QCOMPARE(display.getCameraNumber(-1), -1);
+        QCOMPARE(display.getCameraKey(grid * grid), CameraKey());
+        QCOMPARE(display.getCameraKey(-1), CameraKey());
         QVERIFY(display.getTilePixmap(99).isNull());
         QVERIFY(!display.getActivityGraphData(99, 7200, QDateTime::currentDateTime()));
         QList<int> empty;

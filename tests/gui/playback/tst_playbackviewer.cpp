@@ -40,14 +40,20 @@ QString mapProblem(PlaybackManager* m, PlaybackDisplay* d)
     const int tiles = m->getDimension() * m->getDimension();
     int occupied = 0;
     for (int i = 0; i < tiles; ++i) {
-        const int c = m->tileCamera(i);
-        if (c != d->getCameraNumber(i))
-            return QStringLiteral("tile %1: manager %2, grid %3").arg(i).arg(c).arg(d->getCameraNumber(i));
-        if (c == -1)
+        const CameraKey c = m->tileCamera(i);
+        if (c != d->getCameraKey(i))
+            return QStringLiteral("tile %1: manager %2, grid %3")
+                .arg(i)
+                .arg(c.toStored())
+                .arg(d->getCameraKey(i).toStored());
+        if (!c.isValid())
             continue;
         ++occupied;
         if (m->getCameraToTile().value(c, -1) != i)
-            return QStringLiteral("camera %1 mapped to %2, shown in %3").arg(c).arg(m->getCameraToTile().value(c)).arg(i);
+            return QStringLiteral("camera %1 mapped to %2, shown in %3")
+                .arg(c.toStored())
+                .arg(m->getCameraToTile().value(c))
+                .arg(i);
     }
     if (m->getCamerasInPlayback() != occupied)
         return QStringLiteral("count %1, occupied %2").arg(m->getCamerasInPlayback()).arg(occupied);
@@ -76,7 +82,7 @@ class TstPlaybackViewer : public QObject
 
     static int tileSpeed(PlaybackRig& rig, int tile)
     {
-        int camera = -1;
+        CameraKey camera;
         ZeloEnum::ePlaybackSpeedType speed = ZeloEnum::SPEED_UNCHANGED;
         ZeloEnum::eTimeSeekType seek = ZeloEnum::SEEK_NONE;
         qint64 time = 0;
@@ -198,7 +204,7 @@ private slots:
         PlaybackRig rig;
         QVERIFY(rig.addRecorder(4, "Rec"));
         PlaybackManager* m = rig.open();
-        const int c0 = PlaybackRig::key(0, 0), c1 = PlaybackRig::key(0, 1), c2 = PlaybackRig::key(0, 2),
+        const CameraKey c0 = PlaybackRig::key(0, 0), c1 = PlaybackRig::key(0, 1), c2 = PlaybackRig::key(0, 2),
                   c3 = PlaybackRig::key(0, 3);
         m->setSelectedLayout(2);
 
@@ -259,13 +265,13 @@ private slots:
 
         // The recorder removes a camera: its request is forgotten with it.
         m->removedCamera(1, false);
-        QCOMPARE(m->tileCamera(1), -1);
+        QCOMPARE(m->tileCamera(1), CameraKey());
         QVERIFY(!m->activityRequests()->pendingCameras().contains(c2));
         QCOMPARE(mapProblem(m, rig.display()), QString());
 
         // The request left is not answered in time: it expires (a shorter
         // limit applies to the request already out).
-        QCOMPARE(m->activityRequests()->pendingCameras(), QList<int>({c0}));
+        QCOMPARE(m->activityRequests()->pendingCameras(), QList<CameraKey>({c0}));
         m->activityRequests()->setTimeoutMs(1);
         QTRY_VERIFY_WITH_TIMEOUT(m->activityRequests()->pendingCameras().isEmpty(), 10000);
         QCOMPARE(mapProblem(m, rig.display()), QString());
@@ -407,7 +413,7 @@ private slots:
         QVERIFY(rig.addRecorder(2, "Rec"));
         PlaybackManager* m = rig.open();
         m->setSelectedLayout(3);
-        const int c1 = PlaybackRig::key(0, 1);
+        const CameraKey c1 = PlaybackRig::key(0, 1);
         rig.selectCameras({PlaybackRig::key(0, 0), c1});
         m->takeDoubleClick();
         QVERIFY(waitPlaying(rig, 2));
@@ -450,7 +456,7 @@ private slots:
         m->removedCamera(-3, true);
         m->playVideoFrom(c1, 77, 2026, 1, 1, 0, 0, 0);
         rig.display()->doPlaybackAbsoluteTime(81, QDateTime::currentDateTime());
-        QCOMPARE(rig.display()->getCameraNumber(81), -1);
+        QCOMPARE(rig.display()->getCameraKey(81), CameraKey());
         QCOMPARE(m->getCamerasInPlayback(), 2);
     }
 
@@ -506,7 +512,7 @@ private slots:
         m->snapshot();
         QCOMPARE(prompter.titles(), QStringList({"Snapshot Video Error"}));
 
-        const int c = PlaybackRig::key(0, 0);
+        const CameraKey c = PlaybackRig::key(0, 0);
         rig.selectCameras({c});
         m->takeDoubleClick();
         QVERIFY(toolbar(rig)->snapshotButton()->isEnabled());
@@ -544,7 +550,7 @@ private slots:
         PlaybackManager* m = rig.open();
         const QDate today = QDate::currentDate();
         m->setClock([today] { return QDateTime(today, QTime(0, 5, 0, 321)); });
-        const int c = PlaybackRig::key(0, 1);
+        const CameraKey c = PlaybackRig::key(0, 1);
         rig.viewer->instantPlayback(c, "Rec: Camera 2", 10);
         const QDate yesterday = today.addDays(-1);
         QCOMPARE(m->getSelectedDay(), yesterday);

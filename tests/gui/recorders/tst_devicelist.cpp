@@ -806,10 +806,10 @@ void TestDeviceList::queries()
     QTreeWidgetItem* row = liveRow(1000);
 
     select(live, {row->child(1), row});
-    QList<int> keys;
+    QList<CameraKey> keys;
     QList<QString> names;
     QCOMPARE(manager->getSelectedCameras(live, keys, names), 3);
-    QCOMPARE(keys, (QList<int>{1002, 1001, 1003}));
+    QCOMPARE(keys, (QList<CameraKey>{CameraKey(1000, 1), CameraKey(1000, 0), CameraKey(1000, 2)}));
     QCOMPARE(names.first(), QStringLiteral("Lab: Camera 2"));
     QCOMPARE(manager->getSelectedCamerasCount(live), 4);
     QList<int> types;
@@ -820,9 +820,10 @@ void TestDeviceList::queries()
     keys.clear();
     QCOMPARE(manager->getAllCameras(manager->playbackTreeWidget, keys), 2);
     QCOMPARE(manager->getAllCamerasCount(live), 3);
-    QVERIFY(manager->cameraUsable(1001));
-    QVERIFY(!manager->cameraUsable(1003));   // offline
-    QVERIFY(!manager->cameraUsable(5001));
+    QVERIFY(manager->cameraUsable(CameraKey(1000, 0)));
+    QVERIFY(!manager->cameraUsable(CameraKey(1000, 2)));   // offline
+    QVERIFY(!manager->cameraUsable(CameraKey(5000, 0)));
+    QVERIFY(!manager->cameraUsable(CameraKey()));
     QVERIFY(manager->isDVROnline(live, 0));
     QVERIFY(!manager->isDVROnline(live, 4));
 

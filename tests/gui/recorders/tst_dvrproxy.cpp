@@ -448,8 +448,11 @@ void TestDvrProxy::releaseKeyAfterResolutionSwitch()
     QVERIFY(a && a->hasStream());
     const int lowKey = DvrProxy::streamKey(0, RES_LOW);
     QCOMPARE(proxy->refCount(lowKey), 1);
-    // Electronic PTZ switches the shared stream to high resolution.
-    a->sharedStream()->resolution = RES_HIGH;
+    // Electronic PTZ switches the shared stream to high resolution (the
+    // recorder accepts, so the switch stands).
+    recorder->setReplyOverride(QStringLiteral("change_resolution"), "change_resolution\n");
+    a->enableEPTZ(true);
+    QCOMPARE(a->sharedStream()->resolution(), RES_HIGH);
     recorder->clearRequests();
     a->close();
     QCOMPARE(proxy->refCount(lowKey), 0);

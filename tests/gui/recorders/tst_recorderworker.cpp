@@ -9,8 +9,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <cstdio>
-
 #include <unistd.h>
 
 #include "childrun.h"
@@ -19,12 +17,6 @@
 #include "recorders/recorderworker.h"
 
 namespace {
-
-void say(const char* text)
-{
-    std::printf("%s\n", text);
-    std::fflush(stdout);
-}
 
 // The child: Add NVR's check of a silent recorder is under way on the worker
 // when the user quits. Its own time-outs are ten minutes, so only the stop
@@ -46,22 +38,21 @@ int quitDuringCheck(int argc, char** argv)
             // end: the server's end does not close it under the check.
             if (QTcpSocket* peer = silent.nextPendingConnection())
                 (void)::dup(int(peer->socketDescriptor()));
-            say("check connected");
+            childSays("check connected");
             QCoreApplication::quit();
         });
         QTimer::singleShot(0, &app, [&app, &silent] {
             DvrProxy::checkConnection(QStringLiteral("127.0.0.1"), QString::number(silent.serverPort()),
                                       QStringLiteral("admin"), QStringLiteral("1234"), &app,
-                                      [](int) { say("check answered"); });
-            say("check asked");
+                                      [](int) { childSays("check answered"); });
+            childSays("check asked");
         });
         app.exec();
-        say(RecorderWorker::stopping() ? "worker stopping early" : "application ends");
+        childSays(RecorderWorker::stopping() ? "worker stopping early" : "application ends");
         ending.start();
     }
-    say(RecorderWorker::stopping() ? "worker stopped" : "worker not stopped");
-    std::printf("ending took %lld ms\n", static_cast<long long>(ending.elapsed()));
-    std::fflush(stdout);
+    childSays(RecorderWorker::stopping() ? "worker stopped" : "worker not stopped");
+    childSays("ending took " + QByteArray::number(ending.elapsed()) + " ms");
     return 0;
 }
 

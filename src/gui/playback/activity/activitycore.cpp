@@ -78,7 +78,7 @@ void ActivityCore::setInitialState()
     scrollValue = 0;
     activityWindowStart = localDateTime(2000, 1, 1, 0, 0, 0);
     leftBoundary = rightBoundary = activityWindowStart;
-    fullscreenGraphCamera = -1;
+    fullscreenGraphCamera = CameraKey();
 }
 
 void ActivityCore::resizeSurface()
@@ -87,13 +87,13 @@ void ActivityCore::resizeSurface()
     resize(graphWidth, std::max(graphHeight, 1));
 }
 
-void ActivityCore::showActivityForCamera(int camera, int tile, const QString& label)
+void ActivityCore::showActivityForCamera(CameraKey camera, int tile, const QString& label)
 {
     cameraLabels[camera] = label;
     cameraTiles[camera] = tile;
 }
 
-void ActivityCore::removeActivityForCamera(int camera, int tile)
+void ActivityCore::removeActivityForCamera(CameraKey camera, int tile)
 {
     graphPictures.remove(camera);
     cameraLabels.remove(camera);
@@ -159,7 +159,7 @@ QImage ActivityCore::zeroedPicture()
     return blankPicture(Black);
 }
 
-void ActivityCore::setActivityData(int camera, int tile, int length, int kind, const char* data, int year,
+void ActivityCore::setActivityData(CameraKey camera, int tile, int length, int kind, const char* data, int year,
                                    int month, int day, int hour, int minute, int second, int brightBars)
 {
     if (kind != 1 || !data || length < 1)
@@ -187,7 +187,7 @@ void ActivityCore::setActivityData(int camera, int tile, int length, int kind, c
     update();
 }
 
-void ActivityCore::zeroOutActivityData(int camera, int /*tile*/)
+void ActivityCore::zeroOutActivityData(CameraKey camera, int /*tile*/)
 {
     auto it = graphPictures.find(camera);
     if (it == graphPictures.end())
@@ -211,7 +211,7 @@ int ActivityCore::pointerColumn(const QDateTime& t) const
     return int(double(s) / secondsPerPixel);
 }
 
-void ActivityCore::setPlaybackTime(int camera, int /*tile*/, int year, int month, int day, int hour, int minute,
+void ActivityCore::setPlaybackTime(CameraKey camera, int /*tile*/, int year, int month, int day, int hour, int minute,
                                    int second)
 {
     const QDateTime t = localDateTime(year, month, day, hour, minute, second);
@@ -249,13 +249,13 @@ void ActivityCore::setHScrollValue(int value)
     emit boundaryTimesChanged(leftBoundary, rightBoundary);
 }
 
-void ActivityCore::setFullscreenCam(int camera, bool on)
+void ActivityCore::setFullscreenCam(CameraKey camera, bool on)
 {
-    fullscreenGraphCamera = on ? camera : -1;
+    fullscreenGraphCamera = on ? camera : CameraKey();
     update();
 }
 
-void ActivityCore::changeTilenum(int camera, int tile)
+void ActivityCore::changeTilenum(CameraKey camera, int tile)
 {
     cameraTiles[camera] = tile;
 }
@@ -264,8 +264,8 @@ void ActivityCore::layoutRows()
 {
     int y = FirstRowY;
     for (auto it = graphPictures.cbegin(); it != graphPictures.cend(); ++it) {
-        const int camera = it.key();
-        if (fullscreenGraphCamera != -1 && camera != fullscreenGraphCamera)
+        const CameraKey camera = it.key();
+        if (fullscreenGraphCamera.isValid() && camera != fullscreenGraphCamera)
             continue;
         graphRects[camera] = QRect(0, y, graphWidth, PictureHeight);
         pointerBandRects[camera] = QRect(0, y + PictureHeight, graphWidth, BandHeight);
@@ -286,8 +286,8 @@ void ActivityCore::paintEvent(QPaintEvent* event)
 
     layoutRows();
     for (auto it = graphPictures.cbegin(); it != graphPictures.cend(); ++it) {
-        const int camera = it.key();
-        if (fullscreenGraphCamera != -1 && camera != fullscreenGraphCamera)
+        const CameraKey camera = it.key();
+        if (fullscreenGraphCamera.isValid() && camera != fullscreenGraphCamera)
             continue;
         const QRect bars = graphRects.value(camera);
         const QRect band = pointerBandRects.value(camera);
@@ -328,9 +328,9 @@ void ActivityCore::paintEvent(QPaintEvent* event)
     }
 }
 
-int ActivityCore::cameraAt(const QPoint& pos) const
+CameraKey ActivityCore::cameraAt(const QPoint& pos) const
 {
-    if (fullscreenGraphCamera != -1)
+    if (fullscreenGraphCamera.isValid())
         return fullscreenGraphCamera;
     for (auto it = graphRects.cbegin(); it != graphRects.cend(); ++it) {
         if (graphPictures.contains(it.key()) && it.value().contains(pos))
@@ -340,7 +340,7 @@ int ActivityCore::cameraAt(const QPoint& pos) const
         if (graphPictures.contains(it.key()) && it.value().contains(pos))
             return it.key();
     }
-    return -1;
+    return CameraKey();
 }
 
 void ActivityCore::mousePressEvent(QMouseEvent* event)
@@ -354,8 +354,8 @@ void ActivityCore::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || event->pos() != graphPressPosition)
         return;
     layoutRows();
-    const int camera = cameraAt(event->pos());
-    if (camera == -1)
+    const CameraKey camera = cameraAt(event->pos());
+    if (!camera.isValid())
         return;
     const qint64 s = std::clamp<qint64>(qint64(event->pos().x() * secondsPerPixel), 0, FullSamples - 1);
     const QDateTime t = activityWindowStart.addSecs(s);

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "common/camerakey.h"
+
 class QAction;
 class QMenu;
 
@@ -50,16 +52,16 @@ public:
     void cleanup() {}
     void setEarliestDay(int year, int month, int day) { earliestDay = QDate(year, month, day); }
     void setLatestDay(int year, int month, int day) { latestDay = QDate(year, month, day); }
-    void showActivityForCamera(int camera, int tile, const QString& label);
-    void removeActivityForCamera(int camera, int tile);
-    void setPlaybackTime(int camera, int tile, int year, int month, int day, int hour, int minute, int second);
-    void setActivityData(int camera, int tile, int length, int kind, const char* data, int year, int month, int day,
-                         int hour, int minute, int second, int brightBars);
-    void zeroOutActivityData(int camera, int tile);
+    void showActivityForCamera(CameraKey camera, int tile, const QString& label);
+    void removeActivityForCamera(CameraKey camera, int tile);
+    void setPlaybackTime(CameraKey camera, int tile, int year, int month, int day, int hour, int minute, int second);
+    void setActivityData(CameraKey camera, int tile, int length, int kind, const char* data, int year, int month,
+                         int day, int hour, int minute, int second, int brightBars);
+    void zeroOutActivityData(CameraKey camera, int tile);
     void zeroOutAllActivityData();
     void setHScrollValue(int value);
-    void setFullscreenCam(int camera, bool on);
-    void changeTilenum(int camera, int tile);
+    void setFullscreenCam(CameraKey camera, bool on);
+    void changeTilenum(CameraKey camera, int tile);
 
     // The "Actions" menu of the graph (twelve window shifts), enabled only
     // when a camera has data; the caller owns it. contextMenuEvent runs it.
@@ -83,26 +85,26 @@ public:
     QDateTime windowStart() const { return activityWindowStart; }
     QDateTime leftBoundaryTime() const { return leftBoundary; }
     QDateTime rightBoundaryTime() const { return rightBoundary; }
-    bool hasPicture(int camera) const { return graphPictures.contains(camera); }
-    QImage picture(int camera) const { return graphPictures.value(camera); }
+    bool hasPicture(CameraKey camera) const { return graphPictures.contains(camera); }
+    QImage picture(CameraKey camera) const { return graphPictures.value(camera); }
     int pictureCount() const { return graphPictures.size(); }
     int tileSampleCount(int tile) const { return tileSampleCounts.value(tile, 0); }
-    int tileOf(int camera) const { return cameraTiles.value(camera, -1); }
-    QDateTime pointerTime(int camera) const { return pointerTimes.value(camera); }
-    QRect barsRect(int camera) const { return graphRects.value(camera); }
-    QRect bandRect(int camera) const { return pointerBandRects.value(camera); }
-    int fullscreenCamera() const { return fullscreenGraphCamera; }
+    int tileOf(CameraKey camera) const { return cameraTiles.value(camera, -1); }
+    QDateTime pointerTime(CameraKey camera) const { return pointerTimes.value(camera); }
+    QRect barsRect(CameraKey camera) const { return graphRects.value(camera); }
+    QRect bandRect(CameraKey camera) const { return pointerBandRects.value(camera); }
+    CameraKey fullscreenCamera() const { return fullscreenGraphCamera; }
     QDate earliest() const { return earliestDay; }
     QDate latest() const { return latestDay; }
 
 signals:
-    void pointerAt(int camnum, int tilenum, int year, int month, int day, int hour, int minute, int second);
-    void playVideoFrom(int camnum, int tilenum, int year, int month, int day, int hour, int minute, int second);
+    void pointerAt(CameraKey camera, int tilenum, int year, int month, int day, int hour, int minute, int second);
+    void playVideoFrom(CameraKey camera, int tilenum, int year, int month, int day, int hour, int minute, int second);
     void boundaryTimesChanged(QDateTime left, QDateTime right);
     void setXDisplacement(int value);
     void shiftActivity(int hours);
     void roiSignal();
-    void showEventSignal(int camnum);
+    void showEventSignal(CameraKey camera);
     void getActivityGraphData(int tilenum, int samples);
 
 protected:
@@ -118,7 +120,7 @@ private:
     void resizeSurface();
     void layoutRows();
     int pointerColumn(const QDateTime& t) const;
-    int cameraAt(const QPoint& pos) const;
+    CameraKey cameraAt(const QPoint& pos) const;
     void applyZoom(int notch);
 
     QDate earliestDay;
@@ -137,14 +139,14 @@ private:
     int scrollValue = 0;
     QPoint graphPressPosition;
 
-    QMap<int, QImage> graphPictures;   // camera -> its 28800 x 31 activity picture
-    QMap<int, QString> cameraLabels;
-    QMap<int, int> cameraTiles;
-    QMap<int, QRect> graphRects;
-    QMap<int, QRect> pointerBandRects;
-    QMap<int, QDateTime> pointerTimes;
+    QMap<CameraKey, QImage> graphPictures;   // camera -> its 28800 x 31 activity picture
+    QMap<CameraKey, QString> cameraLabels;
+    QMap<CameraKey, int> cameraTiles;
+    QMap<CameraKey, QRect> graphRects;
+    QMap<CameraKey, QRect> pointerBandRects;
+    QMap<CameraKey, QDateTime> pointerTimes;
     QMap<int, int> tileSampleCounts;   // tile -> samples in its last block
-    int fullscreenGraphCamera = -1;
+    CameraKey fullscreenGraphCamera;
 
     QAction* shiftActions[12] = {};
 };

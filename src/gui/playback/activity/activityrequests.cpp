@@ -43,9 +43,9 @@ bool ActivityRequests::refuseWhileBusy()
     return true;
 }
 
-bool ActivityRequests::request(int tile, int camera, const QDateTime& from)
+bool ActivityRequests::request(int tile, CameraKey camera, const QDateTime& from)
 {
-    if (camera < 0 || !display)
+    if (!camera.isValid() || !display)
         return false;
     pending[camera] = clock.elapsed();
     if (!timer->isActive())
@@ -66,12 +66,12 @@ bool ActivityRequests::requestAll(const QDateTime& from)
     for (int tile : tiles) {
         if (!display)
             break;
-        sent = request(tile, display->getCameraNumber(tile), from) || sent;
+        sent = request(tile, display->getCameraKey(tile), from) || sent;
     }
     return sent;
 }
 
-void ActivityRequests::forget(int camera)
+void ActivityRequests::forget(CameraKey camera)
 {
     pending.remove(camera);
     if (pending.isEmpty())

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include "common/camerakey.h"
+
 class PlaybackDisplay;
 class QTimer;
 
@@ -32,19 +34,19 @@ public:
     QDateTime windowStart() const { return start; }
     void setWindowStart(const QDateTime& at) { start = at; }
 
-    QList<int> pendingCameras() const { return pending.keys(); }
-    bool isPending(int camera) const { return pending.contains(camera); }
+    QList<CameraKey> pendingCameras() const { return pending.keys(); }
+    bool isPending(CameraKey camera) const { return pending.contains(camera); }
     // True, after telling the user, while a request is out.
     bool refuseWhileBusy();
     void showBusy();
 
     // Asks the display for the camera's activity from `from`; false when it
     // could not be sent (nothing is then pending for the camera).
-    bool request(int tile, int camera, const QDateTime& from);
+    bool request(int tile, CameraKey camera, const QDateTime& from);
     // Asks for every occupied tile; true when any request left.
     bool requestAll(const QDateTime& from);
     // The answer came, or the camera left: nothing pending for it any more.
-    void forget(int camera);
+    void forget(CameraKey camera);
     void clear();
 
 public slots:
@@ -56,7 +58,7 @@ private:
 
     QPointer<PlaybackDisplay> display;
     QDateTime start;
-    QMap<int, qint64> pending;   // camera -> when its request left (ms of clock)
+    QMap<CameraKey, qint64> pending;   // camera -> when its request left (ms of clock)
     QTimer* timer;
     QElapsedTimer clock;
     int timeoutMs = 30000;

@@ -76,17 +76,17 @@ void ActivitySA::cleanup()
     graph->cleanup();
 }
 
-void ActivitySA::showActivityForCamera(int camera, int tile, const QString& label)
+void ActivitySA::showActivityForCamera(CameraKey camera, int tile, const QString& label)
 {
     graph->showActivityForCamera(camera, tile, label);
 }
 
-void ActivitySA::removeActivityForCamera(int camera, int tile)
+void ActivitySA::removeActivityForCamera(CameraKey camera, int tile)
 {
     graph->removeActivityForCamera(camera, tile);
 }
 
-void ActivitySA::setPlaybackTime(int camera, int tile, int year, int month, int day, int hour, int minute,
+void ActivitySA::setPlaybackTime(CameraKey camera, int tile, int year, int month, int day, int hour, int minute,
                                  int second)
 {
     graph->setPlaybackTime(camera, tile, year, month, day, hour, minute, second);
@@ -102,13 +102,13 @@ void ActivitySA::setLatestDay(int year, int month, int day)
     graph->setLatestDay(year, month, day);
 }
 
-void ActivitySA::setActivityData(int camera, int tile, int length, int kind, const char* data, int year, int month,
-                                 int day, int hour, int minute, int second, int brightBars)
+void ActivitySA::setActivityData(CameraKey camera, int tile, int length, int kind, const char* data, int year,
+                                 int month, int day, int hour, int minute, int second, int brightBars)
 {
     graph->setActivityData(camera, tile, length, kind, data, year, month, day, hour, minute, second, brightBars);
 }
 
-void ActivitySA::zeroOutActivityData(int camera, int tile)
+void ActivitySA::zeroOutActivityData(CameraKey camera, int tile)
 {
     graph->zeroOutActivityData(camera, tile);
 }
@@ -118,12 +118,12 @@ void ActivitySA::zeroOutAllActivityData()
     graph->zeroOutAllActivityData();
 }
 
-void ActivitySA::setFullscreenCam(int camera, bool on)
+void ActivitySA::setFullscreenCam(CameraKey camera, bool on)
 {
     graph->setFullscreenCam(camera, on);
 }
 
-void ActivitySA::changeTilenum(int camera, int tile)
+void ActivitySA::changeTilenum(CameraKey camera, int tile)
 {
     graph->changeTilenum(camera, tile);
 }

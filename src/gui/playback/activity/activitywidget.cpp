@@ -45,17 +45,17 @@ void ActivityWidget::cleanup()
     ruler->cleanup();
 }
 
-void ActivityWidget::showActivityForCamera(int camera, int tile, const QString& label)
+void ActivityWidget::showActivityForCamera(CameraKey camera, int tile, const QString& label)
 {
     area->showActivityForCamera(camera, tile, label);
 }
 
-void ActivityWidget::removeActivityForCamera(int camera, int tile)
+void ActivityWidget::removeActivityForCamera(CameraKey camera, int tile)
 {
     area->removeActivityForCamera(camera, tile);
 }
 
-void ActivityWidget::setPlaybackTime(int camera, int tile, int year, int month, int day, int hour, int minute,
+void ActivityWidget::setPlaybackTime(CameraKey camera, int tile, int year, int month, int day, int hour, int minute,
                                      int second)
 {
     area->setPlaybackTime(camera, tile, year, month, day, hour, minute, second);
@@ -71,13 +71,13 @@ void ActivityWidget::setLatestDay(int year, int month, int day)
     area->setLatestDay(year, month, day);
 }
 
-void ActivityWidget::setActivityData(int camera, int tile, int length, int kind, const char* data, int year,
+void ActivityWidget::setActivityData(CameraKey camera, int tile, int length, int kind, const char* data, int year,
                                      int month, int day, int hour, int minute, int second, int brightBars)
 {
     area->setActivityData(camera, tile, length, kind, data, year, month, day, hour, minute, second, brightBars);
 }
 
-void ActivityWidget::zeroOutActivityData(int camera, int tile)
+void ActivityWidget::zeroOutActivityData(CameraKey camera, int tile)
 {
     area->zeroOutActivityData(camera, tile);
 }
@@ -87,12 +87,12 @@ void ActivityWidget::zeroOutAllActivityData()
     area->zeroOutAllActivityData();
 }
 
-void ActivityWidget::setFullscreenCam(int camera, bool on)
+void ActivityWidget::setFullscreenCam(CameraKey camera, bool on)
 {
     area->setFullscreenCam(camera, on);
 }
 
-void ActivityWidget::changeTilenum(int camera, int tile)
+void ActivityWidget::changeTilenum(CameraKey camera, int tile)
 {
     area->changeTilenum(camera, tile);
 }

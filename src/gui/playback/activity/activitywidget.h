@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "common/camerakey.h"
+
 class ActivityCore;
 class ActivitySA;
 class ActivityTL;
@@ -24,25 +26,25 @@ public:
 
     void setInitialState();
     void cleanup();
-    void showActivityForCamera(int camera, int tile, const QString& label);
-    void removeActivityForCamera(int camera, int tile);
-    void setPlaybackTime(int camera, int tile, int year, int month, int day, int hour, int minute, int second);
+    void showActivityForCamera(CameraKey camera, int tile, const QString& label);
+    void removeActivityForCamera(CameraKey camera, int tile);
+    void setPlaybackTime(CameraKey camera, int tile, int year, int month, int day, int hour, int minute, int second);
     void setEarliestDay(int year, int month, int day);
     void setLatestDay(int year, int month, int day);
-    void setActivityData(int camera, int tile, int length, int kind, const char* data, int year, int month, int day,
-                         int hour, int minute, int second, int brightBars);
-    void zeroOutActivityData(int camera, int tile);
+    void setActivityData(CameraKey camera, int tile, int length, int kind, const char* data, int year, int month,
+                         int day, int hour, int minute, int second, int brightBars);
+    void zeroOutActivityData(CameraKey camera, int tile);
     void zeroOutAllActivityData();
-    void setFullscreenCam(int camera, bool on);
-    void changeTilenum(int camera, int tile);
+    void setFullscreenCam(CameraKey camera, bool on);
+    void changeTilenum(CameraKey camera, int tile);
     void setSynchronousMode(bool on);
 
 signals:
-    void pointerAt(int camnum, int tilenum, int year, int month, int day, int hour, int minute, int second);
-    void playVideoFrom(int camnum, int tilenum, int year, int month, int day, int hour, int minute, int second);
+    void pointerAt(CameraKey camera, int tilenum, int year, int month, int day, int hour, int minute, int second);
+    void playVideoFrom(CameraKey camera, int tilenum, int year, int month, int day, int hour, int minute, int second);
     void shiftActivity(int hours);
     void roiSignal();
-    void showEventSignal(int camnum);
+    void showEventSignal(CameraKey camera);
     void getActivityGraphData(int tilenum, int samples);
 
 private:

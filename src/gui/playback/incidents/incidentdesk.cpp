@@ -135,7 +135,7 @@ void IncidentDesk::incidentListClosed()
 
 void IncidentDesk::newEvent()
 {
-    showEventDialog(-1);
+    showEventDialog(CameraKey());
 }
 
 void IncidentDesk::openEventEditor(std::unique_ptr<EventDialog> dialog, bool compareNames, quint64 originalId)
@@ -230,7 +230,7 @@ std::unique_ptr<JXEvent> IncidentDesk::takeNewRecord(EventDialog* dialog, bool c
     return event;
 }
 
-void IncidentDesk::showEventDialog(int)
+void IncidentDesk::showEventDialog(CameraKey)
 {
     QList<QString> names;
     QList<int> rows;

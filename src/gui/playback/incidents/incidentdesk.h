@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "playback/incidents/eventviewer.h"
+#include "common/camerakey.h"
 
 struct BackupOrder;
 class DvrTreeWidgetManager;
@@ -70,7 +71,7 @@ public slots:
     void newEvent();
     void editEvent();
     void deleteEvent();
-    void showEventDialog(int camnum);
+    void showEventDialog(CameraKey camera);
     void handleDvrChangedIndex(int index);
     void estimatedBackupSize(qlonglong newCameraBitMask, qlonglong size, QList<QString> noVideoCamList,
                              int eventIndex);
