@@ -233,7 +233,6 @@ bool DvrTreeWidgetManager::registerRecorder(const QString& ip, const QString& po
 
 void DvrTreeWidgetManager::connectProxy(DvrProxy* proxy)
 {
-    using Change = DeviceTreeRows::Change;
     connect(proxy, &DvrProxy::dvrReady, this, [this](int id) {
         rows->recorderReady(id);
         DvrProxy* ready = proxyFor(id);
