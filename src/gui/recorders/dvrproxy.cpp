@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "preferences/devicelistsettings.h"
-#include "recorders/dvrstream.h"
+#include "recorders/streamholder.h"
 #include "recorders/recorderworker.h"
 #include "common/prompter.h"
 #include "protocol/zelodvrproxy.h"
@@ -46,14 +46,14 @@ DvrProxy::DvrProxy(QString ip, QString portText, QString user, QString pass, QSt
 DvrProxy::~DvrProxy()
 {
     // Handles still holding a shared stream lose it with the core.
-    QSet<DvrStream*> all;
-    for (const QList<DvrStream*>& list : qAsConst(holders)) {
-        for (DvrStream* h : list)
+    QSet<StreamHolder*> all;
+    for (const QList<StreamHolder*>& list : qAsConst(holders)) {
+        for (StreamHolder* h : list)
             all.insert(h);
     }
     holders.clear();
     startedHolders.clear();
-    for (DvrStream* h : qAsConst(all))
+    for (StreamHolder* h : qAsConst(all))
         h->detachFromProxy();
     if (!core)
         return;
@@ -309,7 +309,7 @@ void DvrProxy::setupStream(int cameraNumber, StreamResolution res, QString& requ
     core->setupStreamAsync(cameraNumber, toCoreResolution(res), requestId, playback, forceFramePull);
 }
 
-ZeloStreamBase* DvrProxy::getStream(int cameraNumber, StreamResolution res, DvrStream* holder)
+ZeloStreamBase* DvrProxy::getStream(int cameraNumber, StreamResolution res, StreamHolder* holder)
 {
     if (!core || !ready)
         return nullptr;
@@ -344,7 +344,7 @@ int DvrProxy::keyOf(const ZeloStreamBase* stream) const
     return -1;
 }
 
-void DvrProxy::forgetHolder(DvrStream* holder)
+void DvrProxy::forgetHolder(StreamHolder* holder)
 {
     for (auto it = holders.begin(); it != holders.end();) {
         it.value().removeAll(holder);
@@ -362,7 +362,7 @@ void DvrProxy::forgetHolder(DvrStream* holder)
     }
 }
 
-void DvrProxy::closeLater(ZeloStreamBase* stream, DvrStream* holder)
+void DvrProxy::closeLater(ZeloStreamBase* stream, StreamHolder* holder)
 {
     if (!ready || !stream)
         return;
@@ -412,22 +412,22 @@ void DvrProxy::closeStream(int cameraNumber, StreamResolution res)
     core->closeStreamAsync(cameraNumber, coreRes);
 }
 
-int DvrProxy::holderStarted(DvrStream* holder)
+int DvrProxy::holderStarted(StreamHolder* holder)
 {
     const int key = keyOf(holder ? holder->sharedStream() : nullptr);
     if (key < 0)
         return 0;
-    QSet<DvrStream*>& set = startedHolders[key];
+    QSet<StreamHolder*>& set = startedHolders[key];
     set.insert(holder);
     return set.size();
 }
 
-int DvrProxy::holderStopped(DvrStream* holder)
+int DvrProxy::holderStopped(StreamHolder* holder)
 {
     const int key = keyOf(holder ? holder->sharedStream() : nullptr);
     if (key < 0 || !startedHolders.contains(key))
         return 0;
-    QSet<DvrStream*>& set = startedHolders[key];
+    QSet<StreamHolder*>& set = startedHolders[key];
     set.remove(holder);
     const int left = set.size();
     if (left == 0)
@@ -435,7 +435,7 @@ int DvrProxy::holderStopped(DvrStream* holder)
     return left;
 }
 
-bool DvrProxy::isPacer(const DvrStream* holder) const
+bool DvrProxy::isPacer(const StreamHolder* holder) const
 {
     for (auto it = holders.constBegin(); it != holders.constEnd(); ++it) {
         if (!it.value().isEmpty() && it.value().first() == holder)

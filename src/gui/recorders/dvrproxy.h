@@ -16,7 +16,7 @@
 #include "base/zeloenum.h"
 #include "protocol/zelorecordeddays.h"
 
-class DvrStream;
+class StreamHolder;
 class ZeloDvrProxy;
 class ZeloStreamBase;
 class ZeloStreamContextBase;
@@ -30,9 +30,10 @@ class ZeloStreamContextBase;
 // It carries what the GUI adds to the core: the connection check, the
 // lifecycle (connect, the two close phases, teardown, pause), the recorder's
 // id and settings, stream answers in the GUI's resolutions, version notices,
-// and one core stream object shared among all DvrStream handles that show
-// the same camera at the same resolution (counted per stream key). Queries,
-// commands and the other events are the core proxy's own (coreProxy()).
+// and one core stream object shared among all holders (DvrStream handles,
+// seen as StreamHolder) that show the same camera at the same resolution
+// (counted per stream key). Queries, commands and the other events are the
+// core proxy's own (coreProxy()).
 //
 // GUI thread only; no locks.
 class DvrProxy : public QObject
@@ -101,12 +102,12 @@ public:
                      bool forceFramePull);
     // Takes one reference on the shared stream; null (nothing counted) when
     // the recorder is not ready or the core has no such stream. `holder`,
-    // when given, is the DvrStream taking it (for pacing and start counts).
-    ZeloStreamBase* getStream(int cameraNumber, StreamResolution res, DvrStream* holder = nullptr);
+    // when given, is the StreamHolder taking it (for pacing and start counts).
+    ZeloStreamBase* getStream(int cameraNumber, StreamResolution res, StreamHolder* holder = nullptr);
     // Gives one reference back; the last one closes the stream in the core.
     // The key is the one the reference was taken under, whatever resolution
     // electronic PTZ has switched the stream to since.
-    void closeLater(ZeloStreamBase* stream, DvrStream* holder = nullptr);
+    void closeLater(ZeloStreamBase* stream, StreamHolder* holder = nullptr);
     // Closes the camera's stream of that resolution in the core unless a
     // handle still holds it (a held stream stays open).
     void closeStream(int cameraNumber, StreamResolution res);
@@ -117,11 +118,11 @@ public:
     // Start/stop bookkeeping of the holders of one shared stream: a stream
     // stops only when its last started holder stops. Both return the number
     // of started holders afterwards.
-    int holderStarted(DvrStream* holder);
-    int holderStopped(DvrStream* holder);
+    int holderStarted(StreamHolder* holder);
+    int holderStopped(StreamHolder* holder);
     // Whether this holder lowers the stream's pacing count for each frame:
     // exactly one holder of every shared stream does.
-    bool isPacer(const DvrStream* holder) const;
+    bool isPacer(const StreamHolder* holder) const;
 
     // The recorder id given by the device list.
     int dvrId() const { return id; }
@@ -166,14 +167,14 @@ private:
     void dropRelays();
     // The key a stream object was counted under, or -1.
     int keyOf(const ZeloStreamBase* stream) const;
-    void forgetHolder(DvrStream* holder);
+    void forgetHolder(StreamHolder* holder);
 
     ZeloDvrProxy* core = nullptr;
     QHash<int, ZeloStreamBase*> streams;
     QHash<int, int> refCounts;
     // Holders per stream key, in the order they took it; the first one paces.
-    QHash<int, QList<DvrStream*>> holders;
-    QHash<int, QSet<DvrStream*>> startedHolders;
+    QHash<int, QList<StreamHolder*>> holders;
+    QHash<int, QSet<StreamHolder*>> startedHolders;
     // Streams whose last reference went and whose close is queued in the
     // core, by key: a setup answered before that close must not hand out
     // the object the close is about to free.

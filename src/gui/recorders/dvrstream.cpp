@@ -31,8 +31,7 @@ DvrStream::DvrStream(QObject* owner, DvrProxy* p, int camera, DvrProxy::StreamRe
 
 DvrStream::~DvrStream()
 {
-    if (listed)
-        StreamDeletionList::drop(this);
+    StreamDeletionList::drop(this);
     dropRelays();
     release();
 }
@@ -128,11 +127,12 @@ bool DvrStream::stopStream()
 void DvrStream::close()
 {
     release();
-    deletionTicks = 0;
-    if (!listed) {
-        listed = true;
-        StreamDeletionList::put(this);
-    }
+    StreamDeletionList::put(this, [this] { return stopped; });
+}
+
+int DvrStream::ticksOnDeletionList() const
+{
+    return StreamDeletionList::sweepsOf(this);
 }
 
 QString DvrStream::streamFormat()

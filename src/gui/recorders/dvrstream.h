@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "recorders/dvrproxy.h"
+#include "recorders/streamholder.h"
 #include "base/zeloenum.h"
 #include "streams/zeloframe.h"
 #include "streams/zeloplaybackstate.h"
@@ -31,7 +32,7 @@ class ZeloStreamContextBase;
 // handle is still open, the handle closes itself.
 //
 // GUI thread only.
-class DvrStream : public QObject
+class DvrStream : public QObject, public StreamHolder
 {
     Q_OBJECT
 public:
@@ -71,13 +72,13 @@ public:
     bool hasStream() const { return stream != nullptr; }
     bool isStarted() const { return started; }
     bool isStopped() const { return stopped; }
-    int ticksOnDeletionList() const { return deletionTicks; }
+    int ticksOnDeletionList() const;
     int camera() const { return cameraNumber; }
-    ZeloStreamBase* sharedStream() const { return stream; }
+    ZeloStreamBase* sharedStream() const override { return stream; }
 
     // Called by the recorder's DvrProxy when its core goes away: the shared
     // stream object is about to be freed, so the handle drops it.
-    void detachFromProxy();
+    void detachFromProxy() override;
 
 public slots:
     bool startStream(QString tileID);
@@ -106,7 +107,6 @@ private slots:
     void slotSS();
 
 private:
-    friend class StreamDeletionList;
     void connectRelays();
     void dropRelays();
     // Gives the reference back (once).
@@ -117,9 +117,7 @@ private:
     int cameraNumber;
     int resolution;
     bool started = false;
-    int deletionTicks = 0;
     ZeloStreamBase* stream = nullptr;
-    bool listed = false;   // on the deletion list
     QList<QMetaObject::Connection> relays;
 };
 

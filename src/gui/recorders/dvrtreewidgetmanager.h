@@ -40,7 +40,7 @@ class ZeloDvrProxy;
 //
 // GUI thread only; it takes no locks (the trees, the registry and the
 // queues are touched from the GUI thread alone).
-class DvrTreeWidgetManager : public QWidget, public RecorderDirectory
+class DvrTreeWidgetManager : public QWidget, public RecorderDirectory, private RecorderEditor::List
 {
     Q_OBJECT
 public:
@@ -86,7 +86,7 @@ public:
     // Takes over `downloads` (deleted before the recorders go). Without, the
     // orders are refused and nothing holds a recorder.
     void setBackups(RecorderBackups* downloads);
-    RecorderBackups* backups() const { return backupDownloads; }
+    RecorderBackups* backups() const override { return backupDownloads; }
     bool newBackupVideoRequest(QList<BackupOrder*>& events, QWidget* parent);
     void getBackupEstimateSize(int row, int eventIndex, qint64 cameraBitMask, qint64 startLocalMs, int durationSecs);
     bool isBackupDownloadInProgress();
@@ -126,7 +126,7 @@ public:
     // test that looks only at rows and entries turns it off).
     void setRestoredRecordersConnect(bool on) { restoredConnect = on; }
     DeviceListTicker* ticker() const { return tick; }
-    DeviceTreeRows* treeRows() const { return rows; }
+    DeviceTreeRows* treeRows() const override { return rows; }
 
     DeviceTree* liveTreeWidget = nullptr;
     DeviceTree* playbackTreeWidget = nullptr;
@@ -152,18 +152,21 @@ public slots:
     void updateThumbnailInterval();
 
 private:
-    friend class RecorderEditor;
-
-    DvrProxy* proxyFor(int id) const;
+    // The editor's face of the list.
+    QWidget* listWidget() override { return this; }
+    int recorderCount() override { return numDvrs(); }
+    DeviceTree* liveTree() const override { return liveTreeWidget; }
+    DeviceTree* playbackTree() const override { return playbackTreeWidget; }
+    DvrProxy* proxyFor(int id) const override;
     // The recorder's core proxy; null for an unknown id or before it connects.
     ZeloDvrProxy* coreFor(int id) const;
-    int takeNewId() { return CameraKey::recorderIdAt(nextDvrIndex++); }
-    void noteUsedId(int id);
-    void removeRow(int index, DvrProxy* proxy, bool emitRemoved);
+    int takeNewId() override { return CameraKey::recorderIdAt(nextDvrIndex++); }
+    void noteUsedId(int id) override;
+    void removeRow(int index, DvrProxy* proxy, bool emitRemoved) override;
     // Rows in both trees and the proxy; connects it unless the login was
     // refused. True when it connects.
     bool registerRecorder(const QString& ip, const QString& port, const QString& user, const QString& password,
-                          const QString& name, int id, int check);
+                          const QString& name, int id, int check) override;
     // Follows the proxy's reports in the rows; the first ready report tells
     // of a recorder that needs a software upgrade for playback.
     void connectProxy(DvrProxy* proxy);
@@ -176,7 +179,7 @@ private:
 
     QMap<int, QObject*> proxies;
     int nextDvrIndex = 1;
-    RecorderEditor editor{this};
+    RecorderEditor editor{*this};
     DeviceTreeRows* rows = nullptr;        // child
     DeviceListTicker* tick = nullptr;      // child
     RecorderBackups* backupDownloads = nullptr;

@@ -11,7 +11,7 @@
 #include "recorders/devicetree.h"
 #include "recorders/devicetreerows.h"
 #include "recorders/dvrproxy.h"
-#include "recorders/dvrtreewidgetmanager.h"
+#include "recorders/recorderbackups.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ struct RecorderEditor::Removal {
     Ended ended;
 };
 
-RecorderEditor::RecorderEditor(DvrTreeWidgetManager* deviceList)
+RecorderEditor::RecorderEditor(List& deviceList)
     : list(deviceList)
 {
 }
@@ -78,15 +78,15 @@ void RecorderEditor::addRemovalGuard(QObject* owner, RemovalGuard guard)
 void RecorderEditor::add(Ended ended)
 {
     // A session with more would not read back whole.
-    if (list->numDvrs() >= SessionEntries::MaxRecorders) {
+    if (list.recorderCount() >= SessionEntries::MaxRecorders) {
         Prompter::instance().inform(
-            list, tr("Too Many NVRs"),
+            list.listWidget(), tr("Too Many NVRs"),
             tr("This session already holds as many NVRs as Zelo Viewer can use at once (%1).")
                 .arg(SessionEntries::MaxRecorders));
         ended(false);
         return;
     }
-    auto* dialog = new AddDvrDialog(list);
+    auto* dialog = new AddDvrDialog(list.listWidget());
     dialog->portNumberEdit()->setText(QStringLiteral("50000"));
     dialog->userNameEdit()->setText(QStringLiteral("admin"));
     openForm(dialog, nullptr, std::move(ended));
@@ -100,8 +100,8 @@ void RecorderEditor::openForm(AddDvrDialog* dialog, DvrProxy* replacing, Ended e
     form->isEdit = replacing != nullptr;
     form->ended = std::move(ended);
     dialog->setHoldAccept(true);
-    QObject::connect(dialog, &AddDvrDialog::submitted, list, [this, form] { submit(form); });
-    Prompter::instance().open(dialog, list, [form](int) {
+    QObject::connect(dialog, &AddDvrDialog::submitted, list.listWidget(), [this, form] { submit(form); });
+    Prompter::instance().open(dialog, list.listWidget(), [form](int) {
         if (form->dialog)
             form->dialog->deleteLater();
         form->ended(form->changed);
@@ -135,11 +135,11 @@ void RecorderEditor::submit(const std::shared_ptr<Form>& form)
         }
         if (sameLogin) {
             proxy->updateDeviceName(name);
-            QTreeWidgetItem* row = list->rows->recorderRow(list->liveTreeWidget, proxy->dvrId());
+            QTreeWidgetItem* row = list.treeRows()->recorderRow(list.liveTree(), proxy->dvrId());
             if (row) {
-                const int index = list->liveTreeWidget->indexOfTopLevelItem(row);
+                const int index = list.liveTree()->indexOfTopLevelItem(row);
                 row->setText(0, name);
-                if (QTreeWidgetItem* pb = list->playbackTreeWidget->topLevelItem(index))
+                if (QTreeWidgetItem* pb = list.playbackTree()->topLevelItem(index))
                     pb->setText(0, name);
             }
             form->changed = true;
@@ -160,7 +160,8 @@ void RecorderEditor::submit(const std::shared_ptr<Form>& form)
         break;
     }
     if (isDuplicate(ip, portText, form->replacing)) {
-        Prompter::instance().inform(list, tr("Repeated IP Address"), tr("This NVR is already a part of this session."));
+        Prompter::instance().inform(list.listWidget(), tr("Repeated IP Address"),
+                                    tr("This NVR is already a part of this session."));
         reopen(form, true);
         return;
     }
@@ -187,14 +188,14 @@ void RecorderEditor::checked(const std::shared_ptr<Form>& form, const QStringLis
     }
     if (form->isEdit) {
         DvrProxy* replacing = form->replacing;
-        QTreeWidgetItem* row = replacing ? list->rows->recorderRow(list->liveTreeWidget, replacing->dvrId()) : nullptr;
+        QTreeWidgetItem* row = replacing ? list.treeRows()->recorderRow(list.liveTree(), replacing->dvrId()) : nullptr;
         if (!row || !canRemove(replacing)) {
             dialog->reject();
             return;
         }
-        list->removeRow(list->liveTreeWidget->indexOfTopLevelItem(row), replacing, true);
+        list.removeRow(list.liveTree()->indexOfTopLevelItem(row), replacing, true);
     }
-    list->registerRecorder(values.at(0), values.at(1), values.at(2), values.at(3), values.at(4), list->takeNewId(),
+    list.registerRecorder(values.at(0), values.at(1), values.at(2), values.at(3), values.at(4), list.takeNewId(),
                            DvrProxy::CHECK_USABLE);
     form->changed = true;
     dialog->acceptChecked();
@@ -210,7 +211,7 @@ void RecorderEditor::reopen(const std::shared_ptr<Form>& form, bool noticeShown)
         return;
     }
     // The form stays up, taking no input, until the question is answered.
-    Prompter::instance().ask(list, QMessageBox::Warning, tr("Login failed"),
+    Prompter::instance().ask(list.listWidget(), QMessageBox::Warning, tr("Login failed"),
                              tr("Failed to login to NVR. Do you want to try again?"),
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, dialog,
                              [form](QMessageBox::StandardButton answer) {
@@ -238,7 +239,7 @@ RecorderEditor::Prepared RecorderEditor::prepareNewRecorder(QString& ip, QString
     ip = withoutBlanks(ip);
     portText = withoutBlanks(portText);
     if (hasUnsafeCredentialChar(user) || hasUnsafeCredentialChar(pass)) {
-        Prompter::instance().warn(list, tr("Invalid Login Information"),
+        Prompter::instance().warn(list.listWidget(), tr("Invalid Login Information"),
                                   tr("The user name and the password cannot contain blanks or line breaks."));
         return Prepared::Refused;
     }
@@ -257,9 +258,9 @@ RecorderEditor::Prepared RecorderEditor::prepareNewRecorder(QString& ip, QString
 
 bool RecorderEditor::isDuplicate(const QString& ip, const QString& portText, const DvrProxy* except) const
 {
-    QTreeWidget* tree = list->liveTreeWidget;
+    QTreeWidget* tree = list.liveTree();
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        const DvrProxy* p = list->proxyFor(tree->topLevelItem(i)->type());
+        const DvrProxy* p = list.proxyFor(tree->topLevelItem(i)->type());
         if (p && p != except && p->ipAddress == ip && p->port == portText)
             return true;
     }
@@ -276,23 +277,23 @@ void RecorderEditor::populate(QString ip, QString portText, QString user, QStrin
             return;
         }
         if (isDuplicate(ip, portText, nullptr)) {
-            Prompter::instance().inform(list, tr("Repeated IP Address"),
+            Prompter::instance().inform(list.listWidget(), tr("Repeated IP Address"),
                                         tr("This NVR is already a part of this session."));
             registered(false);
             return;
         }
     }
-    runCheck(ip, portText, user, pass, list, [=](int check) {
+    runCheck(ip, portText, user, pass, list.listWidget(), [=](int check) {
         if (isNew && check != DvrProxy::CHECK_USABLE) {
             registered(false);
             return;
         }
         int useId = id;
         if (isNew)
-            useId = list->takeNewId();
+            useId = list.takeNewId();
         else
-            list->noteUsedId(id);
-        registered(list->registerRecorder(ip, portText, user, pass, name, useId, check));
+            list.noteUsedId(id);
+        registered(list.registerRecorder(ip, portText, user, pass, name, useId, check));
     });
 }
 
@@ -300,11 +301,11 @@ void RecorderEditor::populate(QString ip, QString portText, QString user, QStrin
 
 bool RecorderEditor::heldByBackup(DvrProxy* proxy)
 {
-    if (!list->backups() || !list->backups()->holdsRecorder(proxy))
+    if (!list.backups() || !list.backups()->holdsRecorder(proxy))
         return false;
-    const QTreeWidgetItem* row = list->rows->recorderRow(list->liveTreeWidget, proxy->dvrId());
+    const QTreeWidgetItem* row = list.treeRows()->recorderRow(list.liveTree(), proxy->dvrId());
     Prompter::instance().warn(
-        list, tr("Unable to remove NVR"),
+        list.listWidget(), tr("Unable to remove NVR"),
         rich(tr("NVR: %1 is listed for backup download. Please wait or cancel backup to remove")
                  .arg(row ? row->text(0) : proxy->deviceName)));
     return true;
@@ -323,7 +324,7 @@ bool RecorderEditor::canRemove(DvrProxy* proxy)
     }
     if (!allowed) {
         Prompter::instance().inform(
-            list, tr("Remove NVR"),
+            list.listWidget(), tr("Remove NVR"),
             rich(tr("NVR %1 cannot be removed at the moment. Please try again later.").arg(proxy->ipAddress)));
     }
     return allowed;
@@ -331,10 +332,10 @@ bool RecorderEditor::canRemove(DvrProxy* proxy)
 
 void RecorderEditor::remove(Ended ended)
 {
-    QTreeWidget* tree = list->liveTreeWidget;
+    QTreeWidget* tree = list.liveTree();
     const QList<QTreeWidgetItem*> selection = tree->selectedItems();
     if (selection.isEmpty()) {
-        Prompter::instance().inform(list, tr("Remove NVR"), tr("Please select a NVR to remove."));
+        Prompter::instance().inform(list.listWidget(), tr("Remove NVR"), tr("Please select a NVR to remove."));
         ended(false);
         return;
     }
@@ -349,11 +350,11 @@ void RecorderEditor::remove(Ended ended)
 
 void RecorderEditor::removeNext(const std::shared_ptr<Removal>& removal)
 {
-    QTreeWidget* tree = list->liveTreeWidget;
+    QTreeWidget* tree = list.liveTree();
     while (removal->next < removal->ids.size()) {
         const int id = removal->ids.at(removal->next++);
-        QTreeWidgetItem* row = list->rows->recorderRow(tree, id);
-        if (!row || !list->proxyFor(id))
+        QTreeWidgetItem* row = list.treeRows()->recorderRow(tree, id);
+        if (!row || !list.proxyFor(id))
             continue;
         ++removal->handled;
         if (!confirmRemove) {
@@ -362,8 +363,8 @@ void RecorderEditor::removeNext(const std::shared_ptr<Removal>& removal)
             continue;
         }
         const QString question = tr("Are you sure you want to remove NVR %1?").arg(row->text(0));
-        Prompter::instance().ask(list, QMessageBox::Warning, tr("Remove NVR"), rich(question),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, list,
+        Prompter::instance().ask(list.listWidget(), QMessageBox::Warning, tr("Remove NVR"), rich(question),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, list.listWidget(),
                                  [this, removal, id](QMessageBox::StandardButton answer) {
                                      if (answer == QMessageBox::Yes && !removeOne(removal, id))
                                          removal->next = removal->ids.size();   // the pass stops here
@@ -372,7 +373,7 @@ void RecorderEditor::removeNext(const std::shared_ptr<Removal>& removal)
         return;
     }
     if (removal->handled == 0) {
-        Prompter::instance().inform(list, tr("Remove NVR"), tr("Please select a NVR to remove."));
+        Prompter::instance().inform(list.listWidget(), tr("Remove NVR"), tr("Please select a NVR to remove."));
         removal->ended(false);
         return;
     }
@@ -382,8 +383,8 @@ void RecorderEditor::removeNext(const std::shared_ptr<Removal>& removal)
 bool RecorderEditor::removeOne(const std::shared_ptr<Removal>& removal, int id)
 {
     // The recorder may have gone while its question was up.
-    QTreeWidgetItem* row = list->rows->recorderRow(list->liveTreeWidget, id);
-    DvrProxy* proxy = list->proxyFor(id);
+    QTreeWidgetItem* row = list.treeRows()->recorderRow(list.liveTree(), id);
+    DvrProxy* proxy = list.proxyFor(id);
     if (!row || !proxy)
         return true;
     // A recorder a backup still needs stops the removals here.
@@ -391,7 +392,7 @@ bool RecorderEditor::removeOne(const std::shared_ptr<Removal>& removal, int id)
         return false;
     if (!canRemove(proxy))
         return true;
-    list->removeRow(list->liveTreeWidget->indexOfTopLevelItem(row), proxy, true);
+    list.removeRow(list.liveTree()->indexOfTopLevelItem(row), proxy, true);
     ++removal->removed;
     return true;
 }
@@ -400,10 +401,10 @@ bool RecorderEditor::removeOne(const std::shared_ptr<Removal>& removal, int id)
 
 void RecorderEditor::edit(Ended ended)
 {
-    QTreeWidget* tree = list->liveTreeWidget;
+    QTreeWidget* tree = list.liveTree();
     const QList<QTreeWidgetItem*> selection = tree->selectedItems();
     if (selection.isEmpty()) {
-        Prompter::instance().inform(list, tr("Edit NVR"), tr("Please select a NVR to edit."));
+        Prompter::instance().inform(list.listWidget(), tr("Edit NVR"), tr("Please select a NVR to edit."));
         ended(false);
         return;
     }
@@ -413,21 +414,22 @@ void RecorderEditor::edit(Ended ended)
             rows.append(item);
     }
     if (rows.size() >= 2) {
-        Prompter::instance().inform(list, tr("Edit NVR"), tr("Please select one NVR to edit at one time."));
+        Prompter::instance().inform(list.listWidget(), tr("Edit NVR"),
+                                    tr("Please select one NVR to edit at one time."));
         ended(false);
         return;
     }
     if (rows.isEmpty()) {
-        Prompter::instance().inform(list, tr("Edit NVR"), tr("Please select a NVR to edit."));
+        Prompter::instance().inform(list.listWidget(), tr("Edit NVR"), tr("Please select a NVR to edit."));
         ended(false);
         return;
     }
-    DvrProxy* proxy = list->proxyFor(rows.first()->type());
+    DvrProxy* proxy = list.proxyFor(rows.first()->type());
     if (!proxy) {
         ended(false);
         return;
     }
-    auto* dialog = new AddDvrDialog(list);
+    auto* dialog = new AddDvrDialog(list.listWidget());
     dialog->ipAddressEdit()->setText(proxy->ipAddress);
     dialog->portNumberEdit()->setText(proxy->port);
     dialog->userNameEdit()->setText(proxy->userName);

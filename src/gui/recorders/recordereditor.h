@@ -11,8 +11,11 @@
 #include <memory>
 
 class AddDvrDialog;
+class DeviceTree;
+class DeviceTreeRows;
 class DvrProxy;
-class DvrTreeWidgetManager;
+class QWidget;
+class RecorderBackups;
 
 // The user's commands on the recorders of the device list: Add, Edit and
 // Remove NVR with their forms, checks and notices. The rows and proxies
@@ -41,7 +44,32 @@ public:
     // connects.
     using Registered = std::function<void(bool connects)>;
 
-    explicit RecorderEditor(DvrTreeWidgetManager* list);
+    // What the editor needs of the device list it works on.
+    class List
+    {
+    public:
+        // The parent of the editor's forms and questions, and the context
+        // of its continuations.
+        virtual QWidget* listWidget() = 0;
+        virtual int recorderCount() = 0;
+        virtual DvrProxy* proxyFor(int id) const = 0;
+        virtual DeviceTree* liveTree() const = 0;
+        virtual DeviceTree* playbackTree() const = 0;
+        virtual DeviceTreeRows* treeRows() const = 0;
+        virtual RecorderBackups* backups() const = 0;
+        virtual int takeNewId() = 0;
+        virtual void noteUsedId(int id) = 0;
+        // Takes the recorder's rows out of both trees and lets its proxy go.
+        virtual void removeRow(int index, DvrProxy* proxy, bool emitRemoved) = 0;
+        // Rows in both trees and the proxy; true when it connects.
+        virtual bool registerRecorder(const QString& ip, const QString& port, const QString& user,
+                                      const QString& password, const QString& name, int id, int check) = 0;
+
+    protected:
+        ~List() = default;
+    };
+
+    explicit RecorderEditor(List& list);
 
     void add(Ended ended);
     void edit(Ended ended);
@@ -79,7 +107,7 @@ private:
     // False when the pass stops here (a backup holds the recorder).
     bool removeOne(const std::shared_ptr<Removal>& removal, int id);
 
-    DvrTreeWidgetManager* list;
+    List& list;
     ConnectionCheck connectionCheck;
     QList<QPair<QPointer<QObject>, RemovalGuard>> removalGuards;
     bool confirmRemove = true;

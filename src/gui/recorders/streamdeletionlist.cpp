@@ -1,35 +1,56 @@
 #include "recorders/streamdeletionlist.h"
 
 #include <QList>
-
-#include "recorders/dvrstream.h"
+#include <QObject>
 
 namespace {
 
-QList<DvrStream*>& listed()
+struct Entry {
+    QObject* handle;
+    std::function<bool()> stopped;
+    int sweeps;
+};
+
+QList<Entry>& listed()
 {
-    static QList<DvrStream*> streams;
-    return streams;
+    static QList<Entry> entries;
+    return entries;
+}
+
+int indexOf(const QObject* handle)
+{
+    const QList<Entry>& list = listed();
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.at(i).handle == handle)
+            return i;
+    }
+    return -1;
 }
 
 } // namespace
 
-void StreamDeletionList::put(DvrStream* stream)
+void StreamDeletionList::put(QObject* handle, std::function<bool()> stopped)
 {
-    if (stream && !listed().contains(stream))
-        listed().append(stream);
+    if (!handle)
+        return;
+    const int i = indexOf(handle);
+    if (i >= 0)
+        listed()[i].sweeps = 0;
+    else
+        listed().append(Entry{handle, std::move(stopped), 0});
 }
 
 void StreamDeletionList::sweep()
 {
-    QList<DvrStream*>& list = listed();
+    QList<Entry>& list = listed();
     for (int i = list.size() - 1; i >= 0; --i) {
-        DvrStream* s = list.at(i);
-        if (s->stopped || s->deletionTicks >= 11) {
+        Entry& e = list[i];
+        if (e.sweeps >= 11 || (e.stopped && e.stopped())) {
+            QObject* handle = e.handle;
             list.removeAt(i);
-            s->deleteLater();
+            handle->deleteLater();
         } else {
-            ++s->deletionTicks;
+            ++e.sweeps;
         }
     }
 }
@@ -37,17 +58,26 @@ void StreamDeletionList::sweep()
 void StreamDeletionList::flush()
 {
     // Taken off the list first: a handle's destructor looks itself up there.
-    QList<DvrStream*> left;
+    QList<Entry> left;
     left.swap(listed());
-    qDeleteAll(left);
+    for (const Entry& e : qAsConst(left))
+        delete e.handle;
 }
 
-void StreamDeletionList::drop(DvrStream* stream)
+void StreamDeletionList::drop(const QObject* handle)
 {
-    listed().removeAll(stream);
+    const int i = indexOf(handle);
+    if (i >= 0)
+        listed().removeAt(i);
 }
 
 int StreamDeletionList::size()
 {
     return listed().size();
+}
+
+int StreamDeletionList::sweepsOf(const QObject* handle)
+{
+    const int i = indexOf(handle);
+    return i >= 0 ? listed().at(i).sweeps : 0;
 }
