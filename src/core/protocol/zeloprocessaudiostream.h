@@ -73,6 +73,8 @@ public:
     bool isConnected() const { return connected; }
 
 signals:
+    // Both emitted on the channel thread, no lock held; at most one
+    // audioNetworkError per session.
     // `samples` holds sampleSize bytes: sampleSize / 2 samples of value 0.
     void nextAudioFrame(QByteArray samples, int sampleSize);
     void audioNetworkError();
