@@ -853,7 +853,7 @@ private slots:
         QCOMPARE(left, (QStringList{".default.conf.GhI789", ".default.conf.JkL012", ".default.conf.JkL012.lock",
                                     ".default.conf.notours", "default.conf", "default.conf.MnO345"}));
         held.unlock();
-        for (const QString& name : {".default.conf.GhI789", ".default.conf.JkL012", ".default.conf.notours",
+        for (const char* name : {".default.conf.GhI789", ".default.conf.JkL012", ".default.conf.notours",
                                     "default.conf.MnO345"})
             QFile::remove(folder.filePath(name));
     }

@@ -325,7 +325,7 @@ void TestLiveView::tileMenusOfGridAndFullScreen()
     view.showSelectedCameras();
     Layout* layout = view.currentLayout();
     QVERIFY(layout);
-    QCOMPARE(layout->getRawCameraNumber(1), LiveRig::key(2));
+    QCOMPARE(layout->getCameraKey(1), LiveRig::key(2));
     TileWidget* plain = layout->getTileWidget(0);
     TileWidget* ptz = layout->getTileWidget(1);
     QTRY_VERIFY_WITH_TIMEOUT(plain->isStreamStarted() && ptz->isStreamStarted(), 10000);
