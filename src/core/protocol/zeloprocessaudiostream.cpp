@@ -42,73 +42,75 @@ ZeloProcessAudioStream::ZeloProcessAudioStream(QString h, QString p, QObject* pa
 
 ZeloProcessAudioStream::~ZeloProcessAudioStream()
 {
-    // Every wait of the run looks at the flag, so this join is short; the
-    // members must not go while the run still uses them.
-    stopRequested = true;
+    {
+        QMutexLocker lock(&mutex);
+        quitting = true;
+        ++latest;   // cuts short every wait of the running session
+        wake.wakeAll();
+    }
+    // The members must not go while the thread still uses them.
     wait();
 }
 
 void ZeloProcessAudioStream::startLiveAudioStream(QString sid, int camera, ZeloEnum::eResolutionType res)
 {
-    {
-        QMutexLocker lock(&mutex);
-        loginSessionId = std::move(sid);
-        cameraNumber = camera;
-        resolution = res;
-        playbackSessionId.clear();
-    }
-    startRun();
+    QMutexLocker lock(&mutex);
+    loginSessionId = std::move(sid);
+    cameraNumber = camera;
+    resolution = res;
+    playbackSessionId.clear();
+    postRequestLocked(true);
 }
 
 void ZeloProcessAudioStream::stopLiveAudioStream(QString sid, int camera, ZeloEnum::eResolutionType res)
 {
-    {
-        QMutexLocker lock(&mutex);
-        loginSessionId = std::move(sid);
-        cameraNumber = camera;
-        resolution = res;
-        playbackSessionId.clear();
-    }
-    stopRun();
+    QMutexLocker lock(&mutex);
+    loginSessionId = std::move(sid);
+    cameraNumber = camera;
+    resolution = res;
+    playbackSessionId.clear();
+    postRequestLocked(false);
 }
 
 void ZeloProcessAudioStream::startPlaybackAudioStream(QString sid, QString playbackSid)
 {
-    {
-        QMutexLocker lock(&mutex);
-        loginSessionId = std::move(sid);
-        playbackSessionId = std::move(playbackSid);
-    }
-    startRun();
+    QMutexLocker lock(&mutex);
+    loginSessionId = std::move(sid);
+    playbackSessionId = std::move(playbackSid);
+    postRequestLocked(true);
 }
 
 void ZeloProcessAudioStream::stopPlaybackAudioStream(QString sid, QString playbackSid)
 {
-    {
-        QMutexLocker lock(&mutex);
-        loginSessionId = std::move(sid);
-        playbackSessionId = std::move(playbackSid);
-    }
-    stopRun();
+    QMutexLocker lock(&mutex);
+    loginSessionId = std::move(sid);
+    playbackSessionId = std::move(playbackSid);
+    postRequestLocked(false);
 }
 
-void ZeloProcessAudioStream::startRun()
+void ZeloProcessAudioStream::postRequestLocked(bool start)
 {
-    if (isRunning()) {
-        // A run in progress keeps going with what it started with; one that
-        // is ending after a stop is let finish before the new one begins.
-        if (!stopRequested)
-            return;
-        wait();
-    }
-    stopRequested = false;
-    start(QThread::InheritPriority);
+    // A session asked for and still going keeps what it started with; a
+    // stop with no session has nothing to end.
+    if (sessionWanted == start || quitting)
+        return;
+    sessionWanted = start;
+    ++latest;
+    // The thread is started once, by the first start; start() does not wait.
+    if (!isRunning())
+        QThread::start(QThread::TimeCriticalPriority);
+    wake.wakeAll();
 }
 
-void ZeloProcessAudioStream::stopRun()
+bool ZeloProcessAudioStream::isSessionActive() const
 {
-    stopRequested = true;
-    wait(2000);
+    QMutexLocker lock(&mutex);
+    return sessionWanted;
+}
+
+bool ZeloProcessAudioStream::superseded(quint64 request) const
+{
+    return quitting.load() || latest.load() != request;
 }
 
 void ZeloProcessAudioStream::reportNetworkError()
@@ -129,23 +131,44 @@ void ZeloProcessAudioStream::processNetworkError(QAbstractSocket::SocketError er
 
 void ZeloProcessAudioStream::run()
 {
-    setPriority(QThread::TimeCriticalPriority);
-    Request r;
-    {
+    quint64 handled = 0;
+    forever {
+        Request r;
+        quint64 request = 0;
+        {
+            QMutexLocker lock(&mutex);
+            while (!quitting && latest.load() == handled)
+                wake.wait(&mutex);
+            if (quitting)
+                return;
+            handled = request = latest.load();
+            if (!sessionWanted)
+                continue;   // a stop: the session it ends is already over
+            r.loginSessionId = loginSessionId;
+            r.playbackSessionId = playbackSessionId;
+            r.cameraNumber = cameraNumber;
+            r.resolution = resolution;
+        }
+        runSession(r, request);
         QMutexLocker lock(&mutex);
-        r.loginSessionId = loginSessionId;
-        r.playbackSessionId = playbackSessionId;
-        r.cameraNumber = cameraNumber;
-        r.resolution = resolution;
+        // Ended by itself (failure, the recorder closed it): the next start
+        // opens a new session.
+        if (latest.load() == request)
+            sessionWanted = false;
     }
+}
+
+void ZeloProcessAudioStream::runSession(const Request& r, quint64 request)
+{
     runCameraNumber = r.cameraNumber;
     networkError = false;
     connected = false;
+    const ZeloChannel::AbortCheck abort = [this, request] { return superseded(request); };
 
     QTcpSocket socket;
-    if (!ConnectToHost(socket)) {
-        // The run ends here; the tile hears of it and stops its audio.
-        if (!stopRequested)
+    if (!ConnectToHost(socket, abort)) {
+        // The session ends here; the tile hears of it and stops its audio.
+        if (!abort())
             reportNetworkError();
         return;
     }
@@ -154,15 +177,15 @@ void ZeloProcessAudioStream::run()
                      [this](QAbstractSocket::SocketError e) { processNetworkError(e); }, Qt::DirectConnection);
 
     const bool playback = !r.playbackSessionId.isEmpty();
-    const eErrorType err = playback ? sendPlaybackStreamApi(socket, r) : sendLiveStreamApi(socket, r);
-    if (err != ERR_NONE && !stopRequested) {
+    const eErrorType err = playback ? sendPlaybackStreamApi(socket, r, abort) : sendLiveStreamApi(socket, r, abort);
+    if (err != ERR_NONE && !abort()) {
         QLOG_ERROR() << (playback ? "start_play_audio_streaming API has failed for camera:"
                                   : "start_audio_stream API has failed for camera:")
                      << r.cameraNumber;
         reportNetworkError();
     }
 
-    while (!stopRequested && !networkError) {
+    while (!abort() && !networkError) {
         if (socket.bytesAvailable() <= 0 && !socket.waitForReadyRead(kPollMs)) {
             if (socket.state() != QAbstractSocket::ConnectedState)
                 reportNetworkError();
@@ -172,12 +195,14 @@ void ZeloProcessAudioStream::run()
         if (n <= 0)
             continue;
         const QByteArray received = socket.read(n);
-        if (!received.isEmpty()) {
+        // Blocks that arrive after a newer request are not this session's to hand out.
+        if (!received.isEmpty() && !abort()) {
             const int bytes = received.size() * 2;
             emit nextAudioFrame(QByteArray(bytes, '\0'), bytes);
         }
     }
 
+    // Closing the connection is what ends the stream for the recorder.
     QObject::disconnect(&socket, nullptr, &socket, nullptr);
     if (connected) {
         networkError = false;
@@ -186,15 +211,14 @@ void ZeloProcessAudioStream::run()
     }
 }
 
-bool ZeloProcessAudioStream::ConnectToHost(QTcpSocket& socket)
+bool ZeloProcessAudioStream::ConnectToHost(QTcpSocket& socket, const ZeloChannel::AbortCheck& abort)
 {
-    const ZeloChannel::AbortCheck abort = [this] { return stopRequested.load(); };
     if (ZeloChannel::connectSocket(&socket, host, quint16(port.toInt(nullptr, 10)), abort, waitMs())) {
         connected = true;
         networkError = false;
         return true;
     }
-    if (!stopRequested) {
+    if (!abort()) {
         QLOG_ERROR() << " audio socket failed to connect - " << socket.errorString();
         if (socket.error() == QAbstractSocket::ConnectionRefusedError)
             QLOG_ERROR() << " check if the DVR server is running or port number has changed!";
@@ -202,7 +226,8 @@ bool ZeloProcessAudioStream::ConnectToHost(QTcpSocket& socket)
     return false;
 }
 
-ZeloEnum::eErrorType ZeloProcessAudioStream::sendLiveStreamApi(QTcpSocket& socket, const Request& r)
+ZeloEnum::eErrorType ZeloProcessAudioStream::sendLiveStreamApi(QTcpSocket& socket, const Request& r,
+                                                               const ZeloChannel::AbortCheck& abort)
 {
     if (!connected || networkError)
         return ERR_CONNECTION_FAILED;
@@ -210,10 +235,11 @@ ZeloEnum::eErrorType ZeloProcessAudioStream::sendLiveStreamApi(QTcpSocket& socke
         return ERR_NO_SESSION;
     const QString line = QLatin1String(kLiveCmd) + QLatin1Char(' ') + r.loginSessionId + QLatin1Char(' ')
         + QString::number(int(r.resolution)) + QLatin1Char(' ') + QString::number(r.cameraNumber) + QLatin1Char('\n');
-    return sendStartCommand(socket, QLatin1String(kLiveCmd), line);
+    return sendStartCommand(socket, QLatin1String(kLiveCmd), line, abort);
 }
 
-ZeloEnum::eErrorType ZeloProcessAudioStream::sendPlaybackStreamApi(QTcpSocket& socket, const Request& r)
+ZeloEnum::eErrorType ZeloProcessAudioStream::sendPlaybackStreamApi(QTcpSocket& socket, const Request& r,
+                                                                   const ZeloChannel::AbortCheck& abort)
 {
     if (!connected || networkError)
         return ERR_CONNECTION_FAILED;
@@ -221,13 +247,13 @@ ZeloEnum::eErrorType ZeloProcessAudioStream::sendPlaybackStreamApi(QTcpSocket& s
         return ERR_NO_SESSION;
     const QString line = QLatin1String(kPlaybackCmd) + QLatin1Char(' ') + r.loginSessionId + QLatin1Char(' ')
         + r.playbackSessionId + QLatin1Char('\n');
-    return sendStartCommand(socket, QLatin1String(kPlaybackCmd), line);
+    return sendStartCommand(socket, QLatin1String(kPlaybackCmd), line, abort);
 }
 
 ZeloEnum::eErrorType ZeloProcessAudioStream::sendStartCommand(QTcpSocket& socket, const QString& command,
-                                                              const QString& line)
+                                                              const QString& line,
+                                                              const ZeloChannel::AbortCheck& abort)
 {
-    const ZeloChannel::AbortCheck abort = [this] { return stopRequested.load(); };
     if (socket.state() != QAbstractSocket::ConnectedState)
         return ERR_SEND_FAILED;
     if (!ZeloChannel::sendAll(&socket, line.toUtf8(), abort, waitMs()))

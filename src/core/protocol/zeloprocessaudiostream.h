@@ -3,20 +3,26 @@
 
 // Locks of ZeloProcessAudioStream:
 //
-// | lock  | guards                                                   | nesting                        |
-// |-------|----------------------------------------------------------|--------------------------------|
-// | mutex | the values of the next or running request (session ids, | alone; the proxy's audioMutex  |
-// |       | camera, resolution)                                      | may be held around calls       |
+// | lock  | guards                                                    | nesting                        |
+// |-------|-----------------------------------------------------------|--------------------------------|
+// | mutex | the request: its values (session ids, camera, resolution),| alone; the proxy's audioMutex  |
+// |       | sessionWanted, writes of `latest` and `quitting`; `wake`  | may be held around calls       |
+// |       | waits on it                                               |                                |
+//
+// `latest` and `quitting` are atomics so that the waits of a session can ask
+// "is there a newer request?" without the lock.
 
 #include <QAbstractSocket>
 #include <QByteArray>
 #include <QMutex>
 #include <QString>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <atomic>
 
 #include "base/zeloenum.h"
+#include "protocol/zelochannel.h"
 
 class QTcpSocket;
 
@@ -30,14 +36,20 @@ class QTcpSocket;
 // received becomes n silent 16-bit samples, handed out by nextAudioFrame as
 // a QByteArray of 2n zero bytes (the receiver owns its copy, nothing to free).
 //
-// Start and stop are called on the GUI thread. Every wait of the thread is
-// cut short by a stop, so a stop or the destructor joins it quickly.
+// The thread lives as long as the object: it waits for a request, runs one
+// session (one connection) until it ends by itself or a newer request comes,
+// and waits again. Start and stop only store the request and wake the
+// thread; they never wait for it, so the GUI thread may call them. Every
+// wait of a session is cut short by a newer request; only the destructor
+// joins the thread.
 class ZeloProcessAudioStream : public QThread
 {
     Q_OBJECT
 public:
+    // Any thread.
     ZeloProcessAudioStream(QString host, QString port, QObject* parent = nullptr);
-    // Stops the run and waits for the thread.
+    // Ends the running session (its connection is closed) and joins the
+    // thread; every wait of the session is cut short, so this is quick.
     ~ZeloProcessAudioStream() override;
 
     // The waits for the connection and for the start reply (10000 ms).
@@ -46,20 +58,29 @@ public:
     // The longest block read at once.
     static const int kMaxBlockBytes = 65536;
 
+    // Any thread (the GUI's through the proxy); none of them waits. A start
+    // while a session runs leaves that session as it is; a start after a
+    // stop ends the old session (if still going) and opens a new one.
     void startLiveAudioStream(QString loginSessionId, int cameraNumber, ZeloEnum::eResolutionType resolution);
     void stopLiveAudioStream(QString loginSessionId, int cameraNumber, ZeloEnum::eResolutionType resolution);
     void startPlaybackAudioStream(QString loginSessionId, QString playbackSessionId);
     void stopPlaybackAudioStream(QString loginSessionId, QString playbackSessionId);
 
+    // Any thread. A session is asked for and has not ended (by a stop, a
+    // failure or the recorder closing the connection).
+    bool isSessionActive() const;
+    // Any thread. The running session's connection is open.
     bool isConnected() const { return connected; }
 
 signals:
+    // Both emitted on the channel thread, no lock held; at most one
+    // audioNetworkError per session.
     // `samples` holds sampleSize bytes: sampleSize / 2 samples of value 0.
     void nextAudioFrame(QByteArray samples, int sampleSize);
     void audioNetworkError();
 
 public slots:
-    // A socket error of the running connection (run on the channel thread).
+    // A socket error of the running connection (channel thread).
     void processNetworkError(QAbstractSocket::SocketError error);
 
 protected:
@@ -73,27 +94,41 @@ private:
         ZeloEnum::eResolutionType resolution = ZeloEnum::RES_LOW;
     };
 
-    bool ConnectToHost(QTcpSocket& socket);
-    ZeloEnum::eErrorType sendLiveStreamApi(QTcpSocket& socket, const Request& r);
-    ZeloEnum::eErrorType sendPlaybackStreamApi(QTcpSocket& socket, const Request& r);
-    ZeloEnum::eErrorType sendStartCommand(QTcpSocket& socket, const QString& command, const QString& line);
-    void startRun();
-    void stopRun();
-    // Reports a failure of the running connection once per run.
+    // Channel thread; each wait ends early when `abort` says so.
+    bool ConnectToHost(QTcpSocket& socket, const ZeloChannel::AbortCheck& abort);
+    ZeloEnum::eErrorType sendLiveStreamApi(QTcpSocket& socket, const Request& r, const ZeloChannel::AbortCheck& abort);
+    ZeloEnum::eErrorType sendPlaybackStreamApi(QTcpSocket& socket, const Request& r,
+                                               const ZeloChannel::AbortCheck& abort);
+    ZeloEnum::eErrorType sendStartCommand(QTcpSocket& socket, const QString& command, const QString& line,
+                                          const ZeloChannel::AbortCheck& abort);
+    // Channel thread: one session, from connecting to closing.
+    void runSession(const Request& r, quint64 request);
+    // True when the session of `request` is to end: a newer request is
+    // waiting or the object is going. Lock-free; checked by every wait.
+    bool superseded(quint64 request) const;
+    // Under `mutex`: records a new request and wakes the thread.
+    void postRequestLocked(bool start);
+    // Reports a failure of the running connection once per session.
     void reportNetworkError();
 
-    QString host;
-    QString port;
-    mutable QMutex mutex;   // guards the values of the next or running request
+    const QString host;
+    const QString port;
+    mutable QMutex mutex;
+    QWaitCondition wake;
+    // The latest request's number; a session runs for the request it took.
+    std::atomic<quint64> latest{0};
+    std::atomic<bool> quitting{false};
+    // The latest request is a start whose session has not ended by itself.
+    bool sessionWanted = false;
     QString loginSessionId;
     QString playbackSessionId;
     int cameraNumber = -1;
     // Before the first live start the playback path (with an empty session
     // id) falls back to the low resolution.
     ZeloEnum::eResolutionType resolution = ZeloEnum::RES_LOW;
+    // Channel thread writes, any thread reads.
     std::atomic<bool> connected{false};
     std::atomic<bool> networkError{false};
-    std::atomic<bool> stopRequested{false};
     std::atomic<int> runCameraNumber{-1};
 };
 

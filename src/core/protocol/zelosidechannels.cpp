@@ -110,7 +110,7 @@ bool ZeloSideChannels::hasAudioChannel()
 bool ZeloSideChannels::audioChannelRunning()
 {
     QMutexLocker lock(&audioMutex);
-    return audio && audio->isRunning();
+    return audio && audio->isSessionActive();
 }
 
 void ZeloSideChannels::deleteAudioChannel()
@@ -121,7 +121,7 @@ void ZeloSideChannels::deleteAudioChannel()
         doomed = audio;
         audio = nullptr;
     }
-    delete doomed;   // joins its thread
+    delete doomed;   // ends its session and joins its thread (every wait is cut short)
 }
 
 // --- backup worker -------------------------------------------------------------------------

@@ -6,7 +6,8 @@
 //
 // | lock        | guards                                  | nesting                                    |
 // |-------------|-----------------------------------------|--------------------------------------------|
-// | audioMutex  | `audio`                                 | before the channel's sessionMutex          |
+// | audioMutex  | `audio`                                 | before the channel's sessionMutex and the  |
+// |             |                                         | audio channel's own lock                   |
 // | backupMutex | `backup`, `backupJobsFollowed`          | alone (the channel's sessionMutex aside)   |
 
 #include <QList>
@@ -52,6 +53,8 @@ public:
     static int backupRestoreDelayMs();
 
     // === GUI thread ===============================================================
+    // The audio calls hand the request to the audio channel's thread and
+    // return; none waits for the network or for that thread.
     void startAudioStream(int cameraNumber, bool highRes);
     void stopAudioStream(int cameraNumber, bool highRes);
     void startAudioPlayback(ZeloStreamContextBase* context);
@@ -66,6 +69,7 @@ public:
 
     // === Any thread ===============================================================
     bool hasAudioChannel();
+    // The audio channel has a session asked for that has not ended.
     bool audioChannelRunning();
     bool hasBackupWorker();
 

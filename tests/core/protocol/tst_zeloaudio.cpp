@@ -3,7 +3,11 @@
 // ways a run ends by itself.
 #include <QtTest>
 
+#include <QSemaphore>
+
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "QsLog.h"
 #include "queuedspy.h"
@@ -66,6 +70,8 @@ private slots:
     void recorderClosesConnection();
     void failedConnectEndsRun();
     void stopWithoutChannel();
+    void stopAndStartDoNotWaitForTheRun();
+    void newerStartEndsUnansweredStart();
 
 private:
     bool connectProxy();
@@ -255,6 +261,100 @@ void TestZeloAudio::stopWithoutChannel()
     proxy->stopAudioPlayback(nullptr);
     QVERIFY(!proxy->hasAudioChannel());
     QVERIFY(audio->starts().isEmpty());
+}
+
+// Start and stop only hand a request to the channel's thread: they return
+// while that thread is still held inside the running session. Here the
+// session is held in a receiver of its first block, so no abort check of a
+// network wait can end it; a join would sit there until the gate opens.
+void TestZeloAudio::stopAndStartDoNotWaitForTheRun()
+{
+    auto stream = std::make_unique<ZeloProcessAudioStream>(QStringLiteral("127.0.0.1"),
+                                                           QString::number(recorder->port()));
+    QSemaphore entered;
+    QSemaphore gate;
+    std::atomic<bool> holdNext{true};
+    std::atomic<qint64> received{0};
+    connect(stream.get(), &ZeloProcessAudioStream::nextAudioFrame, stream.get(),
+            [&](QByteArray samples, int) {
+                received += samples.size();
+                if (holdNext.exchange(false)) {
+                    entered.release();
+                    gate.acquire();
+                }
+            },
+            Qt::DirectConnection);
+
+    stream->startLiveAudioStream(QStringLiteral("S3ss10n"), 1, RES_LOW);
+    QTRY_COMPARE_WITH_TIMEOUT(audio->starts().size(), 1, 10000);
+    const TestRecorder::ConnectionId first = audio->lastConnection();
+    QVERIFY(audio->push(QByteArray(8, 'x')));
+    QVERIFY(entered.tryAcquire(1, 10000));   // the channel's thread is held
+
+    // Opens the gate only if the calls below have not returned by then;
+    // a call that joins the held thread cannot return before that.
+    QSemaphore returned;
+    std::atomic<bool> openedForStuckCall{false};
+    std::thread backstop([&] {
+        if (!returned.tryAcquire(1, 5000)) {
+            openedForStuckCall = true;
+            gate.release();
+        }
+    });
+    stream->stopLiveAudioStream(QStringLiteral("S3ss10n"), 1, RES_LOW);
+    stream->startLiveAudioStream(QStringLiteral("S3ss10n"), 2, RES_HIGH);
+    returned.release();
+    backstop.join();
+    QVERIFY2(!openedForStuckCall, "stop or start waited for the held session");
+
+    gate.release();
+    // The stop closed the first connection; the newer start runs on a new one.
+    QTRY_VERIFY_WITH_TIMEOUT(!recorder->isConnectionOpen(first), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(audio->starts().size(), 2, 10000);
+    QVERIFY(audio->lastConnection() != first);
+    QCOMPARE(audio->starts().last().arguments, (QStringList{QStringLiteral("11"), QStringLiteral("2")}));
+    QVERIFY(audio->push(QByteArray(5, 'y')));
+    QTRY_COMPARE_WITH_TIMEOUT(received.load(), qint64(16 + 10), 10000);
+    stream.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(!recorder->isConnectionOpen(audio->lastConnection()), 10000);
+}
+
+// A session still waiting for the recorder's reply to its start line is
+// ended by a newer request: its connection closes, it reports nothing, and
+// the newer start goes out on a connection of its own.
+void TestZeloAudio::newerStartEndsUnansweredStart()
+{
+    auto stream = std::make_unique<ZeloProcessAudioStream>(QStringLiteral("127.0.0.1"),
+                                                           QString::number(recorder->port()));
+    std::atomic<int> errors{0};
+    std::atomic<qint64> received{0};
+    connect(stream.get(), &ZeloProcessAudioStream::audioNetworkError, stream.get(), [&] { ++errors; },
+            Qt::DirectConnection);
+    connect(stream.get(), &ZeloProcessAudioStream::nextAudioFrame, stream.get(),
+            [&](QByteArray samples, int) { received += samples.size(); }, Qt::DirectConnection);
+
+    recorder->setStall(QStringLiteral("start_audio_stream"));
+    const int before = recorder->connectionCount();
+    stream->startLiveAudioStream(QStringLiteral("S3ss10n"), 1, RES_LOW);
+    QVERIFY(recorder->waitForRequest(QStringLiteral("start_audio_stream"), 10000));
+    QCOMPARE(recorder->openConnectionCount(), before + 1);
+    QVERIFY(stream->isSessionActive());
+
+    recorder->setStall(QStringLiteral("start_audio_stream"), false);
+    stream->stopLiveAudioStream(QStringLiteral("S3ss10n"), 1, RES_LOW);
+    stream->startLiveAudioStream(QStringLiteral("S3ss10n"), 3, RES_LOW);
+    QTRY_COMPARE_WITH_TIMEOUT(audio->starts().size(), 1, 10000);
+    QCOMPARE(audio->starts().first().arguments, (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
+    QCOMPARE(recorder->connectionCount(), before + 2);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder->openConnectionCount(), before + 1, 10000);   // the stalled one closed
+    QVERIFY(audio->push(QByteArray(4, 'x')));
+    QTRY_COMPARE_WITH_TIMEOUT(received.load(), qint64(8), 10000);
+    QCOMPARE(errors.load(), 0);
+
+    stream->stopLiveAudioStream(QStringLiteral("S3ss10n"), 3, RES_LOW);
+    QTRY_VERIFY_WITH_TIMEOUT(!recorder->isConnectionOpen(audio->lastConnection()), 10000);
+    QVERIFY(!stream->isSessionActive());
+    QCOMPARE(errors.load(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestZeloAudio)
