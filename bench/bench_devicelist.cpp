@@ -224,13 +224,15 @@ int main(int argc, char** argv)
     std::vector<QMetaObject::Connection> counters;
     for (int r = 0; r < recorders; ++r) {
         auto* proxy = qobject_cast<DvrProxy*>(manager->getDvrProxy((r + 1) * 1000));
-        counters.push_back(QObject::connect(proxy, &DvrProxy::thumbnailUpdated, [&updates](int, int) { ++updates; }));
+        // Counted on the GUI thread (the manager is the context).
+        counters.push_back(QObject::connect(proxy->coreProxy(), &ZeloDvrProxy::thumbnailUpdated, manager.get(),
+                                            [&updates](int) { ++updates; }));
     }
     meter.start();
     QElapsedTimer refreshClock;
     refreshClock.start();
     for (int r = 0; r < recorders; ++r)
-        qobject_cast<DvrProxy*>(manager->getDvrProxy((r + 1) * 1000))->setThumbnailUpdateIntervalSecs(5);
+        qobject_cast<DvrProxy*>(manager->getDvrProxy((r + 1) * 1000))->coreProxy()->setThumbnailUpdateIntervalSecs(5);
     const bool refreshed = waitFor([&] { return updates >= 2 * total; }, 120000);
     runFor(200);   // the last updates settle
     meter.stop();

@@ -16,6 +16,7 @@
 
 #include "recorders/dvrproxy.h"
 #include "recorders/dvrstream.h"
+#include "protocol/zelodvrproxy.h"
 
 // Records the GUI-facing signals of a DvrProxy in order, with their
 // arguments and whether each arrived on the GUI thread.
@@ -34,18 +35,13 @@ public:
             events.append({QString::fromLatin1(name), args,
                            QThread::currentThread() == QCoreApplication::instance()->thread()});
         };
-        connect(proxy, &DvrProxy::dvrReady, this, [add](int id) { add("dvrReady", {id}); });
-        connect(proxy, &DvrProxy::connectionBroken, this, [add](int id) { add("connectionBroken", {id}); });
-        connect(proxy, &DvrProxy::cameraAdded, this, [add](int id, int c) { add("cameraAdded", {id, c}); });
-        connect(proxy, &DvrProxy::cameraRemoved, this, [add](int id, int c) { add("cameraRemoved", {id, c}); });
-        connect(proxy, &DvrProxy::cameraStatusChanged, this,
-                [add](int id, int c, ZeloEnum::eCameraStatus s, bool off) {
-                    add("cameraStatusChanged", {id, c, int(s), off});
-                });
-        connect(proxy, &DvrProxy::cameraNameChanged, this, [add](int id, int c) { add("cameraNameChanged", {id, c}); });
-        connect(proxy, &DvrProxy::cameraPermissionChanged, this,
-                [add](int id, int c, int p) { add("cameraPermissionChanged", {id, c, p}); });
-        connect(proxy, &DvrProxy::thumbnailUpdated, this, [add](int id, int c) { add("thumbnailUpdated", {id, c}); });
+        // The core's events are followed from the first ready report on, as
+        // the GUI's receivers do, and logged with the recorder id in front.
+        connect(proxy, &DvrProxy::dvrReady, this, [this, add, proxy](int id) {
+            add("dvrReady", {id});
+            if (!followed)
+                follow(proxy, add);
+        });
         connect(proxy, &DvrProxy::streamReady, this, [add](int c, DvrProxy::StreamResolution r, QString sid) {
             add("streamReady", {c, int(r), sid});
         });
@@ -53,15 +49,39 @@ public:
                 [add](int c, DvrProxy::StreamResolution r, QString sid, QString msg) {
                     add("streamSetupFailed", {c, int(r), sid, msg});
                 });
-        connect(proxy, &DvrProxy::serverHTTPPortRecieved, this, [add](QString p) { add("serverHTTPPortRecieved", {p}); });
-        connect(proxy, &DvrProxy::serverHttpErrorDefaultWorks, this,
+        if (proxy->ready)
+            follow(proxy, add);
+    }
+
+    template <typename Add>
+    void follow(DvrProxy* proxy, Add add)
+    {
+        followed = true;
+        ZeloDvrProxy* core = proxy->coreProxy();
+        const int id = proxy->dvrId();
+        connect(core, &ZeloDvrProxy::connectionClosed, this, [add, id] { add("connectionBroken", {id}); });
+        connect(core, &ZeloDvrProxy::cameraAdded, this, [add, id](int c) { add("cameraAdded", {id, c}); });
+        connect(core, &ZeloDvrProxy::cameraRemoved, this, [add, id](int c) { add("cameraRemoved", {id, c}); });
+        connect(core, &ZeloDvrProxy::cameraStatusChanged, this,
+                [add, id](int c, ZeloEnum::eCameraStatus s, bool off) {
+                    add("cameraStatusChanged", {id, c, int(s), off});
+                });
+        connect(core, &ZeloDvrProxy::cameraNameChanged, this,
+                [add, id](int c, QString) { add("cameraNameChanged", {id, c}); });
+        connect(core, &ZeloDvrProxy::cameraPermissionChanged, this,
+                [add, id](int c, int p) { add("cameraPermissionChanged", {id, c, p}); });
+        connect(core, &ZeloDvrProxy::thumbnailUpdated, this, [add, id](int c) { add("thumbnailUpdated", {id, c}); });
+        connect(core, &ZeloDvrProxy::serverHTTPPortRecieved, this,
+                [add](QString p) { add("serverHTTPPortRecieved", {p}); });
+        connect(core, &ZeloDvrProxy::connectionToConfigPortFailsDefaultPortWorks, this,
                 [add](QString ip, QString p) { add("serverHttpErrorDefaultWorks", {ip, p}); });
-        connect(proxy, &DvrProxy::serverHttpErrorNothingWorks, this,
+        connect(core, &ZeloDvrProxy::connectionToConfigPortAndDefaultPortFails, this,
                 [add](QString ip, QString p) { add("serverHttpErrorNothingWorks", {ip, p}); });
-        connect(proxy, &DvrProxy::recordedDates, this, [add](QObject* o, ZeloRecordedDays d) {
-            add("recordedDates", {QVariant::fromValue(o), QVariant::fromValue(d)});
+        QObject* proxyObject = proxy;
+        connect(core, &ZeloDvrProxy::recordedDatesReceived, this, [add, proxyObject](ZeloRecordedDays d) {
+            add("recordedDates", {QVariant::fromValue(proxyObject), QVariant::fromValue(d)});
         });
-        connect(proxy, &DvrProxy::estimatedBackupSize, this, [add](qlonglong m, qlonglong s, QList<QString> n, int e) {
+        connect(core, &ZeloDvrProxy::estimatedBackupSize, this, [add](qlonglong m, qlonglong s, QList<QString> n, int e) {
             add("estimatedBackupSize", {m, s, QStringList(n), e});
         });
     }
@@ -96,6 +116,7 @@ public:
     }
 
     QList<Event> events;
+    bool followed = false;
 
     static bool waitFor(const std::function<bool()>& done, int timeoutMs = 20000)
     {

@@ -6,6 +6,7 @@
 
 #include "backup/downloadprogresswidget.h"
 #include "recorders/dvrproxy.h"
+#include "protocol/zelodvrproxy.h"
 #include "common/prompter.h"
 #include "protocol/zelobackupreply.h"
 #include "base/zeloenum.h"
@@ -89,7 +90,14 @@ bool BackupDownloadManager::anyRunning() const
 
 DvrProxy* BackupDownloadManager::senderProxy() const
 {
-    return qobject_cast<DvrProxy*>(sender());
+    // Backup signals come from a recorder's core proxy; the queue knows the
+    // recorder by its GUI face.
+    const QObject* core = sender();
+    for (const auto& entry : queues) {
+        if (core && entry.second.core == core)
+            return entry.first;
+    }
+    return nullptr;
 }
 
 void BackupDownloadManager::showWindow()
@@ -127,9 +135,12 @@ void BackupDownloadManager::cancelAll()
 void BackupDownloadManager::requestSizeEstimate(DvrProxy* proxy, int eventIndex, qint64 cameraBitMask,
                                                 qint64 startLocalMs, int durationSecs)
 {
+    ZeloDvrProxy* core = coreOf(proxy);
+    if (!core)
+        return;
     const QDateTime start = QDateTime::fromMSecsSinceEpoch(startLocalMs);
-    proxy->getBackupEstimateSize(cameraBitMask, eventIndex,
-                                 convertLocalToDVREpochTime(proxy->getOffset(), start) * 100, durationSecs);
+    core->getBackupEstimateSize(cameraBitMask, eventIndex,
+                                convertLocalToDVREpochTime(core->gmtOffsetSecs(), start) * 100, durationSecs);
 }
 
 void BackupDownloadManager::clearBackupEventMap()
@@ -197,9 +208,32 @@ bool BackupDownloadManager::startBackupDownload(DvrProxy* proxy, BackupOrder* re
     if (!q)
         return false;
     const QString prefix = filePrefix(*record);
-    const qint64 start = convertLocalToDVREpochTime(proxy->getOffset(), record->start) * 100;
+    ZeloDvrProxy* core = proxy->coreProxy();
+    const qint64 start = convertLocalToDVREpochTime(core ? core->gmtOffsetSecs() : 0, record->start) * 100;
     const int duration = int(record->start.secsTo(record->end));
-    if (prefix.isEmpty() || !proxy->backupVideoForCamera(qint64(record->cameraMask), start, duration, prefix)) {
+    // The backup's signals come from the recorder's core proxy, to this
+    // manager alone while the job runs (endIncident drops them). They are
+    // connected before the job is queued: the recorder may refuse it on the
+    // backup worker's thread before the call returns.
+    QList<QMetaObject::Connection> links;
+    if (!prefix.isEmpty() && core) {
+        links << connect(core, &ZeloDvrProxy::cameraFileEstimation, this,
+                         &BackupDownloadManager::cameraEstimationReceived)
+              << connect(core, &ZeloDvrProxy::filegenerationProgress, this,
+                         &BackupDownloadManager::filegenerationProgress)
+              << connect(core, &ZeloDvrProxy::downloadProgress, this, &BackupDownloadManager::downloadProgress)
+              << connect(core, &ZeloDvrProxy::backupCameraDownloadCompleted, this,
+                         &BackupDownloadManager::backupCameraDownloadCompletedSlot)
+              << connect(core, &ZeloDvrProxy::backupDownloadCompleted, this,
+                         &BackupDownloadManager::backupDownloadCompletedSlot)
+              << connect(core, &ZeloDvrProxy::backupNetworkError, this, &BackupDownloadManager::backupNetworkErrorSlot)
+              << connect(core, &ZeloDvrProxy::backupOperationFailed, this,
+                         &BackupDownloadManager::backupOperationFailedSlot)
+              << connect(core, &ZeloDvrProxy::backupCancelled, this, &BackupDownloadManager::backupCanceledSlot);
+    }
+    if (links.isEmpty() || !core->backupVideoForCamera(qint64(record->cameraMask), start, duration, prefix)) {
+        for (const QMetaObject::Connection& c : qAsConst(links))
+            disconnect(c);
         Prompter::instance().inform(messageParent, tr("Backup Error"),
                                     tr("An internal error occurred while starting backup incident %1. Please "
                                        "try again later.")
@@ -208,20 +242,8 @@ bool BackupDownloadManager::startBackupDownload(DvrProxy* proxy, BackupOrder* re
     }
     q->current = record;
     q->running = true;
-    q->connections << connect(proxy, &DvrProxy::cameraFileEstimation, this,
-                              &BackupDownloadManager::cameraEstimationReceived)
-                   << connect(proxy, &DvrProxy::filegenerationProgress, this,
-                              &BackupDownloadManager::filegenerationProgress)
-                   << connect(proxy, &DvrProxy::downloadProgress, this, &BackupDownloadManager::downloadProgress)
-                   << connect(proxy, &DvrProxy::backupCameraDownloadCompleted, this,
-                              &BackupDownloadManager::backupCameraDownloadCompletedSlot)
-                   << connect(proxy, &DvrProxy::backupDownloadCompleted, this,
-                              &BackupDownloadManager::backupDownloadCompletedSlot)
-                   << connect(proxy, &DvrProxy::backupNetworkError, this,
-                              &BackupDownloadManager::backupNetworkErrorSlot)
-                   << connect(proxy, &DvrProxy::backupOperationFailed, this,
-                              &BackupDownloadManager::backupOperationFailedSlot)
-                   << connect(proxy, &DvrProxy::backupCancled, this, &BackupDownloadManager::backupCanceledSlot);
+    q->core = core;
+    q->connections << links;
 
     if (!progressWindow) {
         progressWindow = new DownloadProgressWidget(parent);
@@ -379,7 +401,8 @@ void BackupDownloadManager::pauseAllBackupDownload(bool pause)
         return;
     for (auto& entry : queues) {
         if (entry.second.running && !progressWindow->isIncidentDownloadPaused(entry.first))
-            entry.first->pauseBackup(pause);
+            if (ZeloDvrProxy* core = entry.first->coreProxy())
+                core->pauseBackup(pause);
     }
 }
 
@@ -387,7 +410,8 @@ void BackupDownloadManager::pauseDownloadBackup(QObject* objID, bool pause)
 {
     for (auto& entry : queues) {
         if (entry.first == objID && entry.second.running)
-            entry.first->pauseBackup(pause);
+            if (ZeloDvrProxy* core = entry.first->coreProxy())
+                core->pauseBackup(pause);
     }
 }
 
@@ -404,7 +428,7 @@ void BackupDownloadManager::backupDownloadCancel()
     for (DvrProxy* proxy : qAsConst(keys)) {
         Queue* q = queueOf(proxy);
         if (q && q->running)
-            proxy->backupCancel(true);
+            proxy->coreProxy()->backupCancel(true);   // running: the core exists
     }
     if (!anyRunning() && progressWindow)
         progressWindow->done();
@@ -414,7 +438,7 @@ void BackupDownloadManager::backupDownloadCancel(QObject* objID)
 {
     for (auto& entry : queues) {
         if (entry.first == objID && entry.second.running) {
-            entry.first->backupCancel(false);
+            entry.first->coreProxy()->backupCancel(false);   // running: the core exists
             return;
         }
     }

@@ -85,6 +85,9 @@ private:
         bool running = false;
         QList<BackupOrder*> failed;       // waiting for the reload button
         QList<QMetaObject::Connection> connections;
+        // The recorder's core proxy, which sends the backup's signals
+        // (compared with the sender, never followed).
+        const QObject* core = nullptr;
     };
 
     bool startBackupDownload(DvrProxy* proxy, BackupOrder* record, QWidget* parent);

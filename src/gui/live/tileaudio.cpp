@@ -5,6 +5,7 @@
 #include <QAudioOutput>
 
 #include "QsLog.h"
+#include "protocol/zelodvrproxy.h"
 #include "recorders/dvrproxy.h"
 
 namespace {
@@ -55,12 +56,16 @@ bool TileAudio::start(DvrProxy* proxy, ZeloStreamContextBase* playback, bool liv
         return true;
     if (!ensureOutput())
         return false;
-    connections << connect(proxy, &DvrProxy::nextAudioFrame, this, &TileAudio::receive)
-                << connect(proxy, &DvrProxy::audioNetworkError, this, &TileAudio::networkError);
-    if (playback)
-        proxy->startAudioPlaybackStream(playback);
-    else if (live)
-        proxy->startAudioStream(cameraNumber, highRes);
+    // The samples come from the recorder's core proxy, to this tile alone
+    // until it stops.
+    if (ZeloDvrProxy* core = coreOf(proxy)) {
+        connections << connect(core, &ZeloDvrProxy::nextAudioFrame, this, &TileAudio::receive)
+                    << connect(core, &ZeloDvrProxy::audioNetworkError, this, &TileAudio::networkError);
+        if (playback)
+            core->startAudioPlayback(playback);
+        else if (live)
+            core->startAudioStream(cameraNumber, highRes);
+    }
     buffer.close();
     buffer.buffer().clear();
     buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
@@ -74,11 +79,11 @@ void TileAudio::stop(DvrProxy* proxy, ZeloStreamContextBase* playback, int camer
 {
     if (!playing)
         return;
-    if (proxy) {
+    if (ZeloDvrProxy* core = coreOf(proxy)) {
         if (playback)
-            proxy->stopAudioPlaybackStream(playback);
+            core->stopAudioPlayback(playback);
         else
-            proxy->stopAudioStream(cameraNumber, highRes);
+            core->stopAudioStream(cameraNumber, highRes);
     }
     for (const QMetaObject::Connection& c : connections)
         disconnect(c);

@@ -11,6 +11,7 @@
 #include "live/toolcontainerwidget.h"
 #include "preferences/liveoptions.h"
 #include "recorders/dvrproxy.h"
+#include "protocol/zelodvrproxy.h"
 #include "recorders/dvrstream.h"
 #include "streams/zelostreamcontext.h"
 
@@ -204,7 +205,8 @@ void TilePlayback::handlePlaybackOperation(int op, int seconds, QDate date, QTim
             view.setSelected(false);
         return;
     }
-    if (control()->recorder()->cameraFlags(st.cameraNumber) & 0x02) {
+    ZeloDvrProxy* core = coreOf(control()->recorder());
+    if (!core || (core->cameraFlags(st.cameraNumber) & 0x02)) {
         denyPlayback();
         return;
     }
@@ -461,7 +463,8 @@ qint64 TilePlayback::convertLocalToDVREpochTime(qint64 msec)
     // The offset of the date asked for, not of today: a jump across a
     // daylight-saving change lands on the wall-clock time the user picked.
     const int localOffset = QDateTime::fromMSecsSinceEpoch(msec).offsetFromUtc();
-    const int dvrOffset = control()->recorder() ? control()->recorder()->getOffset() : 0;
+    ZeloDvrProxy* core = coreOf(control()->recorder());
+    const int dvrOffset = core ? core->gmtOffsetSecs() : 0;
     return msec + qint64(localOffset) * 1000 - qint64(dvrOffset) * 1000;
 }
 
@@ -475,7 +478,8 @@ void TilePlayback::positionReceived(qlonglong ms)
 {
     if (!control()->recorder())
         return;
-    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, control()->recorder()->getOffset());
+    ZeloDvrProxy* core = control()->recorder()->coreProxy();
+    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, core ? core->gmtOffsetSecs() : 0);
     const QDate d = t.date();
     const QTime tm = t.time();
     emit playbackTimeUpdated(control()->key(), view.numberInGrid(), d.year(), d.month(), d.day(), tm.hour(),

@@ -11,6 +11,7 @@
 #include "live/tilestreamcontrol.h"
 #include "live/tileview.h"
 #include "recorders/dvrproxy.h"
+#include "protocol/zelodvrproxy.h"
 #include "recorders/dvrstream.h"
 
 using namespace ZeloEnum;
@@ -67,10 +68,11 @@ void TilePtz::show(bool eptz)
             ctl.stream()->enableEPTZ(true);
     } else {
         PTZTool* tool = ptzDialog->ptzTool;
-        tool->enableHomeButton(proxy && proxy->cameraSupportsPreset(camera));
-        tool->enableZoom(proxy && proxy->cameraSupportsZoom(camera));
-        tool->enableFocus(proxy && proxy->cameraSupportsFocus(camera));
-        tool->enableIris(proxy && proxy->cameraSupportsIris(camera));
+        ZeloDvrProxy* core = coreOf(proxy);
+        tool->enableHomeButton(core && core->isPTZCameraSupportsPreset(camera));
+        tool->enableZoom(core && core->isPTZCameraSupportsZoom(camera));
+        tool->enableFocus(core && core->isPTZCameraSupportsFocus(camera));
+        tool->enableIris(core && core->isPTZCameraSupportsIris(camera));
     }
     ptzDialog->show();
     ptzDialog->raise();
@@ -116,7 +118,7 @@ void TilePtz::handle(int op, int arg, int cntl, bool eptz)
                 if (value < 1 || value > 255 || !ready())
                     return;
                 homePreset = value;
-                ctl.recorder()->executePTZCommand(st.cameraNumber, PTZ_DIR_PRESET, PTZ_OP_START, value);
+                ctl.recorder()->coreProxy()->executeAPTZCommand(st.cameraNumber, PTZ_DIR_PRESET, PTZ_OP_START, value);
                 // The Home button let go while the number was asked: its stop follows.
                 if (releasedWhileAsked)
                     handle(PTZDLG_TYPE_PAN_TILT, PTZDLG_KEY_HOME, 2, false);
@@ -125,7 +127,7 @@ void TilePtz::handle(int op, int arg, int cntl, bool eptz)
             if (presetAsked)
                 releasedWhileAsked = true;
             if (homePreset >= 1 && ready())
-                ctl.recorder()->executePTZCommand(camera, PTZ_DIR_PRESET, PTZ_OP_STOP, homePreset);
+                ctl.recorder()->coreProxy()->executeAPTZCommand(camera, PTZ_DIR_PRESET, PTZ_OP_STOP, homePreset);
             homePreset = -1;
         }
         return;
@@ -137,7 +139,7 @@ void TilePtz::handle(int op, int arg, int cntl, bool eptz)
         if (eptz)
             stream->executePTZCommand(tileId, direction, control);
         else
-            ctl.recorder()->executePTZCommand(camera, direction, control, -1);
+            ctl.recorder()->coreProxy()->executeAPTZCommand(camera, direction, control, 1);   // no preset: 1 on the wire
         return;
     }
     if (op == PTZDLG_TYPE_DONE) {

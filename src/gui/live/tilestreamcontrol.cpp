@@ -9,6 +9,7 @@
 #include "live/tileplayback.h"
 #include "live/tilestate.h"
 #include "live/tileview.h"
+#include "protocol/zelodvrproxy.h"
 #include "recorders/dvrstream.h"
 #include "recorders/recorderdirectory.h"
 
@@ -59,22 +60,38 @@ void TileStreamControl::connectProxy()
     DvrProxy* p = dvrProxy;
     proxyConnections << connect(p, &DvrProxy::connectionClosed, this, &TileStreamControl::clearDisplayPhaseOne)
                      << connect(p, &DvrProxy::connectionClosedPhaseTwo, this, &TileStreamControl::clearDisplay)
-                     << connect(p, &DvrProxy::cameraRemoved, this, &TileStreamControl::removeCamera)
-                     << connect(p, &DvrProxy::cameraAdded, this, &TileStreamControl::addCamera)
-                     << connect(p, &DvrProxy::cameraStatusChanged, this, &TileStreamControl::changedCameraStatus)
-                     << connect(p, &DvrProxy::cameraNameChanged, this, &TileStreamControl::cameraNameChanged)
                      << connect(p, &DvrProxy::dvrNameChanged, this, &TileStreamControl::dvrNameChanged)
                      << connect(p, &DvrProxy::streamReady, this, &TileStreamControl::streamReady)
                      << connect(p, &DvrProxy::streamSetupFailed, this, &TileStreamControl::streamSetupFailed)
-                     << connect(p, &DvrProxy::cameraPermissionChanged, this,
-                                &TileStreamControl::cameraPermissionChanged)
                      // A tile waiting for the login starts at once rather than at its next poll.
                      << connect(p, &DvrProxy::dvrReady, this, [this] {
+                            followCore();
                             if (waitingForLogin && st.tileVisible && view.ready()) {
                                 loginTimer->stop();
                                 proxyFixed();
                             }
                         });
+    if (p->ready)
+        followCore();
+}
+
+void TileStreamControl::followCore()
+{
+    ZeloDvrProxy* core = coreOf(dvrProxy);
+    if (!core || !dvrProxy->ready || !coreConnections.isEmpty())
+        return;
+    const int id = dvrProxy->dvrId();
+    coreConnections
+        << connect(core, &ZeloDvrProxy::cameraRemoved, this, [this, id](int camera) { removeCamera(id, camera); })
+        << connect(core, &ZeloDvrProxy::cameraAdded, this, [this, id](int camera) { addCamera(id, camera); })
+        << connect(core, &ZeloDvrProxy::cameraStatusChanged, this,
+                   [this, id](int camera, eCameraStatus status, bool isDvrOffline) {
+                       changedCameraStatus(id, camera, status, isDvrOffline);
+                   })
+        << connect(core, &ZeloDvrProxy::cameraNameChanged, this,
+                   [this, id](int camera, QString) { cameraNameChanged(id, camera); })
+        << connect(core, &ZeloDvrProxy::cameraPermissionChanged, this,
+                   [this, id](int camera, int permission) { cameraPermissionChanged(id, camera, permission); });
 }
 
 void TileStreamControl::disconnectProxy()
@@ -82,6 +99,9 @@ void TileStreamControl::disconnectProxy()
     for (const QMetaObject::Connection& c : proxyConnections)
         disconnect(c);
     proxyConnections.clear();
+    for (const QMetaObject::Connection& c : coreConnections)
+        disconnect(c);
+    coreConnections.clear();
 }
 
 void TileStreamControl::connectStream()
@@ -169,7 +189,8 @@ bool TileStreamControl::takeCamera(CameraKey key, RecorderDirectory* directory, 
     cameraKey = key;
     st.cameraNumber = key.cameraNumber();
     highResolution = highRes;
-    playbackSupported = (p->featuresSupported() & 0x02) != 0;
+    ZeloDvrProxy* core = p->coreProxy();
+    playbackSupported = core && (core->features() & ZeloProtocol::FEATURE_PLAYBACK);
     return true;
 }
 
@@ -202,7 +223,7 @@ bool TileStreamControl::displayCamera(CameraKey key, RecorderDirectory* director
 
     if (p->ready) {
         waitingForLogin = false;
-        const int status = p->cameraStatus(st.cameraNumber);
+        const int status = p->coreProxy()->cameraStatus(st.cameraNumber);
         if (status == CAM_STATUS_OFFLINE && !forPlayback) {
             isOffline = true;
             st.tileState = TILE_STATE_CAMERA_OFFLINE;
@@ -300,9 +321,10 @@ void TileStreamControl::proxyFixed()
     if (!isOccupied() || !waitingForLogin || !view.ready())
         return;
     stopLoginWait();
-    playbackSupported = (dvrProxy->featuresSupported() & 0x02) != 0;
+    ZeloDvrProxy* core = dvrProxy->coreProxy();   // ready: the core exists
+    playbackSupported = (core->features() & ZeloProtocol::FEATURE_PLAYBACK) != 0;
     waitingForLogin = false;
-    const int status = dvrProxy->cameraStatus(st.cameraNumber);
+    const int status = core->cameraStatus(st.cameraNumber);
     if (status == CAM_STATUS_OFFLINE) {
         isOffline = true;
         st.tileState = TILE_STATE_CAMERA_OFFLINE;
@@ -363,7 +385,7 @@ bool TileStreamControl::startStream()
     if (!dvrStream->startStream(st.tileId.toString()))
         return false;
     st.streamStarted = true;
-    if (dvrProxy && dvrProxy->isCameraSupportAudio(st.cameraNumber, highResolution))
+    if (coreOf(dvrProxy) && coreOf(dvrProxy)->isCameraSupportAudio(st.cameraNumber, highResolution))
         view.showAudioIcon(true);
     if (st.tileState & TILE_STATE_PLAYBACK) {
         if (playback()->context())
@@ -378,7 +400,7 @@ bool TileStreamControl::stopStream()
     if (!st.streamStarted)
         return false;
     view.stopAudioIfPlaying();
-    if (dvrProxy && dvrProxy->isCameraSupportAudio(st.cameraNumber, highResolution))
+    if (coreOf(dvrProxy) && coreOf(dvrProxy)->isCameraSupportAudio(st.cameraNumber, highResolution))
         view.showAudioIcon(false);
     if (st.tileState & TILE_STATE_PLAYBACK)
         playback()->stopTimer();
@@ -497,7 +519,8 @@ void TileStreamControl::removeCamera(int dvrType, int camNum)
         return;
     closeStream();
     view.showBrokenPicture();
-    view.setLabel(dvrProxy->deviceName + QStringLiteral(": ") + dvrProxy->cameraName(camNum) +
+    const QString camera = coreOf(dvrProxy) ? coreOf(dvrProxy)->cameraName(camNum) : QString();
+    view.setLabel(dvrProxy->deviceName + QStringLiteral(": ") + camera +
                    QCoreApplication::translate("TileWidget", " CAMERA REMOVED"));
     st.tileState |= TILE_STATE_CAMERA_REMOVED;
     isRemoved = true;
@@ -509,7 +532,7 @@ void TileStreamControl::addCamera(int dvrType, int camNum)
 {
     if (!isTileCamera(dvrType, camNum) || !isRemoved || !view.ready())
         return;
-    const int status = dvrProxy->cameraStatus(st.cameraNumber);
+    const int status = dvrProxy->coreProxy()->cameraStatus(st.cameraNumber);
     if (status == CAM_STATUS_OFFLINE) {
         isRemoved = false;
         isOffline = true;
@@ -554,7 +577,7 @@ void TileStreamControl::changedCameraStatus(int dvrType, int camNum, eCameraStat
         } else {
             st.tileState &= ~TILE_STATE_CAMERA_OFFLINE;
             view.updateName();
-            if (st.streamStarted && dvrProxy->isCameraSupportAudio(st.cameraNumber, highResolution))
+            if (st.streamStarted && coreOf(dvrProxy)->isCameraSupportAudio(st.cameraNumber, highResolution))
                 view.showAudioIcon(true);
             isOffline = false;
             playback()->setOfflineInPlayback(false);
@@ -569,7 +592,7 @@ void TileStreamControl::changedCameraStatus(int dvrType, int camNum, eCameraStat
         view.showBrokenPicture();
         playback()->stopTimer();
         view.stopAudioIfPlaying();
-        if (dvrProxy->isCameraSupportAudio(st.cameraNumber, highResolution))
+        if (coreOf(dvrProxy)->isCameraSupportAudio(st.cameraNumber, highResolution))
             view.showAudioIcon(false);
         view.updateName();
     } else if (before & TILE_STATE_PLAYBACK) {
@@ -607,8 +630,8 @@ void TileStreamControl::cameraPermissionChanged(int dvrType, int camNum, int per
             playback()->denyPlayback();
     }
     if (permission & 0x80) {
-        if (st.streamStarted && dvrProxy &&
-            dvrProxy->isCameraSupportAudio(st.cameraNumber, highResolution))
+        if (st.streamStarted && coreOf(dvrProxy) &&
+            coreOf(dvrProxy)->isCameraSupportAudio(st.cameraNumber, highResolution))
             view.showAudioIcon(true);
     } else {
         view.stopAudioIfPlaying();

@@ -95,6 +95,9 @@ private slots:
 
 private:
     void connectProxy();
+    // Follows the camera events of the recorder's core from its first ready
+    // report on (queued to the GUI thread); ends with disconnectProxy.
+    void followCore();
     void connectStream();
     void disconnectStream();
     void requestSetup(bool forPlayback);
@@ -128,6 +131,7 @@ private:
     bool setupFailed = false;
     QString requestId;
     QList<QMetaObject::Connection> proxyConnections;
+    QList<QMetaObject::Connection> coreConnections;
     QList<QMetaObject::Connection> streamConnections;
 };
 

@@ -14,6 +14,7 @@
 
 #include "QsLog.h"
 #include "recorders/dvrstream.h"
+#include "protocol/zelodvrproxy.h"
 #include "recorders/recorderdirectory.h"
 #include "preferences/liveoptions.h"
 #include "common/prompter.h"
@@ -148,8 +149,8 @@ bool TileWidget::streamUnderConstruction(DvrProxy* p) const
 
 bool TileWidget::isCameraOnline() const
 {
-    return streamCtl->recorder() && isOccupied() &&
-           streamCtl->recorder()->cameraStatus(state.cameraNumber) == CAM_STATUS_ONLINE;
+    ZeloDvrProxy* core = coreOf(streamCtl->recorder());
+    return core && isOccupied() && core->cameraStatus(state.cameraNumber) == CAM_STATUS_ONLINE;
 }
 
 QPixmap TileWidget::getPixmap() const
@@ -163,7 +164,7 @@ QPixmap TileWidget::getPixmap() const
 
 QString TileWidget::getCameraName() const
 {
-    return streamCtl->recorder() ? streamCtl->recorder()->cameraName(state.cameraNumber) : QString();
+    return ready() ? streamCtl->recorder()->coreProxy()->cameraName(state.cameraNumber) : QString();
 }
 
 QString TileWidget::getTileName() const
@@ -448,9 +449,9 @@ void TileWidget::mousePressEvent(QMouseEvent* event)
         if (event->button() != Qt::RightButton || !ready())
             return;
     }
-    const bool audio = streamCtl->recorder()->isCameraSupportAudio(state.cameraNumber, streamCtl->isHighResolution());
-    const int cntl =
-        streamCtl->recorder()->cameraSupportsPTZ(state.cameraNumber) && (state.tileState & TILE_STATE_LIVE) ? 1 : 0;
+    ZeloDvrProxy* core = streamCtl->recorder()->coreProxy();   // ready: the core exists
+    const bool audio = core->isCameraSupportAudio(state.cameraNumber, streamCtl->isHighResolution());
+    const int cntl = core->isCameraSupportsPTZ(state.cameraNumber) && (state.tileState & TILE_STATE_LIVE) ? 1 : 0;
     if (!streamCtl->isSetupPending() && !playbackCtl->isContextPending() && !state.isInterrupted &&
         !streamCtl->isWaitingForLogin() && !streamCtl->cameraRemoved() && !streamCtl->cameraOffline())
         emit rightClickSignal(tileNumber, state.cameraNumber, cntl, audio, false);

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "recorders/dvrproxy.h"
+#include "protocol/zelodvrproxy.h"
 #include "recorders/dvrstream.h"
 #include "recorders/dvrtreewidgetmanager.h"
 #include "live/fullscreenwidget.h"
@@ -199,7 +200,7 @@ QString VideoDisplayWidget::determineTabTitle()
     const int v = types.first();
     if (const CameraKey camera = CameraKey::fromStored(v); camera.isValid()) {
         DvrProxy* proxy = qobject_cast<DvrProxy*>(treeManager->getDvrProxy(camera.recorderId()));
-        return proxy ? proxy->cameraName(camera.cameraNumber()) : QString();
+        return proxy && proxy->ready ? proxy->coreProxy()->cameraName(camera.cameraNumber()) : QString();
     }
     DvrProxy* proxy = qobject_cast<DvrProxy*>(treeManager->getDvrProxy(v));
     return proxy ? proxy->deviceName : QString();

@@ -11,6 +11,7 @@
 
 #include "recorders/devicetree.h"
 #include "recorders/dvrproxy.h"
+#include "protocol/zelodvrproxy.h"
 
 using namespace ZeloEnum;
 
@@ -124,38 +125,42 @@ void DeviceTreeRows::update(QTreeWidget* tree, int id, Change change)
 void DeviceTreeRows::cameraRenamed(CameraKey camera)
 {
     DvrProxy* proxy = camera.isValid() ? proxyFor(camera.recorderId()) : nullptr;
-    if (!proxy || !proxy->ready)
+    if (!proxy || !proxy->ready || !proxy->coreProxy())
         return;
     for (QTreeWidget* tree : trees()) {
         if (QTreeWidgetItem* cam = cameraRow(recorderRow(tree, camera.recorderId()), camera))
-            cam->setText(0, proxy->cameraName(camera.cameraNumber()));
+            cam->setText(0, proxy->coreProxy()->cameraName(camera.cameraNumber()));
     }
 }
 
 void DeviceTreeRows::buildCameraRows(QTreeWidgetItem* row, DvrProxy* proxy, bool playbackTree)
 {
     qDeleteAll(row->takeChildren());
+    // A recorder not yet ready shows no cameras.
+    ZeloDvrProxy* core = proxy->ready ? proxy->coreProxy() : nullptr;
+    if (!core)
+        return;
     QList<int> numbers;
-    proxy->cameraNumbers(numbers);
-    const int n = proxy->numCameras();
+    core->cameraNumbers(numbers);
+    const int n = core->numCameras();
     const int recorderId = row->type();
     for (int i = 0; i < n && i < numbers.size(); ++i) {
         const int c = numbers.at(i);
         const CameraKey camera(recorderId, c);
         if (!camera.isValid())
             continue;   // a number no key can hold
-        if (playbackTree && (proxy->cameraFlags(c) & 0x2))
+        if (playbackTree && (core->cameraFlags(c) & 0x2))
             continue;
-        const QString name = proxy->cameraName(c);
-        const eCameraStatus status = proxy->cameraStatus(c);
-        if (status == CAM_STATUS_UNKNOWN || proxy->cameraPermission(c) != PERM_ALLOWED)
+        const QString name = core->cameraName(c);
+        const eCameraStatus status = eCameraStatus(core->cameraStatus(c));
+        if (status == CAM_STATUS_UNKNOWN || core->cameraPermission(c) != PERM_ALLOWED)
             continue;
         auto* item = new QTreeWidgetItem(row, camera.toStored());
         item->setText(0, name);
         item->setBackground(0, QBrush(QColor(QStringLiteral("White"))));
         // The camera-kind icon first; the thumbnail replaces it shortly,
-        // decoded in a slice of its own.
-        item->setIcon(0, QIcon(QString::fromLatin1(proxy->cameraType(c) == 1 ? kLowResCamIcon : kHighResCamIcon)));
+        // decoded in a slice of its own. Camera type 0 is an analog camera.
+        item->setIcon(0, QIcon(QString::fromLatin1(core->cameraType(c) == 0 ? kLowResCamIcon : kHighResCamIcon)));
         queueThumbnail(camera);
         if (!playbackTree && status == CAM_STATUS_OFFLINE)
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
@@ -209,13 +214,12 @@ void DeviceTreeRows::applyPendingThumbnails()
 
 bool DeviceTreeRows::thumbnailIcon(DvrProxy* proxy, int cameraNumber, QIcon& icon)
 {
-    unsigned char* data = nullptr;
-    const int size = proxy->cameraThumbnail(cameraNumber, &data);
+    const QByteArray data = proxy->coreProxy() ? proxy->coreProxy()->cameraThumbnail(cameraNumber) : QByteArray();
     bool ok = false;
-    if (data && size > 0) {
+    if (!data.isEmpty()) {
         // The size the recorder's JPEG claims is checked before decoding.
         QBuffer bytes;
-        bytes.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(data), size));
+        bytes.setData(data);
         bytes.open(QIODevice::ReadOnly);
         QImageReader reader(&bytes, "JPG");
         const QSize claimed = reader.size();
@@ -228,6 +232,5 @@ bool DeviceTreeRows::thumbnailIcon(DvrProxy* proxy, int cameraNumber, QIcon& ico
             ok = true;
         }
     }
-    proxy->freeThumbnail(data);
     return ok;
 }

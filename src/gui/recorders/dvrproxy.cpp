@@ -31,12 +31,6 @@ std::function<bool()>& lowBandwidthSource()
     return source;
 }
 
-// The few core fields the GUI reads or sets, in one place.
-bool coreLoggedIn(ZeloDvrProxy* core) { return core->isLoggedIn(); }
-int coreFeatures(ZeloDvrProxy* core) { return core->features(); }
-int coreGmtOffset(ZeloDvrProxy* core) { return core->gmtOffsetSecs(); }
-void coreSetPaused(ZeloDvrProxy* core, bool paused) { core->setPaused(paused); }
-void coreMarkForDeletion(ZeloDvrProxy* core) { core->markForDeletion(); }
 } // namespace
 
 DvrProxy::DvrProxy(QString ip, QString portText, QString user, QString pass, QString name, int recorderId,
@@ -64,8 +58,6 @@ DvrProxy::~DvrProxy()
     if (!core)
         return;
     dropRelays();
-    dropAudioRelays();
-    dropBackupRelays();
     QObject::disconnect(core, nullptr, this, nullptr);
     ZeloDvrProxy* doomed = core;
     core = nullptr;
@@ -214,11 +206,6 @@ void DvrProxy::connectToDvr()
     core->connectToDvr();
 }
 
-bool DvrProxy::isCoreLayerLoggedIn()
-{
-    return core && coreLoggedIn(core);
-}
-
 void DvrProxy::updateDeviceName(QString name)
 {
     // The core keeps the name it was created with for its own log lines.
@@ -239,19 +226,19 @@ void DvrProxy::signalClosePhaseTwo()
 void DvrProxy::markProxyForDeletion()
 {
     if (core)
-        coreMarkForDeletion(core);
+        core->markForDeletion();
 }
 
 void DvrProxy::pauseEverything()
 {
     if (core)
-        coreSetPaused(core, true);
+        core->setPaused(true);
 }
 
 void DvrProxy::resumeEverything()
 {
     if (core)
-        coreSetPaused(core, false);
+        core->setPaused(false);
 }
 
 void DvrProxy::slotDR(QString)
@@ -265,27 +252,12 @@ void DvrProxy::slotDR(QString)
 
 void DvrProxy::connectRelays()
 {
+    // What the GUI adds to the core's events: stream answers in the GUI's
+    // resolutions, and version notices. The rest is followed from the core.
     if (relays.isEmpty()) {
-        relays << connect(core, &ZeloDvrProxy::connectionClosed, this, &DvrProxy::slotCC)
-               << connect(core, &ZeloDvrProxy::cameraAdded, this, &DvrProxy::slotCaA)
-               << connect(core, &ZeloDvrProxy::cameraRemoved, this, &DvrProxy::slotCaR)
-               << connect(core, &ZeloDvrProxy::cameraStatusChanged, this, &DvrProxy::slotCaS)
-               << connect(core, &ZeloDvrProxy::cameraNameChanged, this, [this](int cameraNumber, QString) {
-                      slotCaN(cameraNumber);
-                  })
-               << connect(core, &ZeloDvrProxy::streamReady, this, &DvrProxy::slotSR)
-               << connect(core, &ZeloDvrProxy::thumbnailUpdated, this, &DvrProxy::slotTN)
-               << connect(core, &ZeloDvrProxy::serverVersionChanged, this, &DvrProxy::handleServerVersionChange)
-               << connect(core, &ZeloDvrProxy::cameraPermissionChanged, this, &DvrProxy::slotCPC)
-               << connect(core, &ZeloDvrProxy::serverHTTPPortRecieved, this, &DvrProxy::serverHTTPPortRecieved)
-               << connect(core, &ZeloDvrProxy::connectionToConfigPortFailsDefaultPortWorks, this,
-                          &DvrProxy::serverHttpErrorDefaultWorks)
-               << connect(core, &ZeloDvrProxy::connectionToConfigPortAndDefaultPortFails, this,
-                          &DvrProxy::serverHttpErrorNothingWorks)
-               << connect(core, &ZeloDvrProxy::recordedDatesReceived, this, &DvrProxy::recordedDatesReceived);
+        relays << connect(core, &ZeloDvrProxy::streamReady, this, &DvrProxy::slotSR)
+               << connect(core, &ZeloDvrProxy::serverVersionChanged, this, &DvrProxy::handleServerVersionChange);
     }
-    if (!estimateRelay)
-        estimateRelay = connect(core, &ZeloDvrProxy::estimatedBackupSize, this, &DvrProxy::estimatedBackupSize);
 }
 
 void DvrProxy::dropRelays()
@@ -293,45 +265,6 @@ void DvrProxy::dropRelays()
     for (const QMetaObject::Connection& c : qAsConst(relays))
         disconnect(c);
     relays.clear();
-    disconnect(estimateRelay);
-    estimateRelay = QMetaObject::Connection();
-}
-
-void DvrProxy::slotCC()
-{
-    emit connectionBroken(id);
-    disconnect(estimateRelay);
-    estimateRelay = QMetaObject::Connection();
-}
-
-void DvrProxy::slotCaA(int cameraNumber)
-{
-    emit cameraAdded(id, cameraNumber);
-}
-
-void DvrProxy::slotCaR(int cameraNumber)
-{
-    emit cameraRemoved(id, cameraNumber);
-}
-
-void DvrProxy::slotCaS(int cameraNumber, eCameraStatus status, bool isDvrOffline)
-{
-    emit cameraStatusChanged(id, cameraNumber, status, isDvrOffline);
-}
-
-void DvrProxy::slotCaN(int cameraNumber)
-{
-    emit cameraNameChanged(id, cameraNumber);
-}
-
-void DvrProxy::slotTN(int cameraNumber)
-{
-    emit thumbnailUpdated(id, cameraNumber);
-}
-
-void DvrProxy::slotCPC(int camNum, int permission)
-{
-    emit cameraPermissionChanged(id, camNum, permission);
 }
 
 void DvrProxy::slotSR(eErrorType err, int cameraNumber, eResolutionType res, QString streamId)
@@ -364,11 +297,6 @@ void DvrProxy::handleServerVersionChange(QString ip, eErrorType status)
         return;
     }
     Prompter::instance().inform(nullptr, title, text.arg(ip.toHtmlEscaped()));
-}
-
-void DvrProxy::recordedDatesReceived(ZeloRecordedDays days)
-{
-    emit recordedDates(this, days);
 }
 
 // --- streams --------------------------------------------------------------------
@@ -514,260 +442,4 @@ bool DvrProxy::isPacer(const DvrStream* holder) const
             return true;
     }
     return false;
-}
-
-// --- queries and commands ---------------------------------------------------------
-
-int DvrProxy::featuresSupported()
-{
-    return core ? coreFeatures(core) : 0;
-}
-
-int DvrProxy::getOffset()
-{
-    return core ? coreGmtOffset(core) : 0;
-}
-
-int DvrProxy::numCameras()
-{
-    return core && ready ? core->numCameras() : 0;
-}
-
-bool DvrProxy::cameraNumbers(QList<int>& list)
-{
-    if (!core || !ready)
-        return false;
-    core->cameraNumbers(list);
-    return true;
-}
-
-QString DvrProxy::cameraName(int cameraNumber)
-{
-    return core && ready ? core->cameraName(cameraNumber) : QString();
-}
-
-int DvrProxy::cameraType(int cameraNumber)
-{
-    if (!core || !ready)
-        return 0;
-    switch (core->cameraType(cameraNumber)) {
-    case 0: return 1;
-    case 1: return 2;
-    default: return 0;
-    }
-}
-
-int DvrProxy::cameraPermission(int cameraNumber)
-{
-    if (!core || !ready)
-        return 1;
-    return core->cameraPermission(cameraNumber) == PERM_ALLOWED ? 0 : 1;
-}
-
-int DvrProxy::cameraThumbnail(int cameraNumber, unsigned char** data)
-{
-    if (data)
-        *data = nullptr;
-    if (!core || !ready || !data)
-        return 0;
-    int size = 0;
-    if (core->cameraThumbnail(cameraNumber, data, size) != ERR_NONE) {
-        delete[] *data;
-        *data = nullptr;
-        return 0;
-    }
-    return size;
-}
-
-void DvrProxy::freeThumbnail(unsigned char* data)
-{
-    delete[] data;
-}
-
-DvrProxy::eCameraStatus DvrProxy::cameraStatus(int cameraNumber)
-{
-    return core ? eCameraStatus(core->cameraStatus(cameraNumber)) : CAM_STATUS_UNKNOWN;
-}
-
-int DvrProxy::cameraFlags(int cameraNumber)
-{
-    return core ? core->cameraFlags(cameraNumber) : 2;
-}
-
-bool DvrProxy::isCameraSupportAudio(int cameraNumber, bool high)
-{
-    return core && core->isCameraSupportAudio(cameraNumber, high);
-}
-
-bool DvrProxy::cameraSupportsPTZ(int cameraNumber)
-{
-    return core && core->isCameraSupportsPTZ(cameraNumber);
-}
-
-bool DvrProxy::cameraSupportsFocus(int cameraNumber)
-{
-    return core && core->isPTZCameraSupportsFocus(cameraNumber);
-}
-
-bool DvrProxy::cameraSupportsIris(int cameraNumber)
-{
-    return core && core->isPTZCameraSupportsIris(cameraNumber);
-}
-
-bool DvrProxy::cameraSupportsZoom(int cameraNumber)
-{
-    return core && core->isPTZCameraSupportsZoom(cameraNumber);
-}
-
-bool DvrProxy::cameraSupportsPreset(int cameraNumber)
-{
-    return core && core->isPTZCameraSupportsPreset(cameraNumber);
-}
-
-void DvrProxy::executePTZCommand(int cameraNumber, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op,
-                                 int preset)
-{
-    if (core)
-        core->executeAPTZCommand(cameraNumber, dir, op, preset == -1 ? 1 : preset);
-}
-
-void DvrProxy::setThumbnailUpdateIntervalSecs(int secs)
-{
-    if (core)
-        core->setThumbnailUpdateIntervalSecs(secs);
-}
-
-void DvrProxy::getDVRHTTPPort()
-{
-    if (core)
-        core->getDVRHTTPPort();
-}
-
-void DvrProxy::getRecordedVideoDates()
-{
-    if (core)
-        core->getRecordedVideoDates();
-}
-
-void DvrProxy::getBackupEstimateSize(qint64 cameraBitMask, int eventIndex, qint64 time, int durationSecs)
-{
-    if (core)
-        core->getBackupEstimateSize(cameraBitMask, eventIndex, time, durationSecs);
-}
-
-void DvrProxy::pauseBackup(bool pause)
-{
-    if (core)
-        core->pauseBackup(pause);
-}
-
-void DvrProxy::backupCancel(bool isAll)
-{
-    if (core)
-        core->backupCancel(isAll);
-}
-
-// --- audio ------------------------------------------------------------------------
-
-void DvrProxy::startAudioStream(int cameraNumber, bool high)
-{
-    if (!core)
-        return;
-    if (audioRelays.isEmpty()) {
-        audioRelays << connect(core, &ZeloDvrProxy::nextAudioFrame, this, &DvrProxy::nextAudioFrame)
-                    << connect(core, &ZeloDvrProxy::audioNetworkError, this, &DvrProxy::audioNetworkError);
-    }
-    core->startAudioStream(cameraNumber, high);
-}
-
-void DvrProxy::stopAudioStream(int cameraNumber, bool high)
-{
-    if (!core)
-        return;
-    core->stopAudioStream(cameraNumber, high);
-    dropAudioRelays();
-}
-
-void DvrProxy::startAudioPlaybackStream(ZeloStreamContextBase* ctx)
-{
-    if (!core)
-        return;
-    if (audioRelays.isEmpty()) {
-        audioRelays << connect(core, &ZeloDvrProxy::nextAudioFrame, this, &DvrProxy::nextAudioFrame)
-                    << connect(core, &ZeloDvrProxy::audioNetworkError, this, &DvrProxy::audioNetworkError);
-    }
-    core->startAudioPlayback(ctx);
-}
-
-void DvrProxy::stopAudioPlaybackStream(ZeloStreamContextBase* ctx)
-{
-    if (!core)
-        return;
-    core->stopAudioPlayback(ctx);
-    dropAudioRelays();
-}
-
-void DvrProxy::dropAudioRelays()
-{
-    for (const QMetaObject::Connection& c : qAsConst(audioRelays))
-        disconnect(c);
-    audioRelays.clear();
-}
-
-// --- backup -----------------------------------------------------------------------
-
-bool DvrProxy::backupVideoForCamera(qint64 cameraBitMask, qint64 timeval, int durationSecs, QString path)
-{
-    if (!core)
-        return false;
-    // The relays stand before the job is queued: the recorder may refuse it
-    // on the worker thread before this call returns, and a signal emitted
-    // while nothing is connected is lost.
-    dropBackupRelays();
-    backupRelays << connect(core, &ZeloDvrProxy::cameraFileEstimation, this, &DvrProxy::cameraFileEstimation)
-                 << connect(core, &ZeloDvrProxy::filegenerationProgress, this, &DvrProxy::filegenerationProgress)
-                 << connect(core, &ZeloDvrProxy::downloadProgress, this, &DvrProxy::downloadProgress)
-                 << connect(core, &ZeloDvrProxy::backupCameraDownloadCompleted, this,
-                            &DvrProxy::backupCameraDownloadCompleted)
-                 << connect(core, &ZeloDvrProxy::backupDownloadCompleted, this,
-                            &DvrProxy::backupDownloadCompletedSlot)
-                 << connect(core, &ZeloDvrProxy::backupNetworkError, this, &DvrProxy::backupNetworkErrorSlot)
-                 << connect(core, &ZeloDvrProxy::backupOperationFailed, this, &DvrProxy::backupOperationFailedSlot)
-                 << connect(core, &ZeloDvrProxy::backupCancelled, this, &DvrProxy::backupCancledSlot);
-    if (!core->backupVideoForCamera(cameraBitMask, timeval, durationSecs, path)) {
-        dropBackupRelays();
-        return false;
-    }
-    return true;
-}
-
-void DvrProxy::dropBackupRelays()
-{
-    for (const QMetaObject::Connection& c : qAsConst(backupRelays))
-        disconnect(c);
-    backupRelays.clear();
-}
-
-void DvrProxy::backupDownloadCompletedSlot()
-{
-    dropBackupRelays();
-    emit backupDownloadCompleted();
-}
-
-void DvrProxy::backupNetworkErrorSlot()
-{
-    dropBackupRelays();
-    emit backupNetworkError();
-}
-
-void DvrProxy::backupOperationFailedSlot(int errorCode)
-{
-    dropBackupRelays();
-    emit backupOperationFailed(errorCode);
-}
-
-void DvrProxy::backupCancledSlot(bool isAll)
-{
-    dropBackupRelays();
-    emit backupCancled(isAll);
 }

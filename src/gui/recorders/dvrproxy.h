@@ -27,10 +27,12 @@ class ZeloStreamContextBase;
 // thread-safe getters, so nothing in this class waits on the network; the
 // connection check runs on the recorder worker and answers by continuation.
 //
-// Relays every core event onto the GUI thread with the recorder id (`id`,
-// named `dvrtype` in the signals) in front of every camera event, and
-// shares one core stream object among all DvrStream handles that show the
-// same camera at the same resolution (counted per stream key).
+// It carries what the GUI adds to the core: the connection check, the
+// lifecycle (connect, the two close phases, teardown, pause), the recorder's
+// id and settings, stream answers in the GUI's resolutions, version notices,
+// and one core stream object shared among all DvrStream handles that show
+// the same camera at the same resolution (counted per stream key). Queries,
+// commands and the other events are the core proxy's own (coreProxy()).
 //
 // GUI thread only; no locks.
 class DvrProxy : public QObject
@@ -84,7 +86,6 @@ public:
 
     // --- connection ---------------------------------------------------------
     void connectToDvr();
-    bool isCoreLayerLoggedIn();
     void updateDeviceName(QString name);
     void signalClose();
     void signalClosePhaseTwo();
@@ -122,44 +123,19 @@ public:
     // exactly one holder of every shared stream does.
     bool isPacer(const DvrStream* holder) const;
 
-    // --- queries and commands -------------------------------------------------
-    int featuresSupported();
-    int getOffset();
-    int numCameras();
-    bool cameraNumbers(QList<int>& list);
-    QString cameraName(int cameraNumber);
-    int cameraType(int cameraNumber);
-    int cameraPermission(int cameraNumber);
-    int cameraThumbnail(int cameraNumber, unsigned char** data);
-    void freeThumbnail(unsigned char* data);
-    eCameraStatus cameraStatus(int cameraNumber);
-    int cameraFlags(int cameraNumber);
-    bool isCameraSupportAudio(int cameraNumber, bool high);
-    bool cameraSupportsPTZ(int cameraNumber);
-    bool cameraSupportsFocus(int cameraNumber);
-    bool cameraSupportsIris(int cameraNumber);
-    bool cameraSupportsZoom(int cameraNumber);
-    bool cameraSupportsPreset(int cameraNumber);
-    void executePTZCommand(int cameraNumber, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op, int preset);
-    void setThumbnailUpdateIntervalSecs(int secs);
-    void getDVRHTTPPort();
-    void getRecordedVideoDates();
-    void getBackupEstimateSize(qint64 cameraBitMask, int eventIndex, qint64 time, int durationSecs);
-    void pauseBackup(bool pause);
-    void backupCancel(bool isAll);
-
-    // --- audio ----------------------------------------------------------------
-    void startAudioStream(int cameraNumber, bool high);
-    void stopAudioStream(int cameraNumber, bool high);
-    void startAudioPlaybackStream(ZeloStreamContextBase* ctx);
-    void stopAudioPlaybackStream(ZeloStreamContextBase* ctx);
-
-    // --- backup ---------------------------------------------------------------
-    bool backupVideoForCamera(qint64 cameraBitMask, qint64 timeval, int durationSecs, QString path);
-
     // The recorder id given by the device list.
     int dvrId() const { return id; }
-    // The core proxy, for tests and benchmarks (null before connectToDvr).
+    // The recorder's core proxy: null until connectToDvr, then the same
+    // object until this one is destroyed (its teardown runs on the recorder
+    // worker). Camera queries, PTZ, recorded days, the web port, backups and
+    // audio are asked of it directly. From the GUI thread call only its
+    // "Any thread" getters and posting operations and its GUI-thread audio
+    // and backup calls (they queue work or read under short locks, never
+    // the network). Its signals leave from the recorder's threads: connect
+    // them with a GUI-side receiver as context (queued delivery), from the
+    // first ready report on (dvrReady, or at once when `ready`), and drop
+    // them when the recorder goes (connectionClosed, or the device list's
+    // removal); the core outlives this object until its teardown ends.
     ZeloDvrProxy* coreProxy() const { return core; }
     // Core proxies are torn down on the recorder worker (their teardown joins
     // the recorder thread); waits until every teardown so far has ended.
@@ -175,56 +151,19 @@ public:
 signals:
     void connectionClosed();
     void connectionClosedPhaseTwo();
-    void connectionBroken(int dvrtype);
-    void cameraAdded(int dvrtype, int cameraNumber);
-    void cameraRemoved(int dvrtype, int cameraNumber);
-    void cameraStatusChanged(int dvrtype, int cameraNumber, eCameraStatus status, bool isDvrOffline);
-    void cameraNameChanged(int dvrtype, int cameraNumber);
-    void cameraPermissionChanged(int dvrtype, int cameraNumber, int permission);
     void dvrNameChanged(int dvrtype);
     void dvrReady(int dvrtype);
     void streamReady(int cameraNumber, DvrProxy::StreamResolution res, QString streamId);
     void streamSetupFailed(int cameraNumber, DvrProxy::StreamResolution res, QString streamId, QString errorMessage);
-    void thumbnailUpdated(int dvrtype, int cameraNumber);
-    void serverHTTPPortRecieved(QString sHttpPort);
-    void recordedDates(QObject* dvrProxyObj, ZeloRecordedDays days);
-    void serverHttpErrorDefaultWorks(QString ipAddress, QString httpPort);
-    void serverHttpErrorNothingWorks(QString ipAddress, QString httpPort);
-    // A block of sampleSize bytes of 16-bit samples, owned by the QByteArray.
-    void nextAudioFrame(QByteArray samples, int sampleSize);
-    void audioNetworkError();
-    void estimatedBackupSize(qlonglong cameraBitMask, qlonglong size, QList<QString> noVideoCamList, int eventIndex);
-    void cameraFileEstimation(QString fileName, qlonglong estimateSize);
-    void filegenerationProgress(int percent);
-    void downloadProgress(qlonglong downloadSize);
-    void backupCameraDownloadCompleted();
-    void backupDownloadCompleted();
-    void backupNetworkError();
-    void backupOperationFailed(int errorCode);
-    void backupCancled(bool isAll);
 
 private slots:
     void slotDR(QString ip);
-    void slotCC();
-    void slotCaA(int cameraNumber);
-    void slotCaR(int cameraNumber);
-    void slotCaS(int cameraNumber, eCameraStatus status, bool isDvrOffline);
-    void slotCaN(int cameraNumber);
-    void slotTN(int cameraNumber);
-    void slotCPC(int camNum, int permission);
     void slotSR(eErrorType err, int cameraNumber, eResolutionType res, QString streamId);
     void handleServerVersionChange(QString ip, eErrorType status);
-    void recordedDatesReceived(ZeloRecordedDays days);
-    void backupDownloadCompletedSlot();
-    void backupNetworkErrorSlot();
-    void backupOperationFailedSlot(int errorCode);
-    void backupCancledSlot(bool isAll);
 
 private:
     void connectRelays();
     void dropRelays();
-    void dropBackupRelays();
-    void dropAudioRelays();
     // The key a stream object was counted under, or -1.
     int keyOf(const ZeloStreamBase* stream) const;
     void forgetHolder(DvrStream* holder);
@@ -241,10 +180,13 @@ private:
     QHash<int, QUuid> closing;
     int id;
     QList<QMetaObject::Connection> relays;
-    QMetaObject::Connection estimateRelay;
-    QList<QMetaObject::Connection> audioRelays;
-    QList<QMetaObject::Connection> backupRelays;
 };
+
+// The core proxy of `proxy`; null without a recorder or before it connects.
+inline ZeloDvrProxy* coreOf(const DvrProxy* proxy)
+{
+    return proxy ? proxy->coreProxy() : nullptr;
+}
 
 Q_DECLARE_METATYPE(DvrProxy::StreamResolution)
 

@@ -16,6 +16,7 @@
 #include "recorders/devicetreerows.h"
 #include "recorders/dvrproxy.h"
 #include "recorders/streamdeletionlist.h"
+#include "protocol/zelodvrproxy.h"
 
 static void initDeviceListResources()
 {
@@ -146,6 +147,12 @@ DvrProxy* DvrTreeWidgetManager::proxyFor(int id) const
     return qobject_cast<DvrProxy*>(proxies.value(id));
 }
 
+ZeloDvrProxy* DvrTreeWidgetManager::coreFor(int id) const
+{
+    DvrProxy* proxy = proxyFor(id);
+    return proxy ? proxy->coreProxy() : nullptr;
+}
+
 QObject* DvrTreeWidgetManager::getDvrProxy(int recorderId)
 {
     return proxies.value(recorderId);
@@ -226,14 +233,15 @@ bool DvrTreeWidgetManager::registerRecorder(const QString& ip, const QString& po
 
 void DvrTreeWidgetManager::connectProxy(DvrProxy* proxy)
 {
-    using Change = DeviceTreeRows::Change;
     connect(proxy, &DvrProxy::dvrReady, this, [this](int id) {
         rows->recorderReady(id);
         DvrProxy* ready = proxyFor(id);
         if (!ready)
             return;
-        ready->setThumbnailUpdateIntervalSecs(thumbnailIntervalSecs());
-        if (!(ready->featuresSupported() & 0x02) && !upgradeNoticeShown.contains(id)) {
+        ZeloDvrProxy* core = ready->coreProxy();
+        followCore(id, core);
+        core->setThumbnailUpdateIntervalSecs(thumbnailIntervalSecs());
+        if (!(core->features() & ZeloProtocol::FEATURE_PLAYBACK) && !upgradeNoticeShown.contains(id)) {
             upgradeNoticeShown.insert(id);
             Prompter::instance().inform(
                 nullptr, tr("NVR Software Upgrade Required"),
@@ -245,29 +253,56 @@ void DvrTreeWidgetManager::connectProxy(DvrProxy* proxy)
         }
     });
     proxy->connectToDvr();
-    connect(proxy, &DvrProxy::connectionBroken, rows,
-            [this](int id) { rows->recorderChanged(id, Change::ConnectionBroken); });
-    connect(proxy, &DvrProxy::cameraAdded, rows, [this](int id, int) { rows->recorderChanged(id, Change::CameraAdded); });
-    connect(proxy, &DvrProxy::cameraRemoved, rows,
-            [this](int id, int) { rows->recorderChanged(id, Change::CameraRemoved); });
-    connect(proxy, &DvrProxy::cameraStatusChanged, rows, [this](int id, int, eCameraStatus, bool isDvrOffline) {
-        if (!isDvrOffline)
-            rows->recorderChanged(id, Change::CameraStatus);
-    });
-    connect(proxy, &DvrProxy::cameraNameChanged, rows,
-            [this](int id, int camera) { rows->cameraRenamed(CameraKey(id, camera)); });
-    connect(proxy, &DvrProxy::thumbnailUpdated, rows,
-            [this](int id, int camera) { rows->queueThumbnail(CameraKey(id, camera)); });
-    connect(proxy, &DvrProxy::recordedDates, this, &DvrTreeWidgetManager::recordedDatesReceived);
-    connect(proxy, &DvrProxy::estimatedBackupSize, this, &DvrTreeWidgetManager::estimatedBackupSize);
+}
+
+void DvrTreeWidgetManager::followCore(int id, ZeloDvrProxy* core)
+{
+    using Change = DeviceTreeRows::Change;
+    // The estimate is followed while the link is up: from each ready report
+    // to the next loss of the connection.
+    if (!estimateLinks.value(id))
+        estimateLinks.insert(id, connect(core, &ZeloDvrProxy::estimatedBackupSize, this,
+                                         &DvrTreeWidgetManager::estimatedBackupSize));
+    if (coreLinks.contains(id))
+        return;   // the rest from the first ready report on
+    QList<QMetaObject::Connection>& links = coreLinks[id];
+    links << connect(core, &ZeloDvrProxy::connectionClosed, rows,
+                     [this, id] {
+                         rows->recorderChanged(id, Change::ConnectionBroken);
+                         disconnect(estimateLinks.take(id));
+                     })
+          << connect(core, &ZeloDvrProxy::cameraAdded, rows,
+                     [this, id](int) { rows->recorderChanged(id, Change::CameraAdded); })
+          << connect(core, &ZeloDvrProxy::cameraRemoved, rows,
+                     [this, id](int) { rows->recorderChanged(id, Change::CameraRemoved); })
+          << connect(core, &ZeloDvrProxy::cameraStatusChanged, rows,
+                     [this, id](int, eCameraStatus, bool isDvrOffline) {
+                         if (!isDvrOffline)
+                             rows->recorderChanged(id, Change::CameraStatus);
+                     })
+          << connect(core, &ZeloDvrProxy::cameraNameChanged, rows,
+                     [this, id](int camera, QString) { rows->cameraRenamed(CameraKey(id, camera)); })
+          << connect(core, &ZeloDvrProxy::thumbnailUpdated, rows,
+                     [this, id](int camera) { rows->queueThumbnail(CameraKey(id, camera)); })
+          << connect(core, &ZeloDvrProxy::recordedDatesReceived, this, [this, id](ZeloRecordedDays days) {
+                 if (DvrProxy* proxy = proxyFor(id))
+                     recordedDatesReceived(proxy, days);
+             });
+}
+
+void DvrTreeWidgetManager::unfollowCore(int id)
+{
+    for (const QMetaObject::Connection& c : coreLinks.take(id))
+        disconnect(c);
+    disconnect(estimateLinks.take(id));
 }
 
 void DvrTreeWidgetManager::updateThumbnailInterval()
 {
     const int secs = thumbnailIntervalSecs();
     for (int i = 0; i < liveTreeWidget->topLevelItemCount(); ++i) {
-        if (DvrProxy* proxy = proxyFor(liveTreeWidget->topLevelItem(i)->type()))
-            proxy->setThumbnailUpdateIntervalSecs(secs);
+        if (ZeloDvrProxy* core = coreFor(liveTreeWidget->topLevelItem(i)->type()))
+            core->setThumbnailUpdateIntervalSecs(secs);
     }
 }
 
@@ -278,7 +313,7 @@ void DvrTreeWidgetManager::removeRow(int index, DvrProxy* proxy, bool emitRemove
     delete liveTreeWidget->takeTopLevelItem(index);
     delete playbackTreeWidget->takeTopLevelItem(index);
     proxies.remove(proxy->dvrId());
-    disconnect(proxy, &DvrProxy::estimatedBackupSize, this, &DvrTreeWidgetManager::estimatedBackupSize);
+    unfollowCore(proxy->dvrId());
     proxy->markProxyForDeletion();
     emit recorderGoing(proxy);
     if (emitRemoved)
@@ -301,6 +336,7 @@ void DvrTreeWidgetManager::clear()
             continue;
         if (DvrProxy* proxy = proxyFor(live->type()))
             closing.append(proxy);
+        unfollowCore(live->type());
         proxies.remove(live->type());
         delete live;
     }
@@ -440,8 +476,8 @@ bool DvrTreeWidgetManager::checkForDVRSelection(QTreeWidget* tree)
 bool DvrTreeWidgetManager::isDVROnline(QTreeWidget* tree, int row)
 {
     const QTreeWidgetItem* item = tree->topLevelItem(row);
-    DvrProxy* proxy = item ? proxyFor(item->type()) : nullptr;
-    return proxy && proxy->isCoreLayerLoggedIn();
+    ZeloDvrProxy* core = item ? coreFor(item->type()) : nullptr;
+    return core && core->isLoggedIn();
 }
 
 int DvrTreeWidgetManager::getAllDVRCountForBackup(QTreeWidget* tree, QList<QString>& names, QList<int>& rows)
@@ -450,8 +486,8 @@ int DvrTreeWidgetManager::getAllDVRCountForBackup(QTreeWidget* tree, QList<QStri
     int added = 0;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = tree->topLevelItem(i);
-        DvrProxy* proxy = proxyFor(item->type());
-        if (proxy && proxy->isCoreLayerLoggedIn() && (proxy->featuresSupported() & 0x40)) {
+        ZeloDvrProxy* core = coreFor(item->type());
+        if (core && core->isLoggedIn() && (core->features() & ZeloProtocol::FEATURE_BACKUP)) {
             names.append(item->text(0));
             rows.append(i);
             ++added;
@@ -464,13 +500,13 @@ int DvrTreeWidgetManager::getCamerasOfDVRForBackup(QTreeWidget* tree, int row, Q
                                                    QList<QString>& names)
 {
     const QTreeWidgetItem* item = tree->topLevelItem(row);
-    DvrProxy* proxy = item ? proxyFor(item->type()) : nullptr;
-    if (!proxy || !proxy->isCoreLayerLoggedIn() || !(proxy->featuresSupported() & 0x40))
+    ZeloDvrProxy* core = item ? coreFor(item->type()) : nullptr;
+    if (!core || !core->isLoggedIn() || !(core->features() & ZeloProtocol::FEATURE_BACKUP))
         return 0;
     int added = 0;
     for (int j = 0; j < item->childCount(); ++j) {
         const int number = DeviceTreeRows::cameraOfRow(item->child(j)).cameraNumber();
-        if ((proxy->cameraFlags(number) & 0x100) && !cameraNumbers.contains(number)) {
+        if ((core->cameraFlags(number) & 0x100) && !cameraNumbers.contains(number)) {
             cameraNumbers.append(number);
             names.append(item->child(j)->text(0));
             ++added;
@@ -483,15 +519,16 @@ void DvrTreeWidgetManager::getRecordedVideoDates()
 {
     for (int i = 0; i < liveTreeWidget->topLevelItemCount(); ++i) {
         DvrProxy* proxy = proxyFor(liveTreeWidget->topLevelItem(i)->type());
-        if (proxy && proxy->ready && (proxy->featuresSupported() & 0x20))
-            proxy->getRecordedVideoDates();
+        ZeloDvrProxy* core = proxy && proxy->ready ? proxy->coreProxy() : nullptr;
+        if (core && (core->features() & ZeloProtocol::FEATURE_RECORDED_DAYS))
+            core->getRecordedVideoDates();
     }
 }
 
 bool DvrTreeWidgetManager::cameraUsable(CameraKey camera)
 {
-    DvrProxy* proxy = camera.isValid() ? proxyFor(camera.recorderId()) : nullptr;
-    return proxy && (proxy->cameraStatus(camera.cameraNumber()) & ~0x2) != 0;
+    ZeloDvrProxy* core = camera.isValid() ? coreFor(camera.recorderId()) : nullptr;
+    return core && (core->cameraStatus(camera.cameraNumber()) & ~0x2) != 0;
 }
 
 // --- session ---------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #ifndef DVRTREEWIDGETMANAGER_H
 #define DVRTREEWIDGETMANAGER_H
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -27,6 +28,7 @@ class DvrProxy;
 class QSettings;
 class QTreeWidget;
 class SimpleCrypt;
+class ZeloDvrProxy;
 
 // The recorders of the open session: one DvrProxy per recorder under its
 // recorder id (a multiple of 1000), a top-level row per recorder in the live
@@ -153,6 +155,8 @@ private:
     friend class RecorderEditor;
 
     DvrProxy* proxyFor(int id) const;
+    // The recorder's core proxy; null for an unknown id or before it connects.
+    ZeloDvrProxy* coreFor(int id) const;
     int takeNewId() { return CameraKey::recorderIdAt(nextDvrIndex++); }
     void noteUsedId(int id);
     void removeRow(int index, DvrProxy* proxy, bool emitRemoved);
@@ -163,6 +167,11 @@ private:
     // Follows the proxy's reports in the rows; the first ready report tells
     // of a recorder that needs a software upgrade for playback.
     void connectProxy(DvrProxy* proxy);
+    // Follows the core's camera events, connection losses, recorded days and
+    // estimates in the rows from the recorder's first ready report (GUI
+    // thread, queued); dropped when the recorder leaves the list.
+    void followCore(int id, ZeloDvrProxy* core);
+    void unfollowCore(int id);
     void commandDone(bool changed);
 
     QMap<int, QObject*> proxies;
@@ -172,6 +181,8 @@ private:
     DeviceListTicker* tick = nullptr;      // child
     RecorderBackups* backupDownloads = nullptr;
     QSet<int> upgradeNoticeShown;
+    QHash<int, QList<QMetaObject::Connection>> coreLinks;
+    QHash<int, QMetaObject::Connection> estimateLinks;
     bool restoredConnect = true;
 };
 

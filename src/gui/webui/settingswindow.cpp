@@ -16,6 +16,7 @@
 
 #include "QsLog.h"
 #include "recorders/dvrproxy.h"
+#include "protocol/zelodvrproxy.h"
 #include "common/prompter.h"
 
 namespace {
@@ -133,10 +134,15 @@ void SettingsWindow::loadDVRLoginPage(DvrProxy* proxy)
         return;
     recorderAddress = proxy->ipAddress;
     setCursorHeld(portCursor, true);
-    connect(proxy, &DvrProxy::serverHTTPPortRecieved, this, &SettingsWindow::serverHTTPPortRecieved);
-    connect(proxy, &DvrProxy::serverHttpErrorDefaultWorks, this, &SettingsWindow::warnAboutHttpPortDefault);
-    connect(proxy, &DvrProxy::serverHttpErrorNothingWorks, this, &SettingsWindow::warnAboutHttpPortNone);
-    proxy->getDVRHTTPPort();
+    ZeloDvrProxy* core = proxy->coreProxy();
+    if (!core)
+        return;   // not connected: no answer comes
+    connect(core, &ZeloDvrProxy::serverHTTPPortRecieved, this, &SettingsWindow::serverHTTPPortRecieved);
+    connect(core, &ZeloDvrProxy::connectionToConfigPortFailsDefaultPortWorks, this,
+            &SettingsWindow::warnAboutHttpPortDefault);
+    connect(core, &ZeloDvrProxy::connectionToConfigPortAndDefaultPortFails, this,
+            &SettingsWindow::warnAboutHttpPortNone);
+    core->getDVRHTTPPort();
 }
 
 void SettingsWindow::serverHTTPPortRecieved(QString sHTTPPort)

@@ -23,6 +23,7 @@
 #include "testrecorder.h"
 #include "testrecorderbackup.h"
 #include "protocol/zeloconnectionmanager.h"
+#include "protocol/zelodvrproxy.h"
 #include "protocol/zeloprocessbackup.h"
 
 namespace {
@@ -303,7 +304,7 @@ void TestBackupDownload::quittingAsksAndYesCancels()
                               QStringLiteral("1234"), QStringLiteral("NVR"), 1000));
     auto* p = qobject_cast<DvrProxy*>(m->getDvrProxy(1000));
     QVERIFY(p);
-    QTRY_VERIFY_WITH_TIMEOUT(p->isCoreLayerLoggedIn() && m->liveTreeWidget->topLevelItem(0)->childCount() == 2, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(coreOf(p) && coreOf(p)->isLoggedIn() && m->liveTreeWidget->topLevelItem(0)->childCount() == 2, 15000);
     QCoreApplication::processEvents();
     QAction* progressAction = w->findAction(QStringLiteral("Backup Download Progress"));
     QVERIFY(progressAction);

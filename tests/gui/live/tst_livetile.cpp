@@ -340,7 +340,7 @@ void TestLiveTile::failedSetupRetriesOnStatus()
     QTRY_VERIFY_WITH_TIMEOUT(endsWith(tile, " SETUP FAILED"), 10000);
     QVERIFY(!tile.streamUnderConstruction());
     // The camera's next report asks again.
-    emit rig.proxy->cameraStatusChanged(1000, 0, CAM_STATUS_ONLINE, false);
+    emit rig.proxy->coreProxy()->cameraStatusChanged(0, CAM_STATUS_ONLINE, false);
     QTRY_VERIFY_WITH_TIMEOUT(endsWith(tile, " (LIVE)"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > 0, 10000);
 }

@@ -246,9 +246,8 @@ void TestDvrProxy::notReadyAnswersEmpty()
     QCOMPARE(id, QStringLiteral("untouched"));
     QVERIFY(!proxy.getStream(0, DvrProxy::STREAM_RES_LOW));
     QCOMPARE(proxy.sharedStreamCount(), 0);
-    QCOMPARE(proxy.cameraFlags(0), 2);
-    QCOMPARE(proxy.cameraPermission(0), 1);
-    QCOMPARE(proxy.featuresSupported(), 0);
+    // No core before connectToDvr: the GUI asks nothing of the recorder.
+    QVERIFY(!proxy.coreProxy());
 
     QObject tile;
     auto* handle = new DvrStream(&tile, &proxy, 0, DvrProxy::STREAM_RES_LOW);
@@ -324,11 +323,11 @@ void TestDvrProxy::everyEventReachesGuiWithId()
     proxy->setupStream(99, DvrProxy::STREAM_RES_HIGH, bad, false, false);
     QVERIFY(log.wait(QStringLiteral("streamReady")));
     QVERIFY(log.wait(QStringLiteral("streamSetupFailed")));
-    proxy->getRecordedVideoDates();
+    proxy->coreProxy()->getRecordedVideoDates();
     QVERIFY(log.wait(QStringLiteral("recordedDates")));
-    proxy->getBackupEstimateSize(ZeloDvrProxy::cameraBit(0), 5, 1000, 60);
+    proxy->coreProxy()->getBackupEstimateSize(ZeloDvrProxy::cameraBit(0), 5, 1000, 60);
     QVERIFY(log.wait(QStringLiteral("estimatedBackupSize")));
-    proxy->getDVRHTTPPort();
+    proxy->coreProxy()->getDVRHTTPPort();
     QVERIFY(log.wait(QStringLiteral("serverHTTPPortRecieved")));
 
     // The recorder goes away and comes back.
@@ -350,12 +349,12 @@ void TestDvrProxy::everyEventReachesGuiWithId()
     }
     QCOMPARE(log.last(QStringLiteral("cameraAdded"))->args.at(1).toInt(), 3);
     QCOMPARE(log.last(QStringLiteral("cameraNameChanged"))->args.at(1).toInt(), 1);
-    QCOMPARE(proxy->cameraName(1), QStringLiteral("Gate"));
+    QCOMPARE(proxy->coreProxy()->cameraName(1), QStringLiteral("Gate"));
     const ProxyEventLog::Event* status = log.first(QStringLiteral("cameraStatusChanged"));
     QCOMPARE(status->args.at(1).toInt(), 2);
     QCOMPARE(status->args.at(2).toInt(), int(CAM_STATUS_OFFLINE));
     QCOMPARE(status->args.at(3).toBool(), false);
-    QCOMPARE(log.last(QStringLiteral("cameraPermissionChanged"))->args.at(2).toInt(), proxy->cameraFlags(0));
+    QCOMPARE(log.last(QStringLiteral("cameraPermissionChanged"))->args.at(2).toInt(), proxy->coreProxy()->cameraFlags(0));
     QCOMPARE(log.last(QStringLiteral("streamReady"))->args.at(2).toString(), ok);
     QCOMPARE(log.last(QStringLiteral("streamSetupFailed"))->args.at(2).toString(), bad);
     QCOMPARE(log.last(QStringLiteral("streamSetupFailed"))->args.at(3).toString(), QStringLiteral("Stream setup failed"));
