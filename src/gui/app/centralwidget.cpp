@@ -8,7 +8,6 @@
 #include "backup/backupdownloadmanager.h"
 #include "recorders/dvrtreewidgetmanager.h"
 #include "app/leftpanewidget.h"
-#include "app/mainwindow.h"
 #include "playback/playbackwidget.h"
 #include "common/sessionentries.h"
 #include "common/simplecrypt.h"
@@ -17,7 +16,6 @@
 
 CentralWidget::CentralWidget(QWidget* parent)
     : QWidget(parent)
-    , mainWindow(qobject_cast<MainWindow*>(parent))
 {
     auto* layout = new QHBoxLayout;
     dvrManager = new DvrTreeWidgetManager(this);
@@ -46,7 +44,7 @@ CentralWidget::CentralWidget(QWidget* parent)
     dvrManager->setBackups(backups);
     connect(backups, &BackupDownloadManager::showBackupDownloadWindowsIcon, this,
             &CentralWidget::showBackupDownloadWindowsIcon);
-    connect(dvrManager, &DvrTreeWidgetManager::sessionModified, this, [] { MainWindow::markSessionModified(); });
+    connect(dvrManager, &DvrTreeWidgetManager::sessionModified, this, &CentralWidget::sessionModified);
 }
 
 CentralWidget::~CentralWidget()
@@ -156,7 +154,7 @@ bool CentralWidget::checkSettings(QSettings& settings, SimpleCrypt* cipher)
 void CentralWidget::setLeftPaneVisibility(bool visible)
 {
     leftPane->setVisible(visible);
-    MainWindow::markSessionModified();
+    emit sessionModified();
 }
 
 void CentralWidget::runPlaybackViewer(CameraKey camera, const QString& camName, int minutes)
@@ -213,13 +211,13 @@ void CentralWidget::tourAll()
 void CentralWidget::showSelectedCameras()
 {
     videoDisplay->showSelectedCameras();
-    MainWindow::markSessionModified();
+    emit sessionModified();
 }
 
 void CentralWidget::showAllCameras()
 {
     videoDisplay->showAllCameras();
-    MainWindow::markSessionModified();
+    emit sessionModified();
 }
 
 void CentralWidget::selectAll()
@@ -234,7 +232,7 @@ void CentralWidget::unselectAll()
 
 void CentralWidget::splitterMoved(int, int)
 {
-    MainWindow::markSessionModified();
+    emit sessionModified();
 }
 
 void CentralWidget::showIPCViewer(QByteArray& geometry)
@@ -280,6 +278,5 @@ void CentralWidget::disableProxies(bool disable)
 
 void CentralWidget::enableIdleTimer(bool on)
 {
-    if (mainWindow)
-        mainWindow->enableIdleTimer(on);
+    emit idleTimerWanted(on);
 }

@@ -14,7 +14,6 @@
 class BackupDownloadManager;
 class DvrTreeWidgetManager;
 class LeftPaneWidget;
-class MainWindow;
 class PlaybackWidget;
 class RecorderSettingsLauncher;
 class QSettings;
@@ -69,6 +68,12 @@ public:
 
 signals:
     void showBackupDownloadWindowsIcon();
+    // The layouts, the recorders or the pane's arrangement changed: the
+    // session has something new to save.
+    void sessionModified();
+    // The idle timer stops while video is suspended for inactivity and
+    // starts again once it resumes.
+    void idleTimerWanted(bool on);
 
 public slots:
     void setLeftPaneVisibility(bool visible);
@@ -105,7 +110,6 @@ private:
     VideoDisplayWidget* videoDisplay = nullptr;
     PlaybackWidget* playbackWidget = nullptr;
     std::unique_ptr<RecorderSettingsLauncher> settingsLauncher;
-    MainWindow* mainWindow = nullptr;
     bool playbackOpen = false;
 };
 

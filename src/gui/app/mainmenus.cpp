@@ -1,22 +1,19 @@
 #include "app/mainmenus.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 
-#include "app/centralwidget.h"
-#include "app/mainwindow.h"
-
 // Texts keep the window's translation context ("MainWindow").
 
-MainMenus::MainMenus(MainWindow* window, CentralWidget* central, bool sessions)
-    : window(window)
-    , central(central)
+MainMenus::MainMenus(QMainWindow* owner, bool sessions)
 {
-    createActions(sessions);
-    createMenus();
-    createToolBar(sessions);
+    createActions(owner, sessions);
+    createMenus(owner);
+    createToolBar(owner, sessions);
 }
 
 void MainMenus::setSessionsVisible(bool sessions)
@@ -28,102 +25,85 @@ void MainMenus::setSessionsVisible(bool sessions)
     saveSessionAsAction->setVisible(sessions);
 }
 
-void MainMenus::createActions(bool sessions)
+void MainMenus::createActions(QMainWindow* owner, bool sessions)
 {
-    QMainWindow* owner = window;
     auto make = [owner](const char* text, const char* icon, const char* tip) {
-        auto* action = new QAction(MainWindow::tr(text), owner);
+        auto* action = new QAction(QCoreApplication::translate("MainWindow", text), owner);
         if (icon)
             action->setIcon(QIcon(QString::fromLatin1(icon)));
-        action->setStatusTip(MainWindow::tr(tip));
+        action->setStatusTip(QCoreApplication::translate("MainWindow", tip));
         return action;
     };
 
     newSessionAction = make(QT_TRANSLATE_NOOP("MainWindow", "New Session"), ":/new.png",
                             QT_TRANSLATE_NOOP("MainWindow", "Create a new session"));
-    newSessionAction->setIconText(MainWindow::tr("New Session"));
+    newSessionAction->setIconText(QCoreApplication::translate("MainWindow", "New Session"));
     newSessionAction->setShortcut(QKeySequence::New);
     newSessionAction->setVisible(sessions);
-    QObject::connect(newSessionAction, &QAction::triggered, window, &MainWindow::newSession);
 
     openSessionAction = make(QT_TRANSLATE_NOOP("MainWindow", "Open Session"), ":/open.png",
                              QT_TRANSLATE_NOOP("MainWindow", "Open an existing session"));
-    openSessionAction->setIconText(MainWindow::tr("Open Session"));
+    openSessionAction->setIconText(QCoreApplication::translate("MainWindow", "Open Session"));
     openSessionAction->setShortcut(QKeySequence::Open);
     openSessionAction->setVisible(sessions);
-    QObject::connect(openSessionAction, &QAction::triggered, window, &MainWindow::openSession);
 
     saveSessionAction = make(QT_TRANSLATE_NOOP("MainWindow", "Save Session"), ":/save.png",
                              QT_TRANSLATE_NOOP("MainWindow", "Save the current session"));
-    saveSessionAction->setIconText(MainWindow::tr("Save Session"));
+    saveSessionAction->setIconText(QCoreApplication::translate("MainWindow", "Save Session"));
     saveSessionAction->setShortcut(QKeySequence::Save);
     saveSessionAction->setVisible(sessions);
-    QObject::connect(saveSessionAction, &QAction::triggered, window, &MainWindow::saveSession);
 
     saveSessionAsAction = make(QT_TRANSLATE_NOOP("MainWindow", "Save Session As..."), ":/save.png",
                                QT_TRANSLATE_NOOP("MainWindow", "Save the current session as a new session"));
     saveSessionAsAction->setShortcut(QKeySequence::SaveAs);
     saveSessionAsAction->setVisible(sessions);
-    QObject::connect(saveSessionAsAction, &QAction::triggered, window, &MainWindow::saveSessionAs);
 
     quitAction = make(QT_TRANSLATE_NOOP("MainWindow", "Quit"), ":/logo.png",
                       QT_TRANSLATE_NOOP("MainWindow", "Exit the application"));
     quitAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     quitAction->setMenuRole(QAction::QuitRole);
-    QObject::connect(quitAction, &QAction::triggered, window, &MainWindow::quit);
 
     for (QAction*& entry : recentSessionActions) {
         entry = new QAction(owner);
         entry->setVisible(false);
-        QObject::connect(entry, &QAction::triggered, window, &MainWindow::openRecentSession);
     }
 
     selectAllAction = make(QT_TRANSLATE_NOOP("MainWindow", "Select All"), nullptr,
                            QT_TRANSLATE_NOOP("MainWindow", "Select all tiles"));
     selectAllAction->setShortcut(QKeySequence::SelectAll);
-    QObject::connect(selectAllAction, &QAction::triggered, central, &CentralWidget::selectAll);
     unselectAllAction = make(QT_TRANSLATE_NOOP("MainWindow", "Unselect All"), nullptr,
                              QT_TRANSLATE_NOOP("MainWindow", "Unselect all tiles"));
     unselectAllAction->setShortcut(QKeySequence::Undo);
-    QObject::connect(unselectAllAction, &QAction::triggered, central, &CentralWidget::unselectAll);
 
     addDvrAction = make(QT_TRANSLATE_NOOP("MainWindow", "Add NVR"), ":/addDvr.png",
                         QT_TRANSLATE_NOOP("MainWindow", "Add a NVR to the current session"));
-    addDvrAction->setIconText(MainWindow::tr("Add NVR", "tool bar"));
-    QObject::connect(addDvrAction, &QAction::triggered, window, &MainWindow::addDvr);
+    addDvrAction->setIconText(QCoreApplication::translate("MainWindow", "Add NVR", "tool bar"));
     editDvrAction = make(QT_TRANSLATE_NOOP("MainWindow", "Edit NVR"), ":/removeDvr.png",
                          QT_TRANSLATE_NOOP("MainWindow", "Edit NVR information"));
-    editDvrAction->setIconText(MainWindow::tr("Edit NVR"));
-    QObject::connect(editDvrAction, &QAction::triggered, window, &MainWindow::editDvr);
+    editDvrAction->setIconText(QCoreApplication::translate("MainWindow", "Edit NVR"));
     removeDvrAction = make(QT_TRANSLATE_NOOP("MainWindow", "Remove NVR"), ":/removeDvr.png",
                            QT_TRANSLATE_NOOP("MainWindow", "Remove a NVR from the current session"));
-    removeDvrAction->setIconText(MainWindow::tr("Remove NVR", "tool bar"));
-    QObject::connect(removeDvrAction, &QAction::triggered, window, &MainWindow::removeDvr);
+    removeDvrAction->setIconText(QCoreApplication::translate("MainWindow", "Remove NVR", "tool bar"));
 
     preferencesAction = make(QT_TRANSLATE_NOOP("MainWindow", "Preferences..."), ":/logo.png",
                              QT_TRANSLATE_NOOP("MainWindow", "Examine and set preferences"));
     preferencesAction->setMenuRole(QAction::PreferencesRole);
-    QObject::connect(preferencesAction, &QAction::triggered, window, &MainWindow::setPreferences);
     settingsAction = make(QT_TRANSLATE_NOOP("MainWindow", "NVR Settings"), ":/settings.png",
                           QT_TRANSLATE_NOOP("MainWindow", "Open NVR settings window"));
-    settingsAction->setIconText(MainWindow::tr("NVR Settings", "tool bar"));
-    QObject::connect(settingsAction, &QAction::triggered, window, &MainWindow::openSettings);
+    settingsAction->setIconText(QCoreApplication::translate("MainWindow", "NVR Settings", "tool bar"));
 
     showToolbarAction = make(QT_TRANSLATE_NOOP("MainWindow", "Show Tool Bar"), nullptr,
                              QT_TRANSLATE_NOOP("MainWindow", "Show or hide the tool bar"));
     showToolbarAction->setCheckable(true);
     showToolbarAction->setChecked(true);
-    QObject::connect(showToolbarAction, &QAction::triggered, window, &MainWindow::showToolbar);
     showStatusbarAction = make(QT_TRANSLATE_NOOP("MainWindow", "Show Status Bar"), nullptr,
                                QT_TRANSLATE_NOOP("MainWindow", "Show or hide the status bar"));
     showStatusbarAction->setCheckable(true);
     showStatusbarAction->setChecked(true);
-    QObject::connect(showStatusbarAction, &QAction::triggered, window, &MainWindow::showStatusBar);
     showDvrsAction = make(QT_TRANSLATE_NOOP("MainWindow", "Show Devices"), nullptr,
                           QT_TRANSLATE_NOOP("MainWindow", "Show or hide the device information pane"));
     showDvrsAction->setCheckable(true);
     showDvrsAction->setChecked(true);
-    QObject::connect(showDvrsAction, &QAction::triggered, central, &CentralWidget::setLeftPaneVisibility);
 
     // The tool bar's labels are translated on their own ("tool bar"), shorter
     // where a language needs it to keep every button in view.
@@ -134,43 +114,35 @@ void MainMenus::createActions(bool sessions)
     };
     showSelectedAction = withTip(make(QT_TRANSLATE_NOOP("MainWindow", "Show Selected"), ":/showSelected.png",
                                       QT_TRANSLATE_NOOP("MainWindow", "Show selected cameras in a layout")),
-                                 MainWindow::tr("Show Selected", "tool bar"));
-    QObject::connect(showSelectedAction, &QAction::triggered, central, &CentralWidget::showSelectedCameras);
+                                 QCoreApplication::translate("MainWindow", "Show Selected", "tool bar"));
     showAllAction = withTip(make(QT_TRANSLATE_NOOP("MainWindow", "Show All"), ":/showAll.png",
                                  QT_TRANSLATE_NOOP("MainWindow", "Show all cameras in a new layout")),
-                            MainWindow::tr("Show All", "tool bar"));
-    QObject::connect(showAllAction, &QAction::triggered, central, &CentralWidget::showAllCameras);
+                            QCoreApplication::translate("MainWindow", "Show All", "tool bar"));
     sequenceAction
         = withTip(make(QT_TRANSLATE_NOOP("MainWindow", "Sequence"), ":/sequenceLayout.png",
                        QT_TRANSLATE_NOOP("MainWindow", "Show a sequence of all selected cameras in fullscreen")),
-                  MainWindow::tr("Sequence", "tool bar"));
-    QObject::connect(sequenceAction, &QAction::triggered, central, &CentralWidget::fullscreen);
+                  QCoreApplication::translate("MainWindow", "Sequence", "tool bar"));
     sequenceAllAction = withTip(make(QT_TRANSLATE_NOOP("MainWindow", "Sequence All"), ":/sequenceAll.png",
                                      QT_TRANSLATE_NOOP("MainWindow", "Show a sequence of all cameras in fullscreen")),
-                                MainWindow::tr("Sequence All", "tool bar"));
-    QObject::connect(sequenceAllAction, &QAction::triggered, central, &CentralWidget::tourAll);
+                                QCoreApplication::translate("MainWindow", "Sequence All", "tool bar"));
     playbackToolAction = withTip(make(QT_TRANSLATE_NOOP("MainWindow", "Playback Tool"), ":/pbtool.png",
                                       QT_TRANSLATE_NOOP("MainWindow", "Show the Playback Controls")),
-                                 MainWindow::tr("Playback Tool", "tool bar"));
-    QObject::connect(playbackToolAction, &QAction::triggered, window, &MainWindow::showPlaybackTool);
+                                 QCoreApplication::translate("MainWindow", "Playback Tool", "tool bar"));
     ipcToolAction = withTip(make(QT_TRANSLATE_NOOP("MainWindow", "IP Camera Tool"), ":/highResCam.png",
                                  QT_TRANSLATE_NOOP("MainWindow", "Open IP Camera Viewer Tool")),
-                            MainWindow::tr("IP Camera Tool", "tool bar"));
-    QObject::connect(ipcToolAction, &QAction::triggered, window, &MainWindow::showIPCViewer);
+                            QCoreApplication::translate("MainWindow", "IP Camera Tool", "tool bar"));
     backupDownloadAction = withTip(make(QT_TRANSLATE_NOOP("MainWindow", "Backup Download Progress"), ":/backup.png",
                                         QT_TRANSLATE_NOOP("MainWindow", "Backup download progress window")),
-                                   MainWindow::tr("Downloads", "tool bar"));
+                                   QCoreApplication::translate("MainWindow", "Downloads", "tool bar"));
     backupDownloadAction->setVisible(false);
-    QObject::connect(backupDownloadAction, &QAction::triggered, window, &MainWindow::showBackupDownloadWindow);
     aboutAction = make(QT_TRANSLATE_NOOP("MainWindow", "About"), nullptr,
                        QT_TRANSLATE_NOOP("MainWindow", "About Zelo Viewer..."));
     aboutAction->setMenuRole(QAction::AboutRole);
-    QObject::connect(aboutAction, &QAction::triggered, window, &MainWindow::about);
 }
 
-void MainMenus::createMenus()
+void MainMenus::createMenus(QMainWindow* owner)
 {
-    fileMenu = window->menuBar()->addMenu(MainWindow::tr("File"));
+    fileMenu = owner->menuBar()->addMenu(QCoreApplication::translate("MainWindow", "File"));
     fileMenu->addAction(newSessionAction);
     fileMenu->addAction(openSessionAction);
     fileMenu->addAction(saveSessionAction);
@@ -182,7 +154,7 @@ void MainMenus::createMenus()
     fileMenu->addSeparator();
     fileMenu->addAction(quitAction);
 
-    editMenu = window->menuBar()->addMenu(MainWindow::tr("Edit"));
+    editMenu = owner->menuBar()->addMenu(QCoreApplication::translate("MainWindow", "Edit"));
     editMenu->addAction(selectAllAction);
     editMenu->addAction(unselectAllAction);
     editMenu->addSeparator();
@@ -193,7 +165,7 @@ void MainMenus::createMenus()
     editMenu->addSeparator();
     editMenu->addAction(preferencesAction);
 
-    viewMenu = window->menuBar()->addMenu(MainWindow::tr("View"));
+    viewMenu = owner->menuBar()->addMenu(QCoreApplication::translate("MainWindow", "View"));
     viewMenu->addAction(showToolbarAction);
     viewMenu->addAction(showStatusbarAction);
     viewMenu->addAction(showDvrsAction);
@@ -204,20 +176,20 @@ void MainMenus::createMenus()
     viewMenu->addAction(sequenceAction);
     viewMenu->addAction(sequenceAllAction);
 
-    toolsMenu = window->menuBar()->addMenu(MainWindow::tr("Tools"));
+    toolsMenu = owner->menuBar()->addMenu(QCoreApplication::translate("MainWindow", "Tools"));
     toolsMenu->addAction(playbackToolAction);
     toolsMenu->addSeparator();
     toolsMenu->addAction(ipcToolAction);
     toolsMenu->addSeparator();
     toolsMenu->addAction(backupDownloadAction);
 
-    helpMenu = window->menuBar()->addMenu(MainWindow::tr("Help"));
+    helpMenu = owner->menuBar()->addMenu(QCoreApplication::translate("MainWindow", "Help"));
     helpMenu->addAction(aboutAction);
 }
 
-void MainMenus::createToolBar(bool sessions)
+void MainMenus::createToolBar(QMainWindow* owner, bool sessions)
 {
-    toolBar = window->addToolBar(MainWindow::tr("Zelo Viewer Tool Bar"));
+    toolBar = owner->addToolBar(QCoreApplication::translate("MainWindow", "Zelo Viewer Tool Bar"));
     toolBar->setObjectName(QStringLiteral("mainToolBar"));
     toolBar->setFloatable(false);
     toolBar->setAllowedAreas(Qt::TopToolBarArea);

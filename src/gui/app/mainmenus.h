@@ -1,16 +1,16 @@
 #ifndef MAINMENUS_H
 #define MAINMENUS_H
 
-class CentralWidget;
-class MainWindow;
 class QAction;
+class QMainWindow;
 class QMenu;
 class QToolBar;
 
 // The main window's actions, its menus (File, Edit, View, Tools, Help) and
-// its tool bar, built once for the window (which owns them as Qt children)
-// and wired to its slots and to the central widget. The session actions
-// show only while sessions are enabled.
+// its tool bar, built once into the window it is given (which owns them as
+// Qt children). It connects nothing: the window wires the actions to its own
+// slots and to the central widget's. The session actions show only while
+// sessions are enabled.
 //
 // GUI thread only.
 class MainMenus
@@ -18,7 +18,7 @@ class MainMenus
 public:
     static constexpr int MaxRecentShown = 7;
 
-    MainMenus(MainWindow* window, CentralWidget* central, bool sessionsEnabled);
+    MainMenus(QMainWindow* owner, bool sessionsEnabled);
     MainMenus(const MainMenus&) = delete;
     MainMenus& operator=(const MainMenus&) = delete;
 
@@ -59,12 +59,9 @@ public:
     QAction* sessionToolBarSeparator = nullptr;
 
 private:
-    void createActions(bool sessions);
-    void createMenus();
-    void createToolBar(bool sessions);
-
-    MainWindow* window;
-    CentralWidget* central;
+    void createActions(QMainWindow* owner, bool sessions);
+    void createMenus(QMainWindow* owner);
+    void createToolBar(QMainWindow* owner, bool sessions);
 };
 
 #endif // MAINMENUS_H

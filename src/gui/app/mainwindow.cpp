@@ -83,8 +83,11 @@ MainWindow::MainWindow()
 
     central = new CentralWidget(this);
     setCentralWidget(central);
+    connect(central, &CentralWidget::sessionModified, this, &MainWindow::markSessionModified);
+    connect(central, &CentralWidget::idleTimerWanted, this, &MainWindow::enableIdleTimer);
 
-    menus = std::make_unique<MainMenus>(this, central, systemPrefs->getSessionsEnabled());
+    menus = std::make_unique<MainMenus>(this, systemPrefs->getSessionsEnabled());
+    connectMenus();
     statusBar()->showMessage(tr("Welcome!"), 2000);
 
     isSessionModified = false;
@@ -110,6 +113,35 @@ MainWindow::~MainWindow()
     delete central;
     central = nullptr;
     systemPrefs = nullptr;
+}
+
+void MainWindow::connectMenus()
+{
+    connect(menus->newSessionAction, &QAction::triggered, this, &MainWindow::newSession);
+    connect(menus->openSessionAction, &QAction::triggered, this, &MainWindow::openSession);
+    connect(menus->saveSessionAction, &QAction::triggered, this, &MainWindow::saveSession);
+    connect(menus->saveSessionAsAction, &QAction::triggered, this, &MainWindow::saveSessionAs);
+    connect(menus->quitAction, &QAction::triggered, this, &MainWindow::quit);
+    for (QAction* entry : menus->recentSessionActions)
+        connect(entry, &QAction::triggered, this, &MainWindow::openRecentSession);
+    connect(menus->selectAllAction, &QAction::triggered, central, &CentralWidget::selectAll);
+    connect(menus->unselectAllAction, &QAction::triggered, central, &CentralWidget::unselectAll);
+    connect(menus->addDvrAction, &QAction::triggered, this, &MainWindow::addDvr);
+    connect(menus->editDvrAction, &QAction::triggered, this, &MainWindow::editDvr);
+    connect(menus->removeDvrAction, &QAction::triggered, this, &MainWindow::removeDvr);
+    connect(menus->preferencesAction, &QAction::triggered, this, &MainWindow::setPreferences);
+    connect(menus->settingsAction, &QAction::triggered, this, &MainWindow::openSettings);
+    connect(menus->showToolbarAction, &QAction::triggered, this, &MainWindow::showToolbar);
+    connect(menus->showStatusbarAction, &QAction::triggered, this, &MainWindow::showStatusBar);
+    connect(menus->showDvrsAction, &QAction::triggered, central, &CentralWidget::setLeftPaneVisibility);
+    connect(menus->showSelectedAction, &QAction::triggered, central, &CentralWidget::showSelectedCameras);
+    connect(menus->showAllAction, &QAction::triggered, central, &CentralWidget::showAllCameras);
+    connect(menus->sequenceAction, &QAction::triggered, central, &CentralWidget::fullscreen);
+    connect(menus->sequenceAllAction, &QAction::triggered, central, &CentralWidget::tourAll);
+    connect(menus->playbackToolAction, &QAction::triggered, this, &MainWindow::showPlaybackTool);
+    connect(menus->ipcToolAction, &QAction::triggered, this, &MainWindow::showIPCViewer);
+    connect(menus->backupDownloadAction, &QAction::triggered, this, &MainWindow::showBackupDownloadWindow);
+    connect(menus->aboutAction, &QAction::triggered, this, &MainWindow::about);
 }
 
 Preferences* MainWindow::getPreferences()

@@ -32,8 +32,6 @@ class ZVEventFilter;
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
-    // Wires the actions to the slots below.
-    friend class MainMenus;
 public:
     MainWindow();
     ~MainWindow() override;
@@ -127,6 +125,9 @@ private slots:
     void about();
 
 private:
+    // Wires the menus' actions to the slots of this window and of the
+    // central widget.
+    void connectMenus();
     // Saves the session (asking for a file and a password when it has no
     // file); `saved` runs once it was saved.
     void saveSessionThen(std::function<void()> saved);

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "ipcam/ipcpanel.h"
+#include "ipcam/ipaddresstext.h"
 #include "discovery/zeloipcdiscovery.h"
 
 ConfigIPCDialog::ConfigIPCDialog(QWidget* parent)
@@ -78,8 +78,8 @@ void ConfigIPCDialog::checkData(const QString&)
         return;   // busy: Apply stays off until the check is back
     // DHCP needs none of the static fields.
     const bool ok = ui.dRadioButton->isChecked()
-                    || (IPCPanel::ipValid(ui.ipEdit->text()) && IPCPanel::ipValid(ui.snEdit->text())
-                        && IPCPanel::ipValid(ui.gtEdit->text()));
+                    || (ipAddressTextValid(ui.ipEdit->text()) && ipAddressTextValid(ui.snEdit->text())
+                        && ipAddressTextValid(ui.gtEdit->text()));
     applyButton->setEnabled(ok);
 }
 

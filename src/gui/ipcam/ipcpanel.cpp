@@ -10,9 +10,11 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "ipcam/configipcdialog.h"
+#include "ipcam/ipaddresstext.h"
 #include "ipcam/ipctilewidget.h"
-#include "ipcam/ipcwindow.h"
 #include "common/prompter.h"
 #include "ipcam/srwidget.h"
 #include "discovery/zeloipcdiscovery.h"
@@ -29,25 +31,12 @@ ZeloIPCAnswer answerOf(const QTreeWidgetItem* camera)
 
 bool IPCPanel::ipValid(QString text)
 {
-    text.remove(QLatin1Char(' '));
-    if (text.isEmpty())
-        return false;
-    const QStringList parts = text.split(QLatin1Char('.'));
-    if (parts.size() != 4)
-        return false;
-    for (const QString& p : parts) {
-        bool ok = false;
-        const int v = p.toInt(&ok, 10);
-        if (!ok || v < 0 || v > 255)
-            return false;
-    }
-    return true;
+    return ipAddressTextValid(std::move(text));
 }
 
-IPCPanel::IPCPanel(IPCWindow* parent)
+IPCPanel::IPCPanel(QWidget* parent, IPCTileWidget* tile)
     : QWidget(parent)
-    , ipcWindow(parent)
-    , ipcTile(parent ? parent->ipcTile : nullptr)
+    , ipcTile(tile)
     , discovery(ZeloIPCDiscovery::getInstance())
 {
     setFixedWidth(300);
@@ -141,8 +130,7 @@ void IPCPanel::enableControls(bool enable)
     searchParticularButton->setEnabled(enable);
     configureButton->setEnabled(enable);
     displayVideoButton->setEnabled(enable);
-    if (ipcWindow)
-        ipcWindow->enableDismissButton(enable);
+    emit controlsEnabled(enable);
 }
 
 // --- search ------------------------------------------------------------------------

@@ -10,7 +10,6 @@
 #include "discovery/zeloipcconfig.h"
 
 class IPCTileWidget;
-class IPCWindow;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,13 +31,16 @@ public:
     // Item types of the result rows.
     enum RowType { ROW_CAMERA = 0, ROW_DHCP = 1, ROW_SUBNET = 2, ROW_GATEWAY = 3, ROW_MAC = 4, ROW_FIRMWARE = 5 };
 
-    explicit IPCPanel(IPCWindow* parent);
+    // Shows the chosen camera's video in `tile` (a sibling in the window,
+    // which may go first).
+    IPCPanel(QWidget* parent, IPCTileWidget* tile);
     ~IPCPanel() override;
 
     QSize sizeHint() const override { return QSize(300, 630); }
     QSize minimumSizeHint() const override { return QSize(300, 630); }
 
-    // Blanks removed, four dot-separated base-10 numbers from 0 to 255.
+    // Blanks removed, four dot-separated base-10 numbers from 0 to 255
+    // (ipAddressTextValid).
     static bool ipValid(QString text);
 
     bool isSearching() const { return searchInProgress; }
@@ -54,6 +56,11 @@ public:
     QLabel* addressLabel = nullptr;
     QLabel* orLabel = nullptr;
     SRWidget* resultTree = nullptr;
+
+signals:
+    // The panel's buttons went off while a search or a stream start runs,
+    // or on again: the window's Dismiss follows them.
+    void controlsEnabled(bool enabled);
 
 public slots:
     void searchAll();
@@ -93,7 +100,6 @@ private:
                           const QString& gateway);
     void retranslateUi();
 
-    QPointer<IPCWindow> ipcWindow;
     QPointer<IPCTileWidget> ipcTile;
     ZeloIPCDiscovery* discovery = nullptr;
     ZeloStreamBase* currentStream = nullptr;

@@ -34,9 +34,10 @@ IPCWindow::IPCWindow(QWidget* parent, QByteArray& geometry)
     dismissButton->setDefault(false);
     dismissButton->setAutoDefault(false);
 
-    ipcPanel = new IPCPanel(this);
+    ipcPanel = new IPCPanel(this, ipcTile);
     ipcPanel->setVisible(true);
     connect(ipcTile, &IPCTileWidget::clearTile, ipcPanel, &IPCPanel::clearTile);
+    connect(ipcPanel, &IPCPanel::controlsEnabled, this, &IPCWindow::enableDismissButton);
 
     auto* row = new QHBoxLayout;
     row->addWidget(ipcPanel);
