@@ -219,8 +219,6 @@ void ZeloCameraInventory::sendChangeSignals(bool isDvrOffline)
     }
     for (int number : qAsConst(statusChangedCameras)) {
         const int status = cameraStatus(number);
-        if (statusListener)
-            statusListener(number, status);
         emit cameraStatusChanged(number, eCameraStatus(status), isDvrOffline);
         QLOG_DEBUG() << name << " camera status changed " << number << status;
     }

@@ -19,7 +19,6 @@
 #include <QString>
 
 #include <atomic>
-#include <functional>
 
 #include "base/zeloenum.h"
 
@@ -47,10 +46,6 @@ public:
     ~ZeloCameraInventory() override;
     ZeloCameraInventory(const ZeloCameraInventory&) = delete;
     ZeloCameraInventory& operator=(const ZeloCameraInventory&) = delete;
-    // Told each camera's new status (proxy thread) before the change is
-    // signalled: the streams of the camera learn it first.
-    using StatusListener = std::function<void(int cameraNumber, int status)>;
-    void setStatusListener(StatusListener listener) { statusListener = std::move(listener); }
 
     // === Any thread ===============================================================
     QString cameraName(int cameraNumber) const;
@@ -115,7 +110,6 @@ private:
 
     ZeloCommandChannel* const channel;
     ZeloRecorderSession* const session;
-    StatusListener statusListener;
 
     // Proxy thread only.
     bool reconnecting = false;

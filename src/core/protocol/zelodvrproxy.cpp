@@ -86,9 +86,6 @@ void ZeloDvrProxy::makeParts(QString h, QString p, QString u, QString pw, QStrin
             return stream;
         },
         [this] { return isServerOnWAN(); });
-    ZeloStreamRegistry* const streams = registry.get();
-    inventory->setStatusListener(
-        [streams](int cameraNumber, int status) { streams->setCameraStatus(cameraNumber, status); });
     playback = std::make_unique<ZeloPlaybackSessions>(c, s, inventory.get());
     registry->setPlayback(playback.get());
     ptz = std::make_unique<ZeloPtzControl>(c, s, inventory.get());

@@ -114,15 +114,6 @@ QList<ZeloStreamBase*> ZeloStreamRegistry::streamsForCamera(int cameraNumber) co
     return list;
 }
 
-void ZeloStreamRegistry::setCameraStatus(int cameraNumber, int status)
-{
-    QMutexLocker lock(&streamsMutex);
-    for (ZeloStreamBase* stream : qAsConst(streams)) {
-        if (stream->cameraNumber() == cameraNumber)
-            stream->setCameraStatus(status);
-    }
-}
-
 void ZeloStreamRegistry::resumeAll()
 {
     QMutexLocker lock(&streamsMutex);
@@ -203,7 +194,6 @@ ZeloStreamBase* ZeloStreamRegistry::setupStream(int cameraNumber, eResolutionTyp
         stream->setStreamApiType(kind);
         if (!playbackStream)
             stream->markStreamEnabled();
-        stream->setCameraStatus(cameras->cameraStatus(cameraNumber));
         QMutexLocker lock(&streamsMutex);
         streams.insert(key, stream);
     }

@@ -74,7 +74,6 @@ public:
     ZeloStreamBase* resolveStream(const ZeloStreamRef& ref) const;
     QList<ZeloStreamBase*> registered() const;
     QList<ZeloStreamBase*> streamsForCamera(int cameraNumber) const;
-    void setCameraStatus(int cameraNumber, int status);
     // Streams waiting for the login open now.
     void resumeAll();
     // The recorder forgets its started streams with the connection.

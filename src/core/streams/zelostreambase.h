@@ -214,9 +214,6 @@ public:
     // Any thread: the recorder started this live stream (a camera's RTSP
     // stream: from its set-up); until then no live frame is asked for.
     bool isStreamEnabled() const { return streamEnabled; }
-    // Any thread: the camera's status as the owner last told it
-    // (ZeloEnum::eCameraStatus).
-    int cameraStatus() const { return lastCameraStatus; }
 
     // Owner's thread, at set-up, before the stream is shared: how the owner
     // serves it.
@@ -232,8 +229,6 @@ public:
     // reopened (processNetworkError), and live frames wait until the
     // recorder starts the stream again.
     void connectionLost();
-    // Owner's thread: the camera's status changed (ZeloEnum::eCameraStatus).
-    void setCameraStatus(int status) { lastCameraStatus = status; }
     // Owner's thread, as the owner goes: the stream's signals are silenced,
     // it stops without pausing its playback on the recorder (the owner is
     // asked nothing more), and its queued start and stop requests are
@@ -390,7 +385,6 @@ private:
     std::atomic<bool> proxyDestroying{false};   // stopAsOwnerEnds: no pause on the recorder
     std::atomic<bool> stopPending{false};       // a stop is queued: no frame is handed on
     std::atomic<bool> streamEnabled{false};
-    std::atomic<int> lastCameraStatus{ZeloEnum::CAM_STATUS_ONLINE};
 };
 
 #endif // ZELOSTREAMBASE_H
