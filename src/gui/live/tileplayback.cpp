@@ -4,9 +4,9 @@
 #include <QTimer>
 
 #include "live/tileowner.h"
-#include "live/tilestreamcontrol.h"
 #include "live/tilenotices.h"
 #include "live/tilestate.h"
+#include "live/tilestreamface.h"
 #include "live/tileview.h"
 #include "live/toolcontainerwidget.h"
 #include "preferences/liveoptions.h"
@@ -48,9 +48,17 @@ bool isFastSpeed(int speed)
 }
 } // namespace
 
-TilePlayback::TilePlayback(QObject* parent, TileState& state, TileView& view, TileStreamControl& control)
+TilePlayback::TilePlayback(QObject* parent, TileState& state, TileView& view, TileStreamFace& control)
     : QObject(parent), st(state), view(view), ctl(control), timer(new QTimer(this))
 {
+}
+
+QList<QMetaObject::Connection> TilePlayback::followStream(DvrStream* s)
+{
+    return {connect(s, &DvrStream::playbackContextReady, this, &TilePlayback::playbackStreamContextReady),
+            connect(s, &DvrStream::playbackTimeUpdate, this, &TilePlayback::positionReceived),
+            connect(s, &DvrStream::playbackPositionSaved, this, &TilePlayback::positionSavedFor),
+            connect(s, &DvrStream::receivedActivityData, this, &TilePlayback::activityDataReceived)};
 }
 
 void TilePlayback::reset()

@@ -11,10 +11,11 @@
 
 #include "base/zeloenum.h"
 #include "common/camerakey.h"
+#include "live/tileplaybackface.h"
 #include "streams/zeloframe.h"
 
 class QTimer;
-class TileStreamControl;
+class TileStreamFace;
 class TileView;
 struct TileState;
 class ToolContainerWidget;
@@ -33,11 +34,12 @@ enum {
 // Remote playback of one tile: asks the recorder for a playback context on
 // the tile's stream, steps and seeks it from the playback tools, polls its
 // position, hands its parameters to another tile and goes back to live.
-// It works on its tile's state and stream control and asks the tile through
-// its view; the tile owns it.
+// It works on its tile's state and stream (through the stream control's
+// face), asks the tile through its view and is driven by the stream control
+// through TilePlaybackFace; the tile owns it.
 //
 // GUI thread only.
-class TilePlayback : public QObject
+class TilePlayback : public QObject, public TilePlaybackFace
 {
     Q_OBJECT
 public:
@@ -45,33 +47,27 @@ public:
 
     // Works on `state`, which the tile (`parent`) owns, and on the tile's
     // stream through `control`; asks `view` (the tile).
-    TilePlayback(QObject* parent, TileState& state, TileView& view, TileStreamControl& control);
+    TilePlayback(QObject* parent, TileState& state, TileView& view, TileStreamFace& control);
 
-    // Forgets every playback of the tile (its context is already closed).
-    void reset();
-
-    ZeloStreamContextBase* context() const { return playbackContext; }
     bool isContextPending() const { return contextPending; }
     int getDisplayedSpeed() const { return displayedSpeed; }
-    bool lastPlaybackFailed() const { return failed; }
     // The tile starts at `start` once its stream is set up.
     void startWhenReady(const QDateTime& start);
 
-    // What the tile's stream control asks of it.
-    // Drops the context pointer (the stream closed or never had it).
-    void forgetContext() { playbackContext = nullptr; }
-    // The stream was given back before the recorder answered the context.
-    void dropPendingContext() { contextPending = false; }
-    // Once the stream is set up, the tile goes on from `source`'s position.
-    void continueFrom(TilePlayback* source);
-    void cancelContinueFromSource() { continueFromSourcePending = false; }
-    // On a fresh stream: goes on from the source or starts at the asked
-    // time; false when neither is pending (the stream starts live).
-    bool startOnFreshStream();
-    void setOfflineInPlayback(bool offline) { offlineInPlayback = offline; }
-    void startTimer();
-    void stopTimer();
-    void denyPlayback();
+    // What the tile's stream control asks of it (TilePlaybackFace).
+    QList<QMetaObject::Connection> followStream(DvrStream* stream) override;
+    void reset() override;
+    ZeloStreamContextBase* context() const override { return playbackContext; }
+    void forgetContext() override { playbackContext = nullptr; }
+    void dropPendingContext() override { contextPending = false; }
+    void continueFrom(TilePlayback* source) override;
+    void cancelContinueFromSource() override { continueFromSourcePending = false; }
+    bool startOnFreshStream() override;
+    void startTimer() override;
+    void stopTimer() override;
+    bool lastPlaybackFailed() const override { return failed; }
+    void setOfflineInPlayback(bool offline) override { offlineInPlayback = offline; }
+    void denyPlayback() override;
 
     void setToolContainer(ToolContainerWidget* tool);
     void handlePlaybackOperation(int op, int seconds, QDate date, QTime time, bool activity);
@@ -97,7 +93,7 @@ public slots:
     void gotoAbsoluteTime(QDate d, QTime t, bool activity = false);
     void goLive();
     void slowMotionClicked();
-    void showLive();
+    void showLive() override;
     void updatePlaybackTime();
     void playbackStreamContextReady(eErrorType err, QString tileID);
     void positionReceived(qlonglong curPlayTimeMsec);
@@ -125,11 +121,11 @@ private:
     void continueFromSource();
     void startAtPlaybackTime();
 
-    TileStreamControl* control() const { return &ctl; }
+    TileStreamFace* control() const { return &ctl; }
 
     TileState& st;
     TileView& view;
-    TileStreamControl& ctl;
+    TileStreamFace& ctl;
     ZeloStreamContextBase* playbackContext = nullptr;
     bool contextPending = false;
     bool closeWhenReady = false;

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "live/tileowner.h"
-#include "live/tileplayback.h"
+#include "live/tileplaybackface.h"
 #include "live/tilestate.h"
 #include "live/tileview.h"
 #include "protocol/zelodvrproxy.h"
@@ -115,10 +115,7 @@ void TileStreamControl::connectStream()
         << connect(s, &DvrStream::streamInterrupted, this, &TileStreamControl::streamInterrupted)
         << connect(s, &DvrStream::streamConnected, this, &TileStreamControl::streamReconnected)
         << connect(s, &DvrStream::streamStopped, this, &TileStreamControl::streamStopped)
-        << connect(s, &DvrStream::playbackContextReady, playback(), &TilePlayback::playbackStreamContextReady)
-        << connect(s, &DvrStream::playbackTimeUpdate, playback(), &TilePlayback::positionReceived)
-        << connect(s, &DvrStream::playbackPositionSaved, playback(), &TilePlayback::positionSavedFor)
-        << connect(s, &DvrStream::receivedActivityData, playback(), &TilePlayback::activityDataReceived);
+        << playback()->followStream(s);
     view.reportDisplaySize();
 }
 

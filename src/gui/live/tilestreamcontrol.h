@@ -9,12 +9,14 @@
 #include "base/zeloenum.h"
 #include "common/camerakey.h"
 #include "recorders/dvrproxy.h"
+#include "live/tilestreamface.h"
 #include "streams/zeloframe.h"
 
 class DvrStream;
 class QTimer;
 class RecorderDirectory;
 class TilePlayback;
+class TilePlaybackFace;
 class TileView;
 struct TileState;
 
@@ -23,10 +25,11 @@ struct TileState;
 // stream, starts, stops and gives it back, and follows the recorder's
 // camera events (removed, added, offline, renamed, permissions). It works
 // on its tile's state, asks the tile through its view and drives the
-// tile's playback part; the tile owns it.
+// tile's playback part through TilePlaybackFace, which in turn sees it as
+// TileStreamFace; the tile owns it.
 //
 // GUI thread only.
-class TileStreamControl : public QObject
+class TileStreamControl : public QObject, public TileStreamFace
 {
     Q_OBJECT
 public:
@@ -35,16 +38,16 @@ public:
     // Works on `state`, which the tile (`parent`) owns, and asks `view`
     // (the tile). setPlayback() hands it the tile's playback before use.
     TileStreamControl(QObject* parent, TileState& state, TileView& view);
-    void setPlayback(TilePlayback* playback) { pb = playback; }
+    void setPlayback(TilePlaybackFace* playback) { pb = playback; }
 
     // A default key shows nothing (and is no failure).
     bool displayCamera(CameraKey camera, RecorderDirectory* directory, bool highRes, bool forPlayback);
     bool displayCamera(CameraKey camera, RecorderDirectory* directory, bool highRes, DvrStream* stream, int stateBits);
     // Shows the camera in playback, going on from the position of `source`
-    // (another tile's playback).
+    // (another tile's playback, handed on to this tile's playback).
     bool displayCameraInPlayback(CameraKey camera, RecorderDirectory* directory, bool highRes, TilePlayback* source);
     DvrStream* detachStream();
-    bool startStream();
+    bool startStream() override;
     bool stopStream();
     bool closeStream();
     void clearDisplay();
@@ -54,18 +57,18 @@ public:
     void disconnectProxy();
 
     // The camera's recorder and the tile's handle on its stream (null when none).
-    DvrProxy* recorder() const { return dvrProxy; }
-    DvrStream* stream() const { return dvrStream; }
+    DvrProxy* recorder() const override { return dvrProxy; }
+    DvrStream* stream() const override { return dvrStream; }
     // The tile's camera; invalid when it shows none.
-    CameraKey key() const { return cameraKey; }
+    CameraKey key() const override { return cameraKey; }
     bool isHighResolution() const { return highResolution; }
-    bool supportsPlayback() const { return playbackSupported; }
-    bool cameraRemoved() const { return isRemoved; }
-    bool cameraOffline() const { return isOffline; }
+    bool supportsPlayback() const override { return playbackSupported; }
+    bool cameraRemoved() const override { return isRemoved; }
+    bool cameraOffline() const override { return isOffline; }
     // The camera went offline while the tile played back.
-    void markCameraOffline() { isOffline = true; }
+    void markCameraOffline() override { isOffline = true; }
     bool isSetupPending() const { return setupPending; }
-    bool isWaitingForLogin() const { return waitingForLogin; }
+    bool isWaitingForLogin() const override { return waitingForLogin; }
     RecorderDirectory* directory() const { return recorders; }
     // Interval of the login wait (100 ms).
     static void setLoginPollMs(int ms);
@@ -111,11 +114,11 @@ private:
     bool isOccupied() const;
     // Whether a recorder's camera event is about this tile's camera.
     bool isTileCamera(int recorderId, int cameraNumber) const;
-    TilePlayback* playback() const { return pb; }
+    TilePlaybackFace* playback() const { return pb; }
 
     TileState& st;
     TileView& view;
-    TilePlayback* pb = nullptr;
+    TilePlaybackFace* pb = nullptr;
     // The camera's recorder and the tile's handle on its shared stream.
     DvrProxy* dvrProxy = nullptr;
     DvrStream* dvrStream = nullptr;
