@@ -1,4 +1,4 @@
-#include "live/tilemenu.h"
+#include "common/tilemenu.h"
 
 #include <QAction>
 #include <QMenu>
