@@ -10,8 +10,6 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include <utility>
-
 #include "ipcam/configipcdialog.h"
 #include "ipcam/ipaddresstext.h"
 #include "ipcam/ipctilewidget.h"
@@ -28,11 +26,6 @@ ZeloIPCAnswer answerOf(const QTreeWidgetItem* camera)
     return camera->data(0, AnswerRole).value<ZeloIPCAnswer>();
 }
 } // namespace
-
-bool IPCPanel::ipValid(QString text)
-{
-    return ipAddressTextValid(std::move(text));
-}
 
 IPCPanel::IPCPanel(QWidget* parent, IPCTileWidget* tile)
     : QWidget(parent)
@@ -147,7 +140,7 @@ void IPCPanel::searchParticular()
         Prompter::instance().inform(nullptr, tr("Missing IP Address"), tr("Please provide a valid IP address."));
         return;
     }
-    if (!ipValid(address) || !ZeloIPCDiscovery::isDottedIPv4(address)) {
+    if (!ipAddressTextValid(address) || !ZeloIPCDiscovery::isDottedIPv4(address)) {
         Prompter::instance().inform(nullptr, tr("Invalid IP Address"),
                                     tr("The IP Address %1 is not valid.").arg(address));
         return;

@@ -39,10 +39,6 @@ public:
     QSize sizeHint() const override { return QSize(300, 630); }
     QSize minimumSizeHint() const override { return QSize(300, 630); }
 
-    // Blanks removed, four dot-separated base-10 numbers from 0 to 255
-    // (ipAddressTextValid).
-    static bool ipValid(QString text);
-
     bool isSearching() const { return searchInProgress; }
     ZeloStreamBase* shownStream() const { return currentStream; }
     QString shownAddress() const { return currentCameraAddress; }

@@ -7,7 +7,7 @@
 #include <atomic>
 
 #include "ipcam/configipcdialog.h"
-#include "ipcam/ipcpanel.h"
+#include "ipcam/ipaddresstext.h"
 #include "discovery/zeloipcdiscovery.h"
 
 class TestConfigIPCDialog : public QObject
@@ -69,7 +69,7 @@ void TestConfigIPCDialog::addressRule()
 {
     QFETCH(QString, text);
     QFETCH(bool, valid);
-    QCOMPARE(IPCPanel::ipValid(text), valid);
+    QCOMPARE(ipAddressTextValid(text), valid);
 }
 
 void TestConfigIPCDialog::applyFollowsTheFields()
