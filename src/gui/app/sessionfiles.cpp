@@ -159,7 +159,8 @@ QString SessionFiles::resolvedStore(const QString& path)
         if (size_t(n) >= sizeof buffer)
             return QString();
         const QString link = QFile::decodeName(QByteArray(buffer, int(n)));
-        current = link.startsWith(QLatin1Char('/')) ? link : current.left(current.lastIndexOf(QLatin1Char('/')) + 1) + link;
+        const QString folder = current.left(current.lastIndexOf(QLatin1Char('/')) + 1);
+        current = link.startsWith(QLatin1Char('/')) ? link : folder + link;
     }
     return QString();
 }
@@ -261,7 +262,8 @@ int SessionFiles::removeStaleTemporaries(const QString& target, const QDateTime&
     // its own (six characters more).
     const QRegularExpression pattern(QStringLiteral("^%1([A-Za-z0-9]{6})(\\.[A-Za-z0-9]{6})?(\\.lock)?$")
                                          .arg(QRegularExpression::escape(prefix)));
-    const QStringList names = folder.entryList({prefix + QStringLiteral("*")}, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names =
+        folder.entryList({prefix + QStringLiteral("*")}, QDir::Files | QDir::Hidden | QDir::System);
     auto lockOf = [&](const QRegularExpressionMatch& match) {
         return folder.filePath(prefix + match.captured(1) + QStringLiteral(".lock"));
     };
