@@ -243,13 +243,14 @@ void DvrTreeWidgetManager::connectProxy(DvrProxy* proxy)
         core->setThumbnailUpdateIntervalSecs(thumbnailIntervalSecs());
         if (!(core->features() & ZeloProtocol::FEATURE_PLAYBACK) && !upgradeNoticeShown.contains(id)) {
             upgradeNoticeShown.insert(id);
-            Prompter::instance().inform(
-                nullptr, tr("NVR Software Upgrade Required"),
-                Qt::convertFromPlainText(
-                    tr("NVR '%1' currently supports remote live viewing only.\nPlayback will be enabled after updating "
-                       "the NVR's software\n(use 'Settings->Software Upgrade' when locally logged into the NVR).")
-                        .arg(ready->deviceName),
-                    Qt::WhiteSpaceNormal));
+            const QString title = tr("NVR Software Upgrade Required");
+            const QString text = Qt::convertFromPlainText(
+                tr("NVR '%1' currently supports remote live viewing only.\nPlayback will be enabled after updating "
+                   "the NVR's software\n(use 'Settings->Software Upgrade' when locally logged into the NVR).")
+                    .arg(ready->deviceName),
+                Qt::WhiteSpaceNormal);
+            // A recorder's login comes at any time: after the box that is up.
+            Prompter::whenIdle(ready, [title, text] { Prompter::instance().inform(nullptr, title, text); });
         }
     });
     proxy->connectToDvr();

@@ -5,6 +5,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -125,6 +126,7 @@ private slots:
     void listGoneMidCommand_data();
     void listGoneMidCommand();
     void upgradeNoticeOncePerRecorder();
+    void loginNoticesWaitForTheBoxUp();
     void queries();
     void tickerDrivesIntervalAndCollector();
     void tickerReportsPreferenceChanges();
@@ -795,6 +797,38 @@ void TestDeviceList::upgradeNoticeOncePerRecorder()
     QVERIFY(ready.wait(20000));
     QCoreApplication::processEvents();
     QCOMPARE(prompter->asked.size(), 2);
+}
+
+// The notices that come with a recorder's login (its version changed, it
+// plays back no more) wait while another box is up, then show one by one.
+void TestDeviceList::loginNoticesWaitForTheBoxUp()
+{
+    QVERIFY(addAndWait(entry(), 1000));
+    auto* proxy = qobject_cast<DvrProxy*>(manager->getDvrProxy(1000));
+    QVERIFY(prompter->settled());
+    prompter->clear();
+    bool firstUp = true;
+    prompter->upUntil = [&firstUp] { return !firstUp; };
+    Prompter::instance().inform(nullptr, QStringLiteral("First"), QStringLiteral("Up"));
+
+    QSignalSpy versionChanged(proxy->coreProxy(), &ZeloDvrProxy::serverVersionChanged);
+    QSignalSpy ready(proxy, &DvrProxy::dvrReady);
+    recorder->setVersion(1, 4, 0);   // live viewing only
+    recorder->dropConnections();
+    QVERIFY(ready.wait(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(versionChanged.size(), 1, 10000);
+    // A pass of the event loop after both reached the GUI thread.
+    bool passed = false;
+    QTimer::singleShot(0, [&passed] { passed = true; });
+    QTRY_VERIFY(passed);
+    QCOMPARE(prompter->titles(), QStringList{QStringLiteral("First")});
+
+    firstUp = false;
+    QVERIFY(prompter->settled());
+    QStringList titles = prompter->titles();
+    std::sort(titles.begin() + 1, titles.end());
+    QCOMPARE(titles, (QStringList{QStringLiteral("First"), QStringLiteral("NVR Software Upgrade Required"),
+                                  QStringLiteral("Some Features Not Available")}));
 }
 
 // --- queries and ticker -------------------------------------------------------------
