@@ -209,12 +209,12 @@ void DvrTreeWidgetManager::commandDone(bool changed)
     emit commandEnded(changed);
 }
 
-bool DvrTreeWidgetManager::populateWidget(QString ip, QString portText, QString user, QString pass, QString name,
-                                          int id)
+void DvrTreeWidgetManager::populateWidget(QString ip, QString portText, QString user, QString pass, QString name,
+                                          int id, RecorderEditor::Registered registered)
 {
-    auto connects = std::make_shared<bool>(false);
-    editor.populate(ip, portText, user, pass, name, id, [connects](bool registered) { *connects = registered; });
-    return *connects;
+    if (!registered)
+        registered = [](bool) {};
+    editor.populate(ip, portText, user, pass, name, id, std::move(registered));
 }
 
 // --- registry -----------------------------------------------------------------------
