@@ -314,6 +314,7 @@ void DvrTreeWidgetManager::removeRow(int index, DvrProxy* proxy, bool emitRemove
     delete playbackTreeWidget->takeTopLevelItem(index);
     proxies.remove(proxy->dvrId());
     unfollowCore(proxy->dvrId());
+    rows->forgetRecorder(proxy->dvrId());
     proxy->markProxyForDeletion();
     emit recorderGoing(proxy);
     if (emitRemoved)
@@ -337,6 +338,7 @@ void DvrTreeWidgetManager::clear()
         if (DvrProxy* proxy = proxyFor(live->type()))
             closing.append(proxy);
         unfollowCore(live->type());
+        rows->forgetRecorder(live->type());
         proxies.remove(live->type());
         delete live;
     }
