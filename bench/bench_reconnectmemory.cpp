@@ -1,6 +1,6 @@
 // Memory across dropped connections: a 4x4 live layout showing 8 cameras
-// each of two test recorders in the same process, under the offscreen
-// platform. Both recorders drop every connection (and keep listening), or
+// each of two test recorders in the same process, and the live device tree,
+// under the offscreen platform. Both recorders drop every connection (and keep listening), or
 // with --restart are gone for a second and come back on the same port as
 // new recorders (no stream started, a new session id), as a restarted
 // recorder does; the viewer logs in again and the video comes back, then
@@ -202,6 +202,10 @@ int main(int argc, char** argv)
         for (int c = 0; c < kCamerasEach; ++c)
             keys << CameraKey(CameraKey::recorderIdAt(r + 1), c);
     }
+    // The device tree is on screen, as in the main window: its rows are
+    // rebuilt and their icons painted at every reconnect.
+    manager->liveTreeWidget->resize(300, 720);
+    manager->liveTreeWidget->show();
     std::unique_ptr<Layout> layout(new Layout(nullptr, 4, false));
     layout->setTreeManager(manager.get());
     layout->resize(1280, 720);
