@@ -1,9 +1,15 @@
 #include "streams/zeloframe.h"
 
+#include <atomic>
 #include <cstring>
 #include <new>
 
 #include "QsLog.h"
+
+namespace {
+// Bytes of every frame buffer alive (the memory benchmark reads it).
+std::atomic<qint64> gLiveBufferBytes{0};
+} // namespace
 
 ZeloFrameData::ZeloFrameData()
     : ref(0), data(nullptr), length(0), type(ZeloEnum::FRAME_NONE), width(0), height(0), layout(LAYOUT_STREAM), stride(0)
@@ -17,6 +23,7 @@ ZeloFrameData::ZeloFrameData(int len, ZeloEnum::eFrameType t)
         data = new (std::nothrow) unsigned char[static_cast<size_t>(len)];
     if (data) {
         length = len;
+        gLiveBufferBytes += len;
     } else {
         QLOG_ERROR() << "Internal error - not enough memory to allocate frame buffer"
                      << QString::number(len) << "bytes";
@@ -26,11 +33,18 @@ ZeloFrameData::ZeloFrameData(int len, ZeloEnum::eFrameType t)
 ZeloFrameData::ZeloFrameData(unsigned char* buffer, int len, ZeloEnum::eFrameType t)
     : ref(0), data(buffer), length(buffer ? len : 0), type(t), width(0), height(0), layout(LAYOUT_STREAM), stride(0)
 {
+    gLiveBufferBytes += length;
 }
 
 ZeloFrameData::~ZeloFrameData()
 {
+    gLiveBufferBytes -= length;
     delete[] data;
+}
+
+qint64 ZeloFrame::liveBufferBytes()
+{
+    return gLiveBufferBytes.load(std::memory_order_relaxed);
 }
 
 ZeloFrame::ZeloFrame()
@@ -96,6 +110,7 @@ bool ZeloFrame::setRgb32Picture(int width, int height, int stride)
     if (!d->data || width < 0 || height < 0 || qint64(stride) < qint64(width) * 4
         || qint64(stride) * height > d->length)
         return false;
+    gLiveBufferBytes -= d->length - stride * height;   // the count follows `length`
     d->length = stride * height;
     d->width = width;
     d->height = height;

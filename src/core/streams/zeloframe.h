@@ -61,6 +61,10 @@ public:
     ZeloFrame& operator=(const ZeloFrame& other);
     ~ZeloFrame();
 
+    // Bytes of all frame buffers alive in the process, as their lengths say
+    // (a benchmark's measure of what frames hold). Any thread.
+    static qint64 liveBufferBytes();
+
     // The shared buffer (null: none) and its length in bytes (0 without one).
     unsigned char* data() const { return d->data; }
     int length() const { return d->length; }

@@ -39,23 +39,36 @@ ZeloPictureScaler::~ZeloPictureScaler()
 ZeloFrame ZeloPictureScaler::takeFrame(int width, int height)
 {
     const int stride = FFALIGN(width * 4, kRowAlign);
-    for (const ZeloFrame& f : pool) {
-        // Only the pool holds it: nobody can see it being written.
-        if (f.handleCount() == 1 && f.width() == width && f.height() == height && f.stride() == stride)
-            return f;
+    // A frame only the pool holds is free: nobody can see it being written.
+    // One of the right size is taken; besides it at most kSpareFrames free
+    // ones stay, and free ones of another size go. A burst (the video coming
+    // back after a reconnect, a display that fell behind) grows the pool, and
+    // what the burst left free is given back here instead of being kept for
+    // the stream's life.
+    ZeloFrame taken;
+    int spare = 0;
+    for (auto it = pool.begin(); it != pool.end();) {
+        if (it->handleCount() != 1) {
+            ++it;
+            continue;
+        }
+        const bool fits = it->width() == width && it->height() == height && it->stride() == stride;
+        if (fits && !taken.data()) {
+            taken = *it;
+            ++it;
+        } else if (fits && spare < kSpareFrames) {
+            ++spare;
+            ++it;
+        } else {
+            it = pool.erase(it);
+        }
     }
+    if (taken.data())
+        return taken;
     ZeloFrame fresh(stride * height + kSlack, ZeloEnum::FRAME_VIDEO);
     if (!fresh.setRgb32Picture(width, height, stride))
         return ZeloFrame();   // no buffer
     ++allocated;
-    // Keep it for reuse, in place of a frame of another size or, while the
-    // pool is not full, in addition.
-    for (ZeloFrame& f : pool) {
-        if (f.handleCount() == 1 && (f.width() != width || f.height() != height)) {
-            f = fresh;
-            return fresh;
-        }
-    }
     if (int(pool.size()) < kPoolSize)
         pool.push_back(fresh);
     return fresh;

@@ -17,7 +17,9 @@ struct SwsContext;
 // The frames are recycled: a frame goes back into use once every other
 // handle on it has gone (the display moved on), so a running stream writes
 // its pictures into a few buffers instead of a fresh allocation each.
-// Nothing ever writes a frame while another handle holds it.
+// Nothing ever writes a frame while another handle holds it. The pool holds
+// the frames in use and at most kSpareFrames free ones: what a burst made it
+// allocate goes once the burst is over.
 //
 // Used by one thread at a time.
 class ZeloPictureScaler
@@ -27,6 +29,8 @@ public:
     static constexpr int kMaxEdge = 8192;
     // Frames kept for reuse; more than this in use at once are allocated.
     static constexpr int kPoolSize = 8;
+    // Free frames kept besides the one a picture is written into.
+    static constexpr int kSpareFrames = 2;
 
     ZeloPictureScaler();
     ~ZeloPictureScaler();
@@ -38,6 +42,8 @@ public:
     // Frames the scaler allocated since construction (for tests: a running
     // stream stops allocating once its pool is warm).
     int framesAllocated() const { return allocated; }
+    // Frames the pool holds now, in use or free.
+    int framesPooled() const { return int(pool.size()); }
 
 private:
     ZeloFrame takeFrame(int width, int height);

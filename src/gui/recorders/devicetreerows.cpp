@@ -57,7 +57,7 @@ void DeviceTreeRows::addRecorder(int id, const QString& name, bool broken)
         auto* item = new QTreeWidgetItem(tree, id);
         item->setText(0, name);
         item->setBackground(0, QBrush(QColor(QStringLiteral("White"))));
-        item->setIcon(0, QIcon(QString::fromLatin1(broken ? kBrokenDvrIcon : kDvrIcon)));
+        item->setIcon(0, fileIcon(broken ? kBrokenDvrIcon : kDvrIcon));
     }
 }
 
@@ -88,7 +88,7 @@ void DeviceTreeRows::rebuild(QTreeWidget* tree, int id)
     QTreeWidgetItem* row = recorderRow(tree, id);
     if (!row)
         return;
-    row->setIcon(0, QIcon(QString::fromLatin1(kDvrIcon)));
+    row->setIcon(0, fileIcon(kDvrIcon));
     if (tree == playback)
         row->setFlags(row->flags() | Qt::ItemIsEnabled);
     DvrProxy* proxy = proxyFor(id);
@@ -110,7 +110,7 @@ void DeviceTreeRows::update(QTreeWidget* tree, int id, Change change)
             QTreeWidgetItem* cam = row->child(i);
             cam->setFlags(cam->flags() & ~Qt::ItemIsEnabled);
         }
-        row->setIcon(0, QIcon(QString::fromLatin1(kBrokenDvrIcon)));
+        row->setIcon(0, fileIcon(kBrokenDvrIcon));
         if (tree == playback)
             row->setFlags(row->flags() & ~Qt::ItemIsEnabled);
         return;
@@ -160,7 +160,7 @@ void DeviceTreeRows::buildCameraRows(QTreeWidgetItem* row, DvrProxy* proxy, bool
         item->setBackground(0, QBrush(QColor(QStringLiteral("White"))));
         // The camera-kind icon first; the thumbnail replaces it shortly,
         // decoded in a slice of its own. Camera type 0 is an analog camera.
-        item->setIcon(0, QIcon(QString::fromLatin1(core->cameraType(c) == 0 ? kLowResCamIcon : kHighResCamIcon)));
+        item->setIcon(0, fileIcon(core->cameraType(c) == 0 ? kLowResCamIcon : kHighResCamIcon));
         queueThumbnail(camera);
         if (!playbackTree && status == CAM_STATUS_OFFLINE)
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
@@ -202,7 +202,7 @@ void DeviceTreeRows::applyPendingThumbnails()
                 continue;
             if (!tried) {
                 tried = true;
-                decoded = thumbnailIcon(proxy, entry.cameraNumber(), icon);
+                decoded = thumbnailIcon(proxy, entry, icon);
             }
             if (decoded)
                 cam->setIcon(0, icon);
@@ -212,9 +212,15 @@ void DeviceTreeRows::applyPendingThumbnails()
         thumbnailTimer.start();
 }
 
-bool DeviceTreeRows::thumbnailIcon(DvrProxy* proxy, int cameraNumber, QIcon& icon)
+bool DeviceTreeRows::thumbnailIcon(DvrProxy* proxy, CameraKey camera, QIcon& icon)
 {
-    const QByteArray data = proxy->coreProxy() ? proxy->coreProxy()->cameraThumbnail(cameraNumber) : QByteArray();
+    const QByteArray data =
+        proxy->coreProxy() ? proxy->coreProxy()->cameraThumbnail(camera.cameraNumber()) : QByteArray();
+    auto known = thumbnails.find(camera);
+    if (!data.isEmpty() && known != thumbnails.end() && known->bytes == data) {
+        icon = known->icon;   // the same picture again (a reconnect, a rebuilt row)
+        return true;
+    }
     bool ok = false;
     if (!data.isEmpty()) {
         // The size the recorder's JPEG claims is checked before decoding.
@@ -232,5 +238,30 @@ bool DeviceTreeRows::thumbnailIcon(DvrProxy* proxy, int cameraNumber, QIcon& ico
             ok = true;
         }
     }
+    if (ok)
+        thumbnails.insert(camera, Thumbnail{data, icon});
+    else
+        thumbnails.remove(camera);
     return ok;
+}
+
+QIcon DeviceTreeRows::fileIcon(const char* path)
+{
+    const QString name = QString::fromLatin1(path);
+    auto known = fileIcons.constFind(name);
+    if (known != fileIcons.constEnd())
+        return *known;
+    const QIcon icon(name);
+    fileIcons.insert(name, icon);
+    return icon;
+}
+
+void DeviceTreeRows::forgetRecorder(int id)
+{
+    for (auto it = thumbnails.begin(); it != thumbnails.end();) {
+        if (it.key().recorderId() == id)
+            it = thumbnails.erase(it);
+        else
+            ++it;
+    }
 }

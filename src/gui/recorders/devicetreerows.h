@@ -1,6 +1,9 @@
 #ifndef DEVICETREEROWS_H
 #define DEVICETREEROWS_H
 
+#include <QByteArray>
+#include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -12,7 +15,6 @@
 
 class DeviceTree;
 class DvrProxy;
-class QIcon;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -22,6 +24,13 @@ class QTreeWidgetItem;
 // from the recorder's proxy as it reports. Camera thumbnails are decoded
 // into the rows in short slices of the GUI thread, so that 640 cameras
 // never stall it.
+//
+// Every icon is made once and shared by the rows that show it: a painted
+// icon leaves its pixmaps in Qt's pixmap cache under the icon's own key, so
+// a new icon for each rebuilt row (every reconnect rebuilds the rows) would
+// add copies to that cache again and again. A camera's thumbnail icon is
+// kept with the picture it was decoded from and used again while the
+// recorder sends the same picture.
 //
 // GUI thread only; no locks.
 class DeviceTreeRows : public QObject
@@ -42,6 +51,8 @@ public:
     void recorderChanged(int id, Change change);
     void cameraRenamed(CameraKey camera);
     void queueThumbnail(CameraKey camera);
+    // The recorder's rows are gone: its thumbnails are forgotten.
+    void forgetRecorder(int id);
     // The camera of a camera row (invalid for a recorder's row).
     static CameraKey cameraOfRow(const QTreeWidgetItem* row);
 
@@ -59,7 +70,9 @@ private:
     void buildCameraRows(QTreeWidgetItem* row, DvrProxy* proxy, bool playbackTree);
     // The thumbnail of a camera as its tree icon; false when it has none or
     // it does not decode.
-    bool thumbnailIcon(DvrProxy* proxy, int cameraNumber, QIcon& icon);
+    bool thumbnailIcon(DvrProxy* proxy, CameraKey camera, QIcon& icon);
+    // The icon of an image file (a resource), the same object every time.
+    QIcon fileIcon(const char* path);
     QList<QTreeWidget*> trees() const;
 
     DeviceTree* live;
@@ -67,6 +80,12 @@ private:
     ProxyLookup proxyFor;
     QList<CameraKey> thumbnailQueue;   // oldest first
     QSet<CameraKey> thumbnailQueued;
+    struct Thumbnail {
+        QByteArray bytes;   // the picture as the recorder sent it
+        QIcon icon;
+    };
+    QHash<CameraKey, Thumbnail> thumbnails;   // cameras whose thumbnail decoded
+    QHash<QString, QIcon> fileIcons;
     QTimer thumbnailTimer;
 };
 

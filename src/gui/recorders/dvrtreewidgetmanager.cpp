@@ -315,6 +315,7 @@ void DvrTreeWidgetManager::removeRow(int index, DvrProxy* proxy, bool emitRemove
     delete playbackTreeWidget->takeTopLevelItem(index);
     proxies.remove(proxy->dvrId());
     unfollowCore(proxy->dvrId());
+    rows->forgetRecorder(proxy->dvrId());
     proxy->markProxyForDeletion();
     emit recorderGoing(proxy);
     if (emitRemoved)
@@ -338,6 +339,7 @@ void DvrTreeWidgetManager::clear()
         if (DvrProxy* proxy = proxyFor(live->type()))
             closing.append(proxy);
         unfollowCore(live->type());
+        rows->forgetRecorder(live->type());
         proxies.remove(live->type());
         delete live;
     }

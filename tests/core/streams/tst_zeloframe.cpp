@@ -184,6 +184,18 @@ void TestZeloFrame::bufferOwnership()
     QCOMPARE(none.length(), 0);
     ZeloFrame lying(nullptr, 100, ZeloEnum::FRAME_VIDEO);   // no buffer, so no length
     QCOMPARE(lying.length(), 0);
+
+    // The process-wide count of buffer bytes follows buffers, not handles.
+    const qint64 base = ZeloFrame::liveBufferBytes();
+    {
+        ZeloFrame picture(1000, ZeloEnum::FRAME_VIDEO);
+        ZeloFrame shared = picture;
+        QCOMPARE(ZeloFrame::liveBufferBytes(), base + 1000);
+        QVERIFY(picture.setRgb32Picture(10, 10, 40));   // the length shrinks to 400
+        ZeloFrame adopted(new unsigned char[5], 5, ZeloEnum::FRAME_PPS);
+        QCOMPARE(ZeloFrame::liveBufferBytes(), base + 405);
+    }
+    QCOMPARE(ZeloFrame::liveBufferBytes(), base);
 }
 
 void TestZeloFrame::failedAllocation_data()

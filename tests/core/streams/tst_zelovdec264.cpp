@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -608,7 +609,9 @@ void TestZeloVdec264::picturesReadyToPaint()
 }
 
 // Pictures are written into recycled frames, but never into one that a
-// display still holds.
+// display still holds; frames a burst held at once (the video coming back
+// after a reconnect) are given back once the burst is over, so the pool does
+// not keep its highest count for the stream's life.
 void TestZeloVdec264::heldPictureIsNeverRewritten()
 {
     AVFrame* pic = av_frame_alloc();
@@ -644,6 +647,20 @@ void TestZeloVdec264::heldPictureIsNeverRewritten()
     fill(60);
     QVERIFY(scaler.scale(pic, QSize(32, 24)).data());
     QCOMPARE(scaler.framesAllocated(), 2);
+    // A burst: six pictures held at once, then let go.
+    {
+        std::vector<ZeloFrame> burst;
+        for (int i = 0; i < 6; ++i)
+            burst.push_back(scaler.scale(pic, QSize(32, 24)));
+        QCOMPARE(scaler.framesPooled(), 6);
+    }
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(scaler.scale(pic, QSize(32, 24)).data());
+    QCOMPARE(scaler.framesPooled(), 1 + ZeloPictureScaler::kSpareFrames);
+    QCOMPARE(scaler.framesAllocated(), 6);   // the frames left went round again
+    // Another size: the free frames of the old one go.
+    QVERIFY(scaler.scale(pic, QSize(40, 30)).data());
+    QCOMPARE(scaler.framesPooled(), 1);
     // Refused sizes.
     QVERIFY(!scaler.scale(pic, QSize(ZeloPictureScaler::kMaxEdge + 1, 10)).data());
     QVERIFY(!scaler.scale(nullptr, QSize(10, 10)).data());

@@ -334,6 +334,16 @@ void TestDeviceList::rowsFollowRecorderEvents()
     recorder->removeCamera(6);
     QVERIFY(wait([&] { return live->childCount() == 3; }));
 
+    // The icons the rows show before the recorder goes away. A painted
+    // icon leaves pixmaps in Qt's pixmap cache under its own key: the rows
+    // rebuilt after the reconnect show the same icons, not new copies that
+    // would add to that cache at every reconnect.
+    QVERIFY(wait([&] { return manager->treeRows()->pendingThumbnails() == 0; }));
+    const qint64 thumbnailKey = live->child(1)->icon(0).cacheKey();
+    const qint64 cameraKindKey = live->child(2)->icon(0).cacheKey();
+    QCOMPARE(live->child(1)->icon(0).availableSizes(), QList<QSize>{QSize(256, 144)});
+    QVERIFY(sameIcon(live->child(2)->icon(0), ":/lowResCam.png"));
+
     // The recorder goes away: broken icon, rows collapsed and disabled.
     const quint16 port = recorder->port();
     recorder->close();
@@ -349,6 +359,9 @@ void TestDeviceList::rowsFollowRecorderEvents()
     QVERIFY(wait([&] { return sameIcon(live->icon(0), ":/dvr.png") && live->isExpanded(); }));
     QVERIFY(pb->flags() & Qt::ItemIsEnabled);
     QVERIFY(live->child(1)->flags() & Qt::ItemIsEnabled);
+    QVERIFY(wait([&] { return manager->treeRows()->pendingThumbnails() == 0; }));
+    QCOMPARE(live->child(1)->icon(0).cacheKey(), thumbnailKey);
+    QCOMPARE(live->child(2)->icon(0).cacheKey(), cameraKindKey);
 }
 
 void TestDeviceList::addRefusals()
