@@ -48,7 +48,7 @@ class ZeloStreamOwner;
 // stops the pulling; decrementFrameQueueCount() wakes the stream.
 //
 // Locks (nesting order: top before bottom; none is held while a signal is
-// emitted):
+// emitted or the owner is called: the owner posts its requests by a signal):
 //   requestLock    requests (start and stop requests)
 //   startStopLock  doStartStream, doStopStream, update
 //   sessionLock    the concrete stream's session (open, close, receiving)
@@ -368,6 +368,16 @@ protected:
     std::unique_ptr<ZeloJpegDecoder> jpegDecoder;   // stream thread only
 
 private:
+    // What a playback start asks the recorder for.
+    struct PlaybackStart {
+        ZeloEnum::ePlaybackSpeedType speed = ZeloEnum::SPEED_1X;
+        ZeloEnum::eTimeSeekType seekType = ZeloEnum::SEEK_RELATIVE;
+        qint64 timeMsec = 0;
+    };
+    // Stores `start` in the context (when given) and asks the owner to
+    // start the context as it then stands; the lock is left before the ask.
+    eErrorType askPlaybackStart(ZeloStreamContextBase* context, const PlaybackStart* start);
+
     // The state above, written only through this class's calls. Atomics are
     // read by other threads (owner, GUI, the stream's own thread).
     ZeloStreamOwner* const streamOwner;

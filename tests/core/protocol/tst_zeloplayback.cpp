@@ -4,6 +4,8 @@
 #include <QtTest>
 
 #include <cstring>
+#include <functional>
+#include <future>
 #include <memory>
 
 #include "clips.h"
@@ -62,6 +64,7 @@ private slots:
     void admissionChecks();
     void playbackRoundTrip();
     void twoConsumersPlayIndependently();
+    void playbackRequestsPostedOutsideTheContextLock();
     void frameStepsWhilePulling();
     void channelLimitAndUnknownSpeed();
     void reconnectRestoresEveryContext();
@@ -311,6 +314,56 @@ void TestZeloPlayback::twoConsumersPlayIndependently()
     QTest::qWait(300);
     QVERIFY(!recorder->requestCommands().contains(QStringLiteral("start_play_streaming")));
     stream->stopStream();
+}
+
+void TestZeloPlayback::playbackRequestsPostedOutsideTheContextLock()
+{
+    // Every playback call of the GUI queues a request through the proxy,
+    // which posts it by a signal; a receiver connected directly may read the
+    // stream's contexts from another thread (here: the list of them, under
+    // the stream's context lock) while the signal is handled.
+    start();
+    ZeloStreamBase* stream = openStream(0);
+    QVERIFY(stream);
+    QThread* const here = QThread::currentThread();
+    int posted = 0;
+    bool contextsFree = true;
+    std::future<void> other;   // outlives the emission
+    QObject receiver;          // goes first: the connection ends before the state it uses
+    connect(proxy.get(), &ZeloDvrProxy::requestPosted, &receiver, [&, here] {
+        if (QThread::currentThread() != here)
+            return;   // the proxy's own requests
+        ++posted;
+        other = std::async(std::launch::async, [stream] { stream->playbackContextList(); });
+        if (other.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+            contextsFree = false;
+    }, Qt::DirectConnection);
+
+    const qint64 t0 = 1700000000000LL;
+    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QCOMPARE(stream->goPlayback(SPEED_1X, t0, SEEK_ABSOLUTE, QStringLiteral("t")), ERR_NONE);
+    QVERIFY2(contextsFree, "goPlayback (set-up) posted under the context lock");
+    QVERIFY(ready.wait());
+    ZeloStreamContextBase* ctx = stream->getPlaybackContext(QStringLiteral("t"));
+    QVERIFY(ctx);
+    QCOMPARE(stream->getMode(), int(CTX_PLAYBACK));
+
+    // In this order, so that goLive finds the context current.
+    const QList<QPair<const char*, std::function<void()>>> calls = {
+        {"changePlayback", [&] { stream->changePlayback(ctx, SPEED_2X, 0, SEEK_NONE); }},
+        {"advancePlaybackFrame", [&] { stream->advancePlaybackFrame(ctx, 1); }},
+        {"goPlayback (context)", [&] { stream->goPlayback(ctx, SPEED_1X, SEEK_ABSOLUTE, t0); }},
+        {"getCurrentPlaybackTime", [&] { stream->getCurrentPlaybackTime(ctx); }},
+        {"getActivityGraphData", [&] { stream->getActivityGraphData(0, t0, 3600, 60); }},
+        {"goLive", [&] { stream->goLive(); }},
+        {"closePlayback", [&] { stream->closePlayback(ctx); }},
+    };
+    for (const auto& call : calls) {
+        const int before = posted;
+        call.second();
+        QVERIFY2(posted > before, call.first);
+        QVERIFY2(contextsFree, qPrintable(QStringLiteral("%1 posted under the context lock").arg(call.first)));
+    }
 }
 
 void TestZeloPlayback::channelLimitAndUnknownSpeed()
