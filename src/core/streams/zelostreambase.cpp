@@ -56,12 +56,18 @@ ZeloStreamBase::ZeloStreamBase(ZeloStreamOwner* o, int cam, ZeloEnum::eResolutio
 {
     setObjectName(getStreamName(cam, res));
     connect(this, &ZeloStreamBase::requestPosted, this, &ZeloStreamBase::executeRequest, Qt::QueuedConnection);
+    // A step of a held ePTZ key only notes the change for the run loop
+    // (directly, on the stepping thread): the crop is rendered on this
+    // stream's thread, never on its owner's, which waits on the network.
+    connect(&eptzSettings, &ZeloEPTZSettings::ePTZSettingsChanged, this, &ZeloStreamBase::eptzStepped,
+            Qt::DirectConnection);
 }
 
 ZeloStreamBase::~ZeloStreamBase()
 {
     // The concrete destructor has waited for the thread; make sure of it.
     endRunLoop();
+    eptzSettings.endStepping();   // its steps wake the run loop: none after this
     {
         QMutexLocker lock(&requestLock);
         requests.clear();
@@ -180,11 +186,7 @@ ZeloStreamBase::eErrorType ZeloStreamBase::doStartStream(QString tileID)
         }
     }
     playPositionSaved = false;
-    if (!eptzConnected) {
-        eptzConnected = connect(&eptzSettings, SIGNAL(ePTZSettingsChanged()), this, SLOT(eptzIssueRenderFrame()));
-        if (!eptzConnected)
-            QLOG_ERROR() << logPrefix() << objectName() << "e-PTZ signal connection got failed!!!";
-    }
+    eptzRenderPending = false;   // a step taken while stopped shows with the next picture
     stopPending = false;
     start(QThread::InheritPriority);
     return ERR_NONE;
@@ -208,10 +210,6 @@ ZeloStreamBase::eErrorType ZeloStreamBase::doStopStream()
             } else {
                 playPositionSaved = true;
             }
-        }
-        if (eptzConnected) {
-            disconnect(&eptzSettings, SIGNAL(ePTZSettingsChanged()), this, SLOT(eptzIssueRenderFrame()));
-            eptzConnected = false;
         }
         QLOG_INFO() << logPrefix() << objectName() << " stream stopped.";
     }
@@ -367,6 +365,9 @@ void ZeloStreamBase::run()
 
     threadState = STREAM_THREAD_RUNNING;
     while (active) {
+        // A held ePTZ key stepped: the last picture again, with the new crop.
+        if (eptzRenderPending.exchange(false))
+            eptzIssueRenderFrame();
         // Reconnect: close; the open below brings the session back.
         if (networkError) {
             if (sessionOpen && streamOwner && !streamOwner->ownerPaused()) {
@@ -967,6 +968,12 @@ void ZeloStreamBase::executeEPTZCommand(QString tileID, ZeloEnum::ePTZDirType di
         eptzSettings.press(tileID, int(dir));
     else
         eptzSettings.release();
+}
+
+void ZeloStreamBase::eptzStepped()
+{
+    eptzRenderPending = true;
+    wakeRunLoop();
 }
 
 void ZeloStreamBase::eptzIssueRenderFrame()
