@@ -558,6 +558,31 @@ void TestRecorder::setDropOn(const QString& command, bool drop)
         dropped.remove(command);
 }
 
+void TestRecorder::holdReplies(const QString& command)
+{
+    QMutexLocker lock(&mutex);
+    holding.insert(command);
+}
+
+int TestRecorder::releaseHeldReplies()
+{
+    QList<QPair<ConnectionId, QByteArray>> replies;
+    {
+        QMutexLocker lock(&mutex);
+        holding.clear();
+        replies.swap(heldReplies);
+    }
+    for (const auto& reply : qAsConst(replies))
+        push(reply.first, reply.second);
+    return replies.size();
+}
+
+int TestRecorder::heldReplyCount() const
+{
+    QMutexLocker lock(&mutex);
+    return heldReplies.size();
+}
+
 QStringList TestRecorder::requestLines() const
 {
     QMutexLocker lock(&mutex);
@@ -668,6 +693,12 @@ TestRecorder::Action TestRecorder::handleLine(const QString& line, QByteArray& r
         reply = kError;
     else
         reply = handler(tokens);
+    QMutexLocker lock(&mutex);
+    if (holding.contains(command)) {
+        heldReplies.append(qMakePair(handling, reply));
+        reply.clear();
+        return Action::Stall;
+    }
     return Action::Reply;
 }
 

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -103,6 +104,14 @@ public:
     void setStall(const QString& command, bool stall = true);
     // Closes the client connection when `command` arrives, without answering.
     void setDropOn(const QString& command, bool drop = true);
+    // Holds the replies to `command` (made as usual) until
+    // releaseHeldReplies(), which sends them; the connection stays open. A
+    // recorder slow to answer, for as long as the test needs.
+    void holdReplies(const QString& command);
+    // Stops holding and sends every held reply; returns how many.
+    int releaseHeldReplies();
+    // Replies held right now.
+    int heldReplyCount() const;
 
     // Observation.
     // Every request line received, in order, without its "\n" (a "\r" stays).
@@ -180,6 +189,8 @@ private:
     QHash<QString, Override> overrides;
     QSet<QString> stalled;
     QSet<QString> dropped;
+    QSet<QString> holding;
+    QList<QPair<ConnectionId, QByteArray>> heldReplies;
     int segmentBytes = 0;
     int segmentDelayMs = 0;
     QStringList lines;

@@ -12,12 +12,29 @@ std::atomic<int> gStepMs{100};
 
 ZeloEPTZSettings::ZeloEPTZSettings(QObject* parent)
     : QObject(parent)
-    , stepTimer(this)
 {
-    connect(&stepTimer, &QTimer::timeout, this, &ZeloEPTZSettings::onStepTimer);
+    stepThread.setObjectName(QStringLiteral("ePTZ steps"));
+    stepTimer.moveToThread(&stepThread);
+    // Both run on the stepping thread: the steps, and the timer's stop as
+    // the thread ends (a timer is stopped on its own thread only).
+    connect(&stepTimer, &QTimer::timeout, &stepTimer, [this] { onStepTimer(); });
+    connect(&stepThread, &QThread::finished, &stepTimer, &QTimer::stop, Qt::DirectConnection);
 }
 
-ZeloEPTZSettings::~ZeloEPTZSettings() = default;
+ZeloEPTZSettings::~ZeloEPTZSettings()
+{
+    endStepping();
+}
+
+void ZeloEPTZSettings::endStepping()
+{
+    {
+        QMutexLocker lock(&settingsLock);
+        stepperStarted = true;   // a later press takes its first step only
+    }
+    stepThread.quit();
+    stepThread.wait();
+}
 
 void ZeloEPTZSettings::setStepIntervalMs(int ms)
 {
@@ -103,21 +120,28 @@ ePTZSettings ZeloEPTZSettings::step(const ePTZSettings& s, int command)
 
 void ZeloEPTZSettings::press(const QString& name, int command)
 {
+    bool startStepper = false;
     {
         QMutexLocker lock(&settingsLock);
         settings.name = name;
         settings.active = true;
         settings.command = command;
+        startStepper = !stepperStarted;
+        stepperStarted = true;
     }
+    if (startStepper)
+        stepThread.start();
     tick();
-    // The timer belongs to this object's thread: started there.
+    // The timer is started on its own thread; a release that comes first
+    // leaves it stopped.
     QMetaObject::invokeMethod(
         &stepTimer,
         [this] {
-            if (getEPTZSettings().active)
+            const ePTZSettings s = getEPTZSettings();
+            if (s.active && s.command != -1)
                 stepTimer.start(gStepMs.load());
         },
-        Qt::AutoConnection);
+        Qt::QueuedConnection);
 }
 
 void ZeloEPTZSettings::release()
@@ -128,7 +152,7 @@ void ZeloEPTZSettings::release()
         settings.command = -1;
     }
     // The timer stops at its next tick, which finds nothing held (stopping
-    // it here would need this object's thread).
+    // it here would need the stepping thread).
 }
 
 bool ZeloEPTZSettings::tick()

@@ -3,13 +3,14 @@
 
 // Locks of ZeloEPTZSettings (no signal is emitted under it):
 //
-// | lock          | guards      | nesting                |
-// |---------------|-------------|------------------------|
-// | settingsLock  | `settings`  | alone: nothing inside  |
+// | lock          | guards                         | nesting                |
+// |---------------|--------------------------------|------------------------|
+// | settingsLock  | `settings`, `stepperStarted`   | alone: nothing inside  |
 
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QThread>
 #include <QTimer>
 
 // The crop of electronic PTZ, in percent of the picture: (0, 0, 100, 100)
@@ -27,16 +28,23 @@ struct ePTZSettings {
 };
 
 // Holds one stream's crop and, while a direction or zoom is held, steps the
-// rectangle by 2 percentage points every 100 ms. No thread of its own: the
-// steps come from a timer of the thread the object lives on (its stream's
-// thread, the stream being its parent), and each step reads and writes the
-// crop in one hold of the lock, so a release that has returned ends the
-// stepping: no step taken before it can land after it.
+// rectangle by 2 percentage points every 100 ms. The steps come from a timer
+// on a thread of this object's own (started at the first press, joined by
+// the destructor), which runs nothing but the steps: the threads of the
+// stream and its owner wait on the network (a recorder's proxy thread runs
+// every exchange with the recorder, thumbnails and queries included), and a
+// held key must not wait with them. Each step reads and writes the crop in
+// one hold of the lock, so a release that has returned ends the stepping: no
+// step taken before it can land after it.
 //
 // Threads: press and release from any thread (the GUI thread in the
-// program); tick from any thread (the timer calls it on the object's
-// thread; tests call it directly); getEPTZSettings and setEPTZSettings from
-// any thread. ePTZSettingsChanged is emitted on the thread that stepped.
+// program); tick from any thread (the timer calls it on the stepping thread;
+// tests call it directly); getEPTZSettings and setEPTZSettings from any
+// thread. ePTZSettingsChanged is emitted on the thread that stepped (the
+// pressing thread for a press's first step, the stepping thread after it):
+// a receiver connects directly and does no more than note the change, as
+// the stream does, whose own thread then renders the crop. The object may
+// live on any thread and be deleted on any thread but the stepping one.
 class ZeloEPTZSettings : public QObject
 {
     Q_OBJECT
@@ -63,6 +71,11 @@ public:
     // The release: no further step is stored once this has returned.
     void release();
 
+    // Ends the stepping thread and waits for it (any thread but that one):
+    // no step runs after this has returned, and none is taken again. For an
+    // owner whose receivers of ePTZSettingsChanged go before this object.
+    void endStepping();
+
     // The step the timer takes: one step of the held command. Returns
     // whether a command is still held (false: the timer may stop).
     bool tick();
@@ -74,8 +87,10 @@ private:
     void onStepTimer();
 
     ePTZSettings settings;
+    bool stepperStarted = false;   // guarded by settingsLock
     mutable QMutex settingsLock;
-    QTimer stepTimer;   // the object's thread only
+    QThread stepThread;   // an event loop for stepTimer, nothing else
+    QTimer stepTimer;     // lives on stepThread: started, stopped and fired there only
 };
 
 #endif // ZELOEPTZSETTINGS_H

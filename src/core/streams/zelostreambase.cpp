@@ -56,12 +56,18 @@ ZeloStreamBase::ZeloStreamBase(ZeloStreamOwner* o, int cam, ZeloEnum::eResolutio
 {
     setObjectName(getStreamName(cam, res));
     connect(this, &ZeloStreamBase::requestPosted, this, &ZeloStreamBase::executeRequest, Qt::QueuedConnection);
+    // A step of a held ePTZ key only notes the change for the run loop
+    // (directly, on the stepping thread): the crop is rendered on this
+    // stream's thread, never on its owner's, which waits on the network.
+    connect(&eptzSettings, &ZeloEPTZSettings::ePTZSettingsChanged, this, &ZeloStreamBase::eptzStepped,
+            Qt::DirectConnection);
 }
 
 ZeloStreamBase::~ZeloStreamBase()
 {
     // The concrete destructor has waited for the thread; make sure of it.
     endRunLoop();
+    eptzSettings.endStepping();   // its steps wake the run loop: none after this
     {
         QMutexLocker lock(&requestLock);
         requests.clear();
@@ -180,11 +186,7 @@ ZeloStreamBase::eErrorType ZeloStreamBase::doStartStream(QString tileID)
         }
     }
     playPositionSaved = false;
-    if (!eptzConnected) {
-        eptzConnected = connect(&eptzSettings, SIGNAL(ePTZSettingsChanged()), this, SLOT(eptzIssueRenderFrame()));
-        if (!eptzConnected)
-            QLOG_ERROR() << logPrefix() << objectName() << "e-PTZ signal connection got failed!!!";
-    }
+    eptzRenderPending = false;   // a step taken while stopped shows with the next picture
     stopPending = false;
     start(QThread::InheritPriority);
     return ERR_NONE;
@@ -208,10 +210,6 @@ ZeloStreamBase::eErrorType ZeloStreamBase::doStopStream()
             } else {
                 playPositionSaved = true;
             }
-        }
-        if (eptzConnected) {
-            disconnect(&eptzSettings, SIGNAL(ePTZSettingsChanged()), this, SLOT(eptzIssueRenderFrame()));
-            eptzConnected = false;
         }
         QLOG_INFO() << logPrefix() << objectName() << " stream stopped.";
     }
@@ -367,6 +365,9 @@ void ZeloStreamBase::run()
 
     threadState = STREAM_THREAD_RUNNING;
     while (active) {
+        // A held ePTZ key stepped: the last picture again, with the new crop.
+        if (eptzRenderPending.exchange(false))
+            eptzIssueRenderFrame();
         // Reconnect: close; the open below brings the session back.
         if (networkError) {
             if (sessionOpen && streamOwner && !streamOwner->ownerPaused()) {
@@ -654,12 +655,15 @@ ZeloStreamContextBase* ZeloStreamBase::currentStreamContext()
 ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec,
                                                     ZeloEnum::eTimeSeekType seekType, QString tileID)
 {
-    QMutexLocker lock(&contextLock);
     QLOG_DEBUG() << logPrefix() << objectName() << " received goPlayback request: speed=" << int(speed) << ", time= "
                  << timeMsec << "msecs,seektype=" << int(seekType);
-    ZeloStreamContextBase* ctx = currentContext.load();
-    if (ctx && ctx->getType() != CTX_LIVE && ctx->tile == tileID)
-        return ERR_WRONG_STREAM_MODE;
+    {
+        QMutexLocker lock(&contextLock);
+        ZeloStreamContextBase* ctx = currentContext.load();
+        if (ctx && ctx->getType() != CTX_LIVE && ctx->tile == tileID)
+            return ERR_WRONG_STREAM_MODE;
+    }
+    // The owner is asked with no lock held: it posts its request by a signal.
     if (!streamOwner)
         return ERR_FEATURE_NOT_SUPPORTED;
     const eErrorType allowed = streamOwner->playbackAllowed(camera);
@@ -671,36 +675,43 @@ ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloEnum::ePlaybackSpeedTy
 
 ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloStreamContextBase* context)
 {
-    QMutexLocker lock(&contextLock);
-    if (!context || !playbackContexts.contains(context->tile))
-        return ERR_PLAYBACK_CONTEXT_NOT_FOUND;
-    QLOG_DEBUG() << logPrefix() << objectName() << " received goPlayback(pbc) request: speed=" << context->speed
-                 << ", time= " << context->timeMsec << "msecs,seektype=" << context->seekType;
-    if (streamOwner)
-        streamOwner->askPlaybackChange(this, context, ePlaybackSpeedType(context->speed), context->timeMsec,
-                                 eTimeSeekType(context->seekType));
-    return ERR_NONE;
+    return askPlaybackStart(context, nullptr);
 }
 
 ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloStreamContextBase* context,
                                                     ZeloEnum::ePlaybackSpeedType speed,
                                                     ZeloEnum::eTimeSeekType seekType, qint64 timeMsec)
 {
+    const PlaybackStart start{speed, seekType, timeMsec};
+    return askPlaybackStart(context, &start);
+}
+
+ZeloStreamBase::eErrorType ZeloStreamBase::askPlaybackStart(ZeloStreamContextBase* context, const PlaybackStart* start)
+{
+    PlaybackStart asked;
     {
         QMutexLocker lock(&contextLock);
         if (!context || !playbackContexts.contains(context->tile))
             return ERR_PLAYBACK_CONTEXT_NOT_FOUND;
-        context->speed = speed;
-        context->seekType = seekType;
-        context->timeMsec = timeMsec;
+        if (start) {
+            context->speed = start->speed;
+            context->seekType = start->seekType;
+            context->timeMsec = start->timeMsec;
+        }
+        asked = PlaybackStart{ePlaybackSpeedType(context->speed), eTimeSeekType(context->seekType), context->timeMsec};
     }
-    return goPlayback(context);
+    QLOG_DEBUG() << logPrefix() << objectName() << " received goPlayback(pbc) request: speed=" << int(asked.speed)
+                 << ", time= " << asked.timeMsec << "msecs,seektype=" << int(asked.seekType);
+    // Contexts are deleted only with the stream, so the pointer outlives the
+    // lock; the owner checks that the context is still the stream's.
+    if (streamOwner)
+        streamOwner->askPlaybackChange(this, context, asked.speed, asked.timeMsec, asked.seekType);
+    return ERR_NONE;
 }
 
 int ZeloStreamBase::changePlayback(ZeloStreamContextBase* context, ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec,
                                    ZeloEnum::eTimeSeekType seekType)
 {
-    QMutexLocker lock(&contextLock);
     QLOG_DEBUG() << logPrefix() << objectName() << " received change playback request: speed=" << int(speed)
                  << ", time= " << timeMsec << "msecs,seektype=" << int(seekType);
     if (streamOwner)
@@ -710,7 +721,6 @@ int ZeloStreamBase::changePlayback(ZeloStreamContextBase* context, ZeloEnum::ePl
 
 int ZeloStreamBase::advancePlaybackFrame(ZeloStreamContextBase* context, unsigned int count)
 {
-    QMutexLocker lock(&contextLock);
     QLOG_DEBUG() << logPrefix() << objectName() << " received frame advance request: numframes = " << count;
     if (streamOwner)
         streamOwner->askPlaybackFrameAdvance(this, context, count);
@@ -719,11 +729,13 @@ int ZeloStreamBase::advancePlaybackFrame(ZeloStreamContextBase* context, unsigne
 
 int ZeloStreamBase::closePlayback(ZeloStreamContextBase* context)
 {
-    QMutexLocker lock(&contextLock);
     QLOG_DEBUG() << logPrefix() << objectName() << " received close playback request";
     if (!context)
         return 0;
-    context->closing = true;
+    {
+        QMutexLocker lock(&contextLock);
+        context->closing = true;
+    }
     if (streamOwner)
         streamOwner->askPlaybackClose(this, context);
     return 0;
@@ -731,29 +743,32 @@ int ZeloStreamBase::closePlayback(ZeloStreamContextBase* context)
 
 int ZeloStreamBase::goLive()
 {
-    QMutexLocker lock(&contextLock);
     QLOG_DEBUG() << logPrefix() << objectName() << " received go live request.";
-    ZeloStreamContextBase* ctx = currentContext.load();
-    if (ctx && ctx->getType() == CTX_PLAYBACK) {
-        if (!ctx->closing && streamOwner)
-            streamOwner->askPlaybackPause(this, ctx);
+    ZeloStreamContextBase* toPause = nullptr;
+    {
+        QMutexLocker lock(&contextLock);
+        ZeloStreamContextBase* ctx = currentContext.load();
+        if (!ctx || ctx->getType() != CTX_PLAYBACK) {
+            QLOG_DEBUG() << logPrefix() << objectName() << "goLive() called - tile is already in Live mode";
+            return 0;
+        }
+        if (!ctx->closing)
+            toPause = ctx;
         changeStreamContext(liveContext);
-    } else {
-        QLOG_DEBUG() << logPrefix() << objectName() << "goLive() called - tile is already in Live mode";
     }
+    if (toPause && streamOwner)
+        streamOwner->askPlaybackPause(this, toPause);
     return 0;
 }
 
 void ZeloStreamBase::getCurrentPlaybackTime(ZeloStreamContextBase* context)
 {
-    QMutexLocker lock(&contextLock);
     if (streamOwner && context)
         streamOwner->askPlaybackTime(this, context);
 }
 
 void ZeloStreamBase::getActivityGraphData(int camera, qint64 startTime, int durationSecs, int samples)
 {
-    QMutexLocker lock(&contextLock);
     if (streamOwner)
         streamOwner->askActivityData(this, camera, startTime, durationSecs, samples);
 }
@@ -953,6 +968,12 @@ void ZeloStreamBase::executeEPTZCommand(QString tileID, ZeloEnum::ePTZDirType di
         eptzSettings.press(tileID, int(dir));
     else
         eptzSettings.release();
+}
+
+void ZeloStreamBase::eptzStepped()
+{
+    eptzRenderPending = true;
+    wakeRunLoop();
 }
 
 void ZeloStreamBase::eptzIssueRenderFrame()

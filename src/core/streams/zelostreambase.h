@@ -32,7 +32,8 @@ class ZeloStreamOwner;
 // only as a ZeloStreamOwner. The object belongs to its owner's thread,
 // where its start and stop requests run; its own thread runs the network loop of the concrete stream
 // (frame pulling or RTSP), decodes, and hands pictures to the GUI through
-// nextFrame.
+// nextFrame; it also renders the last picture again when a held ePTZ key
+// stepped the crop (the steps come from ZeloEPTZSettings' own thread).
 //
 // The run loop is this class's: it opens the concrete stream's session,
 // lets it receive (sessionPass) while the session is open, closes it on a
@@ -48,7 +49,7 @@ class ZeloStreamOwner;
 // stops the pulling; decrementFrameQueueCount() wakes the stream.
 //
 // Locks (nesting order: top before bottom; none is held while a signal is
-// emitted):
+// emitted or the owner is called: the owner posts its requests by a signal):
 //   requestLock    requests (start and stop requests)
 //   startStopLock  doStartStream, doStopStream, update
 //   sessionLock    the concrete stream's session (open, close, receiving)
@@ -253,7 +254,6 @@ public slots:
     virtual eErrorType startStream(QString tileID);
     virtual eErrorType stopStream();
     void processNetworkError();
-    void eptzIssueRenderFrame();
     // Owner's thread, at its periodic tick: an active stream's thread is
     // running, and a live stream the recorder has not started is asked for.
     void update();
@@ -348,7 +348,8 @@ protected:
     ZeloFrame eptzLastFrame;
     std::atomic<int> resolutionBeforeEPTZ{-1};
     std::atomic<int> eptzResolution{-1};
-    bool eptzConnected = false;
+    // A step of the crop waits to be rendered by the run loop.
+    std::atomic<bool> eptzRenderPending{false};
 
     std::atomic<int> publishedFormat{-1};   // the processor's format, for other threads
     std::atomic<bool> formatWarned{false};
@@ -368,6 +369,23 @@ protected:
     std::unique_ptr<ZeloJpegDecoder> jpegDecoder;   // stream thread only
 
 private:
+    // What a playback start asks the recorder for.
+    struct PlaybackStart {
+        ZeloEnum::ePlaybackSpeedType speed = ZeloEnum::SPEED_1X;
+        ZeloEnum::eTimeSeekType seekType = ZeloEnum::SEEK_RELATIVE;
+        qint64 timeMsec = 0;
+    };
+    // Stores `start` in the context (when given) and asks the owner to
+    // start the context as it then stands; the lock is left before the ask.
+    eErrorType askPlaybackStart(ZeloStreamContextBase* context, const PlaybackStart* start);
+
+    // Any thread (the ePTZ stepping thread, or the pressing one): the crop
+    // stepped; the run loop renders the last picture with it at its next
+    // turn (one rendering for any number of steps since the last).
+    void eptzStepped();
+    // Stream thread: the last picture, cropped as the settings now stand.
+    void eptzIssueRenderFrame();
+
     // The state above, written only through this class's calls. Atomics are
     // read by other threads (owner, GUI, the stream's own thread).
     ZeloStreamOwner* const streamOwner;

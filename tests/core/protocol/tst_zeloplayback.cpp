@@ -4,6 +4,8 @@
 #include <QtTest>
 
 #include <cstring>
+#include <functional>
+#include <future>
 #include <memory>
 
 #include "clips.h"
@@ -63,6 +65,7 @@ private slots:
     void admissionChecks();
     void playbackRoundTrip();
     void twoConsumersPlayIndependently();
+    void playbackRequestsPostedOutsideTheContextLock();
     void frameStepsWhilePulling();
     void channelLimitAndUnknownSpeed();
     void reconnectRestoresEveryContext();
@@ -77,6 +80,7 @@ private slots:
     void eptzTapStepsOnce();
     void eptzReleaseEndsStepping();
     void eptzTimerOnAnotherThread();
+    void eptzStepsWhileTheRecorderHoldsAnAnswer();
     void eptzCropAndResolution();
 
 private:
@@ -314,6 +318,56 @@ void TestZeloPlayback::twoConsumersPlayIndependently()
     QTest::qWait(300);
     QVERIFY(!recorder->requestCommands().contains(QStringLiteral("start_play_streaming")));
     stream->stopStream();
+}
+
+void TestZeloPlayback::playbackRequestsPostedOutsideTheContextLock()
+{
+    // Every playback call of the GUI queues a request through the proxy,
+    // which posts it by a signal; a receiver connected directly may read the
+    // stream's contexts from another thread (here: the list of them, under
+    // the stream's context lock) while the signal is handled.
+    start();
+    ZeloStreamBase* stream = openStream(0);
+    QVERIFY(stream);
+    QThread* const here = QThread::currentThread();
+    int posted = 0;
+    bool contextsFree = true;
+    std::future<void> other;   // outlives the emission
+    QObject receiver;          // goes first: the connection ends before the state it uses
+    connect(proxy.get(), &ZeloDvrProxy::requestPosted, &receiver, [&, here] {
+        if (QThread::currentThread() != here)
+            return;   // the proxy's own requests
+        ++posted;
+        other = std::async(std::launch::async, [stream] { stream->playbackContextList(); });
+        if (other.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+            contextsFree = false;
+    }, Qt::DirectConnection);
+
+    const qint64 t0 = 1700000000000LL;
+    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QCOMPARE(stream->goPlayback(SPEED_1X, t0, SEEK_ABSOLUTE, QStringLiteral("t")), ERR_NONE);
+    QVERIFY2(contextsFree, "goPlayback (set-up) posted under the context lock");
+    QVERIFY(ready.wait());
+    ZeloStreamContextBase* ctx = stream->getPlaybackContext(QStringLiteral("t"));
+    QVERIFY(ctx);
+    QCOMPARE(stream->getMode(), int(CTX_PLAYBACK));
+
+    // In this order, so that goLive finds the context current.
+    const QList<QPair<const char*, std::function<void()>>> calls = {
+        {"changePlayback", [&] { stream->changePlayback(ctx, SPEED_2X, 0, SEEK_NONE); }},
+        {"advancePlaybackFrame", [&] { stream->advancePlaybackFrame(ctx, 1); }},
+        {"goPlayback (context)", [&] { stream->goPlayback(ctx, SPEED_1X, SEEK_ABSOLUTE, t0); }},
+        {"getCurrentPlaybackTime", [&] { stream->getCurrentPlaybackTime(ctx); }},
+        {"getActivityGraphData", [&] { stream->getActivityGraphData(0, t0, 3600, 60); }},
+        {"goLive", [&] { stream->goLive(); }},
+        {"closePlayback", [&] { stream->closePlayback(ctx); }},
+    };
+    for (const auto& call : calls) {
+        const int before = posted;
+        call.second();
+        QVERIFY2(posted > before, call.first);
+        QVERIFY2(contextsFree, qPrintable(QStringLiteral("%1 posted under the context lock").arg(call.first)));
+    }
 }
 
 void TestZeloPlayback::channelLimitAndUnknownSpeed()
@@ -601,6 +655,86 @@ void TestZeloPlayback::eptzTimerOnAnotherThread()
     owner.quit();
     owner.wait();
     ZeloEPTZSettings::setStepIntervalMs(100);
+}
+
+void TestZeloPlayback::eptzStepsWhileTheRecorderHoldsAnAnswer()
+{
+    // The recorder holds its answer to a query while zoom-in is held: the
+    // proxy thread waits for it (its exchanges, frame pulls included, queue
+    // behind), and the crop goes on stepping at its pace all the same, each
+    // step shown on the last picture. The release ends the stepping.
+    ZeloChannel::Timeouts patient;
+    patient.connectMs = 3000;
+    patient.ioMs = 120000;   // the proxy waits as long as the recorder holds
+    ZeloChannel::setTimeouts(patient);
+    struct Restore {
+        ~Restore()
+        {
+            ZeloChannel::Timeouts t;
+            t.connectMs = 3000;
+            t.ioMs = 2000;
+            ZeloChannel::setTimeouts(t);
+        }
+    } restore;
+    start();
+    ZeloStreamBase* stream = openStream(0);
+    QVERIFY(stream);
+    FrameSink sink(stream);
+    stream->startStream(QStringLiteral("t"));
+    QVERIFY(sink.wait(2));
+
+    // When each step was announced (on whichever thread took it).
+    QMutex stepsLock;
+    QList<qint64> steps;
+    QElapsedTimer clock;
+    clock.start();
+    auto stepCount = [&] {
+        QMutexLocker lock(&stepsLock);
+        return steps.size();
+    };
+    QObject receiver;   // goes first: the connection ends before the state it uses
+    connect(&stream->eptz(), &ZeloEPTZSettings::ePTZSettingsChanged, &receiver, [&] {
+        QMutexLocker lock(&stepsLock);
+        steps.append(clock.elapsed());
+    }, Qt::DirectConnection);
+
+    recorder->holdReplies(QStringLiteral("backup_get_recorded_days"));
+    QueuedSpy dates(proxy.get(), SIGNAL(recordedDatesReceived(ZeloRecordedDays)));
+    proxy->getRecordedVideoDates();
+    QTRY_COMPARE_WITH_TIMEOUT(recorder->heldReplyCount(), 1, 10000);
+    const int shownBefore = sink.frames.size();
+
+    // Ten steps after the press (one second at the real pace), none of them
+    // waiting for the answer the proxy waits for.
+    stream->executeEPTZCommand(QStringLiteral("t"), PTZ_DIR_ZOOM_IN, PTZ_OP_START);
+    QTRY_VERIFY2_WITH_TIMEOUT(stepCount() >= 11, "the held key stopped stepping while the recorder held an answer",
+                              20000);
+    // Shown, too: the stream's thread renders the crop, not the proxy's.
+    QTRY_VERIFY_WITH_TIMEOUT(sink.frames.size() >= shownBefore + 5, 20000);
+    QCOMPARE(recorder->heldReplyCount(), 1);   // all of it while the answer was held
+    QCOMPARE(dates.size(), 0);
+    stream->executeEPTZCommand(QStringLiteral("t"), PTZ_DIR_ZOOM_IN, PTZ_OP_STOP);
+    const ePTZSettings released = stream->currentEPTZSettings();
+    {
+        QMutexLocker lock(&stepsLock);
+        qint64 longest = 0;
+        for (int i = 1; i < steps.size(); ++i)
+            longest = qMax(longest, steps.at(i) - steps.at(i - 1));
+        qInfo("%d steps while the answer was held, the longest gap %lld ms (interval 100 ms)", int(steps.size()),
+              longest);
+    }
+
+    // The answer comes; the video goes on; nothing stepped after the release
+    // (every step stored was announced once).
+    QCOMPARE(recorder->releaseHeldReplies(), 1);
+    QVERIFY(dates.wait(1, 10000));
+    QVERIFY(sink.wait(sink.frames.size() + 3));
+    const ePTZSettings after = stream->currentEPTZSettings();
+    QCOMPARE((QList<int>{after.x1, after.y1, after.x2, after.y2}),
+             (QList<int>{released.x1, released.y1, released.x2, released.y2}));
+    QVERIFY(!after.active);
+    QCOMPARE(after.x1, 2 * stepCount());
+    stream->stopStream();
 }
 
 void TestZeloPlayback::eptzCropAndResolution()

@@ -406,17 +406,25 @@ void TestZeloStream::brokenRepliesKeepThePace()
 {
     // A pull that failed says nothing about the camera's frame rate: after
     // a burst of broken replies the stream asks at the pace it had.
+    // Each broken reply drops the connection, and the proxy logs in again
+    // (the tick is far beyond the test: only the lost connection's
+    // reconnect does it, after a pause that grows while replies keep
+    // breaking). The test waits for those logins and then for pictures, as
+    // events; the limits only end a run that hangs, however slow the machine.
     ZeloConnectionManager::setTickIntervalMs(120000);
     auto* stream = qobject_cast<ZeloStreamCustom*>(openStream(0, RES_LOW));
     QVERIFY(stream);
     FrameSink sink(stream);
     stream->startStream(QUuid::createUuid().toString());
-    QVERIFY(sink.wait(10));
+    QVERIFY(sink.wait(10, 60000));
     const double period = stream->learntPeriodMs();
     const int connections = recorder->connectionCount();
+    QueuedSpy loggedIn(proxy.get(), SIGNAL(dvrReady(QString)));
     recorder->setReplyOverride(QStringLiteral("get_frame"), QByteArray("xyz garbage"), 4);
-    QTRY_VERIFY_WITH_TIMEOUT(recorder->connectionCount() >= connections + 4, 30000);
-    QVERIFY(sink.wait(sink.frames.size() + 3, 20000));
+    QVERIFY2(loggedIn.wait(4, 120000), qPrintable(QStringLiteral("%1 logins after four broken replies")
+                                                       .arg(loggedIn.size())));
+    QVERIFY(recorder->connectionCount() >= connections + 4);
+    QVERIFY(sink.wait(sink.frames.size() + 3, 60000));
     QVERIFY2(stream->learntPeriodMs() <= period * 1.1,
              qPrintable(QStringLiteral("%1 ms before, %2 ms after").arg(period).arg(stream->learntPeriodMs())));
 }
