@@ -49,7 +49,7 @@ public:
                 [add](int c, DvrProxy::StreamResolution r, QString sid, QString msg) {
                     add("streamSetupFailed", {c, int(r), sid, msg});
                 });
-        if (proxy->ready)
+        if (proxy->isReady())
             follow(proxy, add);
     }
 

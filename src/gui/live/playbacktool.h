@@ -55,7 +55,8 @@ public:
 
     int jumpSeconds() const { return timeDelta; }
 
-    Ui_playbackUI ui;
+    // The form's widgets, read-only (tests press and read them).
+    const Ui_playbackUI& form() const { return ui; }
 
 signals:
     void playbackControl();
@@ -81,6 +82,7 @@ private slots:
     void sliderMoved(int value);
 
 private:
+    Ui_playbackUI ui;
     int timeDelta = 0;
     int timeScale = 0;   // 0 seconds, 1 minutes, 2 hours
 };

@@ -54,7 +54,8 @@ public:
     void enableZoom(bool enable);
     void enableHomeButton(bool enable);
 
-    Ui_ptzUI ui;
+    // The form's widgets, read-only (tests press and read them).
+    const Ui_ptzUI& form() const { return ui; }
 
 signals:
     void NWPressed();
@@ -88,6 +89,9 @@ signals:
     void openPressed();
     void openReleased();
     void donePTZ();
+
+private:
+    Ui_ptzUI ui;
 };
 
 #endif // PTZTOOL_H

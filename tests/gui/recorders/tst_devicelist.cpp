@@ -198,18 +198,18 @@ void TestDeviceList::cleanup()
 
 QTreeWidgetItem* TestDeviceList::liveRow(int id) const
 {
-    for (int i = 0; i < manager->liveTreeWidget->topLevelItemCount(); ++i) {
-        if (manager->liveTreeWidget->topLevelItem(i)->type() == id)
-            return manager->liveTreeWidget->topLevelItem(i);
+    for (int i = 0; i < manager->liveTree()->topLevelItemCount(); ++i) {
+        if (manager->liveTree()->topLevelItem(i)->type() == id)
+            return manager->liveTree()->topLevelItem(i);
     }
     return nullptr;
 }
 
 QTreeWidgetItem* TestDeviceList::playbackRow(int id) const
 {
-    for (int i = 0; i < manager->playbackTreeWidget->topLevelItemCount(); ++i) {
-        if (manager->playbackTreeWidget->topLevelItem(i)->type() == id)
-            return manager->playbackTreeWidget->topLevelItem(i);
+    for (int i = 0; i < manager->playbackTree()->topLevelItemCount(); ++i) {
+        if (manager->playbackTree()->topLevelItem(i)->type() == id)
+            return manager->playbackTree()->topLevelItem(i);
     }
     return nullptr;
 }
@@ -285,9 +285,9 @@ void TestDeviceList::treeSignalsMayQueryTheList()
 {
     int recorders = -1;
     int cameras = -1;
-    connect(manager->liveTreeWidget, &QTreeWidget::itemExpanded, manager.get(), [&] {
+    connect(manager->liveTree(), &QTreeWidget::itemExpanded, manager.get(), [&] {
         recorders = manager->numDvrs();
-        cameras = manager->getAllCamerasCount(manager->liveTreeWidget);
+        cameras = manager->getAllCamerasCount(manager->liveTree());
     });
     QVERIFY(addAndWait(entry(), 1000));
     QCOMPARE(recorders, 1);
@@ -479,8 +479,9 @@ void TestDeviceList::newRecorderValues()
     if (registered.at(3) == QLatin1String("<default>"))
         registered[3] = DeviceListSettings::defaultRecorderPassword();
     QVERIFY(!registered.at(3).isEmpty());
-    QCOMPARE((QStringList{proxy->ipAddress, proxy->port, proxy->userName, proxy->password, proxy->deviceName}),
-             registered);
+    QCOMPARE(
+        (QStringList{proxy->ipAddress(), proxy->port(), proxy->userName(), proxy->password(), proxy->deviceName()}),
+        registered);
     QCOMPARE(checked, registered.mid(0, 4));
     QCOMPARE(liveRow(1000)->text(0), registered.at(4));
 }
@@ -492,14 +493,14 @@ void TestDeviceList::recorderIds()
     QVERIFY(manager->populateWidget("127.0.0.1", "2", "a", "b", "two", -1));
     QVERIFY(manager->getDvrProxy(1000) && manager->getDvrProxy(2000));
     prompter->answer(QMessageBox::Yes);
-    select(manager->liveTreeWidget, {liveRow(2000)});
+    select(manager->liveTree(), {liveRow(2000)});
     QVERIFY(command([&] { manager->removeDvr(); }));
     QVERIFY(!manager->getDvrProxy(2000));
     QVERIFY(manager->populateWidget("127.0.0.1", "3", "a", "b", "three", -1));
     QVERIFY(manager->getDvrProxy(3000));
     manager->clear();
     QCOMPARE(manager->numDvrs(), 0);
-    QCOMPARE(manager->playbackTreeWidget->topLevelItemCount(), 0);
+    QCOMPARE(manager->playbackTree()->topLevelItemCount(), 0);
     QVERIFY(manager->populateWidget("127.0.0.1", "4", "a", "b", "four", -1));
     QVERIFY(manager->getDvrProxy(4000));
 
@@ -513,8 +514,8 @@ void TestDeviceList::recorderIds()
     check = DvrProxy::CHECK_USABLE;
     QVERIFY(fresh.populateWidget("127.0.0.1", "7", "a", "b", "seven", -1));
     QVERIFY(fresh.getDvrProxy(4000));
-    QVERIFY(sameIcon(fresh.liveTreeWidget->topLevelItem(0)->icon(0), ":/brokenDvr.png"));
-    QVERIFY(sameIcon(fresh.liveTreeWidget->topLevelItem(1)->icon(0), ":/brokenDvr.png"));
+    QVERIFY(sameIcon(fresh.liveTree()->topLevelItem(0)->icon(0), ":/brokenDvr.png"));
+    QVERIFY(sameIcon(fresh.liveTree()->topLevelItem(1)->icon(0), ":/brokenDvr.png"));
     QVERIFY(!qobject_cast<DvrProxy*>(fresh.getDvrProxy(1000))->coreProxy());
     QVERIFY(qobject_cast<DvrProxy*>(fresh.getDvrProxy(3000))->coreProxy());
     fresh.clear();
@@ -532,16 +533,16 @@ void TestDeviceList::removeResults()
 
     // Nothing selected; camera rows only.
     prompter->clear();
-    manager->liveTreeWidget->clearSelection();
+    manager->liveTree()->clearSelection();
     QVERIFY(!command([&] { manager->removeDvr(); }));
-    select(manager->liveTreeWidget, {liveRow(1000)->child(0)});
+    select(manager->liveTree(), {liveRow(1000)->child(0)});
     QVERIFY(!command([&] { manager->removeDvr(); }));
     QCOMPARE(prompter->asked.size(), 2);
     QCOMPARE(prompter->asked.at(1).text, QStringLiteral("Please select a NVR to remove."));
 
     // Two recorders, both declined: nothing removed, and that is reported.
     prompter->clear();
-    select(manager->liveTreeWidget, {liveRow(1000), liveRow(2000)});
+    select(manager->liveTree(), {liveRow(1000), liveRow(2000)});
     prompter->answer(QMessageBox::No);
     prompter->answer(QMessageBox::No);
     QVERIFY(!command([&] { manager->removeDvr(); }));
@@ -557,7 +558,7 @@ void TestDeviceList::removeResults()
         QVERIFY(german.load(QStringLiteral(":/german.qm")));
         QCoreApplication::installTranslator(&german);
         prompter->clear();
-        select(manager->liveTreeWidget, {liveRow(1000)});
+        select(manager->liveTree(), {liveRow(1000)});
         prompter->answer(QMessageBox::No);
         QVERIFY(!command([&] { manager->removeDvr(); }));
         QCoreApplication::removeTranslator(&german);
@@ -573,7 +574,7 @@ void TestDeviceList::removeResults()
         QObject liveView;
         manager->addRemovalGuard(&liveView, [](DvrProxy*) { return false; });
         prompter->answer(QMessageBox::Yes);
-        select(manager->liveTreeWidget, {liveRow(2000)});
+        select(manager->liveTree(), {liveRow(2000)});
         QVERIFY(!command([&] { manager->removeDvr(); }));
         QCOMPARE(prompter->titles(), (QStringList{"Remove NVR", "Remove NVR"}));
         QVERIFY(prompter->asked.at(1).text.contains(QStringLiteral("cannot be removed")));
@@ -587,7 +588,7 @@ void TestDeviceList::removeResults()
     QObject* const removedProxy = proxy.data();   // released while the command is waited for
     QSignalSpy closing(proxy.data(), SIGNAL(connectionClosed()));
     QSignalSpy closing2(proxy.data(), SIGNAL(connectionClosedPhaseTwo()));
-    select(manager->liveTreeWidget, {liveRow(1000), liveRow(2000)});
+    select(manager->liveTree(), {liveRow(1000), liveRow(2000)});
     prompter->answer(QMessageBox::No);
     prompter->answer(QMessageBox::Yes);
     QVERIFY(command([&] { manager->removeDvr(); }));
@@ -620,7 +621,7 @@ void TestDeviceList::backupHoldsItsRecorders()
     manager->setBackups(backups);
 
     QSignalSpy removed(manager.get(), &DvrTreeWidgetManager::removedDVRProxy);
-    select(manager->liveTreeWidget, {liveRow(1000), liveRow(2000), liveRow(3000)});
+    select(manager->liveTree(), {liveRow(1000), liveRow(2000), liveRow(3000)});
     prompter->answer(QMessageBox::Yes);
     prompter->answer(QMessageBox::Yes);
     QVERIFY(command([&] { manager->removeDvr(); }));   // the first went
@@ -646,7 +647,7 @@ void TestDeviceList::editNameOrLogin()
     QPointer<QObject> proxy = manager->getDvrProxy(1000);
 
     // Nothing changed.
-    select(manager->liveTreeWidget, {liveRow(1000), liveRow(1000)->child(0)});
+    select(manager->liveTree(), {liveRow(1000), liveRow(1000)->child(0)});
     prompter->answerDialog(fill(entry()));
     QVERIFY(!command([&] { manager->editDvr(); }));
 
@@ -662,7 +663,7 @@ void TestDeviceList::editNameOrLogin()
     prompter->clear();
     Entry e = entry(QStringLiteral("Renamed"));
     e.password = QStringLiteral("5678");
-    select(manager->liveTreeWidget, {liveRow(1000)});
+    select(manager->liveTree(), {liveRow(1000)});
     prompter->answerDialog(fill(e));
     QVERIFY(command([&] { manager->editDvr(); }));
     QCOMPARE(prompter->titles(), QStringList{"Add NVR - Enter Device Information"});
@@ -670,14 +671,14 @@ void TestDeviceList::editNameOrLogin()
     QCOMPARE(manager->numDvrs(), 1);
     auto* replaced = qobject_cast<DvrProxy*>(manager->getDvrProxy(2000));
     QVERIFY(replaced);
-    QCOMPARE(replaced->password, QStringLiteral("5678"));
+    QCOMPARE(replaced->password(), QStringLiteral("5678"));
     QVERIFY(ProxyEventLog::waitFor([&] { return liveRow(2000)->childCount() == 3; }));
 
     // Two recorder rows selected.
     manager->setConnectionCheck([](QString, QString, QString, QString) { return int(DvrProxy::CHECK_USABLE); });
     QVERIFY(manager->populateWidget("127.0.0.1", "2", "a", "b", "Other", -1));
     prompter->clear();
-    select(manager->liveTreeWidget, {liveRow(2000), liveRow(3000)});
+    select(manager->liveTree(), {liveRow(2000), liveRow(3000)});
     QVERIFY(!command([&] { manager->editDvr(); }));
     QCOMPARE(prompter->asked.first().text, QStringLiteral("Please select one NVR to edit at one time."));
 }
@@ -690,7 +691,7 @@ void TestDeviceList::editKeepsRecorderWhenReplacementFails()
     // The new password is refused: the recorder stays as it was.
     Entry e = entry();
     e.password = QStringLiteral("wrong");
-    select(manager->liveTreeWidget, {liveRow(1000)});
+    select(manager->liveTree(), {liveRow(1000)});
     prompter->clear();
     prompter->answerDialog(fill(e));
     QSignalSpy ended(manager.get(), &DvrTreeWidgetManager::commandEnded);
@@ -717,7 +718,7 @@ void TestDeviceList::editKeepsRecorderWhenReplacementFails()
     QVERIFY(!command([&] { manager->editDvr(); }));
     QCOMPARE(prompter->titles(), (QStringList{"Add NVR - Enter Device Information", "Remove NVR"}));
     QCOMPARE(manager->numDvrs(), 1);
-    QCOMPARE(manager->playbackTreeWidget->topLevelItemCount(), 1);
+    QCOMPARE(manager->playbackTree()->topLevelItemCount(), 1);
     QCOMPARE(manager->getDvrProxy(1000), proxy.data());
 }
 
@@ -754,7 +755,7 @@ void TestDeviceList::listGoneMidCommand()
         };
     }
     if (during == QLatin1String("Remove NVR")) {
-        select(manager->liveTreeWidget, {liveRow(1000)});
+        select(manager->liveTree(), {liveRow(1000)});
         prompter->answer(QMessageBox::Yes);
         manager->removeDvr();
     } else {
@@ -802,7 +803,7 @@ void TestDeviceList::upgradeNoticeOncePerRecorder()
 void TestDeviceList::queries()
 {
     QVERIFY(addAndWait(entry(), 1000));
-    QTreeWidget* live = manager->liveTreeWidget;
+    QTreeWidget* live = manager->liveTree();
     QTreeWidgetItem* row = liveRow(1000);
 
     select(live, {row->child(1), row});
@@ -818,7 +819,7 @@ void TestDeviceList::queries()
     QVERIFY(manager->checkForDVRSelection(live));
 
     keys.clear();
-    QCOMPARE(manager->getAllCameras(manager->playbackTreeWidget, keys), 2);
+    QCOMPARE(manager->getAllCameras(manager->playbackTree(), keys), 2);
     QCOMPARE(manager->getAllCamerasCount(live), 3);
     QVERIFY(manager->cameraUsable(CameraKey(1000, 0)));
     QVERIFY(!manager->cameraUsable(CameraKey(1000, 2)));   // offline
@@ -935,7 +936,7 @@ void TestDeviceList::checksAndTeardownShareOneWorker()
 void TestDeviceList::treesAndForm()
 {
     QVERIFY(addAndWait(entry(), 1000));
-    QTreeWidget* live = manager->liveTreeWidget;
+    QTreeWidget* live = manager->liveTree();
     live->resize(300, 400);
     live->show();
     QSignalSpy clicks(manager.get(), &DvrTreeWidgetManager::doubleClick);
@@ -978,7 +979,7 @@ void TestDeviceList::goingClosesItsRecorders()
                                     QStringLiteral("admin"), QStringLiteral("1234"), QStringLiteral("Lab"), -1));
     QPointer<DvrProxy> proxy(qobject_cast<DvrProxy*>(manager->getDvrProxy(1000)));
     QVERIFY(proxy);
-    QTRY_VERIFY_WITH_TIMEOUT(proxy && proxy->ready, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(proxy && proxy->isReady(), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(recorder->openConnectionCount() > 0, 30000);
 
     manager.reset();

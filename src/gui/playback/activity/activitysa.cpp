@@ -66,8 +66,7 @@ int ActivitySA::getVerticalScrollbarWidth() const
 void ActivitySA::setInitialState()
 {
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    graph->viewportWidth = std::max(1, width() - 1 - extent);
-    graph->viewportHeight = std::max(1, height() - 1 - extent);
+    graph->setViewport(std::max(1, width() - 1 - extent), std::max(1, height() - 1 - extent));
     graph->setInitialState();
 }
 
@@ -130,7 +129,7 @@ void ActivitySA::changeTilenum(CameraKey camera, int tile)
 
 void ActivitySA::setSynchronousMode(bool on)
 {
-    graph->synchronousMode = on;
+    graph->setSynchronousMode(on);
 }
 
 void ActivitySA::horizontalScrollBarValueChanged(int value)
