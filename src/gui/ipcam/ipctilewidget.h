@@ -85,7 +85,7 @@ protected:
 private:
     // The tile's number in its window (what its signals carry): the window
     // has this one tile.
-    const int tileNumber = 0;
+    static constexpr int tileNumber = 0;
     void performTileDrag();
     // The box and name colours: `highlight` (blue while the ePTZ dialog
     // opens), otherwise yellow when selected and gray when not.
