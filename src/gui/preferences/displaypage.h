@@ -3,33 +3,20 @@
 
 #include <QWidget>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
+#include <memory>
 
-// Form of the Display page of the preferences dialog.
-class Ui_displayPageForm
-{
-public:
-    QGroupBox* groupBox;
-    QRadioButton* neverRadioButton;
-    QRadioButton* enableRadioButton;
-    QLineEdit* timeEdit;
-    QLabel* label;
-
-    void setupUi(QWidget* displayPageForm);
-    void retranslateUi(QWidget* displayPageForm);
-};
+class Ui_displayPageForm;
 
 // Display page: the idle time in minutes after which video is suspended, or
-// never (-1).
+// never (-1). The form puts the idle time on its own row, indented under its
+// button: the button's text is long in several languages.
 class DisplayPage : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit DisplayPage(QWidget* parent = nullptr);
+    ~DisplayPage() override;
 
     // -1 for never; otherwise the field's number (0 when empty or no number).
     int getDisplayDisableTime() const;
@@ -39,7 +26,7 @@ public slots:
     void neverButtonToggled();
 
 private:
-    Ui_displayPageForm ui;
+    std::unique_ptr<Ui_displayPageForm> ui;
 };
 
 #endif // DISPLAYPAGE_H

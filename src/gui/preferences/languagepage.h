@@ -4,22 +4,9 @@
 #include <QString>
 #include <QWidget>
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
+#include <memory>
 
-// Form of the Language page of the preferences dialog.
-class Ui_languagePageForm
-{
-public:
-    QGroupBox* groupBox;
-    QLabel* label;
-    QComboBox* comboBox;
-    QLabel* warnLabel;
-
-    void setupUi(QWidget* languagePageForm);
-    void retranslateUi(QWidget* languagePageForm);
-};
+class Ui_languagePageForm;
 
 // Language page: the interface language used from the next start. Offers
 // "English" and every language of the start-up table (Startup::
@@ -34,6 +21,7 @@ class LanguagePage : public QWidget
 
 public:
     explicit LanguagePage(QWidget* parent = nullptr);
+    ~LanguagePage() override;
 
     // Selects `name` when it is offered (case-sensitive); otherwise nothing changes.
     void setCurrentLanguage(const QString& name);
@@ -50,7 +38,7 @@ public slots:
 
 private:
     QString currentLanguage;
-    Ui_languagePageForm ui;
+    std::unique_ptr<Ui_languagePageForm> ui;
     static constexpr int maxLanguages = 10;
     QString languages[maxLanguages];
     int languageCount = 0;

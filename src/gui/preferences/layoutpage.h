@@ -3,21 +3,9 @@
 
 #include <QWidget>
 
-class QCheckBox;
-class QGroupBox;
+#include <memory>
 
-// Form of the Layouts page of the preferences dialog.
-class Ui_layoutPageForm
-{
-public:
-    QGroupBox* groupBox;
-    QCheckBox* showCamNameCheckBox;
-    QCheckBox* populatePolicyCheckBox;
-    QCheckBox* deletePolicyCheckBox;
-
-    void setupUi(QWidget* layoutPageForm);
-    void retranslateUi(QWidget* layoutPageForm);
-};
+class Ui_layoutPageForm;
 
 // Layouts page: camera names on new layouts, opening a new layout when the
 // selection does not fit, the warning before a non-empty layout is removed.
@@ -27,6 +15,7 @@ class LayoutPage : public QWidget
 
 public:
     explicit LayoutPage(QWidget* parent = nullptr);
+    ~LayoutPage() override;
 
     bool getEnableNames() const;
     void setEnableNames(bool on);
@@ -37,7 +26,7 @@ public:
     void setWarnDeleteLayout(bool warn);
 
 private:
-    Ui_layoutPageForm ui;
+    std::unique_ptr<Ui_layoutPageForm> ui;
 };
 
 #endif // LAYOUTPAGE_H

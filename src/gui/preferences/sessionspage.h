@@ -4,32 +4,9 @@
 #include <QString>
 #include <QWidget>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include <memory>
 
-// Form of the Sessions page of the preferences dialog.
-class Ui_sessionsPageForm
-{
-public:
-    QGroupBox* groupBox;
-    QCheckBox* enableSessionsCheckBox;
-    QLabel* label;
-    QComboBox* startupSessionComboBox;
-    QLabel* label_2;
-    QLineEdit* sessionFileLineEdit;
-    QPushButton* browseButton;
-    QRadioButton* warnRadioButton;
-    QRadioButton* saveRadioButton;
-    QRadioButton* doNotWarnRadioButton;
-
-    void setupUi(QWidget* sessionsPageForm);
-    void retranslateUi(QWidget* sessionsPageForm);
-};
+class Ui_sessionsPageForm;
 
 // Sessions page: session management on or off, what happens to an unsaved
 // session on exit, and what is loaded at start ("Default", "Custom" with a
@@ -40,6 +17,7 @@ class SessionsPage : public QWidget
 
 public:
     explicit SessionsPage(QWidget* parent = nullptr);
+    ~SessionsPage() override;
 
     bool getSessionsEnabled() const;
     void setSessionsEnabled(bool on);
@@ -63,7 +41,7 @@ public slots:
 private:
     void enableFileControls(bool on);
 
-    Ui_sessionsPageForm ui;
+    std::unique_ptr<Ui_sessionsPageForm> ui;
 };
 
 #endif // SESSIONSPAGE_H

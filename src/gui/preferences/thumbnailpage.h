@@ -3,21 +3,9 @@
 
 #include <QWidget>
 
-class QGroupBox;
-class QLabel;
-class QSlider;
+#include <memory>
 
-// Form of the Thumbnails page of the preferences dialog.
-class Ui_thumbnailPageForm
-{
-public:
-    QGroupBox* groupBox;
-    QLabel* label;
-    QSlider* timeSlider;
-
-    void setupUi(QWidget* thumbnailPageForm);
-    void retranslateUi(QWidget* thumbnailPageForm);
-};
+class Ui_thumbnailPageForm;
 
 // Thumbnails page: the refresh period in minutes, 1 to 120; the slider's
 // last step (121) stands for never (-1).
@@ -27,6 +15,7 @@ class ThumbnailPage : public QWidget
 
 public:
     explicit ThumbnailPage(QWidget* parent = nullptr);
+    ~ThumbnailPage() override;
 
     int getUpdateTime() const;
     void setUpdateTime(int minutes);
@@ -35,7 +24,7 @@ public slots:
     void timeChanged(int time);
 
 private:
-    Ui_thumbnailPageForm ui;
+    std::unique_ptr<Ui_thumbnailPageForm> ui;
 };
 
 #endif // THUMBNAILPAGE_H

@@ -3,24 +3,9 @@
 
 #include <QWidget>
 
-class QGroupBox;
-class QLabel;
-class QRadioButton;
-class QSlider;
+#include <memory>
 
-// Form of the Sequence page of the preferences dialog.
-class Ui_tourPageForm
-{
-public:
-    QGroupBox* groupBox;
-    QRadioButton* tourSelectedRadioButton;
-    QRadioButton* tourAllRadioButton;
-    QLabel* label;
-    QSlider* tourTimeSlider;
-
-    void setupUi(QWidget* tourPageForm);
-    void retranslateUi(QWidget* tourPageForm);
-};
+class Ui_tourPageForm;
 
 // Sequence page: which cameras a Sequence cycles through, and how long each
 // is shown (5 to 120 seconds).
@@ -30,6 +15,7 @@ class TourPage : public QWidget
 
 public:
     explicit TourPage(QWidget* parent = nullptr);
+    ~TourPage() override;
 
     bool getTourAll() const;
     void setTourAll(bool on);
@@ -42,7 +28,7 @@ public slots:
     void timeChanged(int time);
 
 private:
-    Ui_tourPageForm ui;
+    std::unique_ptr<Ui_tourPageForm> ui;
 };
 
 #endif // TOURPAGE_H

@@ -3,19 +3,9 @@
 
 #include <QWidget>
 
-class QCheckBox;
-class QGroupBox;
+#include <memory>
 
-// Form of the Bandwidth page of the preferences dialog.
-class Ui_vpnPageForm
-{
-public:
-    QGroupBox* groupBox;
-    QCheckBox* vpnModeCheckBox;
-
-    void setupUi(QWidget* vpnPageForm);
-    void retranslateUi(QWidget* vpnPageForm);
-};
+class Ui_vpnPageForm;
 
 // Bandwidth page: low-bandwidth mode. Without hardware decoding the mode is
 // always on: the box is checked and cannot be changed.
@@ -25,12 +15,13 @@ class VPNPage : public QWidget
 
 public:
     explicit VPNPage(QWidget* parent = nullptr);
+    ~VPNPage() override;
 
     bool getVPNMode() const;
     void setVPNMode(bool on);
 
 private:
-    Ui_vpnPageForm ui;
+    std::unique_ptr<Ui_vpnPageForm> ui;
 };
 
 #endif // VPNPAGE_H
