@@ -1342,6 +1342,22 @@ Do you want to save your changes?</source>
         <source>Changes to the configuration could not be saved to %1. They are kept and saved again at the next change and when Zelo Viewer ends.</source>
         <translation>无法将配置的更改保存到 %1。更改会保留，并在下次更改时以及 Zelo Viewer 退出时再次保存。</translation>
     </message>
+    <message>
+        <source>There is no configuration file %1, but a copy of an earlier one that could not be read completely was kept as %2. Restore the configuration from that copy?</source>
+        <translation>配置文件%1不存在，但一个无法完整读取的早期配置文件的副本已保存为%2。要从该副本恢复配置吗？</translation>
+    </message>
+    <message>
+        <source>Restore Configuration</source>
+        <translation>恢复配置</translation>
+    </message>
+    <message>
+        <source>The preferences file %1 was not a regular file and could not be read. It was moved to %2, and the default preferences are used.</source>
+        <translation>首选项文件%1不是普通文件，无法读取。它已被移动到%2，现使用默认首选项。</translation>
+    </message>
+    <message>
+        <source>Preferences Not Read</source>
+        <translation>未读取首选项</translation>
+    </message>
 </context>
 <context>
     <name>NewTab</name>

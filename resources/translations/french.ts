@@ -1348,6 +1348,22 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
         <source>Changes to the configuration could not be saved to %1. They are kept and saved again at the next change and when Zelo Viewer ends.</source>
         <translation>Les modifications de la configuration n’ont pas pu être enregistrées dans %1. Elles sont conservées et seront enregistrées à nouveau à la prochaine modification et à la fermeture de Zelo Viewer.</translation>
     </message>
+    <message>
+        <source>There is no configuration file %1, but a copy of an earlier one that could not be read completely was kept as %2. Restore the configuration from that copy?</source>
+        <translation>Il n’y a pas de fichier de configuration %1, mais une copie d’un fichier antérieur qui n’a pas pu être lu entièrement a été conservée sous %2. Restaurer la configuration à partir de cette copie&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Restore Configuration</source>
+        <translation>Restaurer la configuration</translation>
+    </message>
+    <message>
+        <source>The preferences file %1 was not a regular file and could not be read. It was moved to %2, and the default preferences are used.</source>
+        <translation>Le fichier de préférences %1 n’était pas un fichier ordinaire et n’a pas pu être lu. Il a été déplacé vers %2 et les préférences par défaut sont utilisées.</translation>
+    </message>
+    <message>
+        <source>Preferences Not Read</source>
+        <translation>Préférences non lues</translation>
+    </message>
 </context>
 <context>
     <name>NewTab</name>

@@ -1348,6 +1348,22 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Changes to the configuration could not be saved to %1. They are kept and saved again at the next change and when Zelo Viewer ends.</source>
         <translation>Änderungen an der Konfiguration konnten nicht in %1 gespeichert werden. Sie bleiben erhalten und werden bei der nächsten Änderung und beim Beenden von Zelo Viewer erneut gespeichert.</translation>
     </message>
+    <message>
+        <source>There is no configuration file %1, but a copy of an earlier one that could not be read completely was kept as %2. Restore the configuration from that copy?</source>
+        <translation>Es gibt keine Konfigurationsdatei %1, aber eine Kopie einer früheren, die nicht vollständig gelesen werden konnte, wurde als %2 aufbewahrt. Die Konfiguration aus dieser Kopie wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Restore Configuration</source>
+        <translation>Konfiguration wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The preferences file %1 was not a regular file and could not be read. It was moved to %2, and the default preferences are used.</source>
+        <translation>Die Einstellungsdatei %1 war keine reguläre Datei und konnte nicht gelesen werden. Sie wurde nach %2 verschoben, und die Standardeinstellungen werden verwendet.</translation>
+    </message>
+    <message>
+        <source>Preferences Not Read</source>
+        <translation>Einstellungen nicht gelesen</translation>
+    </message>
 </context>
 <context>
     <name>NewTab</name>

@@ -1348,6 +1348,22 @@ Salvare le modifiche?</translation>
         <source>Changes to the configuration could not be saved to %1. They are kept and saved again at the next change and when Zelo Viewer ends.</source>
         <translation>Non è stato possibile salvare le modifiche alla configurazione in %1. Vengono conservate e salvate di nuovo alla prossima modifica e alla chiusura di Zelo Viewer.</translation>
     </message>
+    <message>
+        <source>There is no configuration file %1, but a copy of an earlier one that could not be read completely was kept as %2. Restore the configuration from that copy?</source>
+        <translation>Il file di configurazione %1 non esiste, ma una copia di un file precedente che non è stato possibile leggere completamente è stata conservata come %2. Ripristinare la configurazione da quella copia?</translation>
+    </message>
+    <message>
+        <source>Restore Configuration</source>
+        <translation>Ripristina configurazione</translation>
+    </message>
+    <message>
+        <source>The preferences file %1 was not a regular file and could not be read. It was moved to %2, and the default preferences are used.</source>
+        <translation>Il file delle preferenze %1 non era un file normale e non è stato possibile leggerlo. È stato spostato in %2 e vengono usate le preferenze predefinite.</translation>
+    </message>
+    <message>
+        <source>Preferences Not Read</source>
+        <translation>Preferenze non lette</translation>
+    </message>
 </context>
 <context>
     <name>NewTab</name>

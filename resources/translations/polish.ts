@@ -1354,6 +1354,22 @@ Czy chcesz zapisać zmiany?</translation>
         <source>Changes to the configuration could not be saved to %1. They are kept and saved again at the next change and when Zelo Viewer ends.</source>
         <translation>Nie udało się zapisać zmian konfiguracji w %1. Zostają zachowane i zostaną zapisane ponownie przy następnej zmianie oraz przy zamykaniu Zelo Viewer.</translation>
     </message>
+    <message>
+        <source>There is no configuration file %1, but a copy of an earlier one that could not be read completely was kept as %2. Restore the configuration from that copy?</source>
+        <translation>Brak pliku konfiguracji %1, ale kopię wcześniejszego pliku, którego nie udało się odczytać w całości, zachowano jako %2. Przywrócić konfigurację z tej kopii?</translation>
+    </message>
+    <message>
+        <source>Restore Configuration</source>
+        <translation>Przywróć konfigurację</translation>
+    </message>
+    <message>
+        <source>The preferences file %1 was not a regular file and could not be read. It was moved to %2, and the default preferences are used.</source>
+        <translation>Plik preferencji %1 nie był zwykłym plikiem i nie udało się go odczytać. Przeniesiono go do %2; używane są preferencje domyślne.</translation>
+    </message>
+    <message>
+        <source>Preferences Not Read</source>
+        <translation>Nie odczytano preferencji</translation>
+    </message>
 </context>
 <context>
     <name>NewTab</name>

@@ -1348,6 +1348,22 @@ Pretende guardar as alterações?</translation>
         <source>Changes to the configuration could not be saved to %1. They are kept and saved again at the next change and when Zelo Viewer ends.</source>
         <translation>Não foi possível guardar as alterações da configuração em %1. Ficam guardadas em memória e serão gravadas de novo na próxima alteração e ao fechar o Zelo Viewer.</translation>
     </message>
+    <message>
+        <source>There is no configuration file %1, but a copy of an earlier one that could not be read completely was kept as %2. Restore the configuration from that copy?</source>
+        <translation>Não existe o ficheiro de configuração %1, mas foi guardada como %2 uma cópia de um anterior que não foi possível ler por completo. Restaurar a configuração a partir dessa cópia?</translation>
+    </message>
+    <message>
+        <source>Restore Configuration</source>
+        <translation>Restaurar configuração</translation>
+    </message>
+    <message>
+        <source>The preferences file %1 was not a regular file and could not be read. It was moved to %2, and the default preferences are used.</source>
+        <translation>O ficheiro de preferências %1 não era um ficheiro normal e não foi possível lê-lo. Foi movido para %2 e são usadas as preferências predefinidas.</translation>
+    </message>
+    <message>
+        <source>Preferences Not Read</source>
+        <translation>Preferências não lidas</translation>
+    </message>
 </context>
 <context>
     <name>NewTab</name>

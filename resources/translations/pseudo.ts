@@ -1348,6 +1348,22 @@ Dö ÿöü wàñt tö šàvé ÿöüŕ çhàñgéš?~~~~~~~~~~~~~~~~~~~~~~~~]</t
         <source>Changes to the configuration could not be saved to %1. They are kept and saved again at the next change and when Zelo Viewer ends.</source>
         <translation>[Çhàñgéš tö thé çöñfîgüŕàtîöñ çöüld ñöt bé šàvéd tö %1. Théÿ àŕé képt àñd šàvéd àgàîñ àt thé ñéxt çhàñgé àñd whéñ Zélö Vîéwéŕ éñdš.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
+    <message>
+        <source>There is no configuration file %1, but a copy of an earlier one that could not be read completely was kept as %2. Restore the configuration from that copy?</source>
+        <translation>[Théŕé îš ñö çöñfîgüŕàtîöñ fîlé %1, büt à çöpÿ öf àñ éàŕlîéŕ öñé thàt çöüld ñöt bé ŕéàd çömplétélÿ wàš képt àš %2. Ŕéštöŕé thé çöñfîgüŕàtîöñ fŕöm thàt çöpÿ?~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Restore Configuration</source>
+        <translation>[Ŕéštöŕé Çöñfîgüŕàtîöñ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The preferences file %1 was not a regular file and could not be read. It was moved to %2, and the default preferences are used.</source>
+        <translation>[Thé pŕéféŕéñçéš fîlé %1 wàš ñöt à ŕégülàŕ fîlé àñd çöüld ñöt bé ŕéàd. Ît wàš mövéd tö %2, àñd thé défàült pŕéféŕéñçéš àŕé üšéd.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Preferences Not Read</source>
+        <translation>[Pŕéféŕéñçéš Ñöt Ŕéàd~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>NewTab</name>

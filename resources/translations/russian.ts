@@ -1354,6 +1354,22 @@ Do you want to save your changes?</source>
         <source>Changes to the configuration could not be saved to %1. They are kept and saved again at the next change and when Zelo Viewer ends.</source>
         <translation>Не удалось сохранить изменения конфигурации в %1. Они сохранены в памяти и будут записаны снова при следующем изменении и при выходе из Zelo Viewer.</translation>
     </message>
+    <message>
+        <source>There is no configuration file %1, but a copy of an earlier one that could not be read completely was kept as %2. Restore the configuration from that copy?</source>
+        <translation>Файла конфигурации %1 нет, но копия прежнего файла, который не удалось прочитать полностью, сохранена как %2. Восстановить конфигурацию из этой копии?</translation>
+    </message>
+    <message>
+        <source>Restore Configuration</source>
+        <translation>Восстановить конфигурацию</translation>
+    </message>
+    <message>
+        <source>The preferences file %1 was not a regular file and could not be read. It was moved to %2, and the default preferences are used.</source>
+        <translation>Файл параметров %1 не был обычным файлом, и его не удалось прочитать. Он перемещён в %2; используются параметры по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Preferences Not Read</source>
+        <translation>Параметры не прочитаны</translation>
+    </message>
 </context>
 <context>
     <name>NewTab</name>

@@ -1348,6 +1348,22 @@ Do you want to save your changes?</source>
         <source>Changes to the configuration could not be saved to %1. They are kept and saved again at the next change and when Zelo Viewer ends.</source>
         <translation>No se pudieron guardar los cambios de la configuración en %1. Se conservan y se guardarán de nuevo con el próximo cambio y al cerrar Zelo Viewer.</translation>
     </message>
+    <message>
+        <source>There is no configuration file %1, but a copy of an earlier one that could not be read completely was kept as %2. Restore the configuration from that copy?</source>
+        <translation>No existe el archivo de configuración %1, pero se conservó como %2 una copia de uno anterior que no se pudo leer por completo. ¿Restaurar la configuración desde esa copia?</translation>
+    </message>
+    <message>
+        <source>Restore Configuration</source>
+        <translation>Restaurar configuración</translation>
+    </message>
+    <message>
+        <source>The preferences file %1 was not a regular file and could not be read. It was moved to %2, and the default preferences are used.</source>
+        <translation>El archivo de preferencias %1 no era un archivo normal y no se pudo leer. Se movió a %2 y se usan las preferencias predeterminadas.</translation>
+    </message>
+    <message>
+        <source>Preferences Not Read</source>
+        <translation>Preferencias no leídas</translation>
+    </message>
 </context>
 <context>
     <name>NewTab</name>

@@ -71,6 +71,7 @@ int main(int argc, char** argv)
             splash->finish(window.get());
             delete splash;
             window->loadPreviousSession();
+            window->tellStoresSetAside(setAside);
             MainWindow::underConstruction = false;
             app.installEventFilter(MainWindow::getEventFilter());
             window->storeGeometry();

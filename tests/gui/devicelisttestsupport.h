@@ -9,13 +9,16 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
+#include <QTest>
 #include <QTimer>
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 #include "recorders/dvrproxy.h"
 #include "recorders/dvrstream.h"
+#include "recorders/dvrtreewidgetmanager.h"
 #include "protocol/zelodvrproxy.h"
 
 // Records the GUI-facing signals of a DvrProxy in order, with their
@@ -152,5 +155,18 @@ public:
     }
     int count = 0;
 };
+
+// Adds a recorder to `list` as the program does by itself and waits for
+// the connection check's answer: whether it was registered and connects
+// (false too when no answer came within 30 s).
+inline bool populated(DvrTreeWidgetManager& list, const QString& ip, const QString& port, const QString& user,
+                      const QString& password, const QString& name, int id)
+{
+    // Shared: an answer after the wait gave up finds it still there.
+    auto answer = std::make_shared<int>(-1);
+    list.populateWidget(ip, port, user, password, name, id, [answer](bool connects) { *answer = connects; });
+    QTest::qWaitFor([answer] { return *answer != -1; }, 30000);
+    return *answer == 1;
+}
 
 #endif // DEVICELISTTESTSUPPORT_H

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "clips.h"
+#include "devicelisttestsupport.h"
 #include "common/camerakey.h"
 #include "recorders/devicetreerows.h"
 #include "recorders/dvrproxy.h"
@@ -87,8 +88,8 @@ struct LiveRig
             return false;
         manager.reset(new DvrTreeWidgetManager);
         manager->setConnectionCheck([](QString, QString, QString, QString) { return int(DvrProxy::CHECK_USABLE); });
-        if (!manager->populateWidget(QStringLiteral("127.0.0.1"), QString::number(recorder->port()),
-                                     QStringLiteral("admin"), QStringLiteral("1234"), QStringLiteral("Rec"), -1))
+        if (!populated(*manager, QStringLiteral("127.0.0.1"), QString::number(recorder->port()),
+                       QStringLiteral("admin"), QStringLiteral("1234"), QStringLiteral("Rec"), -1))
             return false;
         proxy = qobject_cast<DvrProxy*>(manager->getDvrProxy(1000));
         if (!proxy)

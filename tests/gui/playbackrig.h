@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "clips.h"
+#include "devicelisttestsupport.h"
 #include "recorders/devicetreerows.h"
 #include "recorders/dvrproxy.h"
 #include "backup/backupdownloadmanager.h"
@@ -98,8 +99,8 @@ struct PlaybackRig
         if (!r->recorder->listen())
             return false;
         const int id = int(recorders.size() + 1) * 1000;
-        if (!manager->populateWidget(QStringLiteral("127.0.0.1"), QString::number(r->recorder->port()),
-                                     QStringLiteral("admin"), QStringLiteral("1234"), name, -1))
+        if (!populated(*manager, QStringLiteral("127.0.0.1"), QString::number(r->recorder->port()),
+                       QStringLiteral("admin"), QStringLiteral("1234"), name, -1))
             return false;
         r->proxy = qobject_cast<DvrProxy*>(manager->getDvrProxy(id));
         if (!r->proxy)

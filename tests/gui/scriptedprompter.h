@@ -25,32 +25,35 @@
 // A prompter for widget tests: every modal interaction is recorded and
 // answered from a script, so no test waits on a person.
 //
-// While a prompt is "up" the prompter runs a nested event loop, as the real
-// boxes do: timers, network replies and deferred deletes arrive meanwhile.
-// By default it spins for `upMs` milliseconds; `upUntil` (when set) keeps the
-// box up until it returns true, checked on every pass, for at most
-// `upLimitMs`. `whileUp` runs inside that loop, once per prompt, before the
-// answer: it may delete the caller, the parent or the dialog, and the answer
-// is then what the real prompter gives (NoButton, Rejected, no action).
+// Every prompt stays "up" for a while, as a real one does, and the event
+// loop runs meanwhile: timers, network replies and deferred deletes arrive.
+// By default a prompt is up for `upMs` milliseconds; `upUntil` (when set)
+// keeps it up until it returns true, checked on every pass, for at most
+// `upLimitMs`. `whileUp` runs from the event loop, once per prompt, before
+// the answer: it may delete the caller, the parent or the dialog, and the
+// answer is then what the real prompter gives (NoButton, Rejected, no action).
 // A suite that needs the instant answer sets `upMs = 0` and says why.
 //
 //   ScriptedPrompter prompter;            // installs itself, uninstalls on destruction
-//   prompter.answer(QMessageBox::Yes);    // the next message box answers Yes
-//   prompter.answerText("secret");        // the next getText/getItem accepts this text
+//   prompter.answer(QMessageBox::Yes);    // the next question answers Yes
+//   prompter.answerText("secret");        // the next askText accepts this text
 //   prompter.answerFile("/tmp/x.zelo");   // the next file chooser returns this path
 //   prompter.answerDialog([](QDialog* d) { ...fill it...; return QDialog::Accepted; });
 //   prompter.answerMenu("Delete");        // the next context menu chooses (and triggers) "Delete"
 //   prompter.answerDrag(Qt::MoveAction);  // the next drag is taken with this action
 //   ... run the code ...
+//   QVERIFY(prompter.settled());
 //   QCOMPARE(prompter.asked.size(), 1);
 //   QCOMPARE(prompter.asked[0].title, QString("Repeated IP Address"));
 //
-// The forms that are not waited for (show, ask, askText, open) return at
-// once, as the real ones do: the prompt is recorded when it is asked, the
-// scripted answer is taken then, and the answer reaches the continuation from
-// the event loop after the prompt has been up (upMs, upUntil, the hooks), so
-// a test waits for it (`settled()`, or QTRY_ on what the continuation does).
-// A box that only informs takes no scripted answer.
+// Boxes, input dialogs and dialogs (show, ask, askText, open) are not waited
+// for, as the real ones are not: the call returns at once, the prompt is
+// recorded when it is asked, the scripted answer is taken then, and the
+// answer reaches the continuation from the event loop after the prompt has
+// been up (upMs, upUntil, the hooks), so a test waits for it (`settled()`,
+// or QTRY_ on what the continuation does). A box that only informs takes no
+// scripted answer. Menus, drags and file choosers are waited for, in a nested
+// event loop, as the real ones are.
 //
 // Without a scripted answer, a message box gets its default button (or the
 // first of its buttons), an input dialog and a file chooser are cancelled and
@@ -59,7 +62,7 @@
 class ScriptedPrompter : public Prompter
 {
 public:
-    enum Kind { Message, Text, Item, OpenFile, SaveFile, Directory, Dialog, Menu, Drag };
+    enum Kind { Message, Text, OpenFile, SaveFile, Directory, Dialog, Menu, Drag };
     struct Prompt {
         Kind kind;
         QMessageBox::Icon icon;   // Message only
@@ -123,21 +126,6 @@ public:
         unscripted = 0;
     }
 
-    QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-                                        QMessageBox::StandardButtons buttonSet,
-                                        QMessageBox::StandardButton defaultButton) override
-    {
-        const Showing showing;
-        asked.append({Message, icon, title, text, QString(), {}});
-        if (!stayUp(parent, messageHook(title))) {
-            // The box went with its parent: no answer reached the caller.
-            if (!buttons.empty())
-                buttons.pop_front();
-            return QMessageBox::NoButton;
-        }
-        return nextButton(buttonSet, defaultButton);
-    }
-
     void show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) override
     {
         asked.append({Message, icon, title, text, QString(), {}});
@@ -199,28 +187,19 @@ public:
     }
 
     // Waits (running the event loop) until no prompt of the forms that are
-    // not waited for is pending and their answers have been delivered.
+    // not waited for is pending and their answers have been delivered. A
+    // box asked for when idle (Prompter::whenIdle) comes up once the last
+    // one is released, and is waited for too.
     bool settled(int limitMs = 30000)
     {
-        const bool idle = QTest::qWaitFor([this] { return pending == 0; }, limitMs);
+        const bool idle = QTest::qWaitFor(
+            [this] {
+                QCoreApplication::sendPostedEvents();
+                return pending == 0 && runners.children().isEmpty();
+            },
+            limitMs);
         QCoreApplication::sendPostedEvents();
         return idle;
-    }
-
-    QString getText(QWidget* parent, const QString& title, const QString& label, QLineEdit::EchoMode,
-                    const QString&, bool* ok) override
-    {
-        const Showing showing;
-        asked.append({Text, QMessageBox::NoIcon, title, label, QString(), {}});
-        return nextText(parent, ok);
-    }
-
-    QString getItem(QWidget* parent, const QString& title, const QString& label, const QStringList&, int, bool,
-                    bool* ok) override
-    {
-        const Showing showing;
-        asked.append({Item, QMessageBox::NoIcon, title, label, QString(), {}});
-        return nextText(parent, ok);
     }
 
     QString getOpenFileName(QWidget* parent, const QString& caption, const QString&, const QString&) override
@@ -237,31 +216,6 @@ public:
     {
         const Showing showing;
         return nextFile(parent, Directory, caption);
-    }
-
-    int exec(QDialog* dialog) override
-    {
-        const Showing showing;
-        asked.append({Dialog, QMessageBox::NoIcon, dialog ? dialog->windowTitle() : QString(), QString(),
-                      dialog ? QString::fromLatin1(dialog->metaObject()->className()) : QString(), {}});
-        if (!dialog || !stayUp(dialog)) {
-            if (!dialogs.empty())
-                dialogs.pop_front();
-            return QDialog::Rejected;
-        }
-        if (!dialogs.empty()) {
-            auto handler = std::move(dialogs.front());
-            dialogs.pop_front();
-            // The handler may delete the dialog (or its owner), as a real
-            // nested loop may.
-            QPointer<QDialog> guard(dialog);
-            const int result = handler(dialog);
-            if (guard)
-                guard->setResult(result);
-            return result;
-        }
-        ++unscripted;
-        return QDialog::Rejected;
     }
 
     QAction* menu(QMenu* menu, const QPoint&) override
@@ -353,12 +307,15 @@ private:
     void later(QObject* owner, std::function<void()> hook, std::function<void(bool ownerLives)> then)
     {
         ++pending;
-        auto showing = std::make_shared<Showing>();
         const bool guarded = owner != nullptr;
         const QPointer<QObject> guard(owner);
         const Prompt prompt = asked.constLast();
         auto* runner = new QObject(&runners);
-        auto finish = [this, runner, showing, guarded, guard, then] {
+        // Up for as long as the runner lives (a timer that outlives it must
+        // not keep the prompt up).
+        auto showing = std::make_shared<Showing>();
+        QObject::connect(runner, &QObject::destroyed, [showing] {});
+        auto finish = [this, runner, guarded, guard, then] {
             if (runner->property("done").toBool())
                 return;
             runner->setProperty("done", true);
@@ -429,27 +386,6 @@ private:
         return !guarded || guard;
     }
 
-    QString nextText(QWidget* parent, bool* ok)
-    {
-        if (!stayUp(parent)) {
-            if (!texts.empty())
-                texts.pop_front();
-            if (ok)
-                *ok = false;
-            return QString();
-        }
-        if (!texts.empty()) {
-            const auto t = texts.front();
-            texts.pop_front();
-            if (ok)
-                *ok = t.second;
-            return t.first;
-        }
-        ++unscripted;
-        if (ok)
-            *ok = false;
-        return QString();
-    }
     QString nextFile(QWidget* parent, Kind kind, const QString& caption)
     {
         asked.append({kind, QMessageBox::NoIcon, caption, caption, QString(), {}});

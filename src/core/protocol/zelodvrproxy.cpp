@@ -17,7 +17,7 @@
 #include "protocol/zeloptzcontrol.h"
 #include "protocol/zelorecorderqueries.h"
 #include "protocol/zelorecordersession.h"
-#include "protocol/zeloproxyrequests.h"
+#include "protocol/zelorequest.h"
 #include "protocol/zelosidechannels.h"
 #include "streams/zelostreambase.h"
 #include "streams/zelostreamcontext.h"
@@ -77,7 +77,7 @@ void ZeloDvrProxy::makeParts(QString h, QString p, QString u, QString pw, QStrin
     inventory = std::make_unique<ZeloCameraInventory>(c, s);
     registry = std::make_unique<ZeloStreamRegistry>(
         c, s, inventory.get(),
-        [this](std::unique_ptr<ZeloRequest> request, bool front) { postRequest(std::move(request), front); },
+        [this](std::unique_ptr<ZeloRequestCall> request, bool front) { postRequest(std::move(request), front); },
         [this](int cameraNumber, eResolutionType res, QUuid id) -> ZeloStreamBase* {
             auto* stream = new ZeloStreamCustom(this, cameraNumber, res, id);
             // The proxy's tick keeps the stream's thread and the recorder's
@@ -167,7 +167,7 @@ ZeloDvrProxy::~ZeloDvrProxy()
 // Request queue
 // ============================================================================
 
-void ZeloDvrProxy::postRequest(std::unique_ptr<ZeloRequest> request, bool front)
+void ZeloDvrProxy::postRequest(std::unique_ptr<ZeloRequestCall> request, bool front)
 {
     {
         QMutexLocker lock(&requestMutex);
@@ -184,6 +184,14 @@ void ZeloDvrProxy::postCall(std::function<int()> work)
     postRequest(std::make_unique<ZeloRequestCall>(std::move(work)));
 }
 
+void ZeloDvrProxy::postForStream(ZeloStreamRef ref, std::function<int(ZeloStreamBase*)> work)
+{
+    postCall([this, ref = std::move(ref), work = std::move(work)] {
+        ZeloStreamBase* s = registry->resolveStream(ref);
+        return s ? work(s) : int(ERR_STREAM_NOT_FOUND);
+    });
+}
+
 void ZeloDvrProxy::executeRequest()
 {
     // Until the host lookup has reported, requests wait; the lookup result
@@ -193,7 +201,7 @@ void ZeloDvrProxy::executeRequest()
         ++deferredRuns;
         return;
     }
-    std::unique_ptr<ZeloRequest> request;
+    std::unique_ptr<ZeloRequestCall> request;
     {
         QMutexLocker lock(&requestMutex);
         if (!requests.empty()) {
@@ -356,11 +364,6 @@ bool ZeloDvrProxy::isSafeCredential(const QString& value)
 int ZeloDvrProxy::normaliseSpeed(int speed)
 {
     return ZeloPlaybackSessions::normaliseSpeed(speed);
-}
-
-QString ZeloDvrProxy::ptzCommandText(int dir, int op)
-{
-    return ZeloPtzControl::ptzCommandText(dir, op);
 }
 
 qint64 ZeloDvrProxy::cameraBit(int cameraNumber)
@@ -584,7 +587,7 @@ void ZeloDvrProxy::updateBackupProcessReConnection()
 ZeloDvrProxy::eErrorType ZeloDvrProxy::doDestroy()
 {
     disconnect(this, &ZeloDvrProxy::requestPosted, this, &ZeloDvrProxy::executeRequest);
-    std::deque<std::unique_ptr<ZeloRequest>> discarded;
+    std::deque<std::unique_ptr<ZeloRequestCall>> discarded;
     {
         QMutexLocker lock(&requestMutex);
         discarded.swap(requests);
@@ -718,14 +721,15 @@ void ZeloDvrProxy::setupStreamAsync(int cameraNumber, eResolutionType res, QStri
     QLOG_DEBUG() << objectName() << ZeloStreamBase::getStreamName(cameraNumber, res) << " received setupStream request";
     const QUuid id = QUuid::createUuid();
     streamId = id.toString();
-    postRequest(std::make_unique<ZeloRequestSetupStream>(registry.get(), cameraNumber, res, id, playbackStream,
-                                                         framePull));
+    postCall([this, cameraNumber, res, id, playbackStream, framePull] {
+        return int(registry->doSetupStream(cameraNumber, res, id, playbackStream, framePull));
+    });
 }
 
 void ZeloDvrProxy::closeStreamAsync(int cameraNumber, eResolutionType res)
 {
     QLOG_DEBUG() << objectName() << ZeloStreamBase::getStreamName(cameraNumber, res) << " received closeStream request";
-    postRequest(std::make_unique<ZeloRequestCloseStream>(registry.get(), cameraNumber, res));
+    postCall([this, cameraNumber, res] { return int(registry->doCloseStream(cameraNumber, res)); });
 }
 
 void ZeloDvrProxy::closeStreamAsync(ZeloStreamBase* stream)
@@ -735,14 +739,17 @@ void ZeloDvrProxy::closeStreamAsync(ZeloStreamBase* stream)
         return;   // null, or closed already
     QLOG_DEBUG() << objectName() << ZeloStreamBase::getStreamName(ref.cameraNumber, ref.resolution)
                  << " received closeStream(Obj) request";
-    postRequest(std::make_unique<ZeloRequestCloseStream>(registry.get(), ref.cameraNumber, ref.resolution));
+    postCall([this, cameraNumber = ref.cameraNumber, res = ref.resolution] {
+        return int(registry->doCloseStream(cameraNumber, res));
+    });
 }
 
-void ZeloDvrProxy::enableStreamAsync(ZeloStreamBase* stream, bool enable)
+void ZeloDvrProxy::enableStreamAsync(ZeloStreamBase* stream, bool)
 {
     ZeloStreamRef ref = streamRef(stream);
+    // The recorder has no "disable": a stream is only ever started here.
     if (!ref.isNull())
-        postRequest(std::make_unique<ZeloRequestEnableStream>(registry.get(), std::move(ref), enable));
+        postForStream(std::move(ref), [this](ZeloStreamBase* s) { return int(registry->doEnableStream(s)); });
 }
 
 void ZeloDvrProxy::queueFrameRequest(int cameraNumber, eResolutionType res, bool spspps, QString hKey)
@@ -753,49 +760,70 @@ void ZeloDvrProxy::queueFrameRequest(int cameraNumber, eResolutionType res, bool
 void ZeloDvrProxy::setupPlaybackAsync(ZeloStreamBase* stream, ePlaybackSpeedType speed, qint64 timeMsec,
                                       eTimeSeekType seekType, QString tileId)
 {
-    postPlayback(ZeloRequestPlayback::Setup, stream, nullptr, speed, timeMsec, seekType, tileId);
+    ZeloStreamRef ref = streamRef(stream);
+    if (ref.isNull()) {
+        QLOG_DEBUG() << objectName() << " playback request for a stream that is not open - dropped";
+        return;
+    }
+    postForStream(std::move(ref), [this, speed, timeMsec, seekType, tileId](ZeloStreamBase* s) {
+        return int(playback->doSetupPlayback(s, speed, timeMsec, seekType, tileId));
+    });
 }
 
 void ZeloDvrProxy::changePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context,
                                        ePlaybackSpeedType speed, qint64 timeMsec, eTimeSeekType seekType)
 {
-    postPlayback(ZeloRequestPlayback::Change, stream, context, speed, timeMsec, seekType);
+    postPlayback(stream, context, [this, speed, timeMsec, seekType](ZeloStreamBase* s, ZeloStreamContextBase* c) {
+        return int(playback->doChangePlayback(s, c, speed, timeMsec, seekType));
+    });
 }
 
 void ZeloDvrProxy::closePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context)
 {
-    postPlayback(ZeloRequestPlayback::Close, stream, context);
+    postPlayback(stream, context, [this](ZeloStreamBase* s, ZeloStreamContextBase* c) {
+        return int(playback->doClosePlayback(s, c));
+    });
 }
 
 void ZeloDvrProxy::pausePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context)
 {
-    postPlayback(ZeloRequestPlayback::Pause, stream, context);
+    postPlayback(stream, context, [this](ZeloStreamBase* s, ZeloStreamContextBase* c) {
+        return int(playback->doPausePlayback(s, c));
+    });
 }
 
 void ZeloDvrProxy::advanceFramePlaybackAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context, uint count)
 {
-    postPlayback(ZeloRequestPlayback::Advance, stream, context, SPEED_UNCHANGED, 0, SEEK_NONE, QString(), count);
+    postPlayback(stream, context, [this, count](ZeloStreamBase* s, ZeloStreamContextBase* c) {
+        return int(playback->doAdvanceFramePlayback(s, c, count));
+    });
 }
 
 void ZeloDvrProxy::getCurrentPlaybackTimeAsync(ZeloStreamBase* stream, ZeloStreamContextBase* context)
 {
     if (!context)
         return;
-    postPlayback(ZeloRequestPlayback::CurrentTime, stream, context);
+    // The context's playback session id is read when the call runs.
+    postPlayback(stream, context, [this](ZeloStreamBase* s, ZeloStreamContextBase* c) {
+        return int(playback->doGetCurrentPlaybackTime(s, c->sessionId()));
+    });
 }
 
-void ZeloDvrProxy::postPlayback(int kind, ZeloStreamBase* stream, ZeloStreamContextBase* context,
-                                ePlaybackSpeedType speed, qint64 timeMsec, eTimeSeekType seekType,
-                                const QString& tileId, uint count)
+void ZeloDvrProxy::postPlayback(ZeloStreamBase* stream, const ZeloStreamContextBase* context,
+                                std::function<int(ZeloStreamBase*, ZeloStreamContextBase*)> work)
 {
     ZeloStreamRef ref = streamRef(stream);
     if (ref.isNull()) {
         QLOG_DEBUG() << objectName() << " playback request for a stream that is not open - dropped";
         return;
     }
-    postRequest(std::make_unique<ZeloRequestPlayback>(ZeloRequestPlayback::Kind(kind), playback.get(), registry.get(),
-                                                      std::move(ref), context, speed, timeMsec, seekType, tileId,
-                                                      count));
+    postForStream(std::move(ref), [context, work = std::move(work)](ZeloStreamBase* s) {
+        if (!s->hasContext(context))
+            return int(ERR_PLAYBACK_CONTEXT_NOT_FOUND);
+        // The stream vouches for the context now, and contexts are only
+        // deleted on this thread.
+        return work(s, const_cast<ZeloStreamContextBase*>(context));
+    });
 }
 
 bool ZeloDvrProxy::ownerCameraOnline(int cameraNumber) const
@@ -820,7 +848,9 @@ void ZeloDvrProxy::pausePlaybackNow(ZeloStreamBase* stream, ZeloStreamContextBas
 void ZeloDvrProxy::executeAPTZCommand(int cameraNumber, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op,
                                       int preset)
 {
-    postRequest(std::make_unique<ZeloRequestExecuteAPTZCommand>(ptz.get(), cameraNumber, dir, op, preset));
+    postCall([this, cameraNumber, dir, op, preset] {
+        return int(ptz->doExecuteAPTZCommand(cameraNumber, dir, op, preset));
+    });
 }
 
 void ZeloDvrProxy::executeEPTZChangeResCommand(eResolutionType res, int cameraNumber, QString cameraName,
@@ -828,18 +858,30 @@ void ZeloDvrProxy::executeEPTZChangeResCommand(eResolutionType res, int cameraNu
 {
     // Without a registered stream the command still goes; only the putting
     // back of the stream's resolution on a refusal is left out.
-    postRequest(std::make_unique<ZeloRequestExecuteePTZChangeResCommand>(ptz.get(), registry.get(), res, cameraNumber,
-                                                                         cameraName, streamRef(stream), previous));
+    postCall([this, res, cameraNumber, cameraName, ref = streamRef(stream), previous] {
+        const eErrorType err = ptz->doExecuteEPTZChangeResCommand(res, cameraNumber, cameraName);
+        if (err != ERR_NONE && previous >= 0) {
+            if (ZeloStreamBase* s = registry->resolveStream(ref))
+                s->eptzResolutionChangeFailed(int(res), previous);
+        }
+        return int(err);
+    });
 }
 
 void ZeloDvrProxy::getRecordedVideoDates()
 {
-    postRequest(std::make_unique<ZeloRequestGetRecordedDates>(queries.get()));
+    postCall([this] {
+        queries->doGetDVRRecordedDates();
+        return 0;
+    });
 }
 
 void ZeloDvrProxy::getDVRHTTPPort()
 {
-    postRequest(std::make_unique<ZeloRequestGetHTTPPort>(queries.get()));
+    postCall([this] {
+        queries->doGetDVRHTTPPort();
+        return 0;
+    });
 }
 
 void ZeloDvrProxy::getActivityGraphDataAsync(ZeloStreamBase* stream, int cameraNumber, long long startTime,
@@ -850,14 +892,16 @@ void ZeloDvrProxy::getActivityGraphDataAsync(ZeloStreamBase* stream, int cameraN
         QLOG_DEBUG() << objectName() << " activity request for a stream that is not open - dropped";
         return;
     }
-    postRequest(std::make_unique<ZeloRequestGetActivityGraph>(queries.get(), registry.get(), std::move(ref),
-                                                              cameraNumber, startTime, durationSecs, samples));
+    postForStream(std::move(ref), [this, cameraNumber, startTime, durationSecs, samples](ZeloStreamBase* s) {
+        return int(queries->doGetActivityGraphData(s, cameraNumber, startTime, durationSecs, samples));
+    });
 }
 
 void ZeloDvrProxy::getBackupEstimateSize(long long cameraBitMask, int eventIndex, long long time, int durationSecs)
 {
-    postRequest(std::make_unique<ZeloRequestGetEstimatedBackupSize>(queries.get(), cameraBitMask, eventIndex, time,
-                                                                    durationSecs));
+    postCall([this, cameraBitMask, eventIndex, time, durationSecs] {
+        return int(queries->doGetBackupEstimateSize(cameraBitMask, eventIndex, time, durationSecs));
+    });
 }
 
 // ============================================================================
@@ -911,5 +955,5 @@ void ZeloDvrProxy::backupCancel(bool isAll)
 
 void ZeloDvrProxy::queueBackupCancel(const QString& backupSessionId)
 {
-    postRequest(std::make_unique<ZeloRequestBackupCancel>(sideChannels.get(), backupSessionId));
+    postCall([this, backupSessionId] { return int(sideChannels->doBackupCancel(backupSessionId)); });
 }

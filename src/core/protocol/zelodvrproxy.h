@@ -50,7 +50,7 @@ class ZeloPlaybackSessions;
 class ZeloPtzControl;
 class ZeloRecorderQueries;
 class ZeloRecorderSession;
-class ZeloRequest;
+class ZeloRequestCall;
 class ZeloSideChannels;
 class ZeloStreamBase;
 class ZeloStreamContextBase;
@@ -218,8 +218,6 @@ public:
     static bool isSafeCredential(const QString& value);
     // Known speeds pass; anything else becomes SPEED_UNCHANGED.
     static int normaliseSpeed(int speed);
-    // The PTZ command text for a direction and operation; empty for none.
-    static QString ptzCommandText(int dir, int op);
     // The camera's bit in the masks of the backup estimate and download: the
     // 32-bit value 1 << n widened with its sign (camera 31 sets bits 31..63).
     static qint64 cameraBit(int cameraNumber);
@@ -364,13 +362,19 @@ private:
     static const int kFirstReconnectPauseMs = 500;
 
     // --- request queue (any thread posts, the proxy thread runs) -------------------
-    void postRequest(std::unique_ptr<ZeloRequest> request, bool front = false);
-    // Work of the proxy itself, in the same queue.
+    void postRequest(std::unique_ptr<ZeloRequestCall> request, bool front = false);
+    // Work for the proxy thread, its own or a part's handler with the
+    // arguments it carries, in the same queue.
     void postCall(std::function<int()> work);
-    void postPlayback(int kind, ZeloStreamBase* stream, ZeloStreamContextBase* context,
-                      ePlaybackSpeedType speed = ZeloEnum::SPEED_UNCHANGED, qint64 timeMsec = 0,
-                      eTimeSeekType seekType = ZeloEnum::SEEK_NONE, const QString& tileId = QString(),
-                      uint count = 0);
+    // Work on a stream the request names: it runs only if the stream is
+    // still registered then (ERR_STREAM_NOT_FOUND otherwise), so a stream
+    // closed after the request was queued is never reached.
+    void postForStream(ZeloStreamRef ref, std::function<int(ZeloStreamBase*)> work);
+    // Work on one of a stream's playback contexts (dropped when the stream is
+    // not open): the context must still be one of the stream's when the work
+    // runs; until then its pointer is only compared.
+    void postPlayback(ZeloStreamBase* stream, const ZeloStreamContextBase* context,
+                      std::function<int(ZeloStreamBase*, ZeloStreamContextBase*)> work);
     ZeloStreamRef streamRef(const ZeloStreamBase* stream) const;
 
     // The parts, for both kinds of proxy (constructors): made, their
@@ -423,7 +427,7 @@ private:
     std::atomic<bool> isWAN{false};
     // Under requestMutex (table at the top).
     QMutex requestMutex;
-    std::deque<std::unique_ptr<ZeloRequest>> requests;
+    std::deque<std::unique_ptr<ZeloRequestCall>> requests;
 };
 
 #endif // ZELODVRPROXY_H

@@ -52,14 +52,14 @@ ZeloProcessAudioStream::~ZeloProcessAudioStream()
     wait();
 }
 
-void ZeloProcessAudioStream::startLiveAudioStream(QString sid, int camera, ZeloEnum::eResolutionType res)
+quint64 ZeloProcessAudioStream::startLiveAudioStream(QString sid, int camera, ZeloEnum::eResolutionType res)
 {
     QMutexLocker lock(&mutex);
     loginSessionId = std::move(sid);
     cameraNumber = camera;
     resolution = res;
     playbackSessionId.clear();
-    postRequestLocked(true);
+    return postRequestLocked(true);
 }
 
 void ZeloProcessAudioStream::stopLiveAudioStream(QString sid, int camera, ZeloEnum::eResolutionType res)
@@ -72,12 +72,12 @@ void ZeloProcessAudioStream::stopLiveAudioStream(QString sid, int camera, ZeloEn
     postRequestLocked(false);
 }
 
-void ZeloProcessAudioStream::startPlaybackAudioStream(QString sid, QString playbackSid)
+quint64 ZeloProcessAudioStream::startPlaybackAudioStream(QString sid, QString playbackSid)
 {
     QMutexLocker lock(&mutex);
     loginSessionId = std::move(sid);
     playbackSessionId = std::move(playbackSid);
-    postRequestLocked(true);
+    return postRequestLocked(true);
 }
 
 void ZeloProcessAudioStream::stopPlaybackAudioStream(QString sid, QString playbackSid)
@@ -88,18 +88,19 @@ void ZeloProcessAudioStream::stopPlaybackAudioStream(QString sid, QString playba
     postRequestLocked(false);
 }
 
-void ZeloProcessAudioStream::postRequestLocked(bool start)
+quint64 ZeloProcessAudioStream::postRequestLocked(bool start)
 {
     // A session asked for and still going keeps what it started with; a
     // stop with no session has nothing to end.
     if (sessionWanted == start || quitting)
-        return;
+        return latest.load();
     sessionWanted = start;
-    ++latest;
+    const quint64 request = ++latest;
     // The thread is started once, by the first start; start() does not wait.
     if (!isRunning())
         QThread::start(QThread::TimeCriticalPriority);
     wake.wakeAll();
+    return request;
 }
 
 bool ZeloProcessAudioStream::isSessionActive() const
@@ -115,8 +116,16 @@ bool ZeloProcessAudioStream::superseded(quint64 request) const
 
 void ZeloProcessAudioStream::reportNetworkError()
 {
-    if (!networkError.exchange(true))
-        emit audioNetworkError();
+    if (networkError.exchange(true))
+        return;
+    {
+        // The session ends here: from now on a start opens a new one, also
+        // a start made on hearing of this failure.
+        QMutexLocker lock(&mutex);
+        if (latest.load() == runRequest)
+            sessionWanted = false;
+    }
+    emit audioNetworkError(runRequest);
 }
 
 void ZeloProcessAudioStream::processNetworkError(QAbstractSocket::SocketError error)
@@ -149,17 +158,15 @@ void ZeloProcessAudioStream::run()
             r.cameraNumber = cameraNumber;
             r.resolution = resolution;
         }
+        // A session ends by a newer request or by a failure, which it
+        // reports, marking itself ended first (reportNetworkError).
         runSession(r, request);
-        QMutexLocker lock(&mutex);
-        // Ended by itself (failure, the recorder closed it): the next start
-        // opens a new session.
-        if (latest.load() == request)
-            sessionWanted = false;
     }
 }
 
 void ZeloProcessAudioStream::runSession(const Request& r, quint64 request)
 {
+    runRequest = request;
     runCameraNumber = r.cameraNumber;
     networkError = false;
     connected = false;
@@ -198,7 +205,7 @@ void ZeloProcessAudioStream::runSession(const Request& r, quint64 request)
         // Blocks that arrive after a newer request are not this session's to hand out.
         if (!received.isEmpty() && !abort()) {
             const int bytes = received.size() * 2;
-            emit nextAudioFrame(QByteArray(bytes, '\0'), bytes);
+            emit nextAudioFrame(QByteArray(bytes, '\0'), bytes, request);
         }
     }
 

@@ -60,24 +60,28 @@ public:
 
     // Any thread (the GUI's through the proxy); none of them waits. A start
     // while a session runs leaves that session as it is; a start after a
-    // stop ends the old session (if still going) and opens a new one.
-    void startLiveAudioStream(QString loginSessionId, int cameraNumber, ZeloEnum::eResolutionType resolution);
+    // stop, or after the session ended by itself, opens a new one (and ends
+    // the old one if still going). A start returns the number of the run
+    // whose blocks answer it (the signals carry it); runs are numbered from 1.
+    quint64 startLiveAudioStream(QString loginSessionId, int cameraNumber, ZeloEnum::eResolutionType resolution);
     void stopLiveAudioStream(QString loginSessionId, int cameraNumber, ZeloEnum::eResolutionType resolution);
-    void startPlaybackAudioStream(QString loginSessionId, QString playbackSessionId);
+    quint64 startPlaybackAudioStream(QString loginSessionId, QString playbackSessionId);
     void stopPlaybackAudioStream(QString loginSessionId, QString playbackSessionId);
 
     // Any thread. A session is asked for and has not ended (by a stop, a
-    // failure or the recorder closing the connection).
+    // failure or the recorder closing the connection). A session that ends
+    // by itself says so before it reports its failure.
     bool isSessionActive() const;
     // Any thread. The running session's connection is open.
     bool isConnected() const { return connected; }
 
 signals:
     // Both emitted on the channel thread, no lock held; at most one
-    // audioNetworkError per session.
+    // audioNetworkError per session. `run` is the number of the run (the
+    // start) the session serves.
     // `samples` holds sampleSize bytes: sampleSize / 2 samples of value 0.
-    void nextAudioFrame(QByteArray samples, int sampleSize);
-    void audioNetworkError();
+    void nextAudioFrame(QByteArray samples, int sampleSize, quint64 run);
+    void audioNetworkError(quint64 run);
 
 public slots:
     // A socket error of the running connection (channel thread).
@@ -106,9 +110,11 @@ private:
     // True when the session of `request` is to end: a newer request is
     // waiting or the object is going. Lock-free; checked by every wait.
     bool superseded(quint64 request) const;
-    // Under `mutex`: records a new request and wakes the thread.
-    void postRequestLocked(bool start);
-    // Reports a failure of the running connection once per session.
+    // Under `mutex`: records a new request and wakes the thread; returns the
+    // latest request's number.
+    quint64 postRequestLocked(bool start);
+    // Reports a failure of the running connection once per session, after
+    // marking the session ended (unless a newer request came meanwhile).
     void reportNetworkError();
 
     const QString host;
@@ -130,6 +136,8 @@ private:
     std::atomic<bool> connected{false};
     std::atomic<bool> networkError{false};
     std::atomic<int> runCameraNumber{-1};
+    // Channel thread only: the request the running session serves.
+    quint64 runRequest = 0;
 };
 
 #endif // ZELOPROCESSAUDIOSTREAM_H

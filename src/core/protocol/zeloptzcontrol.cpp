@@ -14,25 +14,34 @@ ZeloPtzControl::ZeloPtzControl(ZeloCommandChannel* c, ZeloRecorderSession* s, Ze
 {
 }
 
-QString ZeloPtzControl::ptzCommandText(int dir, int op)
+QString ZeloPtzControl::ptzCommandText(ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op)
 {
     const bool start = op == PTZ_OP_START;
     if (!start && op != PTZ_OP_STOP)
         return QString();
     switch (dir) {
-    case 1: case 2: case 4: case 5: case 6: case 8: case 9: case 10:
+    case PTZ_DIR_LEFT:
+    case PTZ_DIR_RIGHT:
+    case PTZ_DIR_UP:
+    case PTZ_DIR_UP_LEFT:
+    case PTZ_DIR_UP_RIGHT:
+    case PTZ_DIR_DOWN:
+    case PTZ_DIR_DOWN_LEFT:
+    case PTZ_DIR_DOWN_RIGHT:
         return start ? QStringLiteral("ptz_pan_tilt_start") : QStringLiteral("ptz_pan_tilt_stop");
-    case 16: case 32:
+    case PTZ_DIR_FOCUS_NEAR:
+    case PTZ_DIR_FOCUS_FAR:
         return start ? QStringLiteral("ptz_focus_start") : QStringLiteral("ptz_focus_stop");
-    case 64: case 128:
+    case PTZ_DIR_ZOOM_IN:
+    case PTZ_DIR_ZOOM_OUT:
         return start ? QStringLiteral("ptz_zoom_start") : QStringLiteral("ptz_zoom_stop");
-    case 256: case 512:
+    case PTZ_DIR_IRIS_OPEN:
+    case PTZ_DIR_IRIS_CLOSE:
         return start ? QStringLiteral("ptz_iris_start") : QStringLiteral("ptz_iris_stop");
-    case 0:
+    case PTZ_DIR_PRESET:
         return QStringLiteral("ptz_goto_preset_position");
-    default:
-        return QString();
     }
+    return QString();   // a value the GUI should not send (two directions at once)
 }
 
 ZeloPtzControl::eErrorType ZeloPtzControl::doExecuteAPTZCommand(int cameraNumber, ZeloEnum::ePTZDirType dir,
@@ -40,7 +49,7 @@ ZeloPtzControl::eErrorType ZeloPtzControl::doExecuteAPTZCommand(int cameraNumber
 {
     if (session->sessionId().isEmpty())
         return ERR_NO_SESSION;
-    const QString command = ptzCommandText(int(dir), int(op));
+    const QString command = ptzCommandText(dir, op);
     if (command.isEmpty()) {
         QLOG_ERROR() << channel->logName() << cameraNumber
                      << "-- No valid APTZ command string received from GUI, so ignoring call from core class --" << int(dir);
@@ -48,7 +57,7 @@ ZeloPtzControl::eErrorType ZeloPtzControl::doExecuteAPTZCommand(int cameraNumber
     }
     QString line = command + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ') + QString::number(cameraNumber);
     if (op == PTZ_OP_START)
-        line += QLatin1Char(' ') + QString::number(int(dir) == PTZ_DIR_PRESET ? preset : int(dir));
+        line += QLatin1Char(' ') + QString::number(dir == PTZ_DIR_PRESET ? preset : int(dir));
     line += QLatin1Char('\n');
     const eErrorType err = channel->issueGatedCommand(
         command, line, session->serverMajor() >= 2,

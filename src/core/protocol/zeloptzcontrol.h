@@ -25,8 +25,9 @@ public:
     ZeloPtzControl(const ZeloPtzControl&) = delete;
     ZeloPtzControl& operator=(const ZeloPtzControl&) = delete;
 
-    // The PTZ command text for a direction and operation; empty for none.
-    static QString ptzCommandText(int dir, int op);
+    // The PTZ command text for a direction and operation; empty for none
+    // (also for a value outside the enumerations).
+    static QString ptzCommandText(ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op);
 
     // === Proxy thread ===============================================================
     eErrorType doExecuteAPTZCommand(int cameraNumber, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op,

@@ -46,28 +46,38 @@ int ZeloSideChannels::backupRestoreDelayMs()
 
 // --- audio channel -------------------------------------------------------------------------
 
-void ZeloSideChannels::connectAudio()
+void ZeloSideChannels::ensureAudio()
 {
-    if (!audio)
-        audio = new ZeloProcessAudioStream(channel->knownHost(), channel->port());
-    // One forwarding, however many starts.
-    QObject::connect(audio, &ZeloProcessAudioStream::nextAudioFrame, this, &ZeloSideChannels::nextAudioFrame,
-                     Qt::UniqueConnection);
-    QObject::connect(audio, &ZeloProcessAudioStream::audioNetworkError, this, &ZeloSideChannels::audioNetworkError,
-                     Qt::UniqueConnection);
+    if (audio)
+        return;
+    audio = new ZeloProcessAudioStream(channel->knownHost(), channel->port());
+    audioRun = 0;   // a new channel numbers its runs from 1 again
+    const quint64 number = ++audioChannels;
+    // Queued to this object's thread (the proxy's); what comes for another
+    // run than the latest start's goes no further.
+    QObject::connect(audio, &ZeloProcessAudioStream::nextAudioFrame, this,
+                     [this, number](QByteArray samples, int sampleSize, quint64 run) {
+                         if (audioRunOpen(number, run))
+                             emit nextAudioFrame(samples, sampleSize);
+                     });
+    QObject::connect(audio, &ZeloProcessAudioStream::audioNetworkError, this, [this, number](quint64 run) {
+        if (audioRunOpen(number, run))
+            emit audioNetworkError();
+    });
 }
 
-void ZeloSideChannels::disconnectAudio()
+bool ZeloSideChannels::audioRunOpen(quint64 channelNumber, quint64 run)
 {
-    QObject::disconnect(audio, &ZeloProcessAudioStream::nextAudioFrame, this, &ZeloSideChannels::nextAudioFrame);
-    QObject::disconnect(audio, &ZeloProcessAudioStream::audioNetworkError, this, &ZeloSideChannels::audioNetworkError);
+    QMutexLocker lock(&audioMutex);
+    return audio && channelNumber == audioChannels && run == audioRun;
 }
 
 void ZeloSideChannels::startAudioStream(int cameraNumber, bool highRes)
 {
     QMutexLocker lock(&audioMutex);
-    connectAudio();
-    audio->startLiveAudioStream(session->currentLoginSessionId(), cameraNumber, highRes ? RES_HIGH : RES_LOW);
+    ensureAudio();
+    audioRun = audio->startLiveAudioStream(session->currentLoginSessionId(), cameraNumber,
+                                           highRes ? RES_HIGH : RES_LOW);
 }
 
 void ZeloSideChannels::stopAudioStream(int cameraNumber, bool highRes)
@@ -76,7 +86,7 @@ void ZeloSideChannels::stopAudioStream(int cameraNumber, bool highRes)
     if (!audio)
         return;
     audio->stopLiveAudioStream(session->currentLoginSessionId(), cameraNumber, highRes ? RES_HIGH : RES_LOW);
-    disconnectAudio();
+    audioRun = 0;
 }
 
 void ZeloSideChannels::startAudioPlayback(ZeloStreamContextBase* context)
@@ -86,8 +96,8 @@ void ZeloSideChannels::startAudioPlayback(ZeloStreamContextBase* context)
         return;
     }
     QMutexLocker lock(&audioMutex);
-    connectAudio();
-    audio->startPlaybackAudioStream(session->currentLoginSessionId(), context->sessionId());
+    ensureAudio();
+    audioRun = audio->startPlaybackAudioStream(session->currentLoginSessionId(), context->sessionId());
 }
 
 void ZeloSideChannels::stopAudioPlayback(ZeloStreamContextBase* context)
@@ -98,7 +108,7 @@ void ZeloSideChannels::stopAudioPlayback(ZeloStreamContextBase* context)
     if (!audio)
         return;
     audio->stopPlaybackAudioStream(session->currentLoginSessionId(), context->sessionId());
-    disconnectAudio();
+    audioRun = 0;
 }
 
 bool ZeloSideChannels::hasAudioChannel()

@@ -6,7 +6,7 @@
 //
 // | lock        | guards                                  | nesting                                    |
 // |-------------|-----------------------------------------|--------------------------------------------|
-// | audioMutex  | `audio`                                 | before the channel's sessionMutex and the  |
+// | audioMutex  | `audio`, `audioChannels`, `audioRun`    | before the channel's sessionMutex and the  |
 // |             |                                         | audio channel's own lock                   |
 // | backupMutex | `backup`, `backupJobsFollowed`          | alone (the channel's sessionMutex aside)   |
 
@@ -28,8 +28,10 @@ class ZeloStreamContextBase;
 
 // The recorder's connections beside the command channel, each with a thread
 // of its own: the audio channel and the backup worker. Their signals are
-// relayed as this object's; a backup job's only while the GUI still follows
-// it.
+// relayed as this object's: the audio's only while they belong to the run
+// of the latest start that has not been stopped (blocks of a stopped run
+// still waiting on the proxy thread never reach the next tile to start
+// audio), a backup job's only while the GUI still follows it.
 //
 // Threads: start, stop, pause and cancel come from the GUI thread; the
 // teardown and the reconnect notices from the proxy thread, which this
@@ -101,8 +103,11 @@ signals:
 
 private:
     bool queueBackup();
-    void connectAudio();
-    void disconnectAudio();
+    // Under audioMutex: the channel, made and connected on first use.
+    void ensureAudio();
+    // Proxy thread: whether what the channel numbered `channelNumber` sent
+    // for `run` may pass.
+    bool audioRunOpen(quint64 channelNumber, quint64 run);
     eErrorType backupCancelApi(const QString& backupSessionId, int& result);
     // Whether the worker's running job is one the GUI follows (its signal
     // may pass); `ending` stops following it.
@@ -116,6 +121,8 @@ private:
     // Under their locks (table at the top).
     QMutex audioMutex;
     ZeloProcessAudioStream* audio = nullptr;
+    quint64 audioChannels = 0;   // channels made so far; the latest is `audio`
+    quint64 audioRun = 0;        // the run of the latest start; 0 after a stop
     QMutex backupMutex;
     ZeloProcessBackup* backup = nullptr;
     QList<quint64> backupJobsFollowed;   // numbers of jobs whose signals pass

@@ -215,8 +215,7 @@ void ZeloStreamRegistry::closeStreamSoon(int cameraNumber, eResolutionType res)
     ZeloStreamBase* stream = lookup(hashKey(cameraNumber, res));
     if (stream && stream->isActive())
         stream->stopStream();
-    post(std::make_unique<ZeloRequestCall>([this, cameraNumber, res] { return int(doCloseStream(cameraNumber, res)); },
-                                           ZeloRequest::TYPE_CLOSE_STREAM),
+    post(std::make_unique<ZeloRequestCall>([this, cameraNumber, res] { return int(doCloseStream(cameraNumber, res)); }),
          true);
 }
 

@@ -26,7 +26,7 @@ class ZeloCameraInventory;
 class ZeloCommandChannel;
 class ZeloRecorderSession;
 class ZeloPlaybackSessions;
-class ZeloRequest;
+class ZeloRequestCall;
 class ZeloStreamBase;
 
 // The recorder's open camera streams, keyed by camera and resolution: their
@@ -45,7 +45,7 @@ public:
     typedef ZeloEnum::eErrorType eErrorType;
     typedef ZeloEnum::eResolutionType eResolutionType;
     // Queues a request for the proxy thread (at the front when asked).
-    using Poster = std::function<void(std::unique_ptr<ZeloRequest>, bool front)>;
+    using Poster = std::function<void(std::unique_ptr<ZeloRequestCall>, bool front)>;
     // Makes the object of a frame-pull stream (proxy thread).
     using StreamMaker = std::function<ZeloStreamBase*(int cameraNumber, eResolutionType res, QUuid id)>;
     // Whether the recorder is reached over a WAN or in low-bandwidth mode.

@@ -1,13 +1,67 @@
 #include "streams/zelorequestpacer.h"
 
+#include <QCoreApplication>
+
 #include <pthread.h>
 
-ZeloRequestPacer& ZeloRequestPacer::instance()
+namespace {
+
+std::mutex usersLock;
+// The process's pacer while it has users.
+std::weak_ptr<ZeloRequestPacer> current;
+// The application's end is to stop the pacer (one post routine per
+// application: it is taken off once it has run).
+bool endRegistered = false;
+
+} // namespace
+
+std::shared_ptr<ZeloRequestPacer> ZeloRequestPacer::acquire()
 {
-    // Never destroyed: a stream may still cancel while the process exits,
-    // and the thread waits on members of this object to the end.
-    static ZeloRequestPacer* pacer = new ZeloRequestPacer;
-    return *pacer;
+    std::lock_guard<std::mutex> guard(usersLock);
+    if (!endRegistered && QCoreApplication::instance()) {
+        endRegistered = true;
+        qAddPostRoutine(stopAtApplicationEnd);
+    }
+    std::shared_ptr<ZeloRequestPacer> pacer = current.lock();
+    if (!pacer) {
+        pacer.reset(new ZeloRequestPacer);
+        current = pacer;
+    }
+    return pacer;
+}
+
+void ZeloRequestPacer::stopAtApplicationEnd()
+{
+    std::shared_ptr<ZeloRequestPacer> pacer;
+    {
+        std::lock_guard<std::mutex> guard(usersLock);
+        endRegistered = false;
+        pacer = current.lock();
+    }
+    if (pacer)
+        pacer->stop();
+}
+
+ZeloRequestPacer::ZeloRequestPacer()
+    : thread([this] { run(); })
+{
+    pthread_setname_np(thread.native_handle(), "RequestPacer");
+}
+
+ZeloRequestPacer::~ZeloRequestPacer()
+{
+    stop();
+}
+
+void ZeloRequestPacer::stop()
+{
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        stopping = true;
+    }
+    changed.notify_one();
+    if (thread.joinable())
+        thread.join();
 }
 
 void ZeloRequestPacer::schedule(const void* owner, Clock::time_point due, std::function<void()> task)
@@ -15,10 +69,6 @@ void ZeloRequestPacer::schedule(const void* owner, Clock::time_point due, std::f
     bool first = false;
     {
         std::lock_guard<std::mutex> guard(lock);
-        if (!started) {
-            started = true;
-            std::thread([this] { run(); }).detach();
-        }
         const auto old = byOwner.find(owner);
         if (old != byOwner.end()) {
             queue.erase(old->second);
@@ -47,9 +97,8 @@ bool ZeloRequestPacer::cancel(const void* owner)
 
 void ZeloRequestPacer::run()
 {
-    pthread_setname_np(pthread_self(), "RequestPacer");
     std::unique_lock<std::mutex> guard(lock);
-    for (;;) {
+    while (!stopping) {
         if (queue.empty()) {
             changed.wait(guard);
             continue;

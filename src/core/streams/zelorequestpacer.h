@@ -1,14 +1,18 @@
 #ifndef ZELOREQUESTPACER_H
 #define ZELOREQUESTPACER_H
 
-// Locks (one, innermost; never held while a task runs):
-//   lock   the queue of scheduled tasks, `running` (with the conditions
-//          `changed` for the pacer thread and `finished` for cancel)
+// Locks (innermost; none is held while a task runs):
+//   lock       the queue of scheduled tasks, `running`, `stopping` (with the
+//              conditions `changed` for the pacer thread and `finished` for
+//              cancel)
+//   usersLock  (in the .cpp) the process's pacer while it has users; alone,
+//              never held with `lock` nor while a thread is joined
 
 #include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -18,6 +22,12 @@
 // sleeping until the request is due. Requests due at the same time go out
 // in one wake.
 //
+// Its users share it (acquire): the first user's hold makes it and starts
+// its thread; the last one's release stops and joins that thread. At the
+// application's end (QCoreApplication going) the thread is stopped and
+// joined as well, users or not: no task runs after that, and a task
+// scheduled then waits for ever (cancel still takes it back).
+//
 // Each task belongs to an owner (a stream) that has at most one scheduled
 // at a time. Any thread. A task runs without the pacer's lock held and must
 // not schedule or cancel on its own owner.
@@ -26,7 +36,11 @@ class ZeloRequestPacer
 public:
     using Clock = std::chrono::steady_clock;
 
-    static ZeloRequestPacer& instance();
+    // Any thread: a hold on the process's pacer, made when it has no user.
+    static std::shared_ptr<ZeloRequestPacer> acquire();
+    // The last user's release: stops and joins the thread (never called on
+    // that thread: a task holds no pacer).
+    ~ZeloRequestPacer();
 
     // Runs `task` at `due` (at once when it is past), replacing a task of
     // the same owner that has not run yet.
@@ -40,8 +54,13 @@ public:
     ZeloRequestPacer& operator=(const ZeloRequestPacer&) = delete;
 
 private:
-    ZeloRequestPacer() = default;
+    ZeloRequestPacer();
     void run();
+    // Ends the thread after the task it runs, and joins it. Called by the
+    // destructor or at the application's end, which holds a user's share:
+    // never two at once.
+    void stop();
+    static void stopAtApplicationEnd();
 
     struct Task {
         const void* owner;
@@ -53,7 +72,8 @@ private:
     std::multimap<Clock::time_point, Task> queue;
     std::map<const void*, std::multimap<Clock::time_point, Task>::iterator> byOwner;
     const void* running = nullptr;   // the owner whose task runs now
-    bool started = false;
+    bool stopping = false;
+    std::thread thread;   // started by the constructor, joined by stop()
 };
 
 #endif // ZELOREQUESTPACER_H

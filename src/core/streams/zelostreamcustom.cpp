@@ -63,7 +63,7 @@ ZeloStreamCustom::~ZeloStreamCustom()
 {
     cleanup();
     endRunLoop();
-    ZeloRequestPacer::instance().cancel(this);
+    pacer->cancel(this);
     setProcessor(nullptr);
     {
         QMutexLocker lock(&pendingFramesLock);
@@ -299,7 +299,7 @@ void ZeloStreamCustom::scheduleRequest()
     // Runs on the pacer's thread. The display may have fallen behind
     // meanwhile: then nothing is sent and the run loop asks again once a
     // frame is taken.
-    ZeloRequestPacer::instance().schedule(this, due, [this, camera, res, spspps, key] {
+    pacer->schedule(this, due, [this, camera, res, spspps, key] {
         if (getFrameQueuedCount() > 2) {
             scheduleSkipped = true;
             wakeRunLoop();
@@ -315,7 +315,7 @@ bool ZeloStreamCustom::unscheduleRequest()
     if (!scheduled)
         return false;
     scheduled = false;
-    return ZeloRequestPacer::instance().cancel(this);
+    return pacer->cancel(this);
 }
 
 void ZeloStreamCustom::checkFreeze()

@@ -4,6 +4,9 @@
 #include <QList>
 #include <QMutex>
 
+#include <memory>
+
+#include "streams/zelorequestpacer.h"
 #include "streams/zelostreambase.h"
 
 // The frame-pull stream of every recorder camera: its thread asks the proxy
@@ -77,6 +80,8 @@ private:
     // Takes a request back from the pacer; false when it went out already.
     bool unscheduleRequest();
 
+    // This stream's share of the pacer (its thread ends with the last share).
+    const std::shared_ptr<ZeloRequestPacer> pacer = ZeloRequestPacer::acquire();
     QList<ZeloFrame> pendingFrames;
     QMutex pendingFramesLock;
     QMetaObject::Connection frameRequests;   // needFrame to the owner, while a session is open

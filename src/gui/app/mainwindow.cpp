@@ -370,10 +370,12 @@ void MainWindow::whenOkToContinue(std::function<void()> then)
         }
     }
     if (defaultMode) {
-        if (saveDefaultConfig() || defaultConfigLocked) {
+        if (writeDefaultConfig() || defaultConfigLocked) {
             then();
             return;
         }
+        // The question says it all: no notice beside it.
+        saveFailureTold = true;
         Prompter::instance().ask(
             this, QMessageBox::Warning, tr("Configuration Not Saved"),
             tr("The configuration could not be saved to %1. Quit anyway? The changes since the last save will be "
@@ -875,20 +877,28 @@ void MainWindow::askSessionPassword(const QString& fileName, std::function<void(
         });
 }
 
-bool MainWindow::saveDefaultConfig()
+bool MainWindow::writeDefaultConfig()
 {
     sessionPassword.clear();
     setWindowModified(false);
     if (defaultConfigLocked)
         return false;
     std::unique_ptr<SimpleCrypt> cipher(SessionFiles::builtInEncryptionEngine());
-    const QString path = SessionFiles::defaultConfigPath();
-    if (writeStore(path, cipher.get())) {
-        saveFailureTold = false;
+    if (!writeStore(SessionFiles::defaultConfigPath(), cipher.get()))
+        return false;
+    saveFailureTold = false;
+    return true;
+}
+
+bool MainWindow::saveDefaultConfig()
+{
+    if (writeDefaultConfig())
         return true;
-    }
+    if (defaultConfigLocked)
+        return false;
     // Said once per run of failures, without waiting for an answer: the
     // change stays pending and every change and the end try again.
+    const QString path = SessionFiles::defaultConfigPath();
     if (!saveFailureTold) {
         saveFailureTold = true;
         Prompter::instance().warn(
@@ -921,6 +931,13 @@ bool MainWindow::loadDefaultConfig()
             setAsideDefaultConfig(path, losses, read == StoreRead::OtherVersion);
     } else {
         setDefaultGeometry();
+        const QString kept = SessionFiles::keptCopyWithoutStore(path);
+        if (!kept.isEmpty()) {
+            offerKeptConfig(path, kept);
+            isSessionModified = false;
+            setWindowModified(false);
+            return false;
+        }
     }
     if (central->manager()->numDvrs() == 0)
         promptLater(&MainWindow::addDvr);
@@ -942,4 +959,37 @@ void MainWindow::setAsideDefaultConfig(const QString& path, const SessionEntries
                              .arg(QDir::toNativeSeparators(path));
     Prompter::instance().inform(this, tr("Configuration File Corrupted"),
                                 Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
+}
+
+void MainWindow::offerKeptConfig(const QString& path, const QString& kept)
+{
+    const QString text = tr("There is no configuration file %1, but a copy of an earlier one that could not be read "
+                            "completely was kept as %2. Restore the configuration from that copy?")
+                             .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(kept));
+    Prompter::instance().ask(this, QMessageBox::Question, tr("Restore Configuration"),
+                             Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), QMessageBox::Yes | QMessageBox::No,
+                             QMessageBox::Yes, this, [this, path, kept](QMessageBox::StandardButton answer) {
+                                 if (answer == QMessageBox::Yes && central->manager()->numDvrs() == 0
+                                     && SessionFiles::restoreKept(kept, path)) {
+                                     loadDefaultConfig();
+                                     return;
+                                 }
+                                 if (central->manager()->numDvrs() == 0)
+                                     promptLater(&MainWindow::addDvr);
+                             });
+}
+
+void MainWindow::tellStoresSetAside(const QStringList& kept)
+{
+    QStringList paragraphs;
+    for (const QString& file : kept) {
+        const QString store = file.left(file.lastIndexOf(QStringLiteral(".damaged-")));
+        paragraphs << tr("The preferences file %1 was not a regular file and could not be read. It was moved to %2, "
+                         "and the default preferences are used.")
+                          .arg(QDir::toNativeSeparators(store), QDir::toNativeSeparators(file));
+    }
+    if (paragraphs.isEmpty())
+        return;
+    const QString text = Qt::convertFromPlainText(paragraphs.join(QStringLiteral("\n\n")), Qt::WhiteSpaceNormal);
+    Prompter::whenIdle(this, [this, text] { Prompter::instance().warn(this, tr("Preferences Not Read"), text); });
 }

@@ -79,9 +79,15 @@ public:
                            std::function<void()> replacing = {});
     // Writes the default configuration. A failure is said once per run of
     // failures (a box that is not waited for) and the change stays pending:
-    // the next change and quitting try again.
+    // the next change and quitting try again (quitting asks instead).
     bool saveDefaultConfig();
+    // Reads the default configuration. When there is none but a copy that
+    // was kept aside, the user is asked whether to take that copy back.
     bool loadDefaultConfig();
+    // Tells the user, in one box that is not waited for, that the settings
+    // stores `kept` (Startup::setAsideIrregularStores) were moved aside and
+    // the defaults are used.
+    void tellStoresSetAside(const QStringList& kept);
 
     // For tests and the start-up path.
     CentralWidget* centralPane() const { return central; }
@@ -173,6 +179,11 @@ private:
     // and the user is told where, in one box with what was left out. When
     // it cannot be kept, it is not written for the rest of the run.
     void setAsideDefaultConfig(const QString& path, const SessionEntries::Losses& losses, bool otherVersion);
+    // Writes the default configuration, telling nobody; true when written.
+    bool writeDefaultConfig();
+    // Asks whether the kept copy `kept` of the missing default configuration
+    // `path` should be taken back; taken back, it is read.
+    void offerKeptConfig(const QString& path, const QString& kept);
 
     bool defaultMode = true;
     QString currentFile;

@@ -14,7 +14,10 @@
 #include <cerrno>
 #include <cstdio>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "common/sessionentries.h"
 #include "common/simplecrypt.h"
@@ -30,17 +33,72 @@ SimpleCrypt* makeCipher(quint64 key)
     return cipher;
 }
 
-// Whether the lock file at `path` names a process of this machine that is
-// still running (or cannot be told apart from one).
+// What the temporary files of replaceStore() carry after the store's name.
+const QString TemporaryMarker = QStringLiteral(".zelo-tmp-");
+
+// Whether a process holds the lock file at `path`: the settings writer's
+// lock keeps a native lock on it while it is held, whatever it says; without
+// one, a lock that names a process of this machine that still runs (or a
+// process of another machine, which cannot be asked) counts as held. A lock
+// that names no process, and is not locked, holds nothing.
 bool lockHeld(const QString& path)
 {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0)
+        return QFileInfo(path).isSymLink();   // not ours to judge
+    const bool locked = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    if (locked)
+        return true;
     qint64 pid = 0;
     QString host, application;
     if (!QLockFile(path).getLockInfo(&pid, &host, &application))
-        return QFileInfo(path).size() > 0;   // unreadable or being written: not ours to judge
+        return false;
     if (!host.isEmpty() && host != QSysInfo::machineHostName())
         return true;
     return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
+
+// Stamped at least `maxAgeSeconds` away from `now`, either way.
+bool stale(const QFileInfo& file, const QDateTime& now, int maxAgeSeconds)
+{
+    return qAbs(file.lastModified().secsTo(now)) >= maxAgeSeconds;
+}
+
+// Copies `from` to the new file `to` (readable by the user only); on any
+// failure (a full disk) nothing is left at `to`.
+bool copyFile(const QString& from, const QString& to)
+{
+    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (in < 0)
+        return false;
+    const QByteArray target = QFile::encodeName(to);
+    const int out = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    bool ok = out >= 0;
+    char block[16384];
+    while (ok) {
+        const ssize_t n = ::read(in, block, sizeof block);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            ok = errno == EINTR;
+            continue;
+        }
+        for (ssize_t done = 0; ok && done < n;) {
+            const ssize_t w = ::write(out, block + done, size_t(n - done));
+            if (w > 0)
+                done += w;
+            else
+                ok = w < 0 && errno == EINTR;
+        }
+    }
+    ok = ok && ::fsync(out) == 0;
+    if (out >= 0 && ::close(out) != 0)
+        ok = false;
+    ::close(in);
+    if (!ok && out >= 0)
+        ::unlink(target.constData());
+    return ok;
 }
 } // namespace
 
@@ -89,12 +147,34 @@ QString SessionFiles::keptConfigPath(const QString& path, const QDateTime& when)
     return path + QStringLiteral(".damaged-") + when.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
 }
 
+QString SessionFiles::resolvedStore(const QString& path)
+{
+    QString current = QFileInfo(path).absoluteFilePath();
+    // As many links as the system follows in one path.
+    for (int hops = 0; hops < 40; ++hops) {
+        char buffer[4096];
+        const ssize_t n = ::readlink(QFile::encodeName(current).constData(), buffer, sizeof buffer);
+        if (n < 0)
+            return current;   // no link (or nothing there yet)
+        if (size_t(n) >= sizeof buffer)
+            return QString();
+        const QString link = QFile::decodeName(QByteArray(buffer, int(n)));
+        const QString folder = current.left(current.lastIndexOf(QLatin1Char('/')) + 1);
+        current = link.startsWith(QLatin1Char('/')) ? link : folder + link;
+    }
+    return QString();
+}
+
 bool SessionFiles::replaceStore(const QString& target, const std::function<bool(QSettings&)>& fill)
 {
-    const QFileInfo info(target);
+    const QString resolved = resolvedStore(target);
+    if (resolved.isEmpty())
+        return false;
+    const QFileInfo info(resolved);
     if (!QDir().mkpath(info.absolutePath()))
         return false;
-    QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.fileName() + TemporaryMarker
+                        + QStringLiteral("XXXXXX"));
     if (!temp.open())
         return false;
     temp.close();
@@ -109,7 +189,7 @@ bool SessionFiles::replaceStore(const QString& target, const std::function<bool(
     ok = ok && QFile::setPermissions(temp.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!ok)
         return false;
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(resolved).constData()) != 0)
         return false;
     temp.setAutoRemove(false);
     return true;
@@ -122,17 +202,44 @@ QString SessionFiles::keepAside(const QString& path)
     for (int n = 2; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
         kept = base + QStringLiteral("-%1").arg(n);
     // A readable file is copied, so that it stays in place until a save
-    // replaces it; anything else (a pipe, a file we may not read, one too
-    // large to have been read) is moved aside without being opened.
+    // replaces it; when no copy can be made it stays where it is. Anything
+    // else (a pipe, a file we may not read, one too large to have been read)
+    // is moved aside without being opened.
     const QFileInfo info(path);
-    bool keptOk = info.isFile() && info.size() <= SessionEntries::MaxStoreBytes && QFile::copy(path, kept);
-    if (!keptOk)
-        keptOk = std::rename(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) == 0;
-    if (!keptOk)
+    if (info.isFile() && info.isReadable() && info.size() <= SessionEntries::MaxStoreBytes)
+        return copyFile(path, kept) ? kept : QString();
+    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) != 0)
         return QString();
     if (QFileInfo(kept).isFile())
         QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return kept;
+}
+
+QString SessionFiles::keptCopyWithoutStore(const QString& path)
+{
+    const QFileInfo store(path);
+    if (store.exists() || QFileInfo::exists(resolvedStore(path)))
+        return QString();
+    // The time in the name orders the copies.
+    QStringList names = store.absoluteDir().entryList({store.fileName() + QStringLiteral(".damaged-*")},
+                                                      QDir::Files | QDir::Hidden, QDir::Name);
+    for (int i = names.size() - 1; i >= 0; --i) {
+        const QFileInfo kept(store.absoluteDir().filePath(names.at(i)));
+        if (!kept.isSymLink() && kept.isFile() && kept.size() <= SessionEntries::MaxStoreBytes)
+            return kept.absoluteFilePath();
+    }
+    return QString();
+}
+
+bool SessionFiles::restoreKept(const QString& kept, const QString& path)
+{
+    const QString resolved = resolvedStore(path);
+    if (resolved.isEmpty() || QFileInfo::exists(resolved) || !QDir().mkpath(QFileInfo(resolved).absolutePath()))
+        return false;
+    if (std::rename(QFile::encodeName(kept).constData(), QFile::encodeName(resolved).constData()) == 0)
+        return true;
+    // A link to another file system: copied, then the copy goes.
+    return copyFile(kept, resolved) && QFile::remove(kept);
 }
 
 std::unique_ptr<QSettings> SessionFiles::readStore(const QString& fileName, bool& lines)
@@ -144,39 +251,47 @@ std::unique_ptr<QSettings> SessionFiles::readStore(const QString& fileName, bool
 
 int SessionFiles::removeStaleTemporaries(const QString& target, const QDateTime& now, int maxAgeSeconds)
 {
-    const QFileInfo info(target);
+    const QString resolved = resolvedStore(target);
+    if (resolved.isEmpty())
+        return 0;
+    const QFileInfo info(resolved);
     const QDir folder = info.absoluteDir();
-    // QTemporaryFile's six characters after the store's own name, and the
-    // lock file the settings writer kept beside it.
-    const QRegularExpression pattern(QStringLiteral("^\\.%1\\.[A-Za-z0-9]{6}(\\.lock)?$")
-                                         .arg(QRegularExpression::escape(info.fileName())));
+    const QString prefix = QStringLiteral(".") + info.fileName() + TemporaryMarker;
+    // QTemporaryFile's six characters after the marker; the settings writer
+    // keeps a lock beside it while it writes, and writes through a copy of
+    // its own (six characters more).
+    const QRegularExpression pattern(QStringLiteral("^%1([A-Za-z0-9]{6})(\\.[A-Za-z0-9]{6})?(\\.lock)?$")
+                                         .arg(QRegularExpression::escape(prefix)));
+    const QStringList names =
+        folder.entryList({prefix + QStringLiteral("*")}, QDir::Files | QDir::Hidden | QDir::System);
+    auto lockOf = [&](const QRegularExpressionMatch& match) {
+        return folder.filePath(prefix + match.captured(1) + QStringLiteral(".lock"));
+    };
+    auto removable = [&](const QString& file) {
+        const QFileInfo entry(file);
+        return entry.isFile() && !entry.isSymLink() && stale(entry, now, maxAgeSeconds);
+    };
     int removed = 0;
-    const QStringList names = folder.entryList({QStringLiteral(".") + info.fileName() + QStringLiteral(".*")},
-                                               QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
         const auto match = pattern.match(name);
-        if (!match.hasMatch() || !match.captured(1).isEmpty())
+        if (!match.hasMatch() || !match.captured(3).isEmpty())
             continue;   // a lock goes with its file
         const QString temporary = folder.filePath(name);
-        const QString lock = temporary + QStringLiteral(".lock");
-        const QFileInfo file(temporary);
-        if (file.isSymLink() || file.lastModified().secsTo(now) < maxAgeSeconds)
+        const QString lock = lockOf(match);
+        if (!removable(temporary))
             continue;
-        if (QFileInfo::exists(lock)
-            && (QFileInfo(lock).lastModified().secsTo(now) < maxAgeSeconds || lockHeld(lock)))
+        if (QFileInfo::exists(lock) && (!stale(QFileInfo(lock), now, maxAgeSeconds) || lockHeld(lock)))
             continue;
         if (QFile::remove(temporary))
             ++removed;
-        QFile::remove(lock);
     }
-    // Locks whose file is already gone.
+    // Locks whose file is gone.
     for (const QString& name : names) {
         const auto match = pattern.match(name);
-        if (!match.hasMatch() || match.captured(1).isEmpty())
+        if (!match.hasMatch() || match.captured(3).isEmpty() || !match.captured(2).isEmpty())
             continue;
         const QString lock = folder.filePath(name);
-        if (QFileInfo::exists(lock.chopped(5)) || QFileInfo(lock).lastModified().secsTo(now) < maxAgeSeconds
-            || lockHeld(lock))
+        if (QFileInfo::exists(lock.chopped(5)) || !removable(lock) || lockHeld(lock))
             continue;
         if (QFile::remove(lock))
             ++removed;

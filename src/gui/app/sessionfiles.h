@@ -15,12 +15,16 @@ class SimpleCrypt;
 // configuration lives, the ciphers of stored values, the replacement of a
 // store and keeping a damaged one aside.
 //
-// A store is written to a temporary file in the target's folder
-// (".<name>.XXXXXX") that replaces the old file only after the write
-// succeeded; files are readable by the user only. Temporary files a crash
-// left behind are removed at the next start (removeStaleTemporaries). Values of recorders and layouts are enciphered with the
-// session password or, without one, with the stored session key (an
-// obfuscation against casual reading, not protection).
+// A store is written to a temporary file (".<name>.zelo-tmp-XXXXXX", a
+// marker no user file carries) that replaces the old file only after the
+// write succeeded; files are readable by the user only. A store that is a
+// symbolic link is written through it: the temporary goes beside the file
+// at the end of the link's chain and replaces that file, and the link stays.
+// Temporary files a crash left behind are removed at the next start
+// (removeStaleTemporaries); nothing without the marker is ever removed.
+// Values of recorders and layouts are enciphered with the session password
+// or, without one, with the stored session key (an obfuscation against
+// casual reading, not protection).
 //
 // GUI thread only.
 class SessionFiles
@@ -43,27 +47,43 @@ public:
     // The name a damaged default configuration is kept under at `when`.
     static QString keptConfigPath(const QString& path, const QDateTime& when);
 
+    // The file a store at `path` is written to: the end of its chain of
+    // symbolic links (a relative link read against the link's own folder),
+    // `path` itself when it is no link. Empty for a chain that does not end.
+    static QString resolvedStore(const QString& path);
+
     // Writes a store through `fill` (an INI file) into a temporary file
-    // beside `target`, then replaces `target` with it. False (target
-    // untouched) on any failure.
+    // beside resolvedStore(target), then replaces that file with it. False
+    // (target untouched) on any failure.
     static bool replaceStore(const QString& target, const std::function<bool(QSettings&)>& fill);
     // Opens the store at `fileName` for reading. `lines` is false when lines
     // of it did not read (the reader still takes a group header without its
     // "]" as that group's, so the groups after it load).
     static std::unique_ptr<QSettings> readStore(const QString& fileName, bool& lines);
 
-    // Removes the temporary files of replaceStore() (and their lock files)
-    // that a crash left beside `target`: only names of that pattern, only
-    // files older than `maxAgeSeconds` at `now` (no save takes that long), and
-    // never one whose lock is held by a running process.
+    // Removes the temporary files of replaceStore() (with the settings
+    // writer's own copies and lock files) that a crash left beside
+    // resolvedStore(target): only names carrying the marker, only files
+    // stamped at least `maxAgeSeconds` before or after `now` (no save takes
+    // that long; a stamp in the future is a clock that was wrong), and never
+    // one whose lock a running process holds. A lock that names no process
+    // holds nothing unless a process has it locked.
     static constexpr int StaleTemporarySeconds = 10 * 60;
     static int removeStaleTemporaries(const QString& target, const QDateTime& now,
                                       int maxAgeSeconds = StaleTemporarySeconds);
 
     // Keeps the store at `path` beside it ("<name>.damaged-<UTC time>"): a
     // readable file is copied, anything else moved aside without being
-    // opened. The kept file's path, empty when it could not be kept.
+    // opened. The kept file's path, empty when it could not be kept: a file
+    // that could not be copied (a full disk) then stays where it is.
     static QString keepAside(const QString& path);
+
+    // A copy keepAside() made of `path` that could be read back (the newest
+    // regular one), when nothing is at `path`; else empty.
+    static QString keptCopyWithoutStore(const QString& path);
+    // Puts the kept copy `kept` back at `path` (through a link there), unless
+    // a store has come back there meanwhile. False when it was not put back.
+    static bool restoreKept(const QString& kept, const QString& path);
 };
 
 #endif // SESSIONFILES_H

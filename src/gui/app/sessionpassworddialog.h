@@ -4,29 +4,9 @@
 #include <QDialog>
 #include <QString>
 
-class QDialogButtonBox;
-class QFormLayout;
-class QLabel;
-class QLineEdit;
+#include "ui_sessionpassworddialog.h"
+
 class QPushButton;
-class QWidget;
-
-// Form of the session-password dialog.
-class Ui_PassDialog
-{
-public:
-    QWidget* layoutWidget;
-    QLabel* infoLabel;
-    QFormLayout* formLayout;
-    QLabel* passLabel;
-    QLineEdit* passEdit;
-    QLabel* rePassLabel;
-    QLineEdit* rePassEdit;
-    QDialogButtonBox* buttonBox;
-
-    void setupUi(QDialog* PassDialog);
-    void retranslateUi(QDialog* PassDialog);
-};
 
 // Asks Save Session As for an optional session password, typed twice. OK is
 // enabled only while both fields hold the same text of at least four

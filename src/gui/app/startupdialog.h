@@ -3,23 +3,7 @@
 
 #include <QDialog>
 
-class QLabel;
-class QPushButton;
-class QWidget;
-
-// Form of the welcome dialog.
-class Ui_welcomeDialog
-{
-public:
-    QWidget* layoutWidget;
-    QLabel* welcomeLabel;
-    QLabel* messageLabel;
-    QPushButton* newSessionButton;
-    QPushButton* openSessionButton;
-
-    void setupUi(QDialog* welcomeDialog);
-    void retranslateUi(QDialog* welcomeDialog);
-};
+#include "ui_startupdialog.h"
 
 // The welcome dialog shown at start when no session is loaded automatically:
 // start a new session or open an existing one. Each button closes the dialog
@@ -36,8 +20,10 @@ signals:
     void openSession();
 
 private slots:
-    void on_newSessionButton_clicked();
-    void on_openSessionButton_clicked();
+    // Connected by pointer; an on_<button>_clicked name would have setupUi
+    // connect it a second time.
+    void newSessionClicked();
+    void openSessionClicked();
 
 private:
     Ui_welcomeDialog ui;

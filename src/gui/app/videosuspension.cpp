@@ -49,12 +49,17 @@ void VideoSuspension::suspendUntilResumed(QWidget* placement)
         return;
     }
     disableProxies(true);
-    Prompter::instance().open(makeResumeBox(placement, live), placement, [this, live](int) {
-        enableIdleTimer(true);
-        disableProxies(false);
-        if (live)
-            stopLiveVideoDisplay(false);
-        else
-            stopPlaybackVideoDisplay(false);
+    // The user may have left another box up: the video stops now, and the
+    // box that resumes it comes once that one is closed.
+    QObject* context = placement ? static_cast<QObject*>(placement) : QCoreApplication::instance();
+    Prompter::whenIdle(context, [this, placement, context, live] {
+        Prompter::instance().open(makeResumeBox(placement, live), context, [this, live](int) {
+            enableIdleTimer(true);
+            disableProxies(false);
+            if (live)
+                stopLiveVideoDisplay(false);
+            else
+                stopPlaybackVideoDisplay(false);
+        });
     });
 }

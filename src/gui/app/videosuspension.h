@@ -29,10 +29,10 @@ public:
     virtual void enableIdleTimer(bool on) = 0;
 
     // When video is shown: stops it, shows the "Resume Video" box (through
-    // the prompter, not waited for), centred horizontally on the screen of
-    // `placement`, and restarts the video when the box closes, unless
-    // `placement` (the implementer's widget: the continuation's context) is
-    // gone by then. Otherwise nothing happens.
+    // the prompter, not waited for, once no other box is up), centred
+    // horizontally on the screen of `placement`, and restarts the video when
+    // the box closes, unless `placement` (the implementer's widget: the
+    // continuation's context) is gone by then. Otherwise nothing happens.
     void suspendUntilResumed(QWidget* placement);
 };
 

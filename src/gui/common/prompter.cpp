@@ -199,8 +199,8 @@ void Prompter::open(QDialog* dialog, QObject* context, Finished finished)
         showUp(dialog);
 }
 
-// Each box lives on the heap: a parent deleted while the box is up deletes
-// the box with it, and the guarded pointer tells what is left afterwards.
+// Each chooser lives on the heap: a parent deleted while it is up deletes
+// it with it, and the guarded pointer tells what is left afterwards.
 namespace {
 
 template <typename Box>
@@ -225,60 +225,7 @@ QString runFileDialog(QWidget* parent, const QString& caption, const QString& di
     return chosen;
 }
 
-QString runInputDialog(QWidget* parent, const QString& title, const QString& label, bool* ok,
-                       const std::function<void(QInputDialog*)>& setUp)
-{
-    QPointer<QInputDialog> dialog = new QInputDialog(parent);
-    dialog->setWindowTitle(title);
-    dialog->setLabelText(label);
-    setUp(dialog);
-    const int result = dialog->exec();
-    const bool accepted = dialog && result == QDialog::Accepted;
-    const QString value = accepted ? dialog->textValue() : QString();
-    release(dialog);
-    if (ok)
-        *ok = accepted;
-    return value;
-}
-
 } // namespace
-
-QMessageBox::StandardButton Prompter::message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                              const QString& text, QMessageBox::StandardButtons buttons,
-                                              QMessageBox::StandardButton defaultButton)
-{
-    const Showing showing;
-    QPointer<QMessageBox> box = new QMessageBox(icon, title, text, buttons, parent);
-    box->setDefaultButton(defaultButton);
-    const int result = box->exec();
-    if (!box)
-        return QMessageBox::NoButton;
-    release(box);
-    return static_cast<QMessageBox::StandardButton>(result);
-}
-
-QString Prompter::getText(QWidget* parent, const QString& title, const QString& label, QLineEdit::EchoMode mode,
-                          const QString& text, bool* ok)
-{
-    const Showing showing;
-    return runInputDialog(parent, title, label, ok, [&](QInputDialog* dialog) {
-        dialog->setInputMode(QInputDialog::TextInput);
-        dialog->setTextEchoMode(mode);
-        dialog->setTextValue(text);
-    });
-}
-
-QString Prompter::getItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
-                          int current, bool editable, bool* ok)
-{
-    const Showing showing;
-    return runInputDialog(parent, title, label, ok, [&](QInputDialog* dialog) {
-        dialog->setComboBoxItems(items);
-        dialog->setComboBoxEditable(editable);
-        if (current >= 0 && current < items.size())
-            dialog->setTextValue(items.at(current));
-    });
-}
 
 QString Prompter::getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
                                   const QString& filter)
@@ -300,16 +247,6 @@ QString Prompter::getExistingDirectory(QWidget* parent, const QString& caption, 
     return runFileDialog(parent, caption, dir, QString(), QFileDialog::AcceptOpen, QFileDialog::Directory);
 }
 
-int Prompter::exec(QDialog* dialog)
-{
-    const Showing showing;
-    QPointer<QDialog> guard(dialog);
-    if (!guard)
-        return QDialog::Rejected;
-    const int result = guard->exec();
-    return guard ? result : int(QDialog::Rejected);
-}
-
 QAction* Prompter::menu(QMenu* menu, const QPoint& pos)
 {
     const Showing showing;
@@ -324,32 +261,4 @@ Qt::DropAction Prompter::drag(QDrag* drag, Qt::DropActions supported, Qt::DropAc
 {
     const Showing showing;
     return drag ? drag->exec(supported, defaultAction) : Qt::IgnoreAction;
-}
-
-QMessageBox::StandardButton Prompter::information(QWidget* parent, const QString& title, const QString& text,
-                                                  QMessageBox::StandardButtons buttons,
-                                                  QMessageBox::StandardButton defaultButton)
-{
-    return message(parent, QMessageBox::Information, title, text, buttons, defaultButton);
-}
-
-QMessageBox::StandardButton Prompter::warning(QWidget* parent, const QString& title, const QString& text,
-                                              QMessageBox::StandardButtons buttons,
-                                              QMessageBox::StandardButton defaultButton)
-{
-    return message(parent, QMessageBox::Warning, title, text, buttons, defaultButton);
-}
-
-QMessageBox::StandardButton Prompter::critical(QWidget* parent, const QString& title, const QString& text,
-                                               QMessageBox::StandardButtons buttons,
-                                               QMessageBox::StandardButton defaultButton)
-{
-    return message(parent, QMessageBox::Critical, title, text, buttons, defaultButton);
-}
-
-QMessageBox::StandardButton Prompter::question(QWidget* parent, const QString& title, const QString& text,
-                                               QMessageBox::StandardButtons buttons,
-                                               QMessageBox::StandardButton defaultButton)
-{
-    return message(parent, QMessageBox::Question, title, text, buttons, defaultButton);
 }

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
-#include <QStringList>
 
 class QAction;
 class QDialog;
@@ -17,28 +16,28 @@ class QPoint;
 class QWidget;
 
 // Every modal interaction of the application goes through the current
-// prompter: message boxes, input dialogs, file choosers and the exec() of
-// dialogs, context menus and drags. The default one shows the real Qt
-// dialogs; tests install one that answers from a script and records what was
-// asked (tests/gui/scriptedprompter.h).
+// prompter: message boxes, input dialogs, dialogs, file choosers, context
+// menus and drags. The default one shows the real Qt dialogs; tests install
+// one that answers from a script and records what was asked
+// (tests/gui/scriptedprompter.h).
 //
 // Two forms:
-// - shown, not waited for (show, ask, askText, open): the call returns at
-//   once and the event loop goes on; a box that only informs closes by
-//   itself when the user dismisses it, and an answer that matters reaches a
-//   continuation, from the event loop, unless its context object was deleted
-//   first. This is the form to use.
-// - waited for (menu, drag, the file choosers, and the older message, exec
-//   and getText): the prompt runs a nested event loop, and anything may
-//   happen meanwhile, including the deletion of the parent widget or of the
-//   caller. The real prompter builds its boxes on the heap behind guarded
-//   pointers, so a parent going away ends the prompt instead of freeing the
-//   box twice; the caller keeps a QPointer to itself and returns when it is
-//   gone after the prompt.
+// - shown, not waited for (show, inform, warn, ask, askText, open): the call
+//   returns at once and the event loop goes on; a box that only informs
+//   closes by itself when the user dismisses it, and an answer that matters
+//   reaches a continuation, from the event loop, unless its context object
+//   was deleted first. Every box and dialog takes this form.
+// - waited for, on purpose (menu, drag and the file choosers): the prompt
+//   runs a nested event loop, as Qt's own menus, drags and native file
+//   dialogs do, and anything may happen meanwhile, including the deletion of
+//   the parent widget or of the caller. The real prompter builds its choosers
+//   on the heap behind guarded pointers, so a parent going away ends the
+//   prompt instead of freeing it twice; the caller keeps a QPointer to itself
+//   and returns when it is gone after the prompt.
 //
-// Code that prompts on its own (from a timer, at start-up) asks for
-// whenIdle(): a box must not pop up on top of another one that is still up,
-// nor take the answers meant for it.
+// One box at a time: code that prompts on its own (from a timer, a recorder's
+// event, at start-up) asks for whenIdle(), so its box does not pop up on top
+// of another one that is still up, nor take the answers meant for it.
 //
 // GUI thread only.
 class Prompter
@@ -92,32 +91,12 @@ public:
     using Finished = std::function<void(int result)>;
     virtual void open(QDialog* dialog, QObject* context, Finished finished);
 
-    // A message box, waited for; the button the user chose (or `defaultButton` when the
-    // box was closed without a choice, as QMessageBox does; NoButton when the
-    // box went away with its parent).
-    virtual QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                                const QString& text,
-                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
-
-    // QInputDialog::getText; *ok tells whether the user accepted.
-    virtual QString getText(QWidget* parent, const QString& title, const QString& label,
-                            QLineEdit::EchoMode mode, const QString& text, bool* ok);
-    // QInputDialog::getItem.
-    virtual QString getItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
-                            int current, bool editable, bool* ok);
-
     // File choosers; an empty string when the user cancelled.
     virtual QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
                                     const QString& filter);
     virtual QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
                                     const QString& filter);
     virtual QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir);
-
-    // Runs a dialog modally (QDialog::exec); a message box built by hand with
-    // custom buttons goes through here too. Returns the dialog's result.
-    // Rejected when the dialog was deleted meanwhile.
-    virtual int exec(QDialog* dialog);
 
     // Pops `menu` up at the global position `pos` (QMenu::exec): the chosen
     // action, already triggered, or nullptr when the menu was closed or
@@ -129,20 +108,6 @@ public:
     // afterwards (deleteLater), whatever the answer.
     virtual Qt::DropAction drag(QDrag* drag, Qt::DropActions supported = Qt::MoveAction,
                                 Qt::DropAction defaultAction = Qt::IgnoreAction);
-
-    // Shorthands for message().
-    QMessageBox::StandardButton information(QWidget* parent, const QString& title, const QString& text,
-                                            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
-    QMessageBox::StandardButton warning(QWidget* parent, const QString& title, const QString& text,
-                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
-    QMessageBox::StandardButton critical(QWidget* parent, const QString& title, const QString& text,
-                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
-    QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
-                                         QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
-                                         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
 protected:
     // Held by every prompt for as long as it is up (each implementation

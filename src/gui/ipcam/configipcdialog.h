@@ -4,14 +4,15 @@
 #include <QDialog>
 
 #include "discovery/zeloipcconfig.h"
-#include "ipcam/configipcform.h"
+#include "ui_configipcdialog.h"
 
 class QPushButton;
 class ZeloIPCDiscovery;
 
 // Asks for a camera's new network settings: DHCP, or a static address with
-// mask and gateway. Sends nothing itself; the IP camera panel reads the
-// result after exec(). GUI thread.
+// mask and gateway (form configipcdialog.ui: fixed positions, no layouts,
+// widgets made in their focus order). Sends nothing itself; the IP camera
+// panel reads the result after exec(). GUI thread.
 //
 // Given a discovery (setChecker), Apply of static settings first has them
 // checked there in the background (the check pings the new address, which

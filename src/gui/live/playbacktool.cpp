@@ -1,14 +1,7 @@
 #include "live/playbacktool.h"
 
-#include <QCoreApplication>
-#include <QDateEdit>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QSlider>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTimeEdit>
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,117 +28,40 @@ int textWidth(const QPushButton* b, const QStringList& texts)
 
 } // namespace
 
-void Ui_playbackUI::setupUi(QWidget* playbackUI)
-{
-    if (playbackUI->objectName().isEmpty())
-        playbackUI->setObjectName(QStringLiteral("playbackUI"));
-    playbackUI->resize(264, 243);
-
-    auto button = [](QWidget* parent, const char* name, const QRect& r, const char* icon) {
-        QPushButton* b = new QPushButton(parent);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(r);
-        if (icon)
-            b->setIcon(QIcon(QLatin1String(icon)));
-        return b;
-    };
-
-    // Created bottom to top.
-    gotoBox = new QGroupBox(playbackUI);
-    gotoBox->setObjectName(QStringLiteral("gotoBox"));
-    gotoBox->setGeometry(QRect(0, 141, 262, 98));
-    playbackBox = new QGroupBox(playbackUI);
-    playbackBox->setObjectName(QStringLiteral("playbackBox"));
-    playbackBox->setGeometry(QRect(0, 0, 262, 139));
-
-    slowMoButton = button(playbackBox, "slowMoButton", QRect(211, 20, 40, 31), ":/fastfwd.png");
-    label = new QLabel(playbackBox);
-    label->setObjectName(QStringLiteral("label"));
-    label->setGeometry(QRect(60, 80, 141, 20));
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    tsButton = button(playbackBox, "tsButton", QRect(10, 100, 89, 31), nullptr);
-    goButton = button(playbackBox, "goButton", QRect(108, 100, 65, 31), nullptr);
-    goLiveButton = button(playbackBox, "goLiveButton", QRect(182, 100, 71, 31), nullptr);
-
-    timeEdit = new QTimeEdit(gotoBox);
-    timeEdit->setObjectName(QStringLiteral("timeEdit"));
-    timeEdit->setGeometry(QRect(136, 29, 117, 25));
-    timeEdit->setDisplayFormat(DateTexts::clockFormat());
-    timeEdit->setMaximumTime(QTime(23, 59, 59));
-    timeEdit->setCalendarPopup(false);
-    gotoButton = button(gotoBox, "gotoButton", QRect(11, 61, 242, 26), nullptr);
-
-    rewindButton = button(playbackUI, "rewindButton", QRect(10, 20, 40, 31), ":/rewind.png");
-    playButton = button(playbackUI, "playButton", QRect(60, 20, 40, 31), ":/play.png");
-    pauseButton = button(playbackUI, "pauseButton", QRect(109, 20, 40, 31), ":/stop.png");
-    ffButton = button(playbackUI, "ffButton", QRect(160, 20, 40, 31), ":/fastfwd.png");
-
-    dateEdit = new QDateEdit(playbackUI);
-    dateEdit->setObjectName(QStringLiteral("dateEdit"));
-    dateEdit->setGeometry(QRect(10, 170, 117, 25));
-    dateEdit->setDisplayFormat(DateTexts::dateFormat(QLocale(), true));
-    dateEdit->setCalendarPopup(true);
-    dateEdit->setMinimumDateTime(QDateTime(QDate(2011, 1, 1), QTime(0, 0, 0)));
-    dateEdit->setMinimumDate(QDate(2011, 1, 1));
-    dateEdit->setMaximumDate(QDate(2101, 1, 31));
-
-    timeSlider = new QSlider(playbackUI);
-    timeSlider->setObjectName(QStringLiteral("timeSlider"));
-    timeSlider->setGeometry(QRect(10, 60, 243, 16));
-    timeSlider->setOrientation(Qt::Horizontal);
-    timeSlider->setMinimum(-300);
-    timeSlider->setMaximum(300);
-    timeSlider->setTracking(true);
-    timeSlider->setValue(0);
-
-    retranslateUi(playbackUI);
-}
-
-void Ui_playbackUI::retranslateUi(QWidget* playbackUI)
-{
-    playbackUI->setWindowTitle(QCoreApplication::translate("playbackUI", "Form"));
-    playbackBox->setTitle(QCoreApplication::translate("playbackUI", "Playback Controls"));
-    slowMoButton->setText(QCoreApplication::translate("playbackUI", "--"));
-    label->setText(QCoreApplication::translate("playbackUI", "0 mins"));
-    tsButton->setText(QCoreApplication::translate("playbackUI", "Seconds"));
-    goButton->setText(QCoreApplication::translate("playbackUI", "Go"));
-    goLiveButton->setText(QCoreApplication::translate("playbackUI", "Go Live"));
-    gotoBox->setTitle(QCoreApplication::translate("playbackUI", "Select Playback Start Time"));
-    gotoButton->setText(QCoreApplication::translate("playbackUI", "Go To Time Selected"));
-    fitTexts(playbackUI);
-}
-
 // The form's places are for English; a language whose texts need more room
 // widens the buttons of the Go row (left to right) and the Go To button, and
 // the form grows to the right with them.
-void Ui_playbackUI::fitTexts(QWidget* playbackUI)
+void PlaybackTool::fitTexts()
 {
-    const QStringList scales{PlaybackTool::tr("Seconds"), PlaybackTool::tr("Minutes"), PlaybackTool::tr("Hours"),
-                             tsButton->text()};
-    const int tsWidth = std::max(89, textWidth(tsButton, scales));
-    const int goWidth = std::max(65, textWidth(goButton, {goButton->text()}));
-    const int liveWidth = std::max(71, textWidth(goLiveButton, {goLiveButton->text()}));
-    tsButton->setGeometry(10, 100, tsWidth, 31);
-    goButton->setGeometry(tsButton->geometry().right() + 10, 100, goWidth, 31);
-    goLiveButton->setGeometry(goButton->geometry().right() + 10, 100, liveWidth, 31);
-    contentWidth = std::max({243, goLiveButton->geometry().right() + 1 - 10,
-                             textWidth(gotoButton, {gotoButton->text()}) + 1});
+    const QStringList scales{tr("Seconds"), tr("Minutes"), tr("Hours"), ui.tsButton->text()};
+    const int tsWidth = std::max(89, textWidth(ui.tsButton, scales));
+    const int goWidth = std::max(65, textWidth(ui.goButton, {ui.goButton->text()}));
+    const int liveWidth = std::max(71, textWidth(ui.goLiveButton, {ui.goLiveButton->text()}));
+    ui.tsButton->setGeometry(10, 100, tsWidth, 31);
+    ui.goButton->setGeometry(ui.tsButton->geometry().right() + 10, 100, goWidth, 31);
+    ui.goLiveButton->setGeometry(ui.goButton->geometry().right() + 10, 100, liveWidth, 31);
+    contentWidth = std::max({243, ui.goLiveButton->geometry().right() + 1 - 10,
+                             textWidth(ui.gotoButton, {ui.gotoButton->text()}) + 1});
 
     const int right = 10 + contentWidth;   // the right edge of the controls
-    playbackBox->setGeometry(0, 0, contentWidth + 19, 139);
-    gotoBox->setGeometry(0, 141, contentWidth + 19, 98);
-    const int slowMoWidth = std::max(40, textWidth(slowMoButton, {slowMoButton->text()}));
-    slowMoButton->setGeometry(right - 2 - slowMoWidth, 20, slowMoWidth, 31);
-    timeSlider->setGeometry(10, 60, contentWidth, 16);
-    label->setGeometry(10 + (contentWidth - 141) / 2, 80, 141, 20);
-    timeEdit->setGeometry(right - 117, 29, 117, 25);
-    gotoButton->setGeometry(11, 61, contentWidth - 1, 26);
-    playbackUI->resize(contentWidth + 21, 243);
+    ui.playbackBox->setGeometry(0, 0, contentWidth + 19, 139);
+    ui.gotoBox->setGeometry(0, 141, contentWidth + 19, 98);
+    const int slowMoWidth = std::max(40, textWidth(ui.slowMoButton, {ui.slowMoButton->text()}));
+    ui.slowMoButton->setGeometry(right - 2 - slowMoWidth, 20, slowMoWidth, 31);
+    ui.timeSlider->setGeometry(10, 60, contentWidth, 16);
+    ui.label->setGeometry(10 + (contentWidth - 141) / 2, 80, 141, 20);
+    ui.timeEdit->setGeometry(right - 117, 29, 117, 25);
+    ui.gotoButton->setGeometry(11, 61, contentWidth - 1, 26);
+    resize(contentWidth + 21, 243);
 }
 
 PlaybackTool::PlaybackTool(QWidget* parent) : QWidget(parent)
 {
     ui.setupUi(this);
+    // The formats follow the user's locale and clock.
+    ui.timeEdit->setDisplayFormat(DateTexts::clockFormat());
+    ui.dateEdit->setDisplayFormat(DateTexts::dateFormat(QLocale(), true));
+    fitTexts();
     ui.dateEdit->setDate(QDate::currentDate());
     ui.timeEdit->setTime(QTime::currentTime());
     connect(ui.rewindButton, &QPushButton::clicked, this, &PlaybackTool::rewindClicked);
@@ -164,7 +80,7 @@ PlaybackTool::PlaybackTool(QWidget* parent) : QWidget(parent)
 
 QSize PlaybackTool::sizeHint() const
 {
-    return QSize(ui.contentWidth + 22, 250);
+    return QSize(contentWidth + 22, 250);
 }
 
 QSize PlaybackTool::minimumSizeHint() const

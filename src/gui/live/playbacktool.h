@@ -5,45 +5,12 @@
 #include <QTime>
 #include <QWidget>
 
-class QDateEdit;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QSlider;
-class QTimeEdit;
-
-// The playback controls form, every widget at a fixed place; the places
-// are for English texts, and the form widens where a language needs it.
-class Ui_playbackUI
-{
-public:
-    QGroupBox* gotoBox;
-    QGroupBox* playbackBox;
-    QPushButton* slowMoButton;
-    QLabel* label;
-    QPushButton* tsButton;
-    QPushButton* goButton;
-    QPushButton* goLiveButton;
-    QTimeEdit* timeEdit;
-    QPushButton* gotoButton;
-    QPushButton* rewindButton;
-    QPushButton* playButton;
-    QPushButton* pauseButton;
-    QPushButton* ffButton;
-    QDateEdit* dateEdit;
-    QSlider* timeSlider;
-
-    int contentWidth = 243;   // from the controls' left edge to their right edge
-
-    void setupUi(QWidget* playbackUI);
-    void retranslateUi(QWidget* playbackUI);
-
-private:
-    void fitTexts(QWidget* playbackUI);
-};
+#include "ui_playbacktool.h"
 
 // Playback controls for a tile showing recorded video. It keeps no playback
-// state: every control becomes a signal.
+// state: every control becomes a signal. The form (playbacktool.ui) places
+// every widget for English texts; the tool widens it where a language needs
+// more room.
 class PlaybackTool : public QWidget
 {
     Q_OBJECT
@@ -82,7 +49,10 @@ private slots:
     void sliderMoved(int value);
 
 private:
+    void fitTexts();
+
     Ui_playbackUI ui;
+    int contentWidth = 243;   // from the controls' left edge to their right edge
     int timeDelta = 0;
     int timeScale = 0;   // 0 seconds, 1 minutes, 2 hours
 };

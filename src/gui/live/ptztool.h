@@ -3,41 +3,11 @@
 
 #include <QWidget>
 
-class QGroupBox;
-class QLabel;
-class QPushButton;
+#include "ui_ptztool.h"
 
-// The keypad form: nine direction keys (Home in the middle), focus, zoom and
-// iris pairs and Done, each at a fixed place.
-class Ui_ptzUI
-{
-public:
-    QGroupBox* groupBox;
-    QPushButton* NWButton;
-    QPushButton* NButton;
-    QPushButton* NEButton;
-    QPushButton* WButton;
-    QPushButton* HomeButton;
-    QPushButton* EButton;
-    QPushButton* SWButton;
-    QPushButton* SButton;
-    QPushButton* SEButton;
-    QPushButton* nearButton;
-    QPushButton* wideButton;
-    QLabel* focusLabel;
-    QPushButton* farButton;
-    QLabel* irisLabel;
-    QLabel* zoomLabel;
-    QPushButton* teleButton;
-    QPushButton* closeButton;
-    QPushButton* openButton;
-    QPushButton* doneButton;
-
-    void setupUi(QWidget* ptzUI);
-    void retranslateUi(QWidget* ptzUI);
-};
-
-// The pan-tilt-zoom keypad. It only turns presses and releases into signals.
+// The pan-tilt-zoom keypad. Its form (ptztool.ui) has nine direction keys
+// (Home in the middle), focus, zoom and iris pairs and Done, each at a fixed
+// place. It only turns presses and releases into signals.
 class PTZTool : public QWidget
 {
     Q_OBJECT

@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTextDocument>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -96,7 +95,9 @@ void TileNotices::notifyOnce(TileView* view, const QString& key, const QString& 
         notice.highlighted << qMakePair(QPointer<QWidget>(view->widget()), view);
     }
     all.insert(key, notice);
-    QTimer::singleShot(0, qApp, [key] {
+    // Raised by a stream's or a recorder's event, at any time: shown once no
+    // other box is up; the same cause meanwhile joins this notice.
+    Prompter::whenIdle(qApp, [key] {
         auto found = notices().find(key);
         if (found == notices().end())
             return;

@@ -8,7 +8,8 @@ class TileView;
 // One modal notice per cause: failures of many tiles at once (a recorder's
 // playback limit, a denied permission) give one box, naming every item
 // gathered while it waited. A cause closed a moment ago gives no second box
-// for the stragglers of the same wave.
+// for the stragglers of the same wave. A notice waits while another box is
+// up (Prompter::whenIdle): one box at a time.
 //
 // GUI thread only.
 class TileNotices

@@ -90,30 +90,37 @@ void DvrProxy::setLowBandwidthSource(std::function<bool()> source)
 }
 
 namespace {
-// Maps the core's answer to a check result, with its notice.
+// A notice that comes with a check's answer, which may arrive while another
+// box is up: shown after it.
+void informWhenIdle(const QString& title, const QString& text)
+{
+    Prompter::whenIdle(QCoreApplication::instance(), [title, text] { Prompter::instance().inform(nullptr, title, text); });
+}
+
+// Maps the core's answer to a check result, with its notice. A refused login
+// is told at once: the form that asked stays up for the user to correct it.
 int checkResult(int answer, const QString& ip)
 {
-    Prompter& prompter = Prompter::instance();
     switch (answer) {
     case ERR_NONE:
     case ERR_SERVER_UPGRADE_FOR_FEATURES:
         return DvrProxy::CHECK_USABLE;
     case ERR_LOGIN_FAILED:
-        prompter.inform(
+        Prompter::instance().inform(
             nullptr, DvrProxy::tr("Login Failed"),
             DvrProxy::tr("Login to NVR '%1' failed. Please edit NVR user account and password information.")
                 .arg(ip.toHtmlEscaped()));
         return DvrProxy::CHECK_LOGIN_REFUSED;
     case ERR_SERVER_UPGRADE_NEEDED:
-        prompter.inform(
-            nullptr, DvrProxy::tr("NVR Software Upgrade Required"),
+        informWhenIdle(
+            DvrProxy::tr("NVR Software Upgrade Required"),
             DvrProxy::tr("NVR '%1' cannot support all features available on this version of Zelo Viewer. We recommend you to "
                "update the NVR software.")
                 .arg(ip.toHtmlEscaped()));
         return DvrProxy::CHECK_USABLE;
     case ERR_CLIENT_UPGRADE_NEEDED:
-        prompter.inform(
-            nullptr, DvrProxy::tr("Zelo Viewer Upgrade Recommended"),
+        informWhenIdle(
+            DvrProxy::tr("Zelo Viewer Upgrade Recommended"),
             DvrProxy::tr("This version of Zelo Viewer cannot support all features of NVR '%1'. We recommend you update Zelo "
                "Viewer.")
                 .arg(ip.toHtmlEscaped()));
@@ -297,7 +304,9 @@ void DvrProxy::handleServerVersionChange(QString ip, eErrorType status)
     default:
         return;
     }
-    Prompter::instance().inform(nullptr, title, text.arg(ip.toHtmlEscaped()));
+    // Comes with a recorder's login, at any time: after the box that is up.
+    text = text.arg(ip.toHtmlEscaped());
+    Prompter::whenIdle(this, [title, text] { Prompter::instance().inform(nullptr, title, text); });
 }
 
 // --- streams --------------------------------------------------------------------

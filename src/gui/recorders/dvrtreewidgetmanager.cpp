@@ -209,12 +209,12 @@ void DvrTreeWidgetManager::commandDone(bool changed)
     emit commandEnded(changed);
 }
 
-bool DvrTreeWidgetManager::populateWidget(QString ip, QString portText, QString user, QString pass, QString name,
-                                          int id)
+void DvrTreeWidgetManager::populateWidget(QString ip, QString portText, QString user, QString pass, QString name,
+                                          int id, RecorderEditor::Registered registered)
 {
-    auto connects = std::make_shared<bool>(false);
-    editor.populate(ip, portText, user, pass, name, id, [connects](bool registered) { *connects = registered; });
-    return *connects;
+    if (!registered)
+        registered = [](bool) {};
+    editor.populate(ip, portText, user, pass, name, id, std::move(registered));
 }
 
 // --- registry -----------------------------------------------------------------------
@@ -243,13 +243,14 @@ void DvrTreeWidgetManager::connectProxy(DvrProxy* proxy)
         core->setThumbnailUpdateIntervalSecs(thumbnailIntervalSecs());
         if (!(core->features() & ZeloProtocol::FEATURE_PLAYBACK) && !upgradeNoticeShown.contains(id)) {
             upgradeNoticeShown.insert(id);
-            Prompter::instance().inform(
-                nullptr, tr("NVR Software Upgrade Required"),
-                Qt::convertFromPlainText(
-                    tr("NVR '%1' currently supports remote live viewing only.\nPlayback will be enabled after updating "
-                       "the NVR's software\n(use 'Settings->Software Upgrade' when locally logged into the NVR).")
-                        .arg(ready->deviceName()),
-                    Qt::WhiteSpaceNormal));
+            const QString title = tr("NVR Software Upgrade Required");
+            const QString text = Qt::convertFromPlainText(
+                tr("NVR '%1' currently supports remote live viewing only.\nPlayback will be enabled after updating "
+                   "the NVR's software\n(use 'Settings->Software Upgrade' when locally logged into the NVR).")
+                    .arg(ready->deviceName()),
+                Qt::WhiteSpaceNormal);
+            // A recorder's login comes at any time: after the box that is up.
+            Prompter::whenIdle(ready, [title, text] { Prompter::instance().inform(nullptr, title, text); });
         }
     });
     proxy->connectToDvr();

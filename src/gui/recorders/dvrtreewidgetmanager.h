@@ -55,11 +55,13 @@ public:
     void editDvr();
     void removeDvr();
     // Registers a recorder the program adds by itself (a new one, id -1, is
-    // cleaned, completed and checked; a stored one keeps its id). True when
-    // it was registered and connects by the time this returns: with a
-    // connection check that answers at once (setConnectionCheck); the real
-    // check answers later, and registers then.
-    bool populateWidget(QString ip, QString port, QString user, QString password, QString name, int id);
+    // cleaned, completed and checked; a stored one keeps its id) and returns
+    // at once. Once the connection check has answered (the real one on the
+    // recorder worker, one installed by setConnectionCheck at once),
+    // `registered` runs with whether the recorder was registered and
+    // connects, unless this list is gone first.
+    void populateWidget(QString ip, QString port, QString user, QString password, QString name, int id,
+                        RecorderEditor::Registered registered = {});
     void clear();
     void disableProxies(bool pause);
     QObject* getDvrProxy(int recorderId);

@@ -72,6 +72,8 @@ private slots:
     void stopWithoutChannel();
     void stopAndStartDoNotWaitForTheRun();
     void newerStartEndsUnansweredStart();
+    void startAsTheRunEndsIsNotLost();
+    void blocksOfAStoppedRunReachNoLaterStart();
 
 private:
     bool connectProxy();
@@ -355,6 +357,74 @@ void TestZeloAudio::newerStartEndsUnansweredStart()
     QTRY_VERIFY_WITH_TIMEOUT(!recorder->isConnectionOpen(audio->lastConnection()), 10000);
     QVERIFY(!stream->isSessionActive());
     QCOMPARE(errors.load(), 0);
+}
+
+// A start that comes as the session ends by itself (here at once, from the
+// receiver of the session's own failure, still on the channel's thread)
+// opens a new session: the session is over as soon as it says so.
+void TestZeloAudio::startAsTheRunEndsIsNotLost()
+{
+    auto stream = std::make_unique<ZeloProcessAudioStream>(QStringLiteral("127.0.0.1"),
+                                                           QString::number(recorder->port()));
+    std::atomic<int> errors{0};
+    connect(stream.get(), &ZeloProcessAudioStream::audioNetworkError, stream.get(),
+            [&] {
+                if (++errors == 1)
+                    stream->startLiveAudioStream(QStringLiteral("S3ss10n"), 2, RES_LOW);
+            },
+            Qt::DirectConnection);
+    stream->startLiveAudioStream(QStringLiteral("S3ss10n"), 1, RES_LOW);
+    QTRY_COMPARE_WITH_TIMEOUT(audio->starts().size(), 1, 10000);
+    const TestRecorder::ConnectionId first = audio->lastConnection();
+    recorder->closeConnection(first);
+    QTRY_COMPARE_WITH_TIMEOUT(audio->starts().size(), 2, 10000);
+    QVERIFY(audio->lastConnection() != first);
+    QCOMPARE(audio->starts().last().arguments, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    QVERIFY(stream->isSessionActive());
+    QCOMPARE(errors.load(), 1);
+    stream->stopLiveAudioStream(QStringLiteral("S3ss10n"), 2, RES_LOW);
+    QTRY_VERIFY_WITH_TIMEOUT(!recorder->isConnectionOpen(audio->lastConnection()), 10000);
+}
+
+// Blocks and the failure of one tile's run that still wait on the proxy's
+// thread when that tile stops its audio never reach the tile that starts
+// audio next: they belong to the run that asked for them.
+void TestZeloAudio::blocksOfAStoppedRunReachNoLaterStart()
+{
+    QVERIFY(connectProxy());
+    // The first tile's run: a block, then the recorder closes it.
+    proxy->startAudioStream(1, false);
+    QTRY_COMPARE_WITH_TIMEOUT(audio->starts().size(), 1, 10000);
+    {
+        SampleSink first(proxy.get());
+        QVERIFY(audio->push(QByteArray(4, 'x')));
+        QVERIFY(first.waitBytes(8));
+    }
+    // The proxy's thread is held while the run hands out its last block and
+    // ends (its failure is told after the block).
+    QSemaphore entered;
+    QSemaphore gate;
+    QMetaObject::invokeMethod(proxy.get(), [&] {
+        entered.release();
+        gate.acquire();
+    });
+    QVERIFY(entered.tryAcquire(1, 10000));
+    QVERIFY(audio->push(QByteArray(100, 'x')));
+    recorder->closeConnection(audio->lastConnection());
+    QTRY_VERIFY_WITH_TIMEOUT(!proxy->audioChannelRunning(), 10000);
+    proxy->stopAudioStream(1, false);
+
+    // The next tile starts audio; its run's block follows the stale ones.
+    SampleSink next(proxy.get());
+    QueuedSpy failed(proxy.get(), SIGNAL(audioNetworkError()));
+    proxy->startAudioStream(3, false);
+    gate.release();
+    QTRY_COMPARE_WITH_TIMEOUT(audio->starts().size(), 2, 10000);
+    QVERIFY(audio->push(QByteArray(6, 'y')));
+    QVERIFY(next.waitBytes(12));
+    QCOMPARE(next.bytes, qint64(12));
+    QCOMPARE(failed.size(), 0);
+    proxy->stopAudioStream(3, false);
 }
 
 QTEST_GUILESS_MAIN(TestZeloAudio)

@@ -13,6 +13,7 @@
 #include "testrecordervideo.h"
 #include "protocol/zeloconnectionmanager.h"
 #include "protocol/zelodvrproxy.h"
+#include "protocol/zeloptzcontrol.h"
 #include "streams/zeloeptzsettings.h"
 #include "streams/zelostreambase.h"
 #include "streams/zelostreamcontext.h"
@@ -67,6 +68,8 @@ private slots:
     void reconnectRestoresEveryContext();
     void ptzCommands_data();
     void ptzCommands();
+    void ptzCommandTextPerDirection_data();
+    void ptzCommandTextPerDirection();
     void versionGates();
     void eptzSteps_data();
     void eptzSteps();
@@ -417,6 +420,37 @@ void TestZeloPlayback::ptzCommands()
         QCOMPARE(lines, QStringList{QStringLiteral("ptz_zoom_stop S3ss10n 2")});
     else
         QCOMPARE(lines, (QStringList{line, QStringLiteral("ptz_zoom_stop S3ss10n 2")}));
+}
+
+// Every direction's command, started and stopped, and what has none.
+void TestZeloPlayback::ptzCommandTextPerDirection_data()
+{
+    QTest::addColumn<int>("dir");
+    QTest::addColumn<QString>("startText");
+    QTest::addColumn<QString>("stopText");
+    const QString panTilt[] = {QStringLiteral("ptz_pan_tilt_start"), QStringLiteral("ptz_pan_tilt_stop")};
+    for (int dir : {1, 2, 4, 5, 6, 8, 9, 10})
+        QTest::addRow("pan/tilt %d", dir) << dir << panTilt[0] << panTilt[1];
+    QTest::newRow("focus near") << 16 << "ptz_focus_start" << "ptz_focus_stop";
+    QTest::newRow("focus far") << 32 << "ptz_focus_start" << "ptz_focus_stop";
+    QTest::newRow("zoom in") << 64 << "ptz_zoom_start" << "ptz_zoom_stop";
+    QTest::newRow("zoom out") << 128 << "ptz_zoom_start" << "ptz_zoom_stop";
+    QTest::newRow("iris open") << 256 << "ptz_iris_start" << "ptz_iris_stop";
+    QTest::newRow("iris close") << 512 << "ptz_iris_start" << "ptz_iris_stop";
+    QTest::newRow("preset") << 0 << "ptz_goto_preset_position" << "ptz_goto_preset_position";
+    for (int dir : {3, 7, 12, 48, 1024, -1})
+        QTest::addRow("none %d", dir) << dir << QString() << QString();
+}
+
+void TestZeloPlayback::ptzCommandTextPerDirection()
+{
+    QFETCH(int, dir);
+    QFETCH(QString, startText);
+    QFETCH(QString, stopText);
+    const auto d = ZeloEnum::ePTZDirType(dir);
+    QCOMPARE(ZeloPtzControl::ptzCommandText(d, PTZ_OP_START), startText);
+    QCOMPARE(ZeloPtzControl::ptzCommandText(d, PTZ_OP_STOP), stopText);
+    QCOMPARE(ZeloPtzControl::ptzCommandText(d, ZeloEnum::ePTZCmdOpCntrl(3)), QString());
 }
 
 void TestZeloPlayback::versionGates()

@@ -1,6 +1,10 @@
 // The request pacer: tasks run in due order, a newer task of an owner
-// replaces the older one, a cancel never returns while the task runs, and
-// a task cancelled while the pacer sleeps until it leaves nothing behind.
+// replaces the older one, a cancel never returns while the task runs, a
+// task cancelled while the pacer sleeps until it leaves nothing behind, and
+// its thread is joined when its last user goes or the program ends.
+#include <QDir>
+#include <QFile>
+#include <QSemaphore>
 #include <QtTest>
 
 #include <atomic>
@@ -10,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "childrun.h"
 #include "streams/zelorequestpacer.h"
 
 using Clock = ZeloRequestPacer::Clock;
@@ -28,6 +33,19 @@ struct Gate {
         };
     }
 };
+
+// The threads of this process named as the pacer's.
+int pacerThreads()
+{
+    int n = 0;
+    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& task : tasks) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "RequestPacer")
+            ++n;
+    }
+    return n;
+}
 } // namespace
 
 class TestZeloRequestPacer : public QObject
@@ -37,14 +55,16 @@ private slots:
     void runsInDueOrderReplacesAndCancels();
     void cancelWaitsForTheRunningTask();
     void cancelWhileThePacerWaitsForTheTask();
+    void lastUserJoinsTheThread();
+    void programEndJoinsThePacer();
 };
 
 void TestZeloRequestPacer::runsInDueOrderReplacesAndCancels()
 {
-    ZeloRequestPacer& pacer = ZeloRequestPacer::instance();
+    const std::shared_ptr<ZeloRequestPacer> pacer = ZeloRequestPacer::acquire();
     const int gateOwner = 0, a = 0, b = 0, c = 0;
     Gate gate;
-    pacer.schedule(&gateOwner, Clock::now(), gate.task());
+    pacer->schedule(&gateOwner, Clock::now(), gate.task());
     QTRY_VERIFY_WITH_TIMEOUT(gate.entered.load(), 10000);
 
     // Everything below is due already; it runs once the gate opens.
@@ -57,19 +77,19 @@ void TestZeloRequestPacer::runsInDueOrderReplacesAndCancels()
         };
     };
     const Clock::time_point past = Clock::now() - std::chrono::seconds(1);
-    pacer.schedule(&a, past, record('a'));
-    pacer.schedule(&b, past + std::chrono::milliseconds(2), record('b'));
-    pacer.schedule(&c, past + std::chrono::milliseconds(3), record('c'));
-    pacer.schedule(&a, past + std::chrono::milliseconds(4), record('A'));   // replaces 'a'
-    QVERIFY(pacer.cancel(&c));
+    pacer->schedule(&a, past, record('a'));
+    pacer->schedule(&b, past + std::chrono::milliseconds(2), record('b'));
+    pacer->schedule(&c, past + std::chrono::milliseconds(3), record('c'));
+    pacer->schedule(&a, past + std::chrono::milliseconds(4), record('A'));   // replaces 'a'
+    QVERIFY(pacer->cancel(&c));
     gate.open.set_value();
 
     QTRY_VERIFY_WITH_TIMEOUT([&] { std::lock_guard<std::mutex> g(lock); return ran.size() >= 2; }(), 10000);
-    QVERIFY(!pacer.cancel(&b));   // ran already
-    QVERIFY(!pacer.cancel(&c));   // cancelled before
+    QVERIFY(!pacer->cancel(&b));   // ran already
+    QVERIFY(!pacer->cancel(&c));   // cancelled before
     const int settled = 0;
     std::atomic<bool> last{false};
-    pacer.schedule(&settled, Clock::now(), [&last] { last = true; });
+    pacer->schedule(&settled, Clock::now(), [&last] { last = true; });
     QTRY_VERIFY_WITH_TIMEOUT(last.load(), 10000);
     std::lock_guard<std::mutex> guard(lock);
     QCOMPARE(QByteArray(ran.data(), int(ran.size())), QByteArray("bA"));
@@ -77,11 +97,11 @@ void TestZeloRequestPacer::runsInDueOrderReplacesAndCancels()
 
 void TestZeloRequestPacer::cancelWaitsForTheRunningTask()
 {
-    ZeloRequestPacer& pacer = ZeloRequestPacer::instance();
+    const std::shared_ptr<ZeloRequestPacer> pacer = ZeloRequestPacer::acquire();
     const int owner = 0;
     Gate gate;
     std::atomic<bool> finished{false};
-    pacer.schedule(&owner, Clock::now(), [&] {
+    pacer->schedule(&owner, Clock::now(), [&] {
         gate.task()();
         finished = true;
     });
@@ -90,7 +110,7 @@ void TestZeloRequestPacer::cancelWaitsForTheRunningTask()
     std::atomic<bool> returned{false};
     bool cancelled = true;
     std::thread canceller([&] {
-        cancelled = pacer.cancel(&owner);
+        cancelled = pacer->cancel(&owner);
         returned = true;
     });
     QTest::qWait(200);
@@ -106,17 +126,84 @@ void TestZeloRequestPacer::cancelWaitsForTheRunningTask()
 // read from its freed entry: the sanitizer build catches that).
 void TestZeloRequestPacer::cancelWhileThePacerWaitsForTheTask()
 {
-    ZeloRequestPacer& pacer = ZeloRequestPacer::instance();
+    const std::shared_ptr<ZeloRequestPacer> pacer = ZeloRequestPacer::acquire();
     const int later = 0, now = 0;
     std::atomic<bool> laterRan{false};
     std::atomic<bool> nowRan{false};
-    pacer.schedule(&later, Clock::now() + std::chrono::seconds(30), [&laterRan] { laterRan = true; });
+    pacer->schedule(&later, Clock::now() + std::chrono::seconds(30), [&laterRan] { laterRan = true; });
     QTest::qWait(100);   // the pacer sleeps until then
-    QVERIFY(pacer.cancel(&later));
-    pacer.schedule(&now, Clock::now(), [&nowRan] { nowRan = true; });
+    QVERIFY(pacer->cancel(&later));
+    pacer->schedule(&now, Clock::now(), [&nowRan] { nowRan = true; });
     QTRY_VERIFY_WITH_TIMEOUT(nowRan.load(), 10000);
     QVERIFY(!laterRan.load());
 }
 
-QTEST_GUILESS_MAIN(TestZeloRequestPacer)
+// Its users share one pacer and one thread; the last one's release joins it
+// (a task still waiting then never runs), and the next user gets a new one.
+void TestZeloRequestPacer::lastUserJoinsTheThread()
+{
+    QCOMPARE(pacerThreads(), 0);
+    std::shared_ptr<ZeloRequestPacer> first = ZeloRequestPacer::acquire();
+    std::shared_ptr<ZeloRequestPacer> second = ZeloRequestPacer::acquire();
+    QCOMPARE(first.get(), second.get());
+    QCOMPARE(pacerThreads(), 1);
+    const int owner = 0;
+    first->schedule(&owner, Clock::now() + std::chrono::hours(1), [] {});
+    first.reset();
+    QCOMPARE(pacerThreads(), 1);
+    second.reset();
+    QCOMPARE(pacerThreads(), 0);
+
+    const std::shared_ptr<ZeloRequestPacer> again = ZeloRequestPacer::acquire();
+    QCOMPARE(pacerThreads(), 1);
+    std::atomic<bool> ran{false};
+    again->schedule(&owner, Clock::now(), [&ran] { ran = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(ran.load(), 10000);
+}
+
+// The pacer still has a user and a task waiting when the program ends (this
+// suite run as a child): its thread is stopped and joined with the
+// application, so no task can run after it.
+void TestZeloRequestPacer::programEndJoinsThePacer()
+{
+    const ChildRun child = runSelfAsChild(QStringLiteral("--end-with-a-user"), 30000);
+    QVERIFY2(child.ended, child.out.constData());
+    QCOMPARE(child.status, QProcess::NormalExit);
+    QCOMPARE(child.code, 0);
+    QCOMPARE(child.out.trimmed().split('\n'),
+             (QList<QByteArray>{"task ran", "pacer threads before the end: 1", "pacer threads after the end: 0"}));
+}
+
+namespace {
+
+int endWithAUser(int argc, char** argv)
+{
+    {
+        QCoreApplication app(argc, argv);
+        // A user that outlives the application (a stream nobody deleted).
+        static std::shared_ptr<ZeloRequestPacer> user;
+        user = ZeloRequestPacer::acquire();
+        static const int owner = 0, later = 0;
+        QSemaphore ran;
+        user->schedule(&owner, Clock::now(), [&ran] { ran.release(); });
+        if (!ran.tryAcquire(1, 20000))
+            return 1;
+        childSays("task ran");
+        user->schedule(&later, Clock::now() + std::chrono::hours(1), [] { childSays("a task after the end"); });
+        childSays("pacer threads before the end: " + QByteArray::number(pacerThreads()));
+    }
+    childSays("pacer threads after the end: " + QByteArray::number(pacerThreads()));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--end-with-a-user") == 0)
+        return endWithAUser(1, argv);
+    QCoreApplication app(argc, argv);
+    TestZeloRequestPacer test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_zelorequestpacer.moc"

@@ -230,6 +230,29 @@ private slots:
         QCOMPARE(windows.calls, (QStringList{"timer 0", "live 1", "proxies 1"}));
     }
 
+    // The idle time runs out while another box is up: the video stops at
+    // once, and the Resume box comes once that box is closed.
+    void resumeBoxWaitsForTheBoxUp()
+    {
+        FakeWindows windows;
+        windows.live = true;
+        ScriptedPrompter prompter;
+        bool firstUp = true;
+        prompter.upUntil = [&firstUp] { return !firstUp; };
+        Prompter::instance().inform(nullptr, QStringLiteral("First"), QStringLiteral("Up"));
+        QWidget placement;
+        windows.suspendUntilResumed(&placement);
+        bool passed = false;
+        QTimer::singleShot(0, [&passed] { passed = true; });
+        QTRY_VERIFY(passed);
+        QCOMPARE(prompter.titles(), QStringList{QStringLiteral("First")});
+        QCOMPARE(windows.calls, (QStringList{"timer 0", "live 1", "proxies 1"}));
+        firstUp = false;
+        QVERIFY(prompter.settled());
+        QCOMPARE(prompter.titles(), (QStringList{"First", "Zelo Viewer Video Display Suspended"}));
+        QCOMPARE(windows.calls.last(), QString("live 0"));
+    }
+
     void suspensionSequence_data()
     {
         QTest::addColumn<bool>("live");

@@ -20,9 +20,12 @@
 
 #include <memory>
 
+#include <csignal>
 #include <cstdio>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +41,7 @@
 #include "common/sessionentries.h"
 #include "app/sessionfiles.h"
 #include "app/sessionpassworddialog.h"
+#include "app/startup.h"
 #include "playback/playbackwidget.h"
 #include "common/simplecrypt.h"
 #include "live/tilestreamcontrol.h"
@@ -100,6 +104,30 @@ private:
     int saved = -1;
     int capture = -1;
     QtMessageHandler previous = nullptr;
+};
+
+// While it lives no file of this process may grow past a few bytes, as on
+// a full disk; unlike file modes this stops root too.
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 16;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+    }
+
+private:
+    rlimit saved{};
+    void (*previous)(int) = nullptr;
 };
 
 struct Snapshot {
@@ -277,8 +305,10 @@ private:
 
     static void removeKeptCopies()
     {
-        for (const QString& f : keptCopies())
-            QFile::remove(f);
+        for (const QString& f : keptCopies()) {
+            if (!QFile::remove(f))
+                QDir(f).removeRecursively();
+        }
     }
 
     static QStringList tabTitles(MainWindow& w)
@@ -311,7 +341,10 @@ private slots:
 
     void init()
     {
-        QFile::remove(SessionFiles::defaultConfigPath());
+        const QString store = SessionFiles::defaultConfigPath();
+        if (!QFile::remove(store))
+            QDir(store).removeRecursively();
+        removeKeptCopies();
     }
 
     void cleanup()
@@ -670,6 +703,93 @@ private slots:
         removeKeptCopies();
     }
 
+    // No copy of a damaged default configuration can be made (the disk is
+    // full: here no file of this process may grow past a few bytes, which
+    // stops root too): the original stays where it is and is never saved
+    // over in this run, and the user is told so in one box.
+    void damagedConfigurationStaysWhenNoCopyCanBeMade()
+    {
+        writePrefs(0, false);
+        removeKeptCopies();
+        const QString store = SessionFiles::defaultConfigPath();
+        writeStore(store);
+        QByteArray bytes = readAll(store);
+        const int at = bytes.indexOf("layout1=") + 20;
+        bytes[at] = bytes[at] == 'A' ? 'B' : 'A';
+        writeAll(store, bytes);
+
+        ScriptedPrompter prompter;
+        auto w = makeWindow();
+        {
+            FullDisk full;
+            started(*w);
+        }
+        QCOMPARE(w->centralPane()->manager()->numDvrs(), 3);
+        QCOMPARE(prompter.titles(), QStringList{"Configuration File Corrupted"});
+        QVERIFY(prompter.asked[0].text.contains("changes are not saved"));
+        QCOMPARE(keptCopies(), QStringList());
+        QCOMPARE(readAll(store), bytes);
+        // Saves stay off; quitting does not ask.
+        prompter.clear();
+        w->centralPane()->manager()->populateWidget("127.0.0.1", "9009", "a", "b", "Later", 9000);
+        MainWindow::markSessionModified();
+        QVERIFY(w->close());
+        QVERIFY(prompter.settled());
+        QCOMPARE(prompter.titles(), QStringList());
+        QCOMPARE(readAll(store), bytes);
+        MainWindow::underConstruction = false;
+    }
+
+    // A kept copy with no store beside it (an earlier run moved the original
+    // aside and nothing was saved since) is offered back at the next start,
+    // in one question; taken back, it is read as the damaged store it is.
+    void keptCopyWithoutStoreIsOfferedBack_data()
+    {
+        QTest::addColumn<bool>("restore");
+        QTest::newRow("restored") << true;
+        QTest::newRow("declined") << false;
+    }
+
+    void keptCopyWithoutStoreIsOfferedBack()
+    {
+        QFETCH(bool, restore);
+        writePrefs(0, false);
+        removeKeptCopies();
+        const QString store = SessionFiles::defaultConfigPath();
+        writeStore(store);
+        QByteArray bytes = readAll(store);
+        const int at = bytes.indexOf("layout1=") + 20;
+        bytes[at] = bytes[at] == 'A' ? 'B' : 'A';
+        writeAll(store, bytes);
+        const QString kept = SessionFiles::keptConfigPath(store, QDateTime::currentDateTimeUtc().addDays(-2));
+        QVERIFY(QFile::rename(store, kept));
+        // A copy that is no store at all is not offered.
+        QVERIFY(QDir().mkpath(SessionFiles::keptConfigPath(store, QDateTime::currentDateTimeUtc().addDays(-1))));
+
+        ScriptedPrompter prompter;
+        prompter.answer(restore ? QMessageBox::Yes : QMessageBox::No);
+        auto w = makeWindow();
+        started(*w);
+        QVERIFY(prompter.settled());
+        QCOMPARE(prompter.asked.value(0).title, QStringLiteral("Restore Configuration"));
+        QVERIFY(prompter.asked[0].text.contains(QFileInfo(kept).fileName()));
+        if (restore) {
+            // Taken back, then kept aside again as it is read.
+            QCOMPARE(prompter.titles(), (QStringList{"Restore Configuration", "Configuration File Corrupted"}));
+            QCOMPARE(w->centralPane()->manager()->numDvrs(), 3);
+            QCOMPARE(tabTitles(*w), (QStringList{"Front", "+"}));
+            QCOMPARE(readAll(store), bytes);
+            QVERIFY(!QFileInfo::exists(kept));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 2, 30000);
+            QCOMPARE(prompter.asked[1].dialogClass, QStringLiteral("AddDvrDialog"));
+            QCOMPARE(w->centralPane()->manager()->numDvrs(), 0);
+            QVERIFY(!QFileInfo::exists(store));
+            QCOMPARE(readAll(kept), bytes);
+        }
+        QCOMPARE(keptCopies().size(), 2);
+    }
+
     // More recorders than a session may hold: the first ones are loaded and
     // the user is told; the file is kept.
     void tooManyRecordersAreCut()
@@ -737,6 +857,49 @@ private slots:
         QFile::remove(pipe);
     }
 
+    // A preferences store that is a pipe or a folder was moved aside before
+    // anything read the settings: the user is told where, in one box that
+    // is not waited for; the defaults are used and nothing is written over
+    // the kept one.
+    void irregularPreferencesAreToldOf_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("pipe") << true;
+        QTest::newRow("folder") << false;
+    }
+
+    void irregularPreferencesAreToldOf()
+    {
+        QFETCH(bool, pipe);
+        writePrefs(0, false, false);
+        writeStore(SessionFiles::defaultConfigPath(), 1);
+        const QString prefs = QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                        Preferences::settingsOrganisation(), Preferences::settingsApplication())
+                                  .fileName();
+        QVERIFY(QFile::remove(prefs));
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(prefs).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkpath(prefs + "/inside"));
+        const QStringList moved = Startup::setAsideIrregularStores();
+        QCOMPARE(moved.size(), 1);
+
+        ScriptedPrompter prompter;
+        auto w = makeWindow();
+        started(*w);
+        QVERIFY(MainWindow::getPreferences()->getWarnUnsavedOnExit());   // the default, not the stored false
+        w->tellStoresSetAside(moved);
+        QTRY_COMPARE_WITH_TIMEOUT(prompter.titles(), QStringList{"Preferences Not Read"}, 30000);
+        QVERIFY(prompter.settled());
+        QCOMPARE(prompter.asked[0].icon, QMessageBox::Warning);
+        QVERIFY(prompter.asked[0].text.contains(QFileInfo(moved[0]).fileName()));
+        QVERIFY(MainWindow::getPreferences()->savePreferences());
+        QVERIFY(QFileInfo(prefs).isFile());
+        QCOMPARE(QFileInfo(moved[0]).isDir(), !pipe);
+        QVERIFY(QFileInfo::exists(moved[0]) && !QFileInfo(moved[0]).isFile());
+        QVERIFY(pipe ? QFile::remove(moved[0]) : QDir(moved[0]).removeRecursively());
+    }
+
     // A file larger than any store this program writes is not read (nor
     // copied): it is moved aside.
     void oversizedDefaultConfigurationIsNotRead()
@@ -765,9 +928,19 @@ private slots:
     // A default configuration that cannot be written (here its path has
     // become a folder, as good as an immutable file or a full disk for the
     // save): said once while the saves keep failing, without a box to wait
-    // on; the change is kept and saved by the next change or at quit.
+    // on; the change is kept and saved by the next change or at quit. When
+    // the first failure comes at quit (only the window was moved), the
+    // question is the one box: no notice promises a save that will not come.
+    void failedSaveIsToldOnceAndRetried_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("failed at a change, then at quit") << true;
+        QTest::newRow("first failure at quit") << false;
+    }
+
     void failedSaveIsToldOnceAndRetried()
     {
+        QFETCH(bool, changed);
         writePrefs(0, false);
         removeKeptCopies();
         const QString store = SessionFiles::defaultConfigPath();
@@ -779,22 +952,27 @@ private slots:
         QVERIFY(QFile::remove(store));
         QVERIFY(QDir().mkpath(store + "/blocked"));
         prompter.clear();
-        DvrTreeWidgetManager* m = w->centralPane()->manager();
-        m->populateWidget("127.0.0.1", "9002", "a", "b", "Second", 2000);
-        MainWindow::markSessionModified();
-        m->populateWidget("127.0.0.1", "9003", "a", "b", "Third", 3000);
-        MainWindow::markSessionModified();
-        // One box, not waited for, for both failures.
-        QCOMPARE(prompter.titles(), QStringList{"Configuration Not Saved"});
-        QVERIFY(prompter.asked[0].text.contains(QFileInfo(store).fileName()));
-        QVERIFY(MainWindow::isSessionModified);
+        if (changed) {
+            DvrTreeWidgetManager* m = w->centralPane()->manager();
+            m->populateWidget("127.0.0.1", "9002", "a", "b", "Second", 2000);
+            MainWindow::markSessionModified();
+            m->populateWidget("127.0.0.1", "9003", "a", "b", "Third", 3000);
+            MainWindow::markSessionModified();
+            // One box, not waited for, for both failures.
+            QCOMPARE(prompter.titles(), QStringList{"Configuration Not Saved"});
+            QVERIFY(prompter.asked[0].text.contains(QFileInfo(store).fileName()));
+            QVERIFY(MainWindow::isSessionModified);
+            prompter.clear();
+        } else {
+            w->move(w->pos() + QPoint(40, 30));
+        }
 
         // Quitting tries again; while that fails too, the user may stay.
-        prompter.clear();
         prompter.answer(QMessageBox::No);
         QVERIFY(!w->close());
         QVERIFY(prompter.settled());
         QCOMPARE(prompter.titles(), QStringList{"Configuration Not Saved"});
+        QVERIFY(prompter.asked[0].text.contains("Quit anyway?"));
         QVERIFY(w->isVisible());
 
         // The way is free again: quitting saves what was kept.
@@ -807,55 +985,181 @@ private slots:
         cleanup();
         auto again = makeWindow();
         started(*again);
-        QCOMPARE(again->centralPane()->manager()->numDvrs(), 3);
+        QCOMPARE(again->centralPane()->manager()->numDvrs(), changed ? 3 : 1);
         QVERIFY(prompter.asked.isEmpty());
     }
 
+    // A store that is a symbolic link (to a dotfiles or synced folder) is
+    // written through it: the link stays as it is and the file at the end of
+    // its chain gets the change; no temporary is left on either side.
+    void linkedStoresAreWrittenThroughTheLink_data()
+    {
+        QTest::addColumn<bool>("session");
+        QTest::addColumn<bool>("chain");
+        QTest::newRow("default configuration") << false << false;
+        QTest::newRow("default configuration, chain of links") << false << true;
+        QTest::newRow("session") << true << false;
+        QTest::newRow("session, chain of links") << true << true;
+    }
+
+    void linkedStoresAreWrittenThroughTheLink()
+    {
+        QFETCH(bool, session);
+        QFETCH(bool, chain);
+        const QString store = session ? dir.filePath("documents/linked.zelo") : SessionFiles::defaultConfigPath();
+        const QString target = dir.filePath("dotfiles/" + QFileInfo(store).fileName());
+        QVERIFY(QDir().mkpath(QFileInfo(store).absolutePath()));
+        QVERIFY(QDir().mkpath(dir.filePath("dotfiles")));
+        QVERIFY(QDir().mkpath(dir.filePath("middle")));
+        QFile::remove(store);
+        QFile::remove(target);
+        writeStore(target, 1);
+        // Relative links, as a user makes them.
+        auto link = [](const QString& from, const QString& to) {
+            const QByteArray relative = QFile::encodeName(QFileInfo(from).absoluteDir().relativeFilePath(to));
+            QFile::remove(from);
+            QCOMPARE(::symlink(relative.constData(), QFile::encodeName(from).constData()), 0);
+        };
+        const QString middle = dir.filePath("middle/step");
+        if (chain) {
+            link(middle, target);
+            link(store, middle);
+        } else {
+            link(store, target);
+        }
+        const QString linkText = QFileInfo(store).symLinkTarget();
+
+        writePrefs(session ? 1 : 0, session);
+        if (session)
+            QSettings(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
+                      Preferences::settingsApplication())
+                .setValue("Sessions/startupConfigName", store);
+        ScriptedPrompter prompter;
+        {
+            auto w = makeWindow();
+            started(*w);
+            QCOMPARE(w->centralPane()->manager()->numDvrs(), 1);
+            w->centralPane()->manager()->populateWidget("127.0.0.1", "9002", "a", "b", "Second", 2000);
+            MainWindow::markSessionModified();
+            if (session)
+                w->saveSession();
+            QVERIFY(prompter.settled());
+            QCOMPARE(prompter.titles(), QStringList());
+        }
+        QVERIFY(QFileInfo(store).isSymLink());
+        QCOMPARE(QFileInfo(store).symLinkTarget(), linkText);
+        QVERIFY(!chain || QFileInfo(middle).isSymLink());
+        QVERIFY(QFileInfo(target).isFile() && !QFileInfo(target).isSymLink());
+        std::unique_ptr<SimpleCrypt> c(SessionFiles::builtInEncryptionEngine());
+        QCOMPARE(c->decryptToString(QSettings(target, QSettings::IniFormat).value("Devices/count").toString()),
+                 QStringLiteral("Count:2"));
+        for (const QString& folder : {QFileInfo(store).absolutePath(), dir.filePath("dotfiles")})
+            QCOMPARE(QDir(folder).entryList({"*zelo-tmp*"}, QDir::Files | QDir::Hidden), QStringList());
+        QFile::remove(store);
+        MainWindow::underConstruction = false;
+    }
+
     // Temporary copies of a save that a crash cut short (full copies of the
-    // store) are removed at the next start: only names of their pattern,
-    // only old ones, and never one whose lock a running program holds.
+    // store, credentials included) are removed at the next start, beside the
+    // default configuration and beside a start-up session in a folder the
+    // user chose: only names carrying the writer's own marker, only old ones
+    // (or ones stamped in the future), and never one whose lock a running
+    // program holds, whatever the lock says. Everything else stays.
+    void staleTemporariesAreRemovedAtStart_data()
+    {
+        QTest::addColumn<bool>("session");
+        QTest::newRow("default configuration") << false;
+        QTest::newRow("start-up session") << true;
+    }
+
     void staleTemporariesAreRemovedAtStart()
     {
-        writePrefs(0, false);
-        const QString store = SessionFiles::defaultConfigPath();
+        QFETCH(bool, session);
+        const QString store = session ? dir.filePath("documents/site.zelo") : SessionFiles::defaultConfigPath();
+        QDir().mkpath(QFileInfo(store).absolutePath());
+        writePrefs(session ? 1 : 0, session);
+        if (session)
+            QSettings(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
+                      Preferences::settingsApplication())
+                .setValue("Sessions/startupConfigName", store);
         writeStore(store, 1);
         const QDir folder = QFileInfo(store).absoluteDir();
-        const QDateTime old = QDateTime::currentDateTimeUtc().addDays(-1);
-        auto make = [&](const QString& name, const QDateTime& when) {
-            writeAll(folder.filePath(name), "version=1\n");
-            QFile f(folder.filePath(name));
-            QVERIFY(f.open(QIODevice::Append));
-            QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
+        const QString s = QFileInfo(store).fileName();
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        enum Lock { None, Ended, Held, Garbage, GarbageHeld };
+        struct Entry {
+            QString name;
+            QDateTime stamp;
+            Lock lock;
+            bool stays;
         };
-        make(".default.conf.AbC123", old);   // a crash, no lock
-        make(".default.conf.DeF456", old);   // a crash with its lock
-        {
-            // The lock of a process that has ended.
-            QFile lock(folder.filePath(".default.conf.DeF456.lock"));
-            QVERIFY(lock.open(QIODevice::WriteOnly));
-            lock.write("999999999\nzelo\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-            lock.close();
-            QVERIFY(lock.open(QIODevice::Append));
-            QVERIFY(lock.setFileTime(old, QFileDevice::FileModificationTime));
+        const QDateTime old = now.addDays(-1);
+        const QList<Entry> entries{
+            {"." + s + ".zelo-tmp-AbC123", old, None, false},          // a crash, no lock
+            {"." + s + ".zelo-tmp-DeF456", old, Ended, false},         // the lock of a process that ended
+            {"." + s + ".zelo-tmp-GhI789", now, None, true},           // a save under way
+            {"." + s + ".zelo-tmp-JkL012", old, Held, true},           // held by a running program (this one)
+            {"." + s + ".zelo-tmp-MnO345", old, Garbage, false},       // a lock that names no process
+            {"." + s + ".zelo-tmp-PqR678", now.addDays(1), None, false},   // stamped in the future
+            {"." + s + ".zelo-tmp-StU901", old, GarbageHeld, true},    // a lock held, whatever it says
+            {"." + s + ".zelo-tmp-VwX234.YzA567", old, None, false},   // the settings writer's own copy of it
+            // The user's files, and leftovers of another naming.
+            {"." + s + ".backup", old, None, true},
+            {"." + s + ".before", old, None, true},
+            {"." + s + ".AbC123", old, None, true},
+            {"." + s + ".zelo-tmp-notours", old, None, true},
+            {s + ".zelo-tmp-MnO345", old, None, true},
+        };
+        QLockFile held(folder.filePath("." + s + ".zelo-tmp-JkL012.lock"));
+        int flocked = -1;
+        QStringList expected{s};
+        for (const Entry& e : entries) {
+            const QString file = folder.filePath(e.name);
+            writeAll(file, "version=1\n");
+            if (e.stays)
+                expected << e.name;
+            if (e.lock == None)
+                continue;
+            const QString lock = file + ".lock";
+            if (e.lock == Held) {
+                QVERIFY(held.tryLock(0));
+            } else {
+                writeAll(lock, e.lock == Ended ? "999999999\nzelo\n" + QSysInfo::machineHostName().toUtf8() + "\n"
+                                               : QByteArray("\x01not a lock"));
+            }
+            if (e.lock == GarbageHeld) {
+                flocked = ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
+                QVERIFY(flocked >= 0 && ::flock(flocked, LOCK_EX | LOCK_NB) == 0);
+            }
+            if (e.stays)
+                expected << e.name + ".lock";
+            QFile f(lock);
+            QVERIFY(f.open(QIODevice::Append));
+            QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
         }
-        make(".default.conf.GhI789", QDateTime::currentDateTimeUtc());   // a save under way
-        make(".default.conf.JkL012", old);   // held by a running program (this one)
-        QLockFile held(folder.filePath(".default.conf.JkL012.lock"));
-        QVERIFY(held.tryLock(0));
-        make(".default.conf.notours", old);
-        make("default.conf.MnO345", old);
+        for (const Entry& e : entries) {
+            QFile f(folder.filePath(e.name));
+            QVERIFY(f.open(QIODevice::Append));
+            QVERIFY(f.setFileTime(e.stamp, QFileDevice::FileModificationTime));
+        }
 
         ScriptedPrompter prompter;
-        auto w = makeWindow();
-        started(*w);
-        QStringList left = folder.entryList({"*default.conf*"}, QDir::Files | QDir::Hidden);
-        left.sort();
-        QCOMPARE(left, (QStringList{".default.conf.GhI789", ".default.conf.JkL012", ".default.conf.JkL012.lock",
-                                    ".default.conf.notours", "default.conf", "default.conf.MnO345"}));
+        {
+            auto w = makeWindow();
+            started(*w);
+            QVERIFY(prompter.settled());
+        }
         held.unlock();
-        for (const char* name : {".default.conf.GhI789", ".default.conf.JkL012", ".default.conf.notours",
-                                    "default.conf.MnO345"})
-            QFile::remove(folder.filePath(name));
+        ::close(flocked);
+        QStringList left = folder.entryList({"*" + s + "*"}, QDir::Files | QDir::Hidden);
+        left.sort();
+        expected.removeAll("." + s + ".zelo-tmp-JkL012.lock");   // gone with unlock()
+        expected.sort();
+        QCOMPARE(left.join(' '), expected.join(' '));
+        for (const QString& name : left)
+            if (name != s)
+                QFile::remove(folder.filePath(name));
+        MainWindow::underConstruction = false;
     }
 
     void exitAsksAboutUnsavedChanges()

@@ -19,33 +19,56 @@
 
 // What a prompt is asked, by kind, with `parent` as its parent; the answer
 // reduced to a number (button, dialog result, accepted flag, action found).
-enum class Ask { Message, Text, Item, OpenFile, SaveFile, Directory, Dialog, Menu };
+enum class Ask { Message, Text, OpenFile, SaveFile, Directory, Dialog, Menu };
 Q_DECLARE_METATYPE(Ask)
 
+// The forms that are not waited for (Message, Text, Dialog): `answer`
+// receives the answer, reduced to a number as ask() below does.
+static void openPrompt(Ask kind, QWidget* parent, QObject* context, std::function<void(int)> answer)
+{
+    Prompter& p = Prompter::instance();
+    switch (kind) {
+    case Ask::Message:
+        p.ask(parent, QMessageBox::Question, "Sure?", "Really?", QMessageBox::Yes | QMessageBox::No,
+              QMessageBox::Yes, context, [answer](QMessageBox::StandardButton b) { answer(b); });
+        return;
+    case Ask::Text:
+        p.askText(parent, "Name", "Name", QLineEdit::Normal, "x", context,
+                  [answer](bool ok, const QString&) { answer(ok); });
+        return;
+    case Ask::Dialog: {
+        auto* dialog = new QDialog(parent);
+        dialog->setWindowTitle("Dialog");
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        p.open(dialog, context, answer);
+        return;
+    }
+    default:
+        QFAIL("not a form that answers later");
+    }
+}
+
+// Asks and returns the answer: the waited forms return it, the others reach
+// it from the event loop, which runs here until they do (-1 if never).
 static int ask(Ask kind, QWidget* parent)
 {
     Prompter& p = Prompter::instance();
-    bool ok = true;
     switch (kind) {
     case Ask::Message:
-        return p.question(parent, "Sure?", "Really?", QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     case Ask::Text:
-        p.getText(parent, "Name", "Name", QLineEdit::Normal, "x", &ok);
-        return ok;
-    case Ask::Item:
-        p.getItem(parent, "Pick", "Pick", {"a", "b"}, 0, false, &ok);
-        return ok;
+    case Ask::Dialog: {
+        QObject context;
+        int answer = -1;
+        openPrompt(kind, parent, &context, [&answer](int a) { answer = a; });
+        QTest::qWaitFor([&answer] { return answer != -1; }, 30000);
+        return answer;
+    }
     case Ask::OpenFile:
         return !p.getOpenFileName(parent, "Open", QDir::tempPath(), "*").isEmpty();
     case Ask::SaveFile:
         return !p.getSaveFileName(parent, "Save", QDir::tempPath(), "*").isEmpty();
     case Ask::Directory:
         return !p.getExistingDirectory(parent, "Folder", QDir::tempPath()).isEmpty();
-    case Ask::Dialog: {
-        auto* dialog = new QDialog(parent);
-        dialog->setWindowTitle("Dialog");
-        return p.exec(dialog);
-    }
     case Ask::Menu: {
         auto* menu = new QMenu("Menu", parent);
         menu->addAction("Go");
@@ -55,36 +78,10 @@ static int ask(Ask kind, QWidget* parent)
     return -1;
 }
 
-// The forms that are not waited for, by kind; `answer` receives the answer
-// reduced to a number, as ask() above does.
-enum class Open { Question, Text, Dialog };
-Q_DECLARE_METATYPE(Open)
-
-static void openPrompt(Open kind, QWidget* parent, QObject* context, std::function<void(int)> answer)
-{
-    Prompter& p = Prompter::instance();
-    switch (kind) {
-    case Open::Question:
-        p.ask(parent, QMessageBox::Question, "Sure?", "Really?", QMessageBox::Yes | QMessageBox::No,
-              QMessageBox::Yes, context, [answer](QMessageBox::StandardButton b) { answer(b); });
-        return;
-    case Open::Text:
-        p.askText(parent, "Name", "Name", QLineEdit::Normal, "x", context,
-                  [answer](bool ok, const QString&) { answer(ok); });
-        return;
-    case Open::Dialog: {
-        auto* dialog = new QDialog(parent);
-        dialog->setWindowTitle("Dialog");
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        p.open(dialog, context, answer);
-        return;
-    }
-    }
-}
-
 // The seam every GUI suite relies on: the scripted prompter replaces the real
 // one while it lives, answers in order and records what was asked, and keeps
-// each prompt up in a nested event loop as the real one does.
+// each prompt up for a while, with the event loop running, as the real one
+// does.
 class TstPrompter : public QObject
 {
     Q_OBJECT
@@ -97,7 +94,6 @@ private slots:
         QTest::addColumn<int>("gone");
         QTest::newRow("message") << Ask::Message << int(QMessageBox::NoButton);
         QTest::newRow("text") << Ask::Text << 0;
-        QTest::newRow("item") << Ask::Item << 0;
         QTest::newRow("open file") << Ask::OpenFile << 0;
         QTest::newRow("save file") << Ask::SaveFile << 0;
         QTest::newRow("directory") << Ask::Directory << 0;
@@ -128,7 +124,7 @@ private slots:
         QVERIFY(!parent);
         // The prompt counted as up while it was, and no longer.
         QVERIFY(upSeen);
-        QVERIFY(!Prompter::isUp());
+        QTRY_VERIFY(!Prompter::isUp());
     }
 
     // The forms that are not waited for return at once; the answer reaches
@@ -136,22 +132,22 @@ private slots:
     // when the parent went first, nothing when the context went first.
     void openPromptsAnswerLater_data()
     {
-        QTest::addColumn<Open>("kind");
+        QTest::addColumn<Ask>("kind");
         QTest::addColumn<bool>("scripted");
         QTest::addColumn<int>("answered");
         QTest::addColumn<int>("gone");
         for (const bool scripted : {false, true}) {
             const char* who = scripted ? "scripted" : "real";
             QTest::newRow(qPrintable(QStringLiteral("%1 question").arg(who)))
-                << Open::Question << scripted << int(QMessageBox::No) << int(QMessageBox::NoButton);
-            QTest::newRow(qPrintable(QStringLiteral("%1 text").arg(who))) << Open::Text << scripted << 1 << 0;
+                << Ask::Message << scripted << int(QMessageBox::No) << int(QMessageBox::NoButton);
+            QTest::newRow(qPrintable(QStringLiteral("%1 text").arg(who))) << Ask::Text << scripted << 1 << 0;
             QTest::newRow(qPrintable(QStringLiteral("%1 dialog").arg(who)))
-                << Open::Dialog << scripted << int(QDialog::Accepted) << int(QDialog::Rejected);
+                << Ask::Dialog << scripted << int(QDialog::Accepted) << int(QDialog::Rejected);
         }
     }
     void openPromptsAnswerLater()
     {
-        QFETCH(Open, kind);
+        QFETCH(Ask, kind);
         QFETCH(bool, scripted);
         QFETCH(int, answered);
         QFETCH(int, gone);
@@ -245,22 +241,9 @@ private slots:
         QVERIFY(!Prompter::isUp());
     }
 
-    // The real message box answers the button pressed.
-    void realMessageAnswersTheButton()
-    {
-        QWidget parent;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, this, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                box->button(QMessageBox::No)->click();
-        });
-        poll.start(10);
-        QCOMPARE(ask(Ask::Message, &parent), int(QMessageBox::No));
-    }
-
     // An action asked for while a box is up runs once the last box has
-    // closed: not inside a box opened right after the first one, and not at
-    // all when its context went first.
+    // closed: not between a question and the box its answer opens, and not
+    // at all when its context went first. settled() waits for it too.
     void idleActionWaitsForTheLastPrompt()
     {
         ScriptedPrompter prompter;
@@ -269,16 +252,23 @@ private slots:
         prompter.whileUp = [&](const ScriptedPrompter::Prompt& prompt) {
             if (prompt.title != "First")
                 return;
-            Prompter::whenIdle(&context, [&] { log << QStringLiteral("idle, up %1").arg(Prompter::isUp()); });
+            Prompter::whenIdle(&context, [&] {
+                log << QStringLiteral("idle after %1, up %2").arg(prompter.titles().join(',')).arg(Prompter::isUp());
+                Prompter::instance().inform(nullptr, "Third", "Three");
+            });
             auto* gone = new QObject;
             Prompter::whenIdle(gone, [&] { log << "gone"; });
             delete gone;
         };
-        Prompter::instance().information(nullptr, "First", "One");
-        log << "first closed";
-        Prompter::instance().information(nullptr, "Second", "Two");
-        log << "second closed";
-        QTRY_COMPARE(log, QStringList({"first closed", "second closed", "idle, up 0"}));
+        Prompter::instance().ask(nullptr, QMessageBox::Question, "First", "One", QMessageBox::Ok, QMessageBox::Ok,
+                                 &context, [&](QMessageBox::StandardButton) {
+                                     log << "first answered";
+                                     Prompter::instance().inform(nullptr, "Second", "Two");
+                                 });
+        QVERIFY(prompter.settled());
+        QCOMPARE(log, QStringList({"first answered", "idle after First,Second, up 0"}));
+        QCOMPARE(prompter.titles(), QStringList({"First", "Second", "Third"}));
+        QVERIFY(!Prompter::isUp());
         // With no box up it runs at the next pass of the event loop.
         log.clear();
         Prompter::whenIdle(&context, [&] { log << "at once"; });
@@ -287,7 +277,7 @@ private slots:
     }
 
     // While a scripted prompt is up, timers fire and deferred deletes are
-    // delivered, as in a real box's loop; a hook may delete the parent, and
+    // delivered, as while a real box is up; a hook may delete the parent, and
     // the answer is then the real prompter's "no answer".
     void scriptedPromptRunsTheEventLoop_data()
     {
@@ -389,28 +379,34 @@ private slots:
                 return int(QDialog::Accepted);
             });
 
-            QCOMPARE(Prompter::instance().question(nullptr, "T1", "Sure?"), QMessageBox::No);
-            bool ok = false;
-            QCOMPARE(Prompter::instance().getText(nullptr, "T2", "Name", QLineEdit::Normal, QString(), &ok),
-                     QString("abc"));
-            QVERIFY(ok);
-            QCOMPARE(Prompter::instance().getSaveFileName(nullptr, "T3", QString(), QString()),
-                     QString("/tmp/f.zelo"));
+            QObject context;
+            QStringList answers;
+            Prompter& prompter = Prompter::instance();
+            auto button = [&](QMessageBox::StandardButton b) { answers << QString::number(b, 16); };
+            auto text = [&](bool ok, const QString& t) { answers << QStringLiteral("%1 %2").arg(ok).arg(t); };
+            auto result = [&](int r) { answers << QString::number(r); };
+            prompter.ask(nullptr, QMessageBox::Question, "T1", "Sure?", QMessageBox::Yes | QMessageBox::No,
+                         QMessageBox::NoButton, &context, button);
+            prompter.askText(nullptr, "T2", "Name", QLineEdit::Normal, QString(), &context, text);
+            QCOMPARE(prompter.getSaveFileName(nullptr, "T3", QString(), QString()), QString("/tmp/f.zelo"));
             QDialog d;
             d.setWindowTitle("T4");
-            QCOMPARE(Prompter::instance().exec(&d), int(QDialog::Accepted));
+            prompter.open(&d, &context, result);
+            QVERIFY(p.settled());
+            QCOMPARE(answers, QStringList({QString::number(QMessageBox::No, 16), "1 abc", "1"}));
             QCOMPARE(d.objectName(), QString("filled"));
             QCOMPARE(p.titles(), QStringList({"T1", "T2", "T3", "T4"}));
             QCOMPARE(p.asked[0].icon, QMessageBox::Question);
             QCOMPARE(p.unscripted, 0);
 
             // Nothing scripted: default button, cancelled input, rejected dialog.
-            QCOMPARE(Prompter::instance().warning(nullptr, "W", "x", QMessageBox::Ok | QMessageBox::Cancel,
-                                                  QMessageBox::Cancel),
-                     QMessageBox::Cancel);
-            Prompter::instance().getText(nullptr, "G", "y", QLineEdit::Password, QString(), &ok);
-            QVERIFY(!ok);
-            QCOMPARE(Prompter::instance().exec(&d), int(QDialog::Rejected));
+            answers.clear();
+            prompter.ask(nullptr, QMessageBox::Warning, "W", "x", QMessageBox::Ok | QMessageBox::Cancel,
+                         QMessageBox::Cancel, &context, button);
+            prompter.askText(nullptr, "G", "y", QLineEdit::Password, QString(), &context, text);
+            prompter.open(&d, &context, result);
+            QVERIFY(p.settled());
+            QCOMPARE(answers, QStringList({QString::number(QMessageBox::Cancel, 16), "0 ", "0"}));
             QCOMPARE(p.unscripted, 3);
         }
         QCOMPARE(&Prompter::instance(), before);

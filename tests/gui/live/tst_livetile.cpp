@@ -483,14 +483,23 @@ void TestLiveTile::playbackLimitGivesOneNotice()
     for (int i = 0; i < 3; ++i)
         QTRY_VERIFY_WITH_TIMEOUT(layout.getTileWidget(i)->streamControl()->stream(), 10000);
     QSignalSpy failed(&layout, SIGNAL(removedCamera(int,bool)));
+    // Another box is up when the failures come: the notice waits for it.
+    bool firstUp = true;
+    prompter.upUntil = [&firstUp] { return !firstUp; };
+    Prompter::instance().inform(nullptr, QStringLiteral("First"), QStringLiteral("Up"));
     layout.selectAll();
     layout.doPlaybackOperation(2);   // rewind on every selected tile
     QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 3, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 1, 5000);
-    QCOMPARE(prompter.asked.first().title, QStringLiteral("Playback Limit Reached"));
-    QVERIFY(prompter.asked.first().text.contains(QLatin1String("NVR '127.0.0.1'")));
+    bool passed = false;
+    QTimer::singleShot(0, [&passed] { passed = true; });
+    QTRY_VERIFY(passed);
+    QCOMPARE(prompter.titles(), QStringList{QStringLiteral("First")});
+    firstUp = false;
+    QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 2, 5000);
+    QCOMPARE(prompter.asked.last().title, QStringLiteral("Playback Limit Reached"));
+    QVERIFY(prompter.asked.last().text.contains(QLatin1String("NVR '127.0.0.1'")));
     QTest::qWait(100);
-    QCOMPARE(prompter.asked.size(), 1);
+    QCOMPARE(prompter.asked.size(), 2);
     for (int i = 0; i < 3; ++i)
         QVERIFY(layout.getTileWidget(i)->playback()->lastPlaybackFailed());
 }

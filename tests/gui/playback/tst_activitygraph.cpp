@@ -162,6 +162,49 @@ private slots:
         QVERIFY(w.timeLine()->spanSeconds() > 0);
     }
 
+    // The widget is the graph's one face: what the viewer hands it reaches
+    // the graph, and the graph's signals come out of it.
+    void widgetIsTheGraphsFace()
+    {
+        ActivityWidget w;
+        w.resize(1200, 300);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.setInitialState();
+        w.setSynchronousMode(false);
+        ActivityCore* core = w.core();
+        QSignalSpy asks(&w, &ActivityWidget::getActivityGraphData);
+        QSignalSpy plays(&w, &ActivityWidget::playVideoFrom);
+        QSignalSpy shifts(&w, &ActivityWidget::shiftActivity);
+        const QByteArray block = sampleBlock(7200);
+        w.setActivityData(Camera, 4, block.size(), 1, block.constData(), 2026, 3, 5, 6, 0, 0, 0);
+        w.showActivityForCamera(Camera, 4, "NVR: Door");
+        w.changeTilenum(Camera, 5);
+        QVERIFY(core->hasPicture(Camera));
+        QCOMPARE(core->tileOf(Camera), 5);
+        w.setFullscreenCam(Camera, true);
+        QCOMPARE(core->fullscreenCamera(), Camera);
+        w.setFullscreenCam(Camera, false);
+
+        core->grab();   // lays the rows out as a paint does
+        QTest::mouseClick(core, Qt::LeftButton, Qt::NoModifier, QPoint(480, 10));
+        QCOMPARE(plays.count(), 1);
+        QCOMPARE(plays.at(0).at(1).toInt(), 5);
+        wheel(core, -120);
+        QCOMPARE(asks.count(), 1);
+        ScriptedPrompter prompter;
+        prompter.answerMenu("Forward 2 hours");
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(480, 10), core->mapToGlobal(QPoint(480, 10)));
+        QApplication::sendEvent(core, &menu);
+        QCOMPARE(shifts.count(), 1);
+        QCOMPARE(shifts.at(0).at(0).toInt(), 2);
+
+        w.zeroOutAllActivityData();
+        QVERIFY(core->picture(Camera) == ActivityCore::zeroedPicture());
+        w.removeActivityForCamera(Camera, 5);
+        QCOMPARE(core->tileOf(Camera), -1);
+    }
+
     void clickPlaysTheMomentOfTheRow()
     {
         ActivityCore core;

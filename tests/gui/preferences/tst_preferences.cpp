@@ -13,6 +13,8 @@
 
 #include <functional>
 
+#include <unistd.h>
+
 #include "preferences/languagepage.h"
 #include "preferences/preferencedialog.h"
 #include "preferences/preferences.h"
@@ -311,6 +313,31 @@ private slots:
         Preferences r;
         QCOMPARE(r.getTourTime(), 60);
         QCOMPARE(r.getUpdateTime(), 30);
+    }
+
+    // A store that is a symbolic link (to a dotfiles folder, through a
+    // relative link) is written through it: the link stays a link.
+    void linkedStoreIsWrittenThroughTheLink()
+    {
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString store = QScopedPointer<QSettings>(openStore())->fileName();
+        const QString target = elsewhere.filePath("preferences.conf");
+        writeFile(target, "[General]\nversion=1\n[Tour]\ntourTime=20\n");
+        QFile::remove(store);
+        const QByteArray relative = QFile::encodeName(QFileInfo(store).absoluteDir().relativeFilePath(target));
+        QCOMPARE(::symlink(relative.constData(), QFile::encodeName(store).constData()), 0);
+        const QString linkTarget = QFile::symLinkTarget(store);
+        {
+            Preferences p;
+            QCOMPARE(p.getTourTime(), 20);
+            p.setTourTime(42);
+            QVERIFY(p.savePreferences());
+        }
+        QVERIFY(QFileInfo(store).isSymLink());
+        QCOMPARE(QFile::symLinkTarget(store), linkTarget);
+        QCOMPARE(QSettings(target, QSettings::IniFormat).value("Tour/tourTime").toInt(), 42);
+        QVERIFY(QFile::remove(store));
     }
 
     // Random bytes that Qt's INI reader takes without a complaint are no store

@@ -5,6 +5,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -118,6 +119,7 @@ private slots:
     void newRecorderValues_data();
     void newRecorderValues();
     void recorderIds();
+    void addedByProgramAnswersAfterTheCheck();
     void removeResults();
     void backupHoldsItsRecorders();
     void editNameOrLogin();
@@ -125,6 +127,7 @@ private slots:
     void listGoneMidCommand_data();
     void listGoneMidCommand();
     void upgradeNoticeOncePerRecorder();
+    void loginNoticesWaitForTheBoxUp();
     void queries();
     void tickerDrivesIntervalAndCollector();
     void tickerReportsPreferenceChanges();
@@ -409,7 +412,7 @@ void TestDeviceList::oneBoxPerMistake()
     QFETCH(QString, box);
     if (box == QLatin1String("Repeated IP Address")) {
         manager->setConnectionCheck([](QString, QString, QString, QString) { return int(DvrProxy::CHECK_USABLE); });
-        QVERIFY(manager->populateWidget(entry().ip, entry().port, "admin", "1234", "Lab", -1));
+        QVERIFY(populated(*manager, entry().ip, entry().port, "admin", "1234", "Lab", -1));
         manager->setConnectionCheck({});
     }
     const int before = manager->numDvrs();
@@ -466,7 +469,7 @@ void TestDeviceList::newRecorderValues()
     QFETCH(QString, name);
     if (registered.value(3) == QLatin1String("stored"))
         QSettings().setValue(QStringLiteral("Devices/DefaultPassword"), QStringLiteral("stored"));
-    const bool added = manager->populateWidget(ip, port, user, password, name, -1);
+    const bool added = populated(*manager, ip, port, user, password, name, -1);
     QCOMPARE(added, !registered.isEmpty());
     if (registered.isEmpty()) {
         QVERIFY(checked.isEmpty());   // never reaches the recorder
@@ -489,30 +492,30 @@ void TestDeviceList::newRecorderValues()
 void TestDeviceList::recorderIds()
 {
     manager->setConnectionCheck([](QString, QString, QString, QString) { return int(DvrProxy::CHECK_USABLE); });
-    QVERIFY(manager->populateWidget("127.0.0.1", "1", "a", "b", "one", -1));
-    QVERIFY(manager->populateWidget("127.0.0.1", "2", "a", "b", "two", -1));
+    QVERIFY(populated(*manager, "127.0.0.1", "1", "a", "b", "one", -1));
+    QVERIFY(populated(*manager, "127.0.0.1", "2", "a", "b", "two", -1));
     QVERIFY(manager->getDvrProxy(1000) && manager->getDvrProxy(2000));
     prompter->answer(QMessageBox::Yes);
     select(manager->liveTree(), {liveRow(2000)});
     QVERIFY(command([&] { manager->removeDvr(); }));
     QVERIFY(!manager->getDvrProxy(2000));
-    QVERIFY(manager->populateWidget("127.0.0.1", "3", "a", "b", "three", -1));
+    QVERIFY(populated(*manager, "127.0.0.1", "3", "a", "b", "three", -1));
     QVERIFY(manager->getDvrProxy(3000));
     manager->clear();
     QCOMPARE(manager->numDvrs(), 0);
     QCOMPARE(manager->playbackTree()->topLevelItemCount(), 0);
-    QVERIFY(manager->populateWidget("127.0.0.1", "4", "a", "b", "four", -1));
+    QVERIFY(populated(*manager, "127.0.0.1", "4", "a", "b", "four", -1));
     QVERIFY(manager->getDvrProxy(4000));
 
     // Restored recorders keep their ids; a new one continues after the largest.
     DvrTreeWidgetManager fresh;
     int check = DvrProxy::CHECK_FAILED;
     fresh.setConnectionCheck([&](QString, QString, QString, QString) { return check; });
-    QVERIFY(fresh.populateWidget("127.0.0.1", "5", "a", "b", "five", 3000));
+    QVERIFY(populated(fresh, "127.0.0.1", "5", "a", "b", "five", 3000));
     check = DvrProxy::CHECK_LOGIN_REFUSED;
-    QVERIFY(!fresh.populateWidget("127.0.0.1", "6", "a", "b", "six", 1000));   // registered, unconnected
+    QVERIFY(!populated(fresh, "127.0.0.1", "6", "a", "b", "six", 1000));   // registered, unconnected
     check = DvrProxy::CHECK_USABLE;
-    QVERIFY(fresh.populateWidget("127.0.0.1", "7", "a", "b", "seven", -1));
+    QVERIFY(populated(fresh, "127.0.0.1", "7", "a", "b", "seven", -1));
     QVERIFY(fresh.getDvrProxy(4000));
     QVERIFY(sameIcon(fresh.liveTree()->topLevelItem(0)->icon(0), ":/brokenDvr.png"));
     QVERIFY(sameIcon(fresh.liveTree()->topLevelItem(1)->icon(0), ":/brokenDvr.png"));
@@ -521,13 +524,49 @@ void TestDeviceList::recorderIds()
     fresh.clear();
 }
 
+// A recorder the program adds by itself, with the real check (on the
+// recorder worker): the answer is the check's, and comes with it; none when
+// the list went first.
+void TestDeviceList::addedByProgramAnswersAfterTheCheck()
+{
+    manager->setConnectionCheck({});
+    QSemaphore release;
+    eErrorType coreAnswer = ERR_NONE;
+    DvrProxy::setCoreCheck([&](QString, QString, QString, QString) {
+        release.acquire();
+        return coreAnswer;
+    });
+    QList<bool> answers;
+    auto answer = [&answers](bool connects) { answers << connects; };
+    manager->populateWidget("127.0.0.1", "2", "a", "b", "Other", -1, answer);
+    QVERIFY(answers.isEmpty());
+    release.release();
+    QTRY_COMPARE(answers, QList<bool>({true}));
+    QVERIFY(manager->getDvrProxy(1000));
+
+    coreAnswer = ERR_CONNECTION_FAILED;
+    manager->populateWidget("127.0.0.1", "3", "a", "b", "Third", -1, answer);
+    release.release();
+    QTRY_COMPARE(answers, QList<bool>({true, false}));
+    QCOMPARE(manager->numDvrs(), 1);
+
+    coreAnswer = ERR_NONE;
+    manager->populateWidget("127.0.0.1", "4", "a", "b", "Fourth", -1, answer);
+    manager.reset();
+    release.release();
+    QVERIFY(RecorderWorker::waitForIdle(30000));
+    QCoreApplication::sendPostedEvents();
+    DvrProxy::setCoreCheck({});
+    QCOMPARE(answers.size(), 2);
+}
+
 // --- removing and editing -----------------------------------------------------------
 
 void TestDeviceList::removeResults()
 {
     QVERIFY(addAndWait(entry(QStringLiteral("<b>Lab</b>")), 1000));
     manager->setConnectionCheck([](QString, QString, QString, QString) { return int(DvrProxy::CHECK_USABLE); });
-    QVERIFY(manager->populateWidget("127.0.0.1", "2", "a", "b", "Other", -1));
+    QVERIFY(populated(*manager, "127.0.0.1", "2", "a", "b", "Other", -1));
     QSignalSpy removed(manager.get(), &DvrTreeWidgetManager::removedDVRProxy);
     QSignalSpy modified(manager.get(), &DvrTreeWidgetManager::sessionModified);
 
@@ -610,9 +649,9 @@ void TestDeviceList::backupHoldsItsRecorders()
     // Stored recorders whose login is refused: rows without connections.
     manager->setConnectionCheck([](QString, QString, QString, QString) { return int(DvrProxy::CHECK_LOGIN_REFUSED); });
     for (int i = 0; i < 3; ++i) {
-        QVERIFY(!manager->populateWidget(QStringLiteral("127.0.0.%1").arg(i + 1), QStringLiteral("50000"),
-                                         QStringLiteral("admin"), QStringLiteral("1234"), QStringLiteral("R%1").arg(i),
-                                         (i + 1) * 1000));
+        QVERIFY(!populated(*manager, QStringLiteral("127.0.0.%1").arg(i + 1), QStringLiteral("50000"),
+                           QStringLiteral("admin"), QStringLiteral("1234"), QStringLiteral("R%1").arg(i),
+                           (i + 1) * 1000));
     }
     bool gone = false;
     auto* backups = new FakeBackups;
@@ -676,7 +715,7 @@ void TestDeviceList::editNameOrLogin()
 
     // Two recorder rows selected.
     manager->setConnectionCheck([](QString, QString, QString, QString) { return int(DvrProxy::CHECK_USABLE); });
-    QVERIFY(manager->populateWidget("127.0.0.1", "2", "a", "b", "Other", -1));
+    QVERIFY(populated(*manager, "127.0.0.1", "2", "a", "b", "Other", -1));
     prompter->clear();
     select(manager->liveTree(), {liveRow(2000), liveRow(3000)});
     QVERIFY(!command([&] { manager->editDvr(); }));
@@ -737,7 +776,7 @@ void TestDeviceList::listGoneMidCommand()
 {
     QFETCH(QString, during);
     manager->setConnectionCheck([](QString, QString, QString, QString) { return int(DvrProxy::CHECK_USABLE); });
-    QVERIFY(manager->populateWidget("127.0.0.1", "2", "a", "b", "Other", -1));
+    QVERIFY(populated(*manager, "127.0.0.1", "2", "a", "b", "Other", -1));
     QSignalSpy ended(manager.get(), &DvrTreeWidgetManager::commandEnded);
     QSignalSpy removed(manager.get(), &DvrTreeWidgetManager::removedDVRProxy);
     QPointer<DvrTreeWidgetManager> list(manager.get());
@@ -796,6 +835,38 @@ void TestDeviceList::upgradeNoticeOncePerRecorder()
     QVERIFY(ready.wait(20000));
     QCoreApplication::processEvents();
     QCOMPARE(prompter->asked.size(), 2);
+}
+
+// The notices that come with a recorder's login (its version changed, it
+// plays back no more) wait while another box is up, then show one by one.
+void TestDeviceList::loginNoticesWaitForTheBoxUp()
+{
+    QVERIFY(addAndWait(entry(), 1000));
+    auto* proxy = qobject_cast<DvrProxy*>(manager->getDvrProxy(1000));
+    QVERIFY(prompter->settled());
+    prompter->clear();
+    bool firstUp = true;
+    prompter->upUntil = [&firstUp] { return !firstUp; };
+    Prompter::instance().inform(nullptr, QStringLiteral("First"), QStringLiteral("Up"));
+
+    QSignalSpy versionChanged(proxy->coreProxy(), &ZeloDvrProxy::serverVersionChanged);
+    QSignalSpy ready(proxy, &DvrProxy::dvrReady);
+    recorder->setVersion(1, 4, 0);   // live viewing only
+    recorder->dropConnections();
+    QVERIFY(ready.wait(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(versionChanged.size(), 1, 10000);
+    // A pass of the event loop after both reached the GUI thread.
+    bool passed = false;
+    QTimer::singleShot(0, [&passed] { passed = true; });
+    QTRY_VERIFY(passed);
+    QCOMPARE(prompter->titles(), QStringList{QStringLiteral("First")});
+
+    firstUp = false;
+    QVERIFY(prompter->settled());
+    QStringList titles = prompter->titles();
+    std::sort(titles.begin() + 1, titles.end());
+    QCOMPARE(titles, (QStringList{QStringLiteral("First"), QStringLiteral("NVR Software Upgrade Required"),
+                                  QStringLiteral("Some Features Not Available")}));
 }
 
 // --- queries and ticker -------------------------------------------------------------
@@ -975,8 +1046,8 @@ QTEST_MAIN(TestDeviceList)
 void TestDeviceList::goingClosesItsRecorders()
 {
     manager->setConnectionCheck([](QString, QString, QString, QString) { return int(DvrProxy::CHECK_USABLE); });
-    QVERIFY(manager->populateWidget(QStringLiteral("127.0.0.1"), QString::number(recorder->port()),
-                                    QStringLiteral("admin"), QStringLiteral("1234"), QStringLiteral("Lab"), -1));
+    QVERIFY(populated(*manager, QStringLiteral("127.0.0.1"), QString::number(recorder->port()),
+                      QStringLiteral("admin"), QStringLiteral("1234"), QStringLiteral("Lab"), -1));
     QPointer<DvrProxy> proxy(qobject_cast<DvrProxy*>(manager->getDvrProxy(1000)));
     QVERIFY(proxy);
     QTRY_VERIFY_WITH_TIMEOUT(proxy && proxy->isReady(), 30000);

@@ -47,6 +47,7 @@ private slots:
     void resolutionTranslation();
     void checkAnswers_data();
     void checkAnswers();
+    void checkNoticeWaitsForTheBoxUp();
     void checkAgainstRecorder();
     void checkForGoneContextIsDropped();
     void notReadyAnswersEmpty();
@@ -186,12 +187,34 @@ void TestDvrProxy::checkAnswers()
     QTEST(checkNow(QStringLiteral("10.0.0.<1>"), QStringLiteral("1"), QStringLiteral("u"), QStringLiteral("p")),
           "result");
     QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(prompter.settled());
     QCOMPARE(prompter.asked.size(), title.isEmpty() ? 0 : 1);
     if (!title.isEmpty()) {
         QCOMPARE(prompter.asked.first().title, title);
         // The address is escaped wherever the text is rich.
         QVERIFY(prompter.asked.first().text.contains(QStringLiteral("10.0.0.&lt;1&gt;")));
     }
+}
+
+// A check's answer may come while another box is up: its notice waits for
+// that box to close.
+void TestDvrProxy::checkNoticeWaitsForTheBoxUp()
+{
+    ScriptedPrompter prompter;
+    bool firstUp = true;
+    prompter.upUntil = [&firstUp] { return !firstUp; };
+    Prompter::instance().inform(nullptr, QStringLiteral("First"), QStringLiteral("Up"));
+    DvrProxy::setCoreCheck([](QString, QString, QString, QString) { return ERR_CLIENT_UPGRADE_NEEDED; });
+    QCOMPARE(checkNow(QStringLiteral("10.0.0.1"), QStringLiteral("1"), QStringLiteral("u"), QStringLiteral("p")),
+             int(DvrProxy::CHECK_USABLE));
+    DvrProxy::setCoreCheck({});
+    bool passed = false;
+    QTimer::singleShot(0, [&passed] { passed = true; });
+    QTRY_VERIFY(passed);
+    QCOMPARE(prompter.titles(), QStringList{QStringLiteral("First")});
+    firstUp = false;
+    QVERIFY(prompter.settled());
+    QCOMPARE(prompter.titles(), (QStringList{QStringLiteral("First"), QStringLiteral("Zelo Viewer Upgrade Recommended")}));
 }
 
 void TestDvrProxy::checkAgainstRecorder()

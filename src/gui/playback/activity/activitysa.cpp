@@ -49,13 +49,6 @@ ActivitySA::ActivitySA(QWidget* parent)
 
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &ActivitySA::horizontalScrollBarValueChanged);
     connect(graph, &ActivityCore::setXDisplacement, this, &ActivitySA::setHorizontalScrollValue);
-    connect(graph, &ActivityCore::boundaryTimesChanged, this, &ActivitySA::boundaryTimesChanged);
-    connect(graph, &ActivityCore::pointerAt, this, &ActivitySA::pointerAt);
-    connect(graph, &ActivityCore::playVideoFrom, this, &ActivitySA::playVideoFrom);
-    connect(graph, &ActivityCore::shiftActivity, this, &ActivitySA::shiftActivity);
-    connect(graph, &ActivityCore::roiSignal, this, &ActivitySA::roiSignal);
-    connect(graph, &ActivityCore::showEventSignal, this, &ActivitySA::showEventSignal);
-    connect(graph, &ActivityCore::getActivityGraphData, this, &ActivitySA::getActivityGraphData);
 }
 
 int ActivitySA::getVerticalScrollbarWidth() const
@@ -63,73 +56,10 @@ int ActivitySA::getVerticalScrollbarWidth() const
     return style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
-void ActivitySA::setInitialState()
+void ActivitySA::measureViewport()
 {
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     graph->setViewport(std::max(1, width() - 1 - extent), std::max(1, height() - 1 - extent));
-    graph->setInitialState();
-}
-
-void ActivitySA::cleanup()
-{
-    graph->cleanup();
-}
-
-void ActivitySA::showActivityForCamera(CameraKey camera, int tile, const QString& label)
-{
-    graph->showActivityForCamera(camera, tile, label);
-}
-
-void ActivitySA::removeActivityForCamera(CameraKey camera, int tile)
-{
-    graph->removeActivityForCamera(camera, tile);
-}
-
-void ActivitySA::setPlaybackTime(CameraKey camera, int tile, int year, int month, int day, int hour, int minute,
-                                 int second)
-{
-    graph->setPlaybackTime(camera, tile, year, month, day, hour, minute, second);
-}
-
-void ActivitySA::setEarliestDay(int year, int month, int day)
-{
-    graph->setEarliestDay(year, month, day);
-}
-
-void ActivitySA::setLatestDay(int year, int month, int day)
-{
-    graph->setLatestDay(year, month, day);
-}
-
-void ActivitySA::setActivityData(CameraKey camera, int tile, int length, int kind, const char* data, int year,
-                                 int month, int day, int hour, int minute, int second, int brightBars)
-{
-    graph->setActivityData(camera, tile, length, kind, data, year, month, day, hour, minute, second, brightBars);
-}
-
-void ActivitySA::zeroOutActivityData(CameraKey camera, int tile)
-{
-    graph->zeroOutActivityData(camera, tile);
-}
-
-void ActivitySA::zeroOutAllActivityData()
-{
-    graph->zeroOutAllActivityData();
-}
-
-void ActivitySA::setFullscreenCam(CameraKey camera, bool on)
-{
-    graph->setFullscreenCam(camera, on);
-}
-
-void ActivitySA::changeTilenum(CameraKey camera, int tile)
-{
-    graph->changeTilenum(camera, tile);
-}
-
-void ActivitySA::setSynchronousMode(bool on)
-{
-    graph->setSynchronousMode(on);
 }
 
 void ActivitySA::horizontalScrollBarValueChanged(int value)

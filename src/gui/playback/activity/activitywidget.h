@@ -11,9 +11,9 @@ class ActivitySA;
 class ActivityTL;
 
 // The activity graph of the playback viewer as the manager sees it: the time
-// line over the scroll area with the graph. Every call is passed on to the
-// scroll area and through it to the graph; the graph's signals come back out.
-// GUI thread only.
+// line over the scroll area with the graph. Every call goes straight to the
+// graph (the scroll area only measures and scrolls it); the graph's signals
+// come out as this widget's. GUI thread only.
 class ActivityWidget : public QWidget
 {
     Q_OBJECT
@@ -22,7 +22,7 @@ public:
 
     ActivitySA* scrollArea() const { return area; }
     ActivityTL* timeLine() const { return ruler; }
-    ActivityCore* core() const;
+    ActivityCore* core() const { return graph; }
 
     void setInitialState();
     void cleanup();
@@ -49,6 +49,7 @@ signals:
 
 private:
     ActivitySA* area;
+    ActivityCore* graph;
     ActivityTL* ruler;
 };
 
