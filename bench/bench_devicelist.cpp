@@ -182,10 +182,10 @@ int main(int argc, char** argv)
 
     StallMeter meter;
     auto manager = std::make_unique<DvrTreeWidgetManager>();
-    manager->liveTreeWidget->resize(300, 800);
-    manager->liveTreeWidget->show();
+    manager->liveTree()->resize(300, 800);
+    manager->liveTree()->show();
     const int total = recorders * cameras;
-    auto cameraRows = [&] { return manager->getAllCamerasCount(manager->liveTreeWidget); };
+    auto cameraRows = [&] { return manager->getAllCamerasCount(manager->liveTree()); };
 
     // Adding: one connection check and registration per recorder.
     meter.start();

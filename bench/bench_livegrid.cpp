@@ -423,7 +423,7 @@ int main(int argc, char** argv)
     manager->populateWidget(QStringLiteral("127.0.0.1"), QString::number(recorder.port()), QStringLiteral("admin"),
                             QStringLiteral("1234"), QStringLiteral("Bench"), -1);
     DvrProxy* proxy = qobject_cast<DvrProxy*>(manager->getDvrProxy(1000));
-    if (!proxy || !waitFor([proxy] { return proxy->ready; }, 20000)) {
+    if (!proxy || !waitFor([proxy] { return proxy->isReady(); }, 20000)) {
         out << "recorder not ready\n";
         return 1;
     }

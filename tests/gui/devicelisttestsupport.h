@@ -52,7 +52,7 @@ public:
                 [add](int c, DvrProxy::StreamResolution r, QString sid, QString msg) {
                     add("streamSetupFailed", {c, int(r), sid, msg});
                 });
-        if (proxy->ready)
+        if (proxy->isReady())
             follow(proxy, add);
     }
 

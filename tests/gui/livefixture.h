@@ -101,13 +101,13 @@ struct LiveRig
 
     bool waitForReady()
     {
-        return QTest::qWaitFor([this] { return proxy && proxy->ready; }, 15000);
+        return QTest::qWaitFor([this] { return proxy && proxy->isReady(); }, 15000);
     }
 
     // Selects camera rows (and nothing else) in the live device tree.
     void selectCameras(const QList<int>& cameras)
     {
-        QTreeWidget* tree = manager->liveTreeWidget;
+        QTreeWidget* tree = manager->liveTree();
         tree->clearSelection();
         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
             QTreeWidgetItem* row = tree->topLevelItem(i);

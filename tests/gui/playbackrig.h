@@ -110,7 +110,7 @@ struct PlaybackRig
         expectedCameras += cameras;
         // Ready, and the camera rows are in the playback tree.
         return QTest::qWaitFor(
-            [&] { return proxy->ready && manager->getAllCamerasCount(manager->playbackTreeWidget) >= cameraTotal(); },
+            [&] { return proxy->isReady() && manager->getAllCamerasCount(manager->playbackTree()) >= cameraTotal(); },
             20000);
     }
 
@@ -131,7 +131,7 @@ struct PlaybackRig
     // Selects exactly these camera rows of the playback tree.
     void selectCameras(const QList<CameraKey>& keys)
     {
-        QTreeWidget* tree = manager->playbackTreeWidget;
+        QTreeWidget* tree = manager->playbackTree();
         tree->clearSelection();
         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
             QTreeWidgetItem* row = tree->topLevelItem(i);

@@ -21,7 +21,7 @@ CentralWidget::CentralWidget(QWidget* parent)
     dvrManager = new DvrTreeWidgetManager(this);
     dvrManager->hide();
     mainSplitter = new QSplitter(Qt::Horizontal);
-    leftPane = new LeftPaneWidget(dvrManager->liveTreeWidget, nullptr);
+    leftPane = new LeftPaneWidget(dvrManager->liveTree(), nullptr);
     videoDisplay = new VideoDisplayWidget(nullptr);
     playbackWidget = new PlaybackWidget(dvrManager, this);
     mainSplitter->addWidget(leftPane);
@@ -175,7 +175,7 @@ void CentralWidget::runPlaybackViewer(CameraKey camera, const QString& camName, 
     QPointer<PlaybackWidget> viewer(playbackWidget);
     viewer->show();
     viewer->setInitialState();
-    if (viewer && camera.isValid() && !viewer->viewerClosed)
+    if (viewer && camera.isValid() && !viewer->isViewerClosed())
         viewer->instantPlayback(camera, camName, minutes);
 }
 

@@ -24,44 +24,51 @@ public:
 
     void setSessionsVisible(bool sessions);
 
-    QMenu* fileMenu = nullptr;
-    QMenu* editMenu = nullptr;
-    QMenu* viewMenu = nullptr;
-    QMenu* toolsMenu = nullptr;
-    QMenu* helpMenu = nullptr;
-    QToolBar* toolBar = nullptr;
-
-    QAction* newSessionAction = nullptr;
-    QAction* openSessionAction = nullptr;
-    QAction* saveSessionAction = nullptr;
-    QAction* saveSessionAsAction = nullptr;
-    QAction* quitAction = nullptr;
-    QAction* recentSessionActions[MaxRecentShown] = {};
-    QAction* recentSessionsSeparator = nullptr;
-    QAction* selectAllAction = nullptr;
-    QAction* unselectAllAction = nullptr;
-    QAction* addDvrAction = nullptr;
-    QAction* editDvrAction = nullptr;
-    QAction* removeDvrAction = nullptr;
-    QAction* preferencesAction = nullptr;
-    QAction* settingsAction = nullptr;
-    QAction* showToolbarAction = nullptr;
-    QAction* showStatusbarAction = nullptr;
-    QAction* showDvrsAction = nullptr;
-    QAction* showSelectedAction = nullptr;
-    QAction* showAllAction = nullptr;
-    QAction* sequenceAction = nullptr;
-    QAction* sequenceAllAction = nullptr;
-    QAction* playbackToolAction = nullptr;
-    QAction* ipcToolAction = nullptr;
-    QAction* backupDownloadAction = nullptr;
-    QAction* aboutAction = nullptr;
-    QAction* sessionToolBarSeparator = nullptr;
+    // The actions the window wires to its slots, created once with the
+    // menus; handed out read-only, their pointers never change.
+    struct Actions {
+        QAction* newSessionAction = nullptr;
+        QAction* openSessionAction = nullptr;
+        QAction* saveSessionAction = nullptr;
+        QAction* saveSessionAsAction = nullptr;
+        QAction* quitAction = nullptr;
+        QAction* recentSessionActions[MaxRecentShown] = {};
+        QAction* recentSessionsSeparator = nullptr;
+        QAction* selectAllAction = nullptr;
+        QAction* unselectAllAction = nullptr;
+        QAction* addDvrAction = nullptr;
+        QAction* editDvrAction = nullptr;
+        QAction* removeDvrAction = nullptr;
+        QAction* preferencesAction = nullptr;
+        QAction* settingsAction = nullptr;
+        QAction* showToolbarAction = nullptr;
+        QAction* showStatusbarAction = nullptr;
+        QAction* showDvrsAction = nullptr;
+        QAction* showSelectedAction = nullptr;
+        QAction* showAllAction = nullptr;
+        QAction* sequenceAction = nullptr;
+        QAction* sequenceAllAction = nullptr;
+        QAction* playbackToolAction = nullptr;
+        QAction* ipcToolAction = nullptr;
+        QAction* backupDownloadAction = nullptr;
+        QAction* aboutAction = nullptr;
+    };
+    const Actions& actions() const { return acts; }
+    QToolBar* toolBar() const { return mainToolBar; }
 
 private:
     void createActions(QMainWindow* owner, bool sessions);
     void createMenus(QMainWindow* owner);
     void createToolBar(QMainWindow* owner, bool sessions);
+
+    Actions acts;
+    QMenu* fileMenu = nullptr;
+    QMenu* editMenu = nullptr;
+    QMenu* viewMenu = nullptr;
+    QMenu* toolsMenu = nullptr;
+    QMenu* helpMenu = nullptr;
+    QToolBar* mainToolBar = nullptr;
+    QAction* sessionToolBarSeparator = nullptr;
 };
 
 #endif // MAINMENUS_H

@@ -117,31 +117,32 @@ MainWindow::~MainWindow()
 
 void MainWindow::connectMenus()
 {
-    connect(menus->newSessionAction, &QAction::triggered, this, &MainWindow::newSession);
-    connect(menus->openSessionAction, &QAction::triggered, this, &MainWindow::openSession);
-    connect(menus->saveSessionAction, &QAction::triggered, this, &MainWindow::saveSession);
-    connect(menus->saveSessionAsAction, &QAction::triggered, this, &MainWindow::saveSessionAs);
-    connect(menus->quitAction, &QAction::triggered, this, &MainWindow::quit);
-    for (QAction* entry : menus->recentSessionActions)
+    const MainMenus::Actions& a = menus->actions();
+    connect(a.newSessionAction, &QAction::triggered, this, &MainWindow::newSession);
+    connect(a.openSessionAction, &QAction::triggered, this, &MainWindow::openSession);
+    connect(a.saveSessionAction, &QAction::triggered, this, &MainWindow::saveSession);
+    connect(a.saveSessionAsAction, &QAction::triggered, this, &MainWindow::saveSessionAs);
+    connect(a.quitAction, &QAction::triggered, this, &MainWindow::quit);
+    for (QAction* entry : a.recentSessionActions)
         connect(entry, &QAction::triggered, this, &MainWindow::openRecentSession);
-    connect(menus->selectAllAction, &QAction::triggered, central, &CentralWidget::selectAll);
-    connect(menus->unselectAllAction, &QAction::triggered, central, &CentralWidget::unselectAll);
-    connect(menus->addDvrAction, &QAction::triggered, this, &MainWindow::addDvr);
-    connect(menus->editDvrAction, &QAction::triggered, this, &MainWindow::editDvr);
-    connect(menus->removeDvrAction, &QAction::triggered, this, &MainWindow::removeDvr);
-    connect(menus->preferencesAction, &QAction::triggered, this, &MainWindow::setPreferences);
-    connect(menus->settingsAction, &QAction::triggered, this, &MainWindow::openSettings);
-    connect(menus->showToolbarAction, &QAction::triggered, this, &MainWindow::showToolbar);
-    connect(menus->showStatusbarAction, &QAction::triggered, this, &MainWindow::showStatusBar);
-    connect(menus->showDvrsAction, &QAction::triggered, central, &CentralWidget::setLeftPaneVisibility);
-    connect(menus->showSelectedAction, &QAction::triggered, central, &CentralWidget::showSelectedCameras);
-    connect(menus->showAllAction, &QAction::triggered, central, &CentralWidget::showAllCameras);
-    connect(menus->sequenceAction, &QAction::triggered, central, &CentralWidget::fullscreen);
-    connect(menus->sequenceAllAction, &QAction::triggered, central, &CentralWidget::tourAll);
-    connect(menus->playbackToolAction, &QAction::triggered, this, &MainWindow::showPlaybackTool);
-    connect(menus->ipcToolAction, &QAction::triggered, this, &MainWindow::showIPCViewer);
-    connect(menus->backupDownloadAction, &QAction::triggered, this, &MainWindow::showBackupDownloadWindow);
-    connect(menus->aboutAction, &QAction::triggered, this, &MainWindow::about);
+    connect(a.selectAllAction, &QAction::triggered, central, &CentralWidget::selectAll);
+    connect(a.unselectAllAction, &QAction::triggered, central, &CentralWidget::unselectAll);
+    connect(a.addDvrAction, &QAction::triggered, this, &MainWindow::addDvr);
+    connect(a.editDvrAction, &QAction::triggered, this, &MainWindow::editDvr);
+    connect(a.removeDvrAction, &QAction::triggered, this, &MainWindow::removeDvr);
+    connect(a.preferencesAction, &QAction::triggered, this, &MainWindow::setPreferences);
+    connect(a.settingsAction, &QAction::triggered, this, &MainWindow::openSettings);
+    connect(a.showToolbarAction, &QAction::triggered, this, &MainWindow::showToolbar);
+    connect(a.showStatusbarAction, &QAction::triggered, this, &MainWindow::showStatusBar);
+    connect(a.showDvrsAction, &QAction::triggered, central, &CentralWidget::setLeftPaneVisibility);
+    connect(a.showSelectedAction, &QAction::triggered, central, &CentralWidget::showSelectedCameras);
+    connect(a.showAllAction, &QAction::triggered, central, &CentralWidget::showAllCameras);
+    connect(a.sequenceAction, &QAction::triggered, central, &CentralWidget::fullscreen);
+    connect(a.sequenceAllAction, &QAction::triggered, central, &CentralWidget::tourAll);
+    connect(a.playbackToolAction, &QAction::triggered, this, &MainWindow::showPlaybackTool);
+    connect(a.ipcToolAction, &QAction::triggered, this, &MainWindow::showIPCViewer);
+    connect(a.backupDownloadAction, &QAction::triggered, this, &MainWindow::showBackupDownloadWindow);
+    connect(a.aboutAction, &QAction::triggered, this, &MainWindow::about);
 }
 
 Preferences* MainWindow::getPreferences()
@@ -161,12 +162,12 @@ void MainWindow::setIdleMillisecondsPerMinute(int ms)
 
 QToolBar* MainWindow::getToolBar() const
 {
-    return menus->toolBar;
+    return menus->toolBar();
 }
 
 QAction* MainWindow::recentAction(int i) const
 {
-    return i >= 0 && i < MaxRecentShown ? menus->recentSessionActions[i] : nullptr;
+    return i >= 0 && i < MaxRecentShown ? menus->actions().recentSessionActions[i] : nullptr;
 }
 
 QAction* MainWindow::findAction(const QString& text) const
@@ -206,7 +207,7 @@ void MainWindow::setPreferences()
 
 void MainWindow::showToolbar(bool showOrHide)
 {
-    menus->toolBar->setVisible(showOrHide);
+    menus->toolBar()->setVisible(showOrHide);
     markSessionModified();
 }
 
@@ -230,8 +231,8 @@ void MainWindow::showIPCViewer()
 
 void MainWindow::showBackupDownloadWindowIcon()
 {
-    if (menus->backupDownloadAction)
-        menus->backupDownloadAction->setVisible(true);
+    if (menus->actions().backupDownloadAction)
+        menus->actions().backupDownloadAction->setVisible(true);
 }
 
 void MainWindow::showBackupDownloadWindow()
@@ -322,15 +323,15 @@ void MainWindow::updateRecentSessionsActions()
     for (int j = 0; j < MaxRecentShown; ++j) {
         if (j < recentFiles.size()) {
             const QString shown = SessionFiles::strippedName(recentFiles[j]);
-            menus->recentSessionActions[j]->setText(QStringLiteral("%1 %2").arg(j + 1).arg(shown));
-            menus->recentSessionActions[j]->setData(recentFiles[j]);
-            menus->recentSessionActions[j]->setVisible(sessions);
+            menus->actions().recentSessionActions[j]->setText(QStringLiteral("%1 %2").arg(j + 1).arg(shown));
+            menus->actions().recentSessionActions[j]->setData(recentFiles[j]);
+            menus->actions().recentSessionActions[j]->setVisible(sessions);
         } else {
-            menus->recentSessionActions[j]->setVisible(false);
+            menus->actions().recentSessionActions[j]->setVisible(false);
         }
     }
-    if (menus->recentSessionsSeparator)
-        menus->recentSessionsSeparator->setVisible(!recentFiles.isEmpty());
+    if (menus->actions().recentSessionsSeparator)
+        menus->actions().recentSessionsSeparator->setVisible(!recentFiles.isEmpty());
 }
 
 bool MainWindow::sessionLocked()
@@ -657,9 +658,9 @@ bool MainWindow::saveSettingsToFile(QSettings& settings, SimpleCrypt* cipher)
     settings.setValue(QStringLiteral("version"), 1);
     settings.setValue(QStringLiteral("geometry"), saveGeometry());
     settings.setValue(QStringLiteral("recentFiles"), recentFiles);
-    settings.setValue(QStringLiteral("showToolbar"), menus->showToolbarAction->isChecked());
-    settings.setValue(QStringLiteral("showStatusbar"), menus->showStatusbarAction->isChecked());
-    settings.setValue(QStringLiteral("showDvrs"), menus->showDvrsAction->isChecked());
+    settings.setValue(QStringLiteral("showToolbar"), menus->actions().showToolbarAction->isChecked());
+    settings.setValue(QStringLiteral("showStatusbar"), menus->actions().showStatusbarAction->isChecked());
+    settings.setValue(QStringLiteral("showDvrs"), menus->actions().showDvrsAction->isChecked());
     return central->saveSettings(settings, cipher);
 }
 
@@ -697,17 +698,17 @@ SessionEntries::Losses MainWindow::readSettingsFromFile(QSettings& settings, Sim
     }
     if (settings.contains(QStringLiteral("showToolbar"))) {
         const bool on = settings.value(QStringLiteral("showToolbar")).toBool();
-        menus->showToolbarAction->setChecked(on);
+        menus->actions().showToolbarAction->setChecked(on);
         showToolbar(on);
     }
     if (settings.contains(QStringLiteral("showStatusbar"))) {
         const bool on = settings.value(QStringLiteral("showStatusbar")).toBool();
-        menus->showStatusbarAction->setChecked(on);
+        menus->actions().showStatusbarAction->setChecked(on);
         showStatusBar(on);
     }
     if (settings.contains(QStringLiteral("showDvrs"))) {
         const bool on = settings.value(QStringLiteral("showDvrs")).toBool();
-        menus->showDvrsAction->setChecked(on);
+        menus->actions().showDvrsAction->setChecked(on);
         central->setLeftPaneVisibility(on);
     }
     return central->restoreFromSettings(settings, cipher);

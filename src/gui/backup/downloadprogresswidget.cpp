@@ -174,7 +174,7 @@ void DownloadProgressWidget::removeIncidentCameraWidgets(QObject* objID, QString
         return;
     for (int i = 0; i < progressTree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = progressTree->topLevelItem(i);
-        if (item->type() == TreeWidgetItem::Type && static_cast<TreeWidgetItem*>(item)->objID == objID
+        if (item->type() == TreeWidgetItem::Type && static_cast<TreeWidgetItem*>(item)->incidentKey() == objID
             && item->data(0, Qt::ToolTipRole).toString() == incidentName) {
             // Deleting the row deletes its children and every cell widget once.
             delete progressTree->takeTopLevelItem(i);

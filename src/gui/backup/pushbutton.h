@@ -14,14 +14,15 @@ public:
     PushButton(QString name, QObject* objID, QWidget* parent = nullptr);
     ~PushButton() override;
 
-    QString name;
-    QObject* objID;   // compared and handed back, never dereferenced
-
 signals:
     void buttonClicked(QString name, QObject* objID);
 
 private slots:
     void buttonClickedSlot();
+
+private:
+    QString name;
+    QObject* objID;   // compared and handed back, never dereferenced
 };
 
 #endif // PUSHBUTTON_H

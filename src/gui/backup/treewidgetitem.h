@@ -16,7 +16,11 @@ public:
     }
     ~TreeWidgetItem() override = default;
 
-    QObject* objID;   // compared only
+    // The incident key: compared only, never dereferenced.
+    QObject* incidentKey() const { return objID; }
+
+private:
+    QObject* objID;
 };
 
 #endif // TREEWIDGETITEM_H

@@ -47,7 +47,8 @@ public:
     int checkCode() const { return code; }
     bool checking() const { return ticket != 0; }
 
-    Ui_configIPCForm ui;
+    // The form's widgets, read-only (tests press and read them).
+    const Ui_configIPCForm& form() const { return ui; }
 
 public slots:
     void accepted();
@@ -61,6 +62,7 @@ private:
     void checkFinished(int ticket, int code);
     void setBusy(bool busy);
 
+    Ui_configIPCForm ui;
     QPushButton* applyButton = nullptr;
     bool configSet = false;
     bool currentlyDhcp = false;

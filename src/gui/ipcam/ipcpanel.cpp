@@ -33,55 +33,55 @@ IPCPanel::IPCPanel(QWidget* parent, IPCTileWidget* tile)
     , discovery(ZeloIPCDiscovery::getInstance())
 {
     setFixedWidth(300);
-    searchAllButton = new QPushButton(this);
+    searchAllBtn = new QPushButton(this);
     orLabel = new QLabel(this);
     orLabel->setAlignment(Qt::AlignCenter);
-    searchParticularButton = new QPushButton(this);
-    searchParticularButton->setDefault(true);
+    searchParticularBtn = new QPushButton(this);
+    searchParticularBtn->setDefault(true);
     addressLabel = new QLabel(this);
     addressLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    addressEdit = new QLineEdit(this);
-    addressEdit->setFixedWidth(175);
-    stopSearchButton = new QPushButton(this);
-    stopSearchButton->setEnabled(false);
-    for (QWidget* w : {static_cast<QWidget*>(searchAllButton), static_cast<QWidget*>(orLabel),
-                       static_cast<QWidget*>(searchParticularButton)})
+    addressLine = new QLineEdit(this);
+    addressLine->setFixedWidth(175);
+    stopSearchBtn = new QPushButton(this);
+    stopSearchBtn->setEnabled(false);
+    for (QWidget* w : {static_cast<QWidget*>(searchAllBtn), static_cast<QWidget*>(orLabel),
+                       static_cast<QWidget*>(searchParticularBtn)})
         w->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
 
-    resultTree = new SRWidget(this);
-    resultTree->setColumnCount(1);
-    resultTree->setHeaderHidden(false);
-    resultTree->setSortingEnabled(false);
-    resultTree->setStyleSheet(QStringLiteral("QTreeView::item{ margin-top : 4px}"));
+    results = new SRWidget(this);
+    results->setColumnCount(1);
+    results->setHeaderHidden(false);
+    results->setSortingEnabled(false);
+    results->setStyleSheet(QStringLiteral("QTreeView::item{ margin-top : 4px}"));
     QSizePolicy treePolicy(QSizePolicy::Minimum, QSizePolicy::MinimumExpanding);
     treePolicy.setVerticalStretch(1);
-    resultTree->setSizePolicy(treePolicy);
-    resultTree->setSizeIncrement(0, 1);
-    configureButton = new QPushButton(this);
-    displayVideoButton = new QPushButton(this);
+    results->setSizePolicy(treePolicy);
+    results->setSizeIncrement(0, 1);
+    configureBtn = new QPushButton(this);
+    displayVideoBtn = new QPushButton(this);
 
     auto* box = new QVBoxLayout(this);
-    box->addWidget(searchAllButton);
+    box->addWidget(searchAllBtn);
     box->addWidget(orLabel);
-    box->addWidget(searchParticularButton);
+    box->addWidget(searchParticularBtn);
     auto* addressRow = new QHBoxLayout;
     addressRow->addWidget(addressLabel, 0, Qt::AlignLeft);
-    addressRow->addWidget(addressEdit, 0, Qt::AlignRight);
+    addressRow->addWidget(addressLine, 0, Qt::AlignRight);
     box->addLayout(addressRow);
-    box->addWidget(stopSearchButton);
-    box->addWidget(resultTree, 1);
+    box->addWidget(stopSearchBtn);
+    box->addWidget(results, 1);
     auto* buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(configureButton);
-    buttonRow->addWidget(displayVideoButton);
+    buttonRow->addWidget(configureBtn);
+    buttonRow->addWidget(displayVideoBtn);
     box->addLayout(buttonRow);
     retranslateUi();
-    resultTree->setHeaderLabel(tr("Search Results"));
+    results->setHeaderLabel(tr("Search Results"));
 
-    connect(searchAllButton, &QPushButton::pressed, this, &IPCPanel::searchAll);
-    connect(searchParticularButton, &QPushButton::pressed, this, &IPCPanel::searchParticular);
-    connect(configureButton, &QPushButton::pressed, this, &IPCPanel::configureIPC);
-    connect(displayVideoButton, &QPushButton::pressed, this, &IPCPanel::displayIPC);
-    connect(stopSearchButton, &QPushButton::pressed, this, &IPCPanel::stopSearch);
+    connect(searchAllBtn, &QPushButton::pressed, this, &IPCPanel::searchAll);
+    connect(searchParticularBtn, &QPushButton::pressed, this, &IPCPanel::searchParticular);
+    connect(configureBtn, &QPushButton::pressed, this, &IPCPanel::configureIPC);
+    connect(displayVideoBtn, &QPushButton::pressed, this, &IPCPanel::displayIPC);
+    connect(stopSearchBtn, &QPushButton::pressed, this, &IPCPanel::stopSearch);
     connect(discovery, &ZeloIPCDiscovery::discoveredNewCamera, this, &IPCPanel::discoveredCamera);
     connect(discovery, &ZeloIPCDiscovery::discoveryEnded, this, &IPCPanel::searchDone);
     connect(discovery, &ZeloIPCDiscovery::discoveryFailed, this, &IPCPanel::searchFailed);
@@ -108,21 +108,21 @@ IPCPanel::~IPCPanel()
 
 void IPCPanel::retranslateUi()
 {
-    searchAllButton->setText(QCoreApplication::translate("ipcForm", "Search For All IP Cameras"));
+    searchAllBtn->setText(QCoreApplication::translate("ipcForm", "Search For All IP Cameras"));
     orLabel->setText(QCoreApplication::translate("ipcForm", "OR"));
-    searchParticularButton->setText(QCoreApplication::translate("ipcForm", "Search For a Particular IP Camera"));
+    searchParticularBtn->setText(QCoreApplication::translate("ipcForm", "Search For a Particular IP Camera"));
     addressLabel->setText(QCoreApplication::translate("ipcForm", "IP Address:"));
-    stopSearchButton->setText(QCoreApplication::translate("ipcForm", "Stop Search"));
-    configureButton->setText(QCoreApplication::translate("ipcForm", "Configure"));
-    displayVideoButton->setText(QCoreApplication::translate("ipcForm", "Display Video"));
+    stopSearchBtn->setText(QCoreApplication::translate("ipcForm", "Stop Search"));
+    configureBtn->setText(QCoreApplication::translate("ipcForm", "Configure"));
+    displayVideoBtn->setText(QCoreApplication::translate("ipcForm", "Display Video"));
 }
 
 void IPCPanel::enableControls(bool enable)
 {
-    searchAllButton->setEnabled(enable);
-    searchParticularButton->setEnabled(enable);
-    configureButton->setEnabled(enable);
-    displayVideoButton->setEnabled(enable);
+    searchAllBtn->setEnabled(enable);
+    searchParticularBtn->setEnabled(enable);
+    configureBtn->setEnabled(enable);
+    displayVideoBtn->setEnabled(enable);
     emit controlsEnabled(enable);
 }
 
@@ -135,7 +135,7 @@ void IPCPanel::searchAll()
 
 void IPCPanel::searchParticular()
 {
-    const QString address = addressEdit->text().remove(QLatin1Char(' '));
+    const QString address = addressLine->text().remove(QLatin1Char(' '));
     if (address.isEmpty()) {
         Prompter::instance().inform(nullptr, tr("Missing IP Address"), tr("Please provide a valid IP address."));
         return;
@@ -158,7 +158,7 @@ void IPCPanel::doSearch(QString address)
         cursorHeld = true;
     }
     enableControls(false);
-    stopSearchButton->setEnabled(true);
+    stopSearchBtn->setEnabled(true);
     discovery->stopDiscovery();
     // Reports of the search just stopped are still queued: they belong to
     // no search any more.
@@ -174,8 +174,8 @@ void IPCPanel::stopSearch()
 
 void IPCPanel::removeOldSearchResults()
 {
-    resultTree->clear();
-    resultTree->setHeaderLabel(tr("Search Results"));
+    results->clear();
+    results->setHeaderLabel(tr("Search Results"));
     camerasFound = 0;
 }
 
@@ -185,13 +185,13 @@ void IPCPanel::discoveredCamera(const ZeloIPCAnswer& camera)
         return;   // a late answer of a search already ended
     displayCameraInfo(camera);
     ++camerasFound;
-    resultTree->setHeaderLabel(camerasFound == 1 ? tr("%1 Camera Found").arg(camerasFound)
+    results->setHeaderLabel(camerasFound == 1 ? tr("%1 Camera Found").arg(camerasFound)
                                                  : tr("%1 Cameras Found").arg(camerasFound));
 }
 
 void IPCPanel::displayCameraInfo(const ZeloIPCAnswer& answer)
 {
-    auto* camera = new QTreeWidgetItem(resultTree, ROW_CAMERA);
+    auto* camera = new QTreeWidgetItem(results, ROW_CAMERA);
     camera->setText(0, answer.ipAddress);
     camera->setIcon(0, QIcon(QStringLiteral(":/highResCam.png")));
     camera->setData(0, AnswerRole, QVariant::fromValue(answer));
@@ -221,17 +221,17 @@ void IPCPanel::searchDone(int numCamsFound)
         cursorHeld = false;
     }
     enableControls(true);
-    stopSearchButton->setEnabled(false);
+    stopSearchBtn->setEnabled(false);
     if (searchError) {
         searchError = false;
-        resultTree->setHeaderLabel(tr("Search Results"));
+        results->setHeaderLabel(tr("Search Results"));
         Prompter::instance().inform(
             nullptr, tr("Search Failed"),
             tr("The search could not listen for camera answers on this computer: another program holds its "
                "network port. Close other IP camera tools and search again."));
         return;
     }
-    resultTree->setHeaderLabel(numCamsFound == 1 ? tr("%1 Camera Found").arg(numCamsFound)
+    results->setHeaderLabel(numCamsFound == 1 ? tr("%1 Camera Found").arg(numCamsFound)
                                                  : tr("%1 Cameras Found").arg(numCamsFound));
     if (numCamsFound == 0)
         Prompter::instance().inform(
@@ -245,11 +245,11 @@ void IPCPanel::searchDone(int numCamsFound)
 QTreeWidgetItem* IPCPanel::chooseCamera(const QString& noSelectionText)
 {
     QTreeWidgetItem* row = nullptr;
-    const QList<QTreeWidgetItem*> selected = resultTree->selectedItems();
+    const QList<QTreeWidgetItem*> selected = results->selectedItems();
     if (selected.size() == 1)
         row = selected.first();
-    else if (selected.isEmpty() && resultTree->topLevelItemCount() == 1)
-        row = resultTree->topLevelItem(0);
+    else if (selected.isEmpty() && results->topLevelItemCount() == 1)
+        row = results->topLevelItem(0);
     if (!row) {
         Prompter::instance().inform(nullptr, tr("No Camera Selected"), noSelectionText);
         return nullptr;
@@ -361,8 +361,8 @@ void IPCPanel::configureIPC()
 
 QTreeWidgetItem* IPCPanel::cameraRow(const QString& mac) const
 {
-    for (int i = 0; i < resultTree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* row = resultTree->topLevelItem(i);
+    for (int i = 0; i < results->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = results->topLevelItem(i);
         if (answerOf(row).macAddress == mac)
             return row;
     }

@@ -43,15 +43,11 @@ public:
     ZeloStreamBase* shownStream() const { return currentStream; }
     QString shownAddress() const { return currentCameraAddress; }
 
-    QPushButton* searchAllButton = nullptr;
-    QPushButton* searchParticularButton = nullptr;
-    QPushButton* stopSearchButton = nullptr;
-    QPushButton* configureButton = nullptr;
-    QPushButton* displayVideoButton = nullptr;
-    QLineEdit* addressEdit = nullptr;
-    QLabel* addressLabel = nullptr;
-    QLabel* orLabel = nullptr;
-    SRWidget* resultTree = nullptr;
+    SRWidget* resultTree() const { return results; }
+    QLineEdit* addressEdit() const { return addressLine; }
+    QPushButton* searchAllButton() const { return searchAllBtn; }
+    QPushButton* stopSearchButton() const { return stopSearchBtn; }
+    QPushButton* configureButton() const { return configureBtn; }
 
 signals:
     // The panel's buttons went off while a search or a stream start runs,
@@ -96,6 +92,15 @@ private:
                           const QString& gateway);
     void retranslateUi();
 
+    QPushButton* searchAllBtn = nullptr;
+    QPushButton* searchParticularBtn = nullptr;
+    QPushButton* stopSearchBtn = nullptr;
+    QPushButton* configureBtn = nullptr;
+    QPushButton* displayVideoBtn = nullptr;
+    QLineEdit* addressLine = nullptr;
+    QLabel* addressLabel = nullptr;
+    QLabel* orLabel = nullptr;
+    SRWidget* results = nullptr;
     QPointer<IPCTileWidget> ipcTile;
     ZeloIPCDiscovery* discovery = nullptr;
     ZeloStreamBase* currentStream = nullptr;

@@ -52,9 +52,6 @@ public:
     void setSelected(bool select);
     PTZDialog* openPTZDialog() const;
 
-    // The tile's number in its window (what its signals carry).
-    int tileNumber = 0;
-
 signals:
     // Dragged away and dropped nowhere.
     void clearTile();
@@ -86,6 +83,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The tile's number in its window (what its signals carry): the window
+    // has this one tile.
+    static constexpr int tileNumber = 0;
     void performTileDrag();
     // The box and name colours: `highlight` (blue while the ePTZ dialog
     // opens), otherwise yellow when selected and gray when not.

@@ -28,11 +28,10 @@ IPCWindow::IPCWindow(QWidget* parent, QByteArray& geometry)
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
 
     ipcTile = new IPCTileWidget(this);
-    ipcTile->tileNumber = 0;
 
-    dismissButton = new QPushButton(tr("Dismiss"), this);
-    dismissButton->setDefault(false);
-    dismissButton->setAutoDefault(false);
+    dismissBtn = new QPushButton(tr("Dismiss"), this);
+    dismissBtn->setDefault(false);
+    dismissBtn->setAutoDefault(false);
 
     ipcPanel = new IPCPanel(this, ipcTile);
     ipcPanel->setVisible(true);
@@ -44,7 +43,7 @@ IPCWindow::IPCWindow(QWidget* parent, QByteArray& geometry)
     row->addWidget(ipcTile, 1);
     auto* box = new QVBoxLayout(this);
     box->addLayout(row, 1);
-    box->addWidget(dismissButton);
+    box->addWidget(dismissBtn);
 
     setModal(true);
     setSizeGripEnabled(true);
@@ -56,7 +55,7 @@ IPCWindow::IPCWindow(QWidget* parent, QByteArray& geometry)
     }
     setMinimumSize(800, 700);
 
-    connect(dismissButton, &QPushButton::clicked, this, &IPCWindow::buttonClicked);
+    connect(dismissBtn, &QPushButton::clicked, this, &IPCWindow::buttonClicked);
     connect(this, &QDialog::rejected, this, &IPCWindow::buttonClicked);
     connect(ipcTile, &IPCTileWidget::rightClickSignal, this,
             [this](int tilenum, int camnum, int cntl, bool audio, bool) { rightClickSlot(tilenum, camnum, cntl, audio); });
@@ -70,7 +69,7 @@ IPCWindow::IPCWindow(QWidget* parent, QByteArray& geometry)
 
 void IPCWindow::enableDismissButton(bool enable)
 {
-    dismissButton->setEnabled(enable);
+    dismissBtn->setEnabled(enable);
 }
 
 void IPCWindow::buttonClicked()

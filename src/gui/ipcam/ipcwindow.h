@@ -13,14 +13,14 @@ class QPushButton;
 // The IP camera tool, "IP Camera Viewer": the search panel on the left, the
 // camera's tile on the right, Dismiss below. The live view shows it and
 // does not wait: Dismiss (or Escape, or the close button) closes its
-// streams, sets `dismissed` and hides it, and the live view starts its grid
+// streams, marks it dismissed and hides it, and the live view starts its grid
 // again once the window is hidden or gone. GUI thread.
 class IPCWindow : public QDialog
 {
     Q_OBJECT
     // Read by the live view just after showing the tool: a tool dismissed
     // while it was being shown is hidden at once.
-    Q_PROPERTY(bool dismissed MEMBER dismissed)
+    Q_PROPERTY(bool dismissed READ isDismissed)
 public:
     IPCWindow(QWidget* parent, QByteArray& geometry);
 
@@ -30,11 +30,10 @@ public:
 
     void enableDismissButton(bool enable);
 
-    IPCTileWidget* ipcTile = nullptr;
-    IPCPanel* ipcPanel = nullptr;
-    QPushButton* dismissButton = nullptr;
-    QAction* eptzControlsAction = nullptr;
-    bool dismissed = false;
+    IPCTileWidget* tile() const { return ipcTile; }
+    IPCPanel* panel() const { return ipcPanel; }
+    QPushButton* dismissButton() const { return dismissBtn; }
+    bool isDismissed() const { return dismissed; }
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -46,6 +45,11 @@ private slots:
     void takeDrop(QString dropData, int tilenum);
 
 private:
+    IPCTileWidget* ipcTile = nullptr;
+    IPCPanel* ipcPanel = nullptr;
+    QPushButton* dismissBtn = nullptr;
+    QAction* eptzControlsAction = nullptr;
+    bool dismissed = false;
     int clickedCamera = -1;
     int clickedTile = -1;
     int clickedControl = -1;

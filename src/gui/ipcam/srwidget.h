@@ -16,11 +16,12 @@ public:
 
     void performDrag();
 
-    QPoint dragStartPosition;
-
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QPoint dragStartPosition;
 };
 
 #endif // SRWIDGET_H

@@ -31,26 +31,25 @@ FullscreenWidget::FullscreenWidget(QWidget* parent)
 {
     setWindowTitle(tr("Fullscreen + Sequence"));
 
-    windowTile = new TileWidget(this);
-    windowTile->tileNumber = 0;
-    windowTile->setLabel(QStringLiteral(" "));
-    windowTile->showNameBar(true);
-    windowTile->showAudioIcon(false);
-    windowTile->showPTZIcon(false);
-    windowTile->setSelected(false);
-    windowTile->fullscreenTile = true;
+    tile = new TileWidget(this);
+    tile->setLabel(QStringLiteral(" "));
+    tile->showNameBar(true);
+    tile->showAudioIcon(false);
+    tile->showPTZIcon(false);
+    tile->setSelected(false);
+    tile->setFullscreenTile();
 
-    dismissButton = new QPushButton(tr("Dismiss"), this);
-    dismissButton->setDefault(true);
+    dismissBtn = new QPushButton(tr("Dismiss"), this);
+    dismissBtn->setDefault(true);
     toolPanel = new PlaybackTool(this);
     toolPanel->hide();
 
     QHBoxLayout* row = new QHBoxLayout;
     row->addWidget(toolPanel);
-    row->addWidget(windowTile, 1);
+    row->addWidget(tile, 1);
     QVBoxLayout* column = new QVBoxLayout(this);
     column->addLayout(row, 1);
-    column->addWidget(dismissButton);
+    column->addWidget(dismissBtn);
 
     setModal(true);
     setSizeGripEnabled(true);
@@ -70,19 +69,19 @@ FullscreenWidget::FullscreenWidget(QWidget* parent)
         setMinimumSize(std::max(0, x2 - x1 - 399), std::max(0, y2 - y1 - 399));
     }
 
-    connect(dismissButton, &QPushButton::clicked, this, &FullscreenWidget::buttonClicked);
-    connect(this, &QDialog::rejected, this, &FullscreenWidget::buttonClicked);
-    connect(windowTile, &TileWidget::clicked, this, &FullscreenWidget::indicateDone);
-    connect(windowTile, &TileWidget::rightClickSignal, this, &FullscreenWidget::rightClickSlot);
-    connect(toolPanel, &PlaybackTool::playPressed, windowTile->playback(), &TilePlayback::playClicked);
-    connect(toolPanel, &PlaybackTool::stopPressed, windowTile->playback(), &TilePlayback::stopClicked);
-    connect(toolPanel, &PlaybackTool::ffPressed, windowTile->playback(), &TilePlayback::ffClicked);
-    connect(toolPanel, &PlaybackTool::rewPressed, windowTile->playback(), &TilePlayback::rewClicked);
-    connect(toolPanel, &PlaybackTool::gotoRelativeTime, windowTile->playback(), &TilePlayback::gotoRelativeTime);
-    connect(toolPanel, &PlaybackTool::gotoAbsoluteTime, windowTile,
-            [this](QDate d, QTime t) { windowTile->playback()->gotoAbsoluteTime(d, t); });
-    connect(toolPanel, &PlaybackTool::goLive, windowTile->playback(), &TilePlayback::goLive);
-    connect(toolPanel, &PlaybackTool::slowMotion, windowTile->playback(), &TilePlayback::slowMotionClicked);
+    connect(dismissBtn, &QPushButton::clicked, this, &FullscreenWidget::dismiss);
+    connect(this, &QDialog::rejected, this, &FullscreenWidget::dismiss);
+    connect(tile, &TileWidget::clicked, this, &FullscreenWidget::indicateDone);
+    connect(tile, &TileWidget::rightClickSignal, this, &FullscreenWidget::rightClickSlot);
+    connect(toolPanel, &PlaybackTool::playPressed, tile->playback(), &TilePlayback::playClicked);
+    connect(toolPanel, &PlaybackTool::stopPressed, tile->playback(), &TilePlayback::stopClicked);
+    connect(toolPanel, &PlaybackTool::ffPressed, tile->playback(), &TilePlayback::ffClicked);
+    connect(toolPanel, &PlaybackTool::rewPressed, tile->playback(), &TilePlayback::rewClicked);
+    connect(toolPanel, &PlaybackTool::gotoRelativeTime, tile->playback(), &TilePlayback::gotoRelativeTime);
+    connect(toolPanel, &PlaybackTool::gotoAbsoluteTime, tile,
+            [this](QDate d, QTime t) { tile->playback()->gotoAbsoluteTime(d, t); });
+    connect(toolPanel, &PlaybackTool::goLive, tile->playback(), &TilePlayback::goLive);
+    connect(toolPanel, &PlaybackTool::slowMotion, tile->playback(), &TilePlayback::slowMotionClicked);
 
     // The camera's entries of the tile menu only: full screen has no grid.
     TileMenu::Texts menuTexts;
@@ -109,12 +108,12 @@ void FullscreenWidget::setPlaybackToolVisible(bool visible)
 
 void FullscreenWidget::setLabel(QString text)
 {
-    windowTile->setLabel(text);
+    tile->setLabel(text);
 }
 
 // Closing always works: a setup still pending is given up by the run's
 // clean-up (the tile closes it on the recorder).
-void FullscreenWidget::buttonClicked()
+void FullscreenWidget::dismiss()
 {
     if (finished)
         return;
@@ -134,7 +133,7 @@ FullscreenWidget::~FullscreenWidget()
 
 void FullscreenWidget::indicateDone()
 {
-    buttonClicked();
+    dismiss();
 }
 
 void FullscreenWidget::rightClickSlot(int tilenum, int camnum, int cntl, bool audio, bool)
@@ -147,20 +146,20 @@ void FullscreenWidget::rightClickSlot(int tilenum, int camnum, int cntl, bool au
 
 void FullscreenWidget::showPTZ()
 {
-    windowTile->showPTZ(rightClickedTile, rightClickedCamera, false);
+    tile->showPTZ(rightClickedTile, rightClickedCamera, false);
 }
 
 void FullscreenWidget::showEPTZ()
 {
-    windowTile->showPTZ(rightClickedTile, rightClickedCamera, true);
+    tile->showPTZ(rightClickedTile, rightClickedCamera, true);
 }
 
 void FullscreenWidget::playOrStopAudio(bool start)
 {
     if (start)
-        windowTile->startAudioStream(rightClickedTile, rightClickedCamera, true, windowTile->getTileState());
+        tile->startAudioStream(rightClickedTile, rightClickedCamera, true, tile->getTileState());
     else
-        windowTile->stopAudioStream(rightClickedTile, rightClickedCamera, true, windowTile->getTileState());
+        tile->stopAudioStream(rightClickedTile, rightClickedCamera, true, tile->getTileState());
 }
 
 void FullscreenWidget::contextMenuEvent(QContextMenuEvent* event)
@@ -173,7 +172,7 @@ void FullscreenWidget::contextMenuEvent(QContextMenuEvent* event)
         offer.ptz = rightClickedPtz > 0;
         offer.eptz = true;
         offer.audio = rightClickedAudio;
-        offer.audioPlaying = rightClickedAudio && windowTile->audioPlayer()->isPlaying();
+        offer.audioPlaying = rightClickedAudio && tile->audioPlayer()->isPlaying();
         tileMenu->addCameraEntries(menu, offer);
         QPointer<FullscreenWidget> self(this);
         Prompter::instance().menu(menu, event->globalPos());
@@ -215,10 +214,10 @@ void FullscreenWidget::nextTurn()
                 continue;
             const CameraKey camera = sequence.cameraAt(i);
             if (kept[i]) {
-                windowTile->streamControl()->displayCamera(camera, sequence.manager, true, kept[i], TILE_STATE_LIVE);
+                tile->streamControl()->displayCamera(camera, sequence.manager, true, kept[i], TILE_STATE_LIVE);
                 kept[i] = nullptr;
             } else {
-                windowTile->streamControl()->displayCamera(camera, sequence.manager, true, false);
+                tile->streamControl()->displayCamera(camera, sequence.manager, true, false);
             }
             ++shownInRound;
             setWindowTitle(sequence.title.arg(shownInRound).arg(sequence.total));
@@ -248,7 +247,7 @@ void FullscreenWidget::step()
     if (stepsCounted < turnSteps)
         return;
     if (turnSlot >= 0 && turnSlot < kept.size())
-        kept[turnSlot] = windowTile->streamControl()->detachStream();
+        kept[turnSlot] = tile->streamControl()->detachStream();
     nextTurn();
 }
 
@@ -259,7 +258,7 @@ void FullscreenWidget::stopSequence()
     delete sequenceTimer;
     sequenceTimer = nullptr;
     if (turnSlot >= 0 && turnSlot < kept.size() && !kept[turnSlot])
-        kept[turnSlot] = windowTile->streamControl()->detachStream();
+        kept[turnSlot] = tile->streamControl()->detachStream();
     turnSlot = -1;
     const QList<DvrStream*> streams = kept;
     kept.clear();

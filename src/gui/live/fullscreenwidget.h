@@ -57,9 +57,35 @@ public:
     // steps); tests shorten it.
     static void setDwellStepMs(int ms);
 
-    TileWidget* windowTile = nullptr;
+    TileWidget* windowTile() const { return tile; }
+    QPushButton* dismissButton() const { return dismissBtn; }
+
+    // Done, as Dismiss (or the tile's click, or Escape) makes it: stops a
+    // Sequence, tells windowDone once and closes. Nothing after the first.
+    void dismiss();
+    bool isFinished() const { return finished; }
+    // Done without a word, for an opener going away: no windowDone and no
+    // Sequence from now on; the window stays until its owner deletes it.
+    void markFinished() { finished = true; }
+
+signals:
+    // The window is done (isFinished(), a Sequence stopped); emitted once.
+    void windowDone();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private slots:
+    void indicateDone();
+    void showPTZ();
+    void showEPTZ();
+    void rightClickSlot(int tilenum, int camnum, int cntl, bool audio, bool activity);
+    void playOrStopAudio(bool start);
+
+private:
+    TileWidget* tile = nullptr;
     PlaybackTool* toolPanel = nullptr;
-    QPushButton* dismissButton = nullptr;
+    QPushButton* dismissBtn = nullptr;
     bool finished = false;
     bool sequenceMode = false;
     int rightClickedTile = -1;
@@ -68,22 +94,6 @@ public:
     bool rightClickedAudio = false;
     TileMenu* tileMenu = nullptr;
 
-signals:
-    // The window is done (finished set, a Sequence stopped); emitted once.
-    void windowDone();
-
-protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
-
-private slots:
-    void buttonClicked();
-    void indicateDone();
-    void showPTZ();
-    void showEPTZ();
-    void rightClickSlot(int tilenum, int camnum, int cntl, bool audio, bool activity);
-    void playOrStopAudio(bool start);
-
-private:
     // The next usable slot of the round gets its turn (a new round after the
     // last; the offline text when a round had none).
     void nextTurn();

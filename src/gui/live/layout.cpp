@@ -30,7 +30,7 @@ Layout::Layout(QWidget* parent, int dim, bool playback)
     gridLayout->setContentsMargins(1, 1, 1, 1);
     for (int i = 0; i < tileCount; ++i) {
         TileWidget* tile = new TileWidget(this);
-        tile->tileNumber = i;
+        tile->setNumberInGrid(i);
         tile->showNameBar(namesShown);
         tile->setLabel(QStringLiteral(" "));
         tile->setSelected(false);
@@ -48,9 +48,6 @@ Layout::Layout(QWidget* parent, int dim, bool playback)
         connect(tile->playback(), &TilePlayback::playbackTimeUpdated, this, &Layout::playbackTimeUpdated);
     }
     setLayout(gridLayout);
-    // The owner (the live tabs or the playback display) takes camera drops.
-    if (parent && parent->metaObject()->indexOfSlot("takeDrop(QString,int)") >= 0)
-        connect(this, SIGNAL(receivedDrop(QString,int)), parent, SLOT(takeDrop(QString,int)));
 }
 
 Layout::~Layout()
@@ -140,7 +137,7 @@ bool Layout::tilesUnderConstruction(DvrProxy* proxy) const
         if (tiles[i]->streamUnderConstruction(proxy))
             return true;
     }
-    if (fullscreenWidget && fullscreenWidget->windowTile->streamUnderConstruction(proxy))
+    if (fullscreenWidget && fullscreenWidget->windowTile()->streamUnderConstruction(proxy))
         return true;
     return false;
 }
@@ -214,9 +211,9 @@ void Layout::stopVideoDisplay(bool stop)
     if (fullscreenOpen && fullscreenWidget) {
         displaySuspended = stop;
         if (stop)
-            fullscreenWidget->windowTile->streamControl()->stopStream();
+            fullscreenWidget->windowTile()->streamControl()->stopStream();
         else
-            fullscreenWidget->windowTile->streamControl()->startStream();
+            fullscreenWidget->windowTile()->streamControl()->startStream();
         return;
     }
     if (stop)
@@ -391,8 +388,8 @@ void Layout::swapTiles(int a, int b)
     gridLayout->removeWidget(tb);
     tiles[a] = tb;
     tiles[b] = ta;
-    tb->tileNumber = a;
-    ta->tileNumber = b;
+    tb->setNumberInGrid(a);
+    ta->setNumberInGrid(b);
     placeTile(tiles[a], a);
     placeTile(tiles[b], b);
     if (audioTile == a)
@@ -483,7 +480,7 @@ void Layout::fullscreen(int tile)
 void Layout::finishFullscreen(FullscreenWidget* window)
 {
     if (window) {
-        window->windowTile->streamControl()->clearDisplay();
+        window->windowTile()->streamControl()->clearDisplay();
         window->hide();
         window->deleteLater();
     }
@@ -510,7 +507,7 @@ void Layout::runFullscreenOf(CameraKey camera, const QString& title)
     window->activateWindow();
     window->setPlaybackToolVisible(false);
     window->setWindowTitle(title);
-    window->windowTile->streamControl()->displayCamera(camera, treeManager, true, false);
+    window->windowTile()->streamControl()->displayCamera(camera, treeManager, true, false);
     watchFullscreen(window);
 }
 
@@ -523,7 +520,7 @@ void Layout::watchFullscreen(FullscreenWidget* window)
         if (guard && guard == fullscreenWidget)
             finishFullscreen(guard);
     });
-    if (window->finished && guard == fullscreenWidget)
+    if (window->isFinished() && guard == fullscreenWidget)
         finishFullscreen(window);
 }
 

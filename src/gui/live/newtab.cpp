@@ -27,8 +27,6 @@ NewTab::NewTab(QWidget* parent) : QWidget(parent)
         buttons[i] = b;
     }
     box->addWidget(group);
-    if (parent)
-        connect(this, SIGNAL(dropReceived(QString,int)), parent, SLOT(takeDrop(QString,int)));
 }
 
 QToolButton* NewTab::button(int dimension) const

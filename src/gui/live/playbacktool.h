@@ -22,7 +22,8 @@ public:
 
     int jumpSeconds() const { return timeDelta; }
 
-    Ui_playbackUI ui;
+    // The form's widgets, read-only (tests press and read them).
+    const Ui_playbackUI& form() const { return ui; }
 
 signals:
     void playbackControl();
@@ -50,6 +51,7 @@ private slots:
 private:
     void fitTexts();
 
+    Ui_playbackUI ui;
     int contentWidth = 243;   // from the controls' left edge to their right edge
     int timeDelta = 0;
     int timeScale = 0;   // 0 seconds, 1 minutes, 2 hours

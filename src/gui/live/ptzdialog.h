@@ -47,8 +47,9 @@ public:
     // focus, iris); -1 for a key the operation does not have.
     static ZeloEnum::ePTZDirType direction(int type, int key);
 
-    PTZTool* ptzTool;
-    bool isEPTZ;
+    PTZTool* tool() const { return ptzTool; }
+    // Electronic PTZ (the picture is panned and zoomed, not the camera).
+    bool isElectronic() const { return isEPTZ; }
 
 signals:
     void handlePTZ(int opType, int opDir, int opCntl, bool isEPTZ);
@@ -85,6 +86,10 @@ public slots:
     void sopenPressed();
     void sopenReleased();
     void sdonePTZ();
+
+private:
+    PTZTool* ptzTool;
+    bool isEPTZ;
 };
 
 #endif // PTZDIALOG_H

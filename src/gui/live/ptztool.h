@@ -24,7 +24,8 @@ public:
     void enableZoom(bool enable);
     void enableHomeButton(bool enable);
 
-    Ui_ptzUI ui;
+    // The form's widgets, read-only (tests press and read them).
+    const Ui_ptzUI& form() const { return ui; }
 
 signals:
     void NWPressed();
@@ -58,6 +59,9 @@ signals:
     void openPressed();
     void openReleased();
     void donePTZ();
+
+private:
+    Ui_ptzUI ui;
 };
 
 #endif // PTZTOOL_H

@@ -339,7 +339,7 @@ void TilePlayback::playbackStreamContextReady(eErrorType err, QString tileID)
         st.tileState |= TILE_STATE_PLAYBACK_ERROR;
         const QString camera = view.cameraName();
         if (err == ERR_PLAYBACK_CHANNEL_LIMIT) {
-            const QString address = control()->recorder() ? control()->recorder()->ipAddress : QString();
+            const QString address = control()->recorder() ? control()->recorder()->ipAddress() : QString();
             TileNotices::notifyOnce(
                 &view, QStringLiteral("limit:") + address,
                 QCoreApplication::translate("TileWidget", "Playback Limit Reached"),

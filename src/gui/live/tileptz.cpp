@@ -24,7 +24,7 @@ TilePtz::TilePtz(QObject* parent, const TileState& state, TileView& view, const 
 
 bool TilePtz::ready() const
 {
-    return ctl.recorder() && ctl.recorder()->ready;
+    return ctl.recorder() && ctl.recorder()->isReady();
 }
 
 PTZDialog* TilePtz::createDialog(bool eptz)
@@ -49,7 +49,7 @@ void TilePtz::closeDialog()
 void TilePtz::finish()
 {
     if (ptzDialog)
-        handle(PTZDLG_TYPE_DONE, 0, 0, ptzDialog->isEPTZ);
+        handle(PTZDLG_TYPE_DONE, 0, 0, ptzDialog->isElectronic());
 }
 
 void TilePtz::show(bool eptz)
@@ -67,7 +67,7 @@ void TilePtz::show(bool eptz)
         if (ctl.stream())
             ctl.stream()->enableEPTZ(true);
     } else {
-        PTZTool* tool = ptzDialog->ptzTool;
+        PTZTool* tool = ptzDialog->tool();
         ZeloDvrProxy* core = coreOf(proxy);
         tool->enableHomeButton(core && core->isPTZCameraSupportsPreset(camera));
         tool->enableZoom(core && core->isPTZCameraSupportsZoom(camera));

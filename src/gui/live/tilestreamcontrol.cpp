@@ -71,14 +71,14 @@ void TileStreamControl::connectProxy()
                                 proxyFixed();
                             }
                         });
-    if (p->ready)
+    if (p->isReady())
         followCore();
 }
 
 void TileStreamControl::followCore()
 {
     ZeloDvrProxy* core = coreOf(dvrProxy);
-    if (!core || !dvrProxy->ready || !coreConnections.isEmpty())
+    if (!core || !dvrProxy->isReady() || !coreConnections.isEmpty())
         return;
     const int id = dvrProxy->dvrId();
     coreConnections
@@ -197,7 +197,7 @@ void TileStreamControl::waitForLogin()
     dvrStream = nullptr;
     playback()->forgetContext();
     st.streamStarted = false;
-    view.setLabel(dvrProxy->deviceName + QCoreApplication::translate("TileWidget", ": connecting to NVR...."));
+    view.setLabel(dvrProxy->deviceName() + QCoreApplication::translate("TileWidget", ": connecting to NVR...."));
     loginTimer->start(loginPollMs);
 }
 
@@ -218,7 +218,7 @@ bool TileStreamControl::displayCamera(CameraKey key, RecorderDirectory* director
     connectProxy();
     view.showBrokenPicture();
 
-    if (p->ready) {
+    if (p->isReady()) {
         waitingForLogin = false;
         const int status = p->coreProxy()->cameraStatus(st.cameraNumber);
         if (status == CAM_STATUS_OFFLINE && !forPlayback) {
@@ -256,7 +256,7 @@ bool TileStreamControl::displayCamera(CameraKey key, RecorderDirectory* director
     connectProxy();
     view.showBrokenPicture();
 
-    if (!dvrProxy->ready) {
+    if (!dvrProxy->isReady()) {
         if (stream)
             stream->close();
         st.tileState = 0;
@@ -305,7 +305,7 @@ bool TileStreamControl::displayCameraInPlayback(CameraKey key, RecorderDirectory
         return false;
     connectProxy();
     view.showBrokenPicture();
-    if (!dvrProxy->ready)
+    if (!dvrProxy->isReady())
         return false;
     waitingForLogin = false;
     requestSetup(true);
@@ -517,7 +517,7 @@ void TileStreamControl::removeCamera(int dvrType, int camNum)
     closeStream();
     view.showBrokenPicture();
     const QString camera = coreOf(dvrProxy) ? coreOf(dvrProxy)->cameraName(camNum) : QString();
-    view.setLabel(dvrProxy->deviceName + QStringLiteral(": ") + camera +
+    view.setLabel(dvrProxy->deviceName() + QStringLiteral(": ") + camera +
                    QCoreApplication::translate("TileWidget", " CAMERA REMOVED"));
     st.tileState |= TILE_STATE_CAMERA_REMOVED;
     isRemoved = true;

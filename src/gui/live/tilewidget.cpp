@@ -119,7 +119,7 @@ QString TileWidget::tileMimeType()
 
 bool TileWidget::ready() const
 {
-    return streamCtl->recorder() && streamCtl->recorder()->ready;
+    return streamCtl->recorder() && streamCtl->recorder()->isReady();
 }
 
 bool TileWidget::isConnected() const
@@ -171,7 +171,7 @@ QString TileWidget::getTileName() const
 {
     if (!streamCtl->recorder())
         return QString();
-    return streamCtl->recorder()->deviceName + QLatin1Char('_') + getCameraName();
+    return streamCtl->recorder()->deviceName() + QLatin1Char('_') + getCameraName();
 }
 
 QString TileWidget::nameText() const
@@ -212,7 +212,7 @@ void TileWidget::setNameWithSuffix(const QString& suffix)
 {
     if (!streamCtl->recorder())
         return;
-    setLabel(streamCtl->recorder()->deviceName + QStringLiteral(": ") + getCameraName() + suffix);
+    setLabel(streamCtl->recorder()->deviceName() + QStringLiteral(": ") + getCameraName() + suffix);
 }
 
 void TileWidget::updateName()

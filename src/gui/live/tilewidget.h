@@ -112,9 +112,11 @@ public:
     // The drag's data type of a tile moved inside its layout.
     static QString tileMimeType();
 
-    // Members the owners write.
-    int tileNumber = 0;
-    bool fullscreenTile = false;
+    // The tile's place in its layout's grid (0 until the layout sets it).
+    void setNumberInGrid(int number) { tileNumber = number; }
+    // Makes this the tile of the full-screen window: no full screen, drag
+    // or drop of its own.
+    void setFullscreenTile() { fullscreenTile = true; }
 
 signals:
     void dropReceived(QString dropData, int tileNumber);
@@ -168,6 +170,9 @@ private:
     int numberInGrid() const override { return tileNumber; }
     DvrProxy::StreamResolution resolution() const override;
     bool ready() const override;
+
+    int tileNumber = 0;
+    bool fullscreenTile = false;
 
     // Widgets.
     TilePicture* imageLabel = nullptr;

@@ -16,7 +16,7 @@ class ToolContainerWidget : public QWidget
 public:
     explicit ToolContainerWidget(QWidget* parent = nullptr);
 
-    PlaybackTool* playbackTool = nullptr;
+    PlaybackTool* tool() const { return playbackTool; }
 
 public slots:
     // The container's own visibility only.
@@ -34,6 +34,9 @@ signals:
     void goLive();
     void pbToolShown();
     void pbToolHidden();
+
+private:
+    PlaybackTool* playbackTool = nullptr;
 };
 
 #endif // TOOLCONTAINERWIDGET_H

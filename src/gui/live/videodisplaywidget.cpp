@@ -92,6 +92,7 @@ VideoDisplayWidget::VideoDisplayWidget(QWidget* parent) : QTabWidget(parent)
     connect(showNamesAction, &QAction::triggered, this, &VideoDisplayWidget::showNames);
 
     newLayoutTab = new NewTab(this);
+    connect(newLayoutTab, &NewTab::dropReceived, this, &VideoDisplayWidget::takeDrop);
     connect(newLayoutTab, &NewTab::button1x1Triggered, this, &VideoDisplayWidget::tab1x1);
     connect(newLayoutTab, &NewTab::button2x2Triggered, this, &VideoDisplayWidget::tab2x2);
     connect(newLayoutTab, &NewTab::button3x3Triggered, this, &VideoDisplayWidget::tab3x3);
@@ -111,16 +112,16 @@ VideoDisplayWidget::~VideoDisplayWidget()
         delete tool;
     }
     if (sequenceWindow)
-        sequenceWindow->finished = true;
+        sequenceWindow->markFinished();
     disconnect(this, &QTabWidget::currentChanged, this, &VideoDisplayWidget::currentTabChanged);
 }
 
 void VideoDisplayWidget::setDvrWidgetManager(DvrTreeWidgetManager* manager)
 {
     treeManager = manager;
-    if (manager && manager->liveTreeWidget) {
-        connect(manager->liveTreeWidget, &DeviceTree::doubleClick, this, &VideoDisplayWidget::doubleClick);
-        newLayoutTab->setDeviceTree(manager->liveTreeWidget);
+    if (manager && manager->liveTree()) {
+        connect(manager->liveTree(), &DeviceTree::doubleClick, this, &VideoDisplayWidget::doubleClick);
+        newLayoutTab->setDeviceTree(manager->liveTree());
     }
 }
 
@@ -143,6 +144,7 @@ Layout* VideoDisplayWidget::currentLayout() const
 Layout* VideoDisplayWidget::newLayout(int dimension, const QString& title, int index, bool names)
 {
     Layout* layout = new Layout(this, dimension, false);
+    connect(layout, &Layout::receivedDrop, this, &VideoDisplayWidget::takeDrop);
     layout->setTreeManager(treeManager);
     layout->setToolContainer(toolContainer);
     connect(layout, &Layout::rightClickSignal, this, &VideoDisplayWidget::rightClickSlot);
@@ -191,19 +193,19 @@ Layout* VideoDisplayWidget::createNewTabForCountWithTitle(int count, QString tit
 
 QString VideoDisplayWidget::determineTabTitle()
 {
-    if (!treeManager || !treeManager->liveTreeWidget)
+    if (!treeManager || !treeManager->liveTree())
         return QString();
     QList<int> types;
-    if (treeManager->getSelectedItems(treeManager->liveTreeWidget, types) != 1 || types.size() != 1)
+    if (treeManager->getSelectedItems(treeManager->liveTree(), types) != 1 || types.size() != 1)
         return QString();
     // A row's item type: a recorder id, or the stored form of a camera's key.
     const int v = types.first();
     if (const CameraKey camera = CameraKey::fromStored(v); camera.isValid()) {
         DvrProxy* proxy = qobject_cast<DvrProxy*>(treeManager->getDvrProxy(camera.recorderId()));
-        return proxy && proxy->ready ? proxy->coreProxy()->cameraName(camera.cameraNumber()) : QString();
+        return proxy && proxy->isReady() ? proxy->coreProxy()->cameraName(camera.cameraNumber()) : QString();
     }
     DvrProxy* proxy = qobject_cast<DvrProxy*>(treeManager->getDvrProxy(v));
-    return proxy ? proxy->deviceName : QString();
+    return proxy ? proxy->deviceName() : QString();
 }
 
 void VideoDisplayWidget::handleTabClose(int index)
@@ -275,16 +277,14 @@ void VideoDisplayWidget::showNames(bool show)
 
 void VideoDisplayWidget::clear()
 {
-    if (sequenceWindow && !sequenceWindow->finished)
-        QMetaObject::invokeMethod(sequenceWindow, "buttonClicked");
+    if (sequenceWindow)
+        sequenceWindow->dismiss();
     for (int i = count() - 1; i >= 0; --i) {
         Layout* layout = qobject_cast<Layout*>(widget(i));
         if (!layout)
             continue;
-        if (FullscreenWidget* w = layout->fullscreenWindow()) {
-            if (!w->finished)
-                QMetaObject::invokeMethod(w, "buttonClicked");
-        }
+        if (FullscreenWidget* w = layout->fullscreenWindow())
+            w->dismiss();
         layout->closeAllStreams();
         removeTab(i);
         layout->deleteLater();
@@ -295,10 +295,10 @@ void VideoDisplayWidget::clear()
 
 void VideoDisplayWidget::handleShowSelectedCameras(int tile)
 {
-    if (!treeManager || !treeManager->liveTreeWidget)
+    if (!treeManager || !treeManager->liveTree())
         return;
     QList<CameraKey> cameras;
-    treeManager->getSelectedCameras(treeManager->liveTreeWidget, cameras);
+    treeManager->getSelectedCameras(treeManager->liveTree(), cameras);
     if (cameras.isEmpty()) {
         const QString title = tr("Show Selected Cameras");
         const QString text = tr("No cameras selected. Please add a NVR or select cameras from an existing NVR.");
@@ -368,10 +368,10 @@ void VideoDisplayWidget::showSelectedCameras()
 
 void VideoDisplayWidget::showAllCameras()
 {
-    if (!treeManager || !treeManager->liveTreeWidget)
+    if (!treeManager || !treeManager->liveTree())
         return;
     QList<CameraKey> cameras;
-    treeManager->getAllCameras(treeManager->liveTreeWidget, cameras);
+    treeManager->getAllCameras(treeManager->liveTree(), cameras);
     if (cameras.isEmpty()) {
         // Add NVR opens once the notice is dismissed.
         Prompter::instance().ask(this, QMessageBox::Information, tr("Show All Cameras"),
@@ -404,9 +404,9 @@ bool VideoDisplayWidget::takeDrop(QString, int tileNumber)
     } else if (Layout* layout = currentLayout()) {
         if (!layout->isValidTile(tileNumber)) {
             result = false;
-        } else if (layout->isTileOccupied(tileNumber) && treeManager && treeManager->liveTreeWidget) {
+        } else if (layout->isTileOccupied(tileNumber) && treeManager && treeManager->liveTree()) {
             QList<CameraKey> cameras;
-            treeManager->getSelectedCameras(treeManager->liveTreeWidget, cameras);
+            treeManager->getSelectedCameras(treeManager->liveTree(), cameras);
             if (cameras.size() == 1) {
                 if (layout->getDimension() == 1) {
                     const int at = indexOf(layout);
@@ -440,10 +440,10 @@ void VideoDisplayWidget::makeFullscreen()
 
 void VideoDisplayWidget::tourAll()
 {
-    if (sequenceOpen || !treeManager || !treeManager->liveTreeWidget)
+    if (sequenceOpen || !treeManager || !treeManager->liveTree())
         return;
     QList<CameraKey> cameras;
-    treeManager->getAllCameras(treeManager->liveTreeWidget, cameras);
+    treeManager->getAllCameras(treeManager->liveTree(), cameras);
     const int total = cameras.size();
     if (total == 0) {
         Prompter::instance().inform(this, tr("Sequence"), tr("There are no cameras to Sequence."));
@@ -463,7 +463,7 @@ void VideoDisplayWidget::tourAll()
     window->setWindowTitle(tr("Sequence: 1 of 1"));
 
     if (total == 1) {
-        window->windowTile->streamControl()->displayCamera(cameras.first(), treeManager, true, false);
+        window->windowTile()->streamControl()->displayCamera(cameras.first(), treeManager, true, false);
     } else {
         FullscreenWidget::Sequence sequence;
         sequence.manager = treeManager;
@@ -483,7 +483,7 @@ void VideoDisplayWidget::tourAll()
     auto finish = [this, guard, layout] {
         if (!guard || guard != sequenceWindow)
             return;
-        guard->windowTile->streamControl()->clearDisplay();
+        guard->windowTile()->streamControl()->clearDisplay();
         guard->hide();
         guard->deleteLater();
         if (layout)
@@ -493,7 +493,7 @@ void VideoDisplayWidget::tourAll()
         sequenceWindow = nullptr;
     };
     connect(window, &FullscreenWidget::windowDone, this, finish);
-    if (window->finished)
+    if (window->isFinished())
         finish();
 }
 
@@ -526,9 +526,9 @@ void VideoDisplayWidget::stopVideoDisplay(bool stop)
     if (sequenceOpen && sequenceWindow) {
         sequenceSuspended = stop;
         if (stop)
-            sequenceWindow->windowTile->streamControl()->stopStream();
+            sequenceWindow->windowTile()->streamControl()->stopStream();
         else
-            sequenceWindow->windowTile->streamControl()->startStream();
+            sequenceWindow->windowTile()->streamControl()->startStream();
         return;
     }
     if (Layout* layout = currentLayout())
@@ -552,7 +552,7 @@ bool VideoDisplayWidget::canRemoveDvr(DvrProxy* proxy)
         if (layout && layout->tilesUnderConstruction(proxy))
             return false;
     }
-    if (sequenceWindow && sequenceWindow->windowTile->streamUnderConstruction(proxy))
+    if (sequenceWindow && sequenceWindow->windowTile()->streamUnderConstruction(proxy))
         return false;
     return true;
 }

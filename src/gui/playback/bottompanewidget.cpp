@@ -11,10 +11,10 @@ BottomPaneWidget::BottomPaneWidget(QWidget* parent)
 {
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(2, 0, 2, 0);
-    pbToolbar = new PBToolbar;
-    activityWidget = new ActivityWidget;
-    box->addWidget(pbToolbar);
-    box->addWidget(activityWidget);
+    toolbar = new PBToolbar;
+    activity = new ActivityWidget;
+    box->addWidget(toolbar);
+    box->addWidget(activity);
 }
 
 void BottomPaneWidget::contextMenuEvent(QContextMenuEvent* event)

@@ -15,12 +15,16 @@ public:
 
     void setInitialState() {}
 
-    PBToolbar* pbToolbar;
-    ActivityWidget* activityWidget;
+    PBToolbar* pbToolbar() const { return toolbar; }
+    ActivityWidget* activityWidget() const { return activity; }
 
 protected:
     // No menu of the dialog opens over the pane.
     void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    PBToolbar* toolbar;
+    ActivityWidget* activity;
 };
 
 #endif // BOTTOMPANEWIDGET_H

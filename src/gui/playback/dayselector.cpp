@@ -23,13 +23,13 @@ DaySelector::DaySelector(QWidget* parent)
     setWeekdayTextFormat(Qt::Saturday, plainDayFormat);
     setWeekdayTextFormat(Qt::Sunday, plainDayFormat);
 
-    earliestRecordedDay = latestRecordedDay = QDate::currentDate();
+    earliest = latest = QDate::currentDate();
     setSelectedDate(QDate::currentDate());
 }
 
 void DaySelector::setInitialState()
 {
-    earliestRecordedDay = latestRecordedDay = QDate::currentDate();
+    earliest = latest = QDate::currentDate();
     setSelectedDate(QDate::currentDate());
 }
 
@@ -44,16 +44,16 @@ void DaySelector::setVideoAvailableDays(const ZeloRecordedDays& days, bool selec
 
     if (days.isEmpty()) {
         // No recorded day anywhere: nothing to limit navigation to.
-        earliestRecordedDay = latestRecordedDay = QDate();
+        earliest = latest = QDate();
         setDateRange(openMinimum, openMaximum);
         return;
     }
-    latestRecordedDay = days.latest();
-    setMaximumDate(latestRecordedDay);
+    latest = days.latest();
+    setMaximumDate(latest);
     if (selectLatest)
-        setSelectedDate(latestRecordedDay);
-    earliestRecordedDay = days.earliest();
-    setMinimumDate(earliestRecordedDay);
+        setSelectedDate(latest);
+    earliest = days.earliest();
+    setMinimumDate(earliest);
 }
 
 bool DaySelector::isMarked(const QDate& date) const

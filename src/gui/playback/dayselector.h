@@ -18,8 +18,8 @@ public:
 
     // Range of days with recorded video as last computed; invalid when the
     // last string marked no day.
-    QDate earliestRecordedDay;
-    QDate latestRecordedDay;
+    QDate earliestRecordedDay() const { return earliest; }
+    QDate latestRecordedDay() const { return latest; }
 
     void setInitialState();
     void cleanup() {}
@@ -36,6 +36,8 @@ protected:
     void paintCell(QPainter* painter, const QRect& rect, const QDate& date) const override;
 
 private:
+    QDate earliest;
+    QDate latest;
     QTextCharFormat plainDayFormat;
     QTextCharFormat recordedDayFormat;
     ZeloRecordedDays markedDays;

@@ -24,7 +24,6 @@ PlaybackDisplay::PlaybackDisplay(DvrTreeWidgetManager* manager, QWidget* parent)
     box->addWidget(stack);
 
     for (int d = 1; d <= 6; ++d) {
-        // The layout connects its drops to this display's takeDrop.
         Layout* grid = new Layout(this, d, true);
         grid->setTreeManager(manager);
         grid->pbToolShown();

@@ -103,8 +103,6 @@ public slots:
     void selectAll();
     void unselectAll();
     void swapDoneSlot(int tileNum, int camnum, int tileNum2, int camNum2);
-    // Layouts connect their drops here; drops reach the manager through dropReceived.
-    void takeDrop(QString, int) {}
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -314,7 +314,7 @@ void PlaybackManager::playbackAll()
     QPointer<PlaybackManager> self(this);
     const int gen = generation;
     BusyScope scope(this, busy);
-    QTreeWidget* tree = treeManager->playbackTreeWidget;
+    QTreeWidget* tree = treeManager->playbackTree();
     int n = treeManager->getAllCamerasCount(tree);
     if (n == 0) {
         PlaybackDisplay::showInfo(tr("No Cameras"), tr("There are no cameras for playback. Please add cameras to the "
@@ -375,7 +375,7 @@ void PlaybackManager::doPBAll()
     if (!playbackAllRunning || !treeManager)
         return;
     BusyScope scope(this, busy);
-    QTreeWidget* tree = treeManager->playbackTreeWidget;
+    QTreeWidget* tree = treeManager->playbackTree();
     QList<CameraKey> cameras;
     QList<QString> names;
     if (treeManager->getAllCamerasCount(tree) < 37)
@@ -395,7 +395,7 @@ void PlaybackManager::populateTiles(int tile)
         return;
     QList<CameraKey> cameras;
     QList<QString> names;
-    treeManager->getSelectedCameras(treeManager->playbackTreeWidget, cameras, names);
+    treeManager->getSelectedCameras(treeManager->playbackTree(), cameras, names);
     if (std::min(cameras.size(), names.size()) == 0)
         return;
     QList<int> tiles;

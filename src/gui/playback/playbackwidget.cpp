@@ -25,7 +25,7 @@ PlaybackWidget::PlaybackWidget(DvrTreeWidgetManager* m, QWidget* parent)
     display = new PlaybackDisplay(m);
     // The pane owns the playback device tree from now on.
     if (m)
-        tree = m->playbackTreeWidget;
+        tree = m->playbackTree();
     rightPane = new RightPaneWidget(tree);
     auto* top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 0, 0);
@@ -66,12 +66,12 @@ void PlaybackWidget::setupManager()
     if (manager)
         return;
     manager = new PlaybackManager;
-    manager->setLayoutSelector(rightPane->layoutSelector);
-    manager->setDaySelector(rightPane->daySelector);
+    manager->setLayoutSelector(rightPane->layoutSelector());
+    manager->setDaySelector(rightPane->daySelector());
     manager->setDvrTreeWidgetManager(treeManager);
     manager->setPlaybackDisplay(display);
-    manager->setPBToolbar(bottomPane->pbToolbar);
-    manager->setActivityWidget(bottomPane->activityWidget);
+    manager->setPBToolbar(bottomPane->pbToolbar());
+    manager->setActivityWidget(bottomPane->activityWidget());
 }
 
 void PlaybackWidget::setInitialState()

@@ -40,7 +40,7 @@ public:
     BottomPaneWidget* bottomPaneWidget() const { return bottomPane; }
 
     // True once the window has been closed, by any way.
-    bool viewerClosed = false;
+    bool isViewerClosed() const { return viewerClosed; }
 
 signals:
     // The window has closed and playback has ended.
@@ -54,6 +54,8 @@ protected:
 
 private:
     void endPlayback();
+
+    bool viewerClosed = false;
 
     PlaybackDisplay* display;
     BottomPaneWidget* bottomPane;

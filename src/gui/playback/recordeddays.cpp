@@ -43,14 +43,14 @@ void RecordedDays::refresh()
         return;
     // An empty merge (the last reporting recorder went) clears the marks too.
     daySelector->setVideoAvailableDays(merged(), false);
-    if (!daySelector->earliestRecordedDay.isValid() || !daySelector->latestRecordedDay.isValid()) {
+    if (!daySelector->earliestRecordedDay().isValid() || !daySelector->latestRecordedDay().isValid()) {
         first = last = QDateTime();
         if (pbToolbar)
             pbToolbar->clearDateRange();
         return;
     }
-    const QDate from = daySelector->earliestRecordedDay;
-    const QDate to = daySelector->latestRecordedDay;
+    const QDate from = daySelector->earliestRecordedDay();
+    const QDate to = daySelector->latestRecordedDay();
     first = QDateTime(from, QTime(0, 0, 0), Qt::LocalTime);
     last = QDateTime(to, QTime(23, 59, 59), Qt::LocalTime);
     if (activityWidget) {

@@ -11,10 +11,10 @@ RightPaneWidget::RightPaneWidget(QWidget* treeWidget, QWidget* parent)
 {
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
-    layoutSelector = new LayoutSelector;
-    daySelector = new DaySelector;
-    box->addWidget(layoutSelector, 0, Qt::AlignHCenter);
-    box->addWidget(daySelector);
+    layouts = new LayoutSelector;
+    days = new DaySelector;
+    box->addWidget(layouts, 0, Qt::AlignHCenter);
+    box->addWidget(days);
     if (treeWidget)
         box->addWidget(treeWidget);
     setMaximumWidth(275);

@@ -16,12 +16,16 @@ public:
 
     void setInitialState() {}
 
-    LayoutSelector* layoutSelector;
-    DaySelector* daySelector;
+    LayoutSelector* layoutSelector() const { return layouts; }
+    DaySelector* daySelector() const { return days; }
 
 protected:
     // No menu of the dialog opens over the pane.
     void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    LayoutSelector* layouts;
+    DaySelector* days;
 };
 
 #endif // RIGHTPANEWIDGET_H

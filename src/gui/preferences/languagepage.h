@@ -31,12 +31,13 @@ public:
     bool languageChosen() const { return chosen; }
 
     // The entry selected last.
-    QString currentLanguage;
+    QString selectedLanguage() const { return currentLanguage; }
 
 public slots:
     void comboIndexChanged(int index);
 
 private:
+    QString currentLanguage;
     std::unique_ptr<Ui_languagePageForm> ui;
     static constexpr int maxLanguages = 10;
     QString languages[maxLanguages];

@@ -166,7 +166,7 @@ void PreferenceDialog::apply()
     // an entry; the entry the page fell back to is no choice of the user's.
     const QString previousLanguage = prefs.getCurrentLanguage();
     if (languagePage->offersLanguage(previousLanguage) || languagePage->languageChosen())
-        prefs.setCurrentLanguage(languagePage->currentLanguage);
+        prefs.setCurrentLanguage(languagePage->selectedLanguage());
 
     if (!prefs.savePreferences()) {
         // Nothing changed needs a restart: a restart would not see the

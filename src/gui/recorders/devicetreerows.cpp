@@ -116,7 +116,7 @@ void DeviceTreeRows::update(QTreeWidget* tree, int id, Change change)
         return;
     }
     DvrProxy* proxy = proxyFor(id);
-    if (proxy && proxy->ready)
+    if (proxy && proxy->isReady())
         buildCameraRows(row, proxy, tree == playback);
     row->setExpanded(true);
     tree->header()->setMinimumSectionSize(250);
@@ -125,7 +125,7 @@ void DeviceTreeRows::update(QTreeWidget* tree, int id, Change change)
 void DeviceTreeRows::cameraRenamed(CameraKey camera)
 {
     DvrProxy* proxy = camera.isValid() ? proxyFor(camera.recorderId()) : nullptr;
-    if (!proxy || !proxy->ready || !proxy->coreProxy())
+    if (!proxy || !proxy->isReady() || !proxy->coreProxy())
         return;
     for (QTreeWidget* tree : trees()) {
         if (QTreeWidgetItem* cam = cameraRow(recorderRow(tree, camera.recorderId()), camera))
@@ -137,7 +137,7 @@ void DeviceTreeRows::buildCameraRows(QTreeWidgetItem* row, DvrProxy* proxy, bool
 {
     qDeleteAll(row->takeChildren());
     // A recorder not yet ready shows no cameras.
-    ZeloDvrProxy* core = proxy->ready ? proxy->coreProxy() : nullptr;
+    ZeloDvrProxy* core = proxy->isReady() ? proxy->coreProxy() : nullptr;
     if (!core)
         return;
     QList<int> numbers;
@@ -189,7 +189,7 @@ void DeviceTreeRows::applyPendingThumbnails()
         const CameraKey entry = thumbnailQueue.takeFirst();
         thumbnailQueued.remove(entry);
         DvrProxy* proxy = proxyFor(entry.recorderId());
-        if (!proxy || !proxy->ready)
+        if (!proxy || !proxy->isReady())
             continue;
         // One decode for both trees; a picture that does not decode leaves
         // the icon as it is.

@@ -35,8 +35,8 @@ std::function<bool()>& lowBandwidthSource()
 
 DvrProxy::DvrProxy(QString ip, QString portText, QString user, QString pass, QString name, int recorderId,
                    QObject* parent)
-    : QObject(parent), ipAddress(std::move(ip)), port(std::move(portText)), userName(std::move(user)),
-      password(std::move(pass)), deviceName(std::move(name)), id(recorderId)
+    : QObject(parent), hostAddress(std::move(ip)), hostPort(std::move(portText)), loginUser(std::move(user)),
+      loginPassword(std::move(pass)), shownName(std::move(name)), id(recorderId)
 {
     // The queued relays need the meta types; registering is idempotent.
     static const bool registered = (registerMetaTypes(), true);
@@ -204,7 +204,8 @@ void DvrProxy::connectToDvr()
     if (core)
         return;
     const bool lowBandwidth = lowBandwidthSource() ? lowBandwidthSource()() : DeviceListSettings::useLowBandwidth();
-    core = new (std::nothrow) ZeloDvrProxy(ipAddress, port, userName, password, deviceName, lowBandwidth, nullptr);
+    core = new (std::nothrow)
+        ZeloDvrProxy(hostAddress, hostPort, loginUser, loginPassword, shownName, lowBandwidth, nullptr);
     if (!core) {
         fputs("Could not allocate ZeloDvrProxy class. Internal error. Must exit.\n", stderr);
         return;
@@ -216,7 +217,7 @@ void DvrProxy::connectToDvr()
 void DvrProxy::updateDeviceName(QString name)
 {
     // The core keeps the name it was created with for its own log lines.
-    deviceName = name;
+    shownName = name;
     emit dvrNameChanged(id);
 }
 
@@ -252,7 +253,7 @@ void DvrProxy::slotDR(QString)
 {
     if (!core)
         return;
-    ready = true;
+    readyNow = true;
     connectRelays();
     emit dvrReady(id);
 }
@@ -313,14 +314,14 @@ void DvrProxy::handleServerVersionChange(QString ip, eErrorType status)
 void DvrProxy::setupStream(int cameraNumber, StreamResolution res, QString& requestId, bool playback,
                            bool forceFramePull)
 {
-    if (!core || !ready)
+    if (!core || !readyNow)
         return;
     core->setupStreamAsync(cameraNumber, toCoreResolution(res), requestId, playback, forceFramePull);
 }
 
 ZeloStreamBase* DvrProxy::getStream(int cameraNumber, StreamResolution res, StreamHolder* holder)
 {
-    if (!core || !ready)
+    if (!core || !readyNow)
         return nullptr;
     const eResolutionType coreRes = toCoreResolution(res);
     const int key = streamKey(cameraNumber, coreRes);
@@ -373,7 +374,7 @@ void DvrProxy::forgetHolder(StreamHolder* holder)
 
 void DvrProxy::closeLater(ZeloStreamBase* stream, StreamHolder* holder)
 {
-    if (!ready || !stream)
+    if (!readyNow || !stream)
         return;
     const int key = keyOf(stream);
     if (key < 0 || !refCounts.contains(key)) {

@@ -134,7 +134,7 @@ public:
     // and backup calls (they queue work or read under short locks, never
     // the network). Its signals leave from the recorder's threads: connect
     // them with a GUI-side receiver as context (queued delivery), from the
-    // first ready report on (dvrReady, or at once when `ready`), and drop
+    // first ready report on (dvrReady, or at once when isReady()), and drop
     // them when the recorder goes (connectionClosed, or the device list's
     // removal); the core outlives this object until its teardown ends.
     ZeloDvrProxy* coreProxy() const { return core; }
@@ -142,12 +142,15 @@ public:
     // the recorder thread); waits until every teardown so far has ended.
     static bool waitForCoreTeardown(int timeoutMs = 30000);
 
-    QString ipAddress;
-    QString port;
-    QString userName;
-    QString password;
-    QString deviceName;
-    bool ready = false;
+    // The login the recorder was added with; the password is handed only
+    // to what logs in with it or edits it.
+    QString ipAddress() const { return hostAddress; }
+    QString port() const { return hostPort; }
+    QString userName() const { return loginUser; }
+    QString password() const { return loginPassword; }
+    QString deviceName() const { return shownName; }
+    // The recorder answered its first login (dvrReady); stays true.
+    bool isReady() const { return readyNow; }
 
 signals:
     void connectionClosed();
@@ -169,6 +172,12 @@ private:
     int keyOf(const ZeloStreamBase* stream) const;
     void forgetHolder(StreamHolder* holder);
 
+    QString hostAddress;
+    QString hostPort;
+    QString loginUser;
+    QString loginPassword;
+    QString shownName;
+    bool readyNow = false;
     ZeloDvrProxy* core = nullptr;
     QHash<int, ZeloStreamBase*> streams;
     QHash<int, int> refCounts;

@@ -22,7 +22,7 @@ DvrStream::DvrStream(QObject* owner, DvrProxy* p, int camera, DvrProxy::StreamRe
                 close();
         });
     }
-    if (p && p->ready) {
+    if (p && p->isReady()) {
         stream = p->getStream(camera, res, this);
         if (stream)
             connectRelays();

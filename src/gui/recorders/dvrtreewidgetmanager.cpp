@@ -247,7 +247,7 @@ void DvrTreeWidgetManager::connectProxy(DvrProxy* proxy)
             const QString text = Qt::convertFromPlainText(
                 tr("NVR '%1' currently supports remote live viewing only.\nPlayback will be enabled after updating "
                    "the NVR's software\n(use 'Settings->Software Upgrade' when locally logged into the NVR).")
-                    .arg(ready->deviceName),
+                    .arg(ready->deviceName()),
                 Qt::WhiteSpaceNormal);
             // A recorder's login comes at any time: after the box that is up.
             Prompter::whenIdle(ready, [title, text] { Prompter::instance().inform(nullptr, title, text); });
@@ -468,7 +468,7 @@ bool DvrTreeWidgetManager::checkForDVRSelection(QTreeWidget* tree)
         return false;
     }
     DvrProxy* proxy = proxyFor(ids.first());
-    if (!proxy || !proxy->ready) {
+    if (!proxy || !proxy->isReady()) {
         Prompter::instance().inform(
             this, title, tr("The NVR you selected is currently offline. Please try again when it is online."));
         return false;
@@ -522,7 +522,7 @@ void DvrTreeWidgetManager::getRecordedVideoDates()
 {
     for (int i = 0; i < liveTreeWidget->topLevelItemCount(); ++i) {
         DvrProxy* proxy = proxyFor(liveTreeWidget->topLevelItem(i)->type());
-        ZeloDvrProxy* core = proxy && proxy->ready ? proxy->coreProxy() : nullptr;
+        ZeloDvrProxy* core = proxy && proxy->isReady() ? proxy->coreProxy() : nullptr;
         if (core && (core->features() & ZeloProtocol::FEATURE_RECORDED_DAYS))
             core->getRecordedVideoDates();
     }
@@ -551,7 +551,7 @@ bool DvrTreeWidgetManager::saveSettings(QSettings& settings, SimpleCrypt* cipher
         if (!proxy)
             continue;
         lines << SessionEntries::recorderLine(
-            {id, proxy->ipAddress, proxy->port, proxy->userName, proxy->password, proxy->deviceName});
+            {id, proxy->ipAddress(), proxy->port(), proxy->userName(), proxy->password(), proxy->deviceName()});
     }
     bool ok = group.storeCount(lines.size());
     for (int r = 0; ok && r < lines.size(); ++r)

@@ -130,8 +130,9 @@ public:
     DeviceListTicker* ticker() const { return tick; }
     DeviceTreeRows* treeRows() const override { return rows; }
 
-    DeviceTree* liveTreeWidget = nullptr;
-    DeviceTree* playbackTreeWidget = nullptr;
+    // The recorder trees of the live view and of the playback viewer.
+    DeviceTree* liveTree() const override { return liveTreeWidget; }
+    DeviceTree* playbackTree() const override { return playbackTreeWidget; }
 
 signals:
     void recordedDatesReceived(QObject* dvrProxyObj, ZeloRecordedDays days);
@@ -154,11 +155,12 @@ public slots:
     void updateThumbnailInterval();
 
 private:
+    DeviceTree* liveTreeWidget = nullptr;
+    DeviceTree* playbackTreeWidget = nullptr;
+
     // The editor's face of the list.
     QWidget* listWidget() override { return this; }
     int recorderCount() override { return numDvrs(); }
-    DeviceTree* liveTree() const override { return liveTreeWidget; }
-    DeviceTree* playbackTree() const override { return playbackTreeWidget; }
     DvrProxy* proxyFor(int id) const override;
     // The recorder's core proxy; null for an unknown id or before it connects.
     ZeloDvrProxy* coreFor(int id) const;

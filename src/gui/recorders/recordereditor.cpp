@@ -127,9 +127,9 @@ void RecorderEditor::submit(const std::shared_ptr<Form>& form)
             dialog->reject();
             return;
         }
-        const bool sameLogin = ip == proxy->ipAddress && portText == proxy->port && user == proxy->userName
-                               && pass == proxy->password;
-        if (sameLogin && name == proxy->deviceName) {
+        const bool sameLogin = ip == proxy->ipAddress() && portText == proxy->port() && user == proxy->userName()
+                               && pass == proxy->password();
+        if (sameLogin && name == proxy->deviceName()) {
             dialog->acceptChecked();
             return;
         }
@@ -261,7 +261,7 @@ bool RecorderEditor::isDuplicate(const QString& ip, const QString& portText, con
     QTreeWidget* tree = list.liveTree();
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         const DvrProxy* p = list.proxyFor(tree->topLevelItem(i)->type());
-        if (p && p != except && p->ipAddress == ip && p->port == portText)
+        if (p && p != except && p->ipAddress() == ip && p->port() == portText)
             return true;
     }
     return false;
@@ -307,7 +307,7 @@ bool RecorderEditor::heldByBackup(DvrProxy* proxy)
     Prompter::instance().warn(
         list.listWidget(), tr("Unable to remove NVR"),
         rich(tr("NVR: %1 is listed for backup download. Please wait or cancel backup to remove")
-                 .arg(row ? row->text(0) : proxy->deviceName)));
+                 .arg(row ? row->text(0) : proxy->deviceName())));
     return true;
 }
 
@@ -325,7 +325,7 @@ bool RecorderEditor::canRemove(DvrProxy* proxy)
     if (!allowed) {
         Prompter::instance().inform(
             list.listWidget(), tr("Remove NVR"),
-            rich(tr("NVR %1 cannot be removed at the moment. Please try again later.").arg(proxy->ipAddress)));
+            rich(tr("NVR %1 cannot be removed at the moment. Please try again later.").arg(proxy->ipAddress())));
     }
     return allowed;
 }
@@ -430,10 +430,10 @@ void RecorderEditor::edit(Ended ended)
         return;
     }
     auto* dialog = new AddDvrDialog(list.listWidget());
-    dialog->ipAddressEdit()->setText(proxy->ipAddress);
-    dialog->portNumberEdit()->setText(proxy->port);
-    dialog->userNameEdit()->setText(proxy->userName);
-    dialog->passwordEdit()->setText(proxy->password);
-    dialog->deviceNameEdit()->setText(proxy->deviceName);
+    dialog->ipAddressEdit()->setText(proxy->ipAddress());
+    dialog->portNumberEdit()->setText(proxy->port());
+    dialog->userNameEdit()->setText(proxy->userName());
+    dialog->passwordEdit()->setText(proxy->password());
+    dialog->deviceNameEdit()->setText(proxy->deviceName());
     openForm(dialog, proxy, std::move(ended));
 }

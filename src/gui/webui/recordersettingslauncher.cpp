@@ -12,7 +12,7 @@ RecorderSettingsLauncher::RecorderSettingsLauncher(DvrTreeWidgetManager* deviceL
     : list(deviceList)
 {
     QObject::connect(list, &DvrTreeWidgetManager::recorderGoing, &container, [this](DvrProxy* proxy) {
-        if (container.isSettingsWindowRunning() && container.dvrName == proxy->deviceName)
+        if (container.isSettingsWindowRunning() && container.recorderName() == proxy->deviceName())
             container.cleanupDVRSettingsWindows();
     });
 }
@@ -22,7 +22,7 @@ bool RecorderSettingsLauncher::open()
     const QString title = tr("Open Settings");
     const QString window = tr("NVR Settings");
     QList<QTreeWidgetItem*> rows;
-    for (QTreeWidgetItem* item : list->liveTreeWidget->selectedItems()) {
+    for (QTreeWidgetItem* item : list->liveTree()->selectedItems()) {
         if (!item->parent())
             rows.append(item);
     }
@@ -35,24 +35,23 @@ bool RecorderSettingsLauncher::open()
         return false;
     }
     auto* proxy = qobject_cast<DvrProxy*>(list->getDvrProxy(rows.first()->type()));
-    if (!proxy || !proxy->ready) {
+    if (!proxy || !proxy->isReady()) {
         Prompter::instance().inform(
             list, title, tr("The NVR you selected is currently offline. Please try again when it is online."));
         return false;
     }
     if (container.isSettingsWindowRunning()) {
-        if (container.dvrName != proxy->deviceName) {
+        if (container.recorderName() != proxy->deviceName()) {
             Prompter::instance().inform(
                 list, title,
                 Qt::convertFromPlainText(
                     tr("A %1 window for NVR '%2' is open. Please close it before opening %3 for NVR '%4'.")
-                        .arg(window, container.dvrName, window, proxy->deviceName),
+                        .arg(window, container.recorderName(), window, proxy->deviceName()),
                     Qt::WhiteSpaceNormal));
         }
         container.bringSettingsWindowToForeground();
         return true;
     }
-    container.dvrName = proxy->deviceName;
     if (container.launchSettingsWindow(list, proxy) != 0)
         Prompter::instance().inform(list, title, tr("There was an error in opening the %1 window.").arg(window));
     return true;

@@ -132,7 +132,7 @@ void SettingsWindow::loadDVRLoginPage(DvrProxy* proxy)
 {
     if (!proxy)
         return;
-    recorderAddress = proxy->ipAddress;
+    recorderAddress = proxy->ipAddress();
     setCursorHeld(portCursor, true);
     ZeloDvrProxy* core = proxy->coreProxy();
     if (!core)

@@ -46,9 +46,6 @@ public:
     // path) inside `folder`.
     static QString proposedDownloadPath(const QUrl& url, const QString& folder);
 
-    QString loadingHtml;
-    QString errorHtml;
-
 signals:
     void settingsWindowCreated(QWidget* window);
     void settingsWindowDestroyed(QWidget* window);
@@ -73,6 +70,9 @@ protected:
     QWebView* createWindow(QWebPage::WebWindowType type) override;
 
 private:
+    QString loadingHtml;
+    QString errorHtml;
+
     void setCursorHeld(bool& held, bool on);
     void showDownloadInProgress();
     // Stops the running download, if any (an unfinished file is dropped).

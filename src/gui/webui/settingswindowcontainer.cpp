@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "QsLog.h"
+#include "recorders/dvrproxy.h"
 #include "webui/settingswindow.h"
 
 SettingsWindowContainer::SettingsWindowContainer(QObject* parent)
@@ -26,6 +27,7 @@ bool SettingsWindowContainer::isSettingsWindowRunning()
 
 int SettingsWindowContainer::launchSettingsWindow(QWidget* parent, DvrProxy* proxy)
 {
+    dvrName = proxy ? proxy->deviceName() : QString();
     auto* window = new (std::nothrow) SettingsWindow(parent, dvrName);
     if (!window) {
         QLOG_ERROR() << "DVR setting browser window object creation is failed due of out of memory!!!";

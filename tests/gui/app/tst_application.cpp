@@ -168,7 +168,7 @@ private slots:
             auto w = start();
             DvrTreeWidgetManager* m = w->centralPane()->manager();
             QTRY_COMPARE_WITH_TIMEOUT(m->numDvrs(), 1, 30000);
-            QTRY_COMPARE_WITH_TIMEOUT(m->getAllCamerasCount(m->liveTreeWidget), 4, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(m->getAllCamerasCount(m->liveTree()), 4, 30000);
             w->centralPane()->showAllCameras();
             QTRY_COMPARE_WITH_TIMEOUT(tilesWithVideo(*w), 4, 60000);
 

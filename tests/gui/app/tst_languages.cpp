@@ -233,7 +233,7 @@ class TstLanguages : public QObject
         return viewer;
     }
 
-    static PBToolbar* toolBar(PlaybackWidget* viewer) { return viewer->bottomPaneWidget()->pbToolbar; }
+    static PBToolbar* toolBar(PlaybackWidget* viewer) { return viewer->bottomPaneWidget()->pbToolbar(); }
 
     // Each shown text is the catalogue's for its English text; returns the
     // faults and counts the texts that differ from English.

@@ -144,8 +144,8 @@ Snapshot snapshot(MainWindow& w)
 {
     Snapshot s;
     DvrTreeWidgetManager* m = w.centralPane()->manager();
-    for (int r = 0; r < m->liveTreeWidget->topLevelItemCount(); ++r) {
-        const int id = m->liveTreeWidget->topLevelItem(r)->type();
+    for (int r = 0; r < m->liveTree()->topLevelItemCount(); ++r) {
+        const int id = m->liveTree()->topLevelItem(r)->type();
         auto* p = qobject_cast<DvrProxy*>(m->getDvrProxy(id));
         if (!p) {
             s.recorders << QStringLiteral("%1 without proxy").arg(id);
@@ -153,7 +153,7 @@ Snapshot snapshot(MainWindow& w)
         }
         s.recorders << QStringLiteral("%1 [%2] %3 %4 %5 %6")
                            .arg(id)
-                           .arg(p->deviceName, p->ipAddress, p->port, p->userName, p->password);
+                           .arg(p->deviceName(), p->ipAddress(), p->port(), p->userName(), p->password());
     }
     VideoDisplayWidget* v = w.centralPane()->liveView();
     for (int i = 0; i < v->count(); ++i) {
@@ -532,8 +532,8 @@ private slots:
         QCOMPARE(prompter.titles(), (QStringList{"Select Session File to Open", "Configuration File Corrupted"}));
         QStringList ids;
         DvrTreeWidgetManager* m = w->centralPane()->manager();
-        for (int r = 0; r < m->liveTreeWidget->topLevelItemCount(); ++r)
-            ids << QString::number(m->liveTreeWidget->topLevelItem(r)->type());
+        for (int r = 0; r < m->liveTree()->topLevelItemCount(); ++r)
+            ids << QString::number(m->liveTree()->topLevelItem(r)->type());
         QCOMPARE(ids, QStringList({"1000", "2000", "3000", "4000"}));
         VideoDisplayWidget* v = w->centralPane()->liveView();
         QCOMPARE(v->count(), 2);
@@ -802,7 +802,7 @@ private slots:
         started(*w);
         DvrTreeWidgetManager* m = w->centralPane()->manager();
         QCOMPARE(m->numDvrs(), SessionEntries::MaxRecorders);
-        QCOMPARE(m->liveTreeWidget->topLevelItem(SessionEntries::MaxRecorders - 1)->type(),
+        QCOMPARE(m->liveTree()->topLevelItem(SessionEntries::MaxRecorders - 1)->type(),
                  SessionEntries::MaxRecorders * 1000);
         // One box: the original is kept, and why.
         QCOMPARE(prompter.titles(), QStringList{"Configuration File Corrupted"});

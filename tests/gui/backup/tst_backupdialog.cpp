@@ -133,10 +133,10 @@ JXEvent* TestBackupDialog::addIncident(BackupWidget* w, const QList<int>& camera
                 return e;
         return nullptr;
     };
-    if (waitForSize && !QTest::qWaitFor([&find] { JXEvent* e = find(); return !e || e->estimatedSize > 0; }, 15000))
+    if (waitForSize && !QTest::qWaitFor([&find] { JXEvent* e = find(); return !e || e->estimatedSize() > 0; }, 15000))
         return nullptr;
     JXEvent* e = find();
-    return e && (!waitForSize || e->estimatedSize > 0) ? e : nullptr;
+    return e && (!waitForSize || e->estimatedSize() > 0) ? e : nullptr;
 }
 
 void TestBackupDialog::runBackup(std::function<void(BackupWidget*)> inside)
@@ -194,7 +194,7 @@ void TestBackupDialog::tinyIncidentIsReadyAndDownloads()
         // shown as one MB rather than nothing.
         JXEvent* gate = addIncident(w, {0, 1}, QStringLiteral("Gate"));
         QVERIFY(gate);
-        QCOMPARE(gate->estimatedSize, qint64(5));
+        QCOMPARE(gate->estimatedSize(), qint64(5));
         QTRY_COMPARE(w->sizeText()->text(), QStringLiteral("Estimated Backup Size: 1 MB"));
         QCOMPARE(w->statusText()->text(), QStringLiteral("Ready for backup"));
         QVERIFY(w->backupButtonWidget()->isEnabled());
@@ -286,7 +286,7 @@ void TestBackupDialog::existingFilesAndFreeSpace()
         QVERIFY(gate);
         // Camera 1's file of this span is already in the folder (the blank of
         // the camera name written as "_").
-        const QString existing = gate->dvrName + QStringLiteral("-Camera_1-") + BackupWidget::existingFileTag(*gate)
+        const QString existing = gate->dvrName() + QStringLiteral("-Camera_1-") + BackupWidget::existingFileTag(*gate)
             + QStringLiteral(".mp4");
         QFile f(dir->filePath(existing));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -325,7 +325,7 @@ void TestBackupDialog::estimateDuringQuestion()
     runBackup([&](BackupWidget* w) {
         JXEvent* gate = addIncident(w, {0, 1}, QStringLiteral("Gate"));
         QVERIFY(gate);
-        const QString existing = gate->dvrName + QStringLiteral("-Camera_1-") + BackupWidget::existingFileTag(*gate)
+        const QString existing = gate->dvrName() + QStringLiteral("-Camera_1-") + BackupWidget::existingFileTag(*gate)
             + QStringLiteral(".mp4");
         QFile f(dir->filePath(existing));
         QVERIFY(f.open(QIODevice::WriteOnly));

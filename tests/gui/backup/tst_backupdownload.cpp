@@ -304,7 +304,8 @@ void TestBackupDownload::quittingAsksAndYesCancels()
                       QStringLiteral("1234"), QStringLiteral("NVR"), 1000));
     auto* p = qobject_cast<DvrProxy*>(m->getDvrProxy(1000));
     QVERIFY(p);
-    QTRY_VERIFY_WITH_TIMEOUT(coreOf(p) && coreOf(p)->isLoggedIn() && m->liveTreeWidget->topLevelItem(0)->childCount() == 2, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        coreOf(p) && coreOf(p)->isLoggedIn() && m->liveTree()->topLevelItem(0)->childCount() == 2, 15000);
     QCoreApplication::processEvents();
     QAction* progressAction = w->findAction(QStringLiteral("Backup Download Progress"));
     QVERIFY(progressAction);
@@ -334,7 +335,7 @@ void TestBackupDownload::quittingAsksAndYesCancels()
     QVERIFY(!w->isVisible());   // closed once answered
     QCOMPARE(prompter->titles(), QStringList{QStringLiteral("Backup Download In Progress")});
     QVERIFY(!m->isBackupDownloadInProgress());
-    QCOMPARE(m->liveTreeWidget->topLevelItemCount(), 0);
+    QCOMPARE(m->liveTree()->topLevelItemCount(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(QDir(dir->path()).entryList(QDir::Files).isEmpty(), 10000);
     backup->releaseHold();
     w.reset();

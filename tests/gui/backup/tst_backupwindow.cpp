@@ -69,12 +69,12 @@ void TestBackupWindow::incidentEquality()
     fill(b, {0, 2}, QStringLiteral("Gate "), QStringLiteral("Other NVR"));   // trimmed; recorder name ignored
     fill(c, {2, 0}, QStringLiteral("Gate"));
     fill(d, {0, 2}, QStringLiteral("gate"));
-    QCOMPARE(b.name, QStringLiteral("Gate"));
+    QCOMPARE(b.name(), QStringLiteral("Gate"));
     QVERIFY(a == b);
     QVERIFY(a != c);   // same cameras, other order
     QVERIFY(a != d);   // names compare case-sensitively
     QVERIFY(a.id() != b.id());
-    QCOMPARE(a.estimatedSize, qint64(0));
+    QCOMPARE(a.estimatedSize(), qint64(0));
 }
 
 void TestBackupWindow::cameraMasks()

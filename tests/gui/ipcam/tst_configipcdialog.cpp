@@ -75,14 +75,14 @@ void TestConfigIPCDialog::addressRule()
 void TestConfigIPCDialog::applyFollowsTheFields()
 {
     ConfigIPCDialog d(nullptr);
-    QPushButton* apply = d.ui.buttonBox->button(QDialogButtonBox::Apply);
+    QPushButton* apply = d.form().buttonBox->button(QDialogButtonBox::Apply);
     QVERIFY(!apply->isEnabled());
-    QVERIFY(d.ui.sRadioButton->isChecked());
+    QVERIFY(d.form().sRadioButton->isChecked());
     d.setCurrentConfig(" 192.168.1.5 ", "255.255.255.0", "192.168.1.1");
     QVERIFY(apply->isEnabled());
-    d.ui.snEdit->clear();
+    d.form().snEdit->clear();
     QVERIFY(!apply->isEnabled());
-    d.ui.snEdit->setText("255.255.0.0");
+    d.form().snEdit->setText("255.255.0.0");
     QVERIFY(apply->isEnabled());
     QCOMPARE(d.newConfigIP(), QString(" 192.168.1.5 "));   // handed on as typed
     QCOMPARE(d.newConfigSubnetMask(), QString("255.255.0.0"));
@@ -92,33 +92,33 @@ void TestConfigIPCDialog::applyFollowsTheFields()
 void TestConfigIPCDialog::dhcpNeedsNoStaticFields()
 {
     ConfigIPCDialog d(nullptr);
-    QPushButton* apply = d.ui.buttonBox->button(QDialogButtonBox::Apply);
+    QPushButton* apply = d.form().buttonBox->button(QDialogButtonBox::Apply);
     d.setCurrentConfig("192.168.1.5", "bad", "");
     QVERIFY(!apply->isEnabled());
-    d.ui.dRadioButton->setChecked(true);
+    d.form().dRadioButton->setChecked(true);
     QVERIFY(apply->isEnabled());
-    QVERIFY(d.ui.ipEdit->isReadOnly() && d.ui.snEdit->isReadOnly() && d.ui.gtEdit->isReadOnly());
-    QCOMPARE(d.ui.snEdit->text(), QString("bad"));
+    QVERIFY(d.form().ipEdit->isReadOnly() && d.form().snEdit->isReadOnly() && d.form().gtEdit->isReadOnly());
+    QCOMPARE(d.form().snEdit->text(), QString("bad"));
     QVERIFY(d.newConfigDHCP());
-    d.ui.sRadioButton->setChecked(true);
+    d.form().sRadioButton->setChecked(true);
     QVERIFY(!apply->isEnabled());
-    QVERIFY(!d.ui.ipEdit->isReadOnly());
+    QVERIFY(!d.form().ipEdit->isReadOnly());
 }
 
 void TestConfigIPCDialog::recommendationTexts()
 {
     ConfigIPCDialog d(nullptr);
     d.setHeaders(true);
-    QCOMPARE(d.ui.label1->text(), QString("The camera currently has DHCP enabled."));
-    QCOMPARE(d.ui.label2->text(), QString("We strongly recommend setting a static IP address."));
-    d.ui.dRadioButton->setChecked(true);
-    QCOMPARE(d.ui.label2->text(), QString("<b>We strongly recommend setting a static IP address.</b>"));
+    QCOMPARE(d.form().label1->text(), QString("The camera currently has DHCP enabled."));
+    QCOMPARE(d.form().label2->text(), QString("We strongly recommend setting a static IP address."));
+    d.form().dRadioButton->setChecked(true);
+    QCOMPARE(d.form().label2->text(), QString("<b>We strongly recommend setting a static IP address.</b>"));
     d.setHeaders(false);
-    d.ui.sRadioButton->setChecked(true);
-    QCOMPARE(d.ui.label1->text(), QString("The camera currently has a static IP address."));
-    QCOMPARE(d.ui.label2->text(), QString("We strongly recommend keeping a static IP address."));
-    d.ui.dRadioButton->setChecked(true);
-    QCOMPARE(d.ui.label2->text(), QString("<b>We strongly recommend keeping a static IP address.</b>"));
+    d.form().sRadioButton->setChecked(true);
+    QCOMPARE(d.form().label1->text(), QString("The camera currently has a static IP address."));
+    QCOMPARE(d.form().label2->text(), QString("We strongly recommend keeping a static IP address."));
+    d.form().dRadioButton->setChecked(true);
+    QCOMPARE(d.form().label2->text(), QString("<b>We strongly recommend keeping a static IP address.</b>"));
 }
 
 void TestConfigIPCDialog::onlyApplySetsTheConfig()
@@ -126,14 +126,14 @@ void TestConfigIPCDialog::onlyApplySetsTheConfig()
     {
         ConfigIPCDialog d(nullptr);
         d.setCurrentConfig("192.168.1.5", "255.255.255.0", "192.168.1.1");
-        d.ui.buttonBox->button(QDialogButtonBox::Apply)->click();
+        d.form().buttonBox->button(QDialogButtonBox::Apply)->click();
         QVERIFY(d.newConfigSet());
         QCOMPARE(d.result(), int(QDialog::Accepted));
     }
     {
         ConfigIPCDialog d(nullptr);
         d.setCurrentConfig("192.168.1.5", "255.255.255.0", "192.168.1.1");
-        d.ui.buttonBox->button(QDialogButtonBox::Cancel)->click();
+        d.form().buttonBox->button(QDialogButtonBox::Cancel)->click();
         QVERIFY(!d.newConfigSet());
     }
     {
@@ -156,13 +156,13 @@ void TestConfigIPCDialog::checkRunsInTheBackground()
         d.setChecker(&discovery, "00:11:22:33:44:55");
         d.setCurrentConfig(" 192.168.1.50", "255.255.255.0", "192.168.1.1 ");
         d.show();
-        QPushButton* apply = d.ui.buttonBox->button(QDialogButtonBox::Apply);
+        QPushButton* apply = d.form().buttonBox->button(QDialogButtonBox::Apply);
         QSignalSpy finished(&d, &QDialog::finished);
         apply->click();
         // The click came back while the ping still waits: the dialog is busy.
         QTRY_COMPARE_WITH_TIMEOUT(ping.calls.load(), 1, 30000);
         QVERIFY(d.checking() && d.isVisible() && finished.isEmpty());
-        QVERIFY(!apply->isEnabled() && !d.ui.ipEdit->isEnabled() && !d.ui.dRadioButton->isEnabled());
+        QVERIFY(!apply->isEnabled() && !d.form().ipEdit->isEnabled() && !d.form().dRadioButton->isEnabled());
         QCOMPARE(d.cursor().shape(), Qt::WaitCursor);
         d.checkData();   // nothing turns Apply back on meanwhile
         QVERIFY(!apply->isEnabled());
@@ -177,7 +177,7 @@ void TestConfigIPCDialog::checkRunsInTheBackground()
         QVERIFY(d.checkedConfig()
                 == ZeloIPCConfig::staticAddress("00:11:22:33:44:55", "192.168.1.50", "255.255.255.0", "192.168.1.1"));
         QCOMPARE(d.checkCode(), inUse ? int(ZeloEnum::ERR_IP_ADDRESS_IN_USE) : int(ZeloEnum::ERR_NONE));
-        QVERIFY(!d.checking() && d.ui.ipEdit->isEnabled());
+        QVERIFY(!d.checking() && d.form().ipEdit->isEnabled());
     }
 }
 
@@ -190,9 +190,9 @@ void TestConfigIPCDialog::cancelDuringTheCheck()
     d.setChecker(&discovery, "00:11:22:33:44:55");
     d.setCurrentConfig("192.168.1.50", "255.255.255.0", "192.168.1.1");
     d.show();
-    d.ui.buttonBox->button(QDialogButtonBox::Apply)->click();
+    d.form().buttonBox->button(QDialogButtonBox::Apply)->click();
     QTRY_COMPARE_WITH_TIMEOUT(ping.calls.load(), 1, 30000);
-    d.ui.buttonBox->button(QDialogButtonBox::Cancel)->click();
+    d.form().buttonBox->button(QDialogButtonBox::Cancel)->click();
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QVERIFY(!d.newConfigSet() && !d.checking());
     QSignalSpy late(&discovery, &ZeloIPCDiscovery::checkFinished);
@@ -206,8 +206,8 @@ void TestConfigIPCDialog::cancelDuringTheCheck()
     ConfigIPCDialog dhcp(nullptr);
     dhcp.setChecker(&discovery, "00:11:22:33:44:55");
     dhcp.setCurrentConfig("192.168.1.50", "255.255.255.0", "192.168.1.1");
-    dhcp.ui.dRadioButton->setChecked(true);
-    dhcp.ui.buttonBox->button(QDialogButtonBox::Apply)->click();
+    dhcp.form().dRadioButton->setChecked(true);
+    dhcp.form().buttonBox->button(QDialogButtonBox::Apply)->click();
     QVERIFY(dhcp.newConfigSet());
     QCOMPARE(ping.calls.load(), 1);
 }

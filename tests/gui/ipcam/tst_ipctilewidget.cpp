@@ -147,7 +147,7 @@ void TestIPCTileWidget::electronicPTZ()
     tile.showPTZ(0, 1, true);
     QPointer<PTZDialog> dialog = tile.openPTZDialog();
     QVERIFY(dialog);
-    QVERIFY(dialog->isEPTZ);
+    QVERIFY(dialog->isElectronic());
 
     // Zoom in while held, then pan right: the crop moves.
     emit dialog->handlePTZ(PTZDLG_TYPE_ZOOM, PTZDLG_KEY_ZOOM_TELE, 1, true);
@@ -171,7 +171,6 @@ void TestIPCTileWidget::dragsAndDrops()
 {
     FakeStream stream;
     IPCTileWidget tile;
-    tile.tileNumber = 0;
     tile.show();
     tile.displayCamera(1, &stream);
     QSignalSpy cleared(&tile, &IPCTileWidget::clearTile);

@@ -112,7 +112,7 @@ bool TestIPCWindow::search(bool all, int cameras)
     ZeloIPCDiscovery::Endpoints e = ZeloIPCDiscovery::getInstance()->endpoints();
     e.rounds = cameras > 0 ? 600 : 20;
     ZeloIPCDiscovery::getInstance()->setEndpoints(e);
-    IPCPanel* panel = window->ipcPanel;
+    IPCPanel* panel = window->panel();
     if (all)
         panel->searchAll();
     else
@@ -120,7 +120,7 @@ bool TestIPCWindow::search(bool all, int cameras)
     if (cameras > 0) {
         // Enough rows or the search ended; either way what follows decides.
         (void)QTest::qWaitFor(
-            [&] { return panel->resultTree->topLevelItemCount() >= cameras || !panel->isSearching(); }, 60000);
+            [&] { return panel->resultTree()->topLevelItemCount() >= cameras || !panel->isSearching(); }, 60000);
         if (panel->isSearching())
             panel->stopSearch();
     }
@@ -130,7 +130,7 @@ bool TestIPCWindow::search(bool all, int cameras)
 QStringList TestIPCWindow::rowTexts(int top)
 {
     QStringList texts;
-    QTreeWidgetItem* row = window->ipcPanel->resultTree->topLevelItem(top);
+    QTreeWidgetItem* row = window->panel()->resultTree()->topLevelItem(top);
     if (!row)
         return texts;
     texts << row->text(0);
@@ -143,7 +143,7 @@ void TestIPCWindow::searchAllListsTheCameras()
 {
     camera->answers << FakeCamera::answer("192.168.1.64", "1", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:55", "V1.2")
                     << FakeCamera::answer("192.168.1.65", "0", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:66");
-    IPCPanel* panel = window->ipcPanel;
+    IPCPanel* panel = window->panel();
     ZeloIPCDiscovery::Endpoints e = ZeloIPCDiscovery::getInstance()->endpoints();
     e.rounds = 600;   // stopped below once both answers are in
     ZeloIPCDiscovery::getInstance()->setEndpoints(e);
@@ -151,30 +151,30 @@ void TestIPCWindow::searchAllListsTheCameras()
     // While it runs: the wait cursor, the search and Dismiss disabled.
     QVERIFY(panel->isSearching());
     QVERIFY(QGuiApplication::overrideCursor());
-    QVERIFY(!window->dismissButton->isEnabled());
-    QVERIFY(!panel->searchAllButton->isEnabled() && !panel->configureButton->isEnabled());
-    QVERIFY(panel->stopSearchButton->isEnabled());
-    QTRY_COMPARE_WITH_TIMEOUT(panel->resultTree->topLevelItemCount(), 2, 60000);
+    QVERIFY(!window->dismissButton()->isEnabled());
+    QVERIFY(!panel->searchAllButton()->isEnabled() && !panel->configureButton()->isEnabled());
+    QVERIFY(panel->stopSearchButton()->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(panel->resultTree()->topLevelItemCount(), 2, 60000);
     QVERIFY(panel->isSearching());
     panel->stopSearch();
     QTRY_VERIFY_WITH_TIMEOUT(!panel->isSearching(), 30000);
-    QCOMPARE(panel->resultTree->topLevelItemCount(), 2);
+    QCOMPARE(panel->resultTree()->topLevelItemCount(), 2);
     QCOMPARE(rowTexts(0), (QStringList{"192.168.1.64", "Dynamic IP (DHCP)", "Subnet Mask: 255.255.255.0",
                                        "Gateway: 192.168.1.1", "MAC: 00:11:22:33:44:55", "Firmware: V1.2"}));
     QCOMPARE(rowTexts(1).value(1), QString("Static IP"));
     QCOMPARE(rowTexts(1).value(5), QString("Firmware: "));
-    QCOMPARE(panel->resultTree->topLevelItem(0)->type(), 0);
-    QCOMPARE(panel->resultTree->topLevelItem(0)->child(3)->type(), 4);
-    QCOMPARE(panel->resultTree->headerItem()->text(0), QString("2 Cameras Found"));
-    QVERIFY(window->dismissButton->isEnabled());
-    QVERIFY(panel->searchAllButton->isEnabled() && !panel->stopSearchButton->isEnabled());
+    QCOMPARE(panel->resultTree()->topLevelItem(0)->type(), 0);
+    QCOMPARE(panel->resultTree()->topLevelItem(0)->child(3)->type(), 4);
+    QCOMPARE(panel->resultTree()->headerItem()->text(0), QString("2 Cameras Found"));
+    QVERIFY(window->dismissButton()->isEnabled());
+    QVERIFY(panel->searchAllButton()->isEnabled() && !panel->stopSearchButton()->isEnabled());
     QVERIFY(prompter->asked.isEmpty());
 
     // Nobody answers: the count and the notice.
     camera->answers.clear();
     QVERIFY(search(true));
-    QCOMPARE(panel->resultTree->topLevelItemCount(), 0);
-    QCOMPARE(panel->resultTree->headerItem()->text(0), QString("0 Cameras Found"));
+    QCOMPARE(panel->resultTree()->topLevelItemCount(), 0);
+    QCOMPARE(panel->resultTree()->headerItem()->text(0), QString("0 Cameras Found"));
     QCOMPARE(prompter->titles(), QStringList{"No Cameras Found"});
 }
 
@@ -182,23 +182,23 @@ void TestIPCWindow::particularSearch()
 {
     camera->answers << FakeCamera::answer("127.0.0.1", "0", "255.0.0.0", "127.0.0.254", "00:11:22:33:44:01")
                     << FakeCamera::answer("192.168.1.20", "1", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:20");
-    IPCPanel* panel = window->ipcPanel;
-    panel->addressEdit->setText("  127.0.0.1 ");
+    IPCPanel* panel = window->panel();
+    panel->addressEdit()->setText("  127.0.0.1 ");
     QVERIFY(search(false, 1));
-    QCOMPARE(panel->resultTree->topLevelItemCount(), 1);
+    QCOMPARE(panel->resultTree()->topLevelItemCount(), 1);
     QCOMPARE(rowTexts(0).value(0), QString("127.0.0.1"));
-    QCOMPARE(panel->resultTree->headerItem()->text(0), QString("1 Camera Found"));
+    QCOMPARE(panel->resultTree()->headerItem()->text(0), QString("1 Camera Found"));
 
     // The claim of another address, sent from 127.0.0.1, is not believed.
-    panel->addressEdit->setText("192.168.1.20");
+    panel->addressEdit()->setText("192.168.1.20");
     QVERIFY(search(false));
-    QCOMPARE(panel->resultTree->topLevelItemCount(), 0);
+    QCOMPARE(panel->resultTree()->topLevelItemCount(), 0);
 
     prompter->clear();
     const int requests = camera->searchRequests.size();
-    panel->addressEdit->setText("192.168.1.256");
+    panel->addressEdit()->setText("192.168.1.256");
     panel->searchParticular();
-    panel->addressEdit->setText("  ");
+    panel->addressEdit()->setText("  ");
     panel->searchParticular();
     QCOMPARE(prompter->titles(), (QStringList{"Invalid IP Address", "Missing IP Address"}));
     QCOMPARE(prompter->asked[0].text, QString("The IP Address 192.168.1.256 is not valid."));
@@ -208,7 +208,7 @@ void TestIPCWindow::particularSearch()
 
 void TestIPCWindow::stopAndFailedListen()
 {
-    IPCPanel* panel = window->ipcPanel;
+    IPCPanel* panel = window->panel();
     ZeloIPCDiscovery::Endpoints e = ZeloIPCDiscovery::getInstance()->endpoints();
     e.rounds = 299;
     e.roundMs = 100;
@@ -217,7 +217,7 @@ void TestIPCWindow::stopAndFailedListen()
     QTRY_COMPARE_WITH_TIMEOUT(camera->searchRequests.size(), 3, 10000);
     panel->stopSearch();
     QTRY_VERIFY_WITH_TIMEOUT(!panel->isSearching(), 5000);
-    QVERIFY(window->dismissButton->isEnabled());
+    QVERIFY(window->dismissButton()->isEnabled());
     QCOMPARE(prompter->titles(), QStringList{"No Cameras Found"});
 
     // The answer port is taken: said so, not "No Cameras Found".
@@ -267,10 +267,10 @@ void TestIPCWindow::configure()
     QFETCH(QByteArray, sent);
     camera->answers << FakeCamera::answer("192.168.1.64", "1", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:55");
     QVERIFY(search(true, 1));
-    IPCPanel* panel = window->ipcPanel;
-    QCOMPARE(panel->resultTree->topLevelItemCount(), 1);
+    IPCPanel* panel = window->panel();
+    QCOMPARE(panel->resultTree()->topLevelItemCount(), 1);
     // A row text that says otherwise does not change the MAC sent.
-    panel->resultTree->topLevelItem(0)->child(3)->setText(0, "MAC: ff:ff:ff:ff:ff:ff");
+    panel->resultTree()->topLevelItem(0)->child(3)->setText(0, "MAC: ff:ff:ff:ff:ff:ff");
     net.pingAnswers = inUse;
 
     prompter->answerDialog([&](QDialog* d) {
@@ -278,22 +278,22 @@ void TestIPCWindow::configure()
         if (!c)
             return int(QDialog::Rejected);
         // Opened with the camera's current settings.
-        if (c->ui.ipEdit->text() != "192.168.1.64" || !c->ui.label1->text().contains("DHCP"))
+        if (c->form().ipEdit->text() != "192.168.1.64" || !c->form().label1->text().contains("DHCP"))
             return int(QDialog::Rejected);
-        c->ui.ipEdit->setText(address);
-        c->ui.snEdit->setText(mask);
-        c->ui.gtEdit->setText(gateway);
+        c->form().ipEdit->setText(address);
+        c->form().snEdit->setText(mask);
+        c->form().gtEdit->setText(gateway);
         // Apply has the settings checked in the background; the dialog
         // closes when the check is back.
         QSignalSpy closed(c, &QDialog::finished);
-        c->ui.buttonBox->button(QDialogButtonBox::Apply)->click();
+        c->form().buttonBox->button(QDialogButtonBox::Apply)->click();
         if (closed.isEmpty() && !closed.wait(30000))
             return int(QDialog::Rejected);
         return c->result();
     });
     if (warningAnswer)
         prompter->answer(QMessageBox::StandardButton(warningAnswer));
-    panel->resultTree->clearSelection();   // the only camera is taken
+    panel->resultTree()->clearSelection();   // the only camera is taken
     panel->configureIPC();
     QCOMPARE(prompter->asked.value(0).dialogClass, QString("ConfigIPCDialog"));
     // The dialog is not waited for: what follows it comes from the event loop.
@@ -302,17 +302,17 @@ void TestIPCWindow::configure()
     QTest::qWait(100);
     if (sent.isEmpty()) {
         QCOMPARE(camera->configurations.size(), 0);
-        QVERIFY(panel->resultTree->topLevelItem(0)->isDisabled() == false);
+        QVERIFY(panel->resultTree()->topLevelItem(0)->isDisabled() == false);
     } else {
         QTRY_COMPARE(camera->configurations.size(), 1);
         QCOMPARE(camera->configurations[0], sent);
-        QTreeWidgetItem* row = panel->resultTree->topLevelItem(0);
+        QTreeWidgetItem* row = panel->resultTree()->topLevelItem(0);
         QVERIFY(row->isDisabled());
         QCOMPARE(row->text(0), address.trimmed());
         QCOMPARE(row->child(1)->text(0), QString("Subnet Mask: ") + mask.trimmed());
     }
     // Static settings were chosen: the row says so whatever followed.
-    QCOMPARE(panel->resultTree->topLevelItem(0)->child(0)->text(0), QString("Static IP"));
+    QCOMPARE(panel->resultTree()->topLevelItem(0)->child(0)->text(0), QString("Static IP"));
 }
 
 void TestIPCWindow::configureDhcpAndSelection()
@@ -320,11 +320,11 @@ void TestIPCWindow::configureDhcpAndSelection()
     camera->answers << FakeCamera::answer("192.168.1.64", "0", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:55")
                     << FakeCamera::answer("192.168.1.65", "0", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:66");
     QVERIFY(search(true, 2));
-    IPCPanel* panel = window->ipcPanel;
-    QCOMPARE(panel->resultTree->topLevelItemCount(), 2);
+    IPCPanel* panel = window->panel();
+    QCOMPARE(panel->resultTree()->topLevelItemCount(), 2);
 
     // Two cameras and no selection: the notice, no dialog.
-    panel->resultTree->clearSelection();
+    panel->resultTree()->clearSelection();
     panel->configureIPC();
     panel->displayIPC();
     QCOMPARE(prompter->titles(), (QStringList{"No Camera Selected", "No Camera Selected"}));
@@ -334,12 +334,12 @@ void TestIPCWindow::configureDhcpAndSelection()
     // A detail row stands for its camera; DHCP sends the DHCP form even with
     // a static field that is not an address.
     prompter->clear();
-    panel->resultTree->topLevelItem(1)->child(2)->setSelected(true);
+    panel->resultTree()->topLevelItem(1)->child(2)->setSelected(true);
     prompter->answerDialog([](QDialog* d) {
         auto* c = qobject_cast<ConfigIPCDialog*>(d);
-        c->ui.gtEdit->setText("not an address");
-        c->ui.dRadioButton->setChecked(true);
-        c->ui.buttonBox->button(QDialogButtonBox::Apply)->click();
+        c->form().gtEdit->setText("not an address");
+        c->form().dRadioButton->setChecked(true);
+        c->form().buttonBox->button(QDialogButtonBox::Apply)->click();
         return int(QDialog::Accepted);
     });
     panel->configureIPC();
@@ -348,13 +348,13 @@ void TestIPCWindow::configureDhcpAndSelection()
     QTRY_COMPARE(camera->configurations.size(), 1);
     QCOMPARE(camera->configurations[0],
              ZeloIPCDiscovery::configurationDatagram(ZeloIPCConfig::dynamicAddress("00:11:22:33:44:66")));
-    QVERIFY(panel->resultTree->topLevelItem(1)->isDisabled());
+    QVERIFY(panel->resultTree()->topLevelItem(1)->isDisabled());
     QCOMPARE(rowTexts(1).value(1), QString("DHCP - dynamic IP"));
     QVERIFY(net.pinged.isEmpty());
 
     // Cancel sends nothing.
     prompter->clear();
-    panel->resultTree->topLevelItem(0)->setSelected(true);
+    panel->resultTree()->topLevelItem(0)->setSelected(true);
     panel->configureIPC();   // unscripted: the dialog is rejected
     QCOMPARE(prompter->asked.size(), 1);
     QCOMPARE(prompter->asked[0].dialogClass, QString("ConfigIPCDialog"));
@@ -370,16 +370,16 @@ void TestIPCWindow::configurationAfterANewSearch()
 {
     camera->answers << FakeCamera::answer("192.168.1.64", "0", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:55");
     QVERIFY(search(true, 1));
-    IPCPanel* panel = window->ipcPanel;
-    QCOMPARE(panel->resultTree->topLevelItemCount(), 1);
+    IPCPanel* panel = window->panel();
+    QCOMPARE(panel->resultTree()->topLevelItemCount(), 1);
     prompter->whileUp = [&](const ScriptedPrompter::Prompt& p) {
         if (p.dialogClass == QLatin1String("ConfigIPCDialog"))
             search(true, 1);
     };
     prompter->answerDialog([](QDialog* d) {
         auto* c = qobject_cast<ConfigIPCDialog*>(d);
-        c->ui.dRadioButton->setChecked(true);
-        c->ui.buttonBox->button(QDialogButtonBox::Apply)->click();
+        c->form().dRadioButton->setChecked(true);
+        c->form().buttonBox->button(QDialogButtonBox::Apply)->click();
         return int(QDialog::Accepted);
     });
     panel->configureIPC();
@@ -387,8 +387,8 @@ void TestIPCWindow::configurationAfterANewSearch()
     prompter->whileUp = nullptr;
     QTRY_COMPARE(camera->configurations.size(), 1);
     QCOMPARE(camera->configurations[0], ZeloIPCDiscovery::configurationDatagram(ZeloIPCConfig::dynamicAddress("00:11:22:33:44:55")));
-    QCOMPARE(panel->resultTree->topLevelItemCount(), 1);
-    QVERIFY(panel->resultTree->topLevelItem(0)->isDisabled());
+    QCOMPARE(panel->resultTree()->topLevelItemCount(), 1);
+    QVERIFY(panel->resultTree()->topLevelItem(0)->isDisabled());
     QCOMPARE(rowTexts(0).value(1), QString("DHCP - dynamic IP"));
 }
 
@@ -413,14 +413,14 @@ void TestIPCWindow::uncheckedSettingsAreCheckedOffTheGuiThread()
 
     camera->answers << FakeCamera::answer("192.168.1.64", "1", "255.255.255.0", "192.168.1.1", "00:11:22:33:44:55");
     QVERIFY(search(true, 1));
-    IPCPanel* panel = window->ipcPanel;
+    IPCPanel* panel = window->panel();
     prompter->answerDialog([](QDialog* d) {
         auto* c = qobject_cast<ConfigIPCDialog*>(d);
         if (!c)
             return int(QDialog::Rejected);
         c->setChecker(nullptr, QString());
-        c->ui.ipEdit->setText("192.168.1.50");
-        c->ui.buttonBox->button(QDialogButtonBox::Apply)->click();
+        c->form().ipEdit->setText("192.168.1.50");
+        c->form().buttonBox->button(QDialogButtonBox::Apply)->click();
         return c->result();
     });
     panel->configureIPC();
@@ -432,7 +432,7 @@ void TestIPCWindow::uncheckedSettingsAreCheckedOffTheGuiThread()
     QTRY_COMPARE_WITH_TIMEOUT(camera->configurations.size(), 1, 30000);
     QCOMPARE(camera->configurations[0], cmd("00:11:22:33:44:55", "192.168.1.50", "255.255.255.0", "192.168.1.1"));
     QCOMPARE(prompter->titles().mid(1), QStringList{"Camera Being Reconfigured"});
-    QVERIFY(panel->resultTree->topLevelItem(0)->isDisabled());
+    QVERIFY(panel->resultTree()->topLevelItem(0)->isDisabled());
     QVERIFY(!onGuiThread);
     net.install();
 }
@@ -453,13 +453,13 @@ void TestIPCWindow::videoOfACamera()
 
     camera->answers << FakeCamera::answer("127.0.0.1", "0", "255.0.0.0", "127.0.0.254", "00:11:22:33:44:01");
     QVERIFY(search(true, 1));
-    IPCPanel* panel = window->ipcPanel;
-    QCOMPARE(panel->resultTree->topLevelItemCount(), 1);
+    IPCPanel* panel = window->panel();
+    QCOMPARE(panel->resultTree()->topLevelItemCount(), 1);
     panel->displayIPC();
     ZeloStreamBase* stream = panel->shownStream();
     QVERIFY(stream);
-    QCOMPARE(window->ipcTile->stream(), stream);
-    QCOMPARE(window->ipcTile->nameText(), QString("HD Video for camera at 127.0.0.1"));
+    QCOMPARE(window->tile()->stream(), stream);
+    QCOMPARE(window->tile()->nameText(), QString("HD Video for camera at 127.0.0.1"));
     // The refusal may come before any spy could be connected: its notice
     // is what counts.
     QTRY_COMPARE_WITH_TIMEOUT(prompter->titles(), QStringList{"Could Not Connect To Camera"}, 30000);
@@ -472,24 +472,24 @@ void TestIPCWindow::videoOfACamera()
 
     // Right click on the tile, then the context menu: "Show EPTZ Controls".
     prompter->answerMenu("Show EPTZ Controls");
-    QTest::mousePress(window->ipcTile, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mousePress(window->tile(), Qt::RightButton, {}, QPoint(5, 5));
     QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(window, &menuEvent);
     QCOMPARE(prompter->asked.constLast().kind, ScriptedPrompter::Menu);
     QCOMPARE(prompter->asked.constLast().actions, QStringList{"Show EPTZ Controls"});
-    QVERIFY(window->ipcTile->openPTZDialog());
-    window->ipcTile->openPTZDialog()->reject();
-    QVERIFY(!window->ipcTile->openPTZDialog());
+    QVERIFY(window->tile()->openPTZDialog());
+    window->tile()->openPTZDialog()->reject();
+    QVERIFY(!window->tile()->openPTZDialog());
 
     // The tile dragged out and dropped nowhere: the video closes.
     prompter->answerDrag(Qt::IgnoreAction);
     QPointer<ZeloStreamBase> watched(stream);
-    QTest::mousePress(window->ipcTile, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mousePress(window->tile(), Qt::LeftButton, {}, QPoint(5, 5));
     QMouseEvent move(QEvent::MouseMove, QPointF(60, 60), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window->ipcTile, &move);
+    QApplication::sendEvent(window->tile(), &move);
     QCOMPARE(prompter->asked.constLast().kind, ScriptedPrompter::Drag);
     QVERIFY(!panel->shownStream());
-    QCOMPARE(window->ipcTile->getCameraNumber(), -1);
+    QCOMPARE(window->tile()->getCameraNumber(), -1);
     QTRY_VERIFY_WITH_TIMEOUT(!watched, 20000);   // stopped and released
 
     // A camera dragged from the result list onto the tile is shown again.
@@ -500,29 +500,29 @@ void TestIPCWindow::videoOfACamera()
         dragPixmap = d->pixmap();
         return Qt::MoveAction;
     });
-    panel->resultTree->topLevelItem(0)->setSelected(true);
-    panel->resultTree->performDrag();
+    panel->resultTree()->topLevelItem(0)->setSelected(true);
+    panel->resultTree()->performDrag();
     QCOMPARE(dragText, QString("IPCDrop: "));
     QCOMPARE(dragPixmap.size(), QSize(30, 30));
     QMimeData mime;
     mime.setText(dragText);
     QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window->ipcTile, &enter);
+    QApplication::sendEvent(window->tile(), &enter);
     QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window->ipcTile, &drop);
+    QApplication::sendEvent(window->tile(), &drop);
     QVERIFY(panel->shownStream());
     QCOMPARE(panel->shownAddress(), QString("127.0.0.1"));
     panel->closeStreams();
 
     // An empty tile offers no menu.
     prompter->clear();
-    QTest::mousePress(window->ipcTile, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mousePress(window->tile(), Qt::RightButton, {}, QPoint(5, 5));
     QApplication::sendEvent(window, &menuEvent);
     QVERIFY(prompter->asked.isEmpty());
 
     // Dismiss.
-    window->dismissButton->click();
-    QVERIFY(window->dismissed);
+    window->dismissButton()->click();
+    QVERIFY(window->isDismissed());
     QVERIFY(window->property("dismissed").toBool());   // what the live view's loop reads
     ZeloIPCameraOwner::setRtspPort(554);
     ZeloStreamRTSP::setTimingForTesting(ZeloStreamRTSP::Timing());
@@ -537,9 +537,9 @@ void TestIPCWindow::pictureFromTheRtspServer()
     ZeloIPCameraOwner::setRtspPort(server.port);
     camera->answers << FakeCamera::answer("127.0.0.1", "0", "255.0.0.0", "127.0.0.254", "00:11:22:33:44:01");
     QVERIFY(search(true, 1));
-    QCOMPARE(window->ipcPanel->resultTree->topLevelItemCount(), 1);
-    window->ipcPanel->displayIPC();
-    IPCTileWidget* tile = window->ipcTile;
+    QCOMPARE(window->panel()->resultTree()->topLevelItemCount(), 1);
+    window->panel()->displayIPC();
+    IPCTileWidget* tile = window->tile();
     QVERIFY(tile->stream());
     QTRY_VERIFY_WITH_TIMEOUT(tile->isPictureShown() && !tile->getPixmap().isNull(), 30000);
     QVERIFY(prompter->asked.isEmpty());
@@ -557,7 +557,7 @@ void TestIPCWindow::pictureFromTheRtspServer()
     emit dialog->handlePTZ(PTZDLG_TYPE_DONE, 0, 0, true);
 
     QPointer<ZeloStreamBase> watched(tile->stream());
-    window->dismissButton->click();
+    window->dismissButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(!watched, 20000);
     ZeloIPCameraOwner::setRtspPort(554);
 }

@@ -285,7 +285,7 @@ void TestLiveTile::waitsForTheLoginThenConnects()
 {
     LiveRig rig;
     QVERIFY(rig.start(false));
-    QVERIFY(!rig.proxy->ready);
+    QVERIFY(!rig.proxy->isReady());
     TileWidget tile;
     tile.show();
     tile.streamControl()->displayCamera(LiveRig::key(1), rig.manager.get(), false, false);
@@ -659,20 +659,20 @@ void TestLiveTile::ptzKeysAndHomeAskOnce()
     tile.showPTZ(0, 2, false);
     PTZDialog* dialog = tile.openPTZDialog();
     QVERIFY(dialog);
-    PTZTool* tool = dialog->ptzTool;
-    QVERIFY(tool->ui.HomeButton->isEnabled());
-    QVERIFY(tool->ui.wideButton->isEnabled());
-    QVERIFY(!tool->ui.openButton->isEnabled());   // no iris
+    PTZTool* tool = dialog->tool();
+    QVERIFY(tool->form().HomeButton->isEnabled());
+    QVERIFY(tool->form().wideButton->isEnabled());
+    QVERIFY(!tool->form().openButton->isEnabled());   // no iris
 
     rig.recorder->clearRequests();
-    QTest::mousePress(tool->ui.NButton, Qt::LeftButton);
-    QTest::mouseRelease(tool->ui.NButton, Qt::LeftButton);
+    QTest::mousePress(tool->form().NButton, Qt::LeftButton);
+    QTest::mouseRelease(tool->form().NButton, Qt::LeftButton);
     prompter.answerDialog([](QDialog* d) {
         qobject_cast<QInputDialog*>(d)->setIntValue(7);
         return int(QDialog::Accepted);
     });
-    QTest::mousePress(tool->ui.HomeButton, Qt::LeftButton);
-    QTest::mouseRelease(tool->ui.HomeButton, Qt::LeftButton);
+    QTest::mousePress(tool->form().HomeButton, Qt::LeftButton);
+    QTest::mouseRelease(tool->form().HomeButton, Qt::LeftButton);
     // The preset is asked and not waited for: the release comes while it is
     // up, and its stop follows the preset once it is answered.
     QVERIFY(prompter.settled());
@@ -685,7 +685,7 @@ void TestLiveTile::ptzKeysAndHomeAskOnce()
     QCOMPARE(prompter.asked.size(), 1);   // the preset was asked once
     QCOMPARE(prompter.asked.first().title, QStringLiteral("Preset Number Required"));
 
-    QTest::mouseClick(tool->ui.doneButton, Qt::LeftButton);
+    QTest::mouseClick(tool->form().doneButton, Qt::LeftButton);
     QVERIFY(!tile.openPTZDialog());
 }
 
@@ -702,16 +702,16 @@ void TestLiveTile::eptzCropsAndHomeRestores()
     tile.showPTZ(0, 0, true);
     PTZDialog* dialog = tile.openPTZDialog();
     QVERIFY(dialog);
-    QVERIFY(!dialog->ptzTool->ui.farButton->isEnabled());
-    QTest::mousePress(dialog->ptzTool->ui.teleButton, Qt::LeftButton);
+    QVERIFY(!dialog->tool()->form().farButton->isEnabled());
+    QTest::mousePress(dialog->tool()->form().teleButton, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!stream->currentEPTZSettings().isWholePicture(), 5000);
-    QTest::mouseRelease(dialog->ptzTool->ui.teleButton, Qt::LeftButton);
+    QTest::mouseRelease(dialog->tool()->form().teleButton, Qt::LeftButton);
     const int shown = tile.framesShown();
     QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > shown, 10000);
-    QTest::mousePress(dialog->ptzTool->ui.HomeButton, Qt::LeftButton);
+    QTest::mousePress(dialog->tool()->form().HomeButton, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(stream->currentEPTZSettings().isWholePicture(), 5000);
-    QTest::mouseRelease(dialog->ptzTool->ui.HomeButton, Qt::LeftButton);
-    QTest::mouseClick(dialog->ptzTool->ui.doneButton, Qt::LeftButton);
+    QTest::mouseRelease(dialog->tool()->form().HomeButton, Qt::LeftButton);
+    QTest::mouseClick(dialog->tool()->form().doneButton, Qt::LeftButton);
     QVERIFY(!tile.openPTZDialog());
 }
 

@@ -51,13 +51,13 @@ void TestLiveTools::jumpFromTheSlider()
     QFETCH(QString, label);
     QFETCH(int, jump);
     PlaybackTool tool;
-    QCOMPARE(tool.ui.label->text(), QStringLiteral("00h:00m:00s"));
+    QCOMPARE(tool.form().label->text(), QStringLiteral("00h:00m:00s"));
     for (int i = 0; i < unitClicks; ++i)
-        tool.ui.tsButton->click();
-    tool.ui.timeSlider->setValue(value);
-    QCOMPARE(tool.ui.label->text(), label);
+        tool.form().tsButton->click();
+    tool.form().timeSlider->setValue(value);
+    QCOMPARE(tool.form().label->text(), label);
     QSignalSpy relative(&tool, SIGNAL(gotoRelativeTime(int)));
-    tool.ui.goButton->click();
+    tool.form().goButton->click();
     QCOMPARE(relative.size(), 1);
     QCOMPARE(relative.first().first().toInt(), jump);
 }
@@ -79,14 +79,15 @@ void TestLiveTools::buttonsSignalInOrder()
     connect(&tool, &PlaybackTool::gotoAbsoluteTime, this,
             [&](QDate d, QTime) { order << QStringLiteral("abs %1").arg(d.toString(Qt::ISODate)); });
     Q_UNUSED(signalNames);
-    tool.ui.dateEdit->setDate(QDate(2010, 5, 5));   // before the first allowed day
-    QCOMPARE(tool.ui.dateEdit->date(), QDate(2011, 1, 1));
-    tool.ui.dateEdit->setDate(QDate(2024, 2, 29));
-    for (QPushButton* b : {tool.ui.rewindButton, tool.ui.playButton, tool.ui.pauseButton, tool.ui.ffButton,
-                           tool.ui.slowMoButton, tool.ui.goButton, tool.ui.goLiveButton, tool.ui.gotoButton})
+    tool.form().dateEdit->setDate(QDate(2010, 5, 5));   // before the first allowed day
+    QCOMPARE(tool.form().dateEdit->date(), QDate(2011, 1, 1));
+    tool.form().dateEdit->setDate(QDate(2024, 2, 29));
+    const Ui_playbackUI& ui = tool.form();
+    for (QPushButton* b : {ui.rewindButton, ui.playButton, ui.pauseButton, ui.ffButton, ui.slowMoButton, ui.goButton,
+                           ui.goLiveButton, ui.gotoButton})
         b->click();
-    tool.ui.tsButton->click();
-    tool.ui.timeSlider->setValue(12);
+    tool.form().tsButton->click();
+    tool.form().timeSlider->setValue(12);
     QCOMPARE(order, (QStringList{"control", "rew", "control", "play", "control", "stop", "control", "ff", "control",
                                  "slow", "control", "rel 0", "control", "live", "control", "abs 2024-02-29"}));
 }
@@ -94,34 +95,34 @@ void TestLiveTools::buttonsSignalInOrder()
 void TestLiveTools::unitChangeResetsTheJump()
 {
     PlaybackTool tool;
-    tool.ui.timeSlider->setValue(-40);
-    tool.ui.tsButton->click();
-    QCOMPARE(tool.ui.tsButton->text(), QStringLiteral("Minutes"));
-    QCOMPARE(tool.ui.timeSlider->value(), 0);
-    QCOMPARE(tool.ui.label->text(), QStringLiteral("00h:00m:00s"));
+    tool.form().timeSlider->setValue(-40);
+    tool.form().tsButton->click();
+    QCOMPARE(tool.form().tsButton->text(), QStringLiteral("Minutes"));
+    QCOMPARE(tool.form().timeSlider->value(), 0);
+    QCOMPARE(tool.form().label->text(), QStringLiteral("00h:00m:00s"));
     QCOMPARE(tool.jumpSeconds(), 0);
-    tool.ui.tsButton->click();
-    tool.ui.tsButton->click();
-    QCOMPARE(tool.ui.tsButton->text(), QStringLiteral("Seconds"));
+    tool.form().tsButton->click();
+    tool.form().tsButton->click();
+    QCOMPARE(tool.form().tsButton->text(), QStringLiteral("Seconds"));
 }
 
 void TestLiveTools::containerRelaysTheTool()
 {
     ToolContainerWidget container;
     QVERIFY(container.isHidden());
-    QVERIFY(container.playbackTool->isHidden());
+    QVERIFY(container.tool()->isHidden());
     QStringList order;
     connect(&container, &ToolContainerWidget::playbackControl, this, [&] { order << "control"; });
     connect(&container, &ToolContainerWidget::gotoRelativeTime, this,
             [&](int t) { order << QStringLiteral("rel %1").arg(t); });
     connect(&container, &ToolContainerWidget::slowMotion, this, [&] { order << "slow"; });
-    container.playbackTool->ui.timeSlider->setValue(-7);
-    container.playbackTool->ui.goButton->click();
-    container.playbackTool->ui.slowMoButton->click();
+    container.tool()->form().timeSlider->setValue(-7);
+    container.tool()->form().goButton->click();
+    container.tool()->form().slowMoButton->click();
     QCOMPARE(order, (QStringList{"control", "rel -7", "control", "slow"}));
     container.showPlaybackTool(true);
     QVERIFY(!container.isHidden());
-    QVERIFY(container.playbackTool->isHidden());
+    QVERIFY(container.tool()->isHidden());
 }
 
 void TestLiveTools::ptzPressReleasePairs()
@@ -129,16 +130,17 @@ void TestLiveTools::ptzPressReleasePairs()
     for (bool eptz : {false, true}) {
         PTZDialog dialog(eptz);
         QSignalSpy events(&dialog, SIGNAL(handlePTZ(int,int,int,bool)));
-        PTZTool* tool = dialog.ptzTool;
+        PTZTool* tool = dialog.tool();
         struct Key {
             QPushButton* button;
             int type;
             int dir;
         };
-        const Key keys[] = {{tool->ui.NWButton, 1, 1}, {tool->ui.HomeButton, 1, 5}, {tool->ui.SEButton, 1, 9},
-                            {tool->ui.wideButton, 2, 10}, {tool->ui.teleButton, 2, 11},
-                            {tool->ui.farButton, 3, 12}, {tool->ui.nearButton, 3, 13},
-                            {tool->ui.openButton, 4, 14}, {tool->ui.closeButton, 4, 15}};
+        const Ui_ptzUI& ui = tool->form();
+        const Key keys[] = {{ui.NWButton, 1, 1}, {ui.HomeButton, 1, 5}, {ui.SEButton, 1, 9},
+                            {ui.wideButton, 2, 10}, {ui.teleButton, 2, 11},
+                            {ui.farButton, 3, 12}, {ui.nearButton, 3, 13},
+                            {ui.openButton, 4, 14}, {ui.closeButton, 4, 15}};
         QList<QList<QVariant>> expected;
         for (const Key& k : keys) {
             QTest::mousePress(k.button, Qt::LeftButton);
@@ -149,8 +151,8 @@ void TestLiveTools::ptzPressReleasePairs()
             }
         }
         QCOMPARE(QList<QList<QVariant>>(events), expected);
-        QCOMPARE(tool->ui.focusLabel->isEnabled(), !eptz);
-        QCOMPARE(tool->ui.irisLabel->isEnabled(), !eptz);
+        QCOMPARE(ui.focusLabel->isEnabled(), !eptz);
+        QCOMPARE(ui.irisLabel->isEnabled(), !eptz);
     }
 }
 
@@ -159,7 +161,7 @@ void TestLiveTools::ptzDoneAndEscapeAlike()
     PTZDialog dialog(true);
     dialog.show();
     QSignalSpy events(&dialog, SIGNAL(handlePTZ(int,int,int,bool)));
-    dialog.ptzTool->ui.doneButton->click();
+    dialog.tool()->form().doneButton->click();
     dialog.reject();   // Escape or the close button
     QCOMPARE(events.size(), 2);
     QCOMPARE(events.at(0), (QList<QVariant>{5, 0, 0, true}));

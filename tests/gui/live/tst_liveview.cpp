@@ -36,7 +36,7 @@ void runWithWindow(const std::function<FullscreenWidget*()>& window, const std::
     QObject watch;
     QTimer::singleShot(0, &watch, [&] {
         if (!returned && window())
-            window()->dismissButton->click();
+            window()->dismissButton()->click();
     });
     open();
     returned = true;
@@ -77,6 +77,16 @@ void rightClick(TileWidget* tile)
 {
     QTest::mousePress(tile, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
     QTest::mouseRelease(tile, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+}
+
+// A right click on `tile`, reported as for a camera with audio.
+void rightClickWithAudio(TileWidget* tile)
+{
+    QSignalSpy clicks(tile, &TileWidget::rightClickSignal);
+    rightClick(tile);
+    QCOMPARE(clicks.size(), 1);
+    const QList<QVariant> c = clicks.takeFirst();
+    emit tile->rightClickSignal(c.at(0).toInt(), c.at(1).toInt(), c.at(2).toInt(), true, c.at(4).toBool());
 }
 } // namespace
 
@@ -362,27 +372,25 @@ void TestLiveView::tileMenusOfGridAndFullScreen()
     // Full screen of the PTZ camera: the camera's entries only.
     runWithWindow([layout] { return layout->fullscreenWindow(); }, [layout] { layout->fullscreen(1); },
                   [&prompter](FullscreenWidget* w, const QStringList&) {
-                      QTRY_VERIFY_WITH_TIMEOUT(w->windowTile->isStreamStarted(), 10000);
+                      QTRY_VERIFY_WITH_TIMEOUT(w->windowTile()->isStreamStarted(), 10000);
                       const QStringList ptzEntries = {"Actions", "Show PTZ Controls | Enable PTZ for this camera",
                                                       "Show EPTZ Controls | Enable EPTZ for this camera", "-"};
-                      rightClick(w->windowTile);
+                      rightClick(w->windowTile());
                       QCOMPARE(contextMenu(prompter, w), ptzEntries);
-                      rightClick(w->windowTile);
-                      w->rightClickedAudio = true;
+                      rightClickWithAudio(w->windowTile());
                       QCOMPARE(contextMenu(prompter, w, "Play Audio"),
                                ptzEntries + QStringList({"Play Audio | Play Audio for this camera", "-"}));
-                      QVERIFY(w->windowTile->audioPlayer()->isPlaying());
-                      rightClick(w->windowTile);
-                      w->rightClickedAudio = true;
+                      QVERIFY(w->windowTile()->audioPlayer()->isPlaying());
+                      rightClickWithAudio(w->windowTile());
                       QCOMPARE(contextMenu(prompter, w, "Stop Audio"),
                                ptzEntries + QStringList({"Stop Audio | Stop Audio for this camera", "-"}));
-                      QVERIFY(!w->windowTile->audioPlayer()->isPlaying());
+                      QVERIFY(!w->windowTile()->audioPlayer()->isPlaying());
                       // Without a camera right-clicked: no menu.
                       const int menus = prompter.asked.size();
                       QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
                       QApplication::sendEvent(w, &event);
                       QCOMPARE(prompter.asked.size(), menus);
-                      w->dismissButton->click();
+                      w->dismissButton()->click();
                   });
     QCOMPARE(prompter.unscripted, 0);
     TileAudio::setOutputlessForTesting(false);
@@ -434,7 +442,7 @@ void TestLiveView::sequenceTitlesDismissAndResume()
                       seen = titles;
                       QVERIFY(!layout->getTileWidget(0)->isStreamStarted());   // the grid waits
                       if (titles.size() == 4)
-                          w->dismissButton->click();
+                          w->dismissButton()->click();
                   });
     QCOMPARE(seen, (QStringList{QStringLiteral("Sequence: 1 of 3"), QStringLiteral("Sequence: 2 of 3"),
                                 QStringLiteral("Sequence: 3 of 3"), QStringLiteral("Sequence: 1 of 3")}));
@@ -451,7 +459,7 @@ void TestLiveView::sequenceTitlesDismissAndResume()
                   [&seen](FullscreenWidget* w, const QStringList& titles) {
                       seen = titles;
                       if (titles.size() == 2)
-                          w->dismissButton->click();
+                          w->dismissButton()->click();
                   });
     QCOMPARE(seen, (QStringList{QStringLiteral("Sequence: 1 of 3"), QStringLiteral("Sequence: 2 of 3")}));
     QVERIFY(!view.isSequenceOpen());
@@ -473,8 +481,8 @@ void TestLiveView::fullscreenClosesWhileConnecting()
     bool wasConnecting = false;
     runWithWindow([&layout] { return layout.fullscreenWindow(); }, [&layout] { layout.fullscreen(0); },
                   [&wasConnecting](FullscreenWidget* w, const QStringList&) {
-                      wasConnecting = w->windowTile->streamUnderConstruction();
-                      w->dismissButton->click();
+                      wasConnecting = w->windowTile()->streamUnderConstruction();
+                      w->dismissButton()->click();
                   });
     QVERIFY(wasConnecting);
     QVERIFY(!layout.isFullscreenOpen());

@@ -24,8 +24,7 @@ class TstActivityGraph : public QObject
     // A 960-pixel view: 30 picture columns (90 seconds) per pixel at the whole day.
     static void prepare(ActivityCore& core)
     {
-        core.viewportWidth = 960;
-        core.viewportHeight = 100;
+        core.setViewport(960, 100);
         core.setInitialState();
     }
 
@@ -282,7 +281,7 @@ private slots:
     {
         ActivityCore core;
         prepare(core);
-        core.synchronousMode = false;
+        core.setSynchronousMode(false);
         QSignalSpy bounds(&core, &ActivityCore::boundaryTimesChanged);
         feed(core, sampleBlock(7200));
         QCOMPARE(core.windowStart(), QDateTime(QDate(2026, 3, 5), QTime(0, 0)));

@@ -91,15 +91,15 @@ void TestEventDialog::autoNameAndOkRule()
     QVERIFY(d->okButtonWidget()->isEnabled());
 
     d->okButtonWidget()->click();
-    QVERIFY(d->dialogClosed && d->dialogAccepted);
+    QVERIFY(d->isClosed() && d->isAccepted());
     std::unique_ptr<JXEvent> e(d->getEvent());
     QVERIFY(e);
-    QCOMPARE(e->cameraNumbers, (QList<int>{0, 3, 11}));
-    QCOMPARE(e->cameraBitMask, quint64((1 << 0) | (1 << 3) | (1 << 11)));
+    QCOMPARE(e->cameraNumbers(), (QList<int>{0, 3, 11}));
+    QCOMPARE(e->cameraBitMask(), quint64((1 << 0) | (1 << 3) | (1 << 11)));
     QCOMPARE(e->cameraNameOf(11), QStringLiteral("Cam 11"));
-    QVERIFY(e->autoName);
-    QCOMPARE(e->dvrName, QStringLiteral("NVR1"));
-    QCOMPARE(e->estimatedSize, qint64(0));
+    QVERIFY(e->autoName());
+    QCOMPARE(e->dvrName(), QStringLiteral("NVR1"));
+    QCOMPARE(e->estimatedSize(), qint64(0));
 }
 
 void TestEventDialog::durations_data()
@@ -174,7 +174,7 @@ void TestEventDialog::cameraBeyondMaskRefused()
     d->cameraBox(1)->setChecked(true);
     QVERIFY(d->okButtonWidget()->isEnabled());
     d->okButtonWidget()->click();
-    QVERIFY(!d->dialogClosed);
+    QVERIFY(!d->isClosed());
     QCOMPARE(prompter->titles(), QStringList{QStringLiteral("Incident Editor")});
     QVERIFY(prompter->asked.last().text.contains(QStringLiteral("Cam 63")));
     d->cameraBox(1)->setChecked(false);
@@ -182,7 +182,7 @@ void TestEventDialog::cameraBeyondMaskRefused()
     d->okButtonWidget()->click();
     std::unique_ptr<JXEvent> e(d->getEvent());
     QVERIFY(e);
-    QCOMPARE(e->cameraBitMask, quint64(1) << 5);
+    QCOMPARE(e->cameraBitMask(), quint64(1) << 5);
 }
 
 void TestEventDialog::cameraTokensAreNameSafe()
@@ -219,7 +219,7 @@ void TestEventDialog::closeIsReportedOnce()
     QSignalSpy closed(d.get(), &EventDialog::closed);
     d->closeButtonWidget()->click();
     QCOMPARE(closed.count(), 1);
-    QVERIFY(d->dialogClosed && !d->dialogAccepted);
+    QVERIFY(d->isClosed() && !d->isAccepted());
     QVERIFY(!d->getEvent());
 }
 

@@ -48,14 +48,14 @@ QStringList topNames(QTreeWidget* tree)
 qint64 sizeAt(PlaybackManager* pm, int i)
 {
     const JXEvent* e = pm->incidentDesk()->getIncidents().value(i);
-    return e ? e->estimatedSize : -1;
+    return e ? e->estimatedSize() : -1;
 }
 
 QStringList incidentNames(PlaybackManager* pm)
 {
     QStringList names;
     for (const JXEvent* e : pm->incidentDesk()->getIncidents())
-        names << e->name;
+        names << e->name();
     return names;
 }
 
@@ -164,7 +164,7 @@ void TestIncidents::listRowsAndSelection()
     QVERIFY(!viewer.editButtonWidget()->isEnabled() && viewer.deleteButtonWidget()->isEnabled());
 
     // An estimate for a selected row keeps a selection of several.
-    a->estimatedSize = 3001;
+    a->takeEstimate(a->cameraBitMask(), 3001);
     viewer.highlightItem(0);
     QCOMPARE(tree->topLevelItem(0)->text(EventViewer::SizeColumn), QStringLiteral("4 MB"));
     selected.clear();
@@ -172,7 +172,7 @@ void TestIncidents::listRowsAndSelection()
     QCOMPARE(selected.size(), 2);
 
     // One for a row outside the selection shows and selects that row alone.
-    b->estimatedSize = 1;
+    b->takeEstimate(b->cameraBitMask(), 1);
     viewer.highlightItem(1);
     QCOMPARE(tree->topLevelItem(1)->text(EventViewer::SizeColumn), QStringLiteral("1 MB"));
     QCOMPARE(tree->currentItem(), tree->topLevelItem(1));
@@ -279,7 +279,7 @@ void TestIncidents::newIncidentsEstimatesAndDuplicates()
         viewer->newButtonWidget()->click();
         pm->incidentDesk()->setEventDialogHook(nullptr);
         QCOMPARE(pm->incidentDesk()->getIncidents().size(), 2);
-        QVERIFY(pm->incidentDesk()->getIncidents().at(1)->name.startsWith(QStringLiteral("NVR2-1-")));
+        QVERIFY(pm->incidentDesk()->getIncidents().at(1)->name().startsWith(QStringLiteral("NVR2-1-")));
         QTRY_COMPARE_WITH_TIMEOUT(sizeAt(pm, 1), qint64(50), 20000);
         QCOMPARE(viewer->tree()->topLevelItem(1)->text(EventViewer::SizeColumn), QStringLiteral("1 MB"));
     });
@@ -314,8 +314,8 @@ void TestIncidents::estimateDropsOrNarrows()
         // Cameras 1 and 3 have none: the mask keeps 0 and 2, the notice names 1 and 3 by their own names.
         prompter->clear();
         addIncident(pm, viewer, {0, 1, 2, 3});
-        QTRY_COMPARE_WITH_TIMEOUT(pm->incidentDesk()->getIncidents().value(0)->estimatedSize, qint64(1300), 20000);
-        QCOMPARE(pm->incidentDesk()->getIncidents().at(0)->cameraBitMask, quint64(1 | 4));
+        QTRY_COMPARE_WITH_TIMEOUT(pm->incidentDesk()->getIncidents().value(0)->estimatedSize(), qint64(1300), 20000);
+        QCOMPARE(pm->incidentDesk()->getIncidents().at(0)->cameraBitMask(), quint64(1 | 4));
         QCOMPARE(prompter->titles(), QStringList({"Missing some camera video files for backup"}));
         QVERIFY(prompter->asked.last().text.endsWith(
             QStringLiteral("not available for a given time interval:<br>Camera 2<br>Camera 4")));
@@ -361,7 +361,7 @@ void TestIncidents::editAndDeleteWhileEstimatesAreOutstanding()
         auto sizes = [&] {
             QList<qint64> s;
             for (const JXEvent* e : pm->incidentDesk()->getIncidents())
-                s << e->estimatedSize;
+                s << e->estimatedSize();
             return s;
         };
         // (The recorder answers in order of request, so the stale answers came first.)

@@ -143,7 +143,7 @@ void TestNewBackup::freeSpaceQuestion()
 void TestNewBackup::missingFolder()
 {
     JXEvent* a = incident(QStringLiteral("A"), {0}, {QStringLiteral("Gate")});
-    widget->path = dir->filePath(QStringLiteral("gone"));
+    widget->setPath(dir->filePath(QStringLiteral("gone")));
     QCOMPARE(build({a}), QStringLiteral("refused"));
     QCOMPARE(prompter->titles(), QStringList{QStringLiteral("Backup Path Error")});
 }

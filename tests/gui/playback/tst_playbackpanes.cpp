@@ -116,8 +116,8 @@ private slots:
         const QDate today = QDate::currentDate();
 
         cal.setVideoAvailableDays(daysBack({3, 10}), false);
-        QCOMPARE(cal.latestRecordedDay, today.addDays(-3));
-        QCOMPARE(cal.earliestRecordedDay, today.addDays(-10));
+        QCOMPARE(cal.latestRecordedDay(), today.addDays(-3));
+        QCOMPARE(cal.earliestRecordedDay(), today.addDays(-10));
         QCOMPARE(cal.maximumDate(), today.addDays(-3));
         QCOMPARE(cal.minimumDate(), today.addDays(-10));
         QVERIFY(cal.isMarked(today.addDays(-3)));
@@ -131,7 +131,7 @@ private slots:
         cal.setVideoAvailableDays(daysBack({0}), true);
         QVERIFY(!cal.isMarked(today.addDays(-10)));
         QVERIFY(cal.isMarked(today));
-        QCOMPARE(cal.latestRecordedDay, today);
+        QCOMPARE(cal.latestRecordedDay(), today);
         QCOMPARE(cal.selectedDate(), today);
 
         // No recorded day leaves the range open.
@@ -140,8 +140,8 @@ private slots:
         cal.setVideoAvailableDays(ZeloRecordedDays(), false);
         QVERIFY(!cal.isMarked(today));
         QVERIFY(!cal.isMarked(today.addDays(-1)));
-        QVERIFY(!cal.latestRecordedDay.isValid());
-        QVERIFY(!cal.earliestRecordedDay.isValid());
+        QVERIFY(!cal.latestRecordedDay().isValid());
+        QVERIFY(!cal.earliestRecordedDay().isValid());
         QCOMPARE(cal.minimumDate(), openMin);
         QCOMPARE(cal.maximumDate(), openMax);
         QVERIFY(cal.minimumDate() <= cal.maximumDate());

@@ -68,9 +68,9 @@ class TstPlaybackViewer : public QObject
 {
     Q_OBJECT
 
-    static ActivityCore* graph(PlaybackRig& rig) { return rig.viewer->bottomPaneWidget()->activityWidget->core(); }
-    static PBToolbar* toolbar(PlaybackRig& rig) { return rig.viewer->bottomPaneWidget()->pbToolbar; }
-    static DaySelector* calendar(PlaybackRig& rig) { return rig.viewer->rightPaneWidget()->daySelector; }
+    static ActivityCore* graph(PlaybackRig& rig) { return rig.viewer->bottomPaneWidget()->activityWidget()->core(); }
+    static PBToolbar* toolbar(PlaybackRig& rig) { return rig.viewer->bottomPaneWidget()->pbToolbar(); }
+    static DaySelector* calendar(PlaybackRig& rig) { return rig.viewer->rightPaneWidget()->daySelector(); }
 
     // Waits until every occupied tile of the grid on show plays (its
     // playback context opened on the recorder).
@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(toolbar(rig)->dateEdit()->date(), QDate::currentDate());
         QCOMPARE(toolbar(rig)->timeEdit()->time(), QTime(0, 0));
         // The graph measured the laid-out view: the whole day across it.
-        const int view = rig.viewer->bottomPaneWidget()->activityWidget->scrollArea()->viewport()->width();
+        const int view = rig.viewer->bottomPaneWidget()->activityWidget()->scrollArea()->viewport()->width();
         QVERIFY2(qAbs(graph(rig)->graphWidthPixels() - view) <= 2, qPrintable(QString::number(view)));
 
         m->setSelectedLayout(2);
@@ -125,14 +125,14 @@ private slots:
 
         QPointer<PlaybackManager> first(m);
         rig.viewer->close();
-        QVERIFY(rig.viewer->viewerClosed);
+        QVERIFY(rig.viewer->isViewerClosed());
         QVERIFY(!rig.viewer->playbackManager());
         QVERIFY(!rig.display()->grid(2)->isTileOccupied(0));
         QTRY_VERIFY(!first);   // released once back in the event loop
 
         m = rig.open();
         QVERIFY(m && m != first);
-        QVERIFY(!rig.viewer->viewerClosed);
+        QVERIFY(!rig.viewer->isViewerClosed());
         QCOMPARE(m->getDimension(), 1);
         QCOMPARE(rig.display()->getDimension(), 1);
         QCOMPARE(rig.display()->currentGrid(), rig.display()->grid(1));
@@ -140,7 +140,7 @@ private slots:
         // Escape rejects the dialog: the same ending.
         QSignalSpy finished(rig.viewer.get(), &PlaybackWidget::viewerFinished);
         rig.viewer->reject();
-        QVERIFY(rig.viewer->viewerClosed);
+        QVERIFY(rig.viewer->isViewerClosed());
         QVERIFY(!rig.viewer->playbackManager());
         QCOMPARE(finished.count(), 1);
         QCOMPARE(prompter.asked.size(), 0);
@@ -168,7 +168,7 @@ private slots:
         PlaybackManager* m = rig.open();
         const bool place = cameras <= 5;
         m->setPlaybackAllDelayMs(place ? 0 : 60000);
-        rig.viewer->rightPaneWidget()->layoutSelector->button(6)->click();
+        rig.viewer->rightPaneWidget()->layoutSelector()->button(6)->click();
         QCOMPARE(m->getDimension(), grid);
         if (cameras == 37) {
             // No recorder selected: the device list's own warning, then nothing.
@@ -178,7 +178,7 @@ private slots:
         }
         QVERIFY(m->isPlaybackAllRunning());
         // A second Playback All while it is pending is answered, not repeated.
-        rig.viewer->rightPaneWidget()->layoutSelector->button(6)->click();
+        rig.viewer->rightPaneWidget()->layoutSelector()->button(6)->click();
         QCOMPARE(prompter.titles(), QStringList({"All Cameras Already In Playback"}));
         if (!place) {
             // Closing during the wait places nothing.
@@ -297,7 +297,7 @@ private slots:
         // Both answers merged (they arrive in either order): days 0, 1, 3 and 4 back.
         const QList<QDate> expected{today.addDays(-4), today.addDays(-3), today.addDays(-1), today};
         QTRY_COMPARE(m->recordedDays()->merged().sorted(), expected);
-        QCOMPARE(cal->earliestRecordedDay, today.addDays(-4));
+        QCOMPARE(cal->earliestRecordedDay(), today.addDays(-4));
         for (int back : {0, 1, 3, 4})
             QVERIFY(cal->isMarked(today.addDays(-back)));
         QVERIFY(!cal->isMarked(today.addDays(-2)));
@@ -329,7 +329,7 @@ private slots:
         // The recorders leave one by one; the last one takes the marks with it.
         m->recordedDays()->updateRecordedDays(&silent);
         m->recordedDays()->updateRecordedDays(rig.recorders.at(0)->proxy);
-        QCOMPARE(cal->latestRecordedDay, today.addDays(-1));
+        QCOMPARE(cal->latestRecordedDay(), today.addDays(-1));
         QVERIFY(!cal->isMarked(today));
         m->recordedDays()->updateRecordedDays(rig.recorders.at(1)->proxy);
         QVERIFY(!cal->isMarked(today.addDays(-1)));

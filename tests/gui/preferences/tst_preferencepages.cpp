@@ -256,13 +256,13 @@ private slots:
             QCOMPARE(offered, QStringList({"English", "Fran\u00e7ais", "Italiano", "Polski", "Portugu\u00eas",
                                            "Espa\u00f1ol", "Deutsch", "\u0420\u0443\u0441\u0441\u043a\u0438\u0439",
                                            "\u7b80\u4f53\u4e2d\u6587"}));
-            QCOMPARE(page.currentLanguage, QString("English"));
+            QCOMPARE(page.selectedLanguage(), QString("English"));
             page.setCurrentLanguage("Deutsch");
             QCOMPARE(combo->currentText(), QString("Deutsch"));
             page.setCurrentLanguage("Klingon");
             page.setCurrentLanguage("deutsch");
             QCOMPARE(combo->currentText(), QString("Deutsch"));
-            QCOMPARE(page.currentLanguage, QString("Deutsch"));
+            QCOMPARE(page.selectedLanguage(), QString("Deutsch"));
             const struct {
                 const char* stored;
                 const char* shown;
@@ -272,13 +272,13 @@ private slots:
             for (const auto& r : renamed) {
                 page.setCurrentLanguage(QString::fromUtf8(r.stored));
                 QCOMPARE(combo->currentText(), QString::fromUtf8(r.shown));
-                QCOMPARE(page.currentLanguage, QString::fromUtf8(r.stored));
+                QCOMPARE(page.selectedLanguage(), QString::fromUtf8(r.stored));
                 combo->setCurrentIndex(0);
                 combo->setCurrentIndex(combo->findText(QString::fromUtf8(r.shown)));
-                QCOMPARE(page.currentLanguage, QString::fromUtf8(r.stored));
+                QCOMPARE(page.selectedLanguage(), QString::fromUtf8(r.stored));
             }
             combo->setCurrentIndex(0);
-            QCOMPARE(page.currentLanguage, QString("English"));
+            QCOMPARE(page.selectedLanguage(), QString("English"));
         }
         QTemporaryDir dir;
         QVERIFY(dir.isValid());

@@ -201,18 +201,18 @@ void TestDeviceList::cleanup()
 
 QTreeWidgetItem* TestDeviceList::liveRow(int id) const
 {
-    for (int i = 0; i < manager->liveTreeWidget->topLevelItemCount(); ++i) {
-        if (manager->liveTreeWidget->topLevelItem(i)->type() == id)
-            return manager->liveTreeWidget->topLevelItem(i);
+    for (int i = 0; i < manager->liveTree()->topLevelItemCount(); ++i) {
+        if (manager->liveTree()->topLevelItem(i)->type() == id)
+            return manager->liveTree()->topLevelItem(i);
     }
     return nullptr;
 }
 
 QTreeWidgetItem* TestDeviceList::playbackRow(int id) const
 {
-    for (int i = 0; i < manager->playbackTreeWidget->topLevelItemCount(); ++i) {
-        if (manager->playbackTreeWidget->topLevelItem(i)->type() == id)
-            return manager->playbackTreeWidget->topLevelItem(i);
+    for (int i = 0; i < manager->playbackTree()->topLevelItemCount(); ++i) {
+        if (manager->playbackTree()->topLevelItem(i)->type() == id)
+            return manager->playbackTree()->topLevelItem(i);
     }
     return nullptr;
 }
@@ -288,9 +288,9 @@ void TestDeviceList::treeSignalsMayQueryTheList()
 {
     int recorders = -1;
     int cameras = -1;
-    connect(manager->liveTreeWidget, &QTreeWidget::itemExpanded, manager.get(), [&] {
+    connect(manager->liveTree(), &QTreeWidget::itemExpanded, manager.get(), [&] {
         recorders = manager->numDvrs();
-        cameras = manager->getAllCamerasCount(manager->liveTreeWidget);
+        cameras = manager->getAllCamerasCount(manager->liveTree());
     });
     QVERIFY(addAndWait(entry(), 1000));
     QCOMPARE(recorders, 1);
@@ -495,8 +495,9 @@ void TestDeviceList::newRecorderValues()
     if (registered.at(3) == QLatin1String("<default>"))
         registered[3] = DeviceListSettings::defaultRecorderPassword();
     QVERIFY(!registered.at(3).isEmpty());
-    QCOMPARE((QStringList{proxy->ipAddress, proxy->port, proxy->userName, proxy->password, proxy->deviceName}),
-             registered);
+    QCOMPARE(
+        (QStringList{proxy->ipAddress(), proxy->port(), proxy->userName(), proxy->password(), proxy->deviceName()}),
+        registered);
     QCOMPARE(checked, registered.mid(0, 4));
     QCOMPARE(liveRow(1000)->text(0), registered.at(4));
 }
@@ -508,14 +509,14 @@ void TestDeviceList::recorderIds()
     QVERIFY(populated(*manager, "127.0.0.1", "2", "a", "b", "two", -1));
     QVERIFY(manager->getDvrProxy(1000) && manager->getDvrProxy(2000));
     prompter->answer(QMessageBox::Yes);
-    select(manager->liveTreeWidget, {liveRow(2000)});
+    select(manager->liveTree(), {liveRow(2000)});
     QVERIFY(command([&] { manager->removeDvr(); }));
     QVERIFY(!manager->getDvrProxy(2000));
     QVERIFY(populated(*manager, "127.0.0.1", "3", "a", "b", "three", -1));
     QVERIFY(manager->getDvrProxy(3000));
     manager->clear();
     QCOMPARE(manager->numDvrs(), 0);
-    QCOMPARE(manager->playbackTreeWidget->topLevelItemCount(), 0);
+    QCOMPARE(manager->playbackTree()->topLevelItemCount(), 0);
     QVERIFY(populated(*manager, "127.0.0.1", "4", "a", "b", "four", -1));
     QVERIFY(manager->getDvrProxy(4000));
 
@@ -529,8 +530,8 @@ void TestDeviceList::recorderIds()
     check = DvrProxy::CHECK_USABLE;
     QVERIFY(populated(fresh, "127.0.0.1", "7", "a", "b", "seven", -1));
     QVERIFY(fresh.getDvrProxy(4000));
-    QVERIFY(sameIcon(fresh.liveTreeWidget->topLevelItem(0)->icon(0), ":/brokenDvr.png"));
-    QVERIFY(sameIcon(fresh.liveTreeWidget->topLevelItem(1)->icon(0), ":/brokenDvr.png"));
+    QVERIFY(sameIcon(fresh.liveTree()->topLevelItem(0)->icon(0), ":/brokenDvr.png"));
+    QVERIFY(sameIcon(fresh.liveTree()->topLevelItem(1)->icon(0), ":/brokenDvr.png"));
     QVERIFY(!qobject_cast<DvrProxy*>(fresh.getDvrProxy(1000))->coreProxy());
     QVERIFY(qobject_cast<DvrProxy*>(fresh.getDvrProxy(3000))->coreProxy());
     fresh.clear();
@@ -584,16 +585,16 @@ void TestDeviceList::removeResults()
 
     // Nothing selected; camera rows only.
     prompter->clear();
-    manager->liveTreeWidget->clearSelection();
+    manager->liveTree()->clearSelection();
     QVERIFY(!command([&] { manager->removeDvr(); }));
-    select(manager->liveTreeWidget, {liveRow(1000)->child(0)});
+    select(manager->liveTree(), {liveRow(1000)->child(0)});
     QVERIFY(!command([&] { manager->removeDvr(); }));
     QCOMPARE(prompter->asked.size(), 2);
     QCOMPARE(prompter->asked.at(1).text, QStringLiteral("Please select a NVR to remove."));
 
     // Two recorders, both declined: nothing removed, and that is reported.
     prompter->clear();
-    select(manager->liveTreeWidget, {liveRow(1000), liveRow(2000)});
+    select(manager->liveTree(), {liveRow(1000), liveRow(2000)});
     prompter->answer(QMessageBox::No);
     prompter->answer(QMessageBox::No);
     QVERIFY(!command([&] { manager->removeDvr(); }));
@@ -609,7 +610,7 @@ void TestDeviceList::removeResults()
         QVERIFY(german.load(QStringLiteral(":/german.qm")));
         QCoreApplication::installTranslator(&german);
         prompter->clear();
-        select(manager->liveTreeWidget, {liveRow(1000)});
+        select(manager->liveTree(), {liveRow(1000)});
         prompter->answer(QMessageBox::No);
         QVERIFY(!command([&] { manager->removeDvr(); }));
         QCoreApplication::removeTranslator(&german);
@@ -625,7 +626,7 @@ void TestDeviceList::removeResults()
         QObject liveView;
         manager->addRemovalGuard(&liveView, [](DvrProxy*) { return false; });
         prompter->answer(QMessageBox::Yes);
-        select(manager->liveTreeWidget, {liveRow(2000)});
+        select(manager->liveTree(), {liveRow(2000)});
         QVERIFY(!command([&] { manager->removeDvr(); }));
         QCOMPARE(prompter->titles(), (QStringList{"Remove NVR", "Remove NVR"}));
         QVERIFY(prompter->asked.at(1).text.contains(QStringLiteral("cannot be removed")));
@@ -639,7 +640,7 @@ void TestDeviceList::removeResults()
     QObject* const removedProxy = proxy.data();   // released while the command is waited for
     QSignalSpy closing(proxy.data(), SIGNAL(connectionClosed()));
     QSignalSpy closing2(proxy.data(), SIGNAL(connectionClosedPhaseTwo()));
-    select(manager->liveTreeWidget, {liveRow(1000), liveRow(2000)});
+    select(manager->liveTree(), {liveRow(1000), liveRow(2000)});
     prompter->answer(QMessageBox::No);
     prompter->answer(QMessageBox::Yes);
     QVERIFY(command([&] { manager->removeDvr(); }));
@@ -672,7 +673,7 @@ void TestDeviceList::backupHoldsItsRecorders()
     manager->setBackups(backups);
 
     QSignalSpy removed(manager.get(), &DvrTreeWidgetManager::removedDVRProxy);
-    select(manager->liveTreeWidget, {liveRow(1000), liveRow(2000), liveRow(3000)});
+    select(manager->liveTree(), {liveRow(1000), liveRow(2000), liveRow(3000)});
     prompter->answer(QMessageBox::Yes);
     prompter->answer(QMessageBox::Yes);
     QVERIFY(command([&] { manager->removeDvr(); }));   // the first went
@@ -698,7 +699,7 @@ void TestDeviceList::editNameOrLogin()
     QPointer<QObject> proxy = manager->getDvrProxy(1000);
 
     // Nothing changed.
-    select(manager->liveTreeWidget, {liveRow(1000), liveRow(1000)->child(0)});
+    select(manager->liveTree(), {liveRow(1000), liveRow(1000)->child(0)});
     prompter->answerDialog(fill(entry()));
     QVERIFY(!command([&] { manager->editDvr(); }));
 
@@ -714,7 +715,7 @@ void TestDeviceList::editNameOrLogin()
     prompter->clear();
     Entry e = entry(QStringLiteral("Renamed"));
     e.password = QStringLiteral("5678");
-    select(manager->liveTreeWidget, {liveRow(1000)});
+    select(manager->liveTree(), {liveRow(1000)});
     prompter->answerDialog(fill(e));
     QVERIFY(command([&] { manager->editDvr(); }));
     QCOMPARE(prompter->titles(), QStringList{"Add NVR - Enter Device Information"});
@@ -722,14 +723,14 @@ void TestDeviceList::editNameOrLogin()
     QCOMPARE(manager->numDvrs(), 1);
     auto* replaced = qobject_cast<DvrProxy*>(manager->getDvrProxy(2000));
     QVERIFY(replaced);
-    QCOMPARE(replaced->password, QStringLiteral("5678"));
+    QCOMPARE(replaced->password(), QStringLiteral("5678"));
     QVERIFY(ProxyEventLog::waitFor([&] { return liveRow(2000)->childCount() == 3; }));
 
     // Two recorder rows selected.
     manager->setConnectionCheck([](QString, QString, QString, QString) { return int(DvrProxy::CHECK_USABLE); });
     QVERIFY(populated(*manager, "127.0.0.1", "2", "a", "b", "Other", -1));
     prompter->clear();
-    select(manager->liveTreeWidget, {liveRow(2000), liveRow(3000)});
+    select(manager->liveTree(), {liveRow(2000), liveRow(3000)});
     QVERIFY(!command([&] { manager->editDvr(); }));
     QCOMPARE(prompter->asked.first().text, QStringLiteral("Please select one NVR to edit at one time."));
 }
@@ -742,7 +743,7 @@ void TestDeviceList::editKeepsRecorderWhenReplacementFails()
     // The new password is refused: the recorder stays as it was.
     Entry e = entry();
     e.password = QStringLiteral("wrong");
-    select(manager->liveTreeWidget, {liveRow(1000)});
+    select(manager->liveTree(), {liveRow(1000)});
     prompter->clear();
     prompter->answerDialog(fill(e));
     QSignalSpy ended(manager.get(), &DvrTreeWidgetManager::commandEnded);
@@ -769,7 +770,7 @@ void TestDeviceList::editKeepsRecorderWhenReplacementFails()
     QVERIFY(!command([&] { manager->editDvr(); }));
     QCOMPARE(prompter->titles(), (QStringList{"Add NVR - Enter Device Information", "Remove NVR"}));
     QCOMPARE(manager->numDvrs(), 1);
-    QCOMPARE(manager->playbackTreeWidget->topLevelItemCount(), 1);
+    QCOMPARE(manager->playbackTree()->topLevelItemCount(), 1);
     QCOMPARE(manager->getDvrProxy(1000), proxy.data());
 }
 
@@ -806,7 +807,7 @@ void TestDeviceList::listGoneMidCommand()
         };
     }
     if (during == QLatin1String("Remove NVR")) {
-        select(manager->liveTreeWidget, {liveRow(1000)});
+        select(manager->liveTree(), {liveRow(1000)});
         prompter->answer(QMessageBox::Yes);
         manager->removeDvr();
     } else {
@@ -886,7 +887,7 @@ void TestDeviceList::loginNoticesWaitForTheBoxUp()
 void TestDeviceList::queries()
 {
     QVERIFY(addAndWait(entry(), 1000));
-    QTreeWidget* live = manager->liveTreeWidget;
+    QTreeWidget* live = manager->liveTree();
     QTreeWidgetItem* row = liveRow(1000);
 
     select(live, {row->child(1), row});
@@ -902,7 +903,7 @@ void TestDeviceList::queries()
     QVERIFY(manager->checkForDVRSelection(live));
 
     keys.clear();
-    QCOMPARE(manager->getAllCameras(manager->playbackTreeWidget, keys), 2);
+    QCOMPARE(manager->getAllCameras(manager->playbackTree(), keys), 2);
     QCOMPARE(manager->getAllCamerasCount(live), 3);
     QVERIFY(manager->cameraUsable(CameraKey(1000, 0)));
     QVERIFY(!manager->cameraUsable(CameraKey(1000, 2)));   // offline
@@ -1019,7 +1020,7 @@ void TestDeviceList::checksAndTeardownShareOneWorker()
 void TestDeviceList::treesAndForm()
 {
     QVERIFY(addAndWait(entry(), 1000));
-    QTreeWidget* live = manager->liveTreeWidget;
+    QTreeWidget* live = manager->liveTree();
     live->resize(300, 400);
     live->show();
     QSignalSpy clicks(manager.get(), &DvrTreeWidgetManager::doubleClick);
@@ -1062,7 +1063,7 @@ void TestDeviceList::goingClosesItsRecorders()
                       QStringLiteral("admin"), QStringLiteral("1234"), QStringLiteral("Lab"), -1));
     QPointer<DvrProxy> proxy(qobject_cast<DvrProxy*>(manager->getDvrProxy(1000)));
     QVERIFY(proxy);
-    QTRY_VERIFY_WITH_TIMEOUT(proxy && proxy->ready, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(proxy && proxy->isReady(), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(recorder->openConnectionCount() > 0, 30000);
 
     manager.reset();

@@ -331,7 +331,6 @@ void TestSettingsWindow::fallbackPortWithWarningThenPopups()
 
     ScriptedPrompter prompter;
     SettingsWindowContainer container;
-    container.dvrName = "Office";
     QCOMPARE(container.launchSettingsWindow(nullptr, proxy.get()), 0);
     QVERIFY(container.isSettingsWindowRunning());
     QTRY_VERIFY_WITH_TIMEOUT(web.paths.contains("/"), 20000);

@@ -41,12 +41,16 @@ public:
     explicit ActivityCore(QWidget* parent = nullptr);
     ~ActivityCore() override;
 
-    // Set by ActivitySA before setInitialState; -1 until measured.
-    int viewportWidth = -1;
-    int viewportHeight = 0;
+    // The size of the scroll area's view, given before setInitialState
+    // (the width is -1 until measured).
+    void setViewport(int width, int height)
+    {
+        viewportWidth = width;
+        viewportHeight = height;
+    }
     // One playback time for all cameras (never used by the viewer, which
     // switches it off on each opening).
-    bool synchronousMode = true;
+    void setSynchronousMode(bool on) { synchronousMode = on; }
 
     void setInitialState();
     void cleanup() {}
@@ -117,6 +121,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    int viewportWidth = -1;
+    int viewportHeight = 0;
+    bool synchronousMode = true;
     void resizeSurface();
     void layoutRows();
     int pointerColumn(const QDateTime& t) const;

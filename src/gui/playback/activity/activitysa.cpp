@@ -59,8 +59,7 @@ int ActivitySA::getVerticalScrollbarWidth() const
 void ActivitySA::measureViewport()
 {
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    graph->viewportWidth = std::max(1, width() - 1 - extent);
-    graph->viewportHeight = std::max(1, height() - 1 - extent);
+    graph->setViewport(std::max(1, width() - 1 - extent), std::max(1, height() - 1 - extent));
 }
 
 void ActivitySA::horizontalScrollBarValueChanged(int value)

@@ -97,5 +97,5 @@ void ActivityWidget::changeTilenum(CameraKey camera, int tile)
 
 void ActivityWidget::setSynchronousMode(bool on)
 {
-    graph->synchronousMode = on;
+    graph->setSynchronousMode(on);
 }

@@ -173,10 +173,15 @@ void BackupWidget::browsePath()
 {
     const QString chosen =
         Prompter::instance().getExistingDirectory(this, tr("Select New Backup Path"), path);
-    if (chosen.isEmpty())
-        return;
-    path = chosen;
-    pathLabel->setText(path);
+    if (!chosen.isEmpty())
+        setPath(chosen);
+}
+
+void BackupWidget::setPath(const QString& folder)
+{
+    path = folder;
+    if (pathLabel)
+        pathLabel->setText(path);
 }
 
 void BackupWidget::doBackup()
@@ -225,7 +230,7 @@ qint64 BackupWidget::getDiskFreeSpaceInKB(const QString& path)
 QString BackupWidget::existingFileTag(const JXEvent& incident)
 {
     const QString format = QStringLiteral("ddMMMyyyy-hh.mm.ss");
-    return incident.start.toString(format) + QLatin1Char('-') + incident.end.toString(format);
+    return incident.start().toString(format) + QLatin1Char('-') + incident.end().toString(format);
 }
 
 // The orders being built while their questions are up.
@@ -267,32 +272,32 @@ void BackupWidget::buildRequests(const QList<JXEvent*>& chosen, Built done)
             continue;
         Plan::Pending p;
         const QString t = existingFileTag(*incident);
-        for (int n : JXEvent::camerasInMask(incident->cameraBitMask)) {
+        for (int n : JXEvent::camerasInMask(incident->cameraBitMask())) {
             const QString camera = incident->cameraNameOf(n).replace(QLatin1Char(' '), QLatin1Char('_'));
             bool found = false;
             for (const QString& e : entries) {
-                if (e.contains(incident->dvrName) && e.contains(camera) && e.contains(t)) {
+                if (e.contains(incident->dvrName()) && e.contains(camera) && e.contains(t)) {
                     found = true;
                     break;
                 }
             }
             if (found)
-                p.existing << (incident->dvrName + QLatin1Char('-') + camera + QLatin1Char('-') + t
+                p.existing << (incident->dvrName() + QLatin1Char('-') + camera + QLatin1Char('-') + t
                                + QStringLiteral(".mp4")).toHtmlEscaped();
             else
                 p.kept |= quint64(1) << n;
         }
         p.order = std::make_unique<BackupOrder>();
         BackupOrder* r = p.order.get();
-        r->autoName = incident->autoName;
-        r->dvrIndex = incident->dvrIndex;
-        r->dvrName = incident->dvrName;
-        r->start = incident->start;
-        r->end = incident->end;
-        r->name = incident->name;
-        r->estimatedSize = incident->estimatedSize;
+        r->autoName = incident->autoName();
+        r->dvrIndex = incident->dvrIndex();
+        r->dvrName = incident->dvrName();
+        r->start = incident->start();
+        r->end = incident->end();
+        r->name = incident->name();
+        r->estimatedSize = incident->estimatedSize();
         r->path = path;
-        r->cameraMask = incident->cameraBitMask;
+        r->cameraMask = incident->cameraBitMask();
         plan->pending.push_back(std::move(p));
     }
     askOverwrite(plan);

@@ -83,7 +83,8 @@ public:
     using Submit = std::function<bool(QList<BackupOrder*>& orders)>;
     void setSubmit(Submit submit) { submitOrders = std::move(submit); }
 
-    QString path;
+    // The folder the backup goes to, as Browse sets it.
+    void setPath(const QString& folder);
 
     using QDialog::done;
 
@@ -99,6 +100,7 @@ private slots:
     void done();
 
 private:
+    QString path;
     struct Plan;
     void askOverwrite(const std::shared_ptr<Plan>& plan);
     void finishRequests(const std::shared_ptr<Plan>& plan, bool ok);

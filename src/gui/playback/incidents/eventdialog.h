@@ -55,8 +55,9 @@ public:
     static QString cameraToken(int number);
     void setDuration();
 
-    bool dialogClosed = false;
-    bool dialogAccepted = false;
+    // Closed by the user, and whether with OK.
+    bool isClosed() const { return dialogClosed; }
+    bool isAccepted() const { return dialogAccepted; }
 
     static constexpr int checkBoxCount = 32;
 
@@ -75,7 +76,7 @@ public:
 signals:
     void DvrIndexChanged(int index);
     // The user closed the editor (OK, Close or the window's close button);
-    // dialogAccepted tells which.
+    // isAccepted() tells which.
     void closed();
 
 protected:
@@ -131,6 +132,8 @@ private:
     bool camerasSelected = false;
     bool initFailed = false;
     bool noCameras = false;
+    bool dialogClosed = false;
+    bool dialogAccepted = false;
 };
 
 #endif // EVENTDIALOG_H

@@ -88,18 +88,18 @@ bool EventViewer::showEvents(QList<JXEvent*> events)
             continue;
         const int base = (i + 1) * 10000;
         auto* row = new QTreeWidgetItem(i + 1);
-        row->setText(NameColumn, event->name);
-        row->setText(SizeColumn, sizeText(event->estimatedSize));
+        row->setText(NameColumn, event->name());
+        row->setText(SizeColumn, sizeText(event->estimatedSize()));
         row->setTextAlignment(SizeColumn, Qt::AlignRight | Qt::AlignVCenter);
         auto addDetail = [&](int kind, const QString& text) {
             auto* detail = new QTreeWidgetItem(row, base + kind);
             detail->setText(NameColumn, text);
         };
-        addDetail(RecorderRow, tr("NVR: ") + event->dvrName);
-        for (int c = 0; c < event->cameraCount; ++c)
-            addDetail(CameraRow, event->cameraNames.value(c));
-        addDetail(StartRow, tr("Start Time: ") + DateTexts::dateTime(event->start));
-        addDetail(EndRow, tr("End Time: ") + DateTexts::dateTime(event->end));
+        addDetail(RecorderRow, tr("NVR: ") + event->dvrName());
+        for (int c = 0; c < event->cameraCount(); ++c)
+            addDetail(CameraRow, event->cameraNames().value(c));
+        addDetail(StartRow, tr("Start Time: ") + DateTexts::dateTime(event->start()));
+        addDetail(EndRow, tr("End Time: ") + DateTexts::dateTime(event->end()));
         incidentTree->addTopLevelItem(row);
         row->setExpanded(true);
     }
@@ -131,7 +131,7 @@ void EventViewer::highlightItem(int index)
     QTreeWidgetItem* row = incidentTree->topLevelItem(index);
     if (row) {
         if (const JXEvent* event = incidents.value(index))
-            row->setText(SizeColumn, sizeText(event->estimatedSize));
+            row->setText(SizeColumn, sizeText(event->estimatedSize()));
     }
     // A row that is already selected keeps the selection as it is: answers
     // for several selected incidents must not narrow it to the last one.
@@ -170,7 +170,7 @@ qint64 EventViewer::selectedBackupSizeKB() const
     qint64 sum = 0;
     for (int position : positions) {
         if (const JXEvent* event = incidents.value(position))
-            sum += std::max<qint64>(0, event->estimatedSize);
+            sum += std::max<qint64>(0, event->estimatedSize());
     }
     return sum;
 }

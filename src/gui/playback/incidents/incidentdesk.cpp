@@ -204,7 +204,7 @@ void IncidentDesk::eventEditorClosed()
 
 std::unique_ptr<JXEvent> IncidentDesk::takeNewRecord(EventDialog* dialog, bool compareNames)
 {
-    if (!dialog->dialogAccepted)
+    if (!dialog->isAccepted())
         return nullptr;
     std::unique_ptr<JXEvent> event(dialog->getEvent());
     if (!event) {
@@ -219,7 +219,7 @@ std::unique_ptr<JXEvent> IncidentDesk::takeNewRecord(EventDialog* dialog, bool c
                                             "This incident already exists, not adding to list of incidents."));
             return nullptr;
         }
-        if (compareNames && other->name == event->name) {
+        if (compareNames && other->name() == event->name()) {
             PlaybackDisplay::showInfo(
                 QCoreApplication::translate("PlaybackManager", "Duplicate Incident Name"),
                 QCoreApplication::translate("PlaybackManager",
@@ -234,7 +234,7 @@ void IncidentDesk::showEventDialog(CameraKey)
 {
     QList<QString> names;
     QList<int> rows;
-    const int count = treeManager ? treeManager->getAllDVRCountForBackup(treeManager->liveTreeWidget, names, rows) : 0;
+    const int count = treeManager ? treeManager->getAllDVRCountForBackup(treeManager->liveTree(), names, rows) : 0;
     if (count <= 0 || rows.isEmpty()) {
         PlaybackDisplay::showInfo(
             QCoreApplication::translate("PlaybackManager", "New Incident"),
@@ -245,7 +245,7 @@ void IncidentDesk::showEventDialog(CameraKey)
     }
     QList<int> cameras;
     QList<QString> cameraNames;
-    const int cameraCount = treeManager->getCamerasOfDVRForBackup(treeManager->liveTreeWidget, rows.first(), cameras,
+    const int cameraCount = treeManager->getCamerasOfDVRForBackup(treeManager->liveTree(), rows.first(), cameras,
                                                                   cameraNames);
 
     auto dialog = std::make_unique<EventDialog>();
@@ -272,7 +272,7 @@ void IncidentDesk::handleDvrChangedIndex(int index)
         return;
     QList<int> cameras;
     QList<QString> names;
-    const int count = treeManager->getCamerasOfDVRForBackup(treeManager->liveTreeWidget, index, cameras, names);
+    const int count = treeManager->getCamerasOfDVRForBackup(treeManager->liveTree(), index, cameras, names);
     dialog->setCameraNamesAndNumbers(count, cameras, names);
 }
 
@@ -289,8 +289,8 @@ void IncidentDesk::editEvent()
         return;
     QList<QString> names;
     QList<int> rows;
-    const int count = treeManager->getAllDVRCountForBackup(treeManager->liveTreeWidget, names, rows);
-    if (count <= 0 || !treeManager->isDVROnline(treeManager->liveTreeWidget, original->dvrIndex)) {
+    const int count = treeManager->getAllDVRCountForBackup(treeManager->liveTree(), names, rows);
+    if (count <= 0 || !treeManager->isDVROnline(treeManager->liveTree(), original->dvrIndex())) {
         PlaybackDisplay::showInfo(QCoreApplication::translate("PlaybackManager", "Edit Incident"),
                                   QCoreApplication::translate("PlaybackManager",
                                                               "NVR is offline or may not have support for backup "
@@ -299,10 +299,10 @@ void IncidentDesk::editEvent()
     }
     QList<int> cameras;
     QList<QString> cameraNames;
-    const int cameraCount = treeManager->getCamerasOfDVRForBackup(treeManager->liveTreeWidget, original->dvrIndex,
+    const int cameraCount = treeManager->getCamerasOfDVRForBackup(treeManager->liveTree(), original->dvrIndex(),
                                                                   cameras, cameraNames);
     // The recorder's entry in the editor's list: its place among the offered rows.
-    int position = rows.indexOf(original->dvrIndex);
+    int position = rows.indexOf(original->dvrIndex());
     if (position < 0)
         position = 0;
     const quint64 originalId = original->id();
@@ -315,11 +315,11 @@ void IncidentDesk::editEvent()
     }
     dialog->setDVRCountAndNames(count, position, rows, names);
     bool ok = dialog->setCameraNamesAndNumbers(cameraCount, cameras, cameraNames);
-    for (int i = 0; ok && i < original->cameraCount; ++i)
-        dialog->setSelectedCameraNumber(original->cameraNumbers.value(i, -1));
-    ok = ok && dialog->setStartAndEndTimes(original->start, original->end)
+    for (int i = 0; ok && i < original->cameraCount(); ++i)
+        dialog->setSelectedCameraNumber(original->cameraNumbers().value(i, -1));
+    ok = ok && dialog->setStartAndEndTimes(original->start(), original->end())
          && dialog->setMinimumStartTime(currentSpan().earliest) && dialog->setMaximumEndTime(currentSpan().latest)
-         && dialog->setEventName(original->name) && dialog->setAutoGenerateName(original->autoName)
+         && dialog->setEventName(original->name()) && dialog->setAutoGenerateName(original->autoName())
          && dialog->setupWidget();
     if (!ok) {
         OOMM();
@@ -353,9 +353,10 @@ void IncidentDesk::getBackupEstimate(JXEvent* event)
 {
     if (!event || !incidents.contains(event) || !treeManager)
         return;
-    const qint64 duration = event->start.secsTo(event->end);
-    treeManager->getBackupEstimateSize(event->dvrIndex, estimateTag(event), qint64(event->cameraBitMask),
-                                       event->start.toMSecsSinceEpoch(), int(std::clamp<qint64>(duration, 0, INT_MAX)));
+    const qint64 duration = event->start().secsTo(event->end());
+    treeManager->getBackupEstimateSize(event->dvrIndex(), estimateTag(event), qint64(event->cameraBitMask()),
+                                       event->start().toMSecsSinceEpoch(),
+                                       int(std::clamp<qint64>(duration, 0, INT_MAX)));
 }
 
 void IncidentDesk::estimatedBackupSize(qlonglong newCameraBitMask, qlonglong size, QList<QString> noVideoCamList,
@@ -366,13 +367,13 @@ void IncidentDesk::estimatedBackupSize(qlonglong newCameraBitMask, qlonglong siz
         return;   // the incident was edited or deleted since the request
     JXEvent* event = incidents.at(position);
     if (size < 0) {
-        event->estimatedSize = 0;
+        event->clearEstimate();
         if (eventViewer)
             eventViewer->highlightItem(position);
         return;
     }
     if (size == 0) {
-        const QString name = event->name;
+        const QString name = event->name();
         delete incidents.takeAt(position);
         if (eventViewer)
             eventViewer->showEvents(incidents);
@@ -387,7 +388,7 @@ void IncidentDesk::estimatedBackupSize(qlonglong newCameraBitMask, qlonglong siz
     // The cameras that lost their bit, each by its own name.
     const quint64 newMask = quint64(newCameraBitMask);
     QString missing;
-    const QList<int> dropped = JXEvent::camerasInMask(event->cameraBitMask & ~newMask);
+    const QList<int> dropped = JXEvent::camerasInMask(event->cameraBitMask() & ~newMask);
     for (int number : dropped) {
         QString cameraName = event->cameraNameOf(number);
         if (cameraName.isEmpty())
@@ -398,9 +399,8 @@ void IncidentDesk::estimatedBackupSize(qlonglong newCameraBitMask, qlonglong siz
         for (const QString& cameraName : noVideoCamList)
             missing += QStringLiteral("<br>") + cameraName.toHtmlEscaped();
     }
-    const QString name = event->name;
-    event->cameraBitMask = newMask;
-    event->estimatedSize = size;
+    const QString name = event->name();
+    event->takeEstimate(newMask, size);
     if (eventViewer)
         eventViewer->highlightItem(position);
     if (!missing.isEmpty()) {
@@ -475,7 +475,7 @@ void IncidentDesk::getBackupEstimateRefresh()
     eventViewer->getSelectedEvents(positions);
     for (int i : qAsConst(positions)) {
         JXEvent* e = incidents.value(i);
-        if (e && e->estimatedSize >= 0)
+        if (e && e->estimatedSize() >= 0)
             getBackupEstimate(e);
     }
 }

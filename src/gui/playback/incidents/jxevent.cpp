@@ -15,27 +15,33 @@ bool JXEvent::set(int cameraCount_, int dvrIndex_, QString dvrName_, QList<int> 
                   QList<QString> cameraNames_, quint64 cameraBitMask_, QString name_, QDateTime start_,
                   QDateTime end_, bool autoName_, qint64 estimatedSize_)
 {
-    cameraCount = cameraCount_;
-    dvrIndex = dvrIndex_;
-    dvrName = dvrName_;
-    cameraNumbers = cameraNumbers_;
-    cameraNames = cameraNames_;
-    cameraBitMask = cameraBitMask_;
-    name = name_.trimmed();
-    start = start_;
-    end = end_;
-    autoName = autoName_;
-    estimatedSize = estimatedSize_;
+    cameraTotal = cameraCount_;
+    recorderRow = dvrIndex_;
+    recorderName = dvrName_;
+    numbers = cameraNumbers_;
+    names = cameraNames_;
+    mask = cameraBitMask_;
+    title = name_.trimmed();
+    from = start_;
+    to = end_;
+    namedAutomatically = autoName_;
+    sizeKb = estimatedSize_;
     return true;
+}
+
+void JXEvent::takeEstimate(quint64 cameraBitMask_, qint64 estimatedSize_)
+{
+    mask = cameraBitMask_;
+    sizeKb = estimatedSize_;
 }
 
 bool JXEvent::operator==(const JXEvent& other) const
 {
-    if (cameraCount != other.cameraCount || start != other.start || end != other.end
-        || dvrIndex != other.dvrIndex || name != other.name)
+    if (cameraTotal != other.cameraTotal || from != other.from || to != other.to
+        || recorderRow != other.recorderRow || title != other.title)
         return false;
-    for (int i = 0; i < cameraCount; ++i) {
-        if (cameraNumbers.value(i, -1) != other.cameraNumbers.value(i, -1))
+    for (int i = 0; i < cameraTotal; ++i) {
+        if (numbers.value(i, -1) != other.numbers.value(i, -1))
             return false;
     }
     return true;
@@ -43,8 +49,8 @@ bool JXEvent::operator==(const JXEvent& other) const
 
 QString JXEvent::cameraNameOf(int number) const
 {
-    const int at = cameraNumbers.indexOf(number);
-    return at < 0 ? QString() : cameraNames.value(at);
+    const int at = numbers.indexOf(number);
+    return at < 0 ? QString() : names.value(at);
 }
 
 QList<int> JXEvent::camerasInMask(quint64 mask)

@@ -49,20 +49,37 @@ public:
     // non-empty incident never reads 0 MB.
     static qint64 kbToDisplayMb(qint64 kb);
 
-    int cameraCount = 0;
-    int dvrIndex = 0;
-    QString dvrName;
-    QList<int> cameraNumbers;
-    QList<QString> cameraNames;
-    quint64 cameraBitMask = 0;
-    QString name;
-    QDateTime start;
-    QDateTime end;
-    bool autoName = false;
-    qint64 estimatedSize = 0;   // KB
+    int cameraCount() const { return cameraTotal; }
+    int dvrIndex() const { return recorderRow; }
+    QString dvrName() const { return recorderName; }
+    QList<int> cameraNumbers() const { return numbers; }
+    QList<QString> cameraNames() const { return names; }
+    quint64 cameraBitMask() const { return mask; }
+    QString name() const { return title; }
+    QDateTime start() const { return from; }
+    QDateTime end() const { return to; }
+    bool autoName() const { return namedAutomatically; }
+    qint64 estimatedSize() const { return sizeKb; }   // KB
+
+    // The recorder's estimate: the cameras that have video in the span
+    // (bits of the mask) and their size in KB.
+    void takeEstimate(quint64 cameraBitMask, qint64 estimatedSize);
+    // An estimate that failed: no size known.
+    void clearEstimate() { sizeKb = 0; }
 
 private:
     quint64 eventId;
+    int cameraTotal = 0;
+    int recorderRow = 0;
+    QString recorderName;
+    QList<int> numbers;
+    QList<QString> names;
+    quint64 mask = 0;
+    QString title;
+    QDateTime from;
+    QDateTime to;
+    bool namedAutomatically = false;
+    qint64 sizeKb = 0;
 };
 
 #endif // JXEVENT_H
