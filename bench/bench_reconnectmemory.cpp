@@ -204,8 +204,8 @@ int main(int argc, char** argv)
     }
     // The device tree is on screen, as in the main window: its rows are
     // rebuilt and their icons painted at every reconnect.
-    manager->liveTreeWidget->resize(300, 720);
-    manager->liveTreeWidget->show();
+    manager->liveTree()->resize(300, 720);
+    manager->liveTree()->show();
     std::unique_ptr<Layout> layout(new Layout(nullptr, 4, false));
     layout->setTreeManager(manager.get());
     layout->resize(1280, 720);
