@@ -9,12 +9,19 @@
 // registered here first, before anything else registers them, with a copy
 // constructor that marks the sending side once more after the copy and a
 // destructor that takes the mark first.
+//
+// Every type the core declares with Q_DECLARE_METATYPE belongs in the list
+// below; configuring the build checks that (tests/CMakeLists.txt). A type
+// left out shows Qt's copy, made after the mark, as a race with the
+// receiver's read of it whenever the receiver runs before the sending
+// thread emits again.
 #include <QByteArray>
 #include <QMetaObject>
 #include <QMetaType>
 
 #include "base/zeloenum.h"
 #include "discovery/zeloipcanswer.h"
+#include "protocol/zelorecordeddays.h"
 #include "streams/zeloframe.h"
 
 // tsanqt.cpp
@@ -57,6 +64,7 @@ int registerPublished(const char* name)
     registerPublished<ZeloEnum::eResolutionType>("ZeloEnum::eResolutionType"),
     registerPublished<ZeloEnum::eCameraStatus>("ZeloEnum::eCameraStatus"),
     registerPublished<ZeloIPCAnswer>("ZeloIPCAnswer"),
+    registerPublished<ZeloRecordedDays>("ZeloRecordedDays"),
 };
 
 } // namespace
