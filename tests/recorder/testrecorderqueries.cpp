@@ -1,5 +1,10 @@
 #include "testrecorderqueries.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QMutexLocker>
 #include <QStringList>
 #include <QTcpServer>
@@ -116,10 +121,21 @@ int TestRecorderQueries::webConnections() const
 
 quint16 TestRecorderQueries::closedPort()
 {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
+    // Bound but not listening: a connection to it is refused, and since the
+    // socket stays open until the process ends, no other program on the
+    // machine can take the number in the meantime (a port that was only
+    // free a moment ago can be).
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
         return 0;
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+        || ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        ::close(fd);
+        return 0;
+    }
+    return ntohs(address.sin_port);
 }

@@ -41,7 +41,8 @@ public:
     void stopWebServer();
     // Connections the web server has accepted.
     int webConnections() const;
-    // A loopback port that nothing listens on right now.
+    // A loopback port that nothing listens on, held so for the rest of the
+    // process.
     static quint16 closedPort();
 
 private:
