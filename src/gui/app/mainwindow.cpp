@@ -376,11 +376,13 @@ void MainWindow::whenOkToContinue(std::function<void()> then)
         }
         // The question says it all: no notice beside it.
         saveFailureTold = true;
+        QString text = tr("The configuration could not be saved to %1. Quit anyway? The changes since the last save "
+                          "will be lost.")
+                           .arg(QDir::toNativeSeparators(SessionFiles::defaultConfigPath()));
+        if (!blockedFolder.isEmpty())
+            text += QLatin1Char(' ') + folderNotWritableText();
         Prompter::instance().ask(
-            this, QMessageBox::Warning, tr("Configuration Not Saved"),
-            tr("The configuration could not be saved to %1. Quit anyway? The changes since the last save will be "
-               "lost.")
-                .arg(QDir::toNativeSeparators(SessionFiles::defaultConfigPath())),
+            this, QMessageBox::Warning, tr("Configuration Not Saved"), Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No, this, [then](QMessageBox::StandardButton answer) {
                 if (answer == QMessageBox::Yes)
                     then();
@@ -714,10 +716,11 @@ SessionEntries::Losses MainWindow::readSettingsFromFile(QSettings& settings, Sim
     return central->restoreFromSettings(settings, cipher);
 }
 
-bool MainWindow::writeStore(const QString& target, SimpleCrypt* cipher)
+bool MainWindow::writeStore(const QString& target, SimpleCrypt* cipher, QString* blockedFolder)
 {
     return SessionFiles::replaceStore(
-        target, [this, cipher](QSettings& settings) { return saveSettingsToFile(settings, cipher); });
+        target, [this, cipher](QSettings& settings) { return saveSettingsToFile(settings, cipher); },
+        blockedFolder);
 }
 
 std::unique_ptr<QSettings> MainWindow::openStore(const QString& fileName, SimpleCrypt* cipher, StoreRead& read,
@@ -744,6 +747,13 @@ std::unique_ptr<QSettings> MainWindow::openStore(const QString& fileName, Simple
     }
     read = StoreRead::Readable;
     return settings;
+}
+
+QString MainWindow::folderNotWritableText() const
+{
+    return tr("The folder %1, where the configuration file is, cannot be written: allow writing there, or make "
+              "the configuration file a regular file.")
+        .arg(QDir::toNativeSeparators(blockedFolder));
 }
 
 void MainWindow::tellOtherVersion()
@@ -884,7 +894,8 @@ bool MainWindow::writeDefaultConfig()
     if (defaultConfigLocked)
         return false;
     std::unique_ptr<SimpleCrypt> cipher(SessionFiles::builtInEncryptionEngine());
-    if (!writeStore(SessionFiles::defaultConfigPath(), cipher.get()))
+    blockedFolder.clear();
+    if (!writeStore(SessionFiles::defaultConfigPath(), cipher.get(), &blockedFolder))
         return false;
     saveFailureTold = false;
     return true;
@@ -901,11 +912,13 @@ bool MainWindow::saveDefaultConfig()
     const QString path = SessionFiles::defaultConfigPath();
     if (!saveFailureTold) {
         saveFailureTold = true;
-        Prompter::instance().warn(
-            this, tr("Configuration Not Saved"),
-            tr("Changes to the configuration could not be saved to %1. They are kept and saved again at the next "
-               "change and when Zelo Viewer ends.")
-                .arg(QDir::toNativeSeparators(path)));
+        QString text = tr("Changes to the configuration could not be saved to %1. They are kept and saved again at "
+                          "the next change and when Zelo Viewer ends.")
+                           .arg(QDir::toNativeSeparators(path));
+        if (!blockedFolder.isEmpty())
+            text += QLatin1Char(' ') + folderNotWritableText();
+        Prompter::instance().warn(this, tr("Configuration Not Saved"),
+                                  Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
     }
     return false;
 }
@@ -929,6 +942,15 @@ bool MainWindow::loadDefaultConfig()
         }
         if (!ok)
             setAsideDefaultConfig(path, losses, read == StoreRead::OtherVersion);
+    } else if (SessionFiles::isLinkLoop(path)) {
+        setDefaultGeometry();
+        // Every save fails until the link is mended: said here, once.
+        saveFailureTold = true;
+        const QString text = tr("The configuration file %1 is a symbolic link that never ends in a file (a loop of "
+                                "links). The configuration cannot be read or saved until the link is mended.")
+                                 .arg(QDir::toNativeSeparators(path));
+        Prompter::instance().warn(this, tr("Configuration Not Read"),
+                                  Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
     } else {
         setDefaultGeometry();
         const QString kept = SessionFiles::keptCopyWithoutStore(path);
@@ -969,14 +991,32 @@ void MainWindow::offerKeptConfig(const QString& path, const QString& kept)
     Prompter::instance().ask(this, QMessageBox::Question, tr("Restore Configuration"),
                              Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), QMessageBox::Yes | QMessageBox::No,
                              QMessageBox::Yes, this, [this, path, kept](QMessageBox::StandardButton answer) {
-                                 if (answer == QMessageBox::Yes && central->manager()->numDvrs() == 0
-                                     && SessionFiles::restoreKept(kept, path)) {
-                                     loadDefaultConfig();
-                                     return;
+                                 if (answer == QMessageBox::No)
+                                     SessionFiles::declineKept(kept);   // asked once per copy
+                                 QString failure;
+                                 if (answer == QMessageBox::Yes && central->manager()->numDvrs() == 0) {
+                                     if (SessionFiles::restoreKept(kept, path, &failure)) {
+                                         loadDefaultConfig();
+                                         return;
+                                     }
+                                     tellNotRestored(path, kept, failure);
+                                     // A store that came back meanwhile is the one to read.
+                                     if (QFileInfo::exists(path)) {
+                                         loadDefaultConfig();
+                                         return;
+                                     }
                                  }
                                  if (central->manager()->numDvrs() == 0)
                                      promptLater(&MainWindow::addDvr);
                              });
+}
+
+void MainWindow::tellNotRestored(const QString& path, const QString& kept, const QString& failure)
+{
+    const QString text = tr("The configuration could not be restored to %1 (%2). The copy %3 is left as it is.")
+                             .arg(QDir::toNativeSeparators(path), failure, QDir::toNativeSeparators(kept));
+    Prompter::instance().warn(this, tr("Configuration Not Restored"),
+                              Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
 }
 
 void MainWindow::tellStoresSetAside(const QStringList& kept)
