@@ -6,9 +6,12 @@
 #      one of those suites run under it;
 #   4. when clang is present, the libFuzzer targets, each run for a short time
 #      (ZELO_FUZZ_SECONDS, 15 by default) from its seed corpus
-#      (tests/fuzz/corpus/<target>) with its dictionary (tests/fuzz/dict).
+#      (tests/fuzz/corpus/<target>) with its dictionary (tests/fuzz/dict);
+#   5. on a Debian 13 system built in a folder (scripts/test-debian13.sh):
+#      the install step, the normal build and every test suite.
 # Set ZELO_SKIP_INSTALL=1 to skip the package installation,
-# ZELO_SKIP_SANITIZE=1, ZELO_SKIP_TSAN=1 or ZELO_SKIP_FUZZ=1 to skip a stage.
+# ZELO_SKIP_SANITIZE=1, ZELO_SKIP_TSAN=1, ZELO_SKIP_FUZZ=1 or
+# ZELO_SKIP_DEBIAN13=1 to skip a stage.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -91,6 +94,11 @@ if [ "${ZELO_SKIP_FUZZ:-0}" != 1 ] && command -v clang++ >/dev/null; then
     "$exe" "${args[@]}" "$corpus" 2>&1 | tail -n 3
     test "${PIPESTATUS[0]}" -eq 0
   done < build-fuzz/fuzzers.txt
+fi
+
+if [ "${ZELO_SKIP_DEBIAN13:-0}" != 1 ]; then
+  echo "== Debian 13 stage"
+  bash scripts/test-debian13.sh
 fi
 
 echo "== all stages passed"
