@@ -10,6 +10,10 @@
 # install step; ZELO_DEBIAN13_FRESH=1 builds it anew. Its build folder
 # (/build) and compiler cache (/var/cache/zelo-ccache) live inside it.
 #
+#   bash scripts/test-debian13.sh --run 'COMMAND'
+# runs COMMAND in the system (in /src, after the install step) instead of the
+# build and the tests, to try something there by hand.
+#
 # Everything runs in a mount and PID namespace of its own: what the stage
 # mounts (proc, sys, a small dev with pts and shm, the checkout read-only on
 # /src) is seen by no other process, is unmounted when the stage ends, pass
@@ -88,8 +92,15 @@ prepare_system() {
       printf '\nTypes: deb\nURIs: %s\nSuites: %s-security\nComponents: main\n' "$SECURITY" "$SUITE"
     fi
   } > "$SYSROOT/etc/apt/sources.list.d/debian.sources"
-  # Name resolution as on this machine.
-  cp -L /etc/resolv.conf "$SYSROOT/etc/resolv.conf"
+  # Name resolution and the package proxy as on this machine.
+  if [ -e /etc/resolv.conf ]; then cp -L /etc/resolv.conf "$SYSROOT/etc/resolv.conf"; fi
+  rm -f "$SYSROOT/etc/apt/apt.conf.d/99zelo-proxy"
+  if [ -n "${http_proxy:-}" ]; then
+    echo "Acquire::http::Proxy \"$http_proxy\";" >> "$SYSROOT/etc/apt/apt.conf.d/99zelo-proxy"
+  fi
+  if [ -n "${https_proxy:-}" ]; then
+    echo "Acquire::https::Proxy \"$https_proxy\";" >> "$SYSROOT/etc/apt/apt.conf.d/99zelo-proxy"
+  fi
   grep -q '^127\.0\.0\.1[[:space:]].*localhost' "$SYSROOT/etc/hosts" 2>/dev/null \
     || printf '127.0.0.1\tlocalhost\n::1\t\tlocalhost ip6-localhost ip6-loopback\n' > "$SYSROOT/etc/hosts"
   # No service starts from a package's installation.
@@ -146,7 +157,7 @@ if [ "${1:-}" = "--inside" ]; then
   mount -o remount,bind,ro "$SYSROOT/src"
 
   env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-      HOME=/root LANG=C.UTF-8 TERM=dumb JOBS="$(nproc)" \
+      HOME=/root LANG=C.UTF-8 TERM=dumb JOBS="$(nproc)" RUN="${ZELO_DEBIAN13_RUN:-}" \
       CCACHE_DIR=/var/cache/zelo-ccache CCACHE_MAXSIZE=3G \
       CCACHE_BASEDIR=/src CCACHE_NOHASHDIR=1 \
     chroot "$SYSROOT" /bin/bash -euo pipefail -c '
@@ -156,6 +167,10 @@ if [ "${1:-}" = "--inside" ]; then
       say "install step"
       bash scripts/install-deps.sh
       say "install step took $((SECONDS - started)) s"
+      if [ -n "$RUN" ]; then
+        bash -c "$RUN"
+        exit
+      fi
       started=$SECONDS
       say "build ($(. /etc/os-release && echo "$PRETTY_NAME"), $(c++ --version | head -n 1))"
       cmake -S /src -B /build -G Ninja >/dev/null
@@ -167,16 +182,25 @@ if [ "${1:-}" = "--inside" ]; then
       ctest --output-on-failure -j "$JOBS" --timeout 600
       say "tests took $((SECONDS - started)) s"
     '
-  say "passed"
+  [ -n "${ZELO_DEBIAN13_RUN:-}" ] || say "passed"
   exit 0
 fi
 
 # --- Outside: find the mirror, enter the namespace. ---
+export ZELO_DEBIAN13_RUN=""
+if [ "${1:-}" = "--run" ]; then
+  [ -n "${2:-}" ] || fail "--run needs a command"
+  ZELO_DEBIAN13_RUN=$2
+fi
 host_codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [ -n "$host_codename" ] || fail "/etc/os-release names no VERSION_CODENAME"
 sources=$(apt_sources)
 MIRROR=$(awk -v s="$host_codename" '$2 == s { print $1; exit }' <<<"$sources")
 SECURITY=$(awk -v s="$host_codename-security" '$2 == s { print $1; exit }' <<<"$sources")
+# A proxy apt is configured with serves debootstrap and the system too.
+eval "$(apt-config shell apt_http_proxy Acquire::http::Proxy apt_https_proxy Acquire::https::Proxy)"
+if [ -n "${apt_http_proxy:-}" ] && [ "$apt_http_proxy" != DIRECT ]; then export http_proxy=$apt_http_proxy; fi
+if [ -n "${apt_https_proxy:-}" ] && [ "$apt_https_proxy" != DIRECT ]; then export https_proxy=$apt_https_proxy; fi
 [ -n "$MIRROR" ] || fail "apt's sources name no Debian mirror for '$host_codename' (looked in /etc/apt/sources.list and /etc/apt/sources.list.d)"
 say "Debian mirror $MIRROR${SECURITY:+, security updates from $SECURITY}"
 
