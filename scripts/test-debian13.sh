@@ -12,7 +12,8 @@
 #
 #   bash scripts/test-debian13.sh --run 'COMMAND'
 # runs COMMAND in the system (in /src, after the install step) instead of the
-# build and the tests, to try something there by hand.
+# build and the tests, to try something there by hand; --prepare stops after
+# the install step (scripts/test.sh runs it while the other stages compile).
 #
 # Everything runs in a mount and PID namespace of its own: what the stage
 # mounts (proc, sys, a small dev with pts and shm, the checkout read-only on
@@ -188,10 +189,12 @@ fi
 
 # --- Outside: find the mirror, enter the namespace. ---
 export ZELO_DEBIAN13_RUN=""
-if [ "${1:-}" = "--run" ]; then
-  [ -n "${2:-}" ] || fail "--run needs a command"
-  ZELO_DEBIAN13_RUN=$2
-fi
+case "${1:-}" in
+  --run) [ -n "${2:-}" ] || fail "--run needs a command"; ZELO_DEBIAN13_RUN=$2 ;;
+  --prepare) ZELO_DEBIAN13_RUN=true ;;
+  "") ;;
+  *) fail "unknown argument '$1' (--run 'COMMAND' or --prepare)" ;;
+esac
 host_codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [ -n "$host_codename" ] || fail "/etc/os-release names no VERSION_CODENAME"
 sources=$(apt_sources)

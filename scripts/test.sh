@@ -28,6 +28,17 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 # reuses the cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$ROOT} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
+# The Debian 13 system is built and its packages installed while the stages
+# below compile: that work waits mostly on the mirror and the disk. Its build
+# and its tests run last.
+prepare13=""
+if [ "${ZELO_SKIP_DEBIAN13:-0}" != 1 ]; then
+  mkdir -p "${ZELO_DEBIAN13_DIR:-build-debian13}"
+  bash scripts/test-debian13.sh --prepare > "${ZELO_DEBIAN13_DIR:-build-debian13}/prepare.log" 2>&1 &
+  prepare13=$!
+  trap '[ -z "$prepare13" ] || kill "$prepare13" 2>/dev/null || true' EXIT
+fi
+
 configure() {  # dir, extra cmake args...
   local dir=$1; shift
   cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
@@ -96,8 +107,16 @@ if [ "${ZELO_SKIP_FUZZ:-0}" != 1 ] && command -v clang++ >/dev/null; then
   done < build-fuzz/fuzzers.txt
 fi
 
-if [ "${ZELO_SKIP_DEBIAN13:-0}" != 1 ]; then
+if [ -n "$prepare13" ]; then
   echo "== Debian 13 stage"
+  if ! wait "$prepare13"; then
+    prepare13=""
+    tail -n 40 "${ZELO_DEBIAN13_DIR:-build-debian13}/prepare.log" >&2
+    echo "the Debian 13 system could not be prepared (log: ${ZELO_DEBIAN13_DIR:-build-debian13}/prepare.log)" >&2
+    exit 1
+  fi
+  prepare13=""
+  grep '^== debian13' "${ZELO_DEBIAN13_DIR:-build-debian13}/prepare.log"
   bash scripts/test-debian13.sh
 fi
 
