@@ -6,9 +6,12 @@
 #      one of those suites run under it;
 #   4. when clang is present, the libFuzzer targets, each run for a short time
 #      (ZELO_FUZZ_SECONDS, 15 by default) from its seed corpus
-#      (tests/fuzz/corpus/<target>) with its dictionary (tests/fuzz/dict).
+#      (tests/fuzz/corpus/<target>) with its dictionary (tests/fuzz/dict);
+#   5. on a Debian 13 system built in a folder (scripts/test-debian13.sh):
+#      the install step, the normal build and every test suite.
 # Set ZELO_SKIP_INSTALL=1 to skip the package installation,
-# ZELO_SKIP_SANITIZE=1, ZELO_SKIP_TSAN=1 or ZELO_SKIP_FUZZ=1 to skip a stage.
+# ZELO_SKIP_SANITIZE=1, ZELO_SKIP_TSAN=1, ZELO_SKIP_FUZZ=1 or
+# ZELO_SKIP_DEBIAN13=1 to skip a stage.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -24,6 +27,17 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 # Paths relative to the checkout, so that another clone of the same sources
 # reuses the cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$ROOT} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+
+# The Debian 13 system is built and its packages installed while the stages
+# below compile: that work waits mostly on the mirror and the disk. Its build
+# and its tests run last.
+prepare13=""
+if [ "${ZELO_SKIP_DEBIAN13:-0}" != 1 ]; then
+  mkdir -p "${ZELO_DEBIAN13_DIR:-build-debian13}"
+  bash scripts/test-debian13.sh --prepare > "${ZELO_DEBIAN13_DIR:-build-debian13}/prepare.log" 2>&1 &
+  prepare13=$!
+  trap '[ -z "$prepare13" ] || kill "$prepare13" 2>/dev/null || true' EXIT
+fi
 
 configure() {  # dir, extra cmake args...
   local dir=$1; shift
@@ -91,6 +105,19 @@ if [ "${ZELO_SKIP_FUZZ:-0}" != 1 ] && command -v clang++ >/dev/null; then
     "$exe" "${args[@]}" "$corpus" 2>&1 | tail -n 3
     test "${PIPESTATUS[0]}" -eq 0
   done < build-fuzz/fuzzers.txt
+fi
+
+if [ -n "$prepare13" ]; then
+  echo "== Debian 13 stage"
+  if ! wait "$prepare13"; then
+    prepare13=""
+    tail -n 40 "${ZELO_DEBIAN13_DIR:-build-debian13}/prepare.log" >&2
+    echo "the Debian 13 system could not be prepared (log: ${ZELO_DEBIAN13_DIR:-build-debian13}/prepare.log)" >&2
+    exit 1
+  fi
+  prepare13=""
+  grep '^== debian13' "${ZELO_DEBIAN13_DIR:-build-debian13}/prepare.log"
+  bash scripts/test-debian13.sh
 fi
 
 echo "== all stages passed"

@@ -1,0 +1,223 @@
+#!/usr/bin/env bash
+# The Debian 13 (trixie) stage of the tests. It builds a minimal Debian 13
+# system in a folder with debootstrap, from the Debian mirror this machine's
+# apt uses (read from /etc/apt/sources.list and /etc/apt/sources.list.d at
+# run time), runs the project's install step in it, builds the plain
+# configuration there and runs every suite with CTest.
+#
+# The system lives in build-debian13/root (ZELO_DEBIAN13_DIR names another
+# folder) and is kept for the next run, which brings it up to date with the
+# install step; ZELO_DEBIAN13_FRESH=1 builds it anew. Its build folder
+# (/build) and compiler cache (/var/cache/zelo-ccache) live inside it.
+#
+#   bash scripts/test-debian13.sh --run 'COMMAND'
+# runs COMMAND in the system (in /src, after the install step) instead of the
+# build and the tests, to try something there by hand; --prepare stops after
+# the install step (scripts/test.sh runs it while the other stages compile).
+#
+# Everything runs in a mount and PID namespace of its own: what the stage
+# mounts (proc, sys, a small dev with pts and shm, the checkout read-only on
+# /src) is seen by no other process, is unmounted when the stage ends, pass
+# or fail, and every process started in the system ends with it.
+# Needs root (or sudo), debootstrap (installed by scripts/install-deps.sh)
+# and unshare.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+STAGE=${ZELO_DEBIAN13_DIR:-$ROOT/build-debian13}
+SYSROOT=$STAGE/root
+SUITE=trixie
+
+say() { echo "== debian13: $*"; }
+fail() { echo "test-debian13.sh: $*" >&2; exit 1; }
+
+if [ "$(id -u)" -ne 0 ]; then
+  exec sudo --preserve-env=ZELO_DEBIAN13_DIR,ZELO_DEBIAN13_FRESH bash "$0" "$@"
+fi
+
+# apt's package sources as "URI SUITE" lines: one-line entries of
+# sources.list and *.list files, and deb822 paragraphs of *.sources files.
+apt_sources() {
+  local f
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$f" ] || continue
+    awk '$1 == "deb" {
+           i = 2
+           if ($2 ~ /^\[/) { while (i <= NF && $i !~ /\]$/) i++; i++ }
+           print $i, $(i + 1)
+         }' "$f"
+  done
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    awk 'function flush(   u, s, nu, ns, a, b) {
+           if (types ~ /(^| )deb( |$)/ && tolower(enabled) != "no") {
+             nu = split(uris, a, " "); ns = split(suites, b, " ")
+             for (u = 1; u <= nu; u++) for (s = 1; s <= ns; s++) print a[u], b[s]
+           }
+           types = uris = suites = ""; enabled = "yes"
+         }
+         BEGIN { enabled = "yes" }
+         /^[ \t]*#/ { next }
+         /^[ \t]*$/ { flush(); next }
+         /^[^ \t]/ {
+           key = tolower($1); sub(/:$/, "", key)
+           value = $0; sub(/^[^:]*:[ \t]*/, "", value)
+           if (key == "types") types = value
+           else if (key == "uris") uris = value
+           else if (key == "suites") suites = value
+           else if (key == "enabled") enabled = value
+         }
+         END { flush() }' "$f"
+  done
+}
+
+# Builds the system when there is none (or ZELO_DEBIAN13_FRESH=1) and
+# points it at the mirror.
+prepare_system() {
+  local stamp=$SYSROOT/.zelo-debian13 wanted="$SUITE minbase $MIRROR" started=$SECONDS
+  if [ "${ZELO_DEBIAN13_FRESH:-0}" = 1 ] || [ "$(cat "$stamp" 2>/dev/null)" != "$wanted" ]; then
+    say "debootstrap $SUITE into $SYSROOT"
+    rm -rf --one-file-system "$SYSROOT"
+    mkdir -p "$STAGE"
+    debootstrap --variant=minbase "$SUITE" "$SYSROOT" "$MIRROR" > "$STAGE/debootstrap.log" 2>&1 \
+      || { tail -n 30 "$STAGE/debootstrap.log" >&2; fail "debootstrap failed (log: $STAGE/debootstrap.log)"; }
+    echo "$wanted" > "$stamp"
+    say "debootstrap took $((SECONDS - started)) s"
+  fi
+  # The same mirror: the release and its updates, and security updates when
+  # this machine takes them.
+  rm -f "$SYSROOT/etc/apt/sources.list"
+  {
+    printf 'Types: deb\nURIs: %s\nSuites: %s %s-updates\nComponents: main\n' "$MIRROR" "$SUITE" "$SUITE"
+    if [ -n "$SECURITY" ]; then
+      printf '\nTypes: deb\nURIs: %s\nSuites: %s-security\nComponents: main\n' "$SECURITY" "$SUITE"
+    fi
+  } > "$SYSROOT/etc/apt/sources.list.d/debian.sources"
+  # Name resolution and the package proxy as on this machine.
+  if [ -e /etc/resolv.conf ]; then cp -L /etc/resolv.conf "$SYSROOT/etc/resolv.conf"; fi
+  rm -f "$SYSROOT/etc/apt/apt.conf.d/99zelo-proxy"
+  if [ -n "${http_proxy:-}" ]; then
+    echo "Acquire::http::Proxy \"$http_proxy\";" >> "$SYSROOT/etc/apt/apt.conf.d/99zelo-proxy"
+  fi
+  if [ -n "${https_proxy:-}" ]; then
+    echo "Acquire::https::Proxy \"$https_proxy\";" >> "$SYSROOT/etc/apt/apt.conf.d/99zelo-proxy"
+  fi
+  grep -q '^127\.0\.0\.1[[:space:]].*localhost' "$SYSROOT/etc/hosts" 2>/dev/null \
+    || printf '127.0.0.1\tlocalhost\n::1\t\tlocalhost ip6-localhost ip6-loopback\n' > "$SYSROOT/etc/hosts"
+  # No service starts from a package's installation.
+  printf '#!/bin/sh\nexit 101\n' > "$SYSROOT/usr/sbin/policy-rc.d"
+  chmod 755 "$SYSROOT/usr/sbin/policy-rc.d"
+  # Installation speed: no fsync per file, no translated package descriptions.
+  echo force-unsafe-io > "$SYSROOT/etc/dpkg/dpkg.cfg.d/zelo-unsafe-io"
+  echo 'Acquire::Languages "none";' > "$SYSROOT/etc/apt/apt.conf.d/99zelo-no-translations"
+}
+
+# --- Inside the stage's namespace: mount, run, unmount. ---
+if [ "${1:-}" = "--inside" ]; then
+  [ "$$" -eq 1 ] || fail "--inside is for the stage's own namespace"
+  mounts=()
+  cleanup() {
+    local rc=$? i
+    trap - EXIT
+    # Any process the stage left (a hung test, a server) ends first, so
+    # nothing holds the mounts. Only this namespace's processes are seen.
+    kill -KILL -1 2>/dev/null || true
+    for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
+      umount "${mounts[i]}" 2>/dev/null || umount -l "${mounts[i]}" || rc=1
+    done
+    exit "$rc"
+  }
+  trap cleanup EXIT
+  trap 'exit 130' INT TERM
+  on() {  # mount point inside the system, mount arguments...
+    local at=$SYSROOT$1; shift
+    mount "$@" "$at"
+    mounts+=("$at")
+  }
+
+  prepare_system
+  on /proc -t proc proc
+  on /sys -t sysfs -o ro sysfs
+  # A small /dev of its own rather than the machine's: the common nodes,
+  # pseudo-terminals and shared memory (the web engine's renderer needs it).
+  on /dev -t tmpfs -o mode=755,nosuid devtmp
+  for node in null zero full random urandom tty; do
+    touch "$SYSROOT/dev/$node"
+    on "/dev/$node" --bind "/dev/$node"
+  done
+  mkdir -p "$SYSROOT/dev/pts" "$SYSROOT/dev/shm"
+  ln -s pts/ptmx "$SYSROOT/dev/ptmx"
+  ln -s /proc/self/fd "$SYSROOT/dev/fd"
+  ln -s /proc/self/fd/0 "$SYSROOT/dev/stdin"
+  ln -s /proc/self/fd/1 "$SYSROOT/dev/stdout"
+  ln -s /proc/self/fd/2 "$SYSROOT/dev/stderr"
+  on /dev/pts -t devpts -o newinstance,ptmxmode=0666,mode=620 devpts
+  on /dev/shm -t tmpfs -o mode=1777,nosuid,nodev shm
+  mkdir -p "$SYSROOT/src"
+  on /src --bind "$ROOT"
+  mount -o remount,bind,ro "$SYSROOT/src"
+
+  env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+      HOME=/root LANG=C.UTF-8 TERM=dumb JOBS="$(nproc)" RUN="${ZELO_DEBIAN13_RUN:-}" \
+      CCACHE_DIR=/var/cache/zelo-ccache CCACHE_MAXSIZE=3G \
+      CCACHE_BASEDIR=/src CCACHE_NOHASHDIR=1 \
+    chroot "$SYSROOT" /bin/bash -euo pipefail -c '
+      say() { echo "== debian13: $*"; }
+      cd /src
+      started=$SECONDS
+      say "install step"
+      bash scripts/install-deps.sh
+      say "install step took $((SECONDS - started)) s"
+      if [ -n "$RUN" ]; then
+        bash -c "$RUN"
+        exit
+      fi
+      started=$SECONDS
+      say "build ($(. /etc/os-release && echo "$PRETTY_NAME"), $(c++ --version | head -n 1))"
+      cmake -S /src -B /build -G Ninja >/dev/null
+      cmake --build /build -j "$JOBS"
+      say "build took $((SECONDS - started)) s"
+      started=$SECONDS
+      say "tests"
+      cd /build
+      ctest --output-on-failure -j "$JOBS" --timeout 600
+      say "tests took $((SECONDS - started)) s"
+    '
+  [ -n "${ZELO_DEBIAN13_RUN:-}" ] || say "passed"
+  exit 0
+fi
+
+# --- Outside: find the mirror, enter the namespace. ---
+export ZELO_DEBIAN13_RUN=""
+case "${1:-}" in
+  --run) [ -n "${2:-}" ] || fail "--run needs a command"; ZELO_DEBIAN13_RUN=$2 ;;
+  --prepare) ZELO_DEBIAN13_RUN=true ;;
+  "") ;;
+  *) fail "unknown argument '$1' (--run 'COMMAND' or --prepare)" ;;
+esac
+host_codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+[ -n "$host_codename" ] || fail "/etc/os-release names no VERSION_CODENAME"
+sources=$(apt_sources)
+MIRROR=$(awk -v s="$host_codename" '$2 == s { print $1; exit }' <<<"$sources")
+SECURITY=$(awk -v s="$host_codename-security" '$2 == s { print $1; exit }' <<<"$sources")
+# A proxy apt is configured with serves debootstrap and the system too.
+eval "$(apt-config shell apt_http_proxy Acquire::http::Proxy apt_https_proxy Acquire::https::Proxy)"
+if [ -n "${apt_http_proxy:-}" ] && [ "$apt_http_proxy" != DIRECT ]; then export http_proxy=$apt_http_proxy; fi
+if [ -n "${apt_https_proxy:-}" ] && [ "$apt_https_proxy" != DIRECT ]; then export https_proxy=$apt_https_proxy; fi
+[ -n "$MIRROR" ] || fail "apt's sources name no Debian mirror for '$host_codename' (looked in /etc/apt/sources.list and /etc/apt/sources.list.d)"
+say "Debian mirror $MIRROR${SECURITY:+, security updates from $SECURITY}"
+
+command -v debootstrap >/dev/null || bash scripts/install-deps.sh --if-missing
+command -v unshare >/dev/null || fail "unshare (util-linux) is missing"
+
+# The stage mounts only inside its own namespace, so nothing is mounted
+# under the system here; a mount left by anything else stops the stage
+# before it removes or changes a file there.
+if findmnt -rn -o TARGET | grep -qF "$SYSROOT/"; then
+  fail "something is mounted under $SYSROOT; unmount it first"
+fi
+
+export ZELO_DEBIAN13_DIR=$STAGE MIRROR SECURITY
+# When this script is stopped, unshare is, and --kill-child ends the
+# namespace with everything in it.
+exec unshare --mount --pid --fork --propagation private --kill-child -- bash "$0" --inside
