@@ -174,6 +174,8 @@ if [ "${1:-}" = "--inside" ]; then
       fi
       started=$SECONDS
       say "build ($(. /etc/os-release && echo "$PRETTY_NAME"), $(c++ --version | head -n 1))"
+      # The plain configuration each time, whatever an earlier run cached.
+      rm -f /build/CMakeCache.txt
       cmake -S /src -B /build -G Ninja >/dev/null
       cmake --build /build -j "$JOBS"
       say "build took $((SECONDS - started)) s"

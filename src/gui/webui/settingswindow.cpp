@@ -69,7 +69,7 @@ QString SettingsWindow::proposedDownloadPath(const QUrl& url, const QString& fol
 }
 
 SettingsWindow::SettingsWindow(QWidget* parent, QString name)
-    : QWebEngineView(nullptr)
+    : QWebEngineView(static_cast<QWidget*>(nullptr))
     , dvrName(std::move(name))
 {
     webPage = new SettingsWebPage(this);
