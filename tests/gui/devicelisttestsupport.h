@@ -62,18 +62,19 @@ public:
         followed = true;
         ZeloDvrProxy* core = proxy->coreProxy();
         const int id = proxy->dvrId();
+        const ZeloCameraInventory* cams = &core->cameras();
         connect(core, &ZeloDvrProxy::connectionClosed, this, [add, id] { add("connectionBroken", {id}); });
-        connect(core, &ZeloDvrProxy::cameraAdded, this, [add, id](int c) { add("cameraAdded", {id, c}); });
-        connect(core, &ZeloDvrProxy::cameraRemoved, this, [add, id](int c) { add("cameraRemoved", {id, c}); });
-        connect(core, &ZeloDvrProxy::cameraStatusChanged, this,
+        connect(cams, &ZeloCameraInventory::cameraAdded, this, [add, id](int c) { add("cameraAdded", {id, c}); });
+        connect(cams, &ZeloCameraInventory::cameraRemoved, this, [add, id](int c) { add("cameraRemoved", {id, c}); });
+        connect(cams, &ZeloCameraInventory::cameraStatusChanged, this,
                 [add, id](int c, ZeloEnum::eCameraStatus s, bool off) {
                     add("cameraStatusChanged", {id, c, int(s), off});
                 });
-        connect(core, &ZeloDvrProxy::cameraNameChanged, this,
+        connect(cams, &ZeloCameraInventory::cameraNameChanged, this,
                 [add, id](int c, QString) { add("cameraNameChanged", {id, c}); });
-        connect(core, &ZeloDvrProxy::cameraPermissionChanged, this,
+        connect(cams, &ZeloCameraInventory::cameraPermissionChanged, this,
                 [add, id](int c, int p) { add("cameraPermissionChanged", {id, c, p}); });
-        connect(core, &ZeloDvrProxy::thumbnailUpdated, this, [add, id](int c) { add("thumbnailUpdated", {id, c}); });
+        connect(cams, &ZeloCameraInventory::thumbnailUpdated, this, [add, id](int c) { add("thumbnailUpdated", {id, c}); });
         connect(core, &ZeloDvrProxy::serverHTTPPortRecieved, this,
                 [add](QString p) { add("serverHTTPPortRecieved", {p}); });
         connect(core, &ZeloDvrProxy::connectionToConfigPortFailsDefaultPortWorks, this,

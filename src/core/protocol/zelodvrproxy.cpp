@@ -100,14 +100,6 @@ void ZeloDvrProxy::forwardPartSignals()
     // Direct: the proxy's signal leaves on the thread the part emitted on,
     // and each receiver's own connection type applies from there.
     const auto type = Qt::DirectConnection;
-    ZeloCameraInventory* const cams = inventory.get();
-    connect(cams, &ZeloCameraInventory::cameraAdded, this, &ZeloDvrProxy::cameraAdded, type);
-    connect(cams, &ZeloCameraInventory::cameraRemoved, this, &ZeloDvrProxy::cameraRemoved, type);
-    connect(cams, &ZeloCameraInventory::cameraStatusChanged, this, &ZeloDvrProxy::cameraStatusChanged, type);
-    connect(cams, &ZeloCameraInventory::cameraNameChanged, this, &ZeloDvrProxy::cameraNameChanged, type);
-    connect(cams, &ZeloCameraInventory::cameraPermissionChanged, this, &ZeloDvrProxy::cameraPermissionChanged, type);
-    connect(cams, &ZeloCameraInventory::thumbnailUpdated, this, &ZeloDvrProxy::thumbnailUpdated, type);
-
     connect(registry.get(), &ZeloStreamRegistry::streamReady, this, &ZeloDvrProxy::streamReady, type);
 
     ZeloRecorderQueries* const q = queries.get();
@@ -263,42 +255,6 @@ QString ZeloDvrProxy::ownerHost() const { return channel->host(); }
 bool ZeloDvrProxy::hasAudioChannel() const { return sideChannels->hasAudioChannel(); }
 bool ZeloDvrProxy::audioChannelRunning() const { return sideChannels->audioChannelRunning(); }
 bool ZeloDvrProxy::hasBackupWorker() const { return sideChannels->hasBackupWorker(); }
-
-QString ZeloDvrProxy::cameraName(int cameraNumber) { return inventory->cameraName(cameraNumber); }
-QString ZeloDvrProxy::cameraRawName(int cameraNumber) { return inventory->cameraRawName(cameraNumber); }
-int ZeloDvrProxy::cameraStatus(int cameraNumber) { return inventory->cameraStatus(cameraNumber); }
-int ZeloDvrProxy::cameraType(int cameraNumber) { return inventory->cameraType(cameraNumber); }
-int ZeloDvrProxy::cameraPermission(int cameraNumber) { return inventory->cameraPermission(cameraNumber); }
-int ZeloDvrProxy::cameraFlags(int cameraNumber) { return inventory->cameraFlags(cameraNumber); }
-int ZeloDvrProxy::numCameras() { return inventory->numCameras(); }
-void ZeloDvrProxy::cameraNumbers(QList<int>& list) { list = inventory->cameraNumbers(); }
-
-ZeloDvrProxy::eErrorType ZeloDvrProxy::cameraThumbnail(int cameraNumber, uchar** data, int& length)
-{
-    return inventory->cameraThumbnail(cameraNumber, data, length);
-}
-
-QByteArray ZeloDvrProxy::cameraThumbnail(int cameraNumber)
-{
-    uchar* data = nullptr;
-    int length = 0;
-    if (cameraThumbnail(cameraNumber, &data, length) != ERR_NONE || !data)
-        return QByteArray();
-    const std::unique_ptr<uchar[]> owned(data);
-    return QByteArray(reinterpret_cast<const char*>(data), length);
-}
-
-ZeloDvrProxy::eErrorType ZeloDvrProxy::getDvrName(QString& name)
-{
-    name = inventory->dvrName();
-    return ERR_NONE;
-}
-
-bool ZeloDvrProxy::isCameraSupportsPTZ(int cameraNumber) { return cameraFlags(cameraNumber) & ZeloProtocol::CAMFLAG_PAN_TILT; }
-bool ZeloDvrProxy::isPTZCameraSupportsZoom(int cameraNumber) { return cameraFlags(cameraNumber) & ZeloProtocol::CAMFLAG_ZOOM; }
-bool ZeloDvrProxy::isPTZCameraSupportsIris(int cameraNumber) { return cameraFlags(cameraNumber) & ZeloProtocol::CAMFLAG_IRIS; }
-bool ZeloDvrProxy::isPTZCameraSupportsFocus(int cameraNumber) { return cameraFlags(cameraNumber) & ZeloProtocol::CAMFLAG_FOCUS; }
-bool ZeloDvrProxy::isPTZCameraSupportsPreset(int cameraNumber) { return cameraFlags(cameraNumber) & ZeloProtocol::CAMFLAG_PRESET; }
 
 ZeloStreamBase* ZeloDvrProxy::getStreamObject(int cameraNumber, eResolutionType res)
 {

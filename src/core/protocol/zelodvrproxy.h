@@ -35,6 +35,7 @@
 #include <functional>
 #include <memory>
 
+#include "protocol/zelocamerainventory.h"
 #include "protocol/zelochannel.h"
 #include "protocol/zelomanagedrecorder.h"
 #include "protocol/zeloprotocol.h"
@@ -43,7 +44,6 @@
 #include "streams/zelostreamowner.h"
 
 class QThread;
-class ZeloCameraInventory;
 class ZeloCommandChannel;
 class ZeloDvrState;
 class ZeloPlaybackSessions;
@@ -149,27 +149,18 @@ public:
     void queueBackupCancel(const QString& backupSessionId);
     void setThumbnailUpdateIntervalSecs(int secs);
 
+    // === Any thread: the parts, read only ==========================================
+    // Each part's const members are the calls any thread may make (short
+    // locks, never the network); its header says so and which thread its
+    // signals leave from. Connect to them with a receiver of your own as
+    // context: they are emitted on the recorder's threads.
+    //
+    // The cameras: names, kinds, statuses, capabilities, thumbnails, the
+    // recorder's name, and the signals of their changes.
+    const ZeloCameraInventory& cameras() const { return *inventory; }
+
     // === Any thread: getters (short locks, never the network) =====================
     int connectionState() const;   // ZeloDvrState number, -1 before the first state
-
-    QString cameraName(int cameraNumber);
-    QString cameraRawName(int cameraNumber);
-    int cameraStatus(int cameraNumber);
-    int cameraType(int cameraNumber);
-    int cameraPermission(int cameraNumber);
-    int cameraFlags(int cameraNumber);
-    int numCameras();
-    void cameraNumbers(QList<int>& list);
-    // The cached thumbnail: a new[] copy the caller owns, or the bytes.
-    eErrorType cameraThumbnail(int cameraNumber, uchar** data, int& length);
-    QByteArray cameraThumbnail(int cameraNumber);
-    eErrorType getDvrName(QString& name);
-
-    bool isCameraSupportsPTZ(int cameraNumber);
-    bool isPTZCameraSupportsZoom(int cameraNumber);
-    bool isPTZCameraSupportsIris(int cameraNumber);
-    bool isPTZCameraSupportsFocus(int cameraNumber);
-    bool isPTZCameraSupportsPreset(int cameraNumber);
 
     ZeloStreamBase* getStreamObject(int cameraNumber, eResolutionType res);
     // Whether `stream` is one of this proxy's registered streams (compared,
@@ -244,12 +235,6 @@ signals:
     void connectionClosed();
     void dvrReady(QString ip);
     void serverVersionChanged(QString ip, eErrorType status);
-    void cameraAdded(int cameraNumber);
-    void cameraRemoved(int cameraNumber);
-    void cameraStatusChanged(int cameraNumber, eCameraStatus status, bool isDvrOffline);
-    void cameraNameChanged(int cameraNumber, QString newName);
-    void cameraPermissionChanged(int cameraNumber, int permission);
-    void thumbnailUpdated(int cameraNumber);
     void notify();
     // Streams and queries.
     void streamReady(eErrorType err, int cameraNumber, eResolutionType res, QString streamId);
@@ -337,7 +322,7 @@ public:
     }
     void askResolutionChange(ZeloStreamBase* stream, eResolutionType res, int cameraNumber, int inForce) override
     {
-        executeEPTZChangeResCommand(res, cameraNumber, cameraRawName(cameraNumber), stream, inForce);
+        executeEPTZChangeResCommand(res, cameraNumber, cameras().cameraRawName(cameraNumber), stream, inForce);
     }
 
 private slots:

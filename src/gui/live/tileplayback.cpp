@@ -214,7 +214,7 @@ void TilePlayback::handlePlaybackOperation(int op, int seconds, QDate date, QTim
         return;
     }
     ZeloDvrProxy* core = coreOf(control()->recorder());
-    if (!core || (core->cameraFlags(st.cameraNumber) & 0x02)) {
+    if (!core || (core->cameras().cameraFlags(st.cameraNumber) & 0x02)) {
         denyPlayback();
         return;
     }

@@ -267,23 +267,24 @@ void DvrTreeWidgetManager::followCore(int id, ZeloDvrProxy* core)
     if (coreLinks.contains(id))
         return;   // the rest from the first ready report on
     QList<QMetaObject::Connection>& links = coreLinks[id];
+    const ZeloCameraInventory* cams = &core->cameras();
     links << connect(core, &ZeloDvrProxy::connectionClosed, rows,
                      [this, id] {
                          rows->recorderChanged(id, Change::ConnectionBroken);
                          disconnect(estimateLinks.take(id));
                      })
-          << connect(core, &ZeloDvrProxy::cameraAdded, rows,
+          << connect(cams, &ZeloCameraInventory::cameraAdded, rows,
                      [this, id](int) { rows->recorderChanged(id, Change::CameraAdded); })
-          << connect(core, &ZeloDvrProxy::cameraRemoved, rows,
+          << connect(cams, &ZeloCameraInventory::cameraRemoved, rows,
                      [this, id](int) { rows->recorderChanged(id, Change::CameraRemoved); })
-          << connect(core, &ZeloDvrProxy::cameraStatusChanged, rows,
+          << connect(cams, &ZeloCameraInventory::cameraStatusChanged, rows,
                      [this, id](int, eCameraStatus, bool isDvrOffline) {
                          if (!isDvrOffline)
                              rows->recorderChanged(id, Change::CameraStatus);
                      })
-          << connect(core, &ZeloDvrProxy::cameraNameChanged, rows,
+          << connect(cams, &ZeloCameraInventory::cameraNameChanged, rows,
                      [this, id](int camera, QString) { rows->cameraRenamed(CameraKey(id, camera)); })
-          << connect(core, &ZeloDvrProxy::thumbnailUpdated, rows,
+          << connect(cams, &ZeloCameraInventory::thumbnailUpdated, rows,
                      [this, id](int camera) { rows->queueThumbnail(CameraKey(id, camera)); })
           << connect(core, &ZeloDvrProxy::recordedDatesReceived, this, [this, id](ZeloRecordedDays days) {
                  if (DvrProxy* proxy = proxyFor(id))
@@ -509,7 +510,7 @@ int DvrTreeWidgetManager::getCamerasOfDVRForBackup(QTreeWidget* tree, int row, Q
     int added = 0;
     for (int j = 0; j < item->childCount(); ++j) {
         const int number = DeviceTreeRows::cameraOfRow(item->child(j)).cameraNumber();
-        if ((core->cameraFlags(number) & 0x100) && !cameraNumbers.contains(number)) {
+        if ((core->cameras().cameraFlags(number) & 0x100) && !cameraNumbers.contains(number)) {
             cameraNumbers.append(number);
             names.append(item->child(j)->text(0));
             ++added;
@@ -531,7 +532,7 @@ void DvrTreeWidgetManager::getRecordedVideoDates()
 bool DvrTreeWidgetManager::cameraUsable(CameraKey camera)
 {
     ZeloDvrProxy* core = camera.isValid() ? coreFor(camera.recorderId()) : nullptr;
-    return core && (core->cameraStatus(camera.cameraNumber()) & ~0x2) != 0;
+    return core && (core->cameras().cameraStatus(camera.cameraNumber()) & ~0x2) != 0;
 }
 
 // --- session ---------------------------------------------------------------------

@@ -460,11 +460,11 @@ void TestZeloPlayback::ptzCommands()
     QFETCH(QString, line);
     if (!proxy)
         start();
-    QVERIFY(proxy->isCameraSupportsPTZ(2));
-    QVERIFY(proxy->isPTZCameraSupportsZoom(2));
-    QVERIFY(!proxy->isPTZCameraSupportsIris(2));
-    QVERIFY(proxy->isPTZCameraSupportsPreset(2));
-    QVERIFY(!proxy->isCameraSupportsPTZ(9));
+    QVERIFY(proxy->cameras().cameraFlags(2) & ZeloProtocol::CAMFLAG_PAN_TILT);
+    QVERIFY(proxy->cameras().cameraFlags(2) & ZeloProtocol::CAMFLAG_ZOOM);
+    QVERIFY(!(proxy->cameras().cameraFlags(2) & ZeloProtocol::CAMFLAG_IRIS));
+    QVERIFY(proxy->cameras().cameraFlags(2) & ZeloProtocol::CAMFLAG_PRESET);
+    QVERIFY(!(proxy->cameras().cameraFlags(9) & ZeloProtocol::CAMFLAG_PAN_TILT));
     recorder->clearRequests();
     proxy->executeAPTZCommand(2, ZeloEnum::ePTZDirType(dir), ZeloEnum::ePTZCmdOpCntrl(op), 7);
     proxy->executeAPTZCommand(2, PTZ_DIR_ZOOM_OUT, PTZ_OP_STOP, 0);   // a marker behind it

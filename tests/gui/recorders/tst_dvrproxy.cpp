@@ -372,12 +372,12 @@ void TestDvrProxy::everyEventReachesGuiWithId()
     }
     QCOMPARE(log.last(QStringLiteral("cameraAdded"))->args.at(1).toInt(), 3);
     QCOMPARE(log.last(QStringLiteral("cameraNameChanged"))->args.at(1).toInt(), 1);
-    QCOMPARE(proxy->coreProxy()->cameraName(1), QStringLiteral("Gate"));
+    QCOMPARE(proxy->coreProxy()->cameras().cameraName(1), QStringLiteral("Gate"));
     const ProxyEventLog::Event* status = log.first(QStringLiteral("cameraStatusChanged"));
     QCOMPARE(status->args.at(1).toInt(), 2);
     QCOMPARE(status->args.at(2).toInt(), int(CAM_STATUS_OFFLINE));
     QCOMPARE(status->args.at(3).toBool(), false);
-    QCOMPARE(log.last(QStringLiteral("cameraPermissionChanged"))->args.at(2).toInt(), proxy->coreProxy()->cameraFlags(0));
+    QCOMPARE(log.last(QStringLiteral("cameraPermissionChanged"))->args.at(2).toInt(), proxy->coreProxy()->cameras().cameraFlags(0));
     QCOMPARE(log.last(QStringLiteral("streamReady"))->args.at(2).toString(), ok);
     QCOMPARE(log.last(QStringLiteral("streamSetupFailed"))->args.at(2).toString(), bad);
     QCOMPARE(log.last(QStringLiteral("streamSetupFailed"))->args.at(3).toString(), QStringLiteral("Stream setup failed"));
