@@ -58,12 +58,12 @@ public:
 
     // === Proxy thread ============================================================
     // The proxy thread's own copy of the session id (no lock).
-    const QString& sessionId() const { return loginSessionId; }
+    const QString& sessionId() { return loginSessionId; }
     void setLoginSessionId(const QString& sid);
     void setLoggedIn(bool on) { loggedIn = on; }
     // The session is gone with the connection.
     void forget();
-    bool isFirstConnect() const { return firstConnect; }
+    bool isFirstConnect() { return firstConnect; }
     void setFirstConnect(bool first) { firstConnect = first; }
     // A change of the recorder's version seen by the last version command:
     // taken (and cleared) once.

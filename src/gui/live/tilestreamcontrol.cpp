@@ -188,7 +188,7 @@ bool TileStreamControl::takeCamera(CameraKey key, RecorderDirectory* directory, 
     st.cameraNumber = key.cameraNumber();
     highResolution = highRes;
     ZeloDvrProxy* core = p->coreProxy();
-    playbackSupported = core && (core->features() & ZeloProtocol::FEATURE_PLAYBACK);
+    playbackSupported = core && (core->session().features() & ZeloProtocol::FEATURE_PLAYBACK);
     return true;
 }
 
@@ -320,7 +320,7 @@ void TileStreamControl::proxyFixed()
         return;
     stopLoginWait();
     ZeloDvrProxy* core = dvrProxy->coreProxy();   // ready: the core exists
-    playbackSupported = (core->features() & ZeloProtocol::FEATURE_PLAYBACK) != 0;
+    playbackSupported = (core->session().features() & ZeloProtocol::FEATURE_PLAYBACK) != 0;
     waitingForLogin = false;
     const int status = core->cameras().cameraStatus(st.cameraNumber);
     if (status == CAM_STATUS_OFFLINE) {

@@ -211,8 +211,8 @@ void TestZeloDvrProxy::versionTable()
         QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
         proxy->connectToDvr();
         QVERIFY(waitReady(proxy.get(), ready));
-        QTEST(proxy->features(), "mask");
-        QCOMPARE(proxy->serverMinorVersion(), minor);
+        QTEST(proxy->session().features(), "mask");
+        QCOMPARE(proxy->session().serverMinor(), minor);
     }
 }
 
@@ -357,7 +357,7 @@ void TestZeloDvrProxy::longCameraListStaysConnected()
     }
     QCOMPARE(closed.count(), 0);
     QCOMPARE(recorder->connectionCount(), 1);
-    QVERIFY(proxy->isLoggedIn());
+    QVERIFY(proxy->session().isLoggedIn());
 }
 
 void TestZeloDvrProxy::recorderGoesAwayAndComesBack()
@@ -379,7 +379,7 @@ void TestZeloDvrProxy::recorderGoesAwayAndComesBack()
     }
     for (int n = 0; n < 4; ++n)
         QCOMPARE(proxy->cameras().cameraStatus(n), int(CAM_STATUS_OFFLINE));
-    QVERIFY(!proxy->isLoggedIn());
+    QVERIFY(!proxy->session().isLoggedIn());
 
     // Unreachable: every tick retries, the failure is logged once.
     QTest::qWait(1000);
@@ -392,7 +392,7 @@ void TestZeloDvrProxy::recorderGoesAwayAndComesBack()
     QVERIFY(recorder->requestLines().contains(kLoginLine));
     QTRY_COMPARE_WITH_TIMEOUT(proxy->cameras().cameraStatus(0), int(CAM_STATUS_ONLINE), 2000);
     QCOMPARE(proxy->cameras().numCameras(), 4);
-    QVERIFY(proxy->isLoggedIn());
+    QVERIFY(proxy->session().isLoggedIn());
     QCOMPARE(closed.count(), 1);
 }
 
@@ -419,7 +419,7 @@ void TestZeloDvrProxy::lostConnectionBackBeforeTheTick()
     QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 2, 10000);
     QVERIFY(recorder->listen(port));
     QVERIFY(ready.wait(3, 30000));
-    QVERIFY(proxy->isLoggedIn());
+    QVERIFY(proxy->session().isLoggedIn());
     ZeloConnectionManager::setTickIntervalMs(200);
 }
 
@@ -438,7 +438,7 @@ void TestZeloDvrProxy::versionChangeIsReported()
     QVERIFY(waitReady(proxy.get(), ready, 2));
     QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 2000);
     QCOMPARE(changed.first().at(1).value<ZeloEnum::eErrorType>(), ERR_NONE);
-    QCOMPARE(proxy->features(), 127);
+    QCOMPARE(proxy->session().features(), 127);
 
     // Another build of the same version is no change.
     recorder->setVersion(2, 7, 9);
@@ -552,7 +552,7 @@ void TestZeloDvrProxy::serverTimeOffsetBounds()
     QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
     proxy->connectToDvr();
     QVERIFY(waitReady(proxy.get(), ready));
-    QTEST(proxy->gmtOffsetSecs(), "secs");
+    QTEST(proxy->queries().gmtOffsetSecs(), "secs");
     const bool failed = !log->take().filter(QStringLiteral("failed to get dvr server date time")).isEmpty();
     QCOMPARE(failed, !accepted);
 }
@@ -778,7 +778,7 @@ void TestZeloDvrProxy::thumbnailPeriodClamps()
     auto proxy = makeProxy();
     QueuedSpy changed(proxy.get(), SIGNAL(thumbnailUpdateIntervalChanged(int)));
     proxy->setThumbnailUpdateIntervalSecs(requested);
-    QTEST(proxy->thumbnailIntervalSecs(), "stored");
+    QTEST(proxy->cameras().thumbnailIntervalSecs(), "stored");
     QVERIFY(changed.wait(1));
     QTEST(changed.first().first().toInt(), "stored");
 }
