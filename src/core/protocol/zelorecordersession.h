@@ -25,9 +25,11 @@ class ZeloCommandChannel;
 // login and logout, the session id every command carries, and the flags the
 // GUI and the streams read.
 //
-// Threads: the getters of the flags and `currentLoginSessionId` on any
-// thread; the commands, `sessionId` and the setters of the session on the
-// proxy thread; `setPaused` and `markForDeletion` from the GUI.
+// Threads: the const members (the getters of the flags, the version and
+// `currentLoginSessionId`) on any thread: the face the proxy hands out
+// (ZeloDvrProxy::session()); the commands, `sessionId` and the setters of
+// the session on the proxy thread; `setPaused` and `markForDeletion` from
+// the GUI.
 class ZeloRecorderSession
 {
 public:
