@@ -225,8 +225,8 @@ int main(int argc, char** argv)
     for (int r = 0; r < recorders; ++r) {
         auto* proxy = qobject_cast<DvrProxy*>(manager->getDvrProxy((r + 1) * 1000));
         // Counted on the GUI thread (the manager is the context).
-        counters.push_back(QObject::connect(proxy->coreProxy(), &ZeloDvrProxy::thumbnailUpdated, manager.get(),
-                                            [&updates](int) { ++updates; }));
+        counters.push_back(QObject::connect(&proxy->coreProxy()->cameras(), &ZeloCameraInventory::thumbnailUpdated,
+                                            manager.get(), [&updates](int) { ++updates; }));
     }
     meter.start();
     QElapsedTimer refreshClock;

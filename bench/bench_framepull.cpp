@@ -296,7 +296,7 @@ PullResult runPull(int count, int seconds, int fps, const TestRecorderVideo::Sou
         }
     }
     std::atomic<bool> proxyNoted{false};
-    QObject::connect(proxy.get(), &ZeloDvrProxy::streamReady, [&](ZeloEnum::eErrorType, int, eResolutionType, QString) {
+    QObject::connect(&proxy->streams(), &ZeloStreamRegistry::streamReady, [&](ZeloEnum::eErrorType, int, eResolutionType, QString) {
         if (!proxyNoted.exchange(true))
             clocks.note(ThreadClocks::Proxy);
     });
@@ -304,12 +304,12 @@ PullResult runPull(int count, int seconds, int fps, const TestRecorderVideo::Sou
     std::vector<ZeloStreamBase*> streams;
     std::vector<std::unique_ptr<Sink>> sinks;
     for (int camera = 0; camera < count; ++camera) {
-        QueuedSpy ready(proxy.get(), SIGNAL(streamReady(eErrorType,int,eResolutionType,QString)));
+        QueuedSpy ready(&proxy->streams(), SIGNAL(streamReady(ZeloEnum::eErrorType,int,ZeloEnum::eResolutionType,QString)));
         QString id;
         proxy->setupStreamAsync(camera, RES_LOW, id, false, false);
         ZeloStreamBase* stream = nullptr;
         if (ready.wait(1, 10000) && ready.first().at(0).value<ZeloEnum::eErrorType>() == ERR_NONE)
-            stream = proxy->getStreamObject(camera, RES_LOW);
+            stream = proxy->streams().streamObject(camera, RES_LOW);
         if (!stream) {
             err << "bench_framepull: stream of camera " << camera + 1 << " not set up\n";
             sinks.clear();

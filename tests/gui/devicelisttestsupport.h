@@ -34,10 +34,7 @@ public:
 
     explicit ProxyEventLog(DvrProxy* proxy)
     {
-        auto add = [this](const char* name, QList<QVariant> args) {
-            events.append({QString::fromLatin1(name), args,
-                           QThread::currentThread() == QCoreApplication::instance()->thread()});
-        };
+        auto add = [this](const char* name, QList<QVariant> args) { record(name, std::move(args)); };
         // The core's events are followed from the first ready report on, as
         // the GUI's receivers do, and logged with the recorder id in front.
         connect(proxy, &DvrProxy::dvrReady, this, [this, add, proxy](int id) {
@@ -62,31 +59,53 @@ public:
         followed = true;
         ZeloDvrProxy* core = proxy->coreProxy();
         const int id = proxy->dvrId();
+        const ZeloCameraInventory* cams = &core->cameras();
         connect(core, &ZeloDvrProxy::connectionClosed, this, [add, id] { add("connectionBroken", {id}); });
-        connect(core, &ZeloDvrProxy::cameraAdded, this, [add, id](int c) { add("cameraAdded", {id, c}); });
-        connect(core, &ZeloDvrProxy::cameraRemoved, this, [add, id](int c) { add("cameraRemoved", {id, c}); });
-        connect(core, &ZeloDvrProxy::cameraStatusChanged, this,
+        connect(cams, &ZeloCameraInventory::cameraAdded, this, [add, id](int c) { add("cameraAdded", {id, c}); });
+        connect(cams, &ZeloCameraInventory::cameraRemoved, this, [add, id](int c) { add("cameraRemoved", {id, c}); });
+        connect(cams, &ZeloCameraInventory::cameraStatusChanged, this,
                 [add, id](int c, ZeloEnum::eCameraStatus s, bool off) {
                     add("cameraStatusChanged", {id, c, int(s), off});
                 });
-        connect(core, &ZeloDvrProxy::cameraNameChanged, this,
+        connect(cams, &ZeloCameraInventory::cameraNameChanged, this,
                 [add, id](int c, QString) { add("cameraNameChanged", {id, c}); });
-        connect(core, &ZeloDvrProxy::cameraPermissionChanged, this,
+        connect(cams, &ZeloCameraInventory::cameraPermissionChanged, this,
                 [add, id](int c, int p) { add("cameraPermissionChanged", {id, c, p}); });
-        connect(core, &ZeloDvrProxy::thumbnailUpdated, this, [add, id](int c) { add("thumbnailUpdated", {id, c}); });
-        connect(core, &ZeloDvrProxy::serverHTTPPortRecieved, this,
-                [add](QString p) { add("serverHTTPPortRecieved", {p}); });
-        connect(core, &ZeloDvrProxy::connectionToConfigPortFailsDefaultPortWorks, this,
-                [add](QString ip, QString p) { add("serverHttpErrorDefaultWorks", {ip, p}); });
-        connect(core, &ZeloDvrProxy::connectionToConfigPortAndDefaultPortFails, this,
-                [add](QString ip, QString p) { add("serverHttpErrorNothingWorks", {ip, p}); });
+        connect(cams, &ZeloCameraInventory::thumbnailUpdated, this, [add, id](int c) { add("thumbnailUpdated", {id, c}); });
         QObject* proxyObject = proxy;
-        connect(core, &ZeloDvrProxy::recordedDatesReceived, this, [add, proxyObject](ZeloRecordedDays d) {
-            add("recordedDates", {QVariant::fromValue(proxyObject), QVariant::fromValue(d)});
+        connect(&core->queries(), &ZeloRecorderQueries::recordedDatesReceived, this,
+                [add, proxyObject](ZeloRecordedDays d) {
+                    add("recordedDates", {QVariant::fromValue(proxyObject), QVariant::fromValue(d)});
+                });
+    }
+
+    // Asks the recorder's questions with this log as the context and logs
+    // the answers.
+    void askRecorder(DvrProxy* proxy)
+    {
+        ZeloDvrProxy* core = proxy->coreProxy();
+        QObject* proxyObject = proxy;
+        core->ask(&ZeloRecorderQueries::recordedDays, this,
+                  [this, proxyObject](const ZeloRecorderQueries::RecordedDays& a) {
+                      record("askedDays", {QVariant::fromValue(proxyObject), QVariant::fromValue(a.days)});
+                  });
+        core->ask([](ZeloRecorderQueries& q) { return q.backupEstimate(ZeloDvrProxy::cameraBit(0), 1000, 60); },
+                  this, [this](const ZeloRecorderQueries::BackupEstimate& a) {
+                      record("estimatedBackupSize", {a.cameraMask, a.size, QStringList(a.noVideoCameras)});
+                  });
+        core->ask(&ZeloRecorderQueries::webPort, this, [this](const ZeloRecorderQueries::WebPort& a) {
+            if (a.reach == ZeloRecorderQueries::WebPort::FallbackReachable)
+                record("serverHttpErrorDefaultWorks", {a.host, a.reportedPort});
+            else if (a.reach == ZeloRecorderQueries::WebPort::Unreachable)
+                record("serverHttpErrorNothingWorks", {a.host, a.reportedPort});
+            record("serverHTTPPortRecieved", {a.port});
         });
-        connect(core, &ZeloDvrProxy::estimatedBackupSize, this, [add](qlonglong m, qlonglong s, QList<QString> n, int e) {
-            add("estimatedBackupSize", {m, s, QStringList(n), e});
-        });
+    }
+
+    void record(const char* name, QList<QVariant> args)
+    {
+        events.append({QString::fromLatin1(name), args,
+                       QThread::currentThread() == QCoreApplication::instance()->thread()});
     }
 
     int count(const QString& name) const

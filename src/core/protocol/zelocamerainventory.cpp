@@ -121,6 +121,16 @@ ZeloCameraInventory::eErrorType ZeloCameraInventory::cameraThumbnail(int cameraN
     return cam->getThumbnail(data, length);
 }
 
+QByteArray ZeloCameraInventory::cameraThumbnail(int cameraNumber) const
+{
+    uchar* data = nullptr;
+    int length = 0;
+    if (cameraThumbnail(cameraNumber, &data, length) != ERR_NONE || !data)
+        return QByteArray();
+    const std::unique_ptr<uchar[]> owned(data);
+    return QByteArray(reinterpret_cast<const char*>(data), length);
+}
+
 QString ZeloCameraInventory::dvrName() const
 {
     QMutexLocker lock(&camerasMutex);

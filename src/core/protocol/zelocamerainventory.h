@@ -31,10 +31,12 @@ class ZeloRecorderSession;
 // records that keep each camera's thumbnail; the changes since the last
 // report, told by its signals; and the recorder's name.
 //
-// Threads: the getters may be called from any thread (short lock, never
-// the network); everything that talks to the recorder, the change lists and
+// Threads: the const members are its face to other threads, handed out by
+// the proxy (ZeloDvrProxy::cameras()): any thread may call them (short lock,
+// never the network) and connect to its signals, which are emitted on the
+// proxy thread. Everything that talks to the recorder, the change lists and
 // the thumbnail timer belong to the proxy thread, which the inventory lives
-// on. Its signals are emitted on the proxy thread.
+// on, and only the proxy reaches them.
 class ZeloCameraInventory : public QObject
 {
     Q_OBJECT
@@ -57,8 +59,10 @@ public:
     bool contains(int cameraNumber) const;
     int numCameras() const;
     QList<int> cameraNumbers() const;
-    // The cached thumbnail: a new[] copy the caller owns.
+    // The cached thumbnail: a new[] copy the caller owns, or the bytes
+    // (empty when there is none).
     eErrorType cameraThumbnail(int cameraNumber, uchar** data, int& length) const;
+    QByteArray cameraThumbnail(int cameraNumber) const;
     QString dvrName() const;
     int thumbnailIntervalSecs() const { return intervalSecs.load(); }
     // Stores the interval, bounded (0: off, else 5 s to a day); returns it.

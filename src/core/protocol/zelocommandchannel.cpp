@@ -16,18 +16,6 @@
 
 using namespace ZeloEnum;
 
-namespace {
-
-const char* const kServerVersionCmd = "get_server_version";
-const char* const kLoginCmd = "login";
-
-quint16 toPort(const QString& text)
-{
-    return quint16(text.toInt(nullptr, 10));
-}
-
-} // namespace
-
 ZeloCommandChannel::ZeloCommandChannel(QString n, QString h, QString p)
     : name(std::move(n))
     , hostText(std::move(h))
@@ -142,7 +130,7 @@ bool ZeloCommandChannel::connectToHost()
         lossWatch = QObject::connect(sock, &QTcpSocket::disconnected, sock, [this] { markBroken(); });
     }
     const QSignalBlocker blocker(sock);   // a failed attempt is not a lost connection
-    if (ZeloChannel::connectSocket(sock, hostText, toPort(portText), abortCheck())) {
+    if (ZeloChannel::connectSocket(sock, hostText, ZeloProtocol::toPort(portText), abortCheck())) {
         connected = true;
         networkErrorPending = false;
         QLOG_INFO() << name << " connected.";
@@ -221,7 +209,7 @@ ZeloCommandChannel::eErrorType ZeloCommandChannel::exchangeText(const QString& r
 void ZeloCommandChannel::logInvalid(const QString& command, const QByteArray& reply, bool commandInLiteral)
 {
     QString shown = printable(reply);
-    if (command == QLatin1String(kLoginCmd))
+    if (command == QLatin1String(ZeloProtocol::kLoginCmd))
         shown = redactRequest(shown);
     if (commandInLiteral) {
         QLOG_ERROR() << name << QString(QLatin1Char(' ') + command + QLatin1String(" - invalid response - bytes recvd: ")).toUtf8().constData()
@@ -289,9 +277,9 @@ QString ZeloCommandChannel::redactRequest(const QString& line)
     if (parts.size() < 2)
         return line;
     const QString cmd = parts.first();
-    if (cmd == QLatin1String(kServerVersionCmd))
+    if (cmd == QLatin1String(ZeloProtocol::kServerVersionCmd))
         return line;
-    if (cmd == QLatin1String(kLoginCmd)) {
+    if (cmd == QLatin1String(ZeloProtocol::kLoginCmd)) {
         if (parts.size() >= 4)
             parts[3] = QStringLiteral("****");
         else

@@ -68,12 +68,12 @@ ZeloDvrProxy::ZeloDvrProxy(QString h, QString p, QString u, QString pw, QString 
 void ZeloDvrProxy::makeParts(QString h, QString p, QString u, QString pw, QString name)
 {
     channel = std::make_unique<ZeloCommandChannel>(objectName(), std::move(h), std::move(p));
-    session = std::make_unique<ZeloRecorderSession>(channel.get(), std::move(u), std::move(pw));
-    ZeloRecorderSession* const login = session.get();
+    sessionPart = std::make_unique<ZeloRecorderSession>(channel.get(), std::move(u), std::move(pw));
+    ZeloRecorderSession* const login = sessionPart.get();
     channel->setLogin({[login] { return !login->sessionId().isEmpty(); }, [login] { login->forget(); }});
     channel->setLinkLostHandler([this] { reconnectSoon(); });
     ZeloCommandChannel* const c = channel.get();
-    ZeloRecorderSession* const s = session.get();
+    ZeloRecorderSession* const s = sessionPart.get();
     inventory = std::make_unique<ZeloCameraInventory>(c, s);
     registry = std::make_unique<ZeloStreamRegistry>(
         c, s, inventory.get(),
@@ -89,59 +89,20 @@ void ZeloDvrProxy::makeParts(QString h, QString p, QString u, QString pw, QStrin
     playback = std::make_unique<ZeloPlaybackSessions>(c, s, inventory.get());
     registry->setPlayback(playback.get());
     ptz = std::make_unique<ZeloPtzControl>(c, s, inventory.get());
-    queries = std::make_unique<ZeloRecorderQueries>(c, s, inventory.get());
-    sideChannels = std::make_unique<ZeloSideChannels>(c, s, std::move(name),
+    queryPart = std::make_unique<ZeloRecorderQueries>(c, s, inventory.get());
+    sidePart = std::make_unique<ZeloSideChannels>(c, s, std::move(name),
                                                       [this](const QString& id) { queueBackupCancel(id); });
-    forwardPartSignals();
-}
-
-void ZeloDvrProxy::forwardPartSignals()
-{
-    // Direct: the proxy's signal leaves on the thread the part emitted on,
-    // and each receiver's own connection type applies from there.
-    const auto type = Qt::DirectConnection;
-    ZeloCameraInventory* const cams = inventory.get();
-    connect(cams, &ZeloCameraInventory::cameraAdded, this, &ZeloDvrProxy::cameraAdded, type);
-    connect(cams, &ZeloCameraInventory::cameraRemoved, this, &ZeloDvrProxy::cameraRemoved, type);
-    connect(cams, &ZeloCameraInventory::cameraStatusChanged, this, &ZeloDvrProxy::cameraStatusChanged, type);
-    connect(cams, &ZeloCameraInventory::cameraNameChanged, this, &ZeloDvrProxy::cameraNameChanged, type);
-    connect(cams, &ZeloCameraInventory::cameraPermissionChanged, this, &ZeloDvrProxy::cameraPermissionChanged, type);
-    connect(cams, &ZeloCameraInventory::thumbnailUpdated, this, &ZeloDvrProxy::thumbnailUpdated, type);
-
-    connect(registry.get(), &ZeloStreamRegistry::streamReady, this, &ZeloDvrProxy::streamReady, type);
-
-    ZeloRecorderQueries* const q = queries.get();
-    connect(q, &ZeloRecorderQueries::recordedDatesReceived, this, &ZeloDvrProxy::recordedDatesReceived, type);
-    connect(q, &ZeloRecorderQueries::serverHTTPPortRecieved, this, &ZeloDvrProxy::serverHTTPPortRecieved, type);
-    connect(q, &ZeloRecorderQueries::connectionToConfigPortFailsDefaultPortWorks, this,
-            &ZeloDvrProxy::connectionToConfigPortFailsDefaultPortWorks, type);
-    connect(q, &ZeloRecorderQueries::connectionToConfigPortAndDefaultPortFails, this,
-            &ZeloDvrProxy::connectionToConfigPortAndDefaultPortFails, type);
-    connect(q, &ZeloRecorderQueries::estimatedBackupSize, this, &ZeloDvrProxy::estimatedBackupSize, type);
-
-    ZeloSideChannels* const side = sideChannels.get();
-    connect(side, &ZeloSideChannels::nextAudioFrame, this, &ZeloDvrProxy::nextAudioFrame, type);
-    connect(side, &ZeloSideChannels::audioNetworkError, this, &ZeloDvrProxy::audioNetworkError, type);
-    connect(side, &ZeloSideChannels::startBackupVideoForCamera, this, &ZeloDvrProxy::startBackupVideoForCamera, type);
-    connect(side, &ZeloSideChannels::cameraFileEstimation, this, &ZeloDvrProxy::cameraFileEstimation, type);
-    connect(side, &ZeloSideChannels::filegenerationProgress, this, &ZeloDvrProxy::filegenerationProgress, type);
-    connect(side, &ZeloSideChannels::downloadProgress, this, &ZeloDvrProxy::downloadProgress, type);
-    connect(side, &ZeloSideChannels::backupCameraDownloadCompleted, this, &ZeloDvrProxy::backupCameraDownloadCompleted,
-            type);
-    connect(side, &ZeloSideChannels::backupDownloadCompleted, this, &ZeloDvrProxy::backupDownloadCompleted, type);
-    connect(side, &ZeloSideChannels::backupNetworkError, this, &ZeloDvrProxy::backupNetworkError, type);
-    connect(side, &ZeloSideChannels::backupOperationFailed, this, &ZeloDvrProxy::backupOperationFailed, type);
 }
 
 void ZeloDvrProxy::movePartsToThread()
 {
-    for (QObject* part : std::initializer_list<QObject*>{inventory.get(), registry.get(), queries.get(), sideChannels.get()})
+    for (QObject* part : std::initializer_list<QObject*>{inventory.get(), registry.get(), queryPart.get(), sidePart.get()})
         part->moveToThread(proxyThread.get());
 }
 
 void ZeloDvrProxy::silenceParts()
 {
-    for (QObject* part : std::initializer_list<QObject*>{inventory.get(), registry.get(), queries.get(), sideChannels.get()})
+    for (QObject* part : std::initializer_list<QObject*>{inventory.get(), registry.get(), queryPart.get(), sidePart.get()})
         part->blockSignals(true);
 }
 
@@ -158,8 +119,8 @@ ZeloDvrProxy::~ZeloDvrProxy()
         proxyThread.reset();
     }
     // The destroy handler has ended them already.
-    sideChannels->deleteAudioChannel();
-    sideChannels->deleteBackupWorker();
+    sidePart->deleteAudioChannel();
+    sidePart->deleteBackupWorker();
     requests.clear();
 }
 
@@ -248,67 +209,9 @@ int ZeloDvrProxy::connectionState() const
     return stateNumber.load(std::memory_order_acquire);
 }
 
-QString ZeloDvrProxy::currentLoginSessionId() const { return session->currentLoginSessionId(); }
-bool ZeloDvrProxy::isLoggedIn() const { return session->isLoggedIn(); }
-int ZeloDvrProxy::features() const { return session->features(); }
-int ZeloDvrProxy::gmtOffsetSecs() const { return queries->gmtOffsetSecs(); }
-int ZeloDvrProxy::thumbnailIntervalSecs() const { return inventory->thumbnailIntervalSecs(); }
-QString ZeloDvrProxy::serverDateTime() const { return queries->serverDateTime(); }
-int ZeloDvrProxy::serverMajorVersion() const { return session->serverMajor(); }
-int ZeloDvrProxy::serverMinorVersion() const { return session->serverMinor(); }
-void ZeloDvrProxy::setPaused(bool pause) { session->setPaused(pause); }
-bool ZeloDvrProxy::isPaused() const { return session->isPaused(); }
-void ZeloDvrProxy::markForDeletion() { session->markForDeletion(); }
+void ZeloDvrProxy::setPaused(bool pause) { sessionPart->setPaused(pause); }
+void ZeloDvrProxy::markForDeletion() { sessionPart->markForDeletion(); }
 QString ZeloDvrProxy::ownerHost() const { return channel->host(); }
-bool ZeloDvrProxy::hasAudioChannel() const { return sideChannels->hasAudioChannel(); }
-bool ZeloDvrProxy::audioChannelRunning() const { return sideChannels->audioChannelRunning(); }
-bool ZeloDvrProxy::hasBackupWorker() const { return sideChannels->hasBackupWorker(); }
-
-QString ZeloDvrProxy::cameraName(int cameraNumber) { return inventory->cameraName(cameraNumber); }
-QString ZeloDvrProxy::cameraRawName(int cameraNumber) { return inventory->cameraRawName(cameraNumber); }
-int ZeloDvrProxy::cameraStatus(int cameraNumber) { return inventory->cameraStatus(cameraNumber); }
-int ZeloDvrProxy::cameraType(int cameraNumber) { return inventory->cameraType(cameraNumber); }
-int ZeloDvrProxy::cameraPermission(int cameraNumber) { return inventory->cameraPermission(cameraNumber); }
-int ZeloDvrProxy::cameraFlags(int cameraNumber) { return inventory->cameraFlags(cameraNumber); }
-int ZeloDvrProxy::numCameras() { return inventory->numCameras(); }
-void ZeloDvrProxy::cameraNumbers(QList<int>& list) { list = inventory->cameraNumbers(); }
-
-ZeloDvrProxy::eErrorType ZeloDvrProxy::cameraThumbnail(int cameraNumber, uchar** data, int& length)
-{
-    return inventory->cameraThumbnail(cameraNumber, data, length);
-}
-
-QByteArray ZeloDvrProxy::cameraThumbnail(int cameraNumber)
-{
-    uchar* data = nullptr;
-    int length = 0;
-    if (cameraThumbnail(cameraNumber, &data, length) != ERR_NONE || !data)
-        return QByteArray();
-    const std::unique_ptr<uchar[]> owned(data);
-    return QByteArray(reinterpret_cast<const char*>(data), length);
-}
-
-ZeloDvrProxy::eErrorType ZeloDvrProxy::getDvrName(QString& name)
-{
-    name = inventory->dvrName();
-    return ERR_NONE;
-}
-
-bool ZeloDvrProxy::isCameraSupportsPTZ(int cameraNumber) { return cameraFlags(cameraNumber) & ZeloProtocol::CAMFLAG_PAN_TILT; }
-bool ZeloDvrProxy::isPTZCameraSupportsZoom(int cameraNumber) { return cameraFlags(cameraNumber) & ZeloProtocol::CAMFLAG_ZOOM; }
-bool ZeloDvrProxy::isPTZCameraSupportsIris(int cameraNumber) { return cameraFlags(cameraNumber) & ZeloProtocol::CAMFLAG_IRIS; }
-bool ZeloDvrProxy::isPTZCameraSupportsFocus(int cameraNumber) { return cameraFlags(cameraNumber) & ZeloProtocol::CAMFLAG_FOCUS; }
-bool ZeloDvrProxy::isPTZCameraSupportsPreset(int cameraNumber) { return cameraFlags(cameraNumber) & ZeloProtocol::CAMFLAG_PRESET; }
-
-ZeloStreamBase* ZeloDvrProxy::getStreamObject(int cameraNumber, eResolutionType res)
-{
-    return registry->streamObject(cameraNumber, res);
-}
-
-bool ZeloDvrProxy::isRegistered(const ZeloStreamBase* stream)
-{
-    return registry->isRegistered(stream);
-}
 
 ZeloStreamRef ZeloDvrProxy::streamRef(const ZeloStreamBase* stream) const
 {
@@ -386,7 +289,7 @@ void ZeloDvrProxy::setBackupRestoreDelayMs(int ms)
     ZeloSideChannels::setBackupRestoreDelayMs(ms);
 }
 
-QString ZeloDvrProxy::completePlaybackUrl(const QString& location) const
+QString ZeloDvrProxy::playbackUrl(const QString& location) const
 {
     return playback->completePlaybackUrl(location);
 }
@@ -422,21 +325,21 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doConnect()
             reconnectSoon(true);
     }
     int compatibility = ERR_NONE;
-    if (session->takeVersionChange(compatibility))
+    if (sessionPart->takeVersionChange(compatibility))
         emit serverVersionChanged(channel->host(), eErrorType(compatibility));
     return err;
 }
 
 ZeloDvrProxy::eErrorType ZeloDvrProxy::openSession(bool& loggedInThisAttempt, const char*& failedStep)
 {
-    eErrorType err = session->serverVersionApi();
+    eErrorType err = sessionPart->serverVersionApi();
     if (err != ERR_NONE) {
         if (!channel->errorAlreadyLogged(err))
             QLOG_ERROR() << objectName() << " getServerVesrionApi failed: " << int(err);
         channel->noteErrorLogged(err);
         return err;
     }
-    err = session->loginApi();
+    err = sessionPart->loginApi();
     channel->clearErrorLogged();
     if (err != ERR_NONE) {
         failedStep = " loginApi failed: ";
@@ -460,9 +363,9 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::readInventory(const char*& failedStep)
         return err;
     }
     inventory->updateThumbnails();
-    if (session->serverMajor() > 1) {
-        if (queries->fetchServerTime() == ERR_NONE)
-            QLOG_INFO() << objectName() << " server time is " << queries->serverDateTime();
+    if (sessionPart->serverMajor() > 1) {
+        if (queryPart->fetchServerTime() == ERR_NONE)
+            QLOG_INFO() << objectName() << " server time is " << queryPart->serverDateTime();
         else
             QLOG_ERROR() << objectName() << " failed to get dvr server date time";
     }
@@ -494,14 +397,14 @@ void ZeloDvrProxy::announceConnected()
     // timed retry.
     registry->resumeAll();
     emit dvrReady(channel->host());
-    if (sideChannels->hasBackupWorker())
+    if (sidePart->hasBackupWorker())
         QTimer::singleShot(ZeloSideChannels::backupRestoreDelayMs(), this, SLOT(updateBackupProcessReConnection()));
-    if (!session->isFirstConnect()) {
+    if (!sessionPart->isFirstConnect()) {
         inventory->sendChangeSignals(false);
-        if (session->features() & ZeloProtocol::FEATURE_RECORDED_DAYS)
-            queries->doGetDVRRecordedDates();
+        if (sessionPart->features() & ZeloProtocol::FEATURE_RECORDED_DAYS)
+            queryPart->refreshRecordedDays();
     } else {
-        session->setFirstConnect(false);
+        sessionPart->setFirstConnect(false);
     }
 }
 
@@ -509,7 +412,7 @@ void ZeloDvrProxy::abandonConnect(bool loggedInThisAttempt)
 {
     setState(ZeloDvrStateDisconnected::getInstance());
     if (loggedInThisAttempt)
-        session->logoutApi();
+        sessionPart->logoutApi();
     inventory->markChangedOffline();
     disconnectFromHost();
 }
@@ -517,8 +420,7 @@ void ZeloDvrProxy::abandonConnect(bool loggedInThisAttempt)
 void ZeloDvrProxy::update()
 {
     if (channel->isBroken()) {
-        if (sideChannels->hasAudioChannel())
-            emit audioNetworkError();
+        sidePart->audioLinkBroken();
         disconnectFromHost();
         channel->clearBroken();
         inventory->setReconnecting(true);
@@ -528,7 +430,7 @@ void ZeloDvrProxy::update()
         setState(state->connectToDvr([this] { connectToDvrAsync(); }));
     if (!state || state->getState() != ZeloDvrState::STATE_CONNECTED)
         return;
-    if (!session->isPaused()) {
+    if (!sessionPart->isPaused()) {
         if (inventory->fetchCameraList() == ERR_NONE)
             channel->noteHealthy();   // the connection has served a whole tick
         inventory->updateMissingThumbnails();
@@ -538,8 +440,8 @@ void ZeloDvrProxy::update()
         QString name;
         inventory->dvrNameApi(name);
     }
-    if (session->features() & ZeloProtocol::FEATURE_RECORDED_DAYS)
-        queries->doGetDVRRecordedDates();
+    if (sessionPart->features() & ZeloProtocol::FEATURE_RECORDED_DAYS)
+        queryPart->refreshRecordedDays();
 }
 
 void ZeloDvrProxy::reconnectSoon(bool afterFailedConnect)
@@ -567,10 +469,10 @@ void ZeloDvrProxy::disconnectFromHost()
 {
     inventory->stopThumbnailTimer();
     if (channel->isConnected()) {
-        sideChannels->deleteAudioChannel();
+        sidePart->deleteAudioChannel();
         channel->closeOnPurpose(true);
         emit connectionClosed();
-        sideChannels->linkLost();
+        sidePart->linkLost();
         QLOG_INFO_ALWAYS() << objectName() << " connection closed.";
     }
     inventory->markAllOffline();
@@ -581,7 +483,7 @@ void ZeloDvrProxy::disconnectFromHost()
 
 void ZeloDvrProxy::updateBackupProcessReConnection()
 {
-    sideChannels->restoreBackupConnection();
+    sidePart->restoreBackupConnection();
 }
 
 ZeloDvrProxy::eErrorType ZeloDvrProxy::doDestroy()
@@ -596,8 +498,8 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doDestroy()
     channel->closeOnPurpose(false);
     // The channels' threads are joined before the proxy goes silent, so no
     // relay of theirs races the blocking of the proxy's signals.
-    sideChannels->deleteAudioChannel();
-    sideChannels->deleteBackupWorker();
+    sidePart->deleteAudioChannel();
+    sidePart->deleteBackupWorker();
     blockSignals(true);
     silenceParts();
     ZeloConnectionManager::getInstance()->detach(this);
@@ -615,9 +517,9 @@ ZeloDvrProxy::eErrorType ZeloDvrProxy::doDestroy()
 void ZeloDvrProxy::cleanUp()
 {
     inventory->clear();
-    session->setLoginSessionId(QString());
-    session->setLoggedIn(false);
-    session->setFirstConnect(true);
+    sessionPart->setLoginSessionId(QString());
+    sessionPart->setLoggedIn(false);
+    sessionPart->setFirstConnect(true);
 }
 
 // ============================================================================
@@ -752,9 +654,9 @@ void ZeloDvrProxy::enableStreamAsync(ZeloStreamBase* stream, bool)
         postForStream(std::move(ref), [this](ZeloStreamBase* s) { return int(registry->doEnableStream(s)); });
 }
 
-void ZeloDvrProxy::queueFrameRequest(int cameraNumber, eResolutionType res, bool spspps, QString hKey)
+void ZeloDvrProxy::requestFrame(int cameraNumber, eResolutionType res, bool spspps, const QString& hKey)
 {
-    registry->queueFrameRequest(cameraNumber, res, spspps, std::move(hKey));
+    registry->queueFrameRequest(cameraNumber, res, spspps, hKey);
 }
 
 void ZeloDvrProxy::setupPlaybackAsync(ZeloStreamBase* stream, ePlaybackSpeedType speed, qint64 timeMsec,
@@ -826,6 +728,16 @@ void ZeloDvrProxy::postPlayback(ZeloStreamBase* stream, const ZeloStreamContextB
     });
 }
 
+bool ZeloDvrProxy::ownerOnline() const
+{
+    return sessionPart->isLoggedIn();
+}
+
+bool ZeloDvrProxy::ownerPaused() const
+{
+    return sessionPart->isPaused();
+}
+
 bool ZeloDvrProxy::ownerCameraOnline(int cameraNumber) const
 {
     return inventory->cameraStatus(cameraNumber) == CAM_STATUS_ONLINE;
@@ -833,7 +745,7 @@ bool ZeloDvrProxy::ownerCameraOnline(int cameraNumber) const
 
 ZeloDvrProxy::eErrorType ZeloDvrProxy::playbackAllowed(int cameraNumber) const
 {
-    if (!(features() & ZeloProtocol::FEATURE_PLAYBACK))
+    if (!(sessionPart->features() & ZeloProtocol::FEATURE_PLAYBACK))
         return ERR_FEATURE_NOT_SUPPORTED;
     if (inventory->cameraFlags(cameraNumber) & ZeloProtocol::CAMFLAG_PLAYBACK_DENIED)
         return ERR_NO_PLAYBACK_PERMISSION;
@@ -868,22 +780,6 @@ void ZeloDvrProxy::executeEPTZChangeResCommand(eResolutionType res, int cameraNu
     });
 }
 
-void ZeloDvrProxy::getRecordedVideoDates()
-{
-    postCall([this] {
-        queries->doGetDVRRecordedDates();
-        return 0;
-    });
-}
-
-void ZeloDvrProxy::getDVRHTTPPort()
-{
-    postCall([this] {
-        queries->doGetDVRHTTPPort();
-        return 0;
-    });
-}
-
 void ZeloDvrProxy::getActivityGraphDataAsync(ZeloStreamBase* stream, int cameraNumber, long long startTime,
                                              int durationSecs, int samples)
 {
@@ -893,14 +789,7 @@ void ZeloDvrProxy::getActivityGraphDataAsync(ZeloStreamBase* stream, int cameraN
         return;
     }
     postForStream(std::move(ref), [this, cameraNumber, startTime, durationSecs, samples](ZeloStreamBase* s) {
-        return int(queries->doGetActivityGraphData(s, cameraNumber, startTime, durationSecs, samples));
-    });
-}
-
-void ZeloDvrProxy::getBackupEstimateSize(long long cameraBitMask, int eventIndex, long long time, int durationSecs)
-{
-    postCall([this, cameraBitMask, eventIndex, time, durationSecs] {
-        return int(queries->doGetBackupEstimateSize(cameraBitMask, eventIndex, time, durationSecs));
+        return int(queryPart->doGetActivityGraphData(s, cameraNumber, startTime, durationSecs, samples));
     });
 }
 
@@ -915,37 +804,37 @@ bool ZeloDvrProxy::isCameraSupportAudio(int, bool)
 
 void ZeloDvrProxy::startAudioStream(int cameraNumber, bool highRes)
 {
-    sideChannels->startAudioStream(cameraNumber, highRes);
+    sidePart->startAudioStream(cameraNumber, highRes);
 }
 
 void ZeloDvrProxy::stopAudioStream(int cameraNumber, bool highRes)
 {
-    sideChannels->stopAudioStream(cameraNumber, highRes);
+    sidePart->stopAudioStream(cameraNumber, highRes);
 }
 
 void ZeloDvrProxy::startAudioPlayback(ZeloStreamContextBase* context)
 {
-    sideChannels->startAudioPlayback(context);
+    sidePart->startAudioPlayback(context);
 }
 
 void ZeloDvrProxy::stopAudioPlayback(ZeloStreamContextBase* context)
 {
-    sideChannels->stopAudioPlayback(context);
+    sidePart->stopAudioPlayback(context);
 }
 
 bool ZeloDvrProxy::backupVideoForCamera(qint64 cameraBitMask, qint64 timeval, int durationSecs, QString backupPath)
 {
-    return sideChannels->startBackup(cameraBitMask, timeval, durationSecs, backupPath);
+    return sidePart->startBackup(cameraBitMask, timeval, durationSecs, backupPath);
 }
 
 void ZeloDvrProxy::pauseBackup(bool pause)
 {
-    sideChannels->pauseBackup(pause);
+    sidePart->pauseBackup(pause);
 }
 
 void ZeloDvrProxy::backupCancel(bool isAll)
 {
-    const QString backupSessionId = sideChannels->cancelBackupJobs();
+    const QString backupSessionId = sidePart->cancelBackupJobs();
     // An empty id makes the request send nothing; the job that gets its id
     // only later queues the cancel itself (queueBackupCancel).
     queueBackupCancel(backupSessionId);
@@ -955,5 +844,5 @@ void ZeloDvrProxy::backupCancel(bool isAll)
 
 void ZeloDvrProxy::queueBackupCancel(const QString& backupSessionId)
 {
-    postCall([this, backupSessionId] { return int(sideChannels->doBackupCancel(backupSessionId)); });
+    postCall([this, backupSessionId] { return int(sidePart->doBackupCancel(backupSessionId)); });
 }

@@ -34,27 +34,31 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
 
+#include "protocol/zeloanswerrelay.h"
+#include "protocol/zelocamerainventory.h"
 #include "protocol/zelochannel.h"
 #include "protocol/zelomanagedrecorder.h"
 #include "protocol/zeloprotocol.h"
 #include "protocol/zelorecorderqueries.h"
+#include "protocol/zelorecordersession.h"
+#include "protocol/zelosidechannels.h"
+#include "protocol/zelostreamregistry.h"
 #include "base/zeloenum.h"
 #include "streams/zelostreamowner.h"
 
 class QThread;
-class ZeloCameraInventory;
 class ZeloCommandChannel;
 class ZeloDvrState;
 class ZeloPlaybackSessions;
 class ZeloPtzControl;
 class ZeloRecorderQueries;
-class ZeloRecorderSession;
 class ZeloRequestCall;
-class ZeloSideChannels;
 class ZeloStreamBase;
 class ZeloStreamContextBase;
-class ZeloStreamRegistry;
 struct ZeloStreamRef;
 
 // The core-side handle on one recorder. It lives on a thread of its own (the
@@ -63,13 +67,12 @@ struct ZeloStreamRef;
 // current and survives the recorder going away and coming back.
 //
 // Its face: posting operations (`*Async` and the other request posters)
-// that queue work for the proxy thread and return at once, getters that read
-// state under short locks and never wait on the network, and signals,
-// emitted on the proxy thread unless noted. Most signals are the parts' own,
-// forwarded signal to signal by direct connections, so they leave on the
-// thread the part emitted them on and receivers' connections decide as if
-// the proxy had emitted them. The protocol's constants are in
-// zeloprotocol.h. Everything that blocks on the
+// that queue work for the proxy thread and return at once, questions asked
+// with `ask` whose answers come back on the asker's thread, the const faces
+// of the parts it owns (their getters read under short locks and never wait
+// on the network; their signals are theirs, emitted where their headers
+// say), and its own signals, emitted on the proxy thread unless noted. The
+// protocol's constants are in zeloprotocol.h. Everything that blocks on the
 // recorder lives in the parts the proxy owns (table at the top), out of the
 // GUI's reach, and runs on the proxy thread. Its streams know it only as
 // their ZeloStreamOwner. (Directly viewed IP cameras have an owner of their
@@ -140,61 +143,53 @@ public:
     void executeEPTZChangeResCommand(eResolutionType res, int cameraNumber, QString cameraName,
                                      ZeloStreamBase* stream = nullptr, int previous = -1);
 
-    void getDVRHTTPPort();
-    void getRecordedVideoDates();
     void getActivityGraphDataAsync(ZeloStreamBase* stream, int cameraNumber, long long startTime, int durationSecs,
                                    int samples);
-    void getBackupEstimateSize(long long cameraBitMask, int eventIndex, long long time, int durationSecs);
     // Queues "backup_cancel" for a backup the recorder named.
     void queueBackupCancel(const QString& backupSessionId);
     void setThumbnailUpdateIntervalSecs(int secs);
 
-    // === Any thread: getters (short locks, never the network) =====================
+    // === Any thread: the parts, read only ==========================================
+    // Each part's const members are the calls any thread may make (short
+    // locks, never the network); its header says so and which thread its
+    // signals leave from. Connect to them with a receiver of your own as
+    // context: they are emitted on the recorder's threads.
+    //
+    // The cameras: names, kinds, statuses, capabilities, thumbnails, the
+    // recorder's name, and the signals of their changes.
+    const ZeloCameraInventory& cameras() const { return *inventory; }
+    // The recorder's clock (offset from GMT, time of its last answer) and
+    // the recorded days the housekeeping finds.
+    const ZeloRecorderQueries& queries() const { return *queryPart; }
+    // The login: logged in, the feature bits, the server's version, paused.
+    const ZeloRecorderSession& session() const { return *sessionPart; }
+    // The open streams and the answers to their set-ups (streamReady).
+    const ZeloStreamRegistry& streams() const { return *registry; }
+    // The audio channel and the backup worker, and their signals.
+    const ZeloSideChannels& sideChannels() const { return *sidePart; }
+
+    // === Any thread: questions to the recorder ======================================
+    // Asks the recorder a question and returns at once. `query` (one of the
+    // questions of ZeloRecorderQueries, such as &ZeloRecorderQueries::webPort,
+    // or a callable taking ZeloRecorderQueries& that asks one with its
+    // arguments) runs on the proxy thread in order with the other requests;
+    // its answer is handed to `answered` (called with a const reference to
+    // it) on `context`'s thread, queued. Nothing is handed over when
+    // `context` is deleted first, or when the proxy goes before the question
+    // ran. `context` must be alive when ask is called. An offline recorder
+    // answers too: with the question's error answer.
+    template <typename Query, typename Answered>
+    void ask(Query query, const QObject* context, Answered answered);
+
+    // === Any thread: state and settings (short locks, never the network) ===========
     int connectionState() const;   // ZeloDvrState number, -1 before the first state
-
-    QString cameraName(int cameraNumber);
-    QString cameraRawName(int cameraNumber);
-    int cameraStatus(int cameraNumber);
-    int cameraType(int cameraNumber);
-    int cameraPermission(int cameraNumber);
-    int cameraFlags(int cameraNumber);
-    int numCameras();
-    void cameraNumbers(QList<int>& list);
-    // The cached thumbnail: a new[] copy the caller owns, or the bytes.
-    eErrorType cameraThumbnail(int cameraNumber, uchar** data, int& length);
-    QByteArray cameraThumbnail(int cameraNumber);
-    eErrorType getDvrName(QString& name);
-
-    bool isCameraSupportsPTZ(int cameraNumber);
-    bool isPTZCameraSupportsZoom(int cameraNumber);
-    bool isPTZCameraSupportsIris(int cameraNumber);
-    bool isPTZCameraSupportsFocus(int cameraNumber);
-    bool isPTZCameraSupportsPreset(int cameraNumber);
-
-    ZeloStreamBase* getStreamObject(int cameraNumber, eResolutionType res);
-    // Whether `stream` is one of this proxy's registered streams (compared,
-    // never followed).
-    bool isRegistered(const ZeloStreamBase* stream);
 
     // UDP ports of the RTSP streams (connection manager pool).
     quint16 getFreePort();
     void releasePort(quint16 port);
 
-    // The login session id for the channels' own threads (audio, backup).
-    QString currentLoginSessionId() const;
-
-    // The link as the GUI-side recorder object and the channels see it.
-    bool isLoggedIn() const;
-    int features() const;   // Feature bits
-    int gmtOffsetSecs() const;
-    int thumbnailIntervalSecs() const;
-    // The recorder's time as its last answer gave it, and its version.
-    QString serverDateTime() const;
-    int serverMajorVersion() const;
-    int serverMinorVersion() const;
     // All video of the recorder suspended (idle), set by the GUI.
     void setPaused(bool paused);
-    bool isPaused() const;
     // The GUI is removing the recorder: closes skip the recorder exchanges.
     void markForDeletion();
     // Whether the recorder is reached over a WAN, or in low-bandwidth mode
@@ -202,10 +197,6 @@ public:
     bool isServerOnWAN() const;
     // A key unique to this proxy, fixed for its life.
     QUuid proxyId() const { return uuid; }
-    // The audio channel and the backup worker, while they exist.
-    bool hasAudioChannel() const;
-    bool audioChannelRunning() const;
-    bool hasBackupWorker() const;
 
     // === Pure helpers (any thread) ====================================================
     static eErrorType checkServerVersionCompatibility(int major, int minor, int build, unsigned int& features);
@@ -223,9 +214,6 @@ public:
     static qint64 cameraBit(int cameraNumber);
     // Whether an address lies outside this machine's networks.
     static bool isServerIpAddrWAN(const QString& serverAddress);
-    // A recorder's playback location as a full RTSP address on the
-    // recorder's own host; empty when it names another host.
-    QString completePlaybackUrl(const QString& location) const;
 
     // Settings tests change (process-wide).
     // The addresses of this machine used by the classification; an empty
@@ -240,40 +228,12 @@ public:
     static void setBackupRestoreDelayMs(int ms);
 
 signals:
-    // Connection and cameras.
+    // The connection.
     void connectionClosed();
     void dvrReady(QString ip);
     void serverVersionChanged(QString ip, eErrorType status);
-    void cameraAdded(int cameraNumber);
-    void cameraRemoved(int cameraNumber);
-    void cameraStatusChanged(int cameraNumber, eCameraStatus status, bool isDvrOffline);
-    void cameraNameChanged(int cameraNumber, QString newName);
-    void cameraPermissionChanged(int cameraNumber, int permission);
-    void thumbnailUpdated(int cameraNumber);
     void notify();
-    // Streams and queries.
-    void streamReady(eErrorType err, int cameraNumber, eResolutionType res, QString streamId);
-    void recordedDatesReceived(ZeloRecordedDays days);
-    void serverHTTPPortRecieved(QString sDvrHTTPPort);
-    void connectionToConfigPortFailsDefaultPortWorks(QString dvrIP, QString sHttpPort);
-    void connectionToConfigPortAndDefaultPortFails(QString dvrIP, QString sHttpPort);
-    void estimatedBackupSize(qlonglong newCameraBitMask, qlonglong size, QList<QString> noVideoCameraList,
-                             int eventIndex);
-    // Audio: emitted on the proxy thread. `samples` holds sampleSize bytes
-    // of silent 16-bit samples.
-    void nextAudioFrame(QByteArray samples, int sampleSize);
-    void audioNetworkError();
-    // Backup: emitted on the GUI thread (start, cancelled) or on the backup
-    // worker's thread (the others).
-    void startBackupVideoForCamera(qlonglong cameraBitMask, qlonglong timeval, int durationSecs,
-                                   QString cameraBackupPath);
-    void cameraFileEstimation(QString fileName, qlonglong estimateSize);
-    void filegenerationProgress(int percent);
-    void downloadProgress(qlonglong downloadSize);
-    void backupCameraDownloadCompleted();
-    void backupDownloadCompleted();
-    void backupNetworkError();
-    void backupOperationFailed(int errorCode);
+    // Emitted on the GUI thread.
     void backupCancelled(bool isAll);
     // Emitted on the calling thread.
     void thumbnailUpdateIntervalChanged(int secs);
@@ -281,29 +241,25 @@ signals:
     void requestPosted();
 
 public:
-    // Any thread (a frame-pull stream's, by a direct connection of its
-    // needFrame): queues a frame request. The requests queued when the
-    // proxy thread gets to them go out in one write and their replies are
-    // read back to back; each stream's sendFrame gets its answer.
-    void queueFrameRequest(int cameraNumber, eResolutionType res, bool spspps, QString hKey);
-
     // The face a stream sees (ZeloStreamOwner: which thread may call what
     // is said there).
     void pausePlaybackNow(ZeloStreamBase* stream, ZeloStreamContextBase* context) override;
-    bool ownerOnline() const override { return isLoggedIn(); }
-    bool ownerPaused() const override { return isPaused(); }
+    bool ownerOnline() const override;
+    bool ownerPaused() const override;
     QString ownerHost() const override;
     QString ownerName() const override { return objectName(); }
     quint16 takeStreamPort() override { return getFreePort(); }
     void returnStreamPort(quint16 port) override { releasePort(port); }
     void askToEnableStream(ZeloStreamBase* stream) override { enableStreamAsync(stream, true); }
-    void requestFrame(int cameraNumber, eResolutionType res, bool spspps, const QString& hashKey) override
-    {
-        queueFrameRequest(cameraNumber, res, spspps, hashKey);
-    }
+    // Any thread (a frame-pull stream's): the requests queued when the proxy
+    // thread gets to them go out in one write and their replies are read
+    // back to back; each stream's sendFrame gets its answer.
+    void requestFrame(int cameraNumber, eResolutionType res, bool spspps, const QString& hashKey) override;
     bool ownerCameraOnline(int cameraNumber) const override;
     eErrorType playbackAllowed(int cameraNumber) const override;
-    QString playbackUrl(const QString& location) const override { return completePlaybackUrl(location); }
+    // The recorder's playback location as a full RTSP address on its own
+    // host; empty when it names another host.
+    QString playbackUrl(const QString& location) const override;
     void askPlaybackSetup(ZeloStreamBase* stream, ePlaybackSpeedType speed, qint64 timeMsec, eTimeSeekType seekType,
                           const QString& tileId) override
     {
@@ -337,7 +293,7 @@ public:
     }
     void askResolutionChange(ZeloStreamBase* stream, eResolutionType res, int cameraNumber, int inForce) override
     {
-        executeEPTZChangeResCommand(res, cameraNumber, cameraRawName(cameraNumber), stream, inForce);
+        executeEPTZChangeResCommand(res, cameraNumber, cameras().cameraRawName(cameraNumber), stream, inForce);
     }
 
 private slots:
@@ -377,10 +333,8 @@ private:
                       std::function<int(ZeloStreamBase*, ZeloStreamContextBase*)> work);
     ZeloStreamRef streamRef(const ZeloStreamBase* stream) const;
 
-    // The parts, for both kinds of proxy (constructors): made, their
-    // signals forwarded as the proxy's, moved to the proxy thread.
+    // The parts (constructor): made and moved to the proxy thread.
     void makeParts(QString host, QString port, QString user, QString password, QString deviceName);
-    void forwardPartSignals();
     void movePartsToThread();
     // The parts go silent with the proxy (destroy handler).
     void silenceParts();
@@ -408,13 +362,13 @@ private:
     // The parts, made by the constructor and gone with the proxy. Each
     // header tells which thread may call what.
     std::unique_ptr<ZeloCommandChannel> channel;
-    std::unique_ptr<ZeloRecorderSession> session;
+    std::unique_ptr<ZeloRecorderSession> sessionPart;
     std::unique_ptr<ZeloCameraInventory> inventory;
     std::unique_ptr<ZeloStreamRegistry> registry;
     std::unique_ptr<ZeloPlaybackSessions> playback;
     std::unique_ptr<ZeloPtzControl> ptz;
-    std::unique_ptr<ZeloRecorderQueries> queries;
-    std::unique_ptr<ZeloSideChannels> sideChannels;
+    std::unique_ptr<ZeloRecorderQueries> queryPart;
+    std::unique_ptr<ZeloSideChannels> sidePart;
     // Proxy thread only.
     QString lookupHostName;
     bool reconnectScheduled = false;
@@ -429,5 +383,24 @@ private:
     QMutex requestMutex;
     std::deque<std::unique_ptr<ZeloRequestCall>> requests;
 };
+
+template <typename Query, typename Answered>
+void ZeloDvrProxy::ask(Query query, const QObject* context, Answered answered)
+{
+    using Answer = std::decay_t<std::invoke_result_t<Query&, ZeloRecorderQueries&>>;
+    // Written on the proxy thread before the relay's signal posts the call
+    // to the context's thread, read there after.
+    auto answer = std::make_shared<std::optional<Answer>>();
+    auto relay = std::make_shared<ZeloAnswerRelay>();
+    QObject::connect(
+        relay.get(), &ZeloAnswerRelay::answered, context,
+        [answer, answered = std::move(answered)]() mutable { answered(std::as_const(**answer)); },
+        Qt::QueuedConnection);
+    postCall([this, query = std::move(query), answer, relay]() mutable {
+        answer->emplace(std::invoke(query, *queryPart));
+        emit relay->answered();
+        return 0;
+    });
+}
 
 #endif // ZELODVRPROXY_H

@@ -1,6 +1,7 @@
 #ifndef ZELOPROTOCOL_H
 #define ZELOPROTOCOL_H
 
+#include <QString>
 #include <QtGlobal>
 
 // Constants of the recorder's command protocol shared by the proxy and its
@@ -29,6 +30,16 @@ enum CameraFlag {
     CAMFLAG_AUDIO = 0x80,
     CAMFLAG_BACKUP_ALLOWED = 0x100
 };
+
+// Commands whose lines the channel and the login both write and recognise.
+constexpr const char kServerVersionCmd[] = "get_server_version";
+constexpr const char kLoginCmd[] = "login";
+
+// A recorder's port as the user typed it (decimal); 0 when it is no number.
+inline quint16 toPort(const QString& text)
+{
+    return quint16(text.toInt(nullptr, 10));
+}
 
 constexpr int kClientMajor = 3;
 constexpr int kClientMinor = 0;

@@ -95,22 +95,22 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::getServerDateTimeApi(QStrin
 }
 
 
-QString ZeloRecorderQueries::getRecordedDatesAPI()
+ZeloRecorderQueries::eErrorType ZeloRecorderQueries::getRecordedDatesAPI(QString& days)
 {
     const QString request = QStringLiteral("backup_get_recorded_days ") + session->sessionId() + QStringLiteral(" -1\n");
     QMutexLocker lock(channel->commandLock());
-    if (channel->checkSession(false) != ERR_NONE)
-        return QString();
+    eErrorType err = channel->checkSession(false);
+    if (err != ERR_NONE)
+        return err;
     QByteArray reply;
-    if (channel->exchangeText(request, ZeloProtocol::kTextReplySize, reply, false) != ERR_NONE)
-        return QString();
-    QString days;
-    ZeloProxyReply::parseRecordedDays(reply, days);
-    return days;
+    err = channel->exchangeText(request, ZeloProtocol::kTextReplySize, reply, false);
+    if (err != ERR_NONE)
+        return err;
+    return ZeloProxyReply::parseRecordedDays(reply, days);
 }
 
 
-void ZeloRecorderQueries::doGetDVRRecordedDates()
+ZeloRecorderQueries::RecordedDays ZeloRecorderQueries::recordedDays()
 {
     QString dateText;
     QDate recorderDate;
@@ -119,13 +119,25 @@ void ZeloRecorderQueries::doGetDVRRecordedDates()
     else
         recorderDate = QDate::fromString(dateText, QStringLiteral("M.d.yyyy"));
     const QDate today = QDate::currentDate();
-    const QString days = getRecordedDatesAPI();
-    if (days.isEmpty())
-        return;
+    RecordedDays answer;
+    QString days;
+    answer.error = getRecordedDatesAPI(days);
+    if (answer.error == ERR_NONE && days.isEmpty())
+        answer.error = ERR_INVALID_RESPONSE;
+    if (answer.error != ERR_NONE)
+        return answer;
     // The string counts back from the recorder's date (ours when it gave
     // none); days after ours are not shown.
-    emit recordedDatesReceived(
-        ZeloRecordedDays::fromDayString(days, recorderDate.isValid() ? recorderDate : today, today));
+    answer.days = ZeloRecordedDays::fromDayString(days, recorderDate.isValid() ? recorderDate : today, today);
+    return answer;
+}
+
+
+void ZeloRecorderQueries::refreshRecordedDays()
+{
+    const RecordedDays answer = recordedDays();
+    if (answer.error == ERR_NONE)
+        emit recordedDatesReceived(answer.days);
 }
 
 
@@ -175,8 +187,9 @@ bool ZeloRecorderQueries::checkTCPSocketConnection(const QHostAddress& address, 
     return connectToHostDVR(address, p);
 }
 
-void ZeloRecorderQueries::doGetDVRHTTPPort()
+ZeloRecorderQueries::WebPort ZeloRecorderQueries::webPort()
 {
+    WebPort answer;
     QString httpPort = getHTTPPortAPI();
     const QString host = channel->host();
     if (!httpPort.isEmpty()) {
@@ -187,19 +200,22 @@ void ZeloRecorderQueries::doGetDVRHTTPPort()
             QLOG_WARN() << channel->logName() << "Connect to DVR with DVR HTTP port is failed: "
                         << host + QLatin1Char(':') + httpPort
                         << (QStringLiteral(" using default port:") + fallback).toUtf8().constData();
+            answer.host = host;
+            answer.reportedPort = httpPort;
             if (checkTCPSocketConnection(address, fallbackPort)) {
-                emit connectionToConfigPortFailsDefaultPortWorks(host, httpPort);
+                answer.reach = WebPort::FallbackReachable;
                 httpPort = fallback;
                 QLOG_INFO() << channel->logName() << "Success: Connect to DVR using default port worked: "
                             << host + QLatin1Char(':') + fallback;
             } else {
-                emit connectionToConfigPortAndDefaultPortFails(host, httpPort);
+                answer.reach = WebPort::Unreachable;
                 QLOG_WARN() << channel->logName() << "TCP socket test to connect to DVR using default port is also failed: "
                             << host + QLatin1Char(':') + fallback;
             }
         }
     }
-    emit serverHTTPPortRecieved(httpPort);
+    answer.port = httpPort;
+    return answer;
 }
 
 // --- activity data ------------------------------------------------------------
@@ -297,20 +313,23 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::getBackupEstimateSizeApi(lo
     return ERR_NONE;
 }
 
-ZeloRecorderQueries::eErrorType ZeloRecorderQueries::doGetBackupEstimateSize(long long cameraBitMask, int eventIndex,
-                                                              long long time, int durationSecs)
+ZeloRecorderQueries::BackupEstimate ZeloRecorderQueries::backupEstimate(long long cameraBitMask, long long time,
+                                                                         int durationSecs)
 {
-    if (!(session->features() & ZeloProtocol::FEATURE_BACKUP))
-        return ERR_FEATURE_NOT_SUPPORTED;
-    long long total = -1;
-    const eErrorType code = getBackupEstimateSizeApi(cameraBitMask, time, durationSecs, total);
-    if (code != ERR_NONE) {
-        QLOG_ERROR() << channel->logName() << "Getting Backup Estimate Size API has failed with retrun code:" << int(code);
-        emit estimatedBackupSize(0, total, QList<QString>(), eventIndex);
-        return code;
+    BackupEstimate answer;
+    if (!(session->features() & ZeloProtocol::FEATURE_BACKUP)) {
+        answer.error = ERR_FEATURE_NOT_SUPPORTED;
+        answer.size = 0;
+        return answer;
     }
-    qint64 newMask = 0;
-    QList<QString> noVideo;
+    long long total = -1;
+    answer.error = getBackupEstimateSizeApi(cameraBitMask, time, durationSecs, total);
+    answer.size = total;
+    if (answer.error != ERR_NONE) {
+        QLOG_ERROR() << channel->logName() << "Getting Backup Estimate Size API has failed with retrun code:"
+                     << int(answer.error);
+        return answer;
+    }
     if (total > 0) {
         // The answer's mask has bit n for camera n (no sign extension, so
         // camera 31 never stands for cameras 32 and above). A one-camera
@@ -327,11 +346,10 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::doGetBackupEstimateSize(lon
             if (getBackupEstimateSizeApi(query, time, durationSecs, size) != ERR_NONE)
                 continue;
             if (size <= 0)
-                noVideo.append(name);
+                answer.noVideoCameras.append(name);
             else
-                newMask |= bit;
+                answer.cameraMask |= bit;
         }
     }
-    emit estimatedBackupSize(newMask, total, noVideo, eventIndex);
-    return ERR_NONE;
+    return answer;
 }

@@ -14,18 +14,6 @@
 
 using namespace ZeloEnum;
 
-namespace {
-
-const char* const kServerVersionCmd = "get_server_version";
-const char* const kLoginCmd = "login";
-
-quint16 toPort(const QString& text)
-{
-    return quint16(text.toInt(nullptr, 10));
-}
-
-} // namespace
-
 ZeloRecorderSession::ZeloRecorderSession(ZeloCommandChannel* c, QString u, QString pw)
     : channel(c)
     , user(std::move(u))
@@ -92,7 +80,7 @@ ZeloRecorderSession::eErrorType ZeloRecorderSession::serverVersionApi()
     ZeloProxyReply::Version version;
     const eErrorType parsed = ZeloProxyReply::parseServerVersion(reply, version);
     if (parsed != ERR_NONE) {
-        channel->logInvalid(QLatin1String(kServerVersionCmd), reply, true);
+        channel->logInvalid(QLatin1String(ZeloProtocol::kServerVersionCmd), reply, true);
         return parsed;
     }
     unsigned int features = 0;
@@ -129,7 +117,7 @@ ZeloRecorderSession::eErrorType ZeloRecorderSession::loginApi(const QString& u, 
     QString sid;
     const eErrorType parsed = ZeloProxyReply::parseLogin(reply, sid);
     if (parsed != ERR_NONE) {
-        channel->logInvalid(QLatin1String(kLoginCmd), reply, true);
+        channel->logInvalid(QLatin1String(ZeloProtocol::kLoginCmd), reply, true);
         return parsed;
     }
     setLoginSessionId(sid);
@@ -176,7 +164,7 @@ ZeloRecorderSession::eErrorType ZeloRecorderSession::checkConnection(QString ip,
         return ERR_LOGIN_FAILED;
     }
     std::unique_ptr<QTcpSocket> socket(new QTcpSocket());
-    if (!ZeloChannel::connectSocket(socket.get(), ip, toPort(port), abort)) {
+    if (!ZeloChannel::connectSocket(socket.get(), ip, ZeloProtocol::toPort(port), abort)) {
         QLOG_ERROR() << ip.toUtf8().constData() << " failed to connect - " << socket->errorString();
         return ERR_CONNECTION_FAILED;
     }

@@ -25,9 +25,11 @@ class ZeloCommandChannel;
 // login and logout, the session id every command carries, and the flags the
 // GUI and the streams read.
 //
-// Threads: the getters of the flags and `currentLoginSessionId` on any
-// thread; the commands, `sessionId` and the setters of the session on the
-// proxy thread; `setPaused` and `markForDeletion` from the GUI.
+// Threads: the const members (the getters of the flags, the version and
+// `currentLoginSessionId`) on any thread: the face the proxy hands out
+// (ZeloDvrProxy::session()); the commands, `sessionId` and the setters of
+// the session on the proxy thread; `setPaused` and `markForDeletion` from
+// the GUI.
 class ZeloRecorderSession
 {
 public:
@@ -58,12 +60,12 @@ public:
 
     // === Proxy thread ============================================================
     // The proxy thread's own copy of the session id (no lock).
-    const QString& sessionId() const { return loginSessionId; }
+    const QString& sessionId() { return loginSessionId; }
     void setLoginSessionId(const QString& sid);
     void setLoggedIn(bool on) { loggedIn = on; }
     // The session is gone with the connection.
     void forget();
-    bool isFirstConnect() const { return firstConnect; }
+    bool isFirstConnect() { return firstConnect; }
     void setFirstConnect(bool first) { firstConnect = first; }
     // A change of the recorder's version seen by the last version command:
     // taken (and cleared) once.

@@ -111,16 +111,22 @@ void ZeloSideChannels::stopAudioPlayback(ZeloStreamContextBase* context)
     audioRun = 0;
 }
 
-bool ZeloSideChannels::hasAudioChannel()
+bool ZeloSideChannels::hasAudioChannel() const
 {
     QMutexLocker lock(&audioMutex);
     return audio != nullptr;
 }
 
-bool ZeloSideChannels::audioChannelRunning()
+bool ZeloSideChannels::audioChannelRunning() const
 {
     QMutexLocker lock(&audioMutex);
     return audio && audio->isSessionActive();
+}
+
+void ZeloSideChannels::audioLinkBroken()
+{
+    if (hasAudioChannel())
+        emit audioNetworkError();
 }
 
 void ZeloSideChannels::deleteAudioChannel()
@@ -224,7 +230,7 @@ QString ZeloSideChannels::cancelBackupJobs()
     return backup ? backup->cancelJobs() : QString();
 }
 
-bool ZeloSideChannels::hasBackupWorker()
+bool ZeloSideChannels::hasBackupWorker() const
 {
     QMutexLocker lock(&backupMutex);
     return backup != nullptr;

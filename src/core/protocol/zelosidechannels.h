@@ -35,7 +35,9 @@ class ZeloStreamContextBase;
 //
 // Threads: start, stop, pause and cancel come from the GUI thread; the
 // teardown and the reconnect notices from the proxy thread, which this
-// object lives on; the backup relays run on the backup worker's thread.
+// object lives on; the backup relays run on the backup worker's thread. The
+// const members and the signals are its face to the GUI (the proxy hands it
+// out, ZeloDvrProxy::sideChannels()).
 class ZeloSideChannels : public QObject
 {
     Q_OBJECT
@@ -70,14 +72,17 @@ public:
     QString cancelBackupJobs();
 
     // === Any thread ===============================================================
-    bool hasAudioChannel();
+    bool hasAudioChannel() const;
     // The audio channel has a session asked for that has not ended.
-    bool audioChannelRunning();
-    bool hasBackupWorker();
+    bool audioChannelRunning() const;
+    bool hasBackupWorker() const;
 
     // === Proxy thread ===============================================================
     eErrorType doBackupCancel(const QString& backupSessionId);
     void linkLost();
+    // The command channel broke: a running audio channel is told
+    // (audioNetworkError).
+    void audioLinkBroken();
     // The worker is told that the recorder is back.
     void restoreBackupConnection();
     // Teardown (disconnect and destroy); joins the channels' threads.
@@ -119,11 +124,11 @@ private:
     const CancelPoster postCancel;
 
     // Under their locks (table at the top).
-    QMutex audioMutex;
+    mutable QMutex audioMutex;
     ZeloProcessAudioStream* audio = nullptr;
     quint64 audioChannels = 0;   // channels made so far; the latest is `audio`
     quint64 audioRun = 0;        // the run of the latest start; 0 after a stop
-    QMutex backupMutex;
+    mutable QMutex backupMutex;
     ZeloProcessBackup* backup = nullptr;
     QList<quint64> backupJobsFollowed;   // numbers of jobs whose signals pass
 };

@@ -68,7 +68,7 @@ ZeloStreamRef ZeloStreamRegistry::streamRef(const ZeloStreamBase* stream) const
     return ref;
 }
 
-ZeloStreamBase* ZeloStreamRegistry::resolveStream(const ZeloStreamRef& ref) const
+ZeloStreamBase* ZeloStreamRegistry::resolveStream(const ZeloStreamRef& ref)
 {
     if (ref.isNull() || !ref.guard)
         return nullptr;
@@ -97,13 +97,13 @@ ZeloStreamBase* ZeloStreamRegistry::streamObject(int cameraNumber, eResolutionTy
     return stream;
 }
 
-QList<ZeloStreamBase*> ZeloStreamRegistry::registered() const
+QList<ZeloStreamBase*> ZeloStreamRegistry::registered()
 {
     QMutexLocker lock(&streamsMutex);
     return streams.values();
 }
 
-QList<ZeloStreamBase*> ZeloStreamRegistry::streamsForCamera(int cameraNumber) const
+QList<ZeloStreamBase*> ZeloStreamRegistry::streamsForCamera(int cameraNumber)
 {
     QList<ZeloStreamBase*> list;
     QMutexLocker lock(&streamsMutex);
@@ -282,7 +282,7 @@ ZeloStreamRegistry::eErrorType ZeloStreamRegistry::doEnableStream(ZeloStreamBase
 
 // --- stream commands ------------------------------------------------------------------------------
 
-QString ZeloStreamRegistry::cameraCommand(const QString& command, int resolutionField, int cameraNumber) const
+QString ZeloStreamRegistry::cameraCommand(const QString& command, int resolutionField, int cameraNumber)
 {
     const QString raw = cameras->cameraRawName(cameraNumber);
     return command + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ') + QString::number(resolutionField)
@@ -351,7 +351,7 @@ ZeloStreamRegistry::eErrorType ZeloStreamRegistry::stopStreamApi(int cameraNumbe
 
 ZeloStreamRegistry::eErrorType ZeloStreamRegistry::frameRequestLine(int cameraNumber, eResolutionType res,
                                                                    bool spspps, const QString& playbackSessionId,
-                                                                   QString& command, QString& request) const
+                                                                   QString& command, QString& request)
 {
     const bool live = playbackSessionId == QLatin1String(kNoPlaybackSession);
     command = spspps ? QStringLiteral("get_spspps") : QStringLiteral("get_frame");

@@ -33,7 +33,8 @@ class ZeloStreamBase;
 // set-up, close and restart on the recorder, and the frame pulls of the
 // frame-pull streams (batched: the requests due go out in one write).
 //
-// Threads: `streamRef`, `isRegistered`, `streamObject` and
+// Threads: the const members (`streamRef`, `isRegistered`, `streamObject`),
+// the face the proxy hands out (ZeloDvrProxy::streams()), and
 // `queueFrameRequest` may be called from any thread (short locks, never the
 // network; a stream pointer is compared, never followed). Everything else
 // runs on the proxy thread, which alone deletes streams; the registry lives
@@ -71,9 +72,9 @@ public:
 
     // === Proxy thread ===============================================================
     // The stream a reference names, or null.
-    ZeloStreamBase* resolveStream(const ZeloStreamRef& ref) const;
-    QList<ZeloStreamBase*> registered() const;
-    QList<ZeloStreamBase*> streamsForCamera(int cameraNumber) const;
+    ZeloStreamBase* resolveStream(const ZeloStreamRef& ref);
+    QList<ZeloStreamBase*> registered();
+    QList<ZeloStreamBase*> streamsForCamera(int cameraNumber);
     // Streams waiting for the login open now.
     void resumeAll();
     // The recorder forgets its started streams with the connection.
@@ -87,7 +88,7 @@ public:
 
     // The request line of a per-camera command (the camera's name token as
     // listed; empty when it is not).
-    QString cameraCommand(const QString& command, int resolutionField, int cameraNumber) const;
+    QString cameraCommand(const QString& command, int resolutionField, int cameraNumber);
 
 signals:
     // A set-up asked by setupStreamAsync has ended (`streamId` as returned
@@ -112,7 +113,7 @@ private:
     eErrorType stopStreamApi(int cameraNumber, eResolutionType res, ZeloEnum::eStreamApiType apiType);
     void serveFrameRequests();
     eErrorType frameRequestLine(int cameraNumber, eResolutionType res, bool spspps, const QString& playbackSessionId,
-                                QString& command, QString& request) const;
+                                QString& command, QString& request);
     void logFrameRequest(const QString& request);
     // Reads one frame reply (the caller holds the exchange lock);
     // `channelBroken` tells that no further reply can be read on this

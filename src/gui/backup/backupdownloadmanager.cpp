@@ -90,11 +90,11 @@ bool BackupDownloadManager::anyRunning() const
 
 DvrProxy* BackupDownloadManager::senderProxy() const
 {
-    // Backup signals come from a recorder's core proxy; the queue knows the
-    // recorder by its GUI face.
-    const QObject* core = sender();
+    // Backup signals come from a recorder's side channels (the cancel from
+    // its core proxy); the queue knows the recorder by its GUI face.
+    const QObject* from = sender();
     for (const auto& entry : queues) {
-        if (core && entry.second.core == core)
+        if (from && (entry.second.core == from || entry.second.channels == from))
             return entry.first;
     }
     return nullptr;
@@ -132,15 +132,17 @@ void BackupDownloadManager::cancelAll()
     clearBackupEventMap();
 }
 
-void BackupDownloadManager::requestSizeEstimate(DvrProxy* proxy, int eventIndex, qint64 cameraBitMask,
-                                                qint64 startLocalMs, int durationSecs)
+void BackupDownloadManager::requestSizeEstimate(DvrProxy* proxy, qint64 cameraBitMask, qint64 startLocalMs,
+                                                int durationSecs, const QObject* context, Estimated estimated)
 {
     ZeloDvrProxy* core = coreOf(proxy);
     if (!core)
         return;
     const QDateTime start = QDateTime::fromMSecsSinceEpoch(startLocalMs);
-    core->getBackupEstimateSize(cameraBitMask, eventIndex,
-                                convertLocalToDVREpochTime(core->gmtOffsetSecs(), start) * 100, durationSecs);
+    const qint64 time = convertLocalToDVREpochTime(core->queries().gmtOffsetSecs(), start) * 100;
+    core->ask([cameraBitMask, time, durationSecs](
+                  ZeloRecorderQueries& queries) { return queries.backupEstimate(cameraBitMask, time, durationSecs); },
+              context, std::move(estimated));
 }
 
 void BackupDownloadManager::clearBackupEventMap()
@@ -209,7 +211,7 @@ bool BackupDownloadManager::startBackupDownload(DvrProxy* proxy, BackupOrder* re
         return false;
     const QString prefix = filePrefix(*record);
     ZeloDvrProxy* core = proxy->coreProxy();
-    const qint64 start = convertLocalToDVREpochTime(core ? core->gmtOffsetSecs() : 0, record->start) * 100;
+    const qint64 start = convertLocalToDVREpochTime(core ? core->queries().gmtOffsetSecs() : 0, record->start) * 100;
     const int duration = int(record->start.secsTo(record->end));
     // The backup's signals come from the recorder's core proxy, to this
     // manager alone while the job runs (endIncident drops them). They are
@@ -217,17 +219,19 @@ bool BackupDownloadManager::startBackupDownload(DvrProxy* proxy, BackupOrder* re
     // backup worker's thread before the call returns.
     QList<QMetaObject::Connection> links;
     if (!prefix.isEmpty() && core) {
-        links << connect(core, &ZeloDvrProxy::cameraFileEstimation, this,
+        const ZeloSideChannels* channels = &core->sideChannels();
+        links << connect(channels, &ZeloSideChannels::cameraFileEstimation, this,
                          &BackupDownloadManager::cameraEstimationReceived)
-              << connect(core, &ZeloDvrProxy::filegenerationProgress, this,
+              << connect(channels, &ZeloSideChannels::filegenerationProgress, this,
                          &BackupDownloadManager::filegenerationProgress)
-              << connect(core, &ZeloDvrProxy::downloadProgress, this, &BackupDownloadManager::downloadProgress)
-              << connect(core, &ZeloDvrProxy::backupCameraDownloadCompleted, this,
+              << connect(channels, &ZeloSideChannels::downloadProgress, this, &BackupDownloadManager::downloadProgress)
+              << connect(channels, &ZeloSideChannels::backupCameraDownloadCompleted, this,
                          &BackupDownloadManager::backupCameraDownloadCompletedSlot)
-              << connect(core, &ZeloDvrProxy::backupDownloadCompleted, this,
+              << connect(channels, &ZeloSideChannels::backupDownloadCompleted, this,
                          &BackupDownloadManager::backupDownloadCompletedSlot)
-              << connect(core, &ZeloDvrProxy::backupNetworkError, this, &BackupDownloadManager::backupNetworkErrorSlot)
-              << connect(core, &ZeloDvrProxy::backupOperationFailed, this,
+              << connect(channels, &ZeloSideChannels::backupNetworkError, this,
+                         &BackupDownloadManager::backupNetworkErrorSlot)
+              << connect(channels, &ZeloSideChannels::backupOperationFailed, this,
                          &BackupDownloadManager::backupOperationFailedSlot)
               << connect(core, &ZeloDvrProxy::backupCancelled, this, &BackupDownloadManager::backupCanceledSlot);
     }
@@ -243,6 +247,7 @@ bool BackupDownloadManager::startBackupDownload(DvrProxy* proxy, BackupOrder* re
     q->current = record;
     q->running = true;
     q->core = core;
+    q->channels = &core->sideChannels();
     q->connections << links;
 
     if (!progressWindow) {

@@ -48,8 +48,8 @@ public:
     // Takes over the records (the list is emptied) and starts the first
     // incident of every recorder. False with a notice when nothing started.
     bool newBackupVideoRequest(QList<BackupOrder*>& events, QWidget* parent) override;
-    void requestSizeEstimate(DvrProxy* proxy, int eventIndex, qint64 cameraBitMask, qint64 startLocalMs,
-                             int durationSecs) override;
+    void requestSizeEstimate(DvrProxy* proxy, qint64 cameraBitMask, qint64 startLocalMs, int durationSecs,
+                             const QObject* context, Estimated estimated) override;
     // True (and the window brought to the front) while downloads run.
     bool isBackupDownloadInProgress() override;
     bool holdsRecorder(DvrProxy* proxy) override;
@@ -85,9 +85,10 @@ private:
         bool running = false;
         QList<BackupOrder*> failed;       // waiting for the reload button
         QList<QMetaObject::Connection> connections;
-        // The recorder's core proxy, which sends the backup's signals
-        // (compared with the sender, never followed).
+        // The recorder's core proxy and its side channels, which send the
+        // backup's signals (compared with the sender, never followed).
         const QObject* core = nullptr;
+        const QObject* channels = nullptr;
     };
 
     bool startBackupDownload(DvrProxy* proxy, BackupOrder* record, QWidget* parent);

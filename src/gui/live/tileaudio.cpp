@@ -59,8 +59,8 @@ bool TileAudio::start(DvrProxy* proxy, ZeloStreamContextBase* playback, bool liv
     // The samples come from the recorder's core proxy, to this tile alone
     // until it stops.
     if (ZeloDvrProxy* core = coreOf(proxy)) {
-        connections << connect(core, &ZeloDvrProxy::nextAudioFrame, this, &TileAudio::receive)
-                    << connect(core, &ZeloDvrProxy::audioNetworkError, this, &TileAudio::networkError);
+        connections << connect(&core->sideChannels(), &ZeloSideChannels::nextAudioFrame, this, &TileAudio::receive)
+                    << connect(&core->sideChannels(), &ZeloSideChannels::audioNetworkError, this, &TileAudio::networkError);
         if (playback)
             core->startAudioPlayback(playback);
         else if (live)

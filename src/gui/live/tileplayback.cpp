@@ -214,7 +214,7 @@ void TilePlayback::handlePlaybackOperation(int op, int seconds, QDate date, QTim
         return;
     }
     ZeloDvrProxy* core = coreOf(control()->recorder());
-    if (!core || (core->cameraFlags(st.cameraNumber) & 0x02)) {
+    if (!core || (core->cameras().cameraFlags(st.cameraNumber) & 0x02)) {
         denyPlayback();
         return;
     }
@@ -472,7 +472,7 @@ qint64 TilePlayback::convertLocalToDVREpochTime(qint64 msec)
     // daylight-saving change lands on the wall-clock time the user picked.
     const int localOffset = QDateTime::fromMSecsSinceEpoch(msec).offsetFromUtc();
     ZeloDvrProxy* core = coreOf(control()->recorder());
-    const int dvrOffset = core ? core->gmtOffsetSecs() : 0;
+    const int dvrOffset = core ? core->queries().gmtOffsetSecs() : 0;
     return msec + qint64(localOffset) * 1000 - qint64(dvrOffset) * 1000;
 }
 
@@ -487,7 +487,7 @@ void TilePlayback::positionReceived(qlonglong ms)
     if (!control()->recorder())
         return;
     ZeloDvrProxy* core = control()->recorder()->coreProxy();
-    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, core ? core->gmtOffsetSecs() : 0);
+    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, core ? core->queries().gmtOffsetSecs() : 0);
     const QDate d = t.date();
     const QTime tm = t.time();
     emit playbackTimeUpdated(control()->key(), view.numberInGrid(), d.year(), d.month(), d.day(), tm.hour(),

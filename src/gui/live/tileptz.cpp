@@ -69,10 +69,10 @@ void TilePtz::show(bool eptz)
     } else {
         PTZTool* tool = ptzDialog->tool();
         ZeloDvrProxy* core = coreOf(proxy);
-        tool->enableHomeButton(core && core->isPTZCameraSupportsPreset(camera));
-        tool->enableZoom(core && core->isPTZCameraSupportsZoom(camera));
-        tool->enableFocus(core && core->isPTZCameraSupportsFocus(camera));
-        tool->enableIris(core && core->isPTZCameraSupportsIris(camera));
+        tool->enableHomeButton(core && (core->cameras().cameraFlags(camera) & ZeloProtocol::CAMFLAG_PRESET));
+        tool->enableZoom(core && (core->cameras().cameraFlags(camera) & ZeloProtocol::CAMFLAG_ZOOM));
+        tool->enableFocus(core && (core->cameras().cameraFlags(camera) & ZeloProtocol::CAMFLAG_FOCUS));
+        tool->enableIris(core && (core->cameras().cameraFlags(camera) & ZeloProtocol::CAMFLAG_IRIS));
     }
     ptzDialog->show();
     ptzDialog->raise();

@@ -81,16 +81,17 @@ void TileStreamControl::followCore()
     if (!core || !dvrProxy->isReady() || !coreConnections.isEmpty())
         return;
     const int id = dvrProxy->dvrId();
+    const ZeloCameraInventory* cams = &core->cameras();
     coreConnections
-        << connect(core, &ZeloDvrProxy::cameraRemoved, this, [this, id](int camera) { removeCamera(id, camera); })
-        << connect(core, &ZeloDvrProxy::cameraAdded, this, [this, id](int camera) { addCamera(id, camera); })
-        << connect(core, &ZeloDvrProxy::cameraStatusChanged, this,
+        << connect(cams, &ZeloCameraInventory::cameraRemoved, this, [this, id](int camera) { removeCamera(id, camera); })
+        << connect(cams, &ZeloCameraInventory::cameraAdded, this, [this, id](int camera) { addCamera(id, camera); })
+        << connect(cams, &ZeloCameraInventory::cameraStatusChanged, this,
                    [this, id](int camera, eCameraStatus status, bool isDvrOffline) {
                        changedCameraStatus(id, camera, status, isDvrOffline);
                    })
-        << connect(core, &ZeloDvrProxy::cameraNameChanged, this,
+        << connect(cams, &ZeloCameraInventory::cameraNameChanged, this,
                    [this, id](int camera, QString) { cameraNameChanged(id, camera); })
-        << connect(core, &ZeloDvrProxy::cameraPermissionChanged, this,
+        << connect(cams, &ZeloCameraInventory::cameraPermissionChanged, this,
                    [this, id](int camera, int permission) { cameraPermissionChanged(id, camera, permission); });
 }
 
@@ -187,7 +188,7 @@ bool TileStreamControl::takeCamera(CameraKey key, RecorderDirectory* directory, 
     st.cameraNumber = key.cameraNumber();
     highResolution = highRes;
     ZeloDvrProxy* core = p->coreProxy();
-    playbackSupported = core && (core->features() & ZeloProtocol::FEATURE_PLAYBACK);
+    playbackSupported = core && (core->session().features() & ZeloProtocol::FEATURE_PLAYBACK);
     return true;
 }
 
@@ -220,7 +221,7 @@ bool TileStreamControl::displayCamera(CameraKey key, RecorderDirectory* director
 
     if (p->isReady()) {
         waitingForLogin = false;
-        const int status = p->coreProxy()->cameraStatus(st.cameraNumber);
+        const int status = p->coreProxy()->cameras().cameraStatus(st.cameraNumber);
         if (status == CAM_STATUS_OFFLINE && !forPlayback) {
             isOffline = true;
             st.tileState = TILE_STATE_CAMERA_OFFLINE;
@@ -319,9 +320,9 @@ void TileStreamControl::proxyFixed()
         return;
     stopLoginWait();
     ZeloDvrProxy* core = dvrProxy->coreProxy();   // ready: the core exists
-    playbackSupported = (core->features() & ZeloProtocol::FEATURE_PLAYBACK) != 0;
+    playbackSupported = (core->session().features() & ZeloProtocol::FEATURE_PLAYBACK) != 0;
     waitingForLogin = false;
-    const int status = core->cameraStatus(st.cameraNumber);
+    const int status = core->cameras().cameraStatus(st.cameraNumber);
     if (status == CAM_STATUS_OFFLINE) {
         isOffline = true;
         st.tileState = TILE_STATE_CAMERA_OFFLINE;
@@ -516,7 +517,7 @@ void TileStreamControl::removeCamera(int dvrType, int camNum)
         return;
     closeStream();
     view.showBrokenPicture();
-    const QString camera = coreOf(dvrProxy) ? coreOf(dvrProxy)->cameraName(camNum) : QString();
+    const QString camera = coreOf(dvrProxy) ? coreOf(dvrProxy)->cameras().cameraName(camNum) : QString();
     view.setLabel(dvrProxy->deviceName() + QStringLiteral(": ") + camera +
                    QCoreApplication::translate("TileWidget", " CAMERA REMOVED"));
     st.tileState |= TILE_STATE_CAMERA_REMOVED;
@@ -529,7 +530,7 @@ void TileStreamControl::addCamera(int dvrType, int camNum)
 {
     if (!isTileCamera(dvrType, camNum) || !isRemoved || !view.ready())
         return;
-    const int status = dvrProxy->coreProxy()->cameraStatus(st.cameraNumber);
+    const int status = dvrProxy->coreProxy()->cameras().cameraStatus(st.cameraNumber);
     if (status == CAM_STATUS_OFFLINE) {
         isRemoved = false;
         isOffline = true;

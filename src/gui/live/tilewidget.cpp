@@ -150,7 +150,7 @@ bool TileWidget::streamUnderConstruction(DvrProxy* p) const
 bool TileWidget::isCameraOnline() const
 {
     ZeloDvrProxy* core = coreOf(streamCtl->recorder());
-    return core && isOccupied() && core->cameraStatus(state.cameraNumber) == CAM_STATUS_ONLINE;
+    return core && isOccupied() && core->cameras().cameraStatus(state.cameraNumber) == CAM_STATUS_ONLINE;
 }
 
 QPixmap TileWidget::getPixmap() const
@@ -164,7 +164,7 @@ QPixmap TileWidget::getPixmap() const
 
 QString TileWidget::getCameraName() const
 {
-    return ready() ? streamCtl->recorder()->coreProxy()->cameraName(state.cameraNumber) : QString();
+    return ready() ? streamCtl->recorder()->coreProxy()->cameras().cameraName(state.cameraNumber) : QString();
 }
 
 QString TileWidget::getTileName() const
@@ -451,7 +451,8 @@ void TileWidget::mousePressEvent(QMouseEvent* event)
     }
     ZeloDvrProxy* core = streamCtl->recorder()->coreProxy();   // ready: the core exists
     const bool audio = core->isCameraSupportAudio(state.cameraNumber, streamCtl->isHighResolution());
-    const int cntl = core->isCameraSupportsPTZ(state.cameraNumber) && (state.tileState & TILE_STATE_LIVE) ? 1 : 0;
+    const bool ptz = core->cameras().cameraFlags(state.cameraNumber) & ZeloProtocol::CAMFLAG_PAN_TILT;
+    const int cntl = ptz && (state.tileState & TILE_STATE_LIVE) ? 1 : 0;
     if (!streamCtl->isSetupPending() && !playbackCtl->isContextPending() && !state.isInterrupted &&
         !streamCtl->isWaitingForLogin() && !streamCtl->cameraRemoved() && !streamCtl->cameraOffline())
         emit rightClickSignal(tileNumber, state.cameraNumber, cntl, audio, false);

@@ -202,7 +202,7 @@ QString VideoDisplayWidget::determineTabTitle()
     const int v = types.first();
     if (const CameraKey camera = CameraKey::fromStored(v); camera.isValid()) {
         DvrProxy* proxy = qobject_cast<DvrProxy*>(treeManager->getDvrProxy(camera.recorderId()));
-        return proxy && proxy->isReady() ? proxy->coreProxy()->cameraName(camera.cameraNumber()) : QString();
+        return proxy && proxy->isReady() ? proxy->coreProxy()->cameras().cameraName(camera.cameraNumber()) : QString();
     }
     DvrProxy* proxy = qobject_cast<DvrProxy*>(treeManager->getDvrProxy(v));
     return proxy ? proxy->deviceName() : QString();

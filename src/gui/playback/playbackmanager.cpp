@@ -12,6 +12,7 @@
 #include "playback/activity/activitywidget.h"
 #include "playback/dayselector.h"
 #include "playback/incidents/incidentdesk.h"
+#include "recorders/dvrproxy.h"
 #include "recorders/dvrtreewidgetmanager.h"
 #include "playback/layoutselector.h"
 #include "playback/pbtoolbar.h"
@@ -112,7 +113,8 @@ void PlaybackManager::setDvrTreeWidgetManager(DvrTreeWidgetManager* manager)
     if (!manager)
         return;
     connect(manager, &DvrTreeWidgetManager::doubleClick, this, &PlaybackManager::takeDoubleClick);
-    connect(manager, &DvrTreeWidgetManager::recordedDatesReceived, days, &RecordedDays::recordedVideoDaysChanged);
+    connect(manager, &DvrTreeWidgetManager::recorderReady, days, &RecordedDays::follow);
+    connect(manager, &DvrTreeWidgetManager::recorderGoing, days, &RecordedDays::forget);
     connect(manager, &DvrTreeWidgetManager::removedDVRProxy, days, &RecordedDays::updateRecordedDays);
 }
 
@@ -227,8 +229,8 @@ void PlaybackManager::setInitialState()
     activity->setWindowStart(midnight(selectedDay));
     if (pbToolbar)
         pbToolbar->setCurrentDateTime(activity->windowStart());
-    if (treeManager)
-        treeManager->getRecordedVideoDates();
+    for (int row = 0; treeManager && row < treeManager->numDvrs(); ++row)
+        days->ask(treeManager->getDvrProxyFromDvrID(row));
 }
 
 // --- grids --------------------------------------------------------------------------

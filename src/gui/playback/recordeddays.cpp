@@ -3,6 +3,9 @@
 #include "playback/activity/activitywidget.h"
 #include "playback/dayselector.h"
 #include "playback/pbtoolbar.h"
+#include "protocol/zelodvrproxy.h"
+#include "protocol/zeloprotocol.h"
+#include "recorders/dvrproxy.h"
 
 RecordedDays::RecordedDays(QObject* parent) : QObject(parent) {}
 
@@ -11,6 +14,35 @@ void RecordedDays::setPanes(DaySelector* selector, PBToolbar* toolbar, ActivityW
     daySelector = selector;
     pbToolbar = toolbar;
     activityWidget = graph;
+}
+
+void RecordedDays::follow(DvrProxy* recorder)
+{
+    ZeloDvrProxy* core = recorder && recorder->isReady() ? recorder->coreProxy() : nullptr;
+    if (!core || followed.contains(recorder))
+        return;
+    followed.insert(recorder, connect(&core->queries(), &ZeloRecorderQueries::recordedDatesReceived, this,
+                                      [this, recorder](ZeloRecordedDays days) {
+                                          recordedVideoDaysChanged(recorder, days);
+                                      }));
+}
+
+void RecordedDays::forget(DvrProxy* recorder)
+{
+    disconnect(followed.take(recorder));
+}
+
+void RecordedDays::ask(DvrProxy* recorder)
+{
+    follow(recorder);
+    ZeloDvrProxy* core = followed.contains(recorder) ? recorder->coreProxy() : nullptr;
+    if (!core || !(core->session().features() & ZeloProtocol::FEATURE_RECORDED_DAYS))
+        return;
+    core->ask(&ZeloRecorderQueries::recordedDays, this,
+              [this, recorder](const ZeloRecorderQueries::RecordedDays& answer) {
+                  if (answer.error == ZeloEnum::ERR_NONE && followed.contains(recorder))
+                      recordedVideoDaysChanged(recorder, answer.days);
+              });
 }
 
 void RecordedDays::recordedVideoDaysChanged(QObject* dvrProxyObj, ZeloRecordedDays days)

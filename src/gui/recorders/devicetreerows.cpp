@@ -129,7 +129,7 @@ void DeviceTreeRows::cameraRenamed(CameraKey camera)
         return;
     for (QTreeWidget* tree : trees()) {
         if (QTreeWidgetItem* cam = cameraRow(recorderRow(tree, camera.recorderId()), camera))
-            cam->setText(0, proxy->coreProxy()->cameraName(camera.cameraNumber()));
+            cam->setText(0, proxy->coreProxy()->cameras().cameraName(camera.cameraNumber()));
     }
 }
 
@@ -140,27 +140,26 @@ void DeviceTreeRows::buildCameraRows(QTreeWidgetItem* row, DvrProxy* proxy, bool
     ZeloDvrProxy* core = proxy->isReady() ? proxy->coreProxy() : nullptr;
     if (!core)
         return;
-    QList<int> numbers;
-    core->cameraNumbers(numbers);
-    const int n = core->numCameras();
+    const QList<int> numbers = core->cameras().cameraNumbers();
+    const int n = core->cameras().numCameras();
     const int recorderId = row->type();
     for (int i = 0; i < n && i < numbers.size(); ++i) {
         const int c = numbers.at(i);
         const CameraKey camera(recorderId, c);
         if (!camera.isValid())
             continue;   // a number no key can hold
-        if (playbackTree && (core->cameraFlags(c) & 0x2))
+        if (playbackTree && (core->cameras().cameraFlags(c) & 0x2))
             continue;
-        const QString name = core->cameraName(c);
-        const eCameraStatus status = eCameraStatus(core->cameraStatus(c));
-        if (status == CAM_STATUS_UNKNOWN || core->cameraPermission(c) != PERM_ALLOWED)
+        const QString name = core->cameras().cameraName(c);
+        const eCameraStatus status = eCameraStatus(core->cameras().cameraStatus(c));
+        if (status == CAM_STATUS_UNKNOWN || core->cameras().cameraPermission(c) != PERM_ALLOWED)
             continue;
         auto* item = new QTreeWidgetItem(row, camera.toStored());
         item->setText(0, name);
         item->setBackground(0, QBrush(QColor(QStringLiteral("White"))));
         // The camera-kind icon first; the thumbnail replaces it shortly,
         // decoded in a slice of its own. Camera type 0 is an analog camera.
-        item->setIcon(0, fileIcon(core->cameraType(c) == 0 ? kLowResCamIcon : kHighResCamIcon));
+        item->setIcon(0, fileIcon(core->cameras().cameraType(c) == 0 ? kLowResCamIcon : kHighResCamIcon));
         queueThumbnail(camera);
         if (!playbackTree && status == CAM_STATUS_OFFLINE)
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
@@ -215,7 +214,7 @@ void DeviceTreeRows::applyPendingThumbnails()
 bool DeviceTreeRows::thumbnailIcon(DvrProxy* proxy, CameraKey camera, QIcon& icon)
 {
     const QByteArray data =
-        proxy->coreProxy() ? proxy->coreProxy()->cameraThumbnail(camera.cameraNumber()) : QByteArray();
+        proxy->coreProxy() ? proxy->coreProxy()->cameras().cameraThumbnail(camera.cameraNumber()) : QByteArray();
     auto known = thumbnails.find(camera);
     if (!data.isEmpty() && known != thumbnails.end() && known->bytes == data) {
         icon = known->icon;   // the same picture again (a reconnect, a rebuilt row)

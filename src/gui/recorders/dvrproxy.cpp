@@ -263,7 +263,7 @@ void DvrProxy::connectRelays()
     // What the GUI adds to the core's events: stream answers in the GUI's
     // resolutions, and version notices. The rest is followed from the core.
     if (relays.isEmpty()) {
-        relays << connect(core, &ZeloDvrProxy::streamReady, this, &DvrProxy::slotSR)
+        relays << connect(&core->streams(), &ZeloStreamRegistry::streamReady, this, &DvrProxy::slotSR)
                << connect(core, &ZeloDvrProxy::serverVersionChanged, this, &DvrProxy::handleServerVersionChange);
     }
 }
@@ -328,7 +328,7 @@ ZeloStreamBase* DvrProxy::getStream(int cameraNumber, StreamResolution res, Stre
     ZeloStreamBase* stream = streams.value(key);
     if (!stream) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        stream = core->getStreamObject(cameraNumber, coreRes);
+        stream = core->streams().streamObject(cameraNumber, coreRes);
         QApplication::restoreOverrideCursor();
         if (stream && closing.contains(key)) {
             if (stream->uuid() == closing.value(key))
@@ -415,7 +415,7 @@ void DvrProxy::closeStream(int cameraNumber, StreamResolution res)
         return;   // handles hold it; the last release closes it
     // A stream counted under another key (electronic PTZ switched its
     // resolution) is held as well.
-    if (ZeloStreamBase* s = core->getStreamObject(cameraNumber, coreRes)) {
+    if (ZeloStreamBase* s = core->streams().streamObject(cameraNumber, coreRes)) {
         if (keyOf(s) >= 0)
             return;
     }

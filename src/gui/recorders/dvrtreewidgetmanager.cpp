@@ -104,11 +104,12 @@ bool DvrTreeWidgetManager::newBackupVideoRequest(QList<BackupOrder*>& events, QW
     return backupDownloads && backupDownloads->newBackupVideoRequest(events, parent);
 }
 
-void DvrTreeWidgetManager::getBackupEstimateSize(int row, int eventIndex, qint64 cameraBitMask, qint64 startLocalMs,
-                                                 int durationSecs)
+void DvrTreeWidgetManager::getBackupEstimateSize(int row, qint64 cameraBitMask, qint64 startLocalMs, int durationSecs,
+                                                 const QObject* context, RecorderBackups::Estimated estimated)
 {
     if (DvrProxy* proxy = getDvrProxyFromDvrID(row); proxy && backupDownloads)
-        backupDownloads->requestSizeEstimate(proxy, eventIndex, cameraBitMask, startLocalMs, durationSecs);
+        backupDownloads->requestSizeEstimate(proxy, cameraBitMask, startLocalMs, durationSecs, context,
+                                             std::move(estimated));
 }
 
 bool DvrTreeWidgetManager::isBackupDownloadInProgress()
@@ -240,8 +241,9 @@ void DvrTreeWidgetManager::connectProxy(DvrProxy* proxy)
             return;
         ZeloDvrProxy* core = ready->coreProxy();
         followCore(id, core);
+        emit recorderReady(ready);
         core->setThumbnailUpdateIntervalSecs(thumbnailIntervalSecs());
-        if (!(core->features() & ZeloProtocol::FEATURE_PLAYBACK) && !upgradeNoticeShown.contains(id)) {
+        if (!(core->session().features() & ZeloProtocol::FEATURE_PLAYBACK) && !upgradeNoticeShown.contains(id)) {
             upgradeNoticeShown.insert(id);
             const QString title = tr("NVR Software Upgrade Required");
             const QString text = Qt::convertFromPlainText(
@@ -259,43 +261,31 @@ void DvrTreeWidgetManager::connectProxy(DvrProxy* proxy)
 void DvrTreeWidgetManager::followCore(int id, ZeloDvrProxy* core)
 {
     using Change = DeviceTreeRows::Change;
-    // The estimate is followed while the link is up: from each ready report
-    // to the next loss of the connection.
-    if (!estimateLinks.value(id))
-        estimateLinks.insert(id, connect(core, &ZeloDvrProxy::estimatedBackupSize, this,
-                                         &DvrTreeWidgetManager::estimatedBackupSize));
     if (coreLinks.contains(id))
         return;   // the rest from the first ready report on
     QList<QMetaObject::Connection>& links = coreLinks[id];
+    const ZeloCameraInventory* cams = &core->cameras();
     links << connect(core, &ZeloDvrProxy::connectionClosed, rows,
-                     [this, id] {
-                         rows->recorderChanged(id, Change::ConnectionBroken);
-                         disconnect(estimateLinks.take(id));
-                     })
-          << connect(core, &ZeloDvrProxy::cameraAdded, rows,
+                     [this, id] { rows->recorderChanged(id, Change::ConnectionBroken); })
+          << connect(cams, &ZeloCameraInventory::cameraAdded, rows,
                      [this, id](int) { rows->recorderChanged(id, Change::CameraAdded); })
-          << connect(core, &ZeloDvrProxy::cameraRemoved, rows,
+          << connect(cams, &ZeloCameraInventory::cameraRemoved, rows,
                      [this, id](int) { rows->recorderChanged(id, Change::CameraRemoved); })
-          << connect(core, &ZeloDvrProxy::cameraStatusChanged, rows,
+          << connect(cams, &ZeloCameraInventory::cameraStatusChanged, rows,
                      [this, id](int, eCameraStatus, bool isDvrOffline) {
                          if (!isDvrOffline)
                              rows->recorderChanged(id, Change::CameraStatus);
                      })
-          << connect(core, &ZeloDvrProxy::cameraNameChanged, rows,
+          << connect(cams, &ZeloCameraInventory::cameraNameChanged, rows,
                      [this, id](int camera, QString) { rows->cameraRenamed(CameraKey(id, camera)); })
-          << connect(core, &ZeloDvrProxy::thumbnailUpdated, rows,
-                     [this, id](int camera) { rows->queueThumbnail(CameraKey(id, camera)); })
-          << connect(core, &ZeloDvrProxy::recordedDatesReceived, this, [this, id](ZeloRecordedDays days) {
-                 if (DvrProxy* proxy = proxyFor(id))
-                     recordedDatesReceived(proxy, days);
-             });
+          << connect(cams, &ZeloCameraInventory::thumbnailUpdated, rows,
+                     [this, id](int camera) { rows->queueThumbnail(CameraKey(id, camera)); });
 }
 
 void DvrTreeWidgetManager::unfollowCore(int id)
 {
     for (const QMetaObject::Connection& c : coreLinks.take(id))
         disconnect(c);
-    disconnect(estimateLinks.take(id));
 }
 
 void DvrTreeWidgetManager::updateThumbnailInterval()
@@ -480,7 +470,7 @@ bool DvrTreeWidgetManager::isDVROnline(QTreeWidget* tree, int row)
 {
     const QTreeWidgetItem* item = tree->topLevelItem(row);
     ZeloDvrProxy* core = item ? coreFor(item->type()) : nullptr;
-    return core && core->isLoggedIn();
+    return core && core->session().isLoggedIn();
 }
 
 int DvrTreeWidgetManager::getAllDVRCountForBackup(QTreeWidget* tree, QList<QString>& names, QList<int>& rows)
@@ -490,7 +480,7 @@ int DvrTreeWidgetManager::getAllDVRCountForBackup(QTreeWidget* tree, QList<QStri
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = tree->topLevelItem(i);
         ZeloDvrProxy* core = coreFor(item->type());
-        if (core && core->isLoggedIn() && (core->features() & ZeloProtocol::FEATURE_BACKUP)) {
+        if (core && core->session().isLoggedIn() && (core->session().features() & ZeloProtocol::FEATURE_BACKUP)) {
             names.append(item->text(0));
             rows.append(i);
             ++added;
@@ -504,12 +494,12 @@ int DvrTreeWidgetManager::getCamerasOfDVRForBackup(QTreeWidget* tree, int row, Q
 {
     const QTreeWidgetItem* item = tree->topLevelItem(row);
     ZeloDvrProxy* core = item ? coreFor(item->type()) : nullptr;
-    if (!core || !core->isLoggedIn() || !(core->features() & ZeloProtocol::FEATURE_BACKUP))
+    if (!core || !core->session().isLoggedIn() || !(core->session().features() & ZeloProtocol::FEATURE_BACKUP))
         return 0;
     int added = 0;
     for (int j = 0; j < item->childCount(); ++j) {
         const int number = DeviceTreeRows::cameraOfRow(item->child(j)).cameraNumber();
-        if ((core->cameraFlags(number) & 0x100) && !cameraNumbers.contains(number)) {
+        if ((core->cameras().cameraFlags(number) & 0x100) && !cameraNumbers.contains(number)) {
             cameraNumbers.append(number);
             names.append(item->child(j)->text(0));
             ++added;
@@ -518,20 +508,10 @@ int DvrTreeWidgetManager::getCamerasOfDVRForBackup(QTreeWidget* tree, int row, Q
     return added;
 }
 
-void DvrTreeWidgetManager::getRecordedVideoDates()
-{
-    for (int i = 0; i < liveTreeWidget->topLevelItemCount(); ++i) {
-        DvrProxy* proxy = proxyFor(liveTreeWidget->topLevelItem(i)->type());
-        ZeloDvrProxy* core = proxy && proxy->isReady() ? proxy->coreProxy() : nullptr;
-        if (core && (core->features() & ZeloProtocol::FEATURE_RECORDED_DAYS))
-            core->getRecordedVideoDates();
-    }
-}
-
 bool DvrTreeWidgetManager::cameraUsable(CameraKey camera)
 {
     ZeloDvrProxy* core = camera.isValid() ? coreFor(camera.recorderId()) : nullptr;
-    return core && (core->cameraStatus(camera.cameraNumber()) & ~0x2) != 0;
+    return core && (core->cameras().cameraStatus(camera.cameraNumber()) & ~0x2) != 0;
 }
 
 // --- session ---------------------------------------------------------------------

@@ -15,7 +15,6 @@
 #include "common/sessionentries.h"
 #include "recorders/recorderdirectory.h"
 #include "base/zeloenum.h"
-#include "protocol/zelorecordeddays.h"
 #include "recorders/devicetree.h"
 #include "recorders/recorderbackups.h"
 #include "recorders/recordereditor.h"
@@ -90,7 +89,10 @@ public:
     void setBackups(RecorderBackups* downloads);
     RecorderBackups* backups() const override { return backupDownloads; }
     bool newBackupVideoRequest(QList<BackupOrder*>& events, QWidget* parent);
-    void getBackupEstimateSize(int row, int eventIndex, qint64 cameraBitMask, qint64 startLocalMs, int durationSecs);
+    // Asks the recorder of a row for the size of an order (RecorderBackups::
+    // requestSizeEstimate); nothing is answered without a recorder there.
+    void getBackupEstimateSize(int row, qint64 cameraBitMask, qint64 startLocalMs, int durationSecs,
+                               const QObject* context, RecorderBackups::Estimated estimated);
     bool isBackupDownloadInProgress();
     // Cancels every running and queued backup and drops the orders: the
     // recorders they name may go right after.
@@ -110,7 +112,6 @@ public:
     bool isDVROnline(QTreeWidget* tree, int row);
     int getAllDVRCountForBackup(QTreeWidget* tree, QList<QString>& names, QList<int>& rows);
     int getCamerasOfDVRForBackup(QTreeWidget* tree, int row, QList<int>& cameraNumbers, QList<QString>& names);
-    void getRecordedVideoDates();
     bool cameraUsable(CameraKey camera);
 
     // --- parts and seams ------------------------------------------------------------
@@ -135,12 +136,12 @@ public:
     DeviceTree* playbackTree() const override { return playbackTreeWidget; }
 
 signals:
-    void recordedDatesReceived(QObject* dvrProxyObj, ZeloRecordedDays days);
+    // A recorder answered its login (each time it does), after its rows.
+    void recorderReady(DvrProxy* proxy);
     void removedDVRProxy(QObject* dvrProxyObj);
     // A recorder leaves the list (removed, replaced or cleared); its proxy
     // still exists.
     void recorderGoing(DvrProxy* proxy);
-    void estimatedBackupSize(qlonglong cameraBitMask, qlonglong size, QList<QString> noVideoCamList, int eventIndex);
     void doubleClick();
     // The session's recorders changed by the user (add, edit, remove); the
     // main window marks the session modified on it.
@@ -174,9 +175,9 @@ private:
     // Follows the proxy's reports in the rows; the first ready report tells
     // of a recorder that needs a software upgrade for playback.
     void connectProxy(DvrProxy* proxy);
-    // Follows the core's camera events, connection losses, recorded days and
-    // estimates in the rows from the recorder's first ready report (GUI
-    // thread, queued); dropped when the recorder leaves the list.
+    // Follows the core's camera events and connection losses in the rows
+    // from the recorder's first ready report (GUI thread, queued); dropped
+    // when the recorder leaves the list.
     void followCore(int id, ZeloDvrProxy* core);
     void unfollowCore(int id);
     void commandDone(bool changed);
@@ -189,7 +190,6 @@ private:
     RecorderBackups* backupDownloads = nullptr;
     QSet<int> upgradeNoticeShown;
     QHash<int, QList<QMetaObject::Connection>> coreLinks;
-    QHash<int, QMetaObject::Connection> estimateLinks;
     bool restoredConnect = true;
 };
 

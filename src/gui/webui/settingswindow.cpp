@@ -140,19 +140,18 @@ void SettingsWindow::loadDVRLoginPage(DvrProxy* proxy)
     ZeloDvrProxy* core = proxy->coreProxy();
     if (!core)
         return;   // not connected: no answer comes
-    connect(core, &ZeloDvrProxy::serverHTTPPortRecieved, this, &SettingsWindow::serverHTTPPortRecieved);
-    connect(core, &ZeloDvrProxy::connectionToConfigPortFailsDefaultPortWorks, this,
-            &SettingsWindow::warnAboutHttpPortDefault);
-    connect(core, &ZeloDvrProxy::connectionToConfigPortAndDefaultPortFails, this,
-            &SettingsWindow::warnAboutHttpPortNone);
-    core->getDVRHTTPPort();
+    using WebPort = ZeloRecorderQueries::WebPort;
+    core->ask(&ZeloRecorderQueries::webPort, this, [this](const WebPort& answer) {
+        if (answer.reach == WebPort::FallbackReachable)
+            warnAboutHttpPortDefault(answer.host, answer.reportedPort);
+        else if (answer.reach == WebPort::Unreachable)
+            warnAboutHttpPortNone(answer.host, answer.reportedPort);
+        serverHTTPPortRecieved(answer.port);
+    });
 }
 
 void SettingsWindow::serverHTTPPortRecieved(QString sHTTPPort)
 {
-    // One answer per question: later answers (to other windows) pass by.
-    if (QObject* proxy = sender())
-        disconnect(proxy, nullptr, this, nullptr);
     const QUrl url = recorderUrl(recorderAddress, sHTTPPort);
     if (url.isValid()) {
         webPage->setOrigin(url);

@@ -29,7 +29,7 @@ class SampleSink : public QObject
 public:
     explicit SampleSink(ZeloDvrProxy* proxy)
     {
-        connect(proxy, &ZeloDvrProxy::nextAudioFrame, this,
+        connect(&proxy->sideChannels(), &ZeloSideChannels::nextAudioFrame, this,
                 [this](QByteArray samples, int sampleSize) {
                     ++blocks;
                     bytes += sampleSize;
@@ -220,7 +220,7 @@ void TestZeloAudio::refusedStartEndsRun()
 {
     audio->setRefuse(true);
     QVERIFY(connectProxy());
-    QueuedSpy failed(proxy.get(), SIGNAL(audioNetworkError()));
+    QueuedSpy failed(&proxy->sideChannels(), SIGNAL(audioNetworkError()));
     proxy->startAudioStream(0, true);
     QVERIFY(failed.wait(1, 10000));
     QTRY_VERIFY_WITH_TIMEOUT(!recorder->isConnectionOpen(audio->lastConnection()), 10000);
@@ -231,7 +231,7 @@ void TestZeloAudio::refusedStartEndsRun()
 void TestZeloAudio::recorderClosesConnection()
 {
     QVERIFY(connectProxy());
-    QueuedSpy failed(proxy.get(), SIGNAL(audioNetworkError()));
+    QueuedSpy failed(&proxy->sideChannels(), SIGNAL(audioNetworkError()));
     proxy->startAudioStream(0, true);
     QTRY_COMPARE_WITH_TIMEOUT(audio->starts().size(), 1, 10000);
     recorder->closeConnection(audio->lastConnection());
@@ -245,12 +245,12 @@ void TestZeloAudio::recorderClosesConnection()
 void TestZeloAudio::failedConnectEndsRun()
 {
     QVERIFY(connectProxy());
-    QueuedSpy failed(proxy.get(), SIGNAL(audioNetworkError()));
+    QueuedSpy failed(&proxy->sideChannels(), SIGNAL(audioNetworkError()));
     recorder->stopListening();
     proxy->startAudioStream(0, false);
     QVERIFY(failed.wait(1, 10000));
     // The run has ended instead of polling an unconnected socket.
-    QTRY_VERIFY_WITH_TIMEOUT(!proxy->audioChannelRunning(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!proxy->sideChannels().audioChannelRunning(), 10000);
     QCOMPARE(failed.size(), 1);
 }
 
@@ -261,7 +261,7 @@ void TestZeloAudio::stopWithoutChannel()
     ZeloStreamContextPlayback context(nullptr, QString(), QStringLiteral("PB1"), QStringLiteral("t"));
     proxy->stopAudioPlayback(&context);
     proxy->stopAudioPlayback(nullptr);
-    QVERIFY(!proxy->hasAudioChannel());
+    QVERIFY(!proxy->sideChannels().hasAudioChannel());
     QVERIFY(audio->starts().isEmpty());
 }
 
@@ -411,12 +411,12 @@ void TestZeloAudio::blocksOfAStoppedRunReachNoLaterStart()
     QVERIFY(entered.tryAcquire(1, 10000));
     QVERIFY(audio->push(QByteArray(100, 'x')));
     recorder->closeConnection(audio->lastConnection());
-    QTRY_VERIFY_WITH_TIMEOUT(!proxy->audioChannelRunning(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!proxy->sideChannels().audioChannelRunning(), 10000);
     proxy->stopAudioStream(1, false);
 
     // The next tile starts audio; its run's block follows the stale ones.
     SampleSink next(proxy.get());
-    QueuedSpy failed(proxy.get(), SIGNAL(audioNetworkError()));
+    QueuedSpy failed(&proxy->sideChannels(), SIGNAL(audioNetworkError()));
     proxy->startAudioStream(3, false);
     gate.release();
     QTRY_COMPARE_WITH_TIMEOUT(audio->starts().size(), 2, 10000);

@@ -7,6 +7,7 @@
 
 #include "QsLog.h"
 #include "QsLogDest.h"
+#include "askandwait.h"
 #include "queuedspy.h"
 #include "signallog.h"
 #include "testrecorder.h"
@@ -130,13 +131,13 @@ bool TestZeloBackup::connectProxy()
 void TestZeloBackup::watch()
 {
     events.reset(new SignalLog);
-    events->watch(proxy.get(), SIGNAL(filegenerationProgress(int)));
-    events->watch(proxy.get(), SIGNAL(cameraFileEstimation(QString,qlonglong)));
-    events->watch(proxy.get(), SIGNAL(downloadProgress(qlonglong)));
-    events->watch(proxy.get(), SIGNAL(backupCameraDownloadCompleted()));
-    events->watch(proxy.get(), SIGNAL(backupDownloadCompleted()));
-    events->watch(proxy.get(), SIGNAL(backupNetworkError()));
-    events->watch(proxy.get(), SIGNAL(backupOperationFailed(int)));
+    events->watch(&proxy->sideChannels(), SIGNAL(filegenerationProgress(int)));
+    events->watch(&proxy->sideChannels(), SIGNAL(cameraFileEstimation(QString,qlonglong)));
+    events->watch(&proxy->sideChannels(), SIGNAL(downloadProgress(qlonglong)));
+    events->watch(&proxy->sideChannels(), SIGNAL(backupCameraDownloadCompleted()));
+    events->watch(&proxy->sideChannels(), SIGNAL(backupDownloadCompleted()));
+    events->watch(&proxy->sideChannels(), SIGNAL(backupNetworkError()));
+    events->watch(&proxy->sideChannels(), SIGNAL(backupOperationFailed(int)));
     events->watch(proxy.get(), SIGNAL(backupCancelled(bool)));
 }
 
@@ -546,16 +547,14 @@ void TestZeloBackup::noBackupFeature()
     recorder->setVersion(2, 5, 1);   // features 31: no backup
     QVERIFY(connectProxy());
     QVERIFY(!proxy->backupVideoForCamera(1, 1, 60, prefix));
-    QVERIFY(!proxy->hasBackupWorker());
+    QVERIFY(!proxy->sideChannels().hasBackupWorker());
     // A cancel without a worker still answers, and sends nothing.
     proxy->backupCancel(false);
     QVERIFY(events->wait(QStringLiteral("backupCancelled")));
     // Nor does a cancel the worker queues for a named backup: the request
     // behind it finds the queue run.
     proxy->queueBackupCancel(QStringLiteral("BK1"));
-    QueuedSpy port(proxy.get(), SIGNAL(serverHTTPPortRecieved(QString)));
-    proxy->getDVRHTTPPort();
-    QVERIFY(port.wait(1, 20000));
+    QVERIFY(askAndWait(proxy.get(), &ZeloRecorderQueries::webPort));
     QVERIFY(!recorder->requestCommands().contains(QStringLiteral("backup_cancel")));
 }
 

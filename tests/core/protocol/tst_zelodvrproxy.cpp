@@ -211,8 +211,8 @@ void TestZeloDvrProxy::versionTable()
         QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
         proxy->connectToDvr();
         QVERIFY(waitReady(proxy.get(), ready));
-        QTEST(proxy->features(), "mask");
-        QCOMPARE(proxy->serverMinorVersion(), minor);
+        QTEST(proxy->session().features(), "mask");
+        QCOMPARE(proxy->session().serverMinor(), minor);
     }
 }
 
@@ -231,8 +231,8 @@ void TestZeloDvrProxy::connectSequence()
 
     auto proxy = makeProxy();
     QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
-    QueuedSpy added(proxy.get(), SIGNAL(cameraAdded(int)));
-    QueuedSpy thumbs(proxy.get(), SIGNAL(thumbnailUpdated(int)));
+    QueuedSpy added(&proxy->cameras(), SIGNAL(cameraAdded(int)));
+    QueuedSpy thumbs(&proxy->cameras(), SIGNAL(thumbnailUpdated(int)));
     proxy->connectToDvr();
     proxy->connectToDvr();   // a second request while connecting queues nothing more
     QVERIFY(waitReady(proxy.get(), ready));
@@ -248,32 +248,28 @@ void TestZeloDvrProxy::connectSequence()
     QCOMPARE(lines.mid(0, expected.size()), expected);
     QCOMPARE(lines.count(QStringLiteral("get_server_version 0")), 1);
 
-    QString name;
-    proxy->getDvrName(name);
-    QCOMPARE(name, QStringLiteral("Test NVR"));
-    QCOMPARE(proxy->numCameras(), 4);
-    QCOMPARE(proxy->cameraName(1), QStringLiteral("Back yard gate"));
-    QCOMPARE(proxy->cameraType(1), 1);
-    QCOMPARE(proxy->cameraStatus(2), int(CAM_STATUS_OFFLINE));
-    QCOMPARE(proxy->cameraStatus(3), int(CAM_STATUS_ONLINE));
-    QCOMPARE(proxy->cameraFlags(1), 0x2 | 0x4 | 0x80 | 0x100);
-    QList<int> numbers;
-    proxy->cameraNumbers(numbers);
-    QCOMPARE(numbers, (QList<int>{0, 1, 2, 3}));
+    QCOMPARE(proxy->cameras().dvrName(), QStringLiteral("Test NVR"));
+    QCOMPARE(proxy->cameras().numCameras(), 4);
+    QCOMPARE(proxy->cameras().cameraName(1), QStringLiteral("Back yard gate"));
+    QCOMPARE(proxy->cameras().cameraType(1), 1);
+    QCOMPARE(proxy->cameras().cameraStatus(2), int(CAM_STATUS_OFFLINE));
+    QCOMPARE(proxy->cameras().cameraStatus(3), int(CAM_STATUS_ONLINE));
+    QCOMPARE(proxy->cameras().cameraFlags(1), 0x2 | 0x4 | 0x80 | 0x100);
+    QCOMPARE(proxy->cameras().cameraNumbers(), (QList<int>{0, 1, 2, 3}));
     // Not listed.
-    QCOMPARE(proxy->cameraStatus(9), int(CAM_STATUS_UNKNOWN));
-    QCOMPARE(proxy->cameraPermission(9), int(PERM_NO_CAMERA));
-    QCOMPARE(proxy->cameraType(9), 2);
-    QCOMPARE(proxy->cameraFlags(9), 0);
-    QVERIFY(proxy->cameraName(9).isEmpty());
+    QCOMPARE(proxy->cameras().cameraStatus(9), int(CAM_STATUS_UNKNOWN));
+    QCOMPARE(proxy->cameras().cameraPermission(9), int(PERM_NO_CAMERA));
+    QCOMPARE(proxy->cameras().cameraType(9), 2);
+    QCOMPARE(proxy->cameras().cameraFlags(9), 0);
+    QVERIFY(proxy->cameras().cameraName(9).isEmpty());
 
     // Thumbnails of online cameras were cached before dvrReady, without signals.
     uchar* data = nullptr;
     int length = 0;
-    QCOMPARE(proxy->cameraThumbnail(3, &data, length), ERR_NONE);
+    QCOMPARE(proxy->cameras().cameraThumbnail(3, &data, length), ERR_NONE);
     std::unique_ptr<uchar[]> copy(data);
     QCOMPARE(QByteArray(reinterpret_cast<char*>(data), length), recorder->cameras().at(3).thumbnail);
-    QCOMPARE(proxy->cameraThumbnail(9, &data, length), ERR_CAMERA_NOT_FOUND);
+    QCOMPARE(proxy->cameras().cameraThumbnail(9, &data, length), ERR_CAMERA_NOT_FOUND);
     QCOMPARE(data, nullptr);
     QCOMPARE(added.count(), 0);
     QCOMPARE(thumbs.count(), 0);
@@ -286,12 +282,12 @@ void TestZeloDvrProxy::cameraChangesAtNextPoll()
     proxy->connectToDvr();
     QVERIFY(waitReady(proxy.get(), ready));
 
-    QueuedSpy added(proxy.get(), SIGNAL(cameraAdded(int)));
-    QueuedSpy removed(proxy.get(), SIGNAL(cameraRemoved(int)));
-    QueuedSpy renamed(proxy.get(), SIGNAL(cameraNameChanged(int,QString)));
-    QueuedSpy status(proxy.get(), SIGNAL(cameraStatusChanged(int,eCameraStatus,bool)));
-    QueuedSpy permission(proxy.get(), SIGNAL(cameraPermissionChanged(int,int)));
-    QueuedSpy thumbs(proxy.get(), SIGNAL(thumbnailUpdated(int)));
+    QueuedSpy added(&proxy->cameras(), SIGNAL(cameraAdded(int)));
+    QueuedSpy removed(&proxy->cameras(), SIGNAL(cameraRemoved(int)));
+    QueuedSpy renamed(&proxy->cameras(), SIGNAL(cameraNameChanged(int,QString)));
+    QueuedSpy status(&proxy->cameras(), SIGNAL(cameraStatusChanged(int,eCameraStatus,bool)));
+    QueuedSpy permission(&proxy->cameras(), SIGNAL(cameraPermissionChanged(int,int)));
+    QueuedSpy thumbs(&proxy->cameras(), SIGNAL(thumbnailUpdated(int)));
 
     QList<TestRecorder::Camera> cams = recorder->cameras();
     cams[0].nameToken = QStringLiteral("Lobby%20east");
@@ -351,8 +347,8 @@ void TestZeloDvrProxy::longCameraListStaysConnected()
     QueuedSpy closed(proxy.get(), SIGNAL(connectionClosed()));
     proxy->connectToDvr();
     QVERIFY(waitReady(proxy.get(), ready));
-    QCOMPARE(proxy->numCameras(), 64);
-    QCOMPARE(proxy->cameraName(63), QStringLiteral("Camera 63") + QString(600, QLatin1Char('x')));
+    QCOMPARE(proxy->cameras().numCameras(), 64);
+    QCOMPARE(proxy->cameras().cameraName(63), QStringLiteral("Camera 63") + QString(600, QLatin1Char('x')));
 
     // Several housekeeping polls later it is still the first connection.
     for (int i = 0; i < 3; ++i) {
@@ -361,7 +357,7 @@ void TestZeloDvrProxy::longCameraListStaysConnected()
     }
     QCOMPARE(closed.count(), 0);
     QCOMPARE(recorder->connectionCount(), 1);
-    QVERIFY(proxy->isLoggedIn());
+    QVERIFY(proxy->session().isLoggedIn());
 }
 
 void TestZeloDvrProxy::recorderGoesAwayAndComesBack()
@@ -369,7 +365,7 @@ void TestZeloDvrProxy::recorderGoesAwayAndComesBack()
     auto proxy = makeProxy();
     QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
     QueuedSpy closed(proxy.get(), SIGNAL(connectionClosed()));
-    QueuedSpy status(proxy.get(), SIGNAL(cameraStatusChanged(int,eCameraStatus,bool)));
+    QueuedSpy status(&proxy->cameras(), SIGNAL(cameraStatusChanged(int,eCameraStatus,bool)));
     proxy->connectToDvr();
     QVERIFY(waitReady(proxy.get(), ready));
     const quint16 port = recorder->port();
@@ -382,8 +378,8 @@ void TestZeloDvrProxy::recorderGoesAwayAndComesBack()
         QCOMPARE(args.at(2).toBool(), true);
     }
     for (int n = 0; n < 4; ++n)
-        QCOMPARE(proxy->cameraStatus(n), int(CAM_STATUS_OFFLINE));
-    QVERIFY(!proxy->isLoggedIn());
+        QCOMPARE(proxy->cameras().cameraStatus(n), int(CAM_STATUS_OFFLINE));
+    QVERIFY(!proxy->session().isLoggedIn());
 
     // Unreachable: every tick retries, the failure is logged once.
     QTest::qWait(1000);
@@ -394,9 +390,9 @@ void TestZeloDvrProxy::recorderGoesAwayAndComesBack()
     QVERIFY(recorder->listen(port));
     QVERIFY(waitReady(proxy.get(), ready, 2));
     QVERIFY(recorder->requestLines().contains(kLoginLine));
-    QTRY_COMPARE_WITH_TIMEOUT(proxy->cameraStatus(0), int(CAM_STATUS_ONLINE), 2000);
-    QCOMPARE(proxy->numCameras(), 4);
-    QVERIFY(proxy->isLoggedIn());
+    QTRY_COMPARE_WITH_TIMEOUT(proxy->cameras().cameraStatus(0), int(CAM_STATUS_ONLINE), 2000);
+    QCOMPARE(proxy->cameras().numCameras(), 4);
+    QVERIFY(proxy->session().isLoggedIn());
     QCOMPARE(closed.count(), 1);
 }
 
@@ -423,7 +419,7 @@ void TestZeloDvrProxy::lostConnectionBackBeforeTheTick()
     QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 2, 10000);
     QVERIFY(recorder->listen(port));
     QVERIFY(ready.wait(3, 30000));
-    QVERIFY(proxy->isLoggedIn());
+    QVERIFY(proxy->session().isLoggedIn());
     ZeloConnectionManager::setTickIntervalMs(200);
 }
 
@@ -442,7 +438,7 @@ void TestZeloDvrProxy::versionChangeIsReported()
     QVERIFY(waitReady(proxy.get(), ready, 2));
     QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 2000);
     QCOMPARE(changed.first().at(1).value<ZeloEnum::eErrorType>(), ERR_NONE);
-    QCOMPARE(proxy->features(), 127);
+    QCOMPARE(proxy->session().features(), 127);
 
     // Another build of the same version is no change.
     recorder->setVersion(2, 7, 9);
@@ -461,11 +457,11 @@ void TestZeloDvrProxy::fragmentedRepliesStillConnect()
     QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
     proxy->connectToDvr();
     QVERIFY(waitReady(proxy.get(), ready));
-    QCOMPARE(proxy->numCameras(), 4);
+    QCOMPARE(proxy->cameras().numCameras(), 4);
     for (int n = 0; n < 4; ++n) {
         uchar* data = nullptr;
         int length = 0;
-        QCOMPARE(proxy->cameraThumbnail(n, &data, length), ERR_NONE);
+        QCOMPARE(proxy->cameras().cameraThumbnail(n, &data, length), ERR_NONE);
         std::unique_ptr<uchar[]> copy(data);
         QCOMPARE(QByteArray(reinterpret_cast<char*>(data), length), recorder->cameras().at(n).thumbnail);
     }
@@ -475,7 +471,7 @@ void TestZeloDvrProxy::malformedRepliesKeepState()
 {
     auto proxy = makeProxy();
     QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
-    QueuedSpy removed(proxy.get(), SIGNAL(cameraRemoved(int)));
+    QueuedSpy removed(&proxy->cameras(), SIGNAL(cameraRemoved(int)));
     QueuedSpy closed(proxy.get(), SIGNAL(connectionClosed()));
     proxy->connectToDvr();
     QVERIFY(waitReady(proxy.get(), ready));
@@ -493,15 +489,13 @@ void TestZeloDvrProxy::malformedRepliesKeepState()
     QVERIFY(waitForPoll(3000));
     QTest::qWait(100);
     QCOMPARE(removed.count(), 0);
-    QCOMPARE(proxy->numCameras(), 4);
-    QCOMPARE(proxy->cameraName(0), QStringLiteral("Camera 1"));
+    QCOMPARE(proxy->cameras().numCameras(), 4);
+    QCOMPARE(proxy->cameras().cameraName(0), QStringLiteral("Camera 1"));
     QCOMPARE(closed.count(), 0);
 
     // A garbled name reply keeps the name we had.
     recorder->setReplyOverride(QStringLiteral("get_dvr_name"), "nonsense\n");
-    QString name;
-    QCOMPARE(proxy->getDvrName(name), ERR_NONE);
-    QCOMPARE(name, QStringLiteral("Test NVR"));
+    QCOMPARE(proxy->cameras().dvrName(), QStringLiteral("Test NVR"));
 }
 
 void TestZeloDvrProxy::refusedThumbnailSkipsOnlyThatCamera()
@@ -526,7 +520,7 @@ void TestZeloDvrProxy::refusedThumbnailSkipsOnlyThatCamera()
     for (int n : {0, 2, 3}) {
         uchar* data = nullptr;
         int length = 0;
-        QCOMPARE(proxy->cameraThumbnail(n, &data, length), ERR_NONE);
+        QCOMPARE(proxy->cameras().cameraThumbnail(n, &data, length), ERR_NONE);
         std::unique_ptr<uchar[]> copy(data);
         QCOMPARE(QByteArray(reinterpret_cast<char*>(data), length), recorder->cameras().at(n).thumbnail);
     }
@@ -558,7 +552,7 @@ void TestZeloDvrProxy::serverTimeOffsetBounds()
     QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
     proxy->connectToDvr();
     QVERIFY(waitReady(proxy.get(), ready));
-    QTEST(proxy->gmtOffsetSecs(), "secs");
+    QTEST(proxy->queries().gmtOffsetSecs(), "secs");
     const bool failed = !log->take().filter(QStringLiteral("failed to get dvr server date time")).isEmpty();
     QCOMPARE(failed, !accepted);
 }
@@ -628,8 +622,7 @@ void TestZeloDvrProxy::gettersDoNotWaitOnExchanges()
     QVERIFY(gate->entered.tryAcquire(1, 10000));
     const int during = proxy->connectionState();
     proxy->connectToDvr();
-    QList<int> numbers;
-    proxy->cameraNumbers(numbers);
+    const QList<int> numbers = proxy->cameras().cameraNumbers();
     gate->release.release();
     QVERIFY(waitReady(proxy.get(), ready));
     QVERIFY2(!gate->gaveUp, "a GUI-thread call waited on the recorder exchange");
@@ -785,7 +778,7 @@ void TestZeloDvrProxy::thumbnailPeriodClamps()
     auto proxy = makeProxy();
     QueuedSpy changed(proxy.get(), SIGNAL(thumbnailUpdateIntervalChanged(int)));
     proxy->setThumbnailUpdateIntervalSecs(requested);
-    QTEST(proxy->thumbnailIntervalSecs(), "stored");
+    QTEST(proxy->cameras().thumbnailIntervalSecs(), "stored");
     QVERIFY(changed.wait(1));
     QTEST(changed.first().first().toInt(), "stored");
 }

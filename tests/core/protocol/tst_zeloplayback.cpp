@@ -148,12 +148,12 @@ void TestZeloPlayback::start(int major, int minor)
 
 ZeloStreamBase* TestZeloPlayback::openStream(int camera)
 {
-    QueuedSpy ready(proxy.get(), SIGNAL(streamReady(eErrorType,int,eResolutionType,QString)));
+    QueuedSpy ready(&proxy->streams(), SIGNAL(streamReady(ZeloEnum::eErrorType,int,ZeloEnum::eResolutionType,QString)));
     QString id;
     proxy->setupStreamAsync(camera, RES_LOW, id, false, false);
     if (!ready.wait(1, 10000))
         return nullptr;
-    return proxy->getStreamObject(camera, RES_LOW);
+    return proxy->streams().streamObject(camera, RES_LOW);
 }
 
 void TestZeloPlayback::admissionChecks()
@@ -467,11 +467,11 @@ void TestZeloPlayback::ptzCommands()
     QFETCH(QString, line);
     if (!proxy)
         start();
-    QVERIFY(proxy->isCameraSupportsPTZ(2));
-    QVERIFY(proxy->isPTZCameraSupportsZoom(2));
-    QVERIFY(!proxy->isPTZCameraSupportsIris(2));
-    QVERIFY(proxy->isPTZCameraSupportsPreset(2));
-    QVERIFY(!proxy->isCameraSupportsPTZ(9));
+    QVERIFY(proxy->cameras().cameraFlags(2) & ZeloProtocol::CAMFLAG_PAN_TILT);
+    QVERIFY(proxy->cameras().cameraFlags(2) & ZeloProtocol::CAMFLAG_ZOOM);
+    QVERIFY(!(proxy->cameras().cameraFlags(2) & ZeloProtocol::CAMFLAG_IRIS));
+    QVERIFY(proxy->cameras().cameraFlags(2) & ZeloProtocol::CAMFLAG_PRESET);
+    QVERIFY(!(proxy->cameras().cameraFlags(9) & ZeloProtocol::CAMFLAG_PAN_TILT));
     recorder->clearRequests();
     proxy->executeAPTZCommand(2, ZeloEnum::ePTZDirType(dir), ZeloEnum::ePTZCmdOpCntrl(op), 7);
     proxy->executeAPTZCommand(2, PTZ_DIR_ZOOM_OUT, PTZ_OP_STOP, 0);   // a marker behind it
@@ -525,7 +525,8 @@ void TestZeloPlayback::versionGates()
         recorder->clearRequests();
         proxy->executeAPTZCommand(0, PTZ_DIR_LEFT, PTZ_OP_START, 0);
         proxy->executeEPTZChangeResCommand(RES_HIGH, 2, QStringLiteral("Gate east"));
-        proxy->getRecordedVideoDates();   // a marker behind them
+        QObject context;   // a marker behind them
+        proxy->ask(&ZeloRecorderQueries::recordedDays, &context, [](const ZeloRecorderQueries::RecordedDays&) {});
         QVERIFY(recorder->waitForRequest(QStringLiteral("get_server_date_time"), 5000));
         const QStringList cmds = recorder->requestCommands();
         QCOMPARE(cmds.contains(QStringLiteral("ptz_pan_tilt_start")), row.ptz);
@@ -706,8 +707,10 @@ void TestZeloPlayback::eptzStepsWhileTheRecorderHoldsAnAnswer()
     }, Qt::DirectConnection);
 
     recorder->holdReplies(QStringLiteral("backup_get_recorded_days"));
-    QueuedSpy dates(proxy.get(), SIGNAL(recordedDatesReceived(ZeloRecordedDays)));
-    proxy->getRecordedVideoDates();
+    int dates = 0;
+    QObject context;
+    proxy->ask(&ZeloRecorderQueries::recordedDays, &context,
+               [&dates](const ZeloRecorderQueries::RecordedDays&) { ++dates; });
     QTRY_COMPARE_WITH_TIMEOUT(recorder->heldReplyCount(), 1, 10000);
     const int shownBefore = sink.frames.size();
 
@@ -719,7 +722,7 @@ void TestZeloPlayback::eptzStepsWhileTheRecorderHoldsAnAnswer()
     // Shown, too: the stream's thread renders the crop, not the proxy's.
     QTRY_VERIFY_WITH_TIMEOUT(sink.frames.size() >= shownBefore + 5, 20000);
     QCOMPARE(recorder->heldReplyCount(), 1);   // all of it while the answer was held
-    QCOMPARE(dates.size(), 0);
+    QCOMPARE(dates, 0);
     stream->executeEPTZCommand(QStringLiteral("t"), PTZ_DIR_ZOOM_IN, PTZ_OP_STOP);
     const ePTZSettings released = stream->currentEPTZSettings();
     {
@@ -734,7 +737,7 @@ void TestZeloPlayback::eptzStepsWhileTheRecorderHoldsAnAnswer()
     // The answer comes; the video goes on; nothing stepped after the release
     // (every step stored was announced once).
     QCOMPARE(recorder->releaseHeldReplies(), 1);
-    QVERIFY(dates.wait(1, 10000));
+    QTRY_COMPARE_WITH_TIMEOUT(dates, 1, 10000);
     QVERIFY(sink.wait(sink.frames.size() + 3));
     const ePTZSettings after = stream->currentEPTZSettings();
     QCOMPARE((QList<int>{after.x1, after.y1, after.x2, after.y2}),

@@ -1,10 +1,15 @@
 // Recorder queries end to end against the test recorder: server time and
 // recorded days, the web port with its probes, activity data and the
-// backup estimate.
+// backup estimate; and how a question's answer reaches whoever asked.
+#include <QSemaphore>
 #include <QtTest>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
+#include "askandwait.h"
 #include "QsLog.h"
 #include "QsLogDest.h"
 #include "queuedspy.h"
@@ -22,14 +27,8 @@ using namespace ZeloEnum;
 
 namespace {
 
-// The list of estimatedBackupSize travels under the name "QList<QString>",
-// which Qt registers as a type of its own for the same C++ type.
-QStringList stringList(const QVariant& v)
-{
-    if (v.userType() == QMetaType::QStringList)
-        return v.toStringList();
-    return *static_cast<const QStringList*>(v.constData());
-}
+using RecordedDays = ZeloRecorderQueries::RecordedDays;
+using WebPort = ZeloRecorderQueries::WebPort;
 
 QString dateFields(const QDate& d)
 {
@@ -59,6 +58,9 @@ private slots:
     void backupEstimate_data();
     void backupEstimate();
     void queriesLogNoSecrets();
+    void answerArrivesOnAskersThread();
+    void answerToDeletedContextIsDropped();
+    void offlineRecorderAnswersWithError();
 
 private:
     std::unique_ptr<ZeloDvrProxy> connectProxy();
@@ -119,12 +121,12 @@ std::unique_ptr<ZeloDvrProxy> TestZeloQueries::connectProxy()
 
 ZeloStreamBase* TestZeloQueries::openStream(ZeloDvrProxy* proxy)
 {
-    QueuedSpy ready(proxy, SIGNAL(streamReady(eErrorType,int,eResolutionType,QString)));
+    QueuedSpy ready(&proxy->streams(), SIGNAL(streamReady(ZeloEnum::eErrorType,int,ZeloEnum::eResolutionType,QString)));
     QString id;
     proxy->setupStreamAsync(0, RES_LOW, id, false, true);
     if (!ready.wait(1, 10000) || ready.first().at(0).value<ZeloEnum::eErrorType>() != ERR_NONE)
         return nullptr;
-    return proxy->getStreamObject(0, RES_LOW);
+    return proxy->streams().streamObject(0, RES_LOW);
 }
 
 // --- server time and recorded days -------------------------------------------------
@@ -134,30 +136,30 @@ void TestZeloQueries::serverTimeSetsOffset()
     recorder->setServerTime(3, 7, 2014, -300);
     auto proxy = connectProxy();
     QVERIFY(proxy);
-    QCOMPARE(proxy->gmtOffsetSecs(), -18000);
-    QVERIFY(proxy->serverDateTime().startsWith(QStringLiteral(" 3 7 2014 ")));
+    QCOMPARE(proxy->queries().gmtOffsetSecs(), -18000);
+    QVERIFY(proxy->queries().serverDateTime().startsWith(QStringLiteral(" 3 7 2014 ")));
 
     // The recorded days ask for the server time first; the recorder's "1"
     // is its own date, so the date was read.
     recorder->setServerTime(3, 7, 2014, 120);
     const QDate recorderDate(2014, 3, 7);
     recorder->setRecordedDays(QStringLiteral("1"));
-    QueuedSpy received(proxy.get(), SIGNAL(recordedDatesReceived(ZeloRecordedDays)));
-    proxy->getRecordedVideoDates();
-    QVERIFY(received.wait(1, 10000));
-    QCOMPARE(received.first().first().value<ZeloRecordedDays>().sorted(), QList<QDate>{recorderDate});
-    QCOMPARE(proxy->gmtOffsetSecs(), 7200);
-    QVERIFY(proxy->serverDateTime().startsWith(QLatin1Char(' ')));
+    std::optional<RecordedDays> days = askAndWait(proxy.get(), &ZeloRecorderQueries::recordedDays);
+    QVERIFY(days);
+    QCOMPARE(days->error, ERR_NONE);
+    QCOMPARE(days->days.sorted(), QList<QDate>{recorderDate});
+    QCOMPARE(proxy->queries().gmtOffsetSecs(), 7200);
+    QVERIFY(proxy->queries().serverDateTime().startsWith(QLatin1Char(' ')));
 
     // Eight tokens are not a server time: nothing stored.
     recorder->setServerTime(4, 1, 2015, 300);
     recorder->setReplyOverride(QStringLiteral("get_server_date_time"), "get_server_date_time 4 1 2015 1 2 3 0\n", 1);
-    proxy->getRecordedVideoDates();
-    QVERIFY(received.wait(2, 10000));
+    days = askAndWait(proxy.get(), &ZeloRecorderQueries::recordedDays);
+    QVERIFY(days);
     // No date: the days as sent, counted from our own date.
-    QCOMPARE(received.at(1).first().value<ZeloRecordedDays>().sorted(), QList<QDate>{QDate::currentDate()});
-    QCOMPARE(proxy->gmtOffsetSecs(), 7200);
-    QVERIFY(proxy->serverDateTime().startsWith(QStringLiteral(" 3 7 2014 ")));
+    QCOMPARE(days->days.sorted(), QList<QDate>{QDate::currentDate()});
+    QCOMPARE(proxy->queries().gmtOffsetSecs(), 7200);
+    QVERIFY(proxy->queries().serverDateTime().startsWith(QStringLiteral(" 3 7 2014 ")));
 }
 
 void TestZeloQueries::recordedDaysAlignedToLocalDate_data()
@@ -186,26 +188,26 @@ void TestZeloQueries::recordedDaysAlignedToLocalDate()
     recorder->setRecordedDays(days);
     auto proxy = connectProxy();
     QVERIFY(proxy);
-    QCOMPARE(proxy->gmtOffsetSecs(), 3600);
+    QCOMPARE(proxy->queries().gmtOffsetSecs(), 3600);
     if (!timeWorks) {
         recorder->setServerTime(date.month(), date.day(), date.year(), -60);
         recorder->setReplyOverride(QStringLiteral("get_server_date_time"), "ERROR\n");
     }
-    QueuedSpy received(proxy.get(), SIGNAL(recordedDatesReceived(ZeloRecordedDays)));
     recorder->clearRequests();
-    proxy->getRecordedVideoDates();
-    QVERIFY(received.wait(1, 10000));
+    const std::optional<RecordedDays> answer = askAndWait(proxy.get(), &ZeloRecorderQueries::recordedDays);
+    QVERIFY(answer);
+    QCOMPARE(answer->error, ERR_NONE);
     QFETCH(QList<int>, expected);
     ZeloRecordedDays want;
     for (int before : qAsConst(expected))
         want.insert(QDate::currentDate().addDays(-before));
-    QCOMPARE(received.first().first().value<ZeloRecordedDays>().sorted(), want.sorted());
+    QCOMPARE(answer->days.sorted(), want.sorted());
     // Server time first, then the days with their "-1".
     QCOMPARE(recorder->requestLines(), (QStringList{QStringLiteral("get_server_date_time S3ss10n"),
                                                     QStringLiteral("backup_get_recorded_days S3ss10n -1")}));
-    QCOMPARE(proxy->gmtOffsetSecs(), 3600);   // a failed time query stores nothing
+    QCOMPARE(proxy->queries().gmtOffsetSecs(), 3600);   // a failed time query stores nothing
     if (timeWorks)
-        QVERIFY(proxy->serverDateTime().contains(dateFields(date)));
+        QVERIFY(proxy->queries().serverDateTime().contains(dateFields(date)));
 }
 
 // --- web port -----------------------------------------------------------------------
@@ -214,20 +216,14 @@ void TestZeloQueries::webPort_data()
 {
     QTest::addColumn<QString>("reported");     // "web", "closed" or a raw reply
     QTest::addColumn<bool>("fallbackOpen");
-    QTest::addColumn<QStringList>("signalsSeen");
+    QTest::addColumn<int>("reach");            // WebPort::Reach
     QTest::addColumn<QString>("answer");       // "web", "closed" or literal
-    QTest::newRow("reported port answers") << "web" << true << QStringList{"serverHTTPPortRecieved"} << "web";
-    QTest::newRow("fallback answers")
-        << "closed" << true
-        << QStringList{"connectionToConfigPortFailsDefaultPortWorks", "serverHTTPPortRecieved"} << "fallback";
-    QTest::newRow("neither answers")
-        << "closed" << false
-        << QStringList{"connectionToConfigPortAndDefaultPortFails", "serverHTTPPortRecieved"} << "closed";
-    QTest::newRow("query refused") << "ERROR\n" << true << QStringList{"serverHTTPPortRecieved"} << "";
-    QTest::newRow("no port number") << "get_dvr_http_port 80x\n" << true << QStringList{"serverHTTPPortRecieved"}
-                                    << "";
-    QTest::newRow("port out of range") << "get_dvr_http_port 70000\n" << true
-                                       << QStringList{"serverHTTPPortRecieved"} << "";
+    QTest::newRow("reported port answers") << "web" << true << int(WebPort::Reachable) << "web";
+    QTest::newRow("fallback answers") << "closed" << true << int(WebPort::FallbackReachable) << "fallback";
+    QTest::newRow("neither answers") << "closed" << false << int(WebPort::Unreachable) << "closed";
+    QTest::newRow("query refused") << "ERROR\n" << true << int(WebPort::Reachable) << "";
+    QTest::newRow("no port number") << "get_dvr_http_port 80x\n" << true << int(WebPort::Reachable) << "";
+    QTest::newRow("port out of range") << "get_dvr_http_port 70000\n" << true << int(WebPort::Reachable) << "";
 }
 
 void TestZeloQueries::webPort()
@@ -250,25 +246,23 @@ void TestZeloQueries::webPort()
 
     auto proxy = connectProxy();
     QVERIFY(proxy);
-    SignalLog events;
-    events.watch(proxy.get(), SIGNAL(serverHTTPPortRecieved(QString)));
-    events.watch(proxy.get(), SIGNAL(connectionToConfigPortFailsDefaultPortWorks(QString,QString)));
-    events.watch(proxy.get(), SIGNAL(connectionToConfigPortAndDefaultPortFails(QString,QString)));
-    QueuedSpy days(proxy.get(), SIGNAL(recordedDatesReceived(ZeloRecordedDays)));
-    proxy->getDVRHTTPPort();
-    proxy->getRecordedVideoDates();   // queued behind the probes
-    QVERIFY(days.wait(1, 20000));
-    QTEST(events.names(), "signalsSeen");
+    std::optional<WebPort> port;
+    QObject context;
+    proxy->ask(&ZeloRecorderQueries::webPort, &context, [&port](const WebPort& a) { port = a; });
+    // Queued behind the probes, answered after them.
+    QVERIFY(askAndWait(proxy.get(), &ZeloRecorderQueries::recordedDays));
+    QVERIFY(port);
+    QTEST(int(port->reach), "reach");
 
     const QString expected = answer == QLatin1String("web") ? QString::number(web)
         : answer == QLatin1String("closed")                 ? QString::number(closed)
         : answer == QLatin1String("fallback")               ? QString::number(web)
                                                             : answer;
-    QCOMPARE(events.entries.last().args.first().toString(), expected);
-    if (events.entries.size() == 2) {
+    QCOMPARE(port->port, expected);
+    if (port->reach != WebPort::Reachable) {
         // The warning names the recorder and the port it reported.
-        QCOMPARE(events.entries.first().args.at(0).toString(), QStringLiteral("127.0.0.1"));
-        QCOMPARE(events.entries.first().args.at(1).toString(), QString::number(closed));
+        QCOMPARE(port->host, QStringLiteral("127.0.0.1"));
+        QCOMPARE(port->reportedPort, QString::number(closed));
     }
     // Probes reach the web server only when it is the one to be tried.
     QTRY_COMPARE_WITH_TIMEOUT(queries->webConnections(), answer == QLatin1String("web")
@@ -285,7 +279,8 @@ void TestZeloQueries::webPortProbePauseEndsWithProxy()
     recorder->setHttpPort(TestRecorderQueries::closedPort());
     auto proxy = connectProxy();
     QVERIFY(proxy);
-    proxy->getDVRHTTPPort();
+    QObject context;
+    proxy->ask(&ZeloRecorderQueries::webPort, &context, [](const WebPort&) {});
     QVERIFY(recorder->waitForRequest(QStringLiteral("get_dvr_http_port"), 5000));
     QElapsedTimer timer;
     timer.start();
@@ -364,9 +359,7 @@ void TestZeloQueries::activityForClosedStreamIsDropped()
     // must notice instead of answering through a dead object.
     proxy->closeStreamAsync(stream);
     proxy->getActivityGraphDataAsync(stream, 0, 1577923200, 86400, 7200);
-    QueuedSpy port(proxy.get(), SIGNAL(serverHTTPPortRecieved(QString)));
-    proxy->getDVRHTTPPort();
-    QVERIFY(port.wait(1, 10000));
+    QVERIFY(askAndWait(proxy.get(), &ZeloRecorderQueries::webPort));
     QVERIFY(!recorder->requestCommands().contains(QStringLiteral("get_camera_activity")));
 }
 
@@ -397,9 +390,8 @@ void TestZeloQueries::requestsNamingAFreedStreamAreDropped()
         proxy->closePlaybackAsync(stream, nullptr);
         proxy->executeEPTZChangeResCommand(RES_HIGH, 0, QStringLiteral("Camera 1"), stream, int(RES_LOW));
 
-        QueuedSpy port(proxy.get(), SIGNAL(serverHTTPPortRecieved(QString)));
-        proxy->getDVRHTTPPort();   // runs after everything above
-        QVERIFY(port.wait(1, 10000));
+        // Runs after everything above.
+        QVERIFY(askAndWait(proxy.get(), &ZeloRecorderQueries::webPort));
         const QStringList commands = recorder->requestCommands();
         // The resolution change goes without its stream; nothing else is sent.
         QCOMPARE(commands.count(QStringLiteral("change_resolution")), 1);
@@ -416,7 +408,7 @@ void TestZeloQueries::backupEstimate_data()
     QTest::addColumn<int>("minorVersion");
     QTest::addColumn<QList<int>>("cameras");
     QTest::addColumn<QByteArray>("totalReply");   // replaces the total's reply when set
-    QTest::addColumn<bool>("signalled");
+    QTest::addColumn<bool>("asked");              // false: no backup, nothing asked
     QTest::addColumn<qint64>("total");
     QTest::addColumn<QList<int>>("withVideo");
     QTest::addColumn<QStringList>("noVideo");
@@ -443,7 +435,7 @@ void TestZeloQueries::backupEstimate()
     QFETCH(int, minorVersion);
     QFETCH(QList<int>, cameras);
     QFETCH(QByteArray, totalReply);
-    QFETCH(bool, signalled);
+    QFETCH(bool, asked);
     QFETCH(QList<int>, withVideo);
     if (minorVersion < 0)
         recorder->setVersion(2, 5, 1);   // features 31: no backup
@@ -465,19 +457,17 @@ void TestZeloQueries::backupEstimate()
     // A one-camera query of camera 31 keeps the recorder's signed form.
     QCOMPARE(ZeloDvrProxy::cameraBit(31), qint64(Q_INT64_C(-2147483648)));
 
-    QueuedSpy estimate(proxy.get(), SIGNAL(estimatedBackupSize(qlonglong,qlonglong,QList<QString>,int)));
-    QueuedSpy port(proxy.get(), SIGNAL(serverHTTPPortRecieved(QString)));
     recorder->clearRequests();
-    proxy->getBackupEstimateSize(mask, 7, Q_INT64_C(157792320000000), 3600);
-    proxy->getDVRHTTPPort();   // answered after the estimate
-    QVERIFY(port.wait(1, 10000));
-    QCOMPARE(estimate.size(), signalled ? 1 : 0);
-    if (signalled) {
-        const QList<QVariant> args = estimate.first();
-        QCOMPARE(args.at(0).toLongLong(), expectedMask);
-        QTEST(args.at(1).toLongLong(), "total");
-        QTEST(stringList(args.at(2)), "noVideo");
-        QCOMPARE(args.at(3).toInt(), 7);
+    const auto estimate = askAndWait(proxy.get(), [mask](ZeloRecorderQueries& q) {
+        return q.backupEstimate(mask, Q_INT64_C(157792320000000), 3600);
+    });
+    QVERIFY(estimate);
+    QCOMPARE(estimate->error == ERR_FEATURE_NOT_SUPPORTED, !asked);
+    if (asked) {
+        QCOMPARE(estimate->error == ERR_NONE, estimate->size >= 0);
+        QCOMPARE(estimate->cameraMask, expectedMask);
+        QTEST(estimate->size, "total");
+        QTEST(QStringList(estimate->noVideoCameras), "noVideo");
     }
     const QStringList lines = recorder->requestLines().filter(QStringLiteral("backup_estimate_size"));
     QTEST(int(lines.size()), "queries");
@@ -496,13 +486,13 @@ void TestZeloQueries::queriesLogNoSecrets()
     ZeloStreamBase* stream = openStream(proxy.get());
     QVERIFY(stream);
     QueuedSpy activity(stream, SIGNAL(receivedActivityData(ZeloFrame,QDateTime)));
-    QueuedSpy port(proxy.get(), SIGNAL(serverHTTPPortRecieved(QString)));
     log->take();
+    QObject context;
     proxy->getActivityGraphDataAsync(stream, 0, 1577923200, 86400, 7200);
-    proxy->getBackupEstimateSize(ZeloDvrProxy::cameraBit(0), 1, 5, 60);
-    proxy->getRecordedVideoDates();
-    proxy->getDVRHTTPPort();
-    QVERIFY(port.wait(1, 10000));
+    proxy->ask([](ZeloRecorderQueries& q) { return q.backupEstimate(ZeloDvrProxy::cameraBit(0), 5, 60); }, &context,
+               [](const ZeloRecorderQueries::BackupEstimate&) {});
+    proxy->ask(&ZeloRecorderQueries::recordedDays, &context, [](const RecordedDays&) {});
+    QVERIFY(askAndWait(proxy.get(), &ZeloRecorderQueries::webPort));
     QCOMPARE(activity.size(), 1);
     // Last, an unusable binary reply: its bytes must not reach the log as text.
     recorder->setReplyOverride(QStringLiteral("get_camera_activity"), "12345678901 \x01secret-bytes", 1);
@@ -516,6 +506,116 @@ void TestZeloQueries::queriesLogNoSecrets()
         QVERIFY2(!line.contains(QStringLiteral("backup_estimate_size S")), qPrintable(line));
     }
     QVERIFY(!lines.filter(QStringLiteral("get_dvr_http_port")).isEmpty());   // this one is logged
+}
+
+// --- asking ---------------------------------------------------------------------------------
+
+void TestZeloQueries::answerArrivesOnAskersThread()
+{
+    const quint16 web = queries->startWebServer();
+    QVERIFY(web != 0);
+    recorder->setHttpPort(web);
+    auto proxy = connectProxy();
+    QVERIFY(proxy);
+    // The asker lives on a thread of its own, neither this one nor the
+    // proxy's, and asks from there.
+    QThread askerThread;
+    askerThread.start();
+    QObject asker;
+    asker.moveToThread(&askerThread);
+    // Handed over under a standard mutex, which the thread checker sees.
+    std::mutex mutex;
+    std::condition_variable answeredCondition;
+    int answers = 0;
+    QThread* answeredOn = nullptr;
+    WebPort port;
+    QMetaObject::invokeMethod(&asker, [&] {
+        proxy->ask(&ZeloRecorderQueries::webPort, &asker, [&](const WebPort& a) {
+            std::lock_guard<std::mutex> lock(mutex);
+            answeredOn = QThread::currentThread();
+            port = a;
+            ++answers;
+            answeredCondition.notify_all();
+        });
+    });
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        QVERIFY(answeredCondition.wait_for(lock, std::chrono::seconds(10), [&] { return answers > 0; }));
+        QCOMPARE(answeredOn, &askerThread);
+        QCOMPARE(port.port, QString::number(web));
+        QCOMPARE(int(port.reach), int(WebPort::Reachable));
+    }
+    askerThread.quit();
+    QVERIFY(askerThread.wait(10000));
+    std::lock_guard<std::mutex> lock(mutex);
+    QCOMPARE(answers, 1);   // one question, one answer
+}
+
+void TestZeloQueries::answerToDeletedContextIsDropped()
+{
+    const quint16 web = queries->startWebServer();
+    recorder->setHttpPort(web);
+    auto proxy = connectProxy();
+    QVERIFY(proxy);
+    int ran = 0;
+
+    // Gone while the recorder is still answering.
+    recorder->holdReplies(QStringLiteral("get_dvr_http_port"));
+    auto* doomed = new QObject;
+    proxy->ask(&ZeloRecorderQueries::webPort, doomed, [&ran](const WebPort&) { ++ran; });
+    QTRY_COMPARE_WITH_TIMEOUT(recorder->heldReplyCount(), 1, 10000);
+    delete doomed;
+    QCOMPARE(recorder->releaseHeldReplies(), 1);
+
+    // Gone while the answer waits in this thread's queue: a second question,
+    // answered on another thread while this one runs no event loop, is
+    // answered after the first.
+    auto* late = new QObject;
+    proxy->ask(&ZeloRecorderQueries::webPort, late, [&ran](const WebPort&) { ++ran; });
+    QThread markerThread;
+    markerThread.start();
+    QObject marker;
+    marker.moveToThread(&markerThread);
+    QSemaphore markerAnswered;
+    proxy->ask(&ZeloRecorderQueries::webPort, &marker, [&](const WebPort&) { markerAnswered.release(); });
+    QVERIFY(markerAnswered.tryAcquire(1, 20000));
+    delete late;
+    QCoreApplication::sendPostedEvents();
+    markerThread.quit();
+    QVERIFY(markerThread.wait(10000));
+
+    // The same questions with their context alive are answered.
+    const std::optional<WebPort> alive = askAndWait(proxy.get(), &ZeloRecorderQueries::webPort);
+    QVERIFY(alive);
+    QCOMPARE(alive->port, QString::number(web));
+    QCOMPARE(ran, 0);
+}
+
+void TestZeloQueries::offlineRecorderAnswersWithError()
+{
+    recorder->setRecordedDays(QStringLiteral("11"));
+    auto proxy = connectProxy();
+    QVERIFY(proxy);
+    QueuedSpy closed(proxy.get(), SIGNAL(connectionClosed()));
+    recorder->stopListening();
+    recorder->dropConnections();
+    QVERIFY(closed.wait(1, 10000));
+    recorder->clearRequests();
+
+    const std::optional<RecordedDays> days = askAndWait(proxy.get(), &ZeloRecorderQueries::recordedDays);
+    QVERIFY(days);
+    QVERIFY(days->error != ERR_NONE);
+    QVERIFY(days->days.isEmpty());
+    const std::optional<WebPort> port = askAndWait(proxy.get(), &ZeloRecorderQueries::webPort);
+    QVERIFY(port);
+    QVERIFY(port->port.isEmpty());
+    const auto estimate = askAndWait(proxy.get(), [](ZeloRecorderQueries& q) {
+        return q.backupEstimate(ZeloDvrProxy::cameraBit(0), 5, 60);
+    });
+    QVERIFY(estimate);
+    QVERIFY(estimate->error != ERR_NONE);
+    QCOMPARE(estimate->size, qint64(-1));
+    QVERIFY(recorder->requestLines().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestZeloQueries)

@@ -110,7 +110,7 @@ void TestZeloStream::cleanup()
 
 ZeloStreamBase* TestZeloStream::openStream(int camera, ZeloEnum::eResolutionType res, QString* idOut)
 {
-    QueuedSpy ready(proxy.get(), SIGNAL(streamReady(eErrorType,int,eResolutionType,QString)));
+    QueuedSpy ready(&proxy->streams(), SIGNAL(streamReady(ZeloEnum::eErrorType,int,ZeloEnum::eResolutionType,QString)));
     QString id;
     proxy->setupStreamAsync(camera, res, id, false, false);
     if (!ready.wait(1, 10000))
@@ -120,7 +120,7 @@ ZeloStreamBase* TestZeloStream::openStream(int camera, ZeloEnum::eResolutionType
         return nullptr;
     if (idOut)
         *idOut = id;
-    return proxy->getStreamObject(camera, res);
+    return proxy->streams().streamObject(camera, res);
 }
 
 void TestZeloStream::h264FramesMatchReferenceDecode()
@@ -194,7 +194,7 @@ void TestZeloStream::sharedStreamAndClose()
     QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!video->isStarted(0, RES_LOW), 3000);
     QCOMPARE(recorder->requestCommands().count(QStringLiteral("stop_stream")), 1);
-    QCOMPARE(proxy->getStreamObject(0, RES_LOW), nullptr);
+    QCOMPARE(proxy->streams().streamObject(0, RES_LOW), nullptr);
 }
 
 void TestZeloStream::pacingHoldsRequestsForSlowDisplay()

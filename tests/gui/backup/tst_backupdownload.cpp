@@ -305,7 +305,7 @@ void TestBackupDownload::quittingAsksAndYesCancels()
     auto* p = qobject_cast<DvrProxy*>(m->getDvrProxy(1000));
     QVERIFY(p);
     QTRY_VERIFY_WITH_TIMEOUT(
-        coreOf(p) && coreOf(p)->isLoggedIn() && m->liveTree()->topLevelItem(0)->childCount() == 2, 15000);
+        coreOf(p) && coreOf(p)->session().isLoggedIn() && m->liveTree()->topLevelItem(0)->childCount() == 2, 15000);
     QCoreApplication::processEvents();
     QAction* progressAction = w->findAction(QStringLiteral("Backup Download Progress"));
     QVERIFY(progressAction);

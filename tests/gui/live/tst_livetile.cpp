@@ -339,8 +339,9 @@ void TestLiveTile::failedSetupRetriesOnStatus()
     tile.streamControl()->displayCamera(LiveRig::key(0), rig.manager.get(), false, false);
     QTRY_VERIFY_WITH_TIMEOUT(endsWith(tile, " SETUP FAILED"), 10000);
     QVERIFY(!tile.streamUnderConstruction());
-    // The camera's next report asks again.
-    emit rig.proxy->coreProxy()->cameraStatusChanged(0, CAM_STATUS_ONLINE, false);
+    // The camera's next report asks again (told here as the inventory would).
+    auto& cameras = const_cast<ZeloCameraInventory&>(rig.proxy->coreProxy()->cameras());
+    emit cameras.cameraStatusChanged(0, CAM_STATUS_ONLINE, false);
     QTRY_VERIFY_WITH_TIMEOUT(endsWith(tile, " (LIVE)"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > 0, 10000);
 }

@@ -43,7 +43,7 @@ struct FakeBackups : RecorderBackups {
             *gone = true;
     }
     bool newBackupVideoRequest(QList<BackupOrder*>&, QWidget*) override { return false; }
-    void requestSizeEstimate(DvrProxy*, int, qint64, qint64, int) override {}
+    void requestSizeEstimate(DvrProxy*, qint64, qint64, int, const QObject*, Estimated) override {}
     bool isBackupDownloadInProgress() override { return !held.isEmpty(); }
     bool holdsRecorder(DvrProxy* proxy) override
     {

@@ -346,12 +346,12 @@ void TestDvrProxy::everyEventReachesGuiWithId()
     proxy->setupStream(99, DvrProxy::STREAM_RES_HIGH, bad, false, false);
     QVERIFY(log.wait(QStringLiteral("streamReady")));
     QVERIFY(log.wait(QStringLiteral("streamSetupFailed")));
-    proxy->coreProxy()->getRecordedVideoDates();
-    QVERIFY(log.wait(QStringLiteral("recordedDates")));
-    proxy->coreProxy()->getBackupEstimateSize(ZeloDvrProxy::cameraBit(0), 5, 1000, 60);
+    log.askRecorder(proxy.get());
+    QVERIFY(log.wait(QStringLiteral("askedDays")));
     QVERIFY(log.wait(QStringLiteral("estimatedBackupSize")));
-    proxy->coreProxy()->getDVRHTTPPort();
     QVERIFY(log.wait(QStringLiteral("serverHTTPPortRecieved")));
+    // And the days the recorder's housekeeping finds.
+    QVERIFY(log.wait(QStringLiteral("recordedDates")));
 
     // The recorder goes away and comes back.
     recorder->dropConnections();
@@ -360,7 +360,7 @@ void TestDvrProxy::everyEventReachesGuiWithId()
 
     const QStringList expected{"cameraAdded", "thumbnailUpdated", "cameraNameChanged", "cameraStatusChanged",
                                "cameraPermissionChanged", "cameraRemoved", "streamReady", "streamSetupFailed",
-                               "recordedDates", "estimatedBackupSize", "serverHttpErrorDefaultWorks",
+                               "askedDays", "recordedDates", "estimatedBackupSize", "serverHttpErrorDefaultWorks",
                                "serverHTTPPortRecieved", "connectionBroken", "dvrReady"};
     for (const QString& name : expected)
         QVERIFY2(log.count(name) >= 1, qPrintable(name));
@@ -372,17 +372,19 @@ void TestDvrProxy::everyEventReachesGuiWithId()
     }
     QCOMPARE(log.last(QStringLiteral("cameraAdded"))->args.at(1).toInt(), 3);
     QCOMPARE(log.last(QStringLiteral("cameraNameChanged"))->args.at(1).toInt(), 1);
-    QCOMPARE(proxy->coreProxy()->cameraName(1), QStringLiteral("Gate"));
+    QCOMPARE(proxy->coreProxy()->cameras().cameraName(1), QStringLiteral("Gate"));
     const ProxyEventLog::Event* status = log.first(QStringLiteral("cameraStatusChanged"));
     QCOMPARE(status->args.at(1).toInt(), 2);
     QCOMPARE(status->args.at(2).toInt(), int(CAM_STATUS_OFFLINE));
     QCOMPARE(status->args.at(3).toBool(), false);
-    QCOMPARE(log.last(QStringLiteral("cameraPermissionChanged"))->args.at(2).toInt(), proxy->coreProxy()->cameraFlags(0));
+    QCOMPARE(log.last(QStringLiteral("cameraPermissionChanged"))->args.at(2).toInt(), proxy->coreProxy()->cameras().cameraFlags(0));
     QCOMPARE(log.last(QStringLiteral("streamReady"))->args.at(2).toString(), ok);
     QCOMPARE(log.last(QStringLiteral("streamSetupFailed"))->args.at(2).toString(), bad);
     QCOMPARE(log.last(QStringLiteral("streamSetupFailed"))->args.at(3).toString(), QStringLiteral("Stream setup failed"));
     QCOMPARE(log.last(QStringLiteral("recordedDates"))->args.at(0).value<QObject*>(), proxy.get());
-    QCOMPARE(log.last(QStringLiteral("estimatedBackupSize"))->args.at(3).toInt(), 5);
+    QCOMPARE(log.last(QStringLiteral("recordedDates"))->args.at(1).value<ZeloRecordedDays>(),
+             log.last(QStringLiteral("askedDays"))->args.at(1).value<ZeloRecordedDays>());
+    QCOMPARE(log.last(QStringLiteral("estimatedBackupSize"))->args.at(1).toLongLong(), 4096);
 
     // After the reconnection every relay exists once: one change, one event.
     const int before = log.count(QStringLiteral("cameraNameChanged"));
@@ -482,7 +484,7 @@ void TestDvrProxy::releaseKeyAfterResolutionSwitch()
     QCOMPARE(proxy->sharedStreamCount(), 0);
     // The core closed it: the release found the count it took.
     ZeloDvrProxy* core = proxy->coreProxy();
-    QVERIFY(ProxyEventLog::waitFor([core] { return !core->getStreamObject(0, RES_LOW); }));
+    QVERIFY(ProxyEventLog::waitFor([core] { return !core->streams().streamObject(0, RES_LOW); }));
 }
 
 void TestDvrProxy::setupAnsweredBeforeLastReleaseGetsNoClosedStream()

@@ -78,17 +78,14 @@ void IncidentDesk::connectIncidentList(EventViewer* viewer)
     connect(viewer, &EventViewer::deleteEvent, this, &IncidentDesk::deleteEvent);
     connect(viewer, &EventViewer::newEvent, this, &IncidentDesk::newEvent);
     connect(viewer, &EventViewer::editEvent, this, &IncidentDesk::editEvent);
-    if (treeManager)
-        connect(treeManager, &DvrTreeWidgetManager::estimatedBackupSize, this, &IncidentDesk::estimatedBackupSize);
+    takingEstimates = treeManager != nullptr;
 }
 
 void IncidentDesk::disconnectIncidentList(EventViewer* viewer)
 {
     if (viewer)
         disconnect(viewer, nullptr, this, nullptr);
-    if (treeManager)
-        disconnect(treeManager, &DvrTreeWidgetManager::estimatedBackupSize, this,
-                   &IncidentDesk::estimatedBackupSize);
+    takingEstimates = false;
 }
 
 void IncidentDesk::showEvents()
@@ -354,9 +351,19 @@ void IncidentDesk::getBackupEstimate(JXEvent* event)
     if (!event || !incidents.contains(event) || !treeManager)
         return;
     const qint64 duration = event->start().secsTo(event->end());
-    treeManager->getBackupEstimateSize(event->dvrIndex(), estimateTag(event), qint64(event->cameraBitMask()),
-                                       event->start().toMSecsSinceEpoch(),
-                                       int(std::clamp<qint64>(duration, 0, INT_MAX)));
+    const int tag = estimateTag(event);
+    using Estimate = ZeloRecorderQueries::BackupEstimate;
+    treeManager->getBackupEstimateSize(
+        event->dvrIndex(), qint64(event->cameraBitMask()), event->start().toMSecsSinceEpoch(),
+        int(std::clamp<qint64>(duration, 0, INT_MAX)), this, [this, tag](const Estimate& answer) {
+            // A recorder without backup says nothing, and neither does one
+            // whose link was down when asked.
+            const ZeloEnum::eErrorType error = answer.error;
+            if (!takingEstimates || error == ZeloEnum::ERR_FEATURE_NOT_SUPPORTED
+                || error == ZeloEnum::ERR_CONNECTION_FAILED || error == ZeloEnum::ERR_NO_SESSION)
+                return;
+            estimatedBackupSize(answer.cameraMask, answer.size, answer.noVideoCameras, tag);
+        });
 }
 
 void IncidentDesk::estimatedBackupSize(qlonglong newCameraBitMask, qlonglong size, QList<QString> noVideoCamList,

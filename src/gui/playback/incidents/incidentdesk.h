@@ -52,8 +52,9 @@ public:
 
     QList<JXEvent*> getIncidents() const { return incidents; }
     EventViewer* getEventViewer() const { return eventViewer; }
-    // Asks the incident's recorder for its backup size; the answer comes as
-    // estimatedBackupSize() carrying estimateTag(event).
+    // Asks the incident's recorder for its backup size; the answer comes to
+    // estimatedBackupSize() carrying estimateTag(event) while the incident
+    // list is open.
     void getBackupEstimate(JXEvent* event);
     // The request tag of an incident's estimate (its id).
     static int estimateTag(const JXEvent* event);
@@ -94,6 +95,7 @@ private:
 
     QList<JXEvent*> incidents;
     QPointer<EventViewer> eventViewer;
+    bool takingEstimates = false;   // an incident list is open
     bool backupStarted = false;   // New Backup, while open, started a download
     std::function<void(EventDialog*)> eventDialogHook;
     QPointer<EventDialog> eventEditor;
