@@ -195,16 +195,15 @@ QString VideoDisplayWidget::determineTabTitle()
 {
     if (!treeManager || !treeManager->liveTree())
         return QString();
-    QList<int> types;
-    if (treeManager->getSelectedItems(treeManager->liveTree(), types) != 1 || types.size() != 1)
+    QList<DeviceTreeRows::Row> rows;
+    if (treeManager->getSelectedItems(treeManager->liveTree(), rows) != 1 || rows.size() != 1)
         return QString();
-    // A row's item type: a recorder id, or the stored form of a camera's key.
-    const int v = types.first();
-    if (const CameraKey camera = CameraKey::fromStored(v); camera.isValid()) {
+    const DeviceTreeRows::Row row = rows.first();
+    if (const CameraKey camera = row.camera; camera.isValid()) {
         DvrProxy* proxy = qobject_cast<DvrProxy*>(treeManager->getDvrProxy(camera.recorderId()));
         return proxy && proxy->isReady() ? proxy->coreProxy()->cameraName(camera.cameraNumber()) : QString();
     }
-    DvrProxy* proxy = qobject_cast<DvrProxy*>(treeManager->getDvrProxy(v));
+    DvrProxy* proxy = qobject_cast<DvrProxy*>(treeManager->getDvrProxy(row.recorderId));
     return proxy ? proxy->deviceName() : QString();
 }
 

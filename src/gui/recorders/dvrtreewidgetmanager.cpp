@@ -171,7 +171,7 @@ bool DvrTreeWidgetManager::isDeviceTree(const QObject* widget) const
 DvrProxy* DvrTreeWidgetManager::getDvrProxyFromDvrID(int row)
 {
     QTreeWidgetItem* item = liveTreeWidget->topLevelItem(row);
-    return item ? proxyFor(item->type()) : nullptr;
+    return item ? proxyFor(DeviceTreeRows::recorderOfRow(item)) : nullptr;
 }
 
 int DvrTreeWidgetManager::numDvrs()
@@ -302,7 +302,7 @@ void DvrTreeWidgetManager::updateThumbnailInterval()
 {
     const int secs = thumbnailIntervalSecs();
     for (int i = 0; i < liveTreeWidget->topLevelItemCount(); ++i) {
-        if (ZeloDvrProxy* core = coreFor(liveTreeWidget->topLevelItem(i)->type()))
+        if (ZeloDvrProxy* core = coreFor(DeviceTreeRows::recorderOfRow(liveTreeWidget->topLevelItem(i))))
             core->setThumbnailUpdateIntervalSecs(secs);
     }
 }
@@ -336,11 +336,12 @@ void DvrTreeWidgetManager::clear()
         delete playbackTreeWidget->takeTopLevelItem(0);
         if (!live)
             continue;
-        if (DvrProxy* proxy = proxyFor(live->type()))
+        const int id = DeviceTreeRows::recorderOfRow(live);
+        if (DvrProxy* proxy = proxyFor(id))
             closing.append(proxy);
-        unfollowCore(live->type());
-        rows->forgetRecorder(live->type());
-        proxies.remove(live->type());
+        unfollowCore(id);
+        rows->forgetRecorder(id);
+        proxies.remove(id);
         delete live;
     }
     for (DvrProxy* proxy : qAsConst(closing)) {
@@ -353,7 +354,7 @@ void DvrTreeWidgetManager::clear()
 void DvrTreeWidgetManager::disableProxies(bool pause)
 {
     for (int i = 0; i < liveTreeWidget->topLevelItemCount(); ++i) {
-        if (DvrProxy* proxy = proxyFor(liveTreeWidget->topLevelItem(i)->type())) {
+        if (DvrProxy* proxy = proxyFor(DeviceTreeRows::recorderOfRow(liveTreeWidget->topLevelItem(i)))) {
             if (pause)
                 proxy->pauseEverything();
             else
@@ -441,11 +442,11 @@ int DvrTreeWidgetManager::getSelectedCamerasCount(QTreeWidget* tree)
     return count;
 }
 
-int DvrTreeWidgetManager::getSelectedItems(QTreeWidget* tree, QList<int>& types)
+int DvrTreeWidgetManager::getSelectedItems(QTreeWidget* tree, QList<DeviceTreeRows::Row>& rows)
 {
     const QList<QTreeWidgetItem*> selection = tree->selectedItems();
     for (const QTreeWidgetItem* item : selection)
-        types.append(item->type());
+        rows.append(DeviceTreeRows::rowOf(item));
     return selection.size();
 }
 
@@ -455,7 +456,7 @@ bool DvrTreeWidgetManager::checkForDVRSelection(QTreeWidget* tree)
     {
         for (const QTreeWidgetItem* item : tree->selectedItems()) {
             if (!item->parent())
-                ids.append(item->type());
+                ids.append(DeviceTreeRows::recorderOfRow(item));
         }
     }
     const QString title = tr("Warning");
@@ -479,7 +480,7 @@ bool DvrTreeWidgetManager::checkForDVRSelection(QTreeWidget* tree)
 bool DvrTreeWidgetManager::isDVROnline(QTreeWidget* tree, int row)
 {
     const QTreeWidgetItem* item = tree->topLevelItem(row);
-    ZeloDvrProxy* core = item ? coreFor(item->type()) : nullptr;
+    ZeloDvrProxy* core = item ? coreFor(DeviceTreeRows::recorderOfRow(item)) : nullptr;
     return core && core->isLoggedIn();
 }
 
@@ -489,7 +490,7 @@ int DvrTreeWidgetManager::getAllDVRCountForBackup(QTreeWidget* tree, QList<QStri
     int added = 0;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = tree->topLevelItem(i);
-        ZeloDvrProxy* core = coreFor(item->type());
+        ZeloDvrProxy* core = coreFor(DeviceTreeRows::recorderOfRow(item));
         if (core && core->isLoggedIn() && (core->features() & ZeloProtocol::FEATURE_BACKUP)) {
             names.append(item->text(0));
             rows.append(i);
@@ -503,7 +504,7 @@ int DvrTreeWidgetManager::getCamerasOfDVRForBackup(QTreeWidget* tree, int row, Q
                                                    QList<QString>& names)
 {
     const QTreeWidgetItem* item = tree->topLevelItem(row);
-    ZeloDvrProxy* core = item ? coreFor(item->type()) : nullptr;
+    ZeloDvrProxy* core = item ? coreFor(DeviceTreeRows::recorderOfRow(item)) : nullptr;
     if (!core || !core->isLoggedIn() || !(core->features() & ZeloProtocol::FEATURE_BACKUP))
         return 0;
     int added = 0;
@@ -521,7 +522,7 @@ int DvrTreeWidgetManager::getCamerasOfDVRForBackup(QTreeWidget* tree, int row, Q
 void DvrTreeWidgetManager::getRecordedVideoDates()
 {
     for (int i = 0; i < liveTreeWidget->topLevelItemCount(); ++i) {
-        DvrProxy* proxy = proxyFor(liveTreeWidget->topLevelItem(i)->type());
+        DvrProxy* proxy = proxyFor(DeviceTreeRows::recorderOfRow(liveTreeWidget->topLevelItem(i)));
         ZeloDvrProxy* core = proxy && proxy->isReady() ? proxy->coreProxy() : nullptr;
         if (core && (core->features() & ZeloProtocol::FEATURE_RECORDED_DAYS))
             core->getRecordedVideoDates();
@@ -544,7 +545,7 @@ bool DvrTreeWidgetManager::saveSettings(QSettings& settings, SimpleCrypt* cipher
     QStringList lines;
     const int n = liveTreeWidget->topLevelItemCount();
     for (int r = 0; r < n; ++r) {
-        const int id = liveTreeWidget->topLevelItem(r)->type();
+        const int id = DeviceTreeRows::recorderOfRow(liveTreeWidget->topLevelItem(r));
         if (!CameraKey::isRecorderId(id))
             continue;
         const DvrProxy* proxy = proxyFor(id);
