@@ -654,42 +654,6 @@ Playback will be enabled after updating the NVR&apos;s software
         <source>Dismiss</source>
         <translation>关闭</translation>
     </message>
-    <message>
-        <source>Show PTZ Controls</source>
-        <translation>显示云台控制</translation>
-    </message>
-    <message>
-        <source>Enable PTZ for this camera</source>
-        <translation>为此摄像机启用云台</translation>
-    </message>
-    <message>
-        <source>Show EPTZ Controls</source>
-        <translation>显示电子云台控制</translation>
-    </message>
-    <message>
-        <source>Enable EPTZ for this camera</source>
-        <translation>为此摄像机启用电子云台</translation>
-    </message>
-    <message>
-        <source>Play Audio</source>
-        <translation>播放音频</translation>
-    </message>
-    <message>
-        <source>Play Audio for this camera</source>
-        <translation>播放此摄像机的音频</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>操作</translation>
-    </message>
-    <message>
-        <source>Stop Audio</source>
-        <translation>停止音频</translation>
-    </message>
-    <message>
-        <source>Stop Audio for this camera</source>
-        <translation>停止此摄像机的音频</translation>
-    </message>
 </context>
 <context>
     <name>IPCPanel</name>
@@ -1510,66 +1474,6 @@ Do you want to save your changes?</source>
 <context>
     <name>PlaybackDisplay</name>
     <message>
-        <source>E-PTZ</source>
-        <translation>电子云台</translation>
-    </message>
-    <message>
-        <source>Enable E-PTZ for this camera</source>
-        <translation>为此摄像机启用电子云台</translation>
-    </message>
-    <message>
-        <source>Play Audio</source>
-        <translation>播放音频</translation>
-    </message>
-    <message>
-        <source>Play Audio for this camera</source>
-        <translation>播放此摄像机的音频</translation>
-    </message>
-    <message>
-        <source>Swap Video</source>
-        <translation>交换视频</translation>
-    </message>
-    <message>
-        <source>Swap video between two selected tiles</source>
-        <translation>交换两个所选窗格的视频</translation>
-    </message>
-    <message>
-        <source>Remove Video</source>
-        <translation>移除视频</translation>
-    </message>
-    <message>
-        <source>Remove video from selected tiles</source>
-        <translation>移除所选窗格中的视频</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>全选</translation>
-    </message>
-    <message>
-        <source>Select all tiles in the layout</source>
-        <translation>选择布局中的所有窗格</translation>
-    </message>
-    <message>
-        <source>Unselect All</source>
-        <translation>取消全选</translation>
-    </message>
-    <message>
-        <source>Unselect all tiles in the layout</source>
-        <translation>取消选择布局中的所有窗格</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>操作</translation>
-    </message>
-    <message>
-        <source>Stop Audio</source>
-        <translation>停止音频</translation>
-    </message>
-    <message>
-        <source>Stop Audio for this camera</source>
-        <translation>停止此摄像机的音频</translation>
-    </message>
-    <message>
         <source>Please upgrade the software of the NVR using &apos;Settings-&gt;Update Software&apos; on the NVR.</source>
         <translation>请在NVR上使用“设置-&gt;软件升级”升级NVR软件。</translation>
     </message>
@@ -2072,6 +1976,89 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
 </context>
 <context>
+    <name>TileMenu</name>
+    <message>
+        <source>Actions</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Play Audio</source>
+        <translation>播放音频</translation>
+    </message>
+    <message>
+        <source>Play Audio for this camera</source>
+        <translation>播放此摄像机的音频</translation>
+    </message>
+    <message>
+        <source>Stop Audio</source>
+        <translation>停止音频</translation>
+    </message>
+    <message>
+        <source>Stop Audio for this camera</source>
+        <translation>停止此摄像机的音频</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>云台</translation>
+    </message>
+    <message>
+        <source>Enable PTZ for this camera</source>
+        <translation>为此摄像机启用云台</translation>
+    </message>
+    <message>
+        <source>E-PTZ</source>
+        <translation>电子云台</translation>
+    </message>
+    <message>
+        <source>Enable E-PTZ for this camera</source>
+        <translation>为此摄像机启用电子云台</translation>
+    </message>
+    <message>
+        <source>Show PTZ Controls</source>
+        <translation>显示云台控制</translation>
+    </message>
+    <message>
+        <source>Show EPTZ Controls</source>
+        <translation>显示电子云台控制</translation>
+    </message>
+    <message>
+        <source>Enable EPTZ for this camera</source>
+        <translation>为此摄像机启用电子云台</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Select all tiles in the layout</source>
+        <translation>选择布局中的所有窗格</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>取消全选</translation>
+    </message>
+    <message>
+        <source>Unselect all tiles in the layout</source>
+        <translation>取消选择布局中的所有窗格</translation>
+    </message>
+    <message>
+        <source>Swap Video</source>
+        <translation>交换视频</translation>
+    </message>
+    <message>
+        <source>Swap video between two selected tiles</source>
+        <translation>交换两个所选窗格的视频</translation>
+    </message>
+    <message>
+        <source>Remove Video</source>
+        <translation>移除视频</translation>
+    </message>
+    <message>
+        <source>Remove video from selected tiles</source>
+        <translation>移除所选窗格中的视频</translation>
+    </message>
+</context>
+<context>
     <name>TileWidget</name>
     <message>
         <source> CAMERA REMOVED</source>
@@ -2190,22 +2177,6 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
 <context>
     <name>VideoDisplayWidget</name>
     <message>
-        <source>PTZ</source>
-        <translation>云台</translation>
-    </message>
-    <message>
-        <source>Enable PTZ for this camera</source>
-        <translation>为此摄像机启用云台</translation>
-    </message>
-    <message>
-        <source>E-PTZ</source>
-        <translation>电子云台</translation>
-    </message>
-    <message>
-        <source>Enable E-PTZ for this camera</source>
-        <translation>为此摄像机启用电子云台</translation>
-    </message>
-    <message>
         <source>Playback this camera 1 minute ago</source>
         <translation>回放此摄像机1分钟前的录像</translation>
     </message>
@@ -2234,14 +2205,6 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
         <translation>回放此摄像机30分钟前的录像</translation>
     </message>
     <message>
-        <source>Play Audio</source>
-        <translation>播放音频</translation>
-    </message>
-    <message>
-        <source>Play Audio for this camera</source>
-        <translation>播放此摄像机的音频</translation>
-    </message>
-    <message>
         <source>Change Tab Title</source>
         <translation>更改标签页标题</translation>
     </message>
@@ -2256,38 +2219,6 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     <message>
         <source>Show or hide camera name in this tab</source>
         <translation>在此标签页中显示或隐藏摄像机名称</translation>
-    </message>
-    <message>
-        <source>Swap Video</source>
-        <translation>交换视频</translation>
-    </message>
-    <message>
-        <source>Swap video between two selected tiles</source>
-        <translation>交换两个所选窗格的视频</translation>
-    </message>
-    <message>
-        <source>Remove Video</source>
-        <translation>移除视频</translation>
-    </message>
-    <message>
-        <source>Remove video from selected tiles</source>
-        <translation>移除所选窗格中的视频</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>全选</translation>
-    </message>
-    <message>
-        <source>Select all tiles in the layout</source>
-        <translation>选择布局中的所有窗格</translation>
-    </message>
-    <message>
-        <source>Unselect All</source>
-        <translation>取消全选</translation>
-    </message>
-    <message>
-        <source>Unselect all tiles in the layout</source>
-        <translation>取消选择布局中的所有窗格</translation>
     </message>
     <message>
         <source>Create New Layout</source>
@@ -2364,18 +2295,6 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
         <translation>所有摄像机均离线</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>操作</translation>
-    </message>
-    <message>
-        <source>Stop Audio</source>
-        <translation>停止音频</translation>
-    </message>
-    <message>
-        <source>Stop Audio for this camera</source>
-        <translation>停止此摄像机的音频</translation>
     </message>
     <message>
         <source>Instant Playback</source>

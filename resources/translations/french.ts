@@ -660,42 +660,6 @@ La lecture sera activée après la mise à jour du logiciel du NVR
         <source>Dismiss</source>
         <translation>Fermer</translation>
     </message>
-    <message>
-        <source>Show PTZ Controls</source>
-        <translation>Afficher les commandes PTZ</translation>
-    </message>
-    <message>
-        <source>Enable PTZ for this camera</source>
-        <translation>Activer le PTZ pour cette caméra</translation>
-    </message>
-    <message>
-        <source>Show EPTZ Controls</source>
-        <translation>Afficher les commandes EPTZ</translation>
-    </message>
-    <message>
-        <source>Enable EPTZ for this camera</source>
-        <translation>Activer l&apos;EPTZ pour cette caméra</translation>
-    </message>
-    <message>
-        <source>Play Audio</source>
-        <translation>Lire l&apos;audio</translation>
-    </message>
-    <message>
-        <source>Play Audio for this camera</source>
-        <translation>Lire l&apos;audio de cette caméra</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Actions</translation>
-    </message>
-    <message>
-        <source>Stop Audio</source>
-        <translation>Arrêter l&apos;audio</translation>
-    </message>
-    <message>
-        <source>Stop Audio for this camera</source>
-        <translation>Arrêter l&apos;audio de cette caméra</translation>
-    </message>
 </context>
 <context>
     <name>IPCPanel</name>
@@ -1516,66 +1480,6 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
 <context>
     <name>PlaybackDisplay</name>
     <message>
-        <source>E-PTZ</source>
-        <translation>E-PTZ</translation>
-    </message>
-    <message>
-        <source>Enable E-PTZ for this camera</source>
-        <translation>Activer l&apos;E-PTZ pour cette caméra</translation>
-    </message>
-    <message>
-        <source>Play Audio</source>
-        <translation>Lire l&apos;audio</translation>
-    </message>
-    <message>
-        <source>Play Audio for this camera</source>
-        <translation>Lire l&apos;audio de cette caméra</translation>
-    </message>
-    <message>
-        <source>Swap Video</source>
-        <translation>Permuter la vidéo</translation>
-    </message>
-    <message>
-        <source>Swap video between two selected tiles</source>
-        <translation>Permuter la vidéo entre deux cellules sélectionnées</translation>
-    </message>
-    <message>
-        <source>Remove Video</source>
-        <translation>Retirer la vidéo</translation>
-    </message>
-    <message>
-        <source>Remove video from selected tiles</source>
-        <translation>Retirer la vidéo des cellules sélectionnées</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Tout sélectionner</translation>
-    </message>
-    <message>
-        <source>Select all tiles in the layout</source>
-        <translation>Sélectionner toutes les cellules de la disposition</translation>
-    </message>
-    <message>
-        <source>Unselect All</source>
-        <translation>Tout désélectionner</translation>
-    </message>
-    <message>
-        <source>Unselect all tiles in the layout</source>
-        <translation>Désélectionner toutes les cellules de la disposition</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Actions</translation>
-    </message>
-    <message>
-        <source>Stop Audio</source>
-        <translation>Arrêter l&apos;audio</translation>
-    </message>
-    <message>
-        <source>Stop Audio for this camera</source>
-        <translation>Arrêter l&apos;audio de cette caméra</translation>
-    </message>
-    <message>
         <source>Please upgrade the software of the NVR using &apos;Settings-&gt;Update Software&apos; on the NVR.</source>
         <translation>Veuillez mettre à jour le logiciel du NVR avec «&#xa0;Paramètres-&gt;Mise à jour du logiciel&#xa0;» sur le NVR.</translation>
     </message>
@@ -2082,6 +1986,89 @@ Veuillez vérifier que le port HTTP du NVR a bien été redirigé.
     </message>
 </context>
 <context>
+    <name>TileMenu</name>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Play Audio</source>
+        <translation>Lire l&apos;audio</translation>
+    </message>
+    <message>
+        <source>Play Audio for this camera</source>
+        <translation>Lire l&apos;audio de cette caméra</translation>
+    </message>
+    <message>
+        <source>Stop Audio</source>
+        <translation>Arrêter l&apos;audio</translation>
+    </message>
+    <message>
+        <source>Stop Audio for this camera</source>
+        <translation>Arrêter l&apos;audio de cette caméra</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>Enable PTZ for this camera</source>
+        <translation>Activer le PTZ pour cette caméra</translation>
+    </message>
+    <message>
+        <source>E-PTZ</source>
+        <translation>E-PTZ</translation>
+    </message>
+    <message>
+        <source>Enable E-PTZ for this camera</source>
+        <translation>Activer l&apos;E-PTZ pour cette caméra</translation>
+    </message>
+    <message>
+        <source>Show PTZ Controls</source>
+        <translation>Afficher les commandes PTZ</translation>
+    </message>
+    <message>
+        <source>Show EPTZ Controls</source>
+        <translation>Afficher les commandes EPTZ</translation>
+    </message>
+    <message>
+        <source>Enable EPTZ for this camera</source>
+        <translation>Activer l&apos;EPTZ pour cette caméra</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Select all tiles in the layout</source>
+        <translation>Sélectionner toutes les cellules de la disposition</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Unselect all tiles in the layout</source>
+        <translation>Désélectionner toutes les cellules de la disposition</translation>
+    </message>
+    <message>
+        <source>Swap Video</source>
+        <translation>Permuter la vidéo</translation>
+    </message>
+    <message>
+        <source>Swap video between two selected tiles</source>
+        <translation>Permuter la vidéo entre deux cellules sélectionnées</translation>
+    </message>
+    <message>
+        <source>Remove Video</source>
+        <translation>Retirer la vidéo</translation>
+    </message>
+    <message>
+        <source>Remove video from selected tiles</source>
+        <translation>Retirer la vidéo des cellules sélectionnées</translation>
+    </message>
+</context>
+<context>
     <name>TileWidget</name>
     <message>
         <source> CAMERA REMOVED</source>
@@ -2201,22 +2188,6 @@ Veuillez vérifier que le port HTTP du NVR a bien été redirigé.
 <context>
     <name>VideoDisplayWidget</name>
     <message>
-        <source>PTZ</source>
-        <translation>PTZ</translation>
-    </message>
-    <message>
-        <source>Enable PTZ for this camera</source>
-        <translation>Activer le PTZ pour cette caméra</translation>
-    </message>
-    <message>
-        <source>E-PTZ</source>
-        <translation>E-PTZ</translation>
-    </message>
-    <message>
-        <source>Enable E-PTZ for this camera</source>
-        <translation>Activer l&apos;E-PTZ pour cette caméra</translation>
-    </message>
-    <message>
         <source>Playback this camera 1 minute ago</source>
         <translation>Revoir la dernière minute de cette caméra</translation>
     </message>
@@ -2245,14 +2216,6 @@ Veuillez vérifier que le port HTTP du NVR a bien été redirigé.
         <translation>Revoir les 30 dernières minutes de cette caméra</translation>
     </message>
     <message>
-        <source>Play Audio</source>
-        <translation>Lire l&apos;audio</translation>
-    </message>
-    <message>
-        <source>Play Audio for this camera</source>
-        <translation>Lire l&apos;audio de cette caméra</translation>
-    </message>
-    <message>
         <source>Change Tab Title</source>
         <translation>Modifier le titre de l&apos;onglet</translation>
     </message>
@@ -2267,38 +2230,6 @@ Veuillez vérifier que le port HTTP du NVR a bien été redirigé.
     <message>
         <source>Show or hide camera name in this tab</source>
         <translation>Afficher ou masquer le nom des caméras dans cet onglet</translation>
-    </message>
-    <message>
-        <source>Swap Video</source>
-        <translation>Permuter la vidéo</translation>
-    </message>
-    <message>
-        <source>Swap video between two selected tiles</source>
-        <translation>Permuter la vidéo entre deux cellules sélectionnées</translation>
-    </message>
-    <message>
-        <source>Remove Video</source>
-        <translation>Retirer la vidéo</translation>
-    </message>
-    <message>
-        <source>Remove video from selected tiles</source>
-        <translation>Retirer la vidéo des cellules sélectionnées</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Tout sélectionner</translation>
-    </message>
-    <message>
-        <source>Select all tiles in the layout</source>
-        <translation>Sélectionner toutes les cellules de la disposition</translation>
-    </message>
-    <message>
-        <source>Unselect All</source>
-        <translation>Tout désélectionner</translation>
-    </message>
-    <message>
-        <source>Unselect all tiles in the layout</source>
-        <translation>Désélectionner toutes les cellules de la disposition</translation>
     </message>
     <message>
         <source>Create New Layout</source>
@@ -2375,18 +2306,6 @@ Veuillez vérifier que le port HTTP du NVR a bien été redirigé.
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
         <translation>TOUTES LES CAMÉRAS SONT HORS LIGNE</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Actions</translation>
-    </message>
-    <message>
-        <source>Stop Audio</source>
-        <translation>Arrêter l&apos;audio</translation>
-    </message>
-    <message>
-        <source>Stop Audio for this camera</source>
-        <translation>Arrêter l&apos;audio de cette caméra</translation>
     </message>
     <message>
         <source>Instant Playback</source>

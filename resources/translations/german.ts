@@ -660,42 +660,6 @@ Die Wiedergabe wird nach einem Update der NVR-Software freigeschaltet
         <source>Dismiss</source>
         <translation>Schließen</translation>
     </message>
-    <message>
-        <source>Show PTZ Controls</source>
-        <translation>PTZ-Steuerung anzeigen</translation>
-    </message>
-    <message>
-        <source>Enable PTZ for this camera</source>
-        <translation>PTZ für diese Kamera aktivieren</translation>
-    </message>
-    <message>
-        <source>Show EPTZ Controls</source>
-        <translation>EPTZ-Steuerung anzeigen</translation>
-    </message>
-    <message>
-        <source>Enable EPTZ for this camera</source>
-        <translation>EPTZ für diese Kamera aktivieren</translation>
-    </message>
-    <message>
-        <source>Play Audio</source>
-        <translation>Audio abspielen</translation>
-    </message>
-    <message>
-        <source>Play Audio for this camera</source>
-        <translation>Audio dieser Kamera abspielen</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Aktionen</translation>
-    </message>
-    <message>
-        <source>Stop Audio</source>
-        <translation>Audio stoppen</translation>
-    </message>
-    <message>
-        <source>Stop Audio for this camera</source>
-        <translation>Audio dieser Kamera stoppen</translation>
-    </message>
 </context>
 <context>
     <name>IPCPanel</name>
@@ -1516,66 +1480,6 @@ Möchten Sie die Änderungen speichern?</translation>
 <context>
     <name>PlaybackDisplay</name>
     <message>
-        <source>E-PTZ</source>
-        <translation>E-PTZ</translation>
-    </message>
-    <message>
-        <source>Enable E-PTZ for this camera</source>
-        <translation>E-PTZ für diese Kamera aktivieren</translation>
-    </message>
-    <message>
-        <source>Play Audio</source>
-        <translation>Audio abspielen</translation>
-    </message>
-    <message>
-        <source>Play Audio for this camera</source>
-        <translation>Audio dieser Kamera abspielen</translation>
-    </message>
-    <message>
-        <source>Swap Video</source>
-        <translation>Video tauschen</translation>
-    </message>
-    <message>
-        <source>Swap video between two selected tiles</source>
-        <translation>Video zwischen zwei ausgewählten Kacheln tauschen</translation>
-    </message>
-    <message>
-        <source>Remove Video</source>
-        <translation>Video entfernen</translation>
-    </message>
-    <message>
-        <source>Remove video from selected tiles</source>
-        <translation>Video aus den ausgewählten Kacheln entfernen</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Alle auswählen</translation>
-    </message>
-    <message>
-        <source>Select all tiles in the layout</source>
-        <translation>Alle Kacheln des Layouts auswählen</translation>
-    </message>
-    <message>
-        <source>Unselect All</source>
-        <translation>Auswahl aufheben</translation>
-    </message>
-    <message>
-        <source>Unselect all tiles in the layout</source>
-        <translation>Auswahl aller Kacheln des Layouts aufheben</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Aktionen</translation>
-    </message>
-    <message>
-        <source>Stop Audio</source>
-        <translation>Audio stoppen</translation>
-    </message>
-    <message>
-        <source>Stop Audio for this camera</source>
-        <translation>Audio dieser Kamera stoppen</translation>
-    </message>
-    <message>
         <source>Please upgrade the software of the NVR using &apos;Settings-&gt;Update Software&apos; on the NVR.</source>
         <translation>Bitte aktualisieren Sie die Software des NVR am NVR über „Einstellungen-&gt;Software aktualisieren“.</translation>
     </message>
@@ -2082,6 +1986,89 @@ Bitte prüfen Sie, ob der HTTP-Port des NVR weitergeleitet wird.
     </message>
 </context>
 <context>
+    <name>TileMenu</name>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Play Audio</source>
+        <translation>Audio abspielen</translation>
+    </message>
+    <message>
+        <source>Play Audio for this camera</source>
+        <translation>Audio dieser Kamera abspielen</translation>
+    </message>
+    <message>
+        <source>Stop Audio</source>
+        <translation>Audio stoppen</translation>
+    </message>
+    <message>
+        <source>Stop Audio for this camera</source>
+        <translation>Audio dieser Kamera stoppen</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>Enable PTZ for this camera</source>
+        <translation>PTZ für diese Kamera aktivieren</translation>
+    </message>
+    <message>
+        <source>E-PTZ</source>
+        <translation>E-PTZ</translation>
+    </message>
+    <message>
+        <source>Enable E-PTZ for this camera</source>
+        <translation>E-PTZ für diese Kamera aktivieren</translation>
+    </message>
+    <message>
+        <source>Show PTZ Controls</source>
+        <translation>PTZ-Steuerung anzeigen</translation>
+    </message>
+    <message>
+        <source>Show EPTZ Controls</source>
+        <translation>EPTZ-Steuerung anzeigen</translation>
+    </message>
+    <message>
+        <source>Enable EPTZ for this camera</source>
+        <translation>EPTZ für diese Kamera aktivieren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Select all tiles in the layout</source>
+        <translation>Alle Kacheln des Layouts auswählen</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Unselect all tiles in the layout</source>
+        <translation>Auswahl aller Kacheln des Layouts aufheben</translation>
+    </message>
+    <message>
+        <source>Swap Video</source>
+        <translation>Video tauschen</translation>
+    </message>
+    <message>
+        <source>Swap video between two selected tiles</source>
+        <translation>Video zwischen zwei ausgewählten Kacheln tauschen</translation>
+    </message>
+    <message>
+        <source>Remove Video</source>
+        <translation>Video entfernen</translation>
+    </message>
+    <message>
+        <source>Remove video from selected tiles</source>
+        <translation>Video aus den ausgewählten Kacheln entfernen</translation>
+    </message>
+</context>
+<context>
     <name>TileWidget</name>
     <message>
         <source> CAMERA REMOVED</source>
@@ -2201,22 +2188,6 @@ Bitte prüfen Sie, ob der HTTP-Port des NVR weitergeleitet wird.
 <context>
     <name>VideoDisplayWidget</name>
     <message>
-        <source>PTZ</source>
-        <translation>PTZ</translation>
-    </message>
-    <message>
-        <source>Enable PTZ for this camera</source>
-        <translation>PTZ für diese Kamera aktivieren</translation>
-    </message>
-    <message>
-        <source>E-PTZ</source>
-        <translation>E-PTZ</translation>
-    </message>
-    <message>
-        <source>Enable E-PTZ for this camera</source>
-        <translation>E-PTZ für diese Kamera aktivieren</translation>
-    </message>
-    <message>
         <source>Playback this camera 1 minute ago</source>
         <translation>Letzte Minute wiedergeben</translation>
     </message>
@@ -2245,14 +2216,6 @@ Bitte prüfen Sie, ob der HTTP-Port des NVR weitergeleitet wird.
         <translation>Letzte 30 Minuten wiedergeben</translation>
     </message>
     <message>
-        <source>Play Audio</source>
-        <translation>Audio abspielen</translation>
-    </message>
-    <message>
-        <source>Play Audio for this camera</source>
-        <translation>Audio dieser Kamera abspielen</translation>
-    </message>
-    <message>
         <source>Change Tab Title</source>
         <translation>Tab-Titel ändern</translation>
     </message>
@@ -2267,38 +2230,6 @@ Bitte prüfen Sie, ob der HTTP-Port des NVR weitergeleitet wird.
     <message>
         <source>Show or hide camera name in this tab</source>
         <translation>Kameranamen in diesem Tab ein- oder ausblenden</translation>
-    </message>
-    <message>
-        <source>Swap Video</source>
-        <translation>Video tauschen</translation>
-    </message>
-    <message>
-        <source>Swap video between two selected tiles</source>
-        <translation>Video zwischen zwei ausgewählten Kacheln tauschen</translation>
-    </message>
-    <message>
-        <source>Remove Video</source>
-        <translation>Video entfernen</translation>
-    </message>
-    <message>
-        <source>Remove video from selected tiles</source>
-        <translation>Video aus den ausgewählten Kacheln entfernen</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Alle auswählen</translation>
-    </message>
-    <message>
-        <source>Select all tiles in the layout</source>
-        <translation>Alle Kacheln des Layouts auswählen</translation>
-    </message>
-    <message>
-        <source>Unselect All</source>
-        <translation>Auswahl aufheben</translation>
-    </message>
-    <message>
-        <source>Unselect all tiles in the layout</source>
-        <translation>Auswahl aller Kacheln des Layouts aufheben</translation>
     </message>
     <message>
         <source>Create New Layout</source>
@@ -2375,18 +2306,6 @@ Bitte prüfen Sie, ob der HTTP-Port des NVR weitergeleitet wird.
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
         <translation>ALLE KAMERAS SIND OFFLINE</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Aktionen</translation>
-    </message>
-    <message>
-        <source>Stop Audio</source>
-        <translation>Audio stoppen</translation>
-    </message>
-    <message>
-        <source>Stop Audio for this camera</source>
-        <translation>Audio dieser Kamera stoppen</translation>
     </message>
     <message>
         <source>Instant Playback</source>

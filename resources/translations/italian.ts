@@ -660,42 +660,6 @@ La riproduzione sarà abilitata dopo l&apos;aggiornamento del software dell&apos
         <source>Dismiss</source>
         <translation>Chiudi</translation>
     </message>
-    <message>
-        <source>Show PTZ Controls</source>
-        <translation>Mostra controlli PTZ</translation>
-    </message>
-    <message>
-        <source>Enable PTZ for this camera</source>
-        <translation>Abilita PTZ per questa telecamera</translation>
-    </message>
-    <message>
-        <source>Show EPTZ Controls</source>
-        <translation>Mostra controlli EPTZ</translation>
-    </message>
-    <message>
-        <source>Enable EPTZ for this camera</source>
-        <translation>Abilita EPTZ per questa telecamera</translation>
-    </message>
-    <message>
-        <source>Play Audio</source>
-        <translation>Riproduci audio</translation>
-    </message>
-    <message>
-        <source>Play Audio for this camera</source>
-        <translation>Riproduci l&apos;audio di questa telecamera</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Azioni</translation>
-    </message>
-    <message>
-        <source>Stop Audio</source>
-        <translation>Ferma audio</translation>
-    </message>
-    <message>
-        <source>Stop Audio for this camera</source>
-        <translation>Ferma l&apos;audio di questa telecamera</translation>
-    </message>
 </context>
 <context>
     <name>IPCPanel</name>
@@ -1516,66 +1480,6 @@ Salvare le modifiche?</translation>
 <context>
     <name>PlaybackDisplay</name>
     <message>
-        <source>E-PTZ</source>
-        <translation>E-PTZ</translation>
-    </message>
-    <message>
-        <source>Enable E-PTZ for this camera</source>
-        <translation>Abilita E-PTZ per questa telecamera</translation>
-    </message>
-    <message>
-        <source>Play Audio</source>
-        <translation>Riproduci audio</translation>
-    </message>
-    <message>
-        <source>Play Audio for this camera</source>
-        <translation>Riproduci l&apos;audio di questa telecamera</translation>
-    </message>
-    <message>
-        <source>Swap Video</source>
-        <translation>Scambia video</translation>
-    </message>
-    <message>
-        <source>Swap video between two selected tiles</source>
-        <translation>Scambia il video tra due riquadri selezionati</translation>
-    </message>
-    <message>
-        <source>Remove Video</source>
-        <translation>Rimuovi video</translation>
-    </message>
-    <message>
-        <source>Remove video from selected tiles</source>
-        <translation>Rimuovi il video dai riquadri selezionati</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Seleziona tutto</translation>
-    </message>
-    <message>
-        <source>Select all tiles in the layout</source>
-        <translation>Seleziona tutti i riquadri del layout</translation>
-    </message>
-    <message>
-        <source>Unselect All</source>
-        <translation>Deseleziona tutto</translation>
-    </message>
-    <message>
-        <source>Unselect all tiles in the layout</source>
-        <translation>Deseleziona tutti i riquadri del layout</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Azioni</translation>
-    </message>
-    <message>
-        <source>Stop Audio</source>
-        <translation>Ferma audio</translation>
-    </message>
-    <message>
-        <source>Stop Audio for this camera</source>
-        <translation>Ferma l&apos;audio di questa telecamera</translation>
-    </message>
-    <message>
         <source>Please upgrade the software of the NVR using &apos;Settings-&gt;Update Software&apos; on the NVR.</source>
         <translation>Aggiornare il software dell&apos;NVR con «Impostazioni-&gt;Aggiorna software» sull&apos;NVR.</translation>
     </message>
@@ -2082,6 +1986,89 @@ Verificare che la porta HTTP dell&apos;NVR sia stata inoltrata.
     </message>
 </context>
 <context>
+    <name>TileMenu</name>
+    <message>
+        <source>Actions</source>
+        <translation>Azioni</translation>
+    </message>
+    <message>
+        <source>Play Audio</source>
+        <translation>Riproduci audio</translation>
+    </message>
+    <message>
+        <source>Play Audio for this camera</source>
+        <translation>Riproduci l&apos;audio di questa telecamera</translation>
+    </message>
+    <message>
+        <source>Stop Audio</source>
+        <translation>Ferma audio</translation>
+    </message>
+    <message>
+        <source>Stop Audio for this camera</source>
+        <translation>Ferma l&apos;audio di questa telecamera</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>Enable PTZ for this camera</source>
+        <translation>Abilita PTZ per questa telecamera</translation>
+    </message>
+    <message>
+        <source>E-PTZ</source>
+        <translation>E-PTZ</translation>
+    </message>
+    <message>
+        <source>Enable E-PTZ for this camera</source>
+        <translation>Abilita E-PTZ per questa telecamera</translation>
+    </message>
+    <message>
+        <source>Show PTZ Controls</source>
+        <translation>Mostra controlli PTZ</translation>
+    </message>
+    <message>
+        <source>Show EPTZ Controls</source>
+        <translation>Mostra controlli EPTZ</translation>
+    </message>
+    <message>
+        <source>Enable EPTZ for this camera</source>
+        <translation>Abilita EPTZ per questa telecamera</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Select all tiles in the layout</source>
+        <translation>Seleziona tutti i riquadri del layout</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>Unselect all tiles in the layout</source>
+        <translation>Deseleziona tutti i riquadri del layout</translation>
+    </message>
+    <message>
+        <source>Swap Video</source>
+        <translation>Scambia video</translation>
+    </message>
+    <message>
+        <source>Swap video between two selected tiles</source>
+        <translation>Scambia il video tra due riquadri selezionati</translation>
+    </message>
+    <message>
+        <source>Remove Video</source>
+        <translation>Rimuovi video</translation>
+    </message>
+    <message>
+        <source>Remove video from selected tiles</source>
+        <translation>Rimuovi il video dai riquadri selezionati</translation>
+    </message>
+</context>
+<context>
     <name>TileWidget</name>
     <message>
         <source> CAMERA REMOVED</source>
@@ -2201,22 +2188,6 @@ Verificare che la porta HTTP dell&apos;NVR sia stata inoltrata.
 <context>
     <name>VideoDisplayWidget</name>
     <message>
-        <source>PTZ</source>
-        <translation>PTZ</translation>
-    </message>
-    <message>
-        <source>Enable PTZ for this camera</source>
-        <translation>Abilita PTZ per questa telecamera</translation>
-    </message>
-    <message>
-        <source>E-PTZ</source>
-        <translation>E-PTZ</translation>
-    </message>
-    <message>
-        <source>Enable E-PTZ for this camera</source>
-        <translation>Abilita E-PTZ per questa telecamera</translation>
-    </message>
-    <message>
         <source>Playback this camera 1 minute ago</source>
         <translation>Riproduci questa telecamera da 1 minuto fa</translation>
     </message>
@@ -2245,14 +2216,6 @@ Verificare che la porta HTTP dell&apos;NVR sia stata inoltrata.
         <translation>Riproduci questa telecamera da 30 minuti fa</translation>
     </message>
     <message>
-        <source>Play Audio</source>
-        <translation>Riproduci audio</translation>
-    </message>
-    <message>
-        <source>Play Audio for this camera</source>
-        <translation>Riproduci l&apos;audio di questa telecamera</translation>
-    </message>
-    <message>
         <source>Change Tab Title</source>
         <translation>Cambia titolo della scheda</translation>
     </message>
@@ -2267,38 +2230,6 @@ Verificare che la porta HTTP dell&apos;NVR sia stata inoltrata.
     <message>
         <source>Show or hide camera name in this tab</source>
         <translation>Mostra o nascondi i nomi delle telecamere in questa scheda</translation>
-    </message>
-    <message>
-        <source>Swap Video</source>
-        <translation>Scambia video</translation>
-    </message>
-    <message>
-        <source>Swap video between two selected tiles</source>
-        <translation>Scambia il video tra due riquadri selezionati</translation>
-    </message>
-    <message>
-        <source>Remove Video</source>
-        <translation>Rimuovi video</translation>
-    </message>
-    <message>
-        <source>Remove video from selected tiles</source>
-        <translation>Rimuovi il video dai riquadri selezionati</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Seleziona tutto</translation>
-    </message>
-    <message>
-        <source>Select all tiles in the layout</source>
-        <translation>Seleziona tutti i riquadri del layout</translation>
-    </message>
-    <message>
-        <source>Unselect All</source>
-        <translation>Deseleziona tutto</translation>
-    </message>
-    <message>
-        <source>Unselect all tiles in the layout</source>
-        <translation>Deseleziona tutti i riquadri del layout</translation>
     </message>
     <message>
         <source>Create New Layout</source>
@@ -2375,18 +2306,6 @@ Verificare che la porta HTTP dell&apos;NVR sia stata inoltrata.
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
         <translation>TUTTE LE TELECAMERE SONO NON IN LINEA</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Azioni</translation>
-    </message>
-    <message>
-        <source>Stop Audio</source>
-        <translation>Ferma audio</translation>
-    </message>
-    <message>
-        <source>Stop Audio for this camera</source>
-        <translation>Ferma l&apos;audio di questa telecamera</translation>
     </message>
     <message>
         <source>Instant Playback</source>

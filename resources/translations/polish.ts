@@ -666,42 +666,6 @@ Odtwarzanie zostanie włączone po aktualizacji oprogramowania rejestratora
         <source>Dismiss</source>
         <translation>Zamknij</translation>
     </message>
-    <message>
-        <source>Show PTZ Controls</source>
-        <translation>Pokaż sterowanie PTZ</translation>
-    </message>
-    <message>
-        <source>Enable PTZ for this camera</source>
-        <translation>Włącz PTZ dla tej kamery</translation>
-    </message>
-    <message>
-        <source>Show EPTZ Controls</source>
-        <translation>Pokaż sterowanie EPTZ</translation>
-    </message>
-    <message>
-        <source>Enable EPTZ for this camera</source>
-        <translation>Włącz EPTZ dla tej kamery</translation>
-    </message>
-    <message>
-        <source>Play Audio</source>
-        <translation>Odtwórz dźwięk</translation>
-    </message>
-    <message>
-        <source>Play Audio for this camera</source>
-        <translation>Odtwórz dźwięk z tej kamery</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Akcje</translation>
-    </message>
-    <message>
-        <source>Stop Audio</source>
-        <translation>Zatrzymaj dźwięk</translation>
-    </message>
-    <message>
-        <source>Stop Audio for this camera</source>
-        <translation>Zatrzymaj dźwięk z tej kamery</translation>
-    </message>
 </context>
 <context>
     <name>IPCPanel</name>
@@ -1522,66 +1486,6 @@ Czy chcesz zapisać zmiany?</translation>
 <context>
     <name>PlaybackDisplay</name>
     <message>
-        <source>E-PTZ</source>
-        <translation>E-PTZ</translation>
-    </message>
-    <message>
-        <source>Enable E-PTZ for this camera</source>
-        <translation>Włącz E-PTZ dla tej kamery</translation>
-    </message>
-    <message>
-        <source>Play Audio</source>
-        <translation>Odtwórz dźwięk</translation>
-    </message>
-    <message>
-        <source>Play Audio for this camera</source>
-        <translation>Odtwórz dźwięk z tej kamery</translation>
-    </message>
-    <message>
-        <source>Swap Video</source>
-        <translation>Zamień wideo</translation>
-    </message>
-    <message>
-        <source>Swap video between two selected tiles</source>
-        <translation>Zamień wideo między dwoma wybranymi kafelkami</translation>
-    </message>
-    <message>
-        <source>Remove Video</source>
-        <translation>Usuń wideo</translation>
-    </message>
-    <message>
-        <source>Remove video from selected tiles</source>
-        <translation>Usuń wideo z wybranych kafelków</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Zaznacz wszystko</translation>
-    </message>
-    <message>
-        <source>Select all tiles in the layout</source>
-        <translation>Zaznacz wszystkie kafelki w układzie</translation>
-    </message>
-    <message>
-        <source>Unselect All</source>
-        <translation>Odznacz wszystko</translation>
-    </message>
-    <message>
-        <source>Unselect all tiles in the layout</source>
-        <translation>Odznacz wszystkie kafelki w układzie</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Akcje</translation>
-    </message>
-    <message>
-        <source>Stop Audio</source>
-        <translation>Zatrzymaj dźwięk</translation>
-    </message>
-    <message>
-        <source>Stop Audio for this camera</source>
-        <translation>Zatrzymaj dźwięk z tej kamery</translation>
-    </message>
-    <message>
         <source>Please upgrade the software of the NVR using &apos;Settings-&gt;Update Software&apos; on the NVR.</source>
         <translation>Zaktualizuj oprogramowanie rejestratora za pomocą „Ustawienia-&gt;Aktualizuj oprogramowanie” na rejestratorze.</translation>
     </message>
@@ -2092,6 +1996,89 @@ Sprawdź, czy port HTTP rejestratora jest przekierowany.
     </message>
 </context>
 <context>
+    <name>TileMenu</name>
+    <message>
+        <source>Actions</source>
+        <translation>Akcje</translation>
+    </message>
+    <message>
+        <source>Play Audio</source>
+        <translation>Odtwórz dźwięk</translation>
+    </message>
+    <message>
+        <source>Play Audio for this camera</source>
+        <translation>Odtwórz dźwięk z tej kamery</translation>
+    </message>
+    <message>
+        <source>Stop Audio</source>
+        <translation>Zatrzymaj dźwięk</translation>
+    </message>
+    <message>
+        <source>Stop Audio for this camera</source>
+        <translation>Zatrzymaj dźwięk z tej kamery</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>Enable PTZ for this camera</source>
+        <translation>Włącz PTZ dla tej kamery</translation>
+    </message>
+    <message>
+        <source>E-PTZ</source>
+        <translation>E-PTZ</translation>
+    </message>
+    <message>
+        <source>Enable E-PTZ for this camera</source>
+        <translation>Włącz E-PTZ dla tej kamery</translation>
+    </message>
+    <message>
+        <source>Show PTZ Controls</source>
+        <translation>Pokaż sterowanie PTZ</translation>
+    </message>
+    <message>
+        <source>Show EPTZ Controls</source>
+        <translation>Pokaż sterowanie EPTZ</translation>
+    </message>
+    <message>
+        <source>Enable EPTZ for this camera</source>
+        <translation>Włącz EPTZ dla tej kamery</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Select all tiles in the layout</source>
+        <translation>Zaznacz wszystkie kafelki w układzie</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Odznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Unselect all tiles in the layout</source>
+        <translation>Odznacz wszystkie kafelki w układzie</translation>
+    </message>
+    <message>
+        <source>Swap Video</source>
+        <translation>Zamień wideo</translation>
+    </message>
+    <message>
+        <source>Swap video between two selected tiles</source>
+        <translation>Zamień wideo między dwoma wybranymi kafelkami</translation>
+    </message>
+    <message>
+        <source>Remove Video</source>
+        <translation>Usuń wideo</translation>
+    </message>
+    <message>
+        <source>Remove video from selected tiles</source>
+        <translation>Usuń wideo z wybranych kafelków</translation>
+    </message>
+</context>
+<context>
     <name>TileWidget</name>
     <message>
         <source> CAMERA REMOVED</source>
@@ -2212,22 +2199,6 @@ Sprawdź, czy port HTTP rejestratora jest przekierowany.
 <context>
     <name>VideoDisplayWidget</name>
     <message>
-        <source>PTZ</source>
-        <translation>PTZ</translation>
-    </message>
-    <message>
-        <source>Enable PTZ for this camera</source>
-        <translation>Włącz PTZ dla tej kamery</translation>
-    </message>
-    <message>
-        <source>E-PTZ</source>
-        <translation>E-PTZ</translation>
-    </message>
-    <message>
-        <source>Enable E-PTZ for this camera</source>
-        <translation>Włącz E-PTZ dla tej kamery</translation>
-    </message>
-    <message>
         <source>Playback this camera 1 minute ago</source>
         <translation>Odtwórz ostatnią minutę</translation>
     </message>
@@ -2256,14 +2227,6 @@ Sprawdź, czy port HTTP rejestratora jest przekierowany.
         <translation>Odtwórz ostatnie 30 minut</translation>
     </message>
     <message>
-        <source>Play Audio</source>
-        <translation>Odtwórz dźwięk</translation>
-    </message>
-    <message>
-        <source>Play Audio for this camera</source>
-        <translation>Odtwórz dźwięk z tej kamery</translation>
-    </message>
-    <message>
         <source>Change Tab Title</source>
         <translation>Zmień tytuł karty</translation>
     </message>
@@ -2278,38 +2241,6 @@ Sprawdź, czy port HTTP rejestratora jest przekierowany.
     <message>
         <source>Show or hide camera name in this tab</source>
         <translation>Pokaż lub ukryj nazwy kamer na tej karcie</translation>
-    </message>
-    <message>
-        <source>Swap Video</source>
-        <translation>Zamień wideo</translation>
-    </message>
-    <message>
-        <source>Swap video between two selected tiles</source>
-        <translation>Zamień wideo między dwoma wybranymi kafelkami</translation>
-    </message>
-    <message>
-        <source>Remove Video</source>
-        <translation>Usuń wideo</translation>
-    </message>
-    <message>
-        <source>Remove video from selected tiles</source>
-        <translation>Usuń wideo z wybranych kafelków</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Zaznacz wszystko</translation>
-    </message>
-    <message>
-        <source>Select all tiles in the layout</source>
-        <translation>Zaznacz wszystkie kafelki w układzie</translation>
-    </message>
-    <message>
-        <source>Unselect All</source>
-        <translation>Odznacz wszystko</translation>
-    </message>
-    <message>
-        <source>Unselect all tiles in the layout</source>
-        <translation>Odznacz wszystkie kafelki w układzie</translation>
     </message>
     <message>
         <source>Create New Layout</source>
@@ -2386,18 +2317,6 @@ Sprawdź, czy port HTTP rejestratora jest przekierowany.
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
         <translation>WSZYSTKIE KAMERY SĄ OFFLINE</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Akcje</translation>
-    </message>
-    <message>
-        <source>Stop Audio</source>
-        <translation>Zatrzymaj dźwięk</translation>
-    </message>
-    <message>
-        <source>Stop Audio for this camera</source>
-        <translation>Zatrzymaj dźwięk z tej kamery</translation>
     </message>
     <message>
         <source>Instant Playback</source>

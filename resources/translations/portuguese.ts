@@ -660,42 +660,6 @@ A reprodução será ativada depois de atualizar o software do NVR
         <source>Dismiss</source>
         <translation>Fechar</translation>
     </message>
-    <message>
-        <source>Show PTZ Controls</source>
-        <translation>Mostrar controlos PTZ</translation>
-    </message>
-    <message>
-        <source>Enable PTZ for this camera</source>
-        <translation>Ativar PTZ para esta câmara</translation>
-    </message>
-    <message>
-        <source>Show EPTZ Controls</source>
-        <translation>Mostrar controlos EPTZ</translation>
-    </message>
-    <message>
-        <source>Enable EPTZ for this camera</source>
-        <translation>Ativar EPTZ para esta câmara</translation>
-    </message>
-    <message>
-        <source>Play Audio</source>
-        <translation>Reproduzir áudio</translation>
-    </message>
-    <message>
-        <source>Play Audio for this camera</source>
-        <translation>Reproduzir o áudio desta câmara</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Ações</translation>
-    </message>
-    <message>
-        <source>Stop Audio</source>
-        <translation>Parar áudio</translation>
-    </message>
-    <message>
-        <source>Stop Audio for this camera</source>
-        <translation>Parar o áudio desta câmara</translation>
-    </message>
 </context>
 <context>
     <name>IPCPanel</name>
@@ -1516,66 +1480,6 @@ Pretende guardar as alterações?</translation>
 <context>
     <name>PlaybackDisplay</name>
     <message>
-        <source>E-PTZ</source>
-        <translation>E-PTZ</translation>
-    </message>
-    <message>
-        <source>Enable E-PTZ for this camera</source>
-        <translation>Ativar E-PTZ para esta câmara</translation>
-    </message>
-    <message>
-        <source>Play Audio</source>
-        <translation>Reproduzir áudio</translation>
-    </message>
-    <message>
-        <source>Play Audio for this camera</source>
-        <translation>Reproduzir o áudio desta câmara</translation>
-    </message>
-    <message>
-        <source>Swap Video</source>
-        <translation>Trocar vídeo</translation>
-    </message>
-    <message>
-        <source>Swap video between two selected tiles</source>
-        <translation>Trocar o vídeo entre dois quadros selecionados</translation>
-    </message>
-    <message>
-        <source>Remove Video</source>
-        <translation>Remover vídeo</translation>
-    </message>
-    <message>
-        <source>Remove video from selected tiles</source>
-        <translation>Remover o vídeo dos quadros selecionados</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Selecionar tudo</translation>
-    </message>
-    <message>
-        <source>Select all tiles in the layout</source>
-        <translation>Selecionar todos os quadros do esquema</translation>
-    </message>
-    <message>
-        <source>Unselect All</source>
-        <translation>Desmarcar tudo</translation>
-    </message>
-    <message>
-        <source>Unselect all tiles in the layout</source>
-        <translation>Desmarcar todos os quadros do esquema</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Ações</translation>
-    </message>
-    <message>
-        <source>Stop Audio</source>
-        <translation>Parar áudio</translation>
-    </message>
-    <message>
-        <source>Stop Audio for this camera</source>
-        <translation>Parar o áudio desta câmara</translation>
-    </message>
-    <message>
         <source>Please upgrade the software of the NVR using &apos;Settings-&gt;Update Software&apos; on the NVR.</source>
         <translation>Atualize o software do NVR com «Definições-&gt;Atualizar software» no próprio NVR.</translation>
     </message>
@@ -2082,6 +1986,89 @@ Verifique se a porta HTTP do NVR foi reencaminhada.
     </message>
 </context>
 <context>
+    <name>TileMenu</name>
+    <message>
+        <source>Actions</source>
+        <translation>Ações</translation>
+    </message>
+    <message>
+        <source>Play Audio</source>
+        <translation>Reproduzir áudio</translation>
+    </message>
+    <message>
+        <source>Play Audio for this camera</source>
+        <translation>Reproduzir o áudio desta câmara</translation>
+    </message>
+    <message>
+        <source>Stop Audio</source>
+        <translation>Parar áudio</translation>
+    </message>
+    <message>
+        <source>Stop Audio for this camera</source>
+        <translation>Parar o áudio desta câmara</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>Enable PTZ for this camera</source>
+        <translation>Ativar PTZ para esta câmara</translation>
+    </message>
+    <message>
+        <source>E-PTZ</source>
+        <translation>E-PTZ</translation>
+    </message>
+    <message>
+        <source>Enable E-PTZ for this camera</source>
+        <translation>Ativar E-PTZ para esta câmara</translation>
+    </message>
+    <message>
+        <source>Show PTZ Controls</source>
+        <translation>Mostrar controlos PTZ</translation>
+    </message>
+    <message>
+        <source>Show EPTZ Controls</source>
+        <translation>Mostrar controlos EPTZ</translation>
+    </message>
+    <message>
+        <source>Enable EPTZ for this camera</source>
+        <translation>Ativar EPTZ para esta câmara</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Select all tiles in the layout</source>
+        <translation>Selecionar todos os quadros do esquema</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Desmarcar tudo</translation>
+    </message>
+    <message>
+        <source>Unselect all tiles in the layout</source>
+        <translation>Desmarcar todos os quadros do esquema</translation>
+    </message>
+    <message>
+        <source>Swap Video</source>
+        <translation>Trocar vídeo</translation>
+    </message>
+    <message>
+        <source>Swap video between two selected tiles</source>
+        <translation>Trocar o vídeo entre dois quadros selecionados</translation>
+    </message>
+    <message>
+        <source>Remove Video</source>
+        <translation>Remover vídeo</translation>
+    </message>
+    <message>
+        <source>Remove video from selected tiles</source>
+        <translation>Remover o vídeo dos quadros selecionados</translation>
+    </message>
+</context>
+<context>
     <name>TileWidget</name>
     <message>
         <source> CAMERA REMOVED</source>
@@ -2201,22 +2188,6 @@ Verifique se a porta HTTP do NVR foi reencaminhada.
 <context>
     <name>VideoDisplayWidget</name>
     <message>
-        <source>PTZ</source>
-        <translation>PTZ</translation>
-    </message>
-    <message>
-        <source>Enable PTZ for this camera</source>
-        <translation>Ativar PTZ para esta câmara</translation>
-    </message>
-    <message>
-        <source>E-PTZ</source>
-        <translation>E-PTZ</translation>
-    </message>
-    <message>
-        <source>Enable E-PTZ for this camera</source>
-        <translation>Ativar E-PTZ para esta câmara</translation>
-    </message>
-    <message>
         <source>Playback this camera 1 minute ago</source>
         <translation>Reproduzir esta câmara desde há 1 minuto</translation>
     </message>
@@ -2245,14 +2216,6 @@ Verifique se a porta HTTP do NVR foi reencaminhada.
         <translation>Reproduzir esta câmara desde há 30 minutos</translation>
     </message>
     <message>
-        <source>Play Audio</source>
-        <translation>Reproduzir áudio</translation>
-    </message>
-    <message>
-        <source>Play Audio for this camera</source>
-        <translation>Reproduzir o áudio desta câmara</translation>
-    </message>
-    <message>
         <source>Change Tab Title</source>
         <translation>Alterar título do separador</translation>
     </message>
@@ -2267,38 +2230,6 @@ Verifique se a porta HTTP do NVR foi reencaminhada.
     <message>
         <source>Show or hide camera name in this tab</source>
         <translation>Mostrar ou ocultar o nome das câmaras neste separador</translation>
-    </message>
-    <message>
-        <source>Swap Video</source>
-        <translation>Trocar vídeo</translation>
-    </message>
-    <message>
-        <source>Swap video between two selected tiles</source>
-        <translation>Trocar o vídeo entre dois quadros selecionados</translation>
-    </message>
-    <message>
-        <source>Remove Video</source>
-        <translation>Remover vídeo</translation>
-    </message>
-    <message>
-        <source>Remove video from selected tiles</source>
-        <translation>Remover o vídeo dos quadros selecionados</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Selecionar tudo</translation>
-    </message>
-    <message>
-        <source>Select all tiles in the layout</source>
-        <translation>Selecionar todos os quadros do esquema</translation>
-    </message>
-    <message>
-        <source>Unselect All</source>
-        <translation>Desmarcar tudo</translation>
-    </message>
-    <message>
-        <source>Unselect all tiles in the layout</source>
-        <translation>Desmarcar todos os quadros do esquema</translation>
     </message>
     <message>
         <source>Create New Layout</source>
@@ -2375,18 +2306,6 @@ Verifique se a porta HTTP do NVR foi reencaminhada.
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
         <translation>TODAS AS CÂMARAS ESTÃO SEM LIGAÇÃO</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Ações</translation>
-    </message>
-    <message>
-        <source>Stop Audio</source>
-        <translation>Parar áudio</translation>
-    </message>
-    <message>
-        <source>Stop Audio for this camera</source>
-        <translation>Parar o áudio desta câmara</translation>
     </message>
     <message>
         <source>Instant Playback</source>

@@ -660,42 +660,6 @@ Plàÿbàçk wîll bé éñàbléd àftéŕ üpdàtîñg thé ÑVŔ'š šöftwà
         <source>Dismiss</source>
         <translation>[Dîšmîšš~~]</translation>
     </message>
-    <message>
-        <source>Show PTZ Controls</source>
-        <translation>[Šhöw PTZ Çöñtŕölš~~~~~]</translation>
-    </message>
-    <message>
-        <source>Enable PTZ for this camera</source>
-        <translation>[Éñàblé PTZ föŕ thîš çàméŕà~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Show EPTZ Controls</source>
-        <translation>[Šhöw ÉPTZ Çöñtŕölš~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Enable EPTZ for this camera</source>
-        <translation>[Éñàblé ÉPTZ föŕ thîš çàméŕà~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Play Audio</source>
-        <translation>[Plàÿ Àüdîö~~~]</translation>
-    </message>
-    <message>
-        <source>Play Audio for this camera</source>
-        <translation>[Plàÿ Àüdîö föŕ thîš çàméŕà~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>[Àçtîöñš~~]</translation>
-    </message>
-    <message>
-        <source>Stop Audio</source>
-        <translation>[Štöp Àüdîö~~~]</translation>
-    </message>
-    <message>
-        <source>Stop Audio for this camera</source>
-        <translation>[Štöp Àüdîö föŕ thîš çàméŕà~~~~~~~~]</translation>
-    </message>
 </context>
 <context>
     <name>IPCPanel</name>
@@ -1516,66 +1480,6 @@ Dö ÿöü wàñt tö šàvé ÿöüŕ çhàñgéš?~~~~~~~~~~~~~~~~~~~~~~~~]</t
 <context>
     <name>PlaybackDisplay</name>
     <message>
-        <source>E-PTZ</source>
-        <translation>[É-PTZ~]</translation>
-    </message>
-    <message>
-        <source>Enable E-PTZ for this camera</source>
-        <translation>[Éñàblé É-PTZ föŕ thîš çàméŕà~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Play Audio</source>
-        <translation>[Plàÿ Àüdîö~~~]</translation>
-    </message>
-    <message>
-        <source>Play Audio for this camera</source>
-        <translation>[Plàÿ Àüdîö föŕ thîš çàméŕà~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Swap Video</source>
-        <translation>[Šwàp Vîdéö~~~]</translation>
-    </message>
-    <message>
-        <source>Swap video between two selected tiles</source>
-        <translation>[Šwàp vîdéö bétwééñ twö šéléçtéd tîléš~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Remove Video</source>
-        <translation>[Ŕémövé Vîdéö~~~~]</translation>
-    </message>
-    <message>
-        <source>Remove video from selected tiles</source>
-        <translation>[Ŕémövé vîdéö fŕöm šéléçtéd tîléš~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>[Šéléçt Àll~~~]</translation>
-    </message>
-    <message>
-        <source>Select all tiles in the layout</source>
-        <translation>[Šéléçt àll tîléš îñ thé làÿöüt~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Unselect All</source>
-        <translation>[Üñšéléçt Àll~~~~]</translation>
-    </message>
-    <message>
-        <source>Unselect all tiles in the layout</source>
-        <translation>[Üñšéléçt àll tîléš îñ thé làÿöüt~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>[Àçtîöñš~~]</translation>
-    </message>
-    <message>
-        <source>Stop Audio</source>
-        <translation>[Štöp Àüdîö~~~]</translation>
-    </message>
-    <message>
-        <source>Stop Audio for this camera</source>
-        <translation>[Štöp Àüdîö föŕ thîš çàméŕà~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>Please upgrade the software of the NVR using &apos;Settings-&gt;Update Software&apos; on the NVR.</source>
         <translation>[Pléàšé üpgŕàdé thé šöftwàŕé öf thé ÑVŔ üšîñg 'Šéttîñgš-&gt;Üpdàté Šöftwàŕé' öñ thé ÑVŔ.~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
@@ -2082,6 +1986,89 @@ Pléàšé véŕîfÿ thàt thé ÑVŔ'š HTTP pöŕt wàš föŕwàŕdéd.
     </message>
 </context>
 <context>
+    <name>TileMenu</name>
+    <message>
+        <source>Actions</source>
+        <translation>[Àçtîöñš~~]</translation>
+    </message>
+    <message>
+        <source>Play Audio</source>
+        <translation>[Plàÿ Àüdîö~~~]</translation>
+    </message>
+    <message>
+        <source>Play Audio for this camera</source>
+        <translation>[Plàÿ Àüdîö föŕ thîš çàméŕà~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Stop Audio</source>
+        <translation>[Štöp Àüdîö~~~]</translation>
+    </message>
+    <message>
+        <source>Stop Audio for this camera</source>
+        <translation>[Štöp Àüdîö föŕ thîš çàméŕà~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>[PTZ~]</translation>
+    </message>
+    <message>
+        <source>Enable PTZ for this camera</source>
+        <translation>[Éñàblé PTZ föŕ thîš çàméŕà~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>E-PTZ</source>
+        <translation>[É-PTZ~]</translation>
+    </message>
+    <message>
+        <source>Enable E-PTZ for this camera</source>
+        <translation>[Éñàblé É-PTZ föŕ thîš çàméŕà~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Show PTZ Controls</source>
+        <translation>[Šhöw PTZ Çöñtŕölš~~~~~]</translation>
+    </message>
+    <message>
+        <source>Show EPTZ Controls</source>
+        <translation>[Šhöw ÉPTZ Çöñtŕölš~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Enable EPTZ for this camera</source>
+        <translation>[Éñàblé ÉPTZ föŕ thîš çàméŕà~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>[Šéléçt Àll~~~]</translation>
+    </message>
+    <message>
+        <source>Select all tiles in the layout</source>
+        <translation>[Šéléçt àll tîléš îñ thé làÿöüt~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>[Üñšéléçt Àll~~~~]</translation>
+    </message>
+    <message>
+        <source>Unselect all tiles in the layout</source>
+        <translation>[Üñšéléçt àll tîléš îñ thé làÿöüt~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Swap Video</source>
+        <translation>[Šwàp Vîdéö~~~]</translation>
+    </message>
+    <message>
+        <source>Swap video between two selected tiles</source>
+        <translation>[Šwàp vîdéö bétwééñ twö šéléçtéd tîléš~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Remove Video</source>
+        <translation>[Ŕémövé Vîdéö~~~~]</translation>
+    </message>
+    <message>
+        <source>Remove video from selected tiles</source>
+        <translation>[Ŕémövé vîdéö fŕöm šéléçtéd tîléš~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
     <name>TileWidget</name>
     <message>
         <source> CAMERA REMOVED</source>
@@ -2201,22 +2188,6 @@ Pléàšé véŕîfÿ thàt thé ÑVŔ'š HTTP pöŕt wàš föŕwàŕdéd.
 <context>
     <name>VideoDisplayWidget</name>
     <message>
-        <source>PTZ</source>
-        <translation>[PTZ~]</translation>
-    </message>
-    <message>
-        <source>Enable PTZ for this camera</source>
-        <translation>[Éñàblé PTZ föŕ thîš çàméŕà~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>E-PTZ</source>
-        <translation>[É-PTZ~]</translation>
-    </message>
-    <message>
-        <source>Enable E-PTZ for this camera</source>
-        <translation>[Éñàblé É-PTZ föŕ thîš çàméŕà~~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>Playback this camera 1 minute ago</source>
         <translation>[Plàÿbàçk thîš çàméŕà 1 mîñüté àgö~~~~~~~~~~~]</translation>
     </message>
@@ -2245,14 +2216,6 @@ Pléàšé véŕîfÿ thàt thé ÑVŔ'š HTTP pöŕt wàš föŕwàŕdéd.
         <translation>[Plàÿbàçk thîš çàméŕà 30 mîñütéš àgö~~~~~~~~~~~]</translation>
     </message>
     <message>
-        <source>Play Audio</source>
-        <translation>[Plàÿ Àüdîö~~~]</translation>
-    </message>
-    <message>
-        <source>Play Audio for this camera</source>
-        <translation>[Plàÿ Àüdîö föŕ thîš çàméŕà~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>Change Tab Title</source>
         <translation>[Çhàñgé Tàb Tîtlé~~~~~]</translation>
     </message>
@@ -2267,38 +2230,6 @@ Pléàšé véŕîfÿ thàt thé ÑVŔ'š HTTP pöŕt wàš föŕwàŕdéd.
     <message>
         <source>Show or hide camera name in this tab</source>
         <translation>[Šhöw öŕ hîdé çàméŕà ñàmé îñ thîš tàb~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Swap Video</source>
-        <translation>[Šwàp Vîdéö~~~]</translation>
-    </message>
-    <message>
-        <source>Swap video between two selected tiles</source>
-        <translation>[Šwàp vîdéö bétwééñ twö šéléçtéd tîléš~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Remove Video</source>
-        <translation>[Ŕémövé Vîdéö~~~~]</translation>
-    </message>
-    <message>
-        <source>Remove video from selected tiles</source>
-        <translation>[Ŕémövé vîdéö fŕöm šéléçtéd tîléš~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>[Šéléçt Àll~~~]</translation>
-    </message>
-    <message>
-        <source>Select all tiles in the layout</source>
-        <translation>[Šéléçt àll tîléš îñ thé làÿöüt~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Unselect All</source>
-        <translation>[Üñšéléçt Àll~~~~]</translation>
-    </message>
-    <message>
-        <source>Unselect all tiles in the layout</source>
-        <translation>[Üñšéléçt àll tîléš îñ thé làÿöüt~~~~~~~~~~]</translation>
     </message>
     <message>
         <source>Create New Layout</source>
@@ -2371,18 +2302,6 @@ Pléàšé véŕîfÿ thàt thé ÑVŔ'š HTTP pöŕt wàš föŕwàŕdéd.
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
         <translation>[ÀLL ÇÀMÉŔÀŠ ÀŔÉ ÖFFLÎÑÉ~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>[Àçtîöñš~~]</translation>
-    </message>
-    <message>
-        <source>Stop Audio</source>
-        <translation>[Štöp Àüdîö~~~]</translation>
-    </message>
-    <message>
-        <source>Stop Audio for this camera</source>
-        <translation>[Štöp Àüdîö föŕ thîš çàméŕà~~~~~~~~]</translation>
     </message>
     <message>
         <source>Instant Playback</source>

@@ -666,42 +666,6 @@ Playback will be enabled after updating the NVR&apos;s software
         <source>Dismiss</source>
         <translation>Закрыть</translation>
     </message>
-    <message>
-        <source>Show PTZ Controls</source>
-        <translation>Показать управление PTZ</translation>
-    </message>
-    <message>
-        <source>Enable PTZ for this camera</source>
-        <translation>Включить PTZ для этой камеры</translation>
-    </message>
-    <message>
-        <source>Show EPTZ Controls</source>
-        <translation>Показать управление EPTZ</translation>
-    </message>
-    <message>
-        <source>Enable EPTZ for this camera</source>
-        <translation>Включить EPTZ для этой камеры</translation>
-    </message>
-    <message>
-        <source>Play Audio</source>
-        <translation>Включить звук</translation>
-    </message>
-    <message>
-        <source>Play Audio for this camera</source>
-        <translation>Включить звук этой камеры</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Действия</translation>
-    </message>
-    <message>
-        <source>Stop Audio</source>
-        <translation>Выключить звук</translation>
-    </message>
-    <message>
-        <source>Stop Audio for this camera</source>
-        <translation>Выключить звук этой камеры</translation>
-    </message>
 </context>
 <context>
     <name>IPCPanel</name>
@@ -1522,66 +1486,6 @@ Do you want to save your changes?</source>
 <context>
     <name>PlaybackDisplay</name>
     <message>
-        <source>E-PTZ</source>
-        <translation>E-PTZ</translation>
-    </message>
-    <message>
-        <source>Enable E-PTZ for this camera</source>
-        <translation>Включить E-PTZ для этой камеры</translation>
-    </message>
-    <message>
-        <source>Play Audio</source>
-        <translation>Включить звук</translation>
-    </message>
-    <message>
-        <source>Play Audio for this camera</source>
-        <translation>Включить звук этой камеры</translation>
-    </message>
-    <message>
-        <source>Swap Video</source>
-        <translation>Поменять видео</translation>
-    </message>
-    <message>
-        <source>Swap video between two selected tiles</source>
-        <translation>Поменять местами видео двух выбранных ячеек</translation>
-    </message>
-    <message>
-        <source>Remove Video</source>
-        <translation>Убрать видео</translation>
-    </message>
-    <message>
-        <source>Remove video from selected tiles</source>
-        <translation>Убрать видео из выбранных ячеек</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Выбрать все</translation>
-    </message>
-    <message>
-        <source>Select all tiles in the layout</source>
-        <translation>Выбрать все ячейки раскладки</translation>
-    </message>
-    <message>
-        <source>Unselect All</source>
-        <translation>Снять выбор</translation>
-    </message>
-    <message>
-        <source>Unselect all tiles in the layout</source>
-        <translation>Снять выбор со всех ячеек раскладки</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Действия</translation>
-    </message>
-    <message>
-        <source>Stop Audio</source>
-        <translation>Выключить звук</translation>
-    </message>
-    <message>
-        <source>Stop Audio for this camera</source>
-        <translation>Выключить звук этой камеры</translation>
-    </message>
-    <message>
         <source>Please upgrade the software of the NVR using &apos;Settings-&gt;Update Software&apos; on the NVR.</source>
         <translation>Обновите ПО NVR через меню «Настройки-&gt;Обновление ПО» на самом NVR.</translation>
     </message>
@@ -2092,6 +1996,89 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     </message>
 </context>
 <context>
+    <name>TileMenu</name>
+    <message>
+        <source>Actions</source>
+        <translation>Действия</translation>
+    </message>
+    <message>
+        <source>Play Audio</source>
+        <translation>Включить звук</translation>
+    </message>
+    <message>
+        <source>Play Audio for this camera</source>
+        <translation>Включить звук этой камеры</translation>
+    </message>
+    <message>
+        <source>Stop Audio</source>
+        <translation>Выключить звук</translation>
+    </message>
+    <message>
+        <source>Stop Audio for this camera</source>
+        <translation>Выключить звук этой камеры</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>Enable PTZ for this camera</source>
+        <translation>Включить PTZ для этой камеры</translation>
+    </message>
+    <message>
+        <source>E-PTZ</source>
+        <translation>E-PTZ</translation>
+    </message>
+    <message>
+        <source>Enable E-PTZ for this camera</source>
+        <translation>Включить E-PTZ для этой камеры</translation>
+    </message>
+    <message>
+        <source>Show PTZ Controls</source>
+        <translation>Показать управление PTZ</translation>
+    </message>
+    <message>
+        <source>Show EPTZ Controls</source>
+        <translation>Показать управление EPTZ</translation>
+    </message>
+    <message>
+        <source>Enable EPTZ for this camera</source>
+        <translation>Включить EPTZ для этой камеры</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>Select all tiles in the layout</source>
+        <translation>Выбрать все ячейки раскладки</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Снять выбор</translation>
+    </message>
+    <message>
+        <source>Unselect all tiles in the layout</source>
+        <translation>Снять выбор со всех ячеек раскладки</translation>
+    </message>
+    <message>
+        <source>Swap Video</source>
+        <translation>Поменять видео</translation>
+    </message>
+    <message>
+        <source>Swap video between two selected tiles</source>
+        <translation>Поменять местами видео двух выбранных ячеек</translation>
+    </message>
+    <message>
+        <source>Remove Video</source>
+        <translation>Убрать видео</translation>
+    </message>
+    <message>
+        <source>Remove video from selected tiles</source>
+        <translation>Убрать видео из выбранных ячеек</translation>
+    </message>
+</context>
+<context>
     <name>TileWidget</name>
     <message>
         <source> CAMERA REMOVED</source>
@@ -2212,22 +2199,6 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
 <context>
     <name>VideoDisplayWidget</name>
     <message>
-        <source>PTZ</source>
-        <translation>PTZ</translation>
-    </message>
-    <message>
-        <source>Enable PTZ for this camera</source>
-        <translation>Включить PTZ для этой камеры</translation>
-    </message>
-    <message>
-        <source>E-PTZ</source>
-        <translation>E-PTZ</translation>
-    </message>
-    <message>
-        <source>Enable E-PTZ for this camera</source>
-        <translation>Включить E-PTZ для этой камеры</translation>
-    </message>
-    <message>
         <source>Playback this camera 1 minute ago</source>
         <translation>Воспроизвести с 1 мин назад</translation>
     </message>
@@ -2256,14 +2227,6 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
         <translation>Воспроизвести с 30 мин назад</translation>
     </message>
     <message>
-        <source>Play Audio</source>
-        <translation>Включить звук</translation>
-    </message>
-    <message>
-        <source>Play Audio for this camera</source>
-        <translation>Включить звук этой камеры</translation>
-    </message>
-    <message>
         <source>Change Tab Title</source>
         <translation>Изменить заголовок вкладки</translation>
     </message>
@@ -2278,38 +2241,6 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     <message>
         <source>Show or hide camera name in this tab</source>
         <translation>Показать или скрыть имена камер на этой вкладке</translation>
-    </message>
-    <message>
-        <source>Swap Video</source>
-        <translation>Поменять видео</translation>
-    </message>
-    <message>
-        <source>Swap video between two selected tiles</source>
-        <translation>Поменять местами видео двух выбранных ячеек</translation>
-    </message>
-    <message>
-        <source>Remove Video</source>
-        <translation>Убрать видео</translation>
-    </message>
-    <message>
-        <source>Remove video from selected tiles</source>
-        <translation>Убрать видео из выбранных ячеек</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Выбрать все</translation>
-    </message>
-    <message>
-        <source>Select all tiles in the layout</source>
-        <translation>Выбрать все ячейки раскладки</translation>
-    </message>
-    <message>
-        <source>Unselect All</source>
-        <translation>Снять выбор</translation>
-    </message>
-    <message>
-        <source>Unselect all tiles in the layout</source>
-        <translation>Снять выбор со всех ячеек раскладки</translation>
     </message>
     <message>
         <source>Create New Layout</source>
@@ -2386,18 +2317,6 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
         <translation>ВСЕ КАМЕРЫ НЕ В СЕТИ</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Действия</translation>
-    </message>
-    <message>
-        <source>Stop Audio</source>
-        <translation>Выключить звук</translation>
-    </message>
-    <message>
-        <source>Stop Audio for this camera</source>
-        <translation>Выключить звук этой камеры</translation>
     </message>
     <message>
         <source>Instant Playback</source>

@@ -660,42 +660,6 @@ La reproducción se habilitará tras actualizar el software del NVR
         <source>Dismiss</source>
         <translation>Cerrar</translation>
     </message>
-    <message>
-        <source>Show PTZ Controls</source>
-        <translation>Mostrar controles PTZ</translation>
-    </message>
-    <message>
-        <source>Enable PTZ for this camera</source>
-        <translation>Activar PTZ para esta cámara</translation>
-    </message>
-    <message>
-        <source>Show EPTZ Controls</source>
-        <translation>Mostrar controles EPTZ</translation>
-    </message>
-    <message>
-        <source>Enable EPTZ for this camera</source>
-        <translation>Activar EPTZ para esta cámara</translation>
-    </message>
-    <message>
-        <source>Play Audio</source>
-        <translation>Reproducir audio</translation>
-    </message>
-    <message>
-        <source>Play Audio for this camera</source>
-        <translation>Reproducir el audio de esta cámara</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Acciones</translation>
-    </message>
-    <message>
-        <source>Stop Audio</source>
-        <translation>Detener audio</translation>
-    </message>
-    <message>
-        <source>Stop Audio for this camera</source>
-        <translation>Detener el audio de esta cámara</translation>
-    </message>
 </context>
 <context>
     <name>IPCPanel</name>
@@ -1516,66 +1480,6 @@ Do you want to save your changes?</source>
 <context>
     <name>PlaybackDisplay</name>
     <message>
-        <source>E-PTZ</source>
-        <translation>E-PTZ</translation>
-    </message>
-    <message>
-        <source>Enable E-PTZ for this camera</source>
-        <translation>Activar E-PTZ para esta cámara</translation>
-    </message>
-    <message>
-        <source>Play Audio</source>
-        <translation>Reproducir audio</translation>
-    </message>
-    <message>
-        <source>Play Audio for this camera</source>
-        <translation>Reproducir el audio de esta cámara</translation>
-    </message>
-    <message>
-        <source>Swap Video</source>
-        <translation>Intercambiar vídeo</translation>
-    </message>
-    <message>
-        <source>Swap video between two selected tiles</source>
-        <translation>Intercambiar el vídeo entre dos recuadros seleccionados</translation>
-    </message>
-    <message>
-        <source>Remove Video</source>
-        <translation>Quitar vídeo</translation>
-    </message>
-    <message>
-        <source>Remove video from selected tiles</source>
-        <translation>Quitar el vídeo de los recuadros seleccionados</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Seleccionar todo</translation>
-    </message>
-    <message>
-        <source>Select all tiles in the layout</source>
-        <translation>Seleccionar todos los recuadros del diseño</translation>
-    </message>
-    <message>
-        <source>Unselect All</source>
-        <translation>Deseleccionar todo</translation>
-    </message>
-    <message>
-        <source>Unselect all tiles in the layout</source>
-        <translation>Deseleccionar todos los recuadros del diseño</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Acciones</translation>
-    </message>
-    <message>
-        <source>Stop Audio</source>
-        <translation>Detener audio</translation>
-    </message>
-    <message>
-        <source>Stop Audio for this camera</source>
-        <translation>Detener el audio de esta cámara</translation>
-    </message>
-    <message>
         <source>Please upgrade the software of the NVR using &apos;Settings-&gt;Update Software&apos; on the NVR.</source>
         <translation>Actualice el software del NVR con «Configuración-&gt;Actualizar software» en el propio NVR.</translation>
     </message>
@@ -2082,6 +1986,89 @@ Compruebe que el puerto HTTP del NVR se ha redirigido.
     </message>
 </context>
 <context>
+    <name>TileMenu</name>
+    <message>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>Play Audio</source>
+        <translation>Reproducir audio</translation>
+    </message>
+    <message>
+        <source>Play Audio for this camera</source>
+        <translation>Reproducir el audio de esta cámara</translation>
+    </message>
+    <message>
+        <source>Stop Audio</source>
+        <translation>Detener audio</translation>
+    </message>
+    <message>
+        <source>Stop Audio for this camera</source>
+        <translation>Detener el audio de esta cámara</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>Enable PTZ for this camera</source>
+        <translation>Activar PTZ para esta cámara</translation>
+    </message>
+    <message>
+        <source>E-PTZ</source>
+        <translation>E-PTZ</translation>
+    </message>
+    <message>
+        <source>Enable E-PTZ for this camera</source>
+        <translation>Activar E-PTZ para esta cámara</translation>
+    </message>
+    <message>
+        <source>Show PTZ Controls</source>
+        <translation>Mostrar controles PTZ</translation>
+    </message>
+    <message>
+        <source>Show EPTZ Controls</source>
+        <translation>Mostrar controles EPTZ</translation>
+    </message>
+    <message>
+        <source>Enable EPTZ for this camera</source>
+        <translation>Activar EPTZ para esta cámara</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Select all tiles in the layout</source>
+        <translation>Seleccionar todos los recuadros del diseño</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Unselect all tiles in the layout</source>
+        <translation>Deseleccionar todos los recuadros del diseño</translation>
+    </message>
+    <message>
+        <source>Swap Video</source>
+        <translation>Intercambiar vídeo</translation>
+    </message>
+    <message>
+        <source>Swap video between two selected tiles</source>
+        <translation>Intercambiar el vídeo entre dos recuadros seleccionados</translation>
+    </message>
+    <message>
+        <source>Remove Video</source>
+        <translation>Quitar vídeo</translation>
+    </message>
+    <message>
+        <source>Remove video from selected tiles</source>
+        <translation>Quitar el vídeo de los recuadros seleccionados</translation>
+    </message>
+</context>
+<context>
     <name>TileWidget</name>
     <message>
         <source> CAMERA REMOVED</source>
@@ -2201,22 +2188,6 @@ Compruebe que el puerto HTTP del NVR se ha redirigido.
 <context>
     <name>VideoDisplayWidget</name>
     <message>
-        <source>PTZ</source>
-        <translation>PTZ</translation>
-    </message>
-    <message>
-        <source>Enable PTZ for this camera</source>
-        <translation>Activar PTZ para esta cámara</translation>
-    </message>
-    <message>
-        <source>E-PTZ</source>
-        <translation>E-PTZ</translation>
-    </message>
-    <message>
-        <source>Enable E-PTZ for this camera</source>
-        <translation>Activar E-PTZ para esta cámara</translation>
-    </message>
-    <message>
         <source>Playback this camera 1 minute ago</source>
         <translation>Reproducir esta cámara desde hace 1 minuto</translation>
     </message>
@@ -2245,14 +2216,6 @@ Compruebe que el puerto HTTP del NVR se ha redirigido.
         <translation>Reproducir esta cámara desde hace 30 minutos</translation>
     </message>
     <message>
-        <source>Play Audio</source>
-        <translation>Reproducir audio</translation>
-    </message>
-    <message>
-        <source>Play Audio for this camera</source>
-        <translation>Reproducir el audio de esta cámara</translation>
-    </message>
-    <message>
         <source>Change Tab Title</source>
         <translation>Cambiar título de pestaña</translation>
     </message>
@@ -2267,38 +2230,6 @@ Compruebe que el puerto HTTP del NVR se ha redirigido.
     <message>
         <source>Show or hide camera name in this tab</source>
         <translation>Mostrar u ocultar el nombre de las cámaras en esta pestaña</translation>
-    </message>
-    <message>
-        <source>Swap Video</source>
-        <translation>Intercambiar vídeo</translation>
-    </message>
-    <message>
-        <source>Swap video between two selected tiles</source>
-        <translation>Intercambiar el vídeo entre dos recuadros seleccionados</translation>
-    </message>
-    <message>
-        <source>Remove Video</source>
-        <translation>Quitar vídeo</translation>
-    </message>
-    <message>
-        <source>Remove video from selected tiles</source>
-        <translation>Quitar el vídeo de los recuadros seleccionados</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Seleccionar todo</translation>
-    </message>
-    <message>
-        <source>Select all tiles in the layout</source>
-        <translation>Seleccionar todos los recuadros del diseño</translation>
-    </message>
-    <message>
-        <source>Unselect All</source>
-        <translation>Deseleccionar todo</translation>
-    </message>
-    <message>
-        <source>Unselect all tiles in the layout</source>
-        <translation>Deseleccionar todos los recuadros del diseño</translation>
     </message>
     <message>
         <source>Create New Layout</source>
@@ -2375,18 +2306,6 @@ Compruebe que el puerto HTTP del NVR se ha redirigido.
     <message>
         <source>ALL CAMERAS ARE OFFLINE</source>
         <translation>TODAS LAS CÁMARAS ESTÁN SIN CONEXIÓN</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Acciones</translation>
-    </message>
-    <message>
-        <source>Stop Audio</source>
-        <translation>Detener audio</translation>
-    </message>
-    <message>
-        <source>Stop Audio for this camera</source>
-        <translation>Detener el audio de esta cámara</translation>
     </message>
     <message>
         <source>Instant Playback</source>

@@ -4,15 +4,16 @@
 #include <QMetaType>
 #include <QtGlobal>
 
+class QDataStream;
+
 // One camera of the session: the id of its recorder, as the device list
 // gives it (a positive multiple of RecorderIdStep, at most MaxRecorderId),
 // and its number on that recorder (0 to MaxCameraNumber). A default key
 // names no camera.
 //
-// Session files, the device trees' item types and older layouts hold a
-// camera as one int, the stored form: recorder id + camera number + 1, and
-// -1 for none. fromStored and toStored are the only conversions; everything
-// else passes keys.
+// Session files and older layouts hold a camera as one int, the stored form:
+// recorder id + camera number + 1, and -1 for none. fromStored and toStored
+// are the only conversions; everything else passes keys.
 //
 // A plain value: any thread.
 class CameraKey
@@ -63,6 +64,9 @@ private:
 };
 
 uint qHash(const CameraKey& key, uint seed = 0);
+// Recorder id and camera number; a key read out of range is invalid.
+QDataStream& operator<<(QDataStream& out, const CameraKey& key);
+QDataStream& operator>>(QDataStream& in, CameraKey& key);
 
 Q_DECLARE_METATYPE(CameraKey)
 

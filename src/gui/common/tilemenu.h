@@ -11,32 +11,38 @@ class QWidget;
 // The context menu of a video tile, shared by the live grid, full screen
 // and the playback grid: the camera's entries (PTZ, E-PTZ, and the audio
 // entry, which reads Play or Stop as the tile's audio runs) and the grid's
-// entries (Select All, Unselect All, Swap Video, Remove Video). Each window
-// keeps its texts in its own translation context and hands them over
-// translated; an entry without a text is never offered. The owner connects
-// the *Chosen signals to what it does and adds entries of its own between
-// the groups.
+// entries (Select All, Unselect All, Swap Video, Remove Video). The menu
+// holds the entries' texts, as each window has always shown them, and calls
+// its owner when one is chosen; the owner adds entries of its own between the
+// groups.
 //
 // GUI thread only.
 class TileMenu : public QObject
 {
     Q_OBJECT
 public:
-    struct Entry {
-        QString text;
-        QString statusTip;
+    // The window whose tiles the menu serves.
+    enum class Window { LiveGrid, FullScreen, PlaybackGrid };
+
+    // What the entries do, to the right-clicked tile and its grid. Full
+    // screen has no grid entries and the playback grid no PTZ, so those
+    // windows need not do them.
+    class Owner
+    {
+    public:
+        virtual void showPTZ() {}
+        virtual void showEPTZ() = 0;
+        // true: the menu offered Play Audio; false: Stop Audio.
+        virtual void playOrStopAudio(bool start) = 0;
+        virtual void selectAll() {}
+        virtual void unselectAll() {}
+        virtual void swapSelectedVideo() {}
+        virtual void removeSelectedVideo() {}
+
+    protected:
+        ~Owner() = default;
     };
-    struct Texts {
-        QString title;
-        Entry ptz;
-        Entry eptz;
-        Entry playAudio;
-        Entry stopAudio;
-        Entry selectAll;
-        Entry unselectAll;
-        Entry swap;
-        Entry remove;
-    };
+
     // What the right-clicked tile allows.
     struct Offer {
         bool ptz = false;
@@ -45,31 +51,31 @@ public:
         bool audioPlaying = false;   // the tile plays it now
     };
 
-    TileMenu(const Texts& texts, QObject* parent);
+    // `owner` outlives the menu (it is the menu's parent or owns it).
+    TileMenu(Window window, Owner& owner, QObject* parent);
 
     // An empty menu with the title; the caller owns it (a child of `parent`).
     QMenu* newMenu(QWidget* parent) const;
     // PTZ and E-PTZ as offered, a separator after them, then the audio entry
     // and a separator when the camera has audio.
     void addCameraEntries(QMenu* menu, const Offer& offer);
-    // Select All, Unselect All, a separator, Swap Video, Remove Video.
+    // Select All, Unselect All, a separator, Swap Video, Remove Video; none
+    // in full screen.
     void addGridEntries(QMenu* menu) const;
 
-signals:
-    void ptzChosen();
-    void eptzChosen();
-    // true: the menu offered Play Audio; false: Stop Audio.
-    void audioChosen(bool start);
-    void selectAllChosen();
-    void unselectAllChosen();
-    void swapChosen();
-    void removeChosen();
-
 private:
-    QAction* action(const Entry& entry);
+    struct Entry {
+        QString text;
+        QString statusTip;
+    };
+    QAction* action(const Entry& entry, void (Owner::*chosen)());
 
-    Texts texts;
-    QAction* ptzAction = nullptr;
+    Window window;
+    Owner& owner;
+    QString title;
+    Entry playAudio;
+    Entry stopAudio;
+    QAction* ptzAction = nullptr;     // null where the window has no PTZ
     QAction* eptzAction = nullptr;
     QAction* audioAction = nullptr;
     QAction* selectAllAction = nullptr;

@@ -212,7 +212,7 @@ void IPCTileWidget::handlePTZ(int op, int arg, int cntl, bool eptz)
         return;
     if (ipcStream)
         ipcStream->executeEPTZCommand(state.tileId.toString(), PTZDialog::direction(op, arg),
-                                      cntl == 2 ? ZeloEnum::PTZ_OP_STOP : ZeloEnum::PTZ_OP_START);
+                                      cntl == ZeloEnum::PTZ_OP_STOP ? ZeloEnum::PTZ_OP_STOP : ZeloEnum::PTZ_OP_START);
 }
 
 // --- mouse and drag ----------------------------------------------------------------

@@ -84,16 +84,7 @@ FullscreenWidget::FullscreenWidget(QWidget* parent)
     connect(toolPanel, &PlaybackTool::slowMotion, tile->playback(), &TilePlayback::slowMotionClicked);
 
     // The camera's entries of the tile menu only: full screen has no grid.
-    TileMenu::Texts menuTexts;
-    menuTexts.title = tr("Actions");
-    menuTexts.ptz = {tr("Show PTZ Controls"), tr("Enable PTZ for this camera")};
-    menuTexts.eptz = {tr("Show EPTZ Controls"), tr("Enable EPTZ for this camera")};
-    menuTexts.playAudio = {tr("Play Audio"), tr("Play Audio for this camera")};
-    menuTexts.stopAudio = {tr("Stop Audio"), tr("Stop Audio for this camera")};
-    tileMenu = new TileMenu(menuTexts, this);
-    connect(tileMenu, &TileMenu::ptzChosen, this, &FullscreenWidget::showPTZ);
-    connect(tileMenu, &TileMenu::eptzChosen, this, &FullscreenWidget::showEPTZ);
-    connect(tileMenu, &TileMenu::audioChosen, this, &FullscreenWidget::playOrStopAudio);
+    tileMenu = new TileMenu(TileMenu::Window::FullScreen, *this, this);
 }
 
 void FullscreenWidget::setDwellStepMs(int ms)

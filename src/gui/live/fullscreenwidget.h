@@ -8,13 +8,13 @@
 #include <functional>
 
 #include "common/camerakey.h"
+#include "common/tilemenu.h"
 
 class DvrStream;
 class DvrTreeWidgetManager;
 class PlaybackTool;
 class QPushButton;
 class QTimer;
-class TileMenu;
 class TileWidget;
 
 // The full-screen window: one large tile with a Dismiss button, used for
@@ -23,7 +23,7 @@ class TileWidget;
 // Sequence runs from the window's own timer meanwhile.
 //
 // GUI thread only.
-class FullscreenWidget : public QDialog
+class FullscreenWidget : public QDialog, private TileMenu::Owner
 {
     Q_OBJECT
 public:
@@ -77,10 +77,10 @@ protected:
 
 private slots:
     void indicateDone();
-    void showPTZ();
-    void showEPTZ();
+    void showPTZ() override;
+    void showEPTZ() override;
     void rightClickSlot(int tilenum, int camnum, int cntl, bool audio, bool activity);
-    void playOrStopAudio(bool start);
+    void playOrStopAudio(bool start) override;
 
 private:
     TileWidget* tile = nullptr;

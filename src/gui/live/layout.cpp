@@ -493,7 +493,7 @@ void Layout::finishFullscreen(FullscreenWidget* window)
     displaySuspended = false;
 }
 
-void Layout::runFullscreenOf(CameraKey camera, const QString& title)
+FullscreenWidget* Layout::openFullscreen(const QString& title)
 {
     for (int i = 0; i < tileCount; ++i) {
         if (tiles[i]->isOccupied())
@@ -507,6 +507,12 @@ void Layout::runFullscreenOf(CameraKey camera, const QString& title)
     window->activateWindow();
     window->setPlaybackToolVisible(false);
     window->setWindowTitle(title);
+    return window;
+}
+
+void Layout::runFullscreenOf(CameraKey camera, const QString& title)
+{
+    FullscreenWidget* window = openFullscreen(title);
     window->windowTile()->streamControl()->displayCamera(camera, treeManager, true, false);
     watchFullscreen(window);
 }
@@ -552,19 +558,7 @@ void Layout::runSequence()
         return;
     }
 
-    for (int i = 0; i < tileCount; ++i) {
-        if (tiles[i]->isOccupied())
-            tiles[i]->streamControl()->stopStream();
-    }
-    FullscreenWidget* window = new FullscreenWidget(this);
-    fullscreenWidget = window;
-    fullscreenOpen = true;
-    window->show();
-    window->raise();
-    window->activateWindow();
-    window->setPlaybackToolVisible(false);
-    window->setWindowTitle(tr("Sequence: 1 of 1"));
-
+    FullscreenWidget* window = openFullscreen(tr("Sequence: 1 of 1"));
     FullscreenWidget::Sequence sequence;
     sequence.manager = treeManager;
     sequence.count = tileCount;

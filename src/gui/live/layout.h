@@ -163,6 +163,8 @@ private:
     // Takes out of `cameras` those some tile already shows, flashes those tiles red
     // and says so; the red goes once the notice is dismissed.
     void dropCamerasShown(QList<CameraKey>& cameras);
+    // Stops the grid's streams and shows a new full-screen window titled so.
+    FullscreenWidget* openFullscreen(const QString& title);
     void runFullscreenOf(CameraKey camera, const QString& title);
     void runSequence();
     void finishFullscreen(FullscreenWidget* window);

@@ -1,35 +1,23 @@
 #include "live/ptztool.h"
 
+#include <QIcon>
 #include <QPushButton>
+
+#include "live/ptzkeys.h"
+#include "preferences/liveoptions.h"
 
 PTZTool::PTZTool(QWidget* parent) : QWidget(parent)
 {
+    LiveOptions::initResources();   // the keys' icons
     ui.setupUi(this);
-    struct Pair {
-        QPushButton* button;
-        void (PTZTool::*pressed)();
-        void (PTZTool::*released)();
-    };
-    const Pair pairs[] = {
-        {ui.NWButton, &PTZTool::NWPressed, &PTZTool::NWReleased},
-        {ui.NButton, &PTZTool::NPressed, &PTZTool::NReleased},
-        {ui.NEButton, &PTZTool::NEPressed, &PTZTool::NEReleased},
-        {ui.WButton, &PTZTool::WPressed, &PTZTool::WReleased},
-        {ui.HomeButton, &PTZTool::HomePressed, &PTZTool::HomeReleased},
-        {ui.EButton, &PTZTool::EPressed, &PTZTool::EReleased},
-        {ui.SWButton, &PTZTool::SWPressed, &PTZTool::SWReleased},
-        {ui.SButton, &PTZTool::SPressed, &PTZTool::SReleased},
-        {ui.SEButton, &PTZTool::SEPressed, &PTZTool::SEReleased},
-        {ui.farButton, &PTZTool::farPressed, &PTZTool::farReleased},
-        {ui.nearButton, &PTZTool::nearPressed, &PTZTool::nearReleased},
-        {ui.teleButton, &PTZTool::telePressed, &PTZTool::teleReleased},
-        {ui.wideButton, &PTZTool::widePressed, &PTZTool::wideReleased},
-        {ui.closeButton, &PTZTool::closePressed, &PTZTool::closeReleased},
-        {ui.openButton, &PTZTool::openPressed, &PTZTool::openReleased},
-    };
-    for (const Pair& p : pairs) {
-        connect(p.button, &QPushButton::pressed, this, p.pressed);
-        connect(p.button, &QPushButton::released, this, p.released);
+    for (const PTZKey& key : ptzKeys()) {
+        QPushButton* button = ui.*key.button;
+        if (key.icon)
+            button->setIcon(QIcon(QLatin1String(key.icon)));
+        const int type = key.type;
+        const int code = key.code;
+        connect(button, &QPushButton::pressed, this, [this, type, code] { emit keyChanged(type, code, ZeloEnum::PTZ_OP_START); });
+        connect(button, &QPushButton::released, this, [this, type, code] { emit keyChanged(type, code, ZeloEnum::PTZ_OP_STOP); });
     }
     connect(ui.doneButton, &QPushButton::clicked, this, &PTZTool::donePTZ);
 }

@@ -3,11 +3,13 @@
 
 #include <QWidget>
 
+#include "base/zeloenum.h"
 #include "ui_ptztool.h"
 
 // The pan-tilt-zoom keypad. Its form (ptztool.ui) has nine direction keys
 // (Home in the middle), focus, zoom and iris pairs and Done, each at a fixed
-// place. It only turns presses and releases into signals.
+// place; the key table (ptzkeys.h) gives the keys their icons and codes. It
+// only turns presses and releases into signals.
 class PTZTool : public QWidget
 {
     Q_OBJECT
@@ -28,36 +30,9 @@ public:
     const Ui_ptzUI& form() const { return ui; }
 
 signals:
-    void NWPressed();
-    void NWReleased();
-    void NPressed();
-    void NReleased();
-    void NEPressed();
-    void NEReleased();
-    void WPressed();
-    void WReleased();
-    void HomePressed();
-    void HomeReleased();
-    void EPressed();
-    void EReleased();
-    void SWPressed();
-    void SWReleased();
-    void SPressed();
-    void SReleased();
-    void SEPressed();
-    void SEReleased();
-    void farPressed();
-    void farReleased();
-    void nearPressed();
-    void nearReleased();
-    void telePressed();
-    void teleReleased();
-    void widePressed();
-    void wideReleased();
-    void closePressed();
-    void closeReleased();
-    void openPressed();
-    void openReleased();
+    // A key of the keypad (ptzkeys.h) went down (PTZ_OP_START) or up
+    // (PTZ_OP_STOP).
+    void keyChanged(int type, int code, ZeloEnum::ePTZCmdOpCntrl control);
     void donePTZ();
 
 private:

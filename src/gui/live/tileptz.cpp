@@ -83,7 +83,7 @@ void TilePtz::handle(int op, int arg, int cntl, bool eptz)
 {
     DvrStream* stream = ctl.stream();
     const int camera = st.cameraNumber;
-    const ePTZCmdOpCntrl control = cntl == 2 ? PTZ_OP_STOP : PTZ_OP_START;
+    const ePTZCmdOpCntrl control = cntl == PTZ_OP_STOP ? PTZ_OP_STOP : PTZ_OP_START;
     if (op == PTZDLG_TYPE_PAN_TILT && arg == PTZDLG_KEY_HOME) {
         if (eptz) {
             if (stream)
@@ -121,7 +121,7 @@ void TilePtz::handle(int op, int arg, int cntl, bool eptz)
                 ctl.recorder()->coreProxy()->executeAPTZCommand(st.cameraNumber, PTZ_DIR_PRESET, PTZ_OP_START, value);
                 // The Home button let go while the number was asked: its stop follows.
                 if (releasedWhileAsked)
-                    handle(PTZDLG_TYPE_PAN_TILT, PTZDLG_KEY_HOME, 2, false);
+                    handle(PTZDLG_TYPE_PAN_TILT, PTZDLG_KEY_HOME, PTZ_OP_STOP, false);
             });
         } else {
             if (presetAsked)

@@ -54,24 +54,7 @@ VideoDisplayWidget::VideoDisplayWidget(QWidget* parent) : QTabWidget(parent)
             a->setStatusTip(tip);
         return a;
     };
-    TileMenu::Texts menuTexts;
-    menuTexts.title = tr("Actions");
-    menuTexts.ptz = {tr("PTZ"), tr("Enable PTZ for this camera")};
-    menuTexts.eptz = {tr("E-PTZ"), tr("Enable E-PTZ for this camera")};
-    menuTexts.playAudio = {tr("Play Audio"), tr("Play Audio for this camera")};
-    menuTexts.stopAudio = {tr("Stop Audio"), tr("Stop Audio for this camera")};
-    menuTexts.selectAll = {tr("Select All"), tr("Select all tiles in the layout")};
-    menuTexts.unselectAll = {tr("Unselect All"), tr("Unselect all tiles in the layout")};
-    menuTexts.swap = {tr("Swap Video"), tr("Swap video between two selected tiles")};
-    menuTexts.remove = {tr("Remove Video"), tr("Remove video from selected tiles")};
-    tileMenu = new TileMenu(menuTexts, this);
-    connect(tileMenu, &TileMenu::ptzChosen, this, &VideoDisplayWidget::showPTZ);
-    connect(tileMenu, &TileMenu::eptzChosen, this, &VideoDisplayWidget::showEPTZ);
-    connect(tileMenu, &TileMenu::audioChosen, this, &VideoDisplayWidget::playOrStopAudio);
-    connect(tileMenu, &TileMenu::selectAllChosen, this, &VideoDisplayWidget::selectAll);
-    connect(tileMenu, &TileMenu::unselectAllChosen, this, &VideoDisplayWidget::unselectAll);
-    connect(tileMenu, &TileMenu::swapChosen, this, &VideoDisplayWidget::swapSelectedVideo);
-    connect(tileMenu, &TileMenu::removeChosen, this, &VideoDisplayWidget::removeSelectedVideo);
+    tileMenu = new TileMenu(TileMenu::Window::LiveGrid, *this, this);
     const QString iTexts[7] = {tr("Playback this camera 1 minute ago"),   tr("Playback this camera 5 minutes ago"),
                                tr("Playback this camera 10 minutes ago"), tr("Playback this camera 15 minutes ago"),
                                tr("Playback this camera 20 minutes ago"), tr("Playback this camera 25 minutes ago"),
@@ -195,16 +178,15 @@ QString VideoDisplayWidget::determineTabTitle()
 {
     if (!treeManager || !treeManager->liveTree())
         return QString();
-    QList<int> types;
-    if (treeManager->getSelectedItems(treeManager->liveTree(), types) != 1 || types.size() != 1)
+    QList<DeviceTreeRows::Row> rows;
+    if (treeManager->getSelectedItems(treeManager->liveTree(), rows) != 1 || rows.size() != 1)
         return QString();
-    // A row's item type: a recorder id, or the stored form of a camera's key.
-    const int v = types.first();
-    if (const CameraKey camera = CameraKey::fromStored(v); camera.isValid()) {
+    const DeviceTreeRows::Row row = rows.first();
+    if (const CameraKey camera = row.camera; camera.isValid()) {
         DvrProxy* proxy = qobject_cast<DvrProxy*>(treeManager->getDvrProxy(camera.recorderId()));
         return proxy && proxy->isReady() ? proxy->coreProxy()->cameras().cameraName(camera.cameraNumber()) : QString();
     }
-    DvrProxy* proxy = qobject_cast<DvrProxy*>(treeManager->getDvrProxy(v));
+    DvrProxy* proxy = qobject_cast<DvrProxy*>(treeManager->getDvrProxy(row.recorderId));
     return proxy ? proxy->deviceName() : QString();
 }
 

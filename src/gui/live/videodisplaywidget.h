@@ -12,6 +12,7 @@
 
 #include "live/fullscreenwidget.h"
 #include "common/camerakey.h"
+#include "common/tilemenu.h"
 
 class DvrProxy;
 class DvrTreeWidgetManager;
@@ -20,7 +21,6 @@ class Layout;
 class NewTab;
 class QAction;
 class SimpleCrypt;
-class TileMenu;
 class ToolContainerWidget;
 
 // The live view: a tab widget whose tabs are live layouts plus the fixed
@@ -30,7 +30,7 @@ class ToolContainerWidget;
 // suspension and recorder-removal questions.
 //
 // GUI thread only.
-class VideoDisplayWidget : public QTabWidget
+class VideoDisplayWidget : public QTabWidget, private TileMenu::Owner
 {
     Q_OBJECT
 public:
@@ -88,8 +88,8 @@ public slots:
     void makeFullscreen();
     void tourAll();
     void showNames(bool show);
-    void selectAll();
-    void unselectAll();
+    void selectAll() override;
+    void unselectAll() override;
     bool takeDrop(QString dropData, int tileNumber);
     void rightClickSlot(int tilenum, int camnum, int cntl, bool audio, bool activity);
     // Shows the cameras selected in the live device tree.
@@ -107,11 +107,11 @@ private slots:
     void tab5x5();
     void tab6x6();
     void currentTabChanged(int index);
-    void swapSelectedVideo();
-    void removeSelectedVideo();
-    void showPTZ();
-    void showEPTZ();
-    void playOrStopAudio(bool start);
+    void swapSelectedVideo() override;
+    void removeSelectedVideo() override;
+    void showPTZ() override;
+    void showEPTZ() override;
+    void playOrStopAudio(bool start) override;
     void iPlayback1();
     void iPlayback5();
     void iPlayback10();

@@ -49,22 +49,7 @@ PlaybackDisplay::PlaybackDisplay(DvrTreeWidgetManager* manager, QWidget* parent)
     }
 
     // Playback has no PTZ: its tile menu offers no PTZ entry.
-    TileMenu::Texts menuTexts;
-    menuTexts.title = tr("Actions");
-    menuTexts.eptz = {tr("E-PTZ"), tr("Enable E-PTZ for this camera")};
-    menuTexts.playAudio = {tr("Play Audio"), tr("Play Audio for this camera")};
-    menuTexts.stopAudio = {tr("Stop Audio"), tr("Stop Audio for this camera")};
-    menuTexts.selectAll = {tr("Select All"), tr("Select all tiles in the layout")};
-    menuTexts.unselectAll = {tr("Unselect All"), tr("Unselect all tiles in the layout")};
-    menuTexts.swap = {tr("Swap Video"), tr("Swap video between two selected tiles")};
-    menuTexts.remove = {tr("Remove Video"), tr("Remove video from selected tiles")};
-    tileMenu = new TileMenu(menuTexts, this);
-    connect(tileMenu, &TileMenu::eptzChosen, this, &PlaybackDisplay::showEPTZ);
-    connect(tileMenu, &TileMenu::audioChosen, this, &PlaybackDisplay::playOrStopAudio);
-    connect(tileMenu, &TileMenu::selectAllChosen, this, &PlaybackDisplay::selectAll);
-    connect(tileMenu, &TileMenu::unselectAllChosen, this, &PlaybackDisplay::unselectAll);
-    connect(tileMenu, &TileMenu::swapChosen, this, &PlaybackDisplay::swapSelectedVideo);
-    connect(tileMenu, &TileMenu::removeChosen, this, &PlaybackDisplay::removeSelectedVideo);
+    tileMenu = new TileMenu(TileMenu::Window::PlaybackGrid, *this, this);
 }
 
 PlaybackDisplay::~PlaybackDisplay() = default;

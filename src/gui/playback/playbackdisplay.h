@@ -10,13 +10,13 @@
 #include <functional>
 
 #include "common/camerakey.h"
+#include "common/tilemenu.h"
 #include "streams/zeloframe.h"
 
 class DvrTreeWidgetManager;
 class Layout;
 class QMenu;
 class QStackedWidget;
-class TileMenu;
 
 // The tile area of the playback viewer: six playback grids (1x1 to 6x6) of
 // which one is shown, the in-window full screen of one tile, the tile
@@ -25,7 +25,7 @@ class TileMenu;
 //
 // Every tile index coming in is checked against its grid: queries answer as
 // for an empty tile, commands do nothing. GUI thread only.
-class PlaybackDisplay : public QWidget
+class PlaybackDisplay : public QWidget, private TileMenu::Owner
 {
     Q_OBJECT
 public:
@@ -96,12 +96,12 @@ public slots:
     void view32() { showGrid(6); }
     void setSelectedLayout(int dimension);
     void tileRightClicked(int tilenum, int camnum, int cntl, bool audio, bool activity);
-    void showEPTZ();
-    void playOrStopAudio(bool start);
-    void swapSelectedVideo();
-    void removeSelectedVideo();
-    void selectAll();
-    void unselectAll();
+    void showEPTZ() override;
+    void playOrStopAudio(bool start) override;
+    void swapSelectedVideo() override;
+    void removeSelectedVideo() override;
+    void selectAll() override;
+    void unselectAll() override;
     void swapDoneSlot(int tileNum, int camnum, int tileNum2, int camNum2);
 
 protected:

@@ -35,7 +35,18 @@ QTreeWidgetItem* cameraRow(QTreeWidgetItem* row, CameraKey camera)
 
 CameraKey DeviceTreeRows::cameraOfRow(const QTreeWidgetItem* row)
 {
-    return row && row->parent() ? CameraKey::fromStored(row->type()) : CameraKey();
+    return row && row->parent() ? row->data(0, CameraKeyRole).value<CameraKey>() : CameraKey();
+}
+
+int DeviceTreeRows::recorderOfRow(const QTreeWidgetItem* row)
+{
+    return row && !row->parent() ? row->data(0, RecorderIdRole).toInt() : 0;
+}
+
+DeviceTreeRows::Row DeviceTreeRows::rowOf(const QTreeWidgetItem* row)
+{
+    const CameraKey camera = cameraOfRow(row);
+    return {camera.isValid() ? camera.recorderId() : recorderOfRow(row), camera};
 }
 
 DeviceTreeRows::DeviceTreeRows(DeviceTree* liveTree, DeviceTree* playbackTree, ProxyLookup lookup, QObject* parent)
@@ -54,7 +65,8 @@ QList<QTreeWidget*> DeviceTreeRows::trees() const
 void DeviceTreeRows::addRecorder(int id, const QString& name, bool broken)
 {
     for (QTreeWidget* tree : trees()) {
-        auto* item = new QTreeWidgetItem(tree, id);
+        auto* item = new QTreeWidgetItem(tree);
+        item->setData(0, RecorderIdRole, id);
         item->setText(0, name);
         item->setBackground(0, QBrush(QColor(QStringLiteral("White"))));
         item->setIcon(0, fileIcon(broken ? kBrokenDvrIcon : kDvrIcon));
@@ -65,7 +77,7 @@ QTreeWidgetItem* DeviceTreeRows::recorderRow(QTreeWidget* tree, int id) const
 {
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = tree->topLevelItem(i);
-        if (item->type() == id)
+        if (recorderOfRow(item) == id)
             return item;
     }
     return nullptr;
@@ -142,7 +154,7 @@ void DeviceTreeRows::buildCameraRows(QTreeWidgetItem* row, DvrProxy* proxy, bool
         return;
     const QList<int> numbers = core->cameras().cameraNumbers();
     const int n = core->cameras().numCameras();
-    const int recorderId = row->type();
+    const int recorderId = recorderOfRow(row);
     for (int i = 0; i < n && i < numbers.size(); ++i) {
         const int c = numbers.at(i);
         const CameraKey camera(recorderId, c);
@@ -154,7 +166,8 @@ void DeviceTreeRows::buildCameraRows(QTreeWidgetItem* row, DvrProxy* proxy, bool
         const eCameraStatus status = eCameraStatus(core->cameras().cameraStatus(c));
         if (status == CAM_STATUS_UNKNOWN || core->cameras().cameraPermission(c) != PERM_ALLOWED)
             continue;
-        auto* item = new QTreeWidgetItem(row, camera.toStored());
+        auto* item = new QTreeWidgetItem(row);
+        item->setData(0, CameraKeyRole, QVariant::fromValue(camera));
         item->setText(0, name);
         item->setBackground(0, QBrush(QColor(QStringLiteral("White"))));
         // The camera-kind icon first; the thumbnail replaces it shortly,

@@ -19,8 +19,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 // The rows of the live and the playback device tree: a top-level row per
-// recorder (its item type is the recorder id) with a row per camera under
-// it (item type: the stored form of its CameraKey), rebuilt
+// recorder (holding its recorder id in RecorderIdRole) with a row per camera
+// under it (holding its CameraKey in CameraKeyRole), rebuilt
 // from the recorder's proxy as it reports. Camera thumbnails are decoded
 // into the rows in short slices of the GUI thread, so that 640 cameras
 // never stall it.
@@ -38,6 +38,15 @@ class DeviceTreeRows : public QObject
     Q_OBJECT
 public:
     enum class Change { ConnectionBroken, CameraAdded, CameraRemoved, CameraStatus };
+    // Item data roles of column 0: a recorder's row holds its recorder id
+    // (int), a camera's row its CameraKey.
+    enum Role { RecorderIdRole = Qt::UserRole + 1, CameraKeyRole };
+    // What a row stands for: a recorder's row gives its recorder id and no
+    // camera, a camera's row its camera and that camera's recorder.
+    struct Row {
+        int recorderId = 0;
+        CameraKey camera;
+    };
     using ProxyLookup = std::function<DvrProxy*(int)>;
 
     DeviceTreeRows(DeviceTree* live, DeviceTree* playback, ProxyLookup lookup, QObject* parent = nullptr);
@@ -55,6 +64,9 @@ public:
     void forgetRecorder(int id);
     // The camera of a camera row (invalid for a recorder's row).
     static CameraKey cameraOfRow(const QTreeWidgetItem* row);
+    // The recorder id of a recorder's row (0 for any other row).
+    static int recorderOfRow(const QTreeWidgetItem* row);
+    static Row rowOf(const QTreeWidgetItem* row);
 
     // Thumbnails waiting to be decoded into the trees. For tests and benchmarks.
     int pendingThumbnails() const { return thumbnailQueue.size(); }

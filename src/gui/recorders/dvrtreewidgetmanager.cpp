@@ -172,7 +172,7 @@ bool DvrTreeWidgetManager::isDeviceTree(const QObject* widget) const
 DvrProxy* DvrTreeWidgetManager::getDvrProxyFromDvrID(int row)
 {
     QTreeWidgetItem* item = liveTreeWidget->topLevelItem(row);
-    return item ? proxyFor(item->type()) : nullptr;
+    return item ? proxyFor(DeviceTreeRows::recorderOfRow(item)) : nullptr;
 }
 
 int DvrTreeWidgetManager::numDvrs()
@@ -292,7 +292,7 @@ void DvrTreeWidgetManager::updateThumbnailInterval()
 {
     const int secs = thumbnailIntervalSecs();
     for (int i = 0; i < liveTreeWidget->topLevelItemCount(); ++i) {
-        if (ZeloDvrProxy* core = coreFor(liveTreeWidget->topLevelItem(i)->type()))
+        if (ZeloDvrProxy* core = coreFor(DeviceTreeRows::recorderOfRow(liveTreeWidget->topLevelItem(i))))
             core->setThumbnailUpdateIntervalSecs(secs);
     }
 }
@@ -326,11 +326,12 @@ void DvrTreeWidgetManager::clear()
         delete playbackTreeWidget->takeTopLevelItem(0);
         if (!live)
             continue;
-        if (DvrProxy* proxy = proxyFor(live->type()))
+        const int id = DeviceTreeRows::recorderOfRow(live);
+        if (DvrProxy* proxy = proxyFor(id))
             closing.append(proxy);
-        unfollowCore(live->type());
-        rows->forgetRecorder(live->type());
-        proxies.remove(live->type());
+        unfollowCore(id);
+        rows->forgetRecorder(id);
+        proxies.remove(id);
         delete live;
     }
     for (DvrProxy* proxy : qAsConst(closing)) {
@@ -343,7 +344,7 @@ void DvrTreeWidgetManager::clear()
 void DvrTreeWidgetManager::disableProxies(bool pause)
 {
     for (int i = 0; i < liveTreeWidget->topLevelItemCount(); ++i) {
-        if (DvrProxy* proxy = proxyFor(liveTreeWidget->topLevelItem(i)->type())) {
+        if (DvrProxy* proxy = proxyFor(DeviceTreeRows::recorderOfRow(liveTreeWidget->topLevelItem(i)))) {
             if (pause)
                 proxy->pauseEverything();
             else
@@ -431,11 +432,11 @@ int DvrTreeWidgetManager::getSelectedCamerasCount(QTreeWidget* tree)
     return count;
 }
 
-int DvrTreeWidgetManager::getSelectedItems(QTreeWidget* tree, QList<int>& types)
+int DvrTreeWidgetManager::getSelectedItems(QTreeWidget* tree, QList<DeviceTreeRows::Row>& rows)
 {
     const QList<QTreeWidgetItem*> selection = tree->selectedItems();
     for (const QTreeWidgetItem* item : selection)
-        types.append(item->type());
+        rows.append(DeviceTreeRows::rowOf(item));
     return selection.size();
 }
 
@@ -445,7 +446,7 @@ bool DvrTreeWidgetManager::checkForDVRSelection(QTreeWidget* tree)
     {
         for (const QTreeWidgetItem* item : tree->selectedItems()) {
             if (!item->parent())
-                ids.append(item->type());
+                ids.append(DeviceTreeRows::recorderOfRow(item));
         }
     }
     const QString title = tr("Warning");
@@ -469,7 +470,7 @@ bool DvrTreeWidgetManager::checkForDVRSelection(QTreeWidget* tree)
 bool DvrTreeWidgetManager::isDVROnline(QTreeWidget* tree, int row)
 {
     const QTreeWidgetItem* item = tree->topLevelItem(row);
-    ZeloDvrProxy* core = item ? coreFor(item->type()) : nullptr;
+    ZeloDvrProxy* core = item ? coreFor(DeviceTreeRows::recorderOfRow(item)) : nullptr;
     return core && core->session().isLoggedIn();
 }
 
@@ -479,7 +480,7 @@ int DvrTreeWidgetManager::getAllDVRCountForBackup(QTreeWidget* tree, QList<QStri
     int added = 0;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = tree->topLevelItem(i);
-        ZeloDvrProxy* core = coreFor(item->type());
+        ZeloDvrProxy* core = coreFor(DeviceTreeRows::recorderOfRow(item));
         if (core && core->session().isLoggedIn() && (core->session().features() & ZeloProtocol::FEATURE_BACKUP)) {
             names.append(item->text(0));
             rows.append(i);
@@ -493,7 +494,7 @@ int DvrTreeWidgetManager::getCamerasOfDVRForBackup(QTreeWidget* tree, int row, Q
                                                    QList<QString>& names)
 {
     const QTreeWidgetItem* item = tree->topLevelItem(row);
-    ZeloDvrProxy* core = item ? coreFor(item->type()) : nullptr;
+    ZeloDvrProxy* core = item ? coreFor(DeviceTreeRows::recorderOfRow(item)) : nullptr;
     if (!core || !core->session().isLoggedIn() || !(core->session().features() & ZeloProtocol::FEATURE_BACKUP))
         return 0;
     int added = 0;
@@ -524,7 +525,7 @@ bool DvrTreeWidgetManager::saveSettings(QSettings& settings, SimpleCrypt* cipher
     QStringList lines;
     const int n = liveTreeWidget->topLevelItemCount();
     for (int r = 0; r < n; ++r) {
-        const int id = liveTreeWidget->topLevelItem(r)->type();
+        const int id = DeviceTreeRows::recorderOfRow(liveTreeWidget->topLevelItem(r));
         if (!CameraKey::isRecorderId(id))
             continue;
         const DvrProxy* proxy = proxyFor(id);

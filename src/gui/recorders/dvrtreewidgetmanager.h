@@ -16,13 +16,13 @@
 #include "recorders/recorderdirectory.h"
 #include "base/zeloenum.h"
 #include "recorders/devicetree.h"
+#include "recorders/devicetreerows.h"
 #include "recorders/recorderbackups.h"
 #include "recorders/recordereditor.h"
 
 struct BackupOrder;
 
 class DeviceListTicker;
-class DeviceTreeRows;
 class DvrProxy;
 class QSettings;
 class QTreeWidget;
@@ -107,7 +107,8 @@ public:
     int getSelectedCameras(QTreeWidget* tree, QList<CameraKey>& keys);
     int getSelectedCameras(QTreeWidget* tree, QList<CameraKey>& keys, QList<QString>& names);
     int getSelectedCamerasCount(QTreeWidget* tree);
-    int getSelectedItems(QTreeWidget* tree, QList<int>& types);
+    // What each selected row stands for, in the order the tree reports them.
+    int getSelectedItems(QTreeWidget* tree, QList<DeviceTreeRows::Row>& rows);
     bool checkForDVRSelection(QTreeWidget* tree);
     bool isDVROnline(QTreeWidget* tree, int row);
     int getAllDVRCountForBackup(QTreeWidget* tree, QList<QString>& names, QList<int>& rows);

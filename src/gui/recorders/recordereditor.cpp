@@ -260,7 +260,7 @@ bool RecorderEditor::isDuplicate(const QString& ip, const QString& portText, con
 {
     QTreeWidget* tree = list.liveTree();
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        const DvrProxy* p = list.proxyFor(tree->topLevelItem(i)->type());
+        const DvrProxy* p = list.proxyFor(DeviceTreeRows::recorderOfRow(tree->topLevelItem(i)));
         if (p && p != except && p->ipAddress() == ip && p->port() == portText)
             return true;
     }
@@ -342,7 +342,7 @@ void RecorderEditor::remove(Ended ended)
     auto removal = std::make_shared<Removal>();
     for (const QTreeWidgetItem* item : selection) {
         if (!item->parent())
-            removal->ids.append(item->type());
+            removal->ids.append(DeviceTreeRows::recorderOfRow(item));
     }
     removal->ended = std::move(ended);
     removeNext(removal);
@@ -424,7 +424,7 @@ void RecorderEditor::edit(Ended ended)
         ended(false);
         return;
     }
-    DvrProxy* proxy = list.proxyFor(rows.first()->type());
+    DvrProxy* proxy = list.proxyFor(DeviceTreeRows::recorderOfRow(rows.first()));
     if (!proxy) {
         ended(false);
         return;

@@ -34,7 +34,7 @@ bool RecorderSettingsLauncher::open()
         Prompter::instance().inform(list, title, tr("Please select only one NVR for this operation."));
         return false;
     }
-    auto* proxy = qobject_cast<DvrProxy*>(list->getDvrProxy(rows.first()->type()));
+    auto* proxy = qobject_cast<DvrProxy*>(list->getDvrProxy(DeviceTreeRows::recorderOfRow(rows.first())));
     if (!proxy || !proxy->isReady()) {
         Prompter::instance().inform(
             list, title, tr("The NVR you selected is currently offline. Please try again when it is online."));

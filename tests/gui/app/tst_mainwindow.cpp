@@ -145,7 +145,7 @@ Snapshot snapshot(MainWindow& w)
     Snapshot s;
     DvrTreeWidgetManager* m = w.centralPane()->manager();
     for (int r = 0; r < m->liveTree()->topLevelItemCount(); ++r) {
-        const int id = m->liveTree()->topLevelItem(r)->type();
+        const int id = DeviceTreeRows::recorderOfRow(m->liveTree()->topLevelItem(r));
         auto* p = qobject_cast<DvrProxy*>(m->getDvrProxy(id));
         if (!p) {
             s.recorders << QStringLiteral("%1 without proxy").arg(id);
@@ -535,7 +535,7 @@ private slots:
         QStringList ids;
         DvrTreeWidgetManager* m = w->centralPane()->manager();
         for (int r = 0; r < m->liveTree()->topLevelItemCount(); ++r)
-            ids << QString::number(m->liveTree()->topLevelItem(r)->type());
+            ids << QString::number(DeviceTreeRows::recorderOfRow(m->liveTree()->topLevelItem(r)));
         QCOMPARE(ids, QStringList({"1000", "2000", "3000", "4000"}));
         VideoDisplayWidget* v = w->centralPane()->liveView();
         QCOMPARE(v->count(), 2);
@@ -880,7 +880,7 @@ private slots:
         started(*w);
         DvrTreeWidgetManager* m = w->centralPane()->manager();
         QCOMPARE(m->numDvrs(), SessionEntries::MaxRecorders);
-        QCOMPARE(m->liveTree()->topLevelItem(SessionEntries::MaxRecorders - 1)->type(),
+        QCOMPARE(DeviceTreeRows::recorderOfRow(m->liveTree()->topLevelItem(SessionEntries::MaxRecorders - 1)),
                  SessionEntries::MaxRecorders * 1000);
         // One box: the original is kept, and why.
         QCOMPARE(prompter.titles(), QStringList{"Configuration File Corrupted"});

@@ -111,6 +111,20 @@ void TestCameraKey::equalityAndHash()
     const QVariant v = QVariant::fromValue(a);
     QCOMPARE(v.value<CameraKey>(), a);
     QVERIFY(QMetaType::type("CameraKey") != QMetaType::UnknownType);
+    // Streamed in a QVariant (a dragged device-tree row); a key read out of
+    // range names no camera.
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << v << qint32(2000) << qint32(CameraKey::MaxCameraNumber + 1);
+    }
+    QDataStream in(bytes);
+    QVariant read;
+    CameraKey outOfRange(3000, 1);
+    in >> read >> outOfRange;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(read.value<CameraKey>(), a);
+    QVERIFY(!outOfRange.isValid());
 
     QVERIFY(CameraKey::isRecorderId(CameraKey::recorderIdAt(5)));
     QCOMPARE(CameraKey::recorderIndexOf(CameraKey::recorderIdAt(5)), 5);

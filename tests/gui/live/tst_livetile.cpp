@@ -83,6 +83,7 @@ private slots:
     void audioOneTileAtATimeAndBounded();
     void noAudioDeviceKeepsVideo();
     void ptzKeysAndHomeAskOnce();
+    void ptzEveryKeyReachesTheRecorder();
     void eptzCropsAndHomeRestores();
     void tileGoneWhilePresetIsAsked();
     void jpegClaimingAHugePictureIsRefused();
@@ -686,6 +687,48 @@ void TestLiveTile::ptzKeysAndHomeAskOnce()
     QCOMPARE(prompter.asked.size(), 1);   // the preset was asked once
     QCOMPARE(prompter.asked.first().title, QStringLiteral("Preset Number Required"));
 
+    QTest::mouseClick(tool->form().doneButton, Qt::LeftButton);
+    QVERIFY(!tile.openPTZDialog());
+}
+
+// Each key of the keypad but Home (asked for a preset, above), pressed and
+// released, as the recorder receives it.
+void TestLiveTile::ptzEveryKeyReachesTheRecorder()
+{
+    LiveRig rig;
+    QVERIFY(rig.start());
+    TileWidget tile;
+    tile.show();
+    tile.streamControl()->displayCamera(LiveRig::key(2), rig.manager.get(), false, false);
+    QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > 0, 10000);
+    tile.showPTZ(0, 2, false);
+    PTZDialog* dialog = tile.openPTZDialog();
+    QVERIFY(dialog);
+    PTZTool* tool = dialog->tool();
+    tool->enableFocus(true);   // the camera reports neither: the keys are still wired
+    tool->enableIris(true);
+    const struct {
+        QPushButton* Ui_ptzUI::*button;
+        const char* command;
+        int direction;
+    } keys[] = {
+        {&Ui_ptzUI::NWButton, "pan_tilt", 5}, {&Ui_ptzUI::NButton, "pan_tilt", 4},
+        {&Ui_ptzUI::NEButton, "pan_tilt", 6}, {&Ui_ptzUI::WButton, "pan_tilt", 1},
+        {&Ui_ptzUI::EButton, "pan_tilt", 2},  {&Ui_ptzUI::SWButton, "pan_tilt", 9},
+        {&Ui_ptzUI::SButton, "pan_tilt", 8},  {&Ui_ptzUI::SEButton, "pan_tilt", 10},
+        {&Ui_ptzUI::wideButton, "zoom", 128}, {&Ui_ptzUI::teleButton, "zoom", 64},
+        {&Ui_ptzUI::farButton, "focus", 32},  {&Ui_ptzUI::nearButton, "focus", 16},
+        {&Ui_ptzUI::openButton, "iris", 256}, {&Ui_ptzUI::closeButton, "iris", 512},
+    };
+    rig.recorder->clearRequests();
+    QStringList expected;
+    for (const auto& k : keys) {
+        QTest::mousePress(tool->form().*k.button, Qt::LeftButton);
+        QTest::mouseRelease(tool->form().*k.button, Qt::LeftButton);
+        expected << QStringLiteral("ptz_%1_start S3ss10n 2 %2").arg(QLatin1String(k.command)).arg(k.direction)
+                 << QStringLiteral("ptz_%1_stop S3ss10n 2").arg(QLatin1String(k.command));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(rig.recorder->requestLines().filter(QStringLiteral("ptz_")), expected, 10000);
     QTest::mouseClick(tool->form().doneButton, Qt::LeftButton);
     QVERIFY(!tile.openPTZDialog());
 }

@@ -125,35 +125,51 @@ void TestLiveTools::containerRelaysTheTool()
     QVERIFY(container.tool()->isHidden());
 }
 
+// Every key of the keypad: its press and release reach the tile as its
+// operation and key code with start then stop, the code steers the camera
+// direction of that key, and the keypad keys show their icons.
 void TestLiveTools::ptzPressReleasePairs()
 {
+    using namespace ZeloEnum;
+    struct Key {
+        QPushButton* Ui_ptzUI::*button;
+        int type;
+        int code;
+        ePTZDirType direction;
+    };
+    const Key keys[] = {
+        {&Ui_ptzUI::NWButton, 1, 1, PTZ_DIR_UP_LEFT},     {&Ui_ptzUI::NButton, 1, 2, PTZ_DIR_UP},
+        {&Ui_ptzUI::NEButton, 1, 3, PTZ_DIR_UP_RIGHT},    {&Ui_ptzUI::WButton, 1, 4, PTZ_DIR_LEFT},
+        {&Ui_ptzUI::HomeButton, 1, 5, PTZ_DIR_PRESET},    {&Ui_ptzUI::EButton, 1, 6, PTZ_DIR_RIGHT},
+        {&Ui_ptzUI::SWButton, 1, 7, PTZ_DIR_DOWN_LEFT},   {&Ui_ptzUI::SButton, 1, 8, PTZ_DIR_DOWN},
+        {&Ui_ptzUI::SEButton, 1, 9, PTZ_DIR_DOWN_RIGHT},  {&Ui_ptzUI::wideButton, 2, 10, PTZ_DIR_ZOOM_OUT},
+        {&Ui_ptzUI::teleButton, 2, 11, PTZ_DIR_ZOOM_IN},  {&Ui_ptzUI::farButton, 3, 12, PTZ_DIR_FOCUS_FAR},
+        {&Ui_ptzUI::nearButton, 3, 13, PTZ_DIR_FOCUS_NEAR}, {&Ui_ptzUI::openButton, 4, 14, PTZ_DIR_IRIS_OPEN},
+        {&Ui_ptzUI::closeButton, 4, 15, PTZ_DIR_IRIS_CLOSE},
+    };
     for (bool eptz : {false, true}) {
         PTZDialog dialog(eptz);
         QSignalSpy events(&dialog, SIGNAL(handlePTZ(int,int,int,bool)));
         PTZTool* tool = dialog.tool();
-        struct Key {
-            QPushButton* button;
-            int type;
-            int dir;
-        };
         const Ui_ptzUI& ui = tool->form();
-        const Key keys[] = {{ui.NWButton, 1, 1}, {ui.HomeButton, 1, 5}, {ui.SEButton, 1, 9},
-                            {ui.wideButton, 2, 10}, {ui.teleButton, 2, 11},
-                            {ui.farButton, 3, 12}, {ui.nearButton, 3, 13},
-                            {ui.openButton, 4, 14}, {ui.closeButton, 4, 15}};
         QList<QList<QVariant>> expected;
         for (const Key& k : keys) {
-            QTest::mousePress(k.button, Qt::LeftButton);
-            QTest::mouseRelease(k.button, Qt::LeftButton);
+            QPushButton* button = ui.*k.button;
+            QCOMPARE(PTZDialog::direction(k.type, k.code), k.direction);
+            QCOMPARE(button->icon().pixmap(16, 16).isNull(), k.type != 1);
+            QTest::mousePress(button, Qt::LeftButton);
+            QTest::mouseRelease(button, Qt::LeftButton);
             if (!eptz || k.type == 1 || k.type == 2) {
-                expected << QList<QVariant>{k.type, k.dir, 1, eptz};
-                expected << QList<QVariant>{k.type, k.dir, 2, eptz};
+                expected << QList<QVariant>{k.type, k.code, 1, eptz};
+                expected << QList<QVariant>{k.type, k.code, 2, eptz};
             }
         }
         QCOMPARE(QList<QList<QVariant>>(events), expected);
         QCOMPARE(ui.focusLabel->isEnabled(), !eptz);
         QCOMPARE(ui.irisLabel->isEnabled(), !eptz);
     }
+    QCOMPARE(int(PTZDialog::direction(2, 12)), -1);   // a focus key asked as zoom
+    QCOMPARE(int(PTZDialog::direction(1, 10)), -1);
 }
 
 void TestLiveTools::ptzDoneAndEscapeAlike()

@@ -202,7 +202,7 @@ void TestDeviceList::cleanup()
 QTreeWidgetItem* TestDeviceList::liveRow(int id) const
 {
     for (int i = 0; i < manager->liveTree()->topLevelItemCount(); ++i) {
-        if (manager->liveTree()->topLevelItem(i)->type() == id)
+        if (DeviceTreeRows::recorderOfRow(manager->liveTree()->topLevelItem(i)) == id)
             return manager->liveTree()->topLevelItem(i);
     }
     return nullptr;
@@ -211,7 +211,7 @@ QTreeWidgetItem* TestDeviceList::liveRow(int id) const
 QTreeWidgetItem* TestDeviceList::playbackRow(int id) const
 {
     for (int i = 0; i < manager->playbackTree()->topLevelItemCount(); ++i) {
-        if (manager->playbackTree()->topLevelItem(i)->type() == id)
+        if (DeviceTreeRows::recorderOfRow(manager->playbackTree()->topLevelItem(i)) == id)
             return manager->playbackTree()->topLevelItem(i);
     }
     return nullptr;
@@ -266,9 +266,27 @@ void TestDeviceList::addShowsRecorderInBothTrees()
     // Camera 3 is hidden; camera 1 may not be played back.
     QCOMPARE(childTexts(live), (QStringList{"Camera 1", "Camera 2", "Camera 3"}));
     QCOMPARE(childTexts(pb), (QStringList{"Camera 1", "Camera 3"}));
-    QCOMPARE(live->child(0)->type(), 1001);
-    QCOMPARE(live->child(1)->type(), 1002);
-    QCOMPARE(live->child(2)->type(), 1003);
+    QCOMPARE(DeviceTreeRows::cameraOfRow(live->child(0)), CameraKey(1000, 0));
+    QCOMPARE(DeviceTreeRows::cameraOfRow(live->child(1)), CameraKey(1000, 1));
+    QCOMPARE(DeviceTreeRows::cameraOfRow(live->child(2)), CameraKey(1000, 2));
+    QCOMPARE(DeviceTreeRows::cameraOfRow(pb->child(1)), CameraKey(1000, 2));
+    QCOMPARE(DeviceTreeRows::cameraOfRow(live), CameraKey());
+    QCOMPARE(DeviceTreeRows::recorderOfRow(live->child(0)), 0);
+    // A dragged camera row carries its key.
+    {
+        QTreeWidget* tree = manager->liveTree();
+        const QModelIndex index = tree->model()->index(1, 0, tree->model()->index(0, 0));
+        std::unique_ptr<QMimeData> drag(tree->model()->mimeData({index}));
+        QVERIFY(drag);
+        QByteArray bytes = drag->data(QStringLiteral("application/x-qabstractitemmodeldatalist"));
+        QDataStream in(&bytes, QIODevice::ReadOnly);
+        int row = -1;
+        int column = -1;
+        QMap<int, QVariant> roles;
+        in >> row >> column >> roles;
+        QCOMPARE(in.status(), QDataStream::Ok);
+        QCOMPARE(roles.value(DeviceTreeRows::CameraKeyRole).value<CameraKey>(), CameraKey(1000, 1));
+    }
     QVERIFY(live->isExpanded());
     // Thumbnails scaled to 256 x 144; a picture that does not decode gives
     // the camera-kind icon (analog: low resolution).
@@ -311,12 +329,12 @@ void TestDeviceList::rowsFollowRecorderEvents()
     bare.thumbnail.clear();
     recorder->setCamera(bare);
     QVERIFY(wait([&] { return live->childCount() == 4; }));
-    QCOMPARE(live->child(3)->type(), 1007);
+    QCOMPARE(DeviceTreeRows::cameraOfRow(live->child(3)), CameraKey(1000, 6));
     QVERIFY(sameIcon(live->child(3)->icon(0), ":/highResCam.png"));
     TestRecorder::Camera extra = TestRecorder::makeCameras(6).at(5);
     recorder->setCamera(extra);
     QVERIFY(wait([&] { return live->childCount() == 5; }));
-    QCOMPARE(live->child(3)->type(), 1006);
+    QCOMPARE(DeviceTreeRows::cameraOfRow(live->child(3)), CameraKey(1000, 5));
     QVERIFY(wait([&] { return live->child(3)->icon(0).availableSizes() == QList<QSize>{QSize(256, 144)}; }));
 
     TestRecorder::Camera renamed = recorder->cameras().at(0);
@@ -897,9 +915,13 @@ void TestDeviceList::queries()
     QCOMPARE(keys, (QList<CameraKey>{CameraKey(1000, 1), CameraKey(1000, 0), CameraKey(1000, 2)}));
     QCOMPARE(names.first(), QStringLiteral("Lab: Camera 2"));
     QCOMPARE(manager->getSelectedCamerasCount(live), 4);
-    QList<int> types;
-    QCOMPARE(manager->getSelectedItems(live, types), 2);
-    QCOMPARE(types, (QList<int>{1002, 1000}));
+    QList<DeviceTreeRows::Row> selected;
+    QCOMPARE(manager->getSelectedItems(live, selected), 2);
+    QCOMPARE(selected.size(), 2);
+    QCOMPARE(selected.at(0).camera, CameraKey(1000, 1));
+    QCOMPARE(selected.at(0).recorderId, 1000);
+    QVERIFY(!selected.at(1).camera.isValid());
+    QCOMPARE(selected.at(1).recorderId, 1000);
     QVERIFY(manager->checkForDVRSelection(live));
 
     keys.clear();
