@@ -184,7 +184,8 @@ inline bool populated(DvrTreeWidgetManager& list, const QString& ip, const QStri
     // Shared: an answer after the wait gave up finds it still there.
     auto answer = std::make_shared<int>(-1);
     list.populateWidget(ip, port, user, password, name, id, [answer](bool connects) { *answer = connects; });
-    QTest::qWaitFor([answer] { return *answer != -1; }, 30000);
+    if (!QTest::qWaitFor([answer] { return *answer != -1; }, 30000))
+        return false;
     return *answer == 1;
 }
 
