@@ -1358,6 +1358,26 @@ Do you want to save your changes?</source>
         <source>Preferences Not Read</source>
         <translation>未读取首选项</translation>
     </message>
+    <message>
+        <source>The folder %1, where the configuration file is, cannot be written: allow writing there, or make the configuration file a regular file.</source>
+        <translation>配置文件所在的文件夹 %1 无法写入：请允许在该处写入，或将配置文件改为普通文件。</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 is a symbolic link that never ends in a file (a loop of links). The configuration cannot be read or saved until the link is mended.</source>
+        <translation>配置文件 %1 是一个永远不指向文件的符号链接（链接循环）。在修复该链接之前，无法读取或保存配置。</translation>
+    </message>
+    <message>
+        <source>Configuration Not Read</source>
+        <translation>未读取配置</translation>
+    </message>
+    <message>
+        <source>The configuration could not be restored to %1 (%2). The copy %3 is left as it is.</source>
+        <translation>无法将配置恢复到 %1（%2）。副本 %3 保持原样。</translation>
+    </message>
+    <message>
+        <source>Configuration Not Restored</source>
+        <translation>未恢复配置</translation>
+    </message>
 </context>
 <context>
     <name>NewTab</name>
@@ -1826,18 +1846,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Language</source>
         <translation>语言</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>自定义</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>默认</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>无</translation>
     </message>
     <message>
         <source>Preferences Not Saved</source>
@@ -2416,10 +2424,6 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
 <context>
     <name>configIPCForm</name>
     <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
         <source>The camera currently has a static IP address.</source>
         <translation>该摄像机当前使用静态IP地址。</translation>
     </message>
@@ -2450,6 +2454,10 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     <message>
         <source>Gateway:</source>
         <translation>网关：</translation>
+    </message>
+    <message>
+        <source>IP Camera Network Settings</source>
+        <translation>IP摄像机网络设置</translation>
     </message>
 </context>
 <context>

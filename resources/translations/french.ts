@@ -1364,6 +1364,26 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
         <source>Preferences Not Read</source>
         <translation>Préférences non lues</translation>
     </message>
+    <message>
+        <source>The folder %1, where the configuration file is, cannot be written: allow writing there, or make the configuration file a regular file.</source>
+        <translation>Le dossier %1, où se trouve le fichier de configuration, n’est pas accessible en écriture&#xa0;: autorisez l’écriture dans ce dossier ou faites du fichier de configuration un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 is a symbolic link that never ends in a file (a loop of links). The configuration cannot be read or saved until the link is mended.</source>
+        <translation>Le fichier de configuration %1 est un lien symbolique qui n’aboutit jamais à un fichier (une boucle de liens). La configuration ne peut être ni lue ni enregistrée tant que le lien n’est pas réparé.</translation>
+    </message>
+    <message>
+        <source>Configuration Not Read</source>
+        <translation>Configuration non lue</translation>
+    </message>
+    <message>
+        <source>The configuration could not be restored to %1 (%2). The copy %3 is left as it is.</source>
+        <translation>La configuration n’a pas pu être restaurée dans %1 (%2). La copie %3 est laissée telle quelle.</translation>
+    </message>
+    <message>
+        <source>Configuration Not Restored</source>
+        <translation>Configuration non restaurée</translation>
+    </message>
 </context>
 <context>
     <name>NewTab</name>
@@ -1835,18 +1855,6 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     <message>
         <source>Language</source>
         <translation>Langue</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Personnalisée</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Par défaut</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Aucune</translation>
     </message>
     <message>
         <source>Preferences Not Saved</source>
@@ -2427,10 +2435,6 @@ Veuillez vérifier que le port HTTP du NVR a bien été redirigé.
 <context>
     <name>configIPCForm</name>
     <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-    <message>
         <source>The camera currently has a static IP address.</source>
         <translation>La caméra a actuellement une adresse IP statique.</translation>
     </message>
@@ -2461,6 +2465,10 @@ Veuillez vérifier que le port HTTP du NVR a bien été redirigé.
     <message>
         <source>Gateway:</source>
         <translation>Passerelle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IP Camera Network Settings</source>
+        <translation>Paramètres réseau de la caméra IP</translation>
     </message>
 </context>
 <context>

@@ -1364,6 +1364,26 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Preferences Not Read</source>
         <translation>Einstellungen nicht gelesen</translation>
     </message>
+    <message>
+        <source>The folder %1, where the configuration file is, cannot be written: allow writing there, or make the configuration file a regular file.</source>
+        <translation>In den Ordner %1, in dem die Konfigurationsdatei liegt, kann nicht geschrieben werden: Erlauben Sie dort das Schreiben oder machen Sie die Konfigurationsdatei zu einer gewöhnlichen Datei.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 is a symbolic link that never ends in a file (a loop of links). The configuration cannot be read or saved until the link is mended.</source>
+        <translation>Die Konfigurationsdatei %1 ist ein symbolischer Link, der nie bei einer Datei endet (eine Schleife von Links). Die Konfiguration kann erst gelesen oder gespeichert werden, wenn der Link repariert ist.</translation>
+    </message>
+    <message>
+        <source>Configuration Not Read</source>
+        <translation>Konfiguration nicht gelesen</translation>
+    </message>
+    <message>
+        <source>The configuration could not be restored to %1 (%2). The copy %3 is left as it is.</source>
+        <translation>Die Konfiguration konnte nicht nach %1 wiederhergestellt werden (%2). Die Kopie %3 bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Configuration Not Restored</source>
+        <translation>Konfiguration nicht wiederhergestellt</translation>
+    </message>
 </context>
 <context>
     <name>NewTab</name>
@@ -1835,18 +1855,6 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Language</source>
         <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Benutzerdefiniert</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Keine</translation>
     </message>
     <message>
         <source>Preferences Not Saved</source>
@@ -2427,10 +2435,6 @@ Bitte prüfen Sie, ob der HTTP-Port des NVR weitergeleitet wird.
 <context>
     <name>configIPCForm</name>
     <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
         <source>The camera currently has a static IP address.</source>
         <translation>Die Kamera hat derzeit eine statische IP-Adresse.</translation>
     </message>
@@ -2461,6 +2465,10 @@ Bitte prüfen Sie, ob der HTTP-Port des NVR weitergeleitet wird.
     <message>
         <source>Gateway:</source>
         <translation>Gateway:</translation>
+    </message>
+    <message>
+        <source>IP Camera Network Settings</source>
+        <translation>Netzwerkeinstellungen der IP-Kamera</translation>
     </message>
 </context>
 <context>

@@ -1364,6 +1364,26 @@ Salvare le modifiche?</translation>
         <source>Preferences Not Read</source>
         <translation>Preferenze non lette</translation>
     </message>
+    <message>
+        <source>The folder %1, where the configuration file is, cannot be written: allow writing there, or make the configuration file a regular file.</source>
+        <translation>Non è possibile scrivere nella cartella %1, dove si trova il file di configurazione: consentire la scrittura in quella cartella oppure rendere il file di configurazione un file normale.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 is a symbolic link that never ends in a file (a loop of links). The configuration cannot be read or saved until the link is mended.</source>
+        <translation>Il file di configurazione %1 è un collegamento simbolico che non porta mai a un file (un ciclo di collegamenti). La configurazione non può essere letta né salvata finché il collegamento non viene riparato.</translation>
+    </message>
+    <message>
+        <source>Configuration Not Read</source>
+        <translation>Configurazione non letta</translation>
+    </message>
+    <message>
+        <source>The configuration could not be restored to %1 (%2). The copy %3 is left as it is.</source>
+        <translation>Non è stato possibile ripristinare la configurazione in %1 (%2). La copia %3 resta com’è.</translation>
+    </message>
+    <message>
+        <source>Configuration Not Restored</source>
+        <translation>Configurazione non ripristinata</translation>
+    </message>
 </context>
 <context>
     <name>NewTab</name>
@@ -1835,18 +1855,6 @@ Salvare le modifiche?</translation>
     <message>
         <source>Language</source>
         <translation>Lingua</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Personalizzata</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Predefinita</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Nessuna</translation>
     </message>
     <message>
         <source>Preferences Not Saved</source>
@@ -2427,10 +2435,6 @@ Verificare che la porta HTTP dell&apos;NVR sia stata inoltrata.
 <context>
     <name>configIPCForm</name>
     <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
         <source>The camera currently has a static IP address.</source>
         <translation>La telecamera ha attualmente un indirizzo IP statico.</translation>
     </message>
@@ -2461,6 +2465,10 @@ Verificare che la porta HTTP dell&apos;NVR sia stata inoltrata.
     <message>
         <source>Gateway:</source>
         <translation>Gateway:</translation>
+    </message>
+    <message>
+        <source>IP Camera Network Settings</source>
+        <translation>Impostazioni di rete della telecamera IP</translation>
     </message>
 </context>
 <context>

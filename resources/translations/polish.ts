@@ -1370,6 +1370,26 @@ Czy chcesz zapisać zmiany?</translation>
         <source>Preferences Not Read</source>
         <translation>Nie odczytano preferencji</translation>
     </message>
+    <message>
+        <source>The folder %1, where the configuration file is, cannot be written: allow writing there, or make the configuration file a regular file.</source>
+        <translation>Nie można zapisywać w folderze %1, w którym znajduje się plik konfiguracji: zezwól na zapis w tym folderze albo zamień plik konfiguracji na zwykły plik.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 is a symbolic link that never ends in a file (a loop of links). The configuration cannot be read or saved until the link is mended.</source>
+        <translation>Plik konfiguracji %1 jest dowiązaniem symbolicznym, które nigdy nie prowadzi do pliku (pętla dowiązań). Konfiguracji nie można odczytać ani zapisać, dopóki dowiązanie nie zostanie naprawione.</translation>
+    </message>
+    <message>
+        <source>Configuration Not Read</source>
+        <translation>Nie odczytano konfiguracji</translation>
+    </message>
+    <message>
+        <source>The configuration could not be restored to %1 (%2). The copy %3 is left as it is.</source>
+        <translation>Nie udało się przywrócić konfiguracji do %1 (%2). Kopia %3 pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>Configuration Not Restored</source>
+        <translation>Nie przywrócono konfiguracji</translation>
+    </message>
 </context>
 <context>
     <name>NewTab</name>
@@ -1844,18 +1864,6 @@ Czy chcesz zapisać zmiany?</translation>
     <message>
         <source>Language</source>
         <translation>Język</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Niestandardowa</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Domyślna</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Brak</translation>
     </message>
     <message>
         <source>Preferences Not Saved</source>
@@ -2438,10 +2446,6 @@ Sprawdź, czy port HTTP rejestratora jest przekierowany.
 <context>
     <name>configIPCForm</name>
     <message>
-        <source>Form</source>
-        <translation>Formularz</translation>
-    </message>
-    <message>
         <source>The camera currently has a static IP address.</source>
         <translation>Kamera ma obecnie statyczny adres IP.</translation>
     </message>
@@ -2472,6 +2476,10 @@ Sprawdź, czy port HTTP rejestratora jest przekierowany.
     <message>
         <source>Gateway:</source>
         <translation>Brama:</translation>
+    </message>
+    <message>
+        <source>IP Camera Network Settings</source>
+        <translation>Ustawienia sieci kamery IP</translation>
     </message>
 </context>
 <context>

@@ -1364,6 +1364,26 @@ Pretende guardar as alterações?</translation>
         <source>Preferences Not Read</source>
         <translation>Preferências não lidas</translation>
     </message>
+    <message>
+        <source>The folder %1, where the configuration file is, cannot be written: allow writing there, or make the configuration file a regular file.</source>
+        <translation>Não é possível escrever na pasta %1, onde está o ficheiro de configuração: permita a escrita nessa pasta ou torne o ficheiro de configuração um ficheiro normal.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 is a symbolic link that never ends in a file (a loop of links). The configuration cannot be read or saved until the link is mended.</source>
+        <translation>O ficheiro de configuração %1 é uma ligação simbólica que nunca termina num ficheiro (um ciclo de ligações). A configuração não pode ser lida nem guardada até a ligação ser corrigida.</translation>
+    </message>
+    <message>
+        <source>Configuration Not Read</source>
+        <translation>Configuração não lida</translation>
+    </message>
+    <message>
+        <source>The configuration could not be restored to %1 (%2). The copy %3 is left as it is.</source>
+        <translation>Não foi possível restaurar a configuração para %1 (%2). A cópia %3 fica como está.</translation>
+    </message>
+    <message>
+        <source>Configuration Not Restored</source>
+        <translation>Configuração não restaurada</translation>
+    </message>
 </context>
 <context>
     <name>NewTab</name>
@@ -1835,18 +1855,6 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Personalizada</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Predefinida</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>Preferences Not Saved</source>
@@ -2427,10 +2435,6 @@ Verifique se a porta HTTP do NVR foi reencaminhada.
 <context>
     <name>configIPCForm</name>
     <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-    <message>
         <source>The camera currently has a static IP address.</source>
         <translation>A câmara tem atualmente um endereço IP estático.</translation>
     </message>
@@ -2461,6 +2465,10 @@ Verifique se a porta HTTP do NVR foi reencaminhada.
     <message>
         <source>Gateway:</source>
         <translation>Gateway:</translation>
+    </message>
+    <message>
+        <source>IP Camera Network Settings</source>
+        <translation>Definições de rede da câmara IP</translation>
     </message>
 </context>
 <context>

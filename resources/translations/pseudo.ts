@@ -1364,6 +1364,26 @@ Dö ÿöü wàñt tö šàvé ÿöüŕ çhàñgéš?~~~~~~~~~~~~~~~~~~~~~~~~]</t
         <source>Preferences Not Read</source>
         <translation>[Pŕéféŕéñçéš Ñöt Ŕéàd~~~~~~]</translation>
     </message>
+    <message>
+        <source>The folder %1, where the configuration file is, cannot be written: allow writing there, or make the configuration file a regular file.</source>
+        <translation>[Thé földéŕ %1, whéŕé thé çöñfîgüŕàtîöñ fîlé îš, çàññöt bé wŕîttéñ: àllöw wŕîtîñg théŕé, öŕ màké thé çöñfîgüŕàtîöñ fîlé à ŕégülàŕ fîlé.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 is a symbolic link that never ends in a file (a loop of links). The configuration cannot be read or saved until the link is mended.</source>
+        <translation>[Thé çöñfîgüŕàtîöñ fîlé %1 îš à šÿmbölîç lîñk thàt ñévéŕ éñdš îñ à fîlé (à lööp öf lîñkš). Thé çöñfîgüŕàtîöñ çàññöt bé ŕéàd öŕ šàvéd üñtîl thé lîñk îš méñdéd.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Configuration Not Read</source>
+        <translation>[Çöñfîgüŕàtîöñ Ñöt Ŕéàd~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The configuration could not be restored to %1 (%2). The copy %3 is left as it is.</source>
+        <translation>[Thé çöñfîgüŕàtîöñ çöüld ñöt bé ŕéštöŕéd tö %1 (%2). Thé çöpÿ %3 îš léft àš ît îš.~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Configuration Not Restored</source>
+        <translation>[Çöñfîgüŕàtîöñ Ñöt Ŕéštöŕéd~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>NewTab</name>
@@ -1835,18 +1855,6 @@ Dö ÿöü wàñt tö šàvé ÿöüŕ çhàñgéš?~~~~~~~~~~~~~~~~~~~~~~~~]</t
     <message>
         <source>Language</source>
         <translation>[Làñgüàgé~~]</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>[Çüštöm~~]</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>[Défàült~~]</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>[Ñöñé~]</translation>
     </message>
     <message>
         <source>Preferences Not Saved</source>
@@ -2427,10 +2435,6 @@ Pléàšé véŕîfÿ thàt thé ÑVŔ'š HTTP pöŕt wàš föŕwàŕdéd.
 <context>
     <name>configIPCForm</name>
     <message>
-        <source>Form</source>
-        <translation>[Föŕm~]</translation>
-    </message>
-    <message>
         <source>The camera currently has a static IP address.</source>
         <translation>[Thé çàméŕà çüŕŕéñtlÿ hàš à štàtîç ÎP àddŕéšš.~~~~~~~~~~~~~~~]</translation>
     </message>
@@ -2461,6 +2465,10 @@ Pléàšé véŕîfÿ thàt thé ÑVŔ'š HTTP pöŕt wàš föŕwàŕdéd.
     <message>
         <source>Gateway:</source>
         <translation>[Gàtéwàÿ:~~]</translation>
+    </message>
+    <message>
+        <source>IP Camera Network Settings</source>
+        <translation>[ÎP Çàméŕà Ñétwöŕk Šéttîñgš~~~~~~~~]</translation>
     </message>
 </context>
 <context>

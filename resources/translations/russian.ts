@@ -1370,6 +1370,26 @@ Do you want to save your changes?</source>
         <source>Preferences Not Read</source>
         <translation>Параметры не прочитаны</translation>
     </message>
+    <message>
+        <source>The folder %1, where the configuration file is, cannot be written: allow writing there, or make the configuration file a regular file.</source>
+        <translation>В папку %1, где находится файл конфигурации, нельзя записывать: разрешите запись в эту папку или сделайте файл конфигурации обычным файлом.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 is a symbolic link that never ends in a file (a loop of links). The configuration cannot be read or saved until the link is mended.</source>
+        <translation>Файл конфигурации %1 — символическая ссылка, которая никогда не приводит к файлу (цикл ссылок). Конфигурацию нельзя прочитать или сохранить, пока ссылка не исправлена.</translation>
+    </message>
+    <message>
+        <source>Configuration Not Read</source>
+        <translation>Конфигурация не прочитана</translation>
+    </message>
+    <message>
+        <source>The configuration could not be restored to %1 (%2). The copy %3 is left as it is.</source>
+        <translation>Не удалось восстановить конфигурацию в %1 (%2). Копия %3 оставлена как есть.</translation>
+    </message>
+    <message>
+        <source>Configuration Not Restored</source>
+        <translation>Конфигурация не восстановлена</translation>
+    </message>
 </context>
 <context>
     <name>NewTab</name>
@@ -1844,18 +1864,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Language</source>
         <translation>Язык</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Пользовательский</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>По умолчанию</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Нет</translation>
     </message>
     <message>
         <source>Preferences Not Saved</source>
@@ -2438,10 +2446,6 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
 <context>
     <name>configIPCForm</name>
     <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-    <message>
         <source>The camera currently has a static IP address.</source>
         <translation>У камеры сейчас статический IP-адрес.</translation>
     </message>
@@ -2472,6 +2476,10 @@ Please verify that the NVR&apos;s HTTP port was forwarded.
     <message>
         <source>Gateway:</source>
         <translation>Шлюз:</translation>
+    </message>
+    <message>
+        <source>IP Camera Network Settings</source>
+        <translation>Сетевые настройки IP-камеры</translation>
     </message>
 </context>
 <context>

@@ -1364,6 +1364,26 @@ Do you want to save your changes?</source>
         <source>Preferences Not Read</source>
         <translation>Preferencias no leídas</translation>
     </message>
+    <message>
+        <source>The folder %1, where the configuration file is, cannot be written: allow writing there, or make the configuration file a regular file.</source>
+        <translation>No se puede escribir en la carpeta %1, donde está el archivo de configuración: permita la escritura en esa carpeta o convierta el archivo de configuración en un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 is a symbolic link that never ends in a file (a loop of links). The configuration cannot be read or saved until the link is mended.</source>
+        <translation>El archivo de configuración %1 es un enlace simbólico que nunca termina en un archivo (un bucle de enlaces). La configuración no se puede leer ni guardar hasta que se repare el enlace.</translation>
+    </message>
+    <message>
+        <source>Configuration Not Read</source>
+        <translation>Configuración no leída</translation>
+    </message>
+    <message>
+        <source>The configuration could not be restored to %1 (%2). The copy %3 is left as it is.</source>
+        <translation>No se pudo restaurar la configuración en %1 (%2). La copia %3 se deja como está.</translation>
+    </message>
+    <message>
+        <source>Configuration Not Restored</source>
+        <translation>Configuración no restaurada</translation>
+    </message>
 </context>
 <context>
     <name>NewTab</name>
@@ -1835,18 +1855,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Personalizada</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Predeterminada</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Preferences Not Saved</source>
@@ -2427,10 +2435,6 @@ Compruebe que el puerto HTTP del NVR se ha redirigido.
 <context>
     <name>configIPCForm</name>
     <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
         <source>The camera currently has a static IP address.</source>
         <translation>La cámara tiene actualmente una dirección IP estática.</translation>
     </message>
@@ -2461,6 +2465,10 @@ Compruebe que el puerto HTTP del NVR se ha redirigido.
     <message>
         <source>Gateway:</source>
         <translation>Puerta de enlace:</translation>
+    </message>
+    <message>
+        <source>IP Camera Network Settings</source>
+        <translation>Configuración de red de la cámara IP</translation>
     </message>
 </context>
 <context>

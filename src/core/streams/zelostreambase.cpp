@@ -23,7 +23,13 @@ using namespace ZeloEnum;
 namespace {
 QMutex gBackoffMutex;
 ZeloStreamBase::RetryBackoff gBackoff;
+std::atomic<int> gIdlePollMs{1000};
 } // namespace
+
+void ZeloStreamBase::setIdlePollMs(int ms)
+{
+    gIdlePollMs = ms > 0 ? ms : 1000;
+}
 
 int ZeloStreamBase::RetryBackoff::waitMs(int failures) const
 {
@@ -283,21 +289,35 @@ void ZeloStreamBase::processNetworkError()
 
 bool ZeloStreamBase::sleepWhileActive(int ms)
 {
-    const QDeadlineTimer deadline(ms);
-    QMutexLocker lock(&wakeLock);
-    while (active && !deadline.hasExpired())
-        wakeCondition.wait(&wakeLock, deadline);
-    return active;
+    bool resumed = false;
+    return idleWait(ms, false, resumed);
 }
 
 bool ZeloStreamBase::sleepUntilResumed(int ms, bool& resumed)
 {
+    return idleWait(ms, true, resumed);
+}
+
+bool ZeloStreamBase::idleWait(int ms, bool untilResumed, bool& resumed)
+{
     const QDeadlineTimer deadline(ms);
     QMutexLocker lock(&wakeLock);
-    while (active && !resumePending && !deadline.hasExpired())
+    while (active && !(untilResumed && resumePending) && !deadline.hasExpired()) {
+        // A held ePTZ key steps while the stream idles (offline, paused,
+        // backing off, or settling after a mode change): the last picture
+        // is rendered with the new crop now, outside the lock, and the wait
+        // goes on for the rest of its time.
+        if (eptzRenderPending.exchange(false)) {
+            lock.unlock();
+            eptzIssueRenderFrame();
+            lock.relock();
+            continue;
+        }
         wakeCondition.wait(&wakeLock, deadline);
-    resumed = resumePending;
-    resumePending = false;
+    }
+    resumed = untilResumed && resumePending;
+    if (untilResumed)
+        resumePending = false;
     return active;
 }
 
@@ -392,7 +412,7 @@ void ZeloStreamBase::run()
             // The owner's login wakes the loop (resumeNow); the timed
             // wait only covers a pause ending.
             bool resumed = false;
-            sleepUntilResumed(1000, resumed);
+            sleepUntilResumed(gIdlePollMs.load(), resumed);
             if (resumed)
                 failures = 0;
             continue;

@@ -39,7 +39,9 @@ class ZeloStreamOwner;
 // lets it receive (sessionPass) while the session is open, closes it on a
 // network error or a context switch, and retries a failed open after a wait
 // that doubles with every failure in a row (retryBackoff) until an open
-// succeeds. It waits on a condition (wakeRunLoop), never in polling steps.
+// succeeds. It waits on a condition (wakeRunLoop), never in polling steps;
+// a step of a held ePTZ key wakes it in any of its waits (offline, paused,
+// backing off, after a mode change) to render the last picture again.
 //
 // Pacing duty of a frame's consumer: every frame emitted by nextFrame has
 // raised the current context's count of frames waiting for display; the
@@ -57,7 +59,8 @@ class ZeloStreamOwner;
 //                  field of the contexts except the frame count
 //   frameLock      lastFrame, eptzLastFrame, ePTZ re-rendering
 //   displayLock    displaySizes (innermost, alone)
-//   wakeLock       wakePending, resumePending (innermost)
+//   wakeLock       wakePending, resumePending (innermost; let go while an
+//                  idle wait renders an ePTZ step)
 //
 // Pictures ready to paint: while at least one display has told its size
 // (setDisplaySize), live pictures are delivered as LAYOUT_RGB32 frames of
@@ -187,6 +190,9 @@ public:
     };
     static RetryBackoff retryBackoff();
     static void setRetryBackoff(const RetryBackoff& backoff);
+    // How often a stream whose owner is offline or paused looks again
+    // (1000 ms); process-wide, tests lengthen it.
+    static void setIdlePollMs(int ms);
 
     // --- the stream's state, as its owner, the GUI and the other parts see it ---
     // Any thread: fixed at construction.
@@ -317,6 +323,9 @@ protected:
     // The same, and returns early when resumeNow() was called (since the
     // last such return); `resumed` tells which.
     bool sleepUntilResumed(int ms, bool& resumed);
+    // Both: a step of a held ePTZ key meanwhile is rendered at once (the
+    // wait goes on after it).
+    bool idleWait(int ms, bool untilResumed, bool& resumed);
     // Waits until wakeRunLoop is called (or was called since the last wait)
     // or the deadline passes.
     void waitForWork(QDeadlineTimer deadline);

@@ -12,11 +12,15 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/sessionentries.h"
@@ -57,6 +61,75 @@ bool lockHeld(const QString& path)
     if (!host.isEmpty() && host != QSysInfo::machineHostName())
         return true;
     return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
+
+// `path` made absolute against the working folder, as the kernel reads it:
+// nothing is cleaned ("a/link/../b" is not "a/b" when "link" is a link).
+QString absoluteText(const QString& path)
+{
+    if (path.startsWith(QLatin1Char('/')))
+        return path;
+    return QDir::currentPath() + QLatin1Char('/') + path;
+}
+
+// The folder part of an absolute path: the text up to its last '/'.
+QString folderText(const QString& path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+QString nameText(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// Makes the folder `folder` and its parents, each as the kernel resolves
+// the text (a link on the way is followed, ".." is the real parent).
+bool makeFolders(const QString& folder)
+{
+    const QByteArray native = QFile::encodeName(folder);
+    struct stat st {};
+    if (::stat(native.constData(), &st) == 0)
+        return S_ISDIR(st.st_mode);
+    if (errno != ENOENT)
+        return false;
+    const int slash = folder.lastIndexOf(QLatin1Char('/'));
+    if (slash > 0 && !makeFolders(folder.left(slash)))
+        return false;
+    return ::mkdir(native.constData(), 0777) == 0 || (errno == EEXIST && ::stat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode));
+}
+
+// restoreKept() calls it just before the kept copy is put in place.
+std::function<void()> placeHook;
+
+// Reads the regular file at `path` whole (at most the bound of a store).
+bool readWhole(const QString& path, QByteArray& bytes)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    bytes.clear();
+    char block[16384];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, block, sizeof block);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ok = false;
+            break;
+        }
+        bytes.append(block, int(n));
+        if (bytes.size() > SessionEntries::MaxStoreBytes) {
+            ok = false;
+            break;
+        }
+    }
+    ::close(fd);
+    return ok;
 }
 
 // Stamped at least `maxAgeSeconds` away from `now`, either way.
@@ -149,34 +222,58 @@ QString SessionFiles::keptConfigPath(const QString& path, const QDateTime& when)
 
 QString SessionFiles::resolvedStore(const QString& path)
 {
-    QString current = QFileInfo(path).absoluteFilePath();
+    QString current = absoluteText(path);
     // As many links as the system follows in one path.
-    for (int hops = 0; hops < 40; ++hops) {
+    for (int hops = 0;; ++hops) {
         char buffer[4096];
         const ssize_t n = ::readlink(QFile::encodeName(current).constData(), buffer, sizeof buffer);
         if (n < 0)
-            return current;   // no link (or nothing there yet)
-        if (size_t(n) >= sizeof buffer)
+            break;   // no link (or nothing there yet)
+        if (size_t(n) >= sizeof buffer || hops == 40)
             return QString();
         const QString link = QFile::decodeName(QByteArray(buffer, int(n)));
-        const QString folder = current.left(current.lastIndexOf(QLatin1Char('/')) + 1);
-        current = link.startsWith(QLatin1Char('/')) ? link : folder + link;
+        // A relative link is read against the folder the link is in, as the
+        // kernel found it: the text before the link's name.
+        current = link.startsWith(QLatin1Char('/')) ? link : folderText(current) + QLatin1Char('/') + link;
     }
-    return QString();
+    const QString name = nameText(current);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QString();
+    // The folder as the kernel resolves it; a folder not there yet stays as
+    // the text says (making it resolves each step the same way).
+    char real[PATH_MAX];
+    if (!::realpath(QFile::encodeName(folderText(current)).constData(), real))
+        return current;
+    const QString folder = QFile::decodeName(real);
+    return (folder == QLatin1String("/") ? QString() : folder) + QLatin1Char('/') + name;
 }
 
-bool SessionFiles::replaceStore(const QString& target, const std::function<bool(QSettings&)>& fill)
+bool SessionFiles::isLinkLoop(const QString& path)
+{
+    return QFileInfo(absoluteText(path)).isSymLink() && resolvedStore(path).isEmpty();
+}
+
+bool SessionFiles::replaceStore(const QString& target, const std::function<bool(QSettings&)>& fill,
+                                QString* blockedFolder)
 {
     const QString resolved = resolvedStore(target);
     if (resolved.isEmpty())
         return false;
-    const QFileInfo info(resolved);
-    if (!QDir().mkpath(info.absolutePath()))
+    const QString folder = folderText(resolved);
+    if (!makeFolders(folder)) {
+        if (blockedFolder && errno == EACCES)
+            *blockedFolder = folder;
         return false;
-    QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.fileName() + TemporaryMarker
+    }
+    QTemporaryFile temp(folder + QStringLiteral("/.") + nameText(resolved) + TemporaryMarker
                         + QStringLiteral("XXXXXX"));
-    if (!temp.open())
+    if (!temp.open()) {
+        // The folder takes no new file (a link into a folder the user may
+        // not write): say which.
+        if (blockedFolder && ::access(QFile::encodeName(folder).constData(), W_OK) != 0)
+            *blockedFolder = folder;
         return false;
+    }
     temp.close();
     bool ok = false;
     {
@@ -215,31 +312,96 @@ QString SessionFiles::keepAside(const QString& path)
     return kept;
 }
 
+QString SessionFiles::declinedMark(const QString& kept)
+{
+    return kept + QStringLiteral(".declined");
+}
+
 QString SessionFiles::keptCopyWithoutStore(const QString& path)
 {
-    const QFileInfo store(path);
-    if (store.exists() || QFileInfo::exists(resolvedStore(path)))
+    const QString store = absoluteText(path);
+    const QString resolved = resolvedStore(store);
+    if (QFileInfo::exists(store) || resolved.isEmpty() || QFileInfo::exists(resolved))
         return QString();
+    const QDir folder(folderText(store));
     // The time in the name orders the copies.
-    QStringList names = store.absoluteDir().entryList({store.fileName() + QStringLiteral(".damaged-*")},
-                                                      QDir::Files | QDir::Hidden, QDir::Name);
+    const QStringList names = folder.entryList({nameText(store) + QStringLiteral(".damaged-*")},
+                                               QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (int i = names.size() - 1; i >= 0; --i) {
-        const QFileInfo kept(store.absoluteDir().filePath(names.at(i)));
-        if (!kept.isSymLink() && kept.isFile() && kept.size() <= SessionEntries::MaxStoreBytes)
-            return kept.absoluteFilePath();
+        const QString kept = folder.filePath(names.at(i));
+        const QFileInfo info(kept);
+        if (info.isSymLink() || !info.isFile() || info.size() > SessionEntries::MaxStoreBytes
+            || names.at(i).endsWith(QLatin1String(".declined")))
+            continue;
+        // Offered once: a copy the user declined is not offered again.
+        if (QFileInfo(declinedMark(kept)).isSymLink() || QFileInfo::exists(declinedMark(kept)))
+            continue;
+        // Only a copy that reads back whole.
+        QByteArray bytes;
+        if (!readWhole(kept, bytes))
+            continue;
+        return kept;
     }
     return QString();
 }
 
-bool SessionFiles::restoreKept(const QString& kept, const QString& path)
+bool SessionFiles::declineKept(const QString& kept)
 {
-    const QString resolved = resolvedStore(path);
-    if (resolved.isEmpty() || QFileInfo::exists(resolved) || !QDir().mkpath(QFileInfo(resolved).absolutePath()))
+    const int fd = ::open(QFile::encodeName(declinedMark(kept)).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return errno == EEXIST;
+    return ::close(fd) == 0;
+}
+
+bool SessionFiles::restoreKept(const QString& kept, const QString& path, QString* failure)
+{
+    auto fail = [failure](int error) {
+        if (failure)
+            *failure = QString::fromLocal8Bit(std::strerror(error));
         return false;
-    if (std::rename(QFile::encodeName(kept).constData(), QFile::encodeName(resolved).constData()) == 0)
+    };
+    const QString resolved = resolvedStore(path);
+    if (resolved.isEmpty())
+        return fail(ELOOP);
+    if (!makeFolders(folderText(resolved)))
+        return fail(errno);
+    const QByteArray from = QFile::encodeName(kept);
+    const QByteArray to = QFile::encodeName(resolved);
+    // Put in place only where nothing is: a store that came back meanwhile
+    // (another instance saved) is never replaced by the old copy.
+    if (placeHook)
+        placeHook();
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
         return true;
-    // A link to another file system: copied, then the copy goes.
-    return copyFile(kept, resolved) && QFile::remove(kept);
+    if (errno == EEXIST)
+        return fail(EEXIST);
+    // No such rename here (the file system lacks it), or the place is on
+    // another file system: a copy beside the place, linked in (which
+    // cannot replace either), then the copy's name and the kept one go.
+    const bool sameSystem = errno != EXDEV;
+    QString copy;
+    if (!sameSystem || ::link(from.constData(), to.constData()) != 0) {
+        if (errno == EEXIST)
+            return fail(EEXIST);
+        copy = folderText(resolved) + QStringLiteral("/.") + nameText(resolved) + TemporaryMarker
+               + QStringLiteral("restor");
+        ::unlink(QFile::encodeName(copy).constData());
+        if (!copyFile(kept, copy))
+            return fail(errno ? errno : EIO);
+        const int linked = ::link(QFile::encodeName(copy).constData(), to.constData());
+        const int error = errno;
+        ::unlink(QFile::encodeName(copy).constData());
+        if (linked != 0)
+            return fail(error);
+    }
+    ::unlink(from.constData());
+    return true;
+}
+
+void SessionFiles::setBeforePlaceHook(std::function<void()> hook)
+{
+    placeHook = std::move(hook);
 }
 
 std::unique_ptr<QSettings> SessionFiles::readStore(const QString& fileName, bool& lines)
@@ -254,9 +416,8 @@ int SessionFiles::removeStaleTemporaries(const QString& target, const QDateTime&
     const QString resolved = resolvedStore(target);
     if (resolved.isEmpty())
         return 0;
-    const QFileInfo info(resolved);
-    const QDir folder = info.absoluteDir();
-    const QString prefix = QStringLiteral(".") + info.fileName() + TemporaryMarker;
+    const QDir folder(folderText(resolved));
+    const QString prefix = QStringLiteral(".") + nameText(resolved) + TemporaryMarker;
     // QTemporaryFile's six characters after the marker; the settings writer
     // keeps a lock beside it while it writes, and writes through a copy of
     // its own (six characters more).

@@ -48,14 +48,22 @@ public:
     static QString keptConfigPath(const QString& path, const QDateTime& when);
 
     // The file a store at `path` is written to: the end of its chain of
-    // symbolic links (a relative link read against the link's own folder),
-    // `path` itself when it is no link. Empty for a chain that does not end.
+    // symbolic links, each hop resolved as the kernel does (a relative link
+    // read against the folder the link is in, a link or ".." on the way
+    // followed, never cleaned as text), in its real folder; `path` itself
+    // (made absolute) when it is no link. Empty for a chain that does not
+    // end (a loop).
     static QString resolvedStore(const QString& path);
+    // `path` is a symbolic link whose chain never ends in a file.
+    static bool isLinkLoop(const QString& path);
 
-    // Writes a store through `fill` (an INI file) into a temporary file
-    // beside resolvedStore(target), then replaces that file with it. False
-    // (target untouched) on any failure.
-    static bool replaceStore(const QString& target, const std::function<bool(QSettings&)>& fill);
+    // Writes a store through `fill` (an INI file) into a temporary file in
+    // the real folder of resolvedStore(target), then replaces that file with
+    // it. False (target untouched) on any failure; `blockedFolder` (when
+    // given) then names the folder that could not be written, when that was
+    // the cause.
+    static bool replaceStore(const QString& target, const std::function<bool(QSettings&)>& fill,
+                             QString* blockedFolder = nullptr);
     // Opens the store at `fileName` for reading. `lines` is false when lines
     // of it did not read (the reader still takes a group header without its
     // "]" as that group's, so the groups after it load).
@@ -78,12 +86,22 @@ public:
     // that could not be copied (a full disk) then stays where it is.
     static QString keepAside(const QString& path);
 
-    // A copy keepAside() made of `path` that could be read back (the newest
-    // regular one), when nothing is at `path`; else empty.
+    // The newest copy keepAside() made of `path` that reads back whole and
+    // was not declined (declineKept), when nothing is at `path` and `path`
+    // is no loop of links; else empty.
     static QString keptCopyWithoutStore(const QString& path);
-    // Puts the kept copy `kept` back at `path` (through a link there), unless
-    // a store has come back there meanwhile. False when it was not put back.
-    static bool restoreKept(const QString& kept, const QString& path);
+    // Remembers beside `kept` that the user declined it ("<kept>.declined"),
+    // so it is offered once. False when that could not be noted.
+    static bool declineKept(const QString& kept);
+    static QString declinedMark(const QString& kept);
+    // Puts the kept copy `kept` back at `path` (through a link there) with a
+    // move that cannot replace: a store that has come back there meanwhile
+    // stays. False when it was not put back; `failure` (when given) then
+    // says why, in the system's words.
+    static bool restoreKept(const QString& kept, const QString& path, QString* failure = nullptr);
+    // Tests: runs `hook` in restoreKept() just before the copy is put in
+    // place (a store may appear there then). Empty: none.
+    static void setBeforePlaceHook(std::function<void()> hook);
 };
 
 #endif // SESSIONFILES_H

@@ -121,12 +121,15 @@ void SessionModel::whenOkToContinue(std::function<void()> then)
         }
         // The question says it all: no notice beside it.
         saveFailureTold = true;
+        QString text = tr("The configuration could not be saved to %1. Quit anyway? The changes since the last save "
+                          "will be lost.")
+                           .arg(QDir::toNativeSeparators(SessionFiles::defaultConfigPath()));
+        if (!blockedFolder.isEmpty())
+            text += QLatin1Char(' ') + folderNotWritableText();
         Prompter::instance().ask(
             window.widget(), QMessageBox::Warning, tr("Configuration Not Saved"),
-            tr("The configuration could not be saved to %1. Quit anyway? The changes since the last save will be "
-               "lost.")
-                .arg(QDir::toNativeSeparators(SessionFiles::defaultConfigPath())),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No, window.widget(),
+            Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+            window.widget(),
             [then](QMessageBox::StandardButton answer) {
                 if (answer == QMessageBox::Yes)
                     then();
@@ -425,10 +428,11 @@ SessionEntries::Losses SessionModel::readSettingsFromFile(QSettings& settings, S
     return content.restoreFromSettings(settings, cipher);
 }
 
-bool SessionModel::writeStore(const QString& target, SimpleCrypt* cipher)
+bool SessionModel::writeStore(const QString& target, SimpleCrypt* cipher, QString* blockedFolder)
 {
     return SessionFiles::replaceStore(
-        target, [this, cipher](QSettings& settings) { return saveSettingsToFile(settings, cipher); });
+        target, [this, cipher](QSettings& settings) { return saveSettingsToFile(settings, cipher); },
+        blockedFolder);
 }
 
 std::unique_ptr<QSettings> SessionModel::openStore(const QString& fileName, SimpleCrypt* cipher, StoreRead& read,
@@ -455,6 +459,13 @@ std::unique_ptr<QSettings> SessionModel::openStore(const QString& fileName, Simp
     }
     read = StoreRead::Readable;
     return settings;
+}
+
+QString SessionModel::folderNotWritableText() const
+{
+    return tr("The folder %1, where the configuration file is, cannot be written: allow writing there, or make "
+              "the configuration file a regular file.")
+        .arg(QDir::toNativeSeparators(blockedFolder));
 }
 
 void SessionModel::tellOtherVersion()
@@ -595,7 +606,8 @@ bool SessionModel::writeDefaultConfig()
     if (defaultConfigLocked)
         return false;
     std::unique_ptr<SimpleCrypt> cipher(SessionFiles::builtInEncryptionEngine());
-    if (!writeStore(SessionFiles::defaultConfigPath(), cipher.get()))
+    blockedFolder.clear();
+    if (!writeStore(SessionFiles::defaultConfigPath(), cipher.get(), &blockedFolder))
         return false;
     saveFailureTold = false;
     return true;
@@ -612,11 +624,13 @@ bool SessionModel::saveDefaultConfig()
     const QString path = SessionFiles::defaultConfigPath();
     if (!saveFailureTold) {
         saveFailureTold = true;
-        Prompter::instance().warn(
-            window.widget(), tr("Configuration Not Saved"),
-            tr("Changes to the configuration could not be saved to %1. They are kept and saved again at the next "
-               "change and when Zelo Viewer ends.")
-                .arg(QDir::toNativeSeparators(path)));
+        QString text = tr("Changes to the configuration could not be saved to %1. They are kept and saved again at "
+                          "the next change and when Zelo Viewer ends.")
+                           .arg(QDir::toNativeSeparators(path));
+        if (!blockedFolder.isEmpty())
+            text += QLatin1Char(' ') + folderNotWritableText();
+        Prompter::instance().warn(window.widget(), tr("Configuration Not Saved"),
+                                  Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
     }
     return false;
 }
@@ -640,6 +654,15 @@ bool SessionModel::loadDefaultConfig()
         }
         if (!ok)
             setAsideDefaultConfig(path, losses, read == StoreRead::OtherVersion);
+    } else if (SessionFiles::isLinkLoop(path)) {
+        setDefaultGeometry();
+        // Every save fails until the link is mended: said here, once.
+        saveFailureTold = true;
+        const QString text = tr("The configuration file %1 is a symbolic link that never ends in a file (a loop of "
+                                "links). The configuration cannot be read or saved until the link is mended.")
+                                 .arg(QDir::toNativeSeparators(path));
+        Prompter::instance().warn(window.widget(), tr("Configuration Not Read"),
+                                  Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
     } else {
         setDefaultGeometry();
         const QString kept = SessionFiles::keptCopyWithoutStore(path);
@@ -680,12 +703,30 @@ void SessionModel::offerKeptConfig(const QString& path, const QString& kept)
     Prompter::instance().ask(window.widget(), QMessageBox::Question, tr("Restore Configuration"),
                              Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), QMessageBox::Yes | QMessageBox::No,
                              QMessageBox::Yes, window.widget(), [this, path, kept](QMessageBox::StandardButton answer) {
-                                 if (answer == QMessageBox::Yes && content.manager()->numDvrs() == 0
-                                     && SessionFiles::restoreKept(kept, path)) {
-                                     loadDefaultConfig();
-                                     return;
+                                 if (answer == QMessageBox::No)
+                                     SessionFiles::declineKept(kept);   // asked once per copy
+                                 QString failure;
+                                 if (answer == QMessageBox::Yes && content.manager()->numDvrs() == 0) {
+                                     if (SessionFiles::restoreKept(kept, path, &failure)) {
+                                         loadDefaultConfig();
+                                         return;
+                                     }
+                                     tellNotRestored(path, kept, failure);
+                                     // A store that came back meanwhile is the one to read.
+                                     if (QFileInfo::exists(path)) {
+                                         loadDefaultConfig();
+                                         return;
+                                     }
                                  }
                                  if (content.manager()->numDvrs() == 0)
                                      promptLater([this] { content.addDvr(); });
                              });
+}
+
+void SessionModel::tellNotRestored(const QString& path, const QString& kept, const QString& failure)
+{
+    const QString text = tr("The configuration could not be restored to %1 (%2). The copy %3 is left as it is.")
+                             .arg(QDir::toNativeSeparators(path), failure, QDir::toNativeSeparators(kept));
+    Prompter::instance().warn(window.widget(), tr("Configuration Not Restored"),
+                              Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
 }

@@ -163,7 +163,9 @@ private:
     bool sessionLocked();
     // Writes the whole session into a temporary file beside `target`, then
     // replaces `target` with it. False (target untouched) on any failure.
-    bool writeStore(const QString& target, SimpleCrypt* cipher);
+    // `blockedFolder` (when given) names the folder that could not be
+    // written, when that was the cause.
+    bool writeStore(const QString& target, SimpleCrypt* cipher, QString* blockedFolder = nullptr);
     enum class StoreRead {
         Unusable,       // not a regular file, too large, unreadable, or not a session store
         OtherVersion,   // a session store of another format version
@@ -190,6 +192,10 @@ private:
     // Asks whether the kept copy `kept` of the missing default configuration
     // `path` should be taken back; taken back, it is read.
     void offerKeptConfig(const QString& path, const QString& kept);
+    // The kept copy could not be put back (`failure`: the system's words).
+    void tellNotRestored(const QString& path, const QString& kept, const QString& failure);
+    // What to do about blockedFolder, for the save failure boxes.
+    QString folderNotWritableText() const;
 
     Window& window;
     CentralWidget& content;
@@ -207,6 +213,7 @@ private:
     int quietDepth = 0;
     bool defaultConfigLocked = false;   // the unreadable original could not be kept
     bool saveFailureTold = false;       // this run of failed saves was said
+    QString blockedFolder;              // the folder the last failed save could not write
     bool loadExplained = false;         // the last failed load said why itself
 };
 

@@ -225,19 +225,24 @@ void IPCPanel::searchDone(int numCamsFound)
     if (searchError) {
         searchError = false;
         results->setHeaderLabel(tr("Search Results"));
-        Prompter::instance().inform(
-            nullptr, tr("Search Failed"),
-            tr("The search could not listen for camera answers on this computer: another program holds its "
-               "network port. Close other IP camera tools and search again."));
+        informWhenIdle(tr("Search Failed"),
+                       tr("The search could not listen for camera answers on this computer: another program holds "
+                          "its network port. Close other IP camera tools and search again."));
         return;
     }
     results->setHeaderLabel(numCamsFound == 1 ? tr("%1 Camera Found").arg(numCamsFound)
                                                  : tr("%1 Cameras Found").arg(numCamsFound));
     if (numCamsFound == 0)
-        Prompter::instance().inform(
-            nullptr, tr("No Cameras Found"),
-            tr("No cameras found. Either no cameras are connected to the network, the cameras are not powered up, "
-               "or broadcast packets are not allowed on this network."));
+        informWhenIdle(tr("No Cameras Found"),
+                       tr("No cameras found. Either no cameras are connected to the network, the cameras are not "
+                          "powered up, or broadcast packets are not allowed on this network."));
+}
+
+void IPCPanel::informWhenIdle(const QString& title, const QString& text)
+{
+    // The end of a search comes from the search thread, whenever it comes:
+    // its box waits for any box that is up.
+    Prompter::whenIdle(this, [title, text] { Prompter::instance().inform(nullptr, title, text); });
 }
 
 // --- choosing a camera -------------------------------------------------------------------

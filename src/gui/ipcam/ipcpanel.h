@@ -71,6 +71,8 @@ private slots:
     void checkFinished(int ticket, int code);
 
 private:
+    // Shows an information box once no other box is up.
+    void informWhenIdle(const QString& title, const QString& text);
     void doSearch(QString address);
     void removeOldSearchResults();
     void displayCameraInfo(const ZeloIPCAnswer& answer);

@@ -110,12 +110,7 @@ void PreferenceDialog::fillPages()
     sessionsPage->setSaveOnExit(prefs.getAlwaysSaveOnExit());
     sessionsPage->setWarnOnExit(prefs.getWarnUnsavedOnExit());
     sessionsPage->setDontWarnOnExit(!prefs.getAlwaysSaveOnExit() && !prefs.getWarnUnsavedOnExit());
-    if (prefs.getStartupConfigType() == 1)
-        sessionsPage->setStartupConfigType(tr("Custom"));
-    else if (prefs.getStartupConfigType() == 0)
-        sessionsPage->setStartupConfigType(tr("Default"));
-    else
-        sessionsPage->setStartupConfigType(tr("None"));
+    sessionsPage->setStartupConfigType(prefs.getStartupConfigType());
     sessionsPage->setStartupConfigFilename(prefs.getStartupConfigName());
     sessionsPage->sessionChecked();
 
@@ -146,18 +141,12 @@ void PreferenceDialog::apply()
 
     prefs.setSessionsEnabled(sessionsPage->getSessionsEnabled());
     if (!prefs.getSessionsEnabled()) {
-        sessionsPage->setStartupConfigType(tr("Default"));
+        sessionsPage->setStartupConfigType(0);
         sessionsPage->setStartupConfigFilename(QString());
     }
     prefs.setAlwaysSaveOnExit(sessionsPage->getSaveOnExit());
     prefs.setWarnUnsavedOnExit(sessionsPage->getWarnOnExit());
-    const QString type = sessionsPage->getStartupConfigType();
-    if (type == tr("Default"))
-        prefs.setStartupConfigType(0);
-    else if (type == tr("Custom"))
-        prefs.setStartupConfigType(1);
-    else
-        prefs.setStartupConfigType(2);
+    prefs.setStartupConfigType(sessionsPage->getStartupConfigType());
     prefs.setStartupConfigName(sessionsPage->getStartupConfigFilename());
 
     prefs.setDisplayDisableTime(displayPage->getDisplayDisableTime());

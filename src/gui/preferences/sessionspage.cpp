@@ -61,24 +61,18 @@ void SessionsPage::setDontWarnOnExit(bool on)
     ui->doNotWarnRadioButton->setChecked(on);
 }
 
-QString SessionsPage::getStartupConfigType() const
+int SessionsPage::getStartupConfigType() const
 {
-    return ui->startupSessionComboBox->currentText();
+    return ui->startupSessionComboBox->currentData().toInt();
 }
 
-void SessionsPage::setStartupConfigType(const QString& type)
+void SessionsPage::setStartupConfigType(int type)
 {
-    int index;
-    if (type == tr("Default"))
-        index = 0;
-    else if (type == tr("Custom"))
-        index = 1;
-    else if (type == tr("None"))
-        index = 2;
-    else
+    const int index = ui->startupSessionComboBox->findData(type);
+    if (index < 0)
         return;
     ui->startupSessionComboBox->setCurrentIndex(index);
-    enableFileControls(index == 1);
+    enableFileControls(type == 1);
 }
 
 QString SessionsPage::getStartupConfigFilename() const

@@ -26,10 +26,11 @@ public:
     bool getWarnOnExit() const;
     void setWarnOnExit(bool on);
     void setDontWarnOnExit(bool on);
-    // The start-up type by the combo box's text; a text that is none of the
-    // entries changes nothing.
-    QString getStartupConfigType() const;
-    void setStartupConfigType(const QString& type);
+    // The start-up type as the preferences store it: 0 the default
+    // configuration, 1 a session file, 2 none (the combo box's entries in
+    // this order); a type that is none of these changes nothing.
+    int getStartupConfigType() const;
+    void setStartupConfigType(int type);
     QString getStartupConfigFilename() const;
     void setStartupConfigFilename(const QString& name);
 

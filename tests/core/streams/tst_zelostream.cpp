@@ -2,6 +2,7 @@
 // recorder, the stream threads pull, decode and deliver pictures.
 #include <QtTest>
 
+#include <atomic>
 #include <future>
 #include <memory>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "streams/zelostreambase.h"
 #include "streams/zelostreamcontext.h"
 #include "streams/zelostreamcustom.h"
+#include "streams/zelostreamowner.h"
 #include "testsupport.h"
 
 using namespace ZeloEnum;
@@ -45,6 +47,8 @@ private slots:
     void brokenRepliesKeepThePace();
     void contextsAndNames();
     void eptzRenderLeavesFrameLockAndCounts();
+    void eptzStepShowsOnAnIdleStream_data();
+    void eptzStepShowsOnAnIdleStream();
     void playbackStateReadAndAskedFromAnotherThread();
     void requestPostedOutsideTheRequestLock();
 
@@ -530,6 +534,78 @@ void TestZeloStream::requestPostedOutsideTheRequestLock()
     stream.stopStream();
     QVERIFY2(requestsFree, "the stop request was posted under the request lock");
     QCOMPARE(posted, 2);
+}
+
+namespace {
+// An owner that is online, or paused, and never starts the stream: its run
+// loop idles (backing off after each refused open, or waiting for the pause
+// to end).
+class IdleOwner : public ZeloStreamOwner
+{
+public:
+    explicit IdleOwner(bool paused)
+        : paused(paused)
+    {
+    }
+    bool ownerOnline() const override { return true; }
+    bool ownerPaused() const override
+    {
+        ++asked;
+        return paused;
+    }
+    QString ownerHost() const override { return QStringLiteral("127.0.0.1"); }
+    QString ownerName() const override { return QStringLiteral("\"idle\""); }
+    quint16 takeStreamPort() override { return 0; }
+    void returnStreamPort(quint16) override {}
+    void askToEnableStream(ZeloStreamBase*) override { ++asked; }
+    bool ownerCameraOnline(int) const override { return true; }
+    // Times the run loop looked at the owner before it went to wait.
+    mutable std::atomic<int> asked{0};
+
+private:
+    const bool paused;
+};
+} // namespace
+
+// A held ePTZ key moves the picture of a stream whose thread idles: it is
+// woken for the rendering, not left to its wait (made a minute long here,
+// as a user would see it: the crop moves, the picture does not).
+void TestZeloStream::eptzStepShowsOnAnIdleStream_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("backing off after a refused open") << false;
+    QTest::newRow("paused") << true;
+}
+
+void TestZeloStream::eptzStepShowsOnAnIdleStream()
+{
+    QFETCH(bool, paused);
+    ZeloStreamBase::RetryBackoff backoff;
+    backoff.baseMs = 60000;
+    backoff.capMs = 60000;
+    ZeloStreamBase::setRetryBackoff(backoff);
+    ZeloStreamBase::setIdlePollMs(60000);
+    IdleOwner owner(paused);
+    ZeloStreamCustom stream(&owner, 0, RES_HIGH, QUuid::createUuid());
+    const int w = 100;
+    const int h = 50;
+    ZeloFrame f(w * h * 3, FRAME_VIDEO);
+    memset(f.data(), 90, size_t(w * h * 3));
+    f.setSize(w, h);
+    stream.doStartStream(QStringLiteral("t"));
+    stream.ZeloStreamBase::sendFrame(f);   // the last picture, as a session left it
+    QTRY_VERIFY(owner.asked >= (paused ? 1 : 2));   // the loop went to its wait
+    QueuedSpy frames(&stream, SIGNAL(nextFrame(ZeloFrame)));
+    const int before = frames.size();
+    stream.enableEPTZ(true);
+    stream.executeEPTZCommand(QStringLiteral("t"), PTZ_DIR_ZOOM_IN, PTZ_OP_START);
+    stream.executeEPTZCommand(QStringLiteral("t"), PTZ_DIR_ZOOM_IN, PTZ_OP_STOP);
+    QVERIFY2(frames.wait(before + 1, 20000), "the step was not rendered while the stream idled");
+    const ZeloFrame shown = frames.last().at(0).value<ZeloFrame>();
+    QCOMPARE(shown.width(), w * 98 / 100 - w * 2 / 100);   // the crop (2, 2, 98, 98)
+    stream.doStopStream();
+    stream.wait();
+    ZeloStreamBase::setIdlePollMs(1000);
 }
 
 QTEST_GUILESS_MAIN(TestZeloStream)

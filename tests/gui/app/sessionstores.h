@@ -244,13 +244,15 @@ inline QStringList keptCopies()
     const QFileInfo store(SessionFiles::defaultConfigPath());
     QStringList found;
     for (const QFileInfo& f : store.dir().entryInfoList({store.fileName() + ".damaged-*"}, QDir::AllEntries | QDir::System))
-        found << f.absoluteFilePath();
+        if (!f.fileName().endsWith(".declined"))
+            found << f.absoluteFilePath();
     return found;
 }
 
 inline void removeKeptCopies()
 {
     for (const QString& f : keptCopies()) {
+        QFile::remove(SessionFiles::declinedMark(f));
         if (!QFile::remove(f))
             QDir(f).removeRecursively();
     }

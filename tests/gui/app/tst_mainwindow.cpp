@@ -278,8 +278,83 @@ private slots:
             QCOMPARE(w->centralPane()->manager()->numDvrs(), 0);
             QVERIFY(!QFileInfo::exists(store));
             QCOMPARE(readAll(kept), bytes);
+            // Asked once per copy: the next start does not ask again.
+            w.reset();
+            cleanup();
+            prompter.clear();
+            auto again = makeWindow();
+            started(*again);
+            QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 1, 30000);
+            QVERIFY(prompter.settled());
+            QCOMPARE(prompter.asked[0].dialogClass, QStringLiteral("AddDvrDialog"));
+            QCOMPARE(readAll(kept), bytes);
         }
         QCOMPARE(keptCopies().size(), 2);
+    }
+
+    // Yes, but the copy cannot be put back (here another instance saved a
+    // store just before): said so, and the store that came is read, never
+    // replaced by the old copy.
+    void failedRestoreIsSaid()
+    {
+        writePrefs(0, false);
+        removeKeptCopies();
+        const QString store = SessionFiles::defaultConfigPath();
+        writeStore(store, 1);
+        const QByteArray other = readAll(store);
+        const QString kept = SessionFiles::keptConfigPath(store, QDateTime::currentDateTimeUtc().addDays(-1));
+        writeStore(kept, 3);
+        QVERIFY(QFile::remove(store));
+        SessionFiles::setBeforePlaceHook([&] { writeAll(store, other); });
+        ScriptedPrompter prompter;
+        prompter.answer(QMessageBox::Yes);
+        auto w = makeWindow();
+        started(*w);
+        QVERIFY(prompter.settled());
+        SessionFiles::setBeforePlaceHook({});
+        QCOMPARE(prompter.titles().mid(0, 2), (QStringList{"Restore Configuration", "Configuration Not Restored"}));
+        QVERIFY(prompter.asked[1].text.contains(QFileInfo(kept).fileName()));
+        QCOMPARE(w->centralPane()->manager()->numDvrs(), 1);
+        QCOMPARE(readAll(store), other);
+        QVERIFY(QFileInfo::exists(kept));
+        removeKeptCopies();
+    }
+
+    // A default configuration that is a loop of links: said what is wrong,
+    // once, instead of offering a copy back that could never go there.
+    void linkLoopIsSaid()
+    {
+        writePrefs(0, false);
+        removeKeptCopies();
+        const QString store = SessionFiles::defaultConfigPath();
+        const QString other = QFileInfo(store).absolutePath() + "/loop.conf";
+        QFile::remove(other);
+        QCOMPARE(::symlink("loop.conf", QFile::encodeName(store).constData()), 0);
+        QCOMPARE(::symlink("default.conf", QFile::encodeName(other).constData()), 0);
+        writeAll(SessionFiles::keptConfigPath(store, QDateTime::currentDateTimeUtc().addDays(-1)), "version=1\n");
+        ScriptedPrompter prompter;
+        {
+            auto w = makeWindow();
+            started(*w);
+            QVERIFY(prompter.settled());
+            QCOMPARE(prompter.titles().value(0), QStringLiteral("Configuration Not Read"));
+            QVERIFY(prompter.asked[0].text.contains("loop of links"));
+            QVERIFY(!prompter.titles().contains("Restore Configuration"));
+            // A change is not saved, and not said again before the quit.
+            prompter.clear();
+            w->centralPane()->manager()->populateWidget("127.0.0.1", "9001", "a", "b", "Lost", 1000);
+            w->session().markSessionModified();
+            QVERIFY(!prompter.titles().contains("Configuration Not Saved"));
+            prompter.answer(QMessageBox::Yes);
+            w->close();   // asks first
+            QVERIFY(prompter.settled());
+            QCOMPARE(prompter.titles(), QStringList{"Configuration Not Saved"});
+            QTRY_VERIFY(!w->isVisible());
+        }
+        QVERIFY(QFileInfo(store).isSymLink());
+        QFile::remove(store);
+        QFile::remove(other);
+        removeKeptCopies();
     }
 
     // More recorders than a session may hold: the first ones are loaded and

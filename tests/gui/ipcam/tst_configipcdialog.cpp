@@ -108,6 +108,8 @@ void TestConfigIPCDialog::dhcpNeedsNoStaticFields()
 void TestConfigIPCDialog::recommendationTexts()
 {
     ConfigIPCDialog d(nullptr);
+    // Titled for what it does, not by the form's placeholder.
+    QCOMPARE(d.windowTitle(), QString("IP Camera Network Settings"));
     d.setHeaders(true);
     QCOMPARE(d.form().label1->text(), QString("The camera currently has DHCP enabled."));
     QCOMPARE(d.form().label2->text(), QString("We strongly recommend setting a static IP address."));

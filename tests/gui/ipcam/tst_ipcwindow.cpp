@@ -175,7 +175,24 @@ void TestIPCWindow::searchAllListsTheCameras()
     QVERIFY(search(true));
     QCOMPARE(panel->resultTree()->topLevelItemCount(), 0);
     QCOMPARE(panel->resultTree()->headerItem()->text(0), QString("0 Cameras Found"));
+    QVERIFY(prompter->settled());
     QCOMPARE(prompter->titles(), QStringList{"No Cameras Found"});
+
+    // The end of a search comes whenever it comes: its box waits for one
+    // that is up instead of coming over it.
+    prompter->clear();
+    bool firstUp = true;
+    prompter->upUntil = [&firstUp] { return !firstUp; };
+    Prompter::instance().inform(nullptr, QStringLiteral("First"), QStringLiteral("Up"));
+    QVERIFY(search(true));
+    bool passed = false;
+    QTimer::singleShot(0, [&passed] { passed = true; });
+    QTRY_VERIFY(passed);
+    QCOMPARE(prompter->titles(), QStringList{"First"});
+    firstUp = false;
+    QVERIFY(prompter->settled());
+    prompter->upUntil = nullptr;
+    QCOMPARE(prompter->titles(), (QStringList{"First", "No Cameras Found"}));
 }
 
 void TestIPCWindow::particularSearch()
@@ -194,6 +211,7 @@ void TestIPCWindow::particularSearch()
     QVERIFY(search(false));
     QCOMPARE(panel->resultTree()->topLevelItemCount(), 0);
 
+    QVERIFY(prompter->settled());
     prompter->clear();
     const int requests = camera->searchRequests.size();
     panel->addressEdit()->setText("192.168.1.256");
@@ -218,6 +236,7 @@ void TestIPCWindow::stopAndFailedListen()
     panel->stopSearch();
     QTRY_VERIFY_WITH_TIMEOUT(!panel->isSearching(), 5000);
     QVERIFY(window->dismissButton()->isEnabled());
+    QVERIFY(prompter->settled());
     QCOMPARE(prompter->titles(), QStringList{"No Cameras Found"});
 
     // The answer port is taken: said so, not "No Cameras Found".
@@ -225,6 +244,7 @@ void TestIPCWindow::stopAndFailedListen()
     QUdpSocket holder;
     QVERIFY(holder.bind(QHostAddress::LocalHost, camera->answerPort, QAbstractSocket::DontShareAddress));
     QVERIFY(search(true));
+    QVERIFY(prompter->settled());
     QCOMPARE(prompter->titles(), QStringList{"Search Failed"});
 }
 

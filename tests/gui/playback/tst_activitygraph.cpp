@@ -344,6 +344,31 @@ private slots:
         QCOMPARE(prompter.asked.at(0).text, QString("Please contact Zelo Labs about Internal Error 'PW=-1'"));
     }
 
+    // A block the graph cannot keep (no memory for its picture) is dropped
+    // and said, by data arriving at any time: the box waits for one that is
+    // up instead of coming over it.
+    void pictureThatCannotBeMadeIsSaidInTurn()
+    {
+        ScriptedPrompter prompter;
+        bool firstUp = true;
+        prompter.upUntil = [&firstUp] { return !firstUp; };
+        ActivityCore core;
+        prepare(core);
+        Prompter::instance().inform(nullptr, QStringLiteral("First"), QStringLiteral("Up"));
+        ActivityCore::setPicturesFailForTesting(true);
+        feed(core, sampleBlock(7200));
+        ActivityCore::setPicturesFailForTesting(false);
+        bool passed = false;
+        QTimer::singleShot(0, [&passed] { passed = true; });
+        QTRY_VERIFY(passed);
+        QCOMPARE(prompter.titles(), QStringList{"First"});
+        firstUp = false;
+        QVERIFY(prompter.settled());
+        QCOMPARE(prompter.titles(), (QStringList{"First", "Memory Allocation Failure"}));
+        QCOMPARE(prompter.asked.at(1).text, QString("Out of memory. Please restart ZV playback tool!"));
+        QVERIFY(!core.hasPicture(Camera));
+    }
+
     void rulerTicks_data()
     {
         QTest::addColumn<int>("width");

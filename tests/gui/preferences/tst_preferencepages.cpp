@@ -203,20 +203,22 @@ private slots:
         for (QRadioButton* r : radios)
             QVERIFY(!r->isEnabled());
 
-        page.setStartupConfigType("Default");
+        page.setStartupConfigType(0);
         enable->setChecked(true);
         QVERIFY(combo->isEnabled() && !file->isEnabled() && !browse->isEnabled());
         for (QRadioButton* r : radios)
             QVERIFY(r->isEnabled());
 
-        page.setStartupConfigType("Custom");
-        QCOMPARE(page.getStartupConfigType(), QString("Custom"));
+        page.setStartupConfigType(1);
+        QCOMPARE(page.getStartupConfigType(), 1);
+        QCOMPARE(combo->currentText(), QString("Custom"));
         QVERIFY(file->isEnabled());
-        page.setStartupConfigType("Something else");
-        QCOMPARE(page.getStartupConfigType(), QString("Custom"));
+        page.setStartupConfigType(7);
+        QCOMPARE(page.getStartupConfigType(), 1);
         QVERIFY(file->isEnabled());
-        page.setStartupConfigType("None");
-        QCOMPARE(page.getStartupConfigType(), QString("None"));
+        page.setStartupConfigType(2);
+        QCOMPARE(page.getStartupConfigType(), 2);
+        QCOMPARE(combo->currentText(), QString("None"));
         QVERIFY(!file->isEnabled());
 
         // Exit buttons: the last one asked wins; unchecking the checked one does nothing.

@@ -470,7 +470,7 @@ private slots:
         // Switched off: type Default and no file, whatever the page showed.
         prompter.answerDialog([](QDialog* d) {
             auto* page = d->findChild<SessionsPage*>();
-            page->setStartupConfigType("Custom");
+            page->setStartupConfigType(1);
             page->setStartupConfigFilename("/tmp/x.zelo");
             child<QCheckBox>(page, "enableSessionsCheckBox")->setChecked(false);
             clickOk(d);
@@ -480,6 +480,43 @@ private slots:
         QCOMPARE(stored("Sessions/sessionsEnabled").toBool(), false);
         QCOMPARE(stored("Sessions/startupConfigType").toInt(), 0);
         QCOMPARE(stored("Sessions/startupConfigName").toString(), QString());
+    }
+
+    // The start-up type travels between the page and the store as its
+    // number, whatever the catalogue makes of the entries' names: here one
+    // that translates them differently in the page's context and in the
+    // dialog's, as a translator may.
+    void startupTypeDoesNotDependOnTheCatalogue()
+    {
+        class Differing : public QTranslator
+        {
+        public:
+            bool isEmpty() const override { return false; }
+            QString translate(const char* context, const char* source, const char*, int) const override
+            {
+                const QString text = QString::fromLatin1(source);
+                if (text != "Default" && text != "Custom" && text != "None")
+                    return QString();
+                return text.toUpper() + (qstrcmp(context, "SessionsPage") == 0 ? "/page" : "/dialog");
+            }
+        } differing;
+        QCoreApplication::installTranslator(&differing);
+        for (int type : {1, 2, 0}) {
+            writeStore({{"version", 1}, {"Sessions/sessionsEnabled", true}, {"Sessions/startupConfigType", type}});
+            Preferences p;
+            PreferenceDialog d(p);
+            ScriptedPrompter prompter;
+            int shown = -1;
+            prompter.answerDialog([&shown](QDialog* d) {
+                shown = child<QComboBox>(d, "startupSessionComboBox")->currentIndex();
+                clickOk(d);
+                return d->result();
+            });
+            run(d, prompter);
+            QCOMPARE(shown, type);
+            QCOMPARE(stored("Sessions/startupConfigType").toInt(), type);
+        }
+        QCoreApplication::removeTranslator(&differing);
     }
 
     void cancelKeepsStoreAndNextExecShowsStoredValues()

@@ -20,8 +20,12 @@ namespace {
 // Colour table of the activity pictures (8-bit indexed).
 enum PictureColour : uchar { White = 0, Red = 1, DarkGreen = 2, Green = 3, Black = 4 };
 
+bool picturesFail = false;
+
 QImage blankPicture(uchar baseline)
 {
+    if (picturesFail)
+        return QImage();
     QImage image(ActivityCore::PictureColumns, ActivityCore::PictureHeight, QImage::Format_Indexed8);
     if (image.isNull())
         return image;
@@ -154,6 +158,11 @@ QImage ActivityCore::renderPicture(const QByteArray& samples, bool bright)
     return image;
 }
 
+void ActivityCore::setPicturesFailForTesting(bool fail)
+{
+    picturesFail = fail;
+}
+
 QImage ActivityCore::zeroedPicture()
 {
     return blankPicture(Black);
@@ -174,8 +183,10 @@ void ActivityCore::setActivityData(CameraKey camera, int tile, int length, int k
 
     QImage image = renderPicture(expandSamples(data, length), brightBars != 0);
     if (image.isNull()) {
-        Prompter::instance().inform(nullptr, tr("Memory Allocation Failure"),
-                                    tr("Out of memory. Please restart ZV playback tool!"));
+        // Raised by data arriving: it waits for any box that is up.
+        const QString title = tr("Memory Allocation Failure");
+        const QString text = tr("Out of memory. Please restart ZV playback tool!");
+        Prompter::whenIdle(this, [title, text] { Prompter::instance().inform(nullptr, title, text); });
         return;
     }
     graphPictures[camera] = image;

@@ -81,6 +81,8 @@ public:
     static QImage renderPicture(const QByteArray& samples, bool bright);
     // A zeroed picture: white with a black baseline.
     static QImage zeroedPicture();
+    // Tests: while set, no picture can be allocated (as when memory runs out).
+    static void setPicturesFailForTesting(bool fail);
 
     // Read-outs for the viewer's own checks.
     int graphWidthPixels() const { return graphWidth; }
