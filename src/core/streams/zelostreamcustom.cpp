@@ -229,6 +229,7 @@ void ZeloStreamCustom::takeReply(Reply reply)
 void ZeloStreamCustom::requestIfDue()
 {
     heldBack = false;
+    pausedIdle = false;
     if (scheduleSkipped.exchange(false)) {
         outstanding = false;   // nothing went out: the request is still due
         scheduled = false;
@@ -270,11 +271,18 @@ void ZeloStreamCustom::requestIfDue()
             sendRequest();
         else
             scheduleRequest();
-    } else if (extraRequests <= 2 && due) {
+    } else if (extraRequests <= 2) {
         // Paused: a few more requests after the last regular one collect
         // the pictures the recorder still had on its way.
-        ++extraRequests;
-        sendRequest();
+        if (due) {
+            ++extraRequests;
+            sendRequest();
+        }
+    } else {
+        // Paused with nothing left to collect: the loop sleeps until a step
+        // or a resume wakes it, instead of waking at once for a request
+        // that is long due and never sent.
+        pausedIdle = true;
     }
 }
 
@@ -339,7 +347,7 @@ void ZeloStreamCustom::checkFreeze()
 QDeadlineTimer ZeloStreamCustom::nextWake() const
 {
     qint64 wait = kLongestWaitMs;
-    if (!outstanding && !heldBack)
+    if (!outstanding && !heldBack && !pausedIdle)
         wait = qBound<qint64>(0, nextRequestMs - nowMs(), kLongestWaitMs);
     wait = qMin<qint64>(wait, qMax<qint64>(0, lastFreezeCheckMs + gFreezeMs.load() - nowMs()));
     return QDeadlineTimer(wait);

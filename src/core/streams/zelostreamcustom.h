@@ -92,6 +92,7 @@ private:
     bool scheduled = false;         // the outstanding request was handed to the pacer
     bool heldBack = false;          // the consumer is behind: sleep until it takes a frame
     int extraRequests = 0;          // requests after the last regular one while paused
+    bool pausedIdle = false;        // paused, nothing more to ask until a step or a resume
     int receivedFrameCount = 0;     // frames with data since the session opened
     int countAtLastCheck = 0;
     qint64 sentAtMs = 0;            // when the outstanding request went out

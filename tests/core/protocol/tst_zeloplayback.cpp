@@ -279,6 +279,13 @@ void TestZeloPlayback::frameStepsWhilePulling()
     stream->changePlayback(ctx, SPEED_PAUSED, 0, SEEK_NONE);
     QTRY_VERIFY_WITH_TIMEOUT(stream->playbackState(ctx).paused.value_or(false), 5000);
     QTest::qWait(300);   // the pictures still on their way have arrived
+    // Paused with nothing left to collect, the thread sleeps until a step
+    // or a resume: it does not spin on a request that is never sent (which
+    // starved a loaded machine of the time to show a step).
+    const qint64 waitsBefore = stream->waitsForWork();
+    QTest::qWait(800);
+    const qint64 waits = stream->waitsForWork() - waitsBefore;
+    QVERIFY2(waits <= 4, qPrintable(QStringLiteral("%1 waits while paused").arg(waits)));
     const int servedBefore = playback->framesServed();
     for (int step = 1; step <= 15; ++step) {
         const int shown = sink.frames.size();
