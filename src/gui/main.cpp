@@ -62,27 +62,26 @@ int main(int argc, char** argv)
         splash->showMessage(QCoreApplication::translate("main", "Loading...."), Qt::AlignRight | Qt::AlignTop,
                             Qt::white);
 
-        MainWindow::underConstruction = true;
         {
+            // Its session starts under construction: building the window and
+            // loading the first session are no user changes.
             std::unique_ptr<MainWindow> window(new MainWindow);
-            if (QScreen* screen = QGuiApplication::primaryScreen()) {
-                MainWindow::desktopWidth = screen->availableGeometry().width();
-                MainWindow::desktopHeight = screen->availableGeometry().height();
-            }
+            SessionModel& session = window->session();
+            if (QScreen* screen = QGuiApplication::primaryScreen())
+                session.setDesktopSize(screen->availableGeometry().size());
             window->setWindowFlags(Qt::WindowFlags(int(window->windowFlags()) & 0x0FFFFFFF));
             window->show();
-            MainWindow::isSessionModified = false;
             splash->finish(window.get());
             delete splash;
-            window->loadPreviousSession();
+            session.loadPreviousSession();
             window->tellStoresSetAside(setAside);
-            MainWindow::underConstruction = false;
-            app.installEventFilter(MainWindow::getEventFilter());
-            window->storeGeometry();
+            session.setUnderConstruction(false);
+            app.installEventFilter(window->getEventFilter());
+            session.storeGeometry();
 
             rc = app.exec();
             Startup::writeExitLine();
-            app.removeEventFilter(MainWindow::getEventFilter());
+            app.removeEventFilter(window->getEventFilter());
         }
         // The recorders closed with the window are deleted now, and with
         // them every stream handle still waiting for its stream to stop.

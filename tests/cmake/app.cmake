@@ -1,7 +1,9 @@
-# The application: main window, sessions and session files.
+# The application: main window, the session model and session files.
 set(app_lsan "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/gui/lsan-offscreen.supp")
 zelo_add_test(tst_mainwindow SOURCES gui/app/tst_mainwindow.cpp LIBS zelogui ENV ${app_lsan})
 target_include_directories(tst_mainwindow PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+zelo_add_test(tst_sessionmodel SOURCES gui/app/tst_sessionmodel.cpp LIBS zelogui ENV ${app_lsan})
+target_include_directories(tst_sessionmodel PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 zelo_add_test(tst_sessionfiles SOURCES gui/app/tst_sessionfiles.cpp LIBS zelogui ENV ${app_lsan})
 
 # The whole application on an X display (Xvfb) against the standalone test

@@ -37,6 +37,13 @@ void ZVEventFilter::enableTimer(bool on)
     }
 }
 
+void ZVEventFilter::setMillisecondsPerMinute(int ms)
+{
+    msPerMinute = ms > 0 ? ms : 60000;
+    if (timerActive)
+        resetTimer();
+}
+
 bool ZVEventFilter::eventFilter(QObject* watched, QEvent* event)
 {
     if (isActivity(event->type()) && filterEnabled)

@@ -33,6 +33,10 @@ public:
     // and a running timer stops.
     void enableTimer(bool on);
 
+    // The length of a minute (a seam for tests); a running timer starts
+    // over with it.
+    void setMillisecondsPerMinute(int ms);
+
     bool isTimerActive() const { return timerActive; }
     bool isFilterEnabled() const { return filterEnabled; }
 

@@ -97,17 +97,17 @@ class TstApplication : public QObject
     }
 
     // What main does around the event loop.
-    std::unique_ptr<MainWindow> start()
+    // `idleMsPerMinute`: the length of a minute of its idle filter.
+    std::unique_ptr<MainWindow> start(int idleMsPerMinute = 60000)
     {
-        MainWindow::underConstruction = true;
         std::unique_ptr<MainWindow> w(new MainWindow);
+        w->setIdleMillisecondsPerMinute(idleMsPerMinute);
         w->resize(1100, 700);
         w->show();
-        MainWindow::isSessionModified = false;
-        w->loadPreviousSession();
-        MainWindow::underConstruction = false;
-        qApp->installEventFilter(MainWindow::getEventFilter());
-        w->storeGeometry();
+        w->session().loadPreviousSession();
+        w->session().setUnderConstruction(false);
+        qApp->installEventFilter(w->getEventFilter());
+        w->session().storeGeometry();
         return w;
     }
 
@@ -174,18 +174,17 @@ private slots:
 
             prompter.answerFile(file);
             prompter.answerDialog([](QDialog*) { return int(QDialog::Rejected); });   // no password
-            w->saveSessionAs();
+            w->session().saveSessionAs();
             QVERIFY(prompter.settled());
-            QCOMPARE(w->getCurrentFile(), file);
+            QCOMPARE(w->session().getCurrentFile(), file);
             QVERIFY(w->close());
-            qApp->removeEventFilter(MainWindow::getEventFilter());
+            qApp->removeEventFilter(w->getEventFilter());
         }
         flushDeletions();
 
         // The second start opens the saved session; its idle time is one
         // "minute" of 300 ms.
         writePrefs(1, file, 1);
-        MainWindow::setIdleMillisecondsPerMinute(300);
         prompter.clear();
         int videoWhileSuspended = -1;
         MainWindow* window = nullptr;
@@ -193,7 +192,7 @@ private slots:
             videoWhileSuspended = window ? window->centralPane()->liveView()->isVideoDisplayed() : -1;
             return int(QDialog::Accepted);   // "Resume Video"
         });
-        auto w = start();
+        auto w = start(300);
         window = w.get();
         QCOMPARE(w->windowTitle(), QStringLiteral("Zelo Viewer - demo.zelo[*]"));
         QCOMPARE(w->centralPane()->manager()->numDvrs(), 1);
@@ -202,21 +201,21 @@ private slots:
         // video comes back after it. An idle time that ran out before the
         // video showed suspended nothing and stopped the timer until the
         // next input: the idle time starts again now that video shows.
-        MainWindow::getEventFilter()->enableTimer(true);
+        w->getEventFilter()->enableTimer(true);
         QTRY_VERIFY_WITH_TIMEOUT(prompter.titles().contains(QCoreApplication::translate(
                                      "CentralWidget", "Zelo Viewer Video Display Suspended")),
                                  60000);
         QVERIFY(prompter.settled());   // the box was up, then answered
         QCOMPARE(videoWhileSuspended, 0);
         // No further idle times: each would stop the video again.
-        MainWindow::getEventFilter()->enableTimer(false);
+        w->getEventFilter()->enableTimer(false);
         QTRY_VERIFY_WITH_TIMEOUT(w->centralPane()->liveView()->isVideoDisplayed(), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(tilesWithVideo(*w), 4, 60000);
         const QString shot = qEnvironmentVariable("ZELO_SCREENSHOT");
         if (!shot.isEmpty())
             QVERIFY(w->grab().save(shot));
         QVERIFY(w->close());
-        qApp->removeEventFilter(MainWindow::getEventFilter());
+        qApp->removeEventFilter(w->getEventFilter());
         w.reset();
         flushDeletions();
     }

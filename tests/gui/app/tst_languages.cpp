@@ -205,17 +205,14 @@ class TstLanguages : public QObject
 
     static std::unique_ptr<MainWindow> startWindow()
     {
-        MainWindow::underConstruction = true;
-        MainWindow::desktopWidth = desktopWidth;
-        MainWindow::desktopHeight = desktopHeight;
         std::unique_ptr<MainWindow> w(new MainWindow);
+        w->session().setDesktopSize(QSize(desktopWidth, desktopHeight));
         w->setGeometry(50, 50, desktopWidth - 100, desktopHeight - 100);
         w->centralPane()->manager()->setConnectionCheck(
             [](QString, QString, QString, QString) { return int(DvrProxy::CHECK_LOGIN_REFUSED); });
         w->show();
-        MainWindow::isSessionModified = false;
-        w->loadPreviousSession();
-        MainWindow::underConstruction = false;
+        w->session().loadPreviousSession();
+        w->session().setUnderConstruction(false);
         return w;
     }
 

@@ -38,6 +38,7 @@
 #include "preferences/preferencedialog.h"
 #include "preferences/preferences.h"
 #include "scriptedprompter.h"
+#include "sessionstores.h"
 #include "common/sessionentries.h"
 #include "app/sessionfiles.h"
 #include "app/sessionpassworddialog.h"
@@ -48,135 +49,6 @@
 #include "live/tilewidget.h"
 #include "live/videodisplaywidget.h"
 
-namespace {
-// Everything written to standard error and every Qt message while it
-// lives (the standard error is restored when it goes).
-class OutputWatch
-{
-public:
-    OutputWatch()
-    {
-        std::fflush(stderr);
-        saved = ::dup(2);
-        std::FILE* file = std::tmpfile();
-        capture = file ? ::dup(::fileno(file)) : -1;
-        if (file)
-            std::fclose(file);
-        if (capture >= 0)
-            ::dup2(capture, 2);
-        messages().clear();
-        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
-            messages() << text;
-        });
-    }
-    ~OutputWatch()
-    {
-        qInstallMessageHandler(previous);
-        std::fflush(stderr);
-        if (saved >= 0) {
-            ::dup2(saved, 2);
-            ::close(saved);
-        }
-        if (capture >= 0)
-            ::close(capture);
-    }
-    // What was written so far, standard error and messages.
-    QString text() const
-    {
-        std::fflush(stderr);
-        QByteArray bytes;
-        if (capture >= 0) {
-            char buffer[4096];
-            ::lseek(capture, 0, SEEK_SET);
-            ssize_t n;
-            while ((n = ::read(capture, buffer, sizeof buffer)) > 0)
-                bytes.append(buffer, int(n));
-        }
-        return QString::fromLocal8Bit(bytes) + messages().join(QLatin1Char('\n'));
-    }
-
-private:
-    static QStringList& messages()
-    {
-        static QStringList m;
-        return m;
-    }
-    int saved = -1;
-    int capture = -1;
-    QtMessageHandler previous = nullptr;
-};
-
-// While it lives no file of this process may grow past a few bytes, as on
-// a full disk; unlike file modes this stops root too.
-class FullDisk
-{
-public:
-    FullDisk()
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved);
-        previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 16;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previous);
-    }
-
-private:
-    rlimit saved{};
-    void (*previous)(int) = nullptr;
-};
-
-struct Snapshot {
-    QStringList recorders;   // "id name ip port user password"
-    QStringList tabs;        // "title|cameras"
-    int current = -1;
-    bool operator==(const Snapshot& o) const
-    {
-        return recorders == o.recorders && tabs == o.tabs && current == o.current;
-    }
-};
-
-Snapshot snapshot(MainWindow& w)
-{
-    Snapshot s;
-    DvrTreeWidgetManager* m = w.centralPane()->manager();
-    for (int r = 0; r < m->liveTree()->topLevelItemCount(); ++r) {
-        const int id = DeviceTreeRows::recorderOfRow(m->liveTree()->topLevelItem(r));
-        auto* p = qobject_cast<DvrProxy*>(m->getDvrProxy(id));
-        if (!p) {
-            s.recorders << QStringLiteral("%1 without proxy").arg(id);
-            continue;
-        }
-        s.recorders << QStringLiteral("%1 [%2] %3 %4 %5 %6")
-                           .arg(id)
-                           .arg(p->deviceName(), p->ipAddress(), p->port(), p->userName(), p->password());
-    }
-    VideoDisplayWidget* v = w.centralPane()->liveView();
-    for (int i = 0; i < v->count(); ++i) {
-        QString entry = QStringLiteral("[%1]|").arg(v->tabText(i));
-        if (auto* l = qobject_cast<Layout*>(v->widget(i))) {
-            for (int t = 0; t < l->getTileCount(); ++t)
-                entry += QString::number(l->getCameraKey(t).toStored()) + QLatin1Char(' ');
-        } else {
-            entry += QStringLiteral("fixed");
-        }
-        s.tabs << entry;
-    }
-    s.current = v->currentIndex();
-    return s;
-}
-
-char* toString(const Snapshot& s)
-{
-    return qstrdup(qPrintable(s.recorders.join(QLatin1String(" / ")) + QLatin1String(" || ")
-                              + s.tabs.join(QLatin1String(" / ")) + QStringLiteral(" || current %1").arg(s.current)));
-}
-} // namespace
-
 class TstMainWindow : public QObject
 {
     Q_OBJECT
@@ -184,21 +56,8 @@ class TstMainWindow : public QObject
 private:
     QTemporaryDir dir;
 
-    void writePrefs(int startupType, bool sessions = true, bool warnUnsaved = true)
-    {
-        QSettings store(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
-                        Preferences::settingsApplication());
-        store.clear();
-        store.setValue(QStringLiteral("Sessions/sessionsEnabled"), sessions);
-        store.setValue(QStringLiteral("Sessions/startupConfigType"), startupType);
-        store.setValue(QStringLiteral("Sessions/warnUnsavedOnExit"), warnUnsaved);
-        store.setValue(QStringLiteral("Sessions/alwaysSaveOnExit"), false);
-        store.sync();
-    }
-
     std::unique_ptr<MainWindow> makeWindow()
     {
-        MainWindow::underConstruction = true;
         std::unique_ptr<MainWindow> w(new MainWindow);
         w->centralPane()->manager()->setConnectionCheck(
             [](QString, QString, QString, QString) { return int(DvrProxy::CHECK_LOGIN_REFUSED); });
@@ -213,12 +72,11 @@ private:
     void started(MainWindow& w, bool welcome = true)
     {
         w.show();
-        MainWindow::isSessionModified = false;
-        w.loadPreviousSession();
-        MainWindow::underConstruction = false;
-        w.storeGeometry();
+        w.session().loadPreviousSession();
+        w.session().setUnderConstruction(false);
+        w.session().storeGeometry();
         auto* prompter = dynamic_cast<ScriptedPrompter*>(&Prompter::instance());
-        if (!welcome || !prompter || MainWindow::getPreferences()->getStartupConfigType() != 2)
+        if (!welcome || !prompter || w.getPreferences()->getStartupConfigType() != 2)
             return;
         const int before = prompter->asked.size();
         prompter->answerDialog([](QDialog*) { return int(QDialog::Rejected); });
@@ -226,113 +84,6 @@ private:
                                      && prompter->asked.constLast().dialogClass == "StartupDialog",
                                  30000);
         QVERIFY(prompter->settled());   // closed before the test goes on
-    }
-
-    // Recorders are made as a session read makes them (with their ids): a new
-    // one would need a recorder that answers.
-    // Two recorders and three layouts around the fixed tab, titles that the
-    // old entry form could not carry.
-    void buildSession(MainWindow& w)
-    {
-        DvrTreeWidgetManager* m = w.centralPane()->manager();
-        m->populateWidget("127.0.0.1", "9001", "admin", "pw1", "Front Door", 1000);
-        m->populateWidget("127.0.0.1", "9002", "user", "p%20w", " two  words ", 2000);
-        VideoDisplayWidget* v = w.centralPane()->liveView();
-        Layout* a = v->createNewTabForCountWithTitle(4, "Front Door", 0, 0);
-        a->getTileWidget(0)->streamControl()->displayCamera(CameraKey(1000, 0), m, true, false);
-        a->getTileWidget(3)->streamControl()->displayCamera(CameraKey(2000, 3), m, true, false);
-        v->createNewTabForCountWithTitle(1, "", 2, 1);   // behind the fixed tab, empty title
-        v->setTabText(2, QString());
-        Layout* c = v->createNewTabForCountWithTitle(9, "Create New Layout", 3, 0);
-        c->getTileWidget(8)->streamControl()->displayCamera(CameraKey(1000, 2), m, false, false);
-        v->createNewTabForCountWithTitle(16, "50%20off 100%", 4, 0);
-        v->setCurrentIndex(3);
-    }
-
-    // A store as a save writes it, with the built-in key: `recorders`
-    // recorders (ids 1000, 2000, ...) and the layouts "Front" (current) and
-    // "Back" before the fixed tab.
-    static void writeStore(const QString& file, int recorders = 3)
-    {
-        std::unique_ptr<SimpleCrypt> c(SessionFiles::builtInEncryptionEngine());
-        QSettings s(file, QSettings::IniFormat);
-        s.clear();
-        s.setValue("version", 1);
-        s.beginGroup("Devices");
-        s.setValue("count", c->encryptToString(QStringLiteral("Count:%1").arg(recorders)));
-        for (int r = 0; r < recorders; ++r) {
-            s.setValue(QStringLiteral("dvr%1").arg(r),
-                       c->encryptToString(QStringLiteral("%1 127.0.0.1 %2 u p NVR%3").arg((r + 1) * 1000).arg(9001 + r).arg(r)));
-        }
-        s.endGroup();
-        s.beginGroup("Layouts");
-        s.setValue("count", c->encryptToString("Count:3"));
-        s.setValue("titles", c->encryptToString("Titles:percent"));
-        s.setValue("layout0", c->encryptToString("Front .i 0 .c 1 .d 2 .ni 4 .nb 0 .t 0 1001 1 -1 2 -1 3 2001 "));
-        s.setValue("layout1", c->encryptToString("Back .i 1 .c 0 .d 1 .ni 1 .nb 0 .t 0 3001 "));
-        s.setValue("layout2", c->encryptToString("Create%20New%20Layout .i 2 .c 0 "));
-        s.endGroup();
-    }
-
-    static QByteArray readAll(const QString& file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    static void writeAll(const QString& file, const QByteArray& bytes)
-    {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-        QVERIFY(f.flush());
-        // QSettings keeps what it read of a file while the file's size and
-        // time stamp stay the same; a byte changed in place within the same
-        // millisecond would go unseen. Give every rewrite a time of its own.
-        static qint64 stamp = 1000000000;
-        QVERIFY(f.setFileTime(QDateTime::fromSecsSinceEpoch(++stamp), QFileDevice::FileModificationTime));
-    }
-
-    // The copies a damaged default configuration was kept as.
-    static QStringList keptCopies()
-    {
-        const QFileInfo store(SessionFiles::defaultConfigPath());
-        QStringList found;
-        for (const QFileInfo& f : store.dir().entryInfoList({store.fileName() + ".damaged-*"}, QDir::AllEntries | QDir::System))
-            if (!f.fileName().endsWith(".declined"))
-                found << f.absoluteFilePath();
-        return found;
-    }
-
-    static void removeKeptCopies()
-    {
-        for (const QString& f : keptCopies()) {
-            QFile::remove(SessionFiles::declinedMark(f));
-            if (!QFile::remove(f))
-                QDir(f).removeRecursively();
-        }
-    }
-
-    static QStringList tabTitles(MainWindow& w)
-    {
-        QStringList titles;
-        VideoDisplayWidget* v = w.centralPane()->liveView();
-        for (int i = 0; i < v->count(); ++i)
-            titles << (qobject_cast<Layout*>(v->widget(i)) ? v->tabText(i) : QStringLiteral("+"));
-        return titles;
-    }
-
-    static void fillPassword(ScriptedPrompter& prompter, const QString& password)
-    {
-        prompter.answerDialog([password](QDialog* d) {
-            auto* pd = qobject_cast<SessionPasswordDialog*>(d);
-            if (!pd || password.isEmpty())
-                return int(QDialog::Rejected);
-            pd->findChild<QLineEdit*>("passEdit")->setText(password);
-            pd->findChild<QLineEdit*>("rePassEdit")->setText(password);
-            pd->accept();
-            return int(QDialog::Accepted);
-        });
     }
 
 private slots:
@@ -375,15 +126,15 @@ private slots:
         {
             auto w = makeWindow();
             started(*w);
-            buildSession(*w);
-            before = snapshot(*w);
+            buildSession(*w->centralPane());
+            before = snapshot(*w->centralPane());
             prompter.answerFile(file);   // ".zelo" is appended
             fillPassword(prompter, password);
-            w->saveSessionAs();
+            w->session().saveSessionAs();
             QVERIFY(prompter.settled());
-            QCOMPARE(w->getCurrentFile(), file + ".zelo");
+            QCOMPARE(w->session().getCurrentFile(), file + ".zelo");
             QCOMPARE(w->windowTitle(), QStringLiteral("Zelo Viewer - %1.zelo[*]").arg(QFileInfo(file).fileName()));
-            QVERIFY(!w->isDefaultMode());
+            QVERIFY(!w->session().isDefaultMode());
         }
         QCOMPARE(QFile::permissions(file + ".zelo") & 0x6077,
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -398,150 +149,15 @@ private slots:
         prompter.answerFile(file + ".zelo");
         if (!password.isEmpty())
             prompter.answerText(password);
-        w->openSession();
+        w->session().openSession();
         QVERIFY(prompter.settled());
         QCOMPARE(prompter.titles().contains("Session Password"), !password.isEmpty());
         QVERIFY(!prompter.titles().contains("Zelo Viewer"));
-        QCOMPARE(snapshot(*w), before);
-        QCOMPARE(w->getRecentFiles().value(0), file + ".zelo");
+        QCOMPARE(snapshot(*w->centralPane()), before);
+        QCOMPARE(w->session().getRecentFiles().value(0), file + ".zelo");
         QVERIFY(w->recentAction(0)->isVisible());
         QVERIFY(!w->isWindowModified());
-        QVERIFY(!MainWindow::isSessionModified);
-    }
-
-    void wrongPasswordOffersRetry()
-    {
-        writePrefs(2);
-        ScriptedPrompter prompter;
-        const QString file = dir.filePath("locked.zelo");
-        {
-            auto w = makeWindow();
-            started(*w);
-            w->centralPane()->manager()->populateWidget("127.0.0.1", "9001", "a", "b", "Only", 1000);
-            prompter.answerFile(file);
-            fillPassword(prompter, "right-one");
-            w->saveSessionAs();
-            QVERIFY(prompter.settled());
-        }
-        auto w = makeWindow();
-        started(*w);
-        prompter.clear();
-        prompter.answerFile(file);
-        prompter.answerText("wrong-one");
-        prompter.answer(QMessageBox::Yes);
-        prompter.answerText("right-one");
-        w->openSession();
-        QVERIFY(prompter.settled());
-        QCOMPARE(prompter.titles().count("Error reading session data"), 1);
-        QCOMPARE(prompter.titles().count("Session Password"), 2);
-        QCOMPARE(w->centralPane()->manager()->numDvrs(), 1);
-
-        // Giving up keeps the session that was open.
-        prompter.clear();
-        prompter.answerFile(file);
-        prompter.answerText("wrong-one");
-        prompter.answer(QMessageBox::No);
-        w->openSession();
-        QVERIFY(prompter.settled());
-        QCOMPARE(w->centralPane()->manager()->numDvrs(), 1);
-        QVERIFY(prompter.titles().contains("Zelo Viewer"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Zelo Viewer - locked.zelo[*]"));
-        QCOMPARE(w->getCurrentFile(), file);
-    }
-
-    void foreignFilesStopAtTheFormatCheck_data()
-    {
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("versionNotice");
-        QTest::newRow("other version") << QByteArray("[General]\nversion=2\n") << true;
-        QTest::newRow("not a session") << QByteArray("[Foo]\nbar=1\n") << false;
-    }
-
-    void foreignFilesStopAtTheFormatCheck()
-    {
-        QFETCH(QByteArray, content);
-        QFETCH(bool, versionNotice);
-        writePrefs(2);
-        const QString file = dir.filePath("foreign.zelo");
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(content);
-        f.close();
-        ScriptedPrompter prompter;
-        auto w = makeWindow();
-        started(*w);
-        // An open session, which the file that does not read leaves in place.
-        const QString open = dir.filePath("open.zelo");
-        writeStore(open, 2);
-        prompter.clear();
-        prompter.answerFile(open);
-        w->openSession();
-        QVERIFY(prompter.settled());
-        QCOMPARE(w->centralPane()->manager()->numDvrs(), 2);
-        const Snapshot before = snapshot(*w);
-
-        prompter.clear();
-        prompter.answerFile(file);
-        w->openSession();
-        QVERIFY(prompter.settled());
-        // One box: the version, or that the file does not read.
-        QCOMPARE(prompter.titles(), (QStringList{"Select Session File to Open",
-                                                 versionNotice ? "Configuration Version Not Supported" : "Zelo Viewer"}));
-        QVERIFY(!w->getRecentFiles().contains(file));
-        QCOMPARE(snapshot(*w), before);
-        QCOMPARE(w->getCurrentFile(), open);
-        QCOMPARE(w->windowTitle(), QStringLiteral("Zelo Viewer - open.zelo[*]"));
-    }
-
-    // Hand-made entries: a recorder line with five fields, a recorder id that
-    // is not a multiple of 1000 and one already taken, layout entries with
-    // too few tokens, words for numbers and a huge tile count, and an entry
-    // of the old form.
-    void damagedEntriesAreSkipped()
-    {
-        writePrefs(2);
-        const QString file = dir.filePath("damaged.zelo");
-        QFile::remove(file);
-        {
-            std::unique_ptr<SimpleCrypt> c(SessionFiles::builtInEncryptionEngine());
-            QSettings s(file, QSettings::IniFormat);
-            s.setValue("version", 1);
-            s.beginGroup("Devices");
-            s.setValue("count", c->encryptToString("Count:1"));   // does not bound the rows
-            s.setValue("dvr0", c->encryptToString("1000 127.0.0.1 9001 u p short"));
-            s.setValue("dvr1", c->encryptToString("1500 127.0.0.1 9002 u p odd%20id"));
-            s.setValue("dvr2", c->encryptToString("1000 127.0.0.1 9003 u p same%20id"));
-            s.setValue("dvr3", c->encryptToString("1000 127.0.0.1 9004 u p"));
-            s.setValue("dvr4", c->encryptToString("-4000 127.0.0.1 9005 u p negative"));
-            s.endGroup();
-            s.beginGroup("Layouts");
-            s.setValue("count", c->encryptToString("Count:6"));
-            s.setValue("layout0", c->encryptToString("Old%20Title .i 0 .c 0 .d 2 .ni 4 .nb 0 .t 0 1001 1 -1 2 -1 3 -1 "));
-            s.setValue("layout1", c->encryptToString("Create%20New%20Layout .i 1 .c 1 "));
-            s.setValue("layout2", c->encryptToString("Short .i 2 .c 0 .d 2 .ni 4 .nb 0 .t 0 1001 "));
-            s.setValue("layout3", c->encryptToString("Words .i x .c 0 .d 2 .ni 4 .nb 0 .t 0 1 1 2 2 3 3 4 "));
-            s.setValue("layout4", c->encryptToString("Huge .i 4 .c 0 .d 2 .ni 99999999 .nb 0 .t "));
-            s.setValue("layout5", c->encryptToString(".i 5 .c 0 .d 1 .ni 1 .nb 0 .t 0 -1 "));
-        }
-        ScriptedPrompter prompter;
-        auto w = makeWindow();
-        started(*w);
-        prompter.clear();
-        prompter.answerFile(file);
-        w->openSession();
-        QVERIFY(prompter.settled());
-        // One box for the whole file.
-        QCOMPARE(prompter.titles(), (QStringList{"Select Session File to Open", "Configuration File Corrupted"}));
-        QStringList ids;
-        DvrTreeWidgetManager* m = w->centralPane()->manager();
-        for (int r = 0; r < m->liveTree()->topLevelItemCount(); ++r)
-            ids << QString::number(DeviceTreeRows::recorderOfRow(m->liveTree()->topLevelItem(r)));
-        QCOMPARE(ids, QStringList({"1000", "2000", "3000", "4000"}));
-        VideoDisplayWidget* v = w->centralPane()->liveView();
-        QCOMPARE(v->count(), 2);
-        QCOMPARE(v->tabText(0), QStringLiteral("Old Title"));
-        QCOMPARE(qobject_cast<Layout*>(v->widget(0))->getCameraKey(0), CameraKey(1000, 0));
-        QCOMPARE(v->currentIndex(), 1);
+        QVERIFY(!w->session().isSessionModified());
     }
 
     void defaultConfigurationSavesAtOnceAndRestores()
@@ -552,16 +168,16 @@ private slots:
         {
             auto w = makeWindow();
             started(*w);
-            QVERIFY(w->isDefaultMode());
+            QVERIFY(w->session().isDefaultMode());
             QCOMPARE(w->windowTitle(), QStringLiteral("Zelo Viewer - Default[*]"));
             // The first start (nothing stored) opens Add NVR.
             QTRY_VERIFY_WITH_TIMEOUT(prompter.asked.size() > 0, 10000);
             QCOMPARE(prompter.asked.last().dialogClass, QStringLiteral("AddDvrDialog"));
             QVERIFY(!QFile::exists(store));
             w->centralPane()->manager()->populateWidget("127.0.0.1", "9001", "a", "b", "Kept", 1000);
-            MainWindow::markSessionModified();
+            w->session().markSessionModified();
             QVERIFY(QFile::exists(store));
-            QVERIFY(!MainWindow::isSessionModified);
+            QVERIFY(!w->session().isSessionModified());
             QCOMPARE(QFile::permissions(store) & 0x6077, QFileDevice::ReadOwner | QFileDevice::WriteOwner
 );
         }
@@ -578,131 +194,6 @@ private slots:
         // Reading did not write the store.
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), saved);
-    }
-
-    // One damaged value (or a damaged file) costs only what it holds: the
-    // rest is loaded, the user is told, the original is kept as a copy, and
-    // the next save writes what was loaded. Restoring checks no recorder.
-    void damagedDefaultConfigurationKeepsWhatReads_data()
-    {
-        QTest::addColumn<QString>("damage");
-        QTest::addColumn<int>("recorders");
-        QTest::addColumn<QStringList>("tabs");
-        const QStringList all{"Front", "Back", "+"};
-        const QStringList noBack{"Front", "+"};
-        QTest::newRow("flipped bit in one layout") << "flip layout1" << 3 << noBack;
-        QTest::newRow("flipped bit in one recorder") << "flip dvr1" << 2 << all;
-        // The fixed tab's entry is lost too: it comes first.
-        QTest::newRow("truncated file") << "truncate" << 3 << QStringList{"+", "Front"};
-        QTest::newRow("missing recorder count") << "no recorder count" << 3 << all;
-        QTest::newRow("negative layout count") << "negative count" << 3 << all;
-        QTest::newRow("layout count past the bound") << "huge count" << 3 << all;
-        QTest::newRow("oversized expansion") << "oversized" << 3 << noBack;
-        QTest::newRow("too many fields") << "fields" << 3 << noBack;
-        QTest::newRow("not an INI line") << "garbage line" << 3 << all;
-        QTest::newRow("flipped bits in a recorder and a layout") << "flip dvr1 layout1" << 2 << noBack;
-        // Keys the reader cannot use and lines gone are damage too: the
-        // count tells what is missing.
-        QTest::newRow("recorder key not UTF-8") << "bad key dvr0" << 2 << all;
-        QTest::newRow("recorder line deleted") << "delete dvr1" << 2 << all;
-        QTest::newRow("layout line deleted") << "delete layout1" << 3 << noBack;
-        QTest::newRow("group header without bracket") << "header Devices" << 3 << all;
-    }
-
-    void damagedDefaultConfigurationKeepsWhatReads()
-    {
-        QFETCH(QString, damage);
-        QFETCH(int, recorders);
-        QFETCH(QStringList, tabs);
-        writePrefs(0, false);
-        removeKeptCopies();
-        const QString store = SessionFiles::defaultConfigPath();
-        writeStore(store);
-        auto replace = [&](const char* group, const char* key, const QString& plain) {
-            std::unique_ptr<SimpleCrypt> c(SessionFiles::builtInEncryptionEngine());
-            if (damage == "oversized")
-                c->setCompressionPolicy(SimpleCrypt::CompressAlways);
-            QSettings s(store, QSettings::IniFormat);
-            s.beginGroup(group);
-            s.setValue(key, c->encryptToString(plain));
-        };
-        QByteArray bytes = readAll(store);
-        if (damage.startsWith("flip")) {
-            for (const QString& key : damage.mid(5).split(' ')) {
-                const int at = bytes.indexOf(key.toLatin1() + "=") + 20;
-                bytes[at] = bytes[at] == 'A' ? 'B' : 'A';
-            }
-            writeAll(store, bytes);
-        } else if (damage == "bad key dvr0") {
-            writeAll(store, bytes.replace("\ndvr0=", "\nd\xff\xfevr0="));
-        } else if (damage.startsWith("delete")) {
-            const int at = bytes.indexOf("\n" + damage.mid(7).toLatin1() + "=") + 1;
-            writeAll(store, bytes.remove(at, bytes.indexOf('\n', at) + 1 - at));
-        } else if (damage == "header Devices") {
-            writeAll(store, bytes.replace("[Devices]", "[Devices"));
-        } else if (damage == "truncate") {
-            writeAll(store, bytes.left(bytes.indexOf("layout1=") + 20));
-        } else if (damage == "no recorder count") {
-            QSettings(store, QSettings::IniFormat).remove("Devices/count");
-        } else if (damage == "negative count") {
-            replace("Layouts", "count", "Count:-3");
-        } else if (damage == "huge count") {
-            replace("Layouts", "count", QStringLiteral("Count:%1").arg(SessionEntries::MaxStoredTabs + 1));
-        } else if (damage == "oversized") {
-            // Compresses to a few kilobytes, with a valid hash.
-            replace("Layouts", "layout1",
-                    "Back .i 1 .c 0 .d 1 .ni 1 .nb 0 .t 0 3001" + QString(" 1").repeated(SessionEntries::MaxValueBytes));
-        } else if (damage == "fields") {
-            replace("Layouts", "layout1", "Back .i 1 .c 0 .d 1 .ni 1 .nb 0 .t 0 3001" + QString(" 1").repeated(300));
-        } else if (damage == "garbage line") {
-            writeAll(store, bytes + "[broken\n");
-        }
-        const QByteArray original = readAll(store);
-
-        ScriptedPrompter prompter;
-        int checks = 0;
-        {
-            std::unique_ptr<OutputWatch> output(new OutputWatch);
-            auto w = makeWindow();
-            w->centralPane()->manager()->setConnectionCheck([&checks](QString, QString, QString, QString) {
-                ++checks;
-                return int(DvrProxy::CHECK_LOGIN_REFUSED);
-            });
-            started(*w);
-            const QString written = output->text();
-            output.reset();
-            // A layout's camera whose recorder did not read leaves its tile
-            // empty, without a word of its own.
-            QVERIFY2(!written.contains("null proxy"), qPrintable(written));
-            if (damage == "flip dvr1") {
-                auto* front = qobject_cast<Layout*>(w->centralPane()->liveView()->widget(0));
-                QVERIFY(front);
-                QCOMPARE(front->getCameraKey(0), CameraKey(1000, 0));
-                QVERIFY(!front->isTileOccupied(3));
-            }
-            QCOMPARE(w->centralPane()->manager()->numDvrs(), recorders);
-            QCOMPARE(tabTitles(*w), tabs);
-            QCOMPARE(checks, 0);
-            // One box says it all, where the original went included.
-            QCOMPARE(prompter.titles(), QStringList{"Configuration File Corrupted"});
-            const QStringList kept = keptCopies();
-            QCOMPARE(kept.size(), 1);
-            QCOMPARE(readAll(kept[0]), original);
-            QVERIFY(prompter.asked.last().text.contains(QFileInfo(kept[0]).fileName()));
-            QCOMPARE(QFile::permissions(kept[0]) & 0x6077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            // Until a change is saved the original stays in place.
-            QCOMPARE(readAll(store), original);
-            MainWindow::markSessionModified();
-        }
-        // What was loaded is what the store now holds, read without a notice.
-        prompter.clear();
-        auto w = makeWindow();
-        started(*w);
-        QCOMPARE(w->centralPane()->manager()->numDvrs(), recorders);
-        QCOMPARE(tabTitles(*w), tabs);
-        QVERIFY(!prompter.titles().contains("Configuration File Corrupted"));
-        QCOMPARE(keptCopies().size(), 1);
-        removeKeptCopies();
     }
 
     // No copy of a damaged default configuration can be made (the disk is
@@ -734,12 +225,11 @@ private slots:
         // Saves stay off; quitting does not ask.
         prompter.clear();
         w->centralPane()->manager()->populateWidget("127.0.0.1", "9009", "a", "b", "Later", 9000);
-        MainWindow::markSessionModified();
+        w->session().markSessionModified();
         QVERIFY(w->close());
         QVERIFY(prompter.settled());
         QCOMPARE(prompter.titles(), QStringList());
         QCOMPARE(readAll(store), bytes);
-        MainWindow::underConstruction = false;
     }
 
     // A kept copy with no store beside it (an earlier run moved the original
@@ -779,7 +269,7 @@ private slots:
             // Taken back, then kept aside again as it is read.
             QCOMPARE(prompter.titles(), (QStringList{"Restore Configuration", "Configuration File Corrupted"}));
             QCOMPARE(w->centralPane()->manager()->numDvrs(), 3);
-            QCOMPARE(tabTitles(*w), (QStringList{"Front", "+"}));
+            QCOMPARE(tabTitles(*w->centralPane()), (QStringList{"Front", "+"}));
             QCOMPARE(readAll(store), bytes);
             QVERIFY(!QFileInfo::exists(kept));
         } else {
@@ -853,7 +343,7 @@ private slots:
             // A change is not saved, and not said again before the quit.
             prompter.clear();
             w->centralPane()->manager()->populateWidget("127.0.0.1", "9001", "a", "b", "Lost", 1000);
-            MainWindow::markSessionModified();
+            w->session().markSessionModified();
             QVERIFY(!prompter.titles().contains("Configuration Not Saved"));
             prompter.answer(QMessageBox::Yes);
             w->close();   // asks first
@@ -865,7 +355,6 @@ private slots:
         QFile::remove(store);
         QFile::remove(other);
         removeKeptCopies();
-        MainWindow::underConstruction = false;
     }
 
     // More recorders than a session may hold: the first ones are loaded and
@@ -922,13 +411,13 @@ private slots:
         QCOMPARE(kept.size(), 1);
         QVERIFY(QFileInfo(kept[0]).exists() && !QFileInfo(kept[0]).isFile());
         w->centralPane()->manager()->populateWidget("127.0.0.1", "9001", "a", "b", "Kept", 1000);
-        MainWindow::markSessionModified();
+        w->session().markSessionModified();
         QVERIFY(QFileInfo(store).isFile());
         removeKeptCopies();
 
         prompter.clear();
         prompter.answerFile(pipe);
-        w->openSession();
+        w->session().openSession();
         QVERIFY(prompter.settled());
         QVERIFY(prompter.titles().contains("Zelo Viewer"));
         QVERIFY(!prompter.titles().contains("Session Password"));
@@ -965,42 +454,17 @@ private slots:
         ScriptedPrompter prompter;
         auto w = makeWindow();
         started(*w);
-        QVERIFY(MainWindow::getPreferences()->getWarnUnsavedOnExit());   // the default, not the stored false
+        QVERIFY(w->getPreferences()->getWarnUnsavedOnExit());   // the default, not the stored false
         w->tellStoresSetAside(moved);
         QTRY_COMPARE_WITH_TIMEOUT(prompter.titles(), QStringList{"Preferences Not Read"}, 30000);
         QVERIFY(prompter.settled());
         QCOMPARE(prompter.asked[0].icon, QMessageBox::Warning);
         QVERIFY(prompter.asked[0].text.contains(QFileInfo(moved[0]).fileName()));
-        QVERIFY(MainWindow::getPreferences()->savePreferences());
+        QVERIFY(w->getPreferences()->savePreferences());
         QVERIFY(QFileInfo(prefs).isFile());
         QCOMPARE(QFileInfo(moved[0]).isDir(), !pipe);
         QVERIFY(QFileInfo::exists(moved[0]) && !QFileInfo(moved[0]).isFile());
         QVERIFY(pipe ? QFile::remove(moved[0]) : QDir(moved[0]).removeRecursively());
-    }
-
-    // A file larger than any store this program writes is not read (nor
-    // copied): it is moved aside.
-    void oversizedDefaultConfigurationIsNotRead()
-    {
-        writePrefs(0, false);
-        removeKeptCopies();
-        const QString store = SessionFiles::defaultConfigPath();
-        writeStore(store);
-        {
-            QFile f(store);
-            QVERIFY(f.open(QIODevice::ReadWrite));
-            QVERIFY(f.resize(SessionEntries::MaxStoreBytes + 1));   // sparse
-        }
-        ScriptedPrompter prompter;
-        auto w = makeWindow();
-        started(*w);
-        QCOMPARE(w->centralPane()->manager()->numDvrs(), 0);
-        QVERIFY(prompter.titles().contains("Configuration File Corrupted"));
-        const QStringList kept = keptCopies();
-        QCOMPARE(kept.size(), 1);
-        QCOMPARE(QFileInfo(kept[0]).size(), SessionEntries::MaxStoreBytes + 1);
-        QVERIFY(!QFileInfo::exists(store));
-        removeKeptCopies();
     }
 
     // A default configuration that cannot be written (here its path has
@@ -1033,13 +497,13 @@ private slots:
         if (changed) {
             DvrTreeWidgetManager* m = w->centralPane()->manager();
             m->populateWidget("127.0.0.1", "9002", "a", "b", "Second", 2000);
-            MainWindow::markSessionModified();
+            w->session().markSessionModified();
             m->populateWidget("127.0.0.1", "9003", "a", "b", "Third", 3000);
-            MainWindow::markSessionModified();
+            w->session().markSessionModified();
             // One box, not waited for, for both failures.
             QCOMPARE(prompter.titles(), QStringList{"Configuration Not Saved"});
             QVERIFY(prompter.asked[0].text.contains(QFileInfo(store).fileName()));
-            QVERIFY(MainWindow::isSessionModified);
+            QVERIFY(w->session().isSessionModified());
             prompter.clear();
         } else {
             w->move(w->pos() + QPoint(40, 30));
@@ -1058,7 +522,6 @@ private slots:
         prompter.clear();
         QVERIFY(w->close());
         QVERIFY(prompter.asked.isEmpty());
-        MainWindow::underConstruction = false;
         w.reset();
         cleanup();
         auto again = makeWindow();
@@ -1118,9 +581,9 @@ private slots:
             started(*w);
             QCOMPARE(w->centralPane()->manager()->numDvrs(), 1);
             w->centralPane()->manager()->populateWidget("127.0.0.1", "9002", "a", "b", "Second", 2000);
-            MainWindow::markSessionModified();
+            w->session().markSessionModified();
             if (session)
-                w->saveSession();
+                w->session().saveSession();
             QVERIFY(prompter.settled());
             QCOMPARE(prompter.titles(), QStringList());
         }
@@ -1134,7 +597,6 @@ private slots:
         for (const QString& folder : {QFileInfo(store).absolutePath(), dir.filePath("dotfiles")})
             QCOMPARE(QDir(folder).entryList({"*zelo-tmp*"}, QDir::Files | QDir::Hidden), QStringList());
         QFile::remove(store);
-        MainWindow::underConstruction = false;
     }
 
     // Temporary copies of a save that a crash cut short (full copies of the
@@ -1237,7 +699,6 @@ private slots:
         for (const QString& name : left)
             if (name != s)
                 QFile::remove(folder.filePath(name));
-        MainWindow::underConstruction = false;
     }
 
     void exitAsksAboutUnsavedChanges()
@@ -1246,8 +707,8 @@ private slots:
         ScriptedPrompter prompter;
         auto w = makeWindow();
         started(*w);
-        w->newSession();
-        MainWindow::markSessionModified();
+        w->session().newSession();
+        w->session().markSessionModified();
         QVERIFY(w->isWindowModified());
 
         prompter.clear();
@@ -1267,7 +728,7 @@ private slots:
         QVERIFY(!w->close());
         QVERIFY(prompter.settled());
         QVERIFY(prompter.titles().contains("Zelo Viewer"));
-        QVERIFY(w->getCurrentFile().isEmpty());
+        QVERIFY(w->session().getCurrentFile().isEmpty());
         QVERIFY(w->isVisible());
 
         prompter.clear();
@@ -1275,7 +736,6 @@ private slots:
         QVERIFY(!w->close());
         QVERIFY(prompter.settled());
         QVERIFY(!w->isVisible());   // closed once answered
-        MainWindow::underConstruction = false;
     }
 
     // The window deleted while one of its questions is up: the answer goes
@@ -1299,9 +759,9 @@ private slots:
             w->centralPane()->manager()->populateWidget("127.0.0.1", "9001", "a", "b", "Only", 1000);
             prompter.answerFile(file);
             fillPassword(prompter, "secret");
-            w->saveSessionAs();
+            w->session().saveSessionAs();
             QVERIFY(prompter.settled());
-            QCOMPARE(w->getCurrentFile(), file);
+            QCOMPARE(w->session().getCurrentFile(), file);
         }
         auto w = makeWindow();
         started(*w);
@@ -1311,22 +771,21 @@ private slots:
                 w.reset();
         };
         if (during == QLatin1String("Zelo Viewer")) {
-            w->newSession();
+            w->session().newSession();
             QVERIFY(prompter.settled());
             prompter.clear();
-            MainWindow::markSessionModified();
+            w->session().markSessionModified();
             prompter.answer(QMessageBox::Yes);
             QVERIFY(!w->close());
         } else {
             prompter.answerFile(file);
             prompter.answerText("secret");
-            w->openSession();
+            w->session().openSession();
         }
         QVERIFY(prompter.settled());
         prompter.whileUp = nullptr;
         QVERIFY(!w);
         QCOMPARE(prompter.titles().last(), during);
-        MainWindow::underConstruction = false;
     }
 
     void restartPassesThroughCloseHandling()
@@ -1335,8 +794,8 @@ private slots:
         ScriptedPrompter prompter;
         auto w = makeWindow();
         started(*w);
-        w->newSession();
-        MainWindow::markSessionModified();
+        w->session().newSession();
+        w->session().markSessionModified();
         prompter.clear();
         prompter.answer(QMessageBox::Cancel);
         emit w->preferenceDialog()->restartRequested();
@@ -1360,7 +819,6 @@ private slots:
         QVERIFY(w->findAction(QStringLiteral("Nuova sessione")));
         QVERIFY(w->findAction(QStringLiteral("Aggiungi NVR")));
         QCoreApplication::removeTranslator(&italian);
-        MainWindow::underConstruction = false;
 #else
         QSKIP("built without the catalogues");
 #endif

@@ -292,12 +292,10 @@ void TestBackupDownload::failureShowsTextAndReloadRestarts()
 // no partial files.
 void TestBackupDownload::quittingAsksAndYesCancels()
 {
-    MainWindow::underConstruction = true;
     std::unique_ptr<MainWindow> w(new MainWindow);
     w->show();
-    MainWindow::isSessionModified = false;
-    MainWindow::underConstruction = false;
-    w->storeGeometry();
+    w->session().setUnderConstruction(false);
+    w->session().storeGeometry();
     DvrTreeWidgetManager* m = w->centralPane()->manager();
     m->setConnectionCheck([](QString, QString, QString, QString) { return int(DvrProxy::CHECK_USABLE); });
     QVERIFY(populated(*m, QStringLiteral("127.0.0.1"), QString::number(recorder->port()), QStringLiteral("admin"),
