@@ -25,9 +25,15 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 # reuses the cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$ROOT} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
+# The Qt major of each release: Qt 5.15 on Debian 12, Qt 6 on Debian 13 and
+# later; ZELO_QT=5 or 6 overrides it (a machine may have both installed).
+DEBIAN_VERSION=$(. /etc/os-release && echo "${VERSION_ID:-}")
+QT_MAJOR=${ZELO_QT:-$([ "$DEBIAN_VERSION" = 12 ] && echo 5 || echo 6)}
+echo "== Qt $QT_MAJOR"
+
 configure() {  # dir, extra cmake args...
   local dir=$1; shift
-  cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DZELO_QT="$QT_MAJOR" "$@" >/dev/null
 }
 
 # On a small machine (fewer than 4 cores, as CI may be) the sanitizer build

@@ -1,7 +1,7 @@
 # IP camera tool and recorder settings browser.
 add_library(zelofakecamera STATIC ipcam/fakecamera.h ipcam/fakecamera.cpp)
 target_include_directories(zelofakecamera PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/ipcam)
-target_link_libraries(zelofakecamera PUBLIC zelocore Qt5::Network)
+target_link_libraries(zelofakecamera PUBLIC zelocore Qt::Network)
 
 zelo_add_test(tst_zeloipcdiscovery SOURCES ipcam/tst_zeloipcdiscovery.cpp LIBS zelocore zelofakecamera)
 zelo_add_test(tst_configipcdialog SOURCES gui/ipcam/tst_configipcdialog.cpp LIBS zelogui)
