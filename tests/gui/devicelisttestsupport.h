@@ -165,8 +165,7 @@ inline bool populated(DvrTreeWidgetManager& list, const QString& ip, const QStri
     // Shared: an answer after the wait gave up finds it still there.
     auto answer = std::make_shared<int>(-1);
     list.populateWidget(ip, port, user, password, name, id, [answer](bool connects) { *answer = connects; });
-    QTest::qWaitFor([answer] { return *answer != -1; }, 30000);
-    return *answer == 1;
+    return QTest::qWaitFor([answer] { return *answer != -1; }, 30000) && *answer == 1;
 }
 
 #endif // DEVICELISTTESTSUPPORT_H

@@ -1,4 +1,5 @@
 #include "common/camerakey.h"
+#include "metatypes.h"
 
 #include <QHash>
 #include <QSet>
@@ -110,7 +111,7 @@ void TestCameraKey::equalityAndHash()
     // Carried by QVariant (queued signals, spies).
     const QVariant v = QVariant::fromValue(a);
     QCOMPARE(v.value<CameraKey>(), a);
-    QVERIFY(QMetaType::type("CameraKey") != QMetaType::UnknownType);
+    QVERIFY(metaTypeKnown("CameraKey"));
 
     QVERIFY(CameraKey::isRecorderId(CameraKey::recorderIdAt(5)));
     QCOMPARE(CameraKey::recorderIndexOf(CameraKey::recorderIdAt(5)), 5);

@@ -1,0 +1,17 @@
+#ifndef METATYPES_H
+#define METATYPES_H
+
+#include <QMetaType>
+
+// Whether the meta-type system knows a type by this name, as a queued
+// connection or a signal spy made from signature text looks it up.
+inline bool metaTypeKnown(const char* name)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return QMetaType::fromName(name).isValid();   // QMetaType::type() is deprecated in Qt 6
+#else
+    return QMetaType::type(name) != QMetaType::UnknownType;
+#endif
+}
+
+#endif // METATYPES_H
