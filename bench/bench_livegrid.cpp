@@ -18,6 +18,10 @@
 // delivered and painted frames per second per tile, context switches per
 // delivered frame, and the GUI thread's CPU per painted frame.
 //
+// Also printed: the resident size of the process (VmRSS) right after the
+// application object is made and once every tile shows video (the
+// baseline not yet started).
+//
 // --stress N keeps N more cores busy with spinning child processes while
 // measuring (the figures that matter are those of a busy machine).
 //
@@ -338,6 +342,17 @@ void stopStress(const std::vector<pid_t>& children)
         waitpid(pid, nullptr, 0);
 }
 
+// The resident size of this process in MB (VmRSS).
+double residentMb()
+{
+    const QList<QByteArray> lines = readProc(QStringLiteral("/proc/self/status")).split('\n');
+    for (const QByteArray& line : lines) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
 QString loadAverage()
 {
     return QString::fromLatin1(readProc(QStringLiteral("/proc/loadavg"))).section(' ', 0, 2);
@@ -350,6 +365,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const double residentAtStart = residentMb();
     int seconds = 10;
     bool jpeg = false;
     int grid = 6;
@@ -448,6 +464,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const QSize tileSize = layout->getTileWidget(0)->pictureArea().size();
+    const double residentWithTiles = residentMb();
 
     // The baseline starts now and runs through warm-up and the window.
     std::vector<std::unique_ptr<LeanStream>> lean;
@@ -518,6 +535,8 @@ int main(int argc, char** argv)
         << "  GUI thread: " << fmt(paintedTotal ? w.guiNs / 1e6 / paintedTotal : 0, 3)
         << " ms CPU per painted frame (target <= 0.15), " << fmt(100.0 * w.guiNs / 1e9 / elapsed, 0)
         << "% of a core\n"
+        << "  resident: " << fmt(residentAtStart, 1) << " MB at start, " << fmt(residentWithTiles, 1) << " MB with "
+        << cameras << " live tiles\n"
         << "  recorder thread (not counted): " << fmt(w.cpuNs[Recorder] / 1e9 / elapsed, 3) << " cores\n"
         << "  program per delivered frame, by thread:";
     for (const auto& [kind, figures] : w.byKind) {

@@ -15,7 +15,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   # Qt 5
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev
-  qtmultimedia5-dev libqt5webkit5-dev
+  qtmultimedia5-dev qtwebengine5-dev
   # zlib (bounded decompression of stored values)
   zlib1g-dev
   # FFmpeg (decoder) and the ffmpeg tool (test clips)

@@ -11,6 +11,7 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "app/zveventfilter.h"
+#include "webui/settingsbrowserengine.h"
 
 static void initCatalogues()
 {
@@ -24,6 +25,9 @@ int main(int argc, char** argv)
     // Empty without a bundle plug-in folder: Qt's own catalogues are then
     // looked up where Qt installed them.
     const QString pluginFolder = Startup::applyPluginFolder();
+    // What the settings browser's engine needs before the application
+    // object exists; the engine itself starts with the first settings window.
+    SettingsBrowserEngine::prepare();
     int rc = 0;
     {
         QApplication app(argc, argv);

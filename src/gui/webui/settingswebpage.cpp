@@ -1,10 +1,9 @@
 #include "webui/settingswebpage.h"
 
 #include <QDesktopServices>
-#include <QNetworkRequest>
-#include <QWebSettings>
 
 #include "QsLog.h"
+#include "webui/settingsbrowserengine.h"
 
 const char* const SettingsWebPage::kUserAgent =
     "Mozilla/5.0 (Windows NT 6.1; WOW64; rv:19.0) Gecko/20100101 Firefox/19.0 ZeloViewer";
@@ -18,20 +17,8 @@ std::function<void(const QUrl&)>& externalOpener()
 } // namespace
 
 SettingsWebPage::SettingsWebPage(QObject* parent)
-    : QWebPage(parent)
+    : QWebEnginePage(SettingsBrowserEngine::profile(), parent)
 {
-    applySettings(settings());
-}
-
-void SettingsWebPage::applySettings(QWebSettings* s)
-{
-    // The recorder's pages need their scripts and pop-ups; Java applets and
-    // plug-ins would run foreign code in the application and stay off.
-    s->setAttribute(QWebSettings::JavaEnabled, false);
-    s->setAttribute(QWebSettings::JavascriptEnabled, true);
-    s->setAttribute(QWebSettings::JavascriptCanOpenWindows, true);
-    s->setAttribute(QWebSettings::JavascriptCanCloseWindows, true);
-    s->setAttribute(QWebSettings::PluginsEnabled, false);
 }
 
 void SettingsWebPage::setOrigin(const QUrl& url)
@@ -54,17 +41,13 @@ void SettingsWebPage::setExternalOpener(std::function<void(const QUrl&)> opener)
     externalOpener() = std::move(opener);
 }
 
-QString SettingsWebPage::userAgentForUrl(const QUrl&) const
+bool SettingsWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
 {
-    return QString::fromLatin1(kUserAgent);
-}
-
-bool SettingsWebPage::acceptNavigationRequest(QWebFrame* frame, const QNetworkRequest& request, NavigationType type)
-{
-    const QUrl url = request.url();
+    if (isMainFrame)
+        requestedUrl = url;
     if (url.isEmpty() || url.scheme() == QLatin1String("about") || url.scheme() == QLatin1String("data")
         || isSameOrigin(url))
-        return QWebPage::acceptNavigationRequest(frame, request, type);
+        return true;
     // Only what the user asked for leaves for the desktop's browser; a
     // page's own redirects elsewhere are dropped.
     QLOG_INFO() << "Settings window: link off the recorder" << url.toString(QUrl::RemoveUserInfo);

@@ -2,15 +2,15 @@
 #define SETTINGSWEBPAGE_H
 
 #include <QUrl>
-#include <QWebPage>
+#include <QWebEnginePage>
 
 #include <functional>
 
-// The page of every recorder settings window. It fixes the user agent,
-// runs the recorder's scripts and their pop-ups, keeps Java and plug-ins
-// off, and keeps navigation on the recorder: a link to any other scheme,
-// host or port goes to the desktop's browser instead.
-class SettingsWebPage : public QWebPage
+// The page of every recorder settings window, on the one profile of the
+// settings browser (which fixes the user agent and the web attributes). It
+// keeps navigation on the recorder: a link to any other scheme, host or
+// port goes to the desktop's browser instead.
+class SettingsWebPage : public QWebEnginePage
 {
     Q_OBJECT
 public:
@@ -23,18 +23,19 @@ public:
     void setOrigin(const QUrl& url);
     QUrl origin() const { return originUrl; }
     bool isSameOrigin(const QUrl& url) const;
+    // The last page the main frame was asked to show (accepted or not): a
+    // failed load ends on it, a refused or downloaded one does not.
+    QUrl lastRequestedUrl() const { return requestedUrl; }
     // Where links that leave the recorder go (QDesktopServices::openUrl by
     // default); tests replace it. Empty restores the default.
     static void setExternalOpener(std::function<void(const QUrl&)> opener);
-    // The web attributes of every settings page and view.
-    static void applySettings(QWebSettings* settings);
 
 protected:
-    QString userAgentForUrl(const QUrl& url) const override;
-    bool acceptNavigationRequest(QWebFrame* frame, const QNetworkRequest& request, NavigationType type) override;
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
 
 private:
     QUrl originUrl;
+    QUrl requestedUrl;
 };
 
 #endif // SETTINGSWEBPAGE_H

@@ -2,22 +2,22 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScreen>
-#include <QWebFrame>
+#include <QWebEngineProfile>
 #include <QWindow>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "QsLog.h"
 #include "recorders/dvrproxy.h"
 #include "protocol/zelodvrproxy.h"
 #include "common/prompter.h"
+#include "webui/settingsbrowserengine.h"
 
 namespace {
 
@@ -33,13 +33,13 @@ QString shown(const QString& value)
     return out;
 }
 
-} // namespace
-
-QNetworkAccessManager* SettingsWindow::nwAccessManager()
+// Where the engine writes a download until it is complete.
+QString unfinishedPath(const QString& target)
 {
-    static QNetworkAccessManager* manager = new QNetworkAccessManager();
-    return manager;
+    return target + QStringLiteral(".download");
 }
+
+} // namespace
 
 QUrl SettingsWindow::recorderUrl(const QString& address, const QString& port)
 {
@@ -69,7 +69,7 @@ QString SettingsWindow::proposedDownloadPath(const QUrl& url, const QString& fol
 }
 
 SettingsWindow::SettingsWindow(QWidget* parent, QString name)
-    : QWebView(nullptr)
+    : QWebEngineView(static_cast<QWidget*>(nullptr))
     , dvrName(std::move(name))
 {
     webPage = new SettingsWebPage(this);
@@ -85,17 +85,15 @@ SettingsWindow::SettingsWindow(QWidget* parent, QString name)
     screenArea = screen ? screen->geometry() : QRect();
 
     setWindowTitle(dvrName.isEmpty() ? tr("Zelo Labs NVR") : tr("Zelo Labs NVR -") + dvrName);
-    webPage->setNetworkAccessManager(nwAccessManager());
     setPage(webPage);
-    SettingsWebPage::applySettings(settings());
 
-    connect(this, &QWebView::titleChanged, this, &SettingsWindow::windowTitleChanged);
-    connect(this, &QWebView::loadStarted, this, &SettingsWindow::loadStarted);
-    connect(this, &QWebView::loadFinished, this, &SettingsWindow::loadFinished);
-    connect(webPage, &QWebPage::windowCloseRequested, this, &SettingsWindow::windowCloseRequested);
-    connect(webPage, &QWebPage::geometryChangeRequested, this, &SettingsWindow::geometryChangeRequested);
-    connect(webPage, &QWebPage::repaintRequested, this, &SettingsWindow::repaintRequested);
-    connect(webPage, &QWebPage::downloadRequested, this, &SettingsWindow::downloadRequested);
+    connect(this, &QWebEngineView::titleChanged, this, &SettingsWindow::windowTitleChanged);
+    connect(this, &QWebEngineView::loadStarted, this, &SettingsWindow::loadStarted);
+    connect(this, &QWebEngineView::loadFinished, this, &SettingsWindow::loadFinished);
+    connect(webPage, &QWebEnginePage::windowCloseRequested, this, &SettingsWindow::windowCloseRequested);
+    connect(webPage, &QWebEnginePage::geometryChangeRequested, this, &SettingsWindow::geometryChangeRequested);
+    // One profile for all windows: each takes the downloads of its own page.
+    connect(webPage->profile(), &QWebEngineProfile::downloadRequested, this, &SettingsWindow::downloadRequested);
 
     move(screenArea.topLeft());
     setFixedSize(size());
@@ -105,11 +103,16 @@ SettingsWindow::SettingsWindow(QWidget* parent, QString name)
 SettingsWindow::~SettingsWindow()
 {
     closing = true;
-    // The page goes with the view's base class and reports its unfinished
-    // load as it goes: no slot of this half-destroyed window may run then.
+    // The page goes with the view and reports its unfinished load as it
+    // goes: no slot of this half-destroyed window may run then.
     disconnect(webPage, nullptr, this, nullptr);
     disconnect(this, nullptr, this, nullptr);
-    endDownload();   // an unfinished download leaves no file
+    if (download) {
+        // Released with its window (the container's cleanup): the engine
+        // drops what it wrote.
+        disconnect(download, nullptr, this, nullptr);
+        download->cancel();
+    }
     setCursorHeld(portCursor, false);
     setCursorHeld(loadCursor, false);
     setCursorHeld(downloadCursor, false);
@@ -155,7 +158,7 @@ void SettingsWindow::serverHTTPPortRecieved(QString sHTTPPort)
         webPage->setOrigin(url);
         load(url);
     } else {
-        QLOG_WARN() << "Network error: QtWebKit(Setting Window) unusable web port" << shown(sHTTPPort)
+        QLOG_WARN() << "Network error: web engine (Setting Window) unusable web port" << shown(sHTTPPort)
                     << "of NVR" << recorderAddress;
         setHtml(errorHtml);
     }
@@ -189,8 +192,10 @@ void SettingsWindow::loadStarted()
 void SettingsWindow::loadFinished(bool isPageLoadSuccess)
 {
     setCursorHeld(loadCursor, false);
-    if (!isPageLoadSuccess && !closing) {
-        QLOG_WARN() << "Network error: QtWebKit(Setting Window) Page load error URL: "
+    // The engine also ends a load that was refused or became a download
+    // as failed; only a load that failed shows the failed page's address.
+    if (!isPageLoadSuccess && !closing && url() == webPage->lastRequestedUrl()) {
+        QLOG_WARN() << "Network error: web engine (Setting Window) Page load error URL: "
                     << QStringLiteral("\"%1\"").arg(url().toString(QUrl::RemoveUserInfo));
         setHtml(errorHtml);
     }
@@ -198,6 +203,9 @@ void SettingsWindow::loadFinished(bool isPageLoadSuccess)
 
 void SettingsWindow::windowTitleChanged(QString title)
 {
+    // The engine names a page without a title by its address.
+    if (title == url().toString() || title == QLatin1String("about:blank") || title.startsWith(QLatin1String("data:")))
+        title.clear();
     if (!title.isEmpty())
         setWindowTitle(dvrName.isEmpty() ? title + tr("Zelo Labs NVR") : title + QStringLiteral(" - ") + dvrName);
     else
@@ -214,11 +222,6 @@ void SettingsWindow::geometryChangeRequested(QRect geom)
     setFixedSize(geom.size());
 }
 
-void SettingsWindow::repaintRequested(QRect dirtyRect)
-{
-    update(dirtyRect);
-}
-
 void SettingsWindow::windowCloseRequested()
 {
     close();
@@ -227,10 +230,16 @@ void SettingsWindow::windowCloseRequested()
 
 // --- windows ------------------------------------------------------------------------
 
-QWebView* SettingsWindow::createWindow(QWebPage::WebWindowType type)
+QWebEngineView* SettingsWindow::createWindow(QWebEnginePage::WebWindowType type)
 {
-    if (type != QWebPage::WebBrowserWindow) {
-        QLOG_ERROR() << "InBuilt WebKit Error: unsupported Pop-up window creation type WebModalDialog is requested";
+    switch (type) {
+    case QWebEnginePage::WebBrowserWindow:
+    case QWebEnginePage::WebBrowserTab:
+    case QWebEnginePage::WebBrowserBackgroundTab:
+    case QWebEnginePage::WebDialog:
+        break;
+    default:
+        QLOG_ERROR() << "Web engine error: unsupported pop-up window creation type" << int(type) << "is requested";
         return nullptr;
     }
     auto* popup = new SettingsWindow(this, dvrName);
@@ -244,7 +253,7 @@ QWebView* SettingsWindow::createWindow(QWebPage::WebWindowType type)
 
 void SettingsWindow::contextMenuEvent(QContextMenuEvent* event)
 {
-    QWebView::contextMenuEvent(event);
+    QWebEngineView::contextMenuEvent(event);
 }
 
 void SettingsWindow::showDownloadInProgress()
@@ -269,105 +278,129 @@ void SettingsWindow::closeEvent(QCloseEvent* event)
 
 // --- downloads ----------------------------------------------------------------------
 
-void SettingsWindow::downloadRequested(QNetworkRequest request)
+void SettingsWindow::downloadRequested(WebDownload* item)
 {
+    if (!item || item->page() != webPage || item->state() != WebDownload::DownloadRequested)
+        return;   // another window's
+    if (!noDownloadRunning && item->id() == downloadId) {
+        // The engine would start this window's broken transfer again (and
+        // drop what arrived): it failed, what arrived stays.
+        item->cancel();
+        if (download)
+            downloadFailed(int(download->interruptReason()), download->interruptReasonString());
+        else
+            downloadFailed(0, QStringLiteral("transfer broken"));
+        return;
+    }
     if (!noDownloadRunning) {
+        item->cancel();
         showDownloadInProgress();
         return;
     }
-    const QUrl url = request.url();
+    const QUrl url = item->url();
     if (!webPage->isSameOrigin(url)) {
+        item->cancel();
         QLOG_WARN() << "Settings window: download from outside the NVR refused:" << url.toString(QUrl::RemoveUserInfo);
         Prompter::instance().warn(this, tr("Download Manager Error"),
-                                     tr("Only files offered by the NVR can be downloaded here."));
+                                  tr("Only files offered by the NVR can be downloaded here."));
         return;
     }
     const QString proposal = proposedDownloadPath(url, QDir::homePath() + QStringLiteral("/Downloads"));
     const QString suffix = QFileInfo(proposal).suffix();
     const QString target = Prompter::instance().getSaveFileName(this, tr("Select a file name to Download"), proposal,
                                                                 QStringLiteral("*.") + suffix);
-    if (target.isEmpty())
-        return;
-
-    // Written to a temporary file next to the target, renamed on success.
-    downloadFile.reset(new QSaveFile(target));
-    if (!downloadFile->open(QIODevice::WriteOnly)) {
-        const QString why = downloadFile->errorString();
-        downloadFile.reset();
-        QLOG_ERROR() << "Download Manager: cannot write" << target << why;
-        Prompter::instance().warn(this, tr("Download Manager Error"),
-                                     tr("The file %1 could not be written: %2").arg(target, why));
+    // The chooser may have let events run: the window may have started
+    // another download meanwhile.
+    if (target.isEmpty() || !noDownloadRunning) {
+        item->cancel();
         return;
     }
-    downloadFailed = false;
-    QNetworkRequest r(request);
-    r.setAttribute(QNetworkRequest::User, target);
-    QNetworkReply* reply = nwAccessManager()->get(r);
-    reply->setReadBufferSize(1048576);
-    downloadReply = reply;
+    const QFileInfo file(target);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir() || !folder.isWritable()) {
+        item->cancel();
+        QLOG_ERROR() << "Download Manager: cannot write" << target << "(no writable folder)";
+        Prompter::instance().warn(this, tr("Download Manager Error"),
+                                  tr("The file %1 could not be written: %2")
+                                      .arg(target, qt_error_string(folder.isDir() ? EACCES : ENOENT)));
+        return;
+    }
+    // Written beside the target and renamed to it when complete: a file of
+    // that name stays until then.
+    item->setDownloadDirectory(file.absolutePath());
+    item->setDownloadFileName(file.fileName());
+    item->accept();
+    downloadTarget = file.absoluteFilePath();
+    downloadId = item->id();
     noDownloadRunning = false;
     setCursorHeld(downloadCursor, true);
-    connect(reply, &QNetworkReply::readyRead, this, &SettingsWindow::readDownloadData);
-    connect(reply, &QNetworkReply::finished, this, &SettingsWindow::downloadFinished);
+    follow(item);
+}
+
+void SettingsWindow::follow(WebDownload* item)
+{
+    if (download)
+        disconnect(download, nullptr, this, nullptr);
+    download = item;
+    connect(item, &WebDownload::stateChanged, this, &SettingsWindow::downloadStateChanged);
+    downloadStateChanged();   // it may be over already
+}
+
+void SettingsWindow::downloadStateChanged()
+{
+    WebDownload* item = download;
+    if (!item)
+        return;
+    switch (item->state()) {
+    case WebDownload::DownloadCompleted:
+        endDownload();
+        break;
+    case WebDownload::DownloadInterrupted:
+        downloadFailed(int(item->interruptReason()), item->interruptReasonString());
+        break;
+    case WebDownload::DownloadCancelled:
+        QLOG_WARN() << "Download Manager: the web engine cancelled the download of" << downloadTarget;
+        endDownload();
+        break;
+    default:
+        break;
+    }
 }
 
 void SettingsWindow::endDownload()
 {
-    QNetworkReply* reply = downloadReply;
-    downloadReply = nullptr;
-    if (reply) {
-        disconnect(reply, nullptr, this, nullptr);
-        reply->abort();
-        reply->deleteLater();
-    }
-    downloadFile.reset();   // an uncommitted file is dropped
+    if (download)
+        disconnect(download, nullptr, this, nullptr);
+    download = nullptr;
+    downloadId = 0;
     noDownloadRunning = true;
     setCursorHeld(downloadCursor, false);
 }
 
-void SettingsWindow::readDownloadData()
+void SettingsWindow::downloadFailed(int reason, const QString& why)
 {
-    QNetworkReply* reply = downloadReply;
-    if (!reply || !downloadFile)
-        return;
-    const QByteArray data = reply->readAll();
-    if (downloadFailed || data.isEmpty())
-        return;
-    if (downloadFile->write(data) != data.size()) {
-        downloadFailed = true;
-        const QString name = downloadFile->fileName();
-        const QString why = downloadFile->errorString();
-        QLOG_ERROR() << "Download Manager: write error" << name << why;
-        // Stopped before the user is told: the rest of the transfer is not
-        // wanted.
-        endDownload();
-        Prompter::instance().warn(this, tr("Download Manager Error"),
-                                     tr("The file %1 could not be written: %2").arg(name, why));
-    }
-}
-
-void SettingsWindow::downloadFinished()
-{
-    QNetworkReply* reply = downloadReply;
-    if (!reply)
-        return;
-    readDownloadData();   // may end the download (and say why)
-    if (downloadReply != reply)
-        return;
-    QString problem;
-    if (!downloadFailed && reply->error() != QNetworkReply::NoError) {
-        QLOG_ERROR() << "Network error: QtWebKit(Backup Download Manager) Network error: "
-                     << QStringLiteral("\"%1\"").arg(reply->errorString()) << " Error code: " << int(reply->error());
-        downloadFailed = true;
-        problem = tr("Failed to download selected backup video due to network error. Please try again...");
-    }
-    if (downloadFile && !downloadFailed && !downloadFile->commit()) {
-        const QString why = downloadFile->errorString();
-        QLOG_ERROR() << "Download Manager: cannot complete" << downloadFile->fileName() << why;
-        problem = tr("The file %1 could not be written: %2").arg(downloadFile->fileName(), why);
-    }
-    // Everything settled before the user is told.
+    const QString target = downloadTarget;
     endDownload();
-    if (!problem.isEmpty())
-        Prompter::instance().warn(this, tr("Download Manager Error"), problem);
+    // What arrived stays, under the chosen name (the engine removes its
+    // unfinished file when it gives the download up).
+    QFile partial(unfinishedPath(target));
+    if (partial.exists()) {
+        if (partial.size() > 0) {
+            QFile::remove(target);
+            if (!partial.rename(target))
+                QLOG_ERROR() << "Download Manager: the partial file stays as" << partial.fileName();
+        } else {
+            partial.remove();
+        }
+    }
+    // The engine's reasons below 20 are the file's, the others the
+    // network's or the server's.
+    const bool fileProblem = reason > 0 && reason < 20;
+    QLOG_ERROR() << (fileProblem ? "Download Manager: write error" : "Network error: web engine (Backup Download "
+                                                                     "Manager) Network error: ")
+                 << QStringLiteral("\"%1\"").arg(why) << " Error code: " << reason << target;
+    Prompter::instance().warn(
+        this, tr("Download Manager Error"),
+        fileProblem ? tr("The file %1 could not be written: %2").arg(target, why)
+                    : tr("Failed to download selected backup video due to network error. Please try again..."));
 }

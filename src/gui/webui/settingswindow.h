@@ -1,35 +1,28 @@
 #ifndef SETTINGSWINDOW_H
 #define SETTINGSWINDOW_H
 
-#include <QNetworkRequest>
 #include <QPointer>
 #include <QRect>
 #include <QString>
-#include <QWebView>
-
-#include <memory>
+#include <QWebEngineView>
 
 #include "webui/settingswebpage.h"
+#include "webui/webenginecompat.h"
 
 class DvrProxy;
-class QNetworkAccessManager;
-class QNetworkReply;
-class QSaveFile;
 
 // A small embedded browser on a recorder's own web interface: a top-level
 // window per page (the main one and every pop-up the pages open), the
 // recorder's pages with their scripts, and one file download at a time.
-// Navigation and downloads stay on the recorder's origin. GUI thread.
-class SettingsWindow : public QWebView
+// Navigation and downloads stay on the recorder's origin. Every window,
+// pop-up and download shares the settings browser's one profile
+// (SettingsBrowserEngine). GUI thread.
+class SettingsWindow : public QWebEngineView
 {
     Q_OBJECT
 public:
     SettingsWindow(QWidget* parent, QString name);
     ~SettingsWindow() override;
-
-    // The one network access manager of all settings windows and downloads
-    // (one cookie store, credentials cache and connection cache).
-    static QNetworkAccessManager* nwAccessManager();
 
     // Asks the recorder for its web port; the page loads when it answers.
     void loadDVRLoginPage(DvrProxy* proxy);
@@ -58,16 +51,15 @@ public slots:
     void loadFinished(bool isPageLoadSuccess);
     void windowTitleChanged(QString title);
     void geometryChangeRequested(QRect geom);
-    void repaintRequested(QRect dirtyRect);
     void windowCloseRequested();
-    void downloadRequested(QNetworkRequest request);
-    void readDownloadData();
-    void downloadFinished();
+    // A download the profile was asked for; this window takes those its own
+    // page started.
+    void downloadRequested(WebDownload* download);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    QWebView* createWindow(QWebPage::WebWindowType type) override;
+    QWebEngineView* createWindow(QWebEnginePage::WebWindowType type) override;
 
 private:
     QString loadingHtml;
@@ -75,8 +67,14 @@ private:
 
     void setCursorHeld(bool& held, bool on);
     void showDownloadInProgress();
-    // Stops the running download, if any (an unfinished file is dropped).
+    void downloadStateChanged();
+    // Follows `download` as this window's one running download.
+    void follow(WebDownload* download);
+    // The download is over: the cursor goes, a new one may start.
     void endDownload();
+    // Ends the download as failed (the engine's reason): what arrived
+    // stays under the chosen name, the user is told.
+    void downloadFailed(int reason, const QString& why);
 
     bool noDownloadRunning = true;
     QString dvrName;
@@ -87,9 +85,12 @@ private:
     bool portCursor = false;
     bool loadCursor = false;
     bool downloadCursor = false;
-    QPointer<QNetworkReply> downloadReply;
-    std::unique_ptr<QSaveFile> downloadFile;
-    bool downloadFailed = false;
+    // The running download (the profile owns it), its id (the engine asks
+    // again under the same id when it resumes a broken transfer) and the
+    // file the user chose.
+    QPointer<WebDownload> download;
+    quint32 downloadId = 0;
+    QString downloadTarget;
 };
 
 #endif // SETTINGSWINDOW_H

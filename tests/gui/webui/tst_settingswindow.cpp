@@ -1,24 +1,27 @@
-// The recorder settings browser and its window list, against a small HTTP
-// server of the test on 127.0.0.1 (a page with a script, a pop-up page and
-// files to download) and the test recorder for the web-port question.
+// The recorder settings browser and its window list on the real web engine
+// (on an X display: the suite runs under Xvfb, software drawing), against a
+// small HTTP server of the test on 127.0.0.1 (pages with scripts, a login
+// cookie, pop-ups and files to download) and the test recorder for the
+// web-port question.
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
-#include <QNetworkRequest>
 #include <QPointer>
+#include <QScreen>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QWebFrame>
-#include <QWebSettings>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <memory>
+#include <utility>
 
 #include "QsLog.h"
 #include "recorders/dvrproxy.h"
 #include "scriptedprompter.h"
+#include "webui/settingsbrowserengine.h"
 #include "webui/settingswebpage.h"
 #include "webui/settingswindow.h"
 #include "webui/settingswindowcontainer.h"
@@ -29,8 +32,11 @@
 #include "protocol/zeloconnectionmanager.h"
 #include "protocol/zelodvrproxy.h"
 
-// HTTP/1.0 on 127.0.0.1: fixed answers by path; a held path sends its
-// headers and a first part, and the rest only on release().
+// HTTP/1.0 on 127.0.0.1: fixed answers by path. A held answer sends its
+// headers and a first part, and the rest only on release(); a cut answer
+// promises twice what it sends and is held until cut(), which breaks its
+// connection (every later request for it is refused, such as the engine's
+// attempts to resume). An answer may set a cookie or need one.
 class WebServer : public QObject
 {
 public:
@@ -39,6 +45,9 @@ public:
         QByteArray type = "text/html";
         QByteArray body;
         bool held = false;
+        bool cut = false;
+        QByteArray setCookie;
+        QByteArray needCookie;
     };
 
     WebServer()
@@ -66,10 +75,19 @@ public:
         }
         heldSockets.clear();
     }
+    void cut()
+    {
+        for (QTcpSocket* s : qAsConst(cutSockets)) {
+            if (s)
+                s->disconnectFromHost();
+        }
+        cutSockets.clear();
+    }
 
     QHash<QByteArray, Answer> answers;
-    QList<QByteArray> paths;
+    QList<QByteArray> paths;        // requested paths (the engine's icon requests left out)
     QList<QByteArray> userAgents;
+    QHash<QByteArray, QByteArray> cookies;   // path -> the Cookie header of its last request
     QByteArray heldRest;
 
 private:
@@ -83,24 +101,77 @@ private:
         const QList<QByteArray> lines = buf.left(end).split('\n');
         buf.clear();
         const QByteArray path = lines.value(0).split(' ').value(1);
+        if (path == "/favicon.ico") {
+            s->write("HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+            s->disconnectFromHost();
+            return;
+        }
         paths << path;
+        QByteArray cookie;
         for (const QByteArray& l : lines) {
             if (l.toLower().startsWith("user-agent:"))
                 userAgents << l.mid(11).trimmed();
+            if (l.toLower().startsWith("cookie:"))
+                cookie = l.mid(7).trimmed();
         }
-        const Answer a = answers.value(path, Answer{"404 Not Found", "text/plain", "missing", false});
-        QByteArray head = "HTTP/1.0 " + a.status + "\r\nContent-Type: " + a.type + "\r\nContent-Length: "
-                          + QByteArray::number(a.body.size() + (a.held ? heldRest.size() : 0)) + "\r\n\r\n";
+        cookies[path] = cookie;
+        Answer a = answers.value(path, missing());
+        if (!a.needCookie.isEmpty() && !cookie.contains(a.needCookie))
+            a = refused();
+        if (a.cut && cutServed.contains(path)) {
+            s->abort();
+            return;
+        }
+        QByteArray head = "HTTP/1.0 " + a.status + "\r\nContent-Type: " + a.type + "\r\n";
+        if (!a.setCookie.isEmpty())
+            head += "Set-Cookie: " + a.setCookie + "\r\n";
+        qsizetype length = a.body.size() + (a.held ? heldRest.size() : 0);
+        if (a.cut) {
+            // Promises twice what it sends; the validators let the engine
+            // keep what arrived.
+            cutServed.insert(path);
+            length = 2 * a.body.size();
+            head += "ETag: \"v1\"\r\nLast-Modified: Tue, 15 Nov 1994 12:45:26 GMT\r\nAccept-Ranges: bytes\r\n";
+        }
+        head += "Content-Length: " + QByteArray::number(qint64(length)) + "\r\n\r\n";
         s->write(head + a.body);
-        if (a.held)
+        if (a.cut)
+            cutSockets << s;
+        else if (a.held)
             heldSockets << s;
         else
             s->disconnectFromHost();
     }
 
+    static Answer missing()
+    {
+        Answer a;
+        a.status = "404 Not Found";
+        a.type = "text/plain";
+        a.body = "missing";
+        return a;
+    }
+    static Answer refused()
+    {
+        Answer a;
+        a.status = "403 Forbidden";
+        a.body = "<html><head><title>Login first</title></head><body>Please log in to see this page.</body></html>";
+        return a;
+    }
+
     QTcpServer server;
     QHash<QTcpSocket*, QByteArray> pending;
     QList<QPointer<QTcpSocket>> heldSockets;
+    QList<QPointer<QTcpSocket>> cutSockets;
+    QSet<QByteArray> cutServed;
+};
+
+// Reaches the window's protected pop-up factory.
+class PopupFactory : public SettingsWindow
+{
+public:
+    using SettingsWindow::SettingsWindow;
+    using SettingsWindow::createWindow;
 };
 
 class TestSettingsWindow : public QObject
@@ -116,18 +187,25 @@ private slots:
     void proposedDownloadPath();
     void sameOrigin_data();
     void sameOrigin();
+    void sandbox_data();
+    void sandbox();
     void pageSettingsAndTitles();
-    void geometryRequests();
+    void placementAndGeometryRequests();
     void fallbackPortWithWarningThenPopups();
+    void loginCookieSharedWithPopupAndDownload();
     void downloads();
-    void downloadFailuresLeaveNoFile();
-    void failedWriteStopsTheDownloadBeforeAsking();
+    void downloadRefusals();
+    void interruptedDownload();
     void destroyedWhileLoading();
     void failedLoadShowsErrorPageAndHidesCredentials();
 
 private:
-    // A window showing the server's page (no recorder involved).
-    SettingsWindow* openPage(const QString& name = QStringLiteral("Office"));
+    // A window showing the server's page `path` (no recorder involved).
+    SettingsWindow* openPage(const QString& path = QStringLiteral("/"), const QString& name = QStringLiteral("Office"));
+    // The page's HTML as the engine has it now (empty when it did not answer).
+    static QString pageHtml(SettingsWindow* w);
+    // Runs a script in the window's page, as the page's own would.
+    static void script(SettingsWindow* w, const QString& code) { w->page()->runJavaScript(code); }
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     WebServer web;
@@ -170,9 +248,27 @@ void TestSettingsWindow::initTestCase()
     WebServer::Answer big = file;
     big.body = QByteArray(4 * 1024 * 1024, 'b');
     web.answers["/files/big.mp4"] = big;
+    WebServer::Answer cut = file;
+    cut.body = QByteArray(50000, 'c');
+    cut.cut = true;
+    web.answers["/files/cut.mp4"] = cut;
     WebServer::Answer heldPage = page;
     heldPage.held = true;
     web.answers["/held.html"] = heldPage;
+    // A recorder's login: the page sets the session cookie, the pages and
+    // files behind it need it.
+    WebServer::Answer login;
+    login.body = "<html><head><title>Welcome</title></head><body>in</body></html>";
+    login.setCookie = "session=s3cr3t; Path=/";
+    web.answers["/login.html"] = login;
+    WebServer::Answer privatePage = popup;
+    privatePage.body = "<html><head><title>Cameras</title></head><body>cameras</body></html>";
+    privatePage.needCookie = "session=s3cr3t";
+    web.answers["/private.html"] = privatePage;
+    WebServer::Answer privateFile = file;
+    privateFile.body = "recorded video";
+    privateFile.needCookie = "session=s3cr3t";
+    web.answers["/files/private.mp4"] = privateFile;
 }
 
 void TestSettingsWindow::init()
@@ -187,15 +283,27 @@ void TestSettingsWindow::cleanup()
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);   // every busy cursor was taken back
 }
 
-SettingsWindow* TestSettingsWindow::openPage(const QString& name)
+SettingsWindow* TestSettingsWindow::openPage(const QString& path, const QString& name)
 {
     auto* w = new SettingsWindow(nullptr, name);
     w->settingsPage()->setOrigin(web.url());
-    QSignalSpy loaded(w, &QWebView::loadFinished);
-    w->load(web.url());
-    if (!loaded.wait(15000))
+    w->show();
+    QSignalSpy loaded(w, &QWebEngineView::loadFinished);
+    w->load(web.url(path));
+    if (!QTest::qWaitFor([&] { return w->url() == web.url(path) && !loaded.isEmpty() && !w->heldCursors(); }, 20000))
         qWarning("page did not load");
     return w;
+}
+
+QString TestSettingsWindow::pageHtml(SettingsWindow* w)
+{
+    // Shared with the callback, which may come after this has given up.
+    auto answer = std::make_shared<std::pair<bool, QString>>(false, QString());
+    w->page()->toHtml([answer](const QString& text) {
+        answer->second = text;
+        answer->first = true;
+    });
+    return QTest::qWaitFor([&] { return answer->first; }, 15000) ? answer->second : QString();
 }
 
 void TestSettingsWindow::recorderUrl_data()
@@ -265,16 +373,51 @@ void TestSettingsWindow::sameOrigin()
     QCOMPARE(page.isSameOrigin(QUrl(url)), same);
 }
 
+
+void TestSettingsWindow::sandbox_data()
+{
+    QTest::addColumn<bool>("root");
+    QTest::addColumn<QByteArray>("clone");
+    QTest::addColumn<QByteArray>("maxNamespaces");
+    QTest::addColumn<QString>("reason");   // empty: the sandbox runs
+    QTest::newRow("user, namespaces") << false << QByteArray("1") << QByteArray("96347") << "";
+    QTest::newRow("user, no Debian switch") << false << QByteArray() << QByteArray("96347") << "";
+    QTest::newRow("root") << true << QByteArray("1") << QByteArray("96347") << "running as root";
+    QTest::newRow("clone off") << false << QByteArray("0") << QByteArray("96347")
+                               << "the kernel offers no user namespaces (kernel.unprivileged_userns_clone = 0)";
+    QTest::newRow("no namespaces") << false << QByteArray() << QByteArray("0")
+                                   << "the kernel offers no user namespaces (user.max_user_namespaces = 0)";
+}
+
+void TestSettingsWindow::sandbox()
+{
+    QFETCH(bool, root);
+    QFETCH(QByteArray, clone);
+    QFETCH(QByteArray, maxNamespaces);
+    QFETCH(QString, reason);
+    QCOMPARE(SettingsBrowserEngine::sandboxOffReason(root, clone, maxNamespaces), reason);
+}
+
 void TestSettingsWindow::pageSettingsAndTitles()
 {
-    std::unique_ptr<SettingsWindow> w(openPage());
-    for (QWebSettings* s : {w->settingsPage()->settings(), w->settings()}) {
-        QVERIFY(s->testAttribute(QWebSettings::JavascriptEnabled));
-        QVERIFY(s->testAttribute(QWebSettings::JavascriptCanOpenWindows));
-        QVERIFY(s->testAttribute(QWebSettings::JavascriptCanCloseWindows));
-        QVERIFY(!s->testAttribute(QWebSettings::JavaEnabled));
-        QVERIFY(!s->testAttribute(QWebSettings::PluginsEnabled));
+    // "Loading..." first.
+    {
+        SettingsWindow fresh(nullptr, "Office");
+        QCOMPARE(fresh.windowTitle(), QString("Zelo Labs NVR -Office"));
+        QTRY_VERIFY_WITH_TIMEOUT(pageHtml(&fresh).contains("<h3>Loading...</h3>"), 15000);
+        QCOMPARE(fresh.windowTitle(), QString("Zelo Labs NVR -Office"));
     }
+    std::unique_ptr<SettingsWindow> w(openPage());
+    // One profile for every window, with the window's safety settings.
+    std::unique_ptr<SettingsWindow> other(new SettingsWindow(nullptr, "Office"));
+    QCOMPARE(w->page()->profile(), other->page()->profile());
+    QVERIFY(w->page()->profile()->isOffTheRecord());
+    QWebEngineSettings* s = w->page()->settings();
+    QVERIFY(s->testAttribute(QWebEngineSettings::JavascriptEnabled));
+    QVERIFY(s->testAttribute(QWebEngineSettings::JavascriptCanOpenWindows));
+    QVERIFY(!s->testAttribute(QWebEngineSettings::PluginsEnabled));
+    QVERIFY(!s->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
+    QVERIFY(!s->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls));
     QCOMPARE(web.userAgents.value(0),
              QByteArray("Mozilla/5.0 (Windows NT 6.1; WOW64; rv:19.0) Gecko/20100101 Firefox/19.0 ZeloViewer"));
     QTRY_COMPARE(w->windowTitle(), QString("Setup - Office"));
@@ -292,18 +435,26 @@ void TestSettingsWindow::pageSettingsAndTitles()
         t.windowTitleChanged(r.title);
         QCOMPARE(t.windowTitle(), QString(r.expected));
     }
-    SettingsWindow fresh(nullptr, "Office");
-    QCOMPARE(fresh.windowTitle(), QString("Zelo Labs NVR -Office"));
 }
 
-void TestSettingsWindow::geometryRequests()
+void TestSettingsWindow::placementAndGeometryRequests()
 {
-    SettingsWindow w(nullptr, "Office");
+    PopupFactory w(nullptr, "Office");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(w.pos(), screen.topLeft());
+    QCOMPARE(w.minimumSize(), w.maximumSize());   // fixed size
     w.geometryChangeRequested(QRect(30, 40, 300, 200));
     QCOMPARE(w.size(), QSize(300, 200));
+    QCOMPARE(w.geometry().topLeft(), screen.topLeft() + QPoint(30, 40));
     QCOMPARE(w.minimumSize(), w.maximumSize());
     w.geometryChangeRequested(QRect(0, 50, 320, 240));
     QCOMPARE(w.size(), QSize(320, 240));
+    QCOMPARE(w.pos(), screen.topLeft() + QPoint(0, 50));
+
+    // A window kind the browser does not make is refused and logged.
+    log->take();
+    QCOMPARE(w.createWindow(QWebEnginePage::WebWindowType(99)), nullptr);
+    QVERIFY(log->take().join('\n').contains("unsupported pop-up window creation type 99"));
 }
 
 void TestSettingsWindow::fallbackPortWithWarningThenPopups()
@@ -350,27 +501,43 @@ void TestSettingsWindow::fallbackPortWithWarningThenPopups()
     QTRY_COMPARE_WITH_TIMEOUT(main->windowTitle(), QString("Setup - Office"), 15000);
     QCOMPARE(main->url(), web.url());
 
-    // A pop-up of the page, and a pop-up of the pop-up, join the list.
+    // A pop-up of the page with the size and place its script asks for,
+    // and a pop-up of the pop-up, join the list.
     QPointer<SettingsWindow> mainWindow(main);
     QList<QPointer<QWidget>> popups;
     auto watchPopups = [&](SettingsWindow* w) {
         connect(w, &SettingsWindow::settingsWindowCreated, this, [&](QWidget* p) { popups << p; });
     };
     watchPopups(main);
-    main->page()->mainFrame()->evaluateJavaScript("window.open('/popup.html', 'p1')");
-    QTRY_COMPARE(popups.size(), 1);
+    script(main, "window.open('/popup.html', 'p1', 'width=300,height=200,left=30,top=40')");
+    QTRY_COMPARE_WITH_TIMEOUT(popups.size(), 1, 15000);
     auto* popup = qobject_cast<SettingsWindow*>(popups[0].data());
     QVERIFY(popup);
     QTRY_COMPARE_WITH_TIMEOUT(popup->url(), web.url("/popup.html"), 15000);
     QTRY_COMPARE(popup->windowTitle(), QString("Popup - Office"));
+    const QPoint corner = QGuiApplication::primaryScreen()->geometry().topLeft();
+    QTRY_COMPARE(popup->size(), QSize(300, 200));
+    QCOMPARE(popup->minimumSize(), popup->maximumSize());
+    QCOMPARE(popup->geometry().topLeft(), corner + QPoint(30, 40));
     watchPopups(popup);
-    popup->page()->mainFrame()->evaluateJavaScript("window.open('/popup.html', 'p2')");
-    QTRY_COMPARE(popups.size(), 2);
-    // A pop-up that heads elsewhere stays empty.
-    main->page()->mainFrame()->evaluateJavaScript("window.open('http://127.0.0.1:1/', 'p3')");
-    QTRY_COMPARE(popups.size(), 3);
-    QTest::qWait(200);
-    QVERIFY(!qobject_cast<SettingsWindow*>(popups[2].data())->url().toString().contains(":1/"));
+    script(popup, "window.open('/popup.html', 'p2')");
+    QTRY_COMPARE_WITH_TIMEOUT(popups.size(), 2, 15000);
+    auto* second = qobject_cast<SettingsWindow*>(popups[1].data());
+    QTRY_COMPARE_WITH_TIMEOUT(second->windowTitle(), QString("Popup - Office"), 15000);
+    // A pop-up that heads elsewhere is refused its page (the address may go
+    // to the desktop's browser).
+    QList<QUrl> outside;
+    SettingsWebPage::setExternalOpener([&](const QUrl& u) { outside << u; });
+    log->take();
+    script(main, "window.open('http://127.0.0.1:1/', 'p3')");
+    QTRY_COMPARE_WITH_TIMEOUT(popups.size(), 3, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(log->snapshot().join('\n').contains("link off the recorder"), 15000);
+    SettingsWebPage::setExternalOpener(nullptr);
+
+    // The pop-up's own script closes it (window.close()): it leaves the list.
+    script(second, "window.close()");
+    QTRY_VERIFY_WITH_TIMEOUT((flushDeletes(), popups[1].isNull()), 15000);
+    QVERIFY(container.isSettingsWindowRunning());
 
     // Closing the main window by hand keeps the pop-ups listed.
     QVERIFY(main->close());
@@ -388,6 +555,44 @@ void TestSettingsWindow::fallbackPortWithWarningThenPopups()
     ZeloDvrProxy::setWebPortProbe(ZeloDvrProxy::WebPortProbe());
 }
 
+void TestSettingsWindow::loginCookieSharedWithPopupAndDownload()
+{
+    ScriptedPrompter prompter;
+    SettingsWindowContainer container;
+    // Before the login the page behind it is refused.
+    std::unique_ptr<SettingsWindow> before(openPage("/private.html"));
+    QTRY_COMPARE(before->windowTitle(), QString("Login first - Office"));
+    before.reset();
+
+    SettingsWindow* w = openPage("/login.html");
+    container.updateSettingsWindowCreated(w);
+    QTRY_COMPARE(w->windowTitle(), QString("Welcome - Office"));
+    QList<QPointer<QWidget>> popups;
+    connect(w, &SettingsWindow::settingsWindowCreated, this, [&](QWidget* p) { popups << p; });
+    script(w, "window.open('/private.html', 'cameras')");
+    QTRY_COMPARE_WITH_TIMEOUT(popups.size(), 1, 15000);
+    auto* popup = qobject_cast<SettingsWindow*>(popups[0].data());
+    QTRY_COMPARE_WITH_TIMEOUT(popup->windowTitle(), QString("Cameras - Office"), 15000);
+
+    // The pop-up offers a file behind the login: it comes with the cookie
+    // and the browser's user agent.
+    const QString target = dir.filePath("private.mp4");
+    prompter.answerFile(target);
+    web.userAgents.clear();
+    script(popup, "location.href = '/files/private.mp4'");
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isDownloadRunning() || QFileInfo::exists(target), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!popup->isDownloadRunning(), 15000);
+    QCOMPARE(prompter.titles(), QStringList{"Select a file name to Download"});
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("recorded video"));
+    QVERIFY(web.cookies["/files/private.mp4"].contains("session=s3cr3t"));
+    QCOMPARE(web.userAgents.last(), QByteArray(SettingsWebPage::kUserAgent));
+    // The main window saw none of it.
+    QVERIFY(!w->isDownloadRunning());
+    container.cleanupDVRSettingsWindows();
+}
+
 void TestSettingsWindow::downloads()
 {
     ScriptedPrompter prompter;
@@ -395,38 +600,43 @@ void TestSettingsWindow::downloads()
     std::unique_ptr<SettingsWindow> owned(openPage());
     SettingsWindow* w = owned.get();
 
-    // A whole file to the chosen name.
+    // The page's link to a file: the chooser proposes its name under the
+    // home's Downloads with its suffix; the whole file lands under the
+    // chosen name.
     const QString target = dir.filePath("clip-copy.mp4");
     prompter.answerFile(target);
-    emit w->page()->downloadRequested(QNetworkRequest(web.url("/files/clip.mp4")));
+    script(w, "document.querySelector('a').click()");
+    QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 1, 15000);
     QCOMPARE(prompter.titles(), QStringList{"Select a file name to Download"});
-    QTRY_VERIFY_WITH_TIMEOUT(!w->isDownloadRunning(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->isDownloadRunning() && QFileInfo::exists(target), 15000);
     QFile f(target);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), web.answers["/files/clip.mp4"].body);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"clip-copy.mp4"});
+    QCOMPARE(QDir(dir.path()).entryList({"clip*"}, QDir::Files), QStringList{"clip-copy.mp4"});
+    QCOMPARE(w->url(), web.url());   // the page stays, no error page
 
     // A slow download: a second one and closing are refused meanwhile.
     prompter.clear();
     const QString slowTarget = dir.filePath("slow.mp4");
     prompter.answerFile(slowTarget);
-    emit w->page()->downloadRequested(QNetworkRequest(web.url("/files/slow.mp4")));
-    QTRY_VERIFY(web.paths.contains("/files/slow.mp4"));
-    QVERIFY(w->isDownloadRunning());
-    const int requests = web.paths.size();
-    emit w->page()->downloadRequested(QNetworkRequest(web.url("/files/clip.mp4")));
+    script(w, "location.href = '/files/slow.mp4'");
+    QTRY_VERIFY_WITH_TIMEOUT(w->isDownloadRunning(), 15000);
+    const int requests = web.paths.count("/files/clip.mp4");
+    script(w, "location.href = '/files/clip.mp4'");
+    QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 2, 15000);
     w->show();
     container.updateSettingsWindowCreated(w);
     QVERIFY(!w->close());
     QVERIFY(container.isSettingsWindowRunning());
     QCOMPARE(prompter.titles(),
              (QStringList{"Select a file name to Download", "Download In Progress", "Download In Progress"}));
-    QCOMPARE(web.paths.size(), requests);
+    QCOMPARE(web.paths.count("/files/clip.mp4"), requests + 1);   // asked, then dropped
     web.release();
     QTRY_VERIFY_WITH_TIMEOUT(!w->isDownloadRunning(), 15000);
     QFile slow(slowTarget);
     QVERIFY(slow.open(QIODevice::ReadOnly));
     QCOMPARE(slow.size(), qint64(1500));
+    QCOMPARE(QDir(dir.path()).entryList({"clip*"}, QDir::Files), QStringList{"clip-copy.mp4"});
 
     // Afterwards the window closes and leaves the list.
     QVERIFY(w->close());
@@ -435,17 +645,21 @@ void TestSettingsWindow::downloads()
     flushDeletes();
 }
 
-void TestSettingsWindow::downloadFailuresLeaveNoFile()
+void TestSettingsWindow::downloadRefusals()
 {
     ScriptedPrompter prompter;
     std::unique_ptr<SettingsWindow> w(openPage());
-    const int before = web.paths.size();
 
-    // Cancelled chooser, and a file of another origin: nothing requested.
-    emit w->page()->downloadRequested(QNetworkRequest(web.url("/files/clip.mp4")));
-    emit w->page()->downloadRequested(QNetworkRequest(QUrl("http://127.0.0.1:1/files/x.mp4")));
+    // Cancelled chooser: nothing written, nothing running.
+    script(w.get(), "location.href = '/files/clip.mp4'");
+    QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 1, 15000);
+    QVERIFY(!w->isDownloadRunning());
+    // A file of another origin.
+    WebServer other;
+    QVERIFY(other.listen());
+    w->page()->download(other.url("/files/x.mp4"));
+    QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 2, 15000);
     QCOMPARE(prompter.titles(), (QStringList{"Select a file name to Download", "Download Manager Error"}));
-    QCOMPARE(web.paths.size(), before);
     QVERIFY(!w->isDownloadRunning());
 
     // A missing file: the message, and an existing file of that name stays.
@@ -457,8 +671,9 @@ void TestSettingsWindow::downloadFailuresLeaveNoFile()
         old.write("old");
     }
     prompter.answerFile(target);
-    emit w->page()->downloadRequested(QNetworkRequest(web.url("/files/missing.mp4")));
-    QTRY_VERIFY_WITH_TIMEOUT(!w->isDownloadRunning(), 15000);
+    w->page()->download(web.url("/files/missing.mp4"));
+    QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 2, 15000);
+    QVERIFY(!w->isDownloadRunning());
     QCOMPARE(prompter.titles(), (QStringList{"Select a file name to Download", "Download Manager Error"}));
     QCOMPARE(prompter.asked[1].text,
              QString("Failed to download selected backup video due to network error. Please try again..."));
@@ -467,69 +682,45 @@ void TestSettingsWindow::downloadFailuresLeaveNoFile()
     QCOMPARE(kept.readAll(), QByteArray("old"));
     QCOMPARE(QDir(dir.path()).entryList({"kept*"}, QDir::Files), QStringList{"kept.mp4"});
 
-    // A folder that cannot be written: a message, no request.
+    // A folder that cannot be written: a message, nothing running.
     prompter.clear();
     prompter.answerFile(dir.filePath("no/such/folder/x.mp4"));
-    const int count = web.paths.size();
-    emit w->page()->downloadRequested(QNetworkRequest(web.url("/files/clip.mp4")));
+    script(w.get(), "location.href = '/files/clip.mp4'");
+    QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 2, 15000);
     QCOMPARE(prompter.titles(), (QStringList{"Select a file name to Download", "Download Manager Error"}));
-    QCOMPARE(web.paths.size(), count);
     QVERIFY(!w->isDownloadRunning());
+    QVERIFY(!QFileInfo::exists(dir.filePath("no")));
 }
 
-// Files of this process may not grow beyond `bytes` while it lives (writes
-// beyond fail with EFBIG instead of raising SIGXFSZ).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit limit = previous;
-        limit.rlim_cur = bytes;
-        active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-    bool active = false;
-
-private:
-    rlimit previous{};
-    void (*previousHandler)(int) = nullptr;
-};
-
-void TestSettingsWindow::failedWriteStopsTheDownloadBeforeAsking()
+void TestSettingsWindow::interruptedDownload()
 {
     ScriptedPrompter prompter;
     std::unique_ptr<SettingsWindow> w(openPage());
-    const QString target = dir.filePath("big.mp4");
-    {
-        FileSizeLimit limit(256 * 1024);
-        QVERIFY(limit.active);
-        prompter.answerFile(target);
-        // The warning stays up until the transfer is over, so the rest of
-        // the reply and its end arrive while it is up.
-        prompter.upUntil = [&] { return !w->isDownloadRunning(); };
-        emit w->page()->downloadRequested(QNetworkRequest(web.url("/files/big.mp4")));
-        QTRY_VERIFY_WITH_TIMEOUT(prompter.asked.size() == 2, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!w->isDownloadRunning(), 30000);
-    }
+    const QString target = dir.filePath("cut.mp4");
+    prompter.answerFile(target);
+    log->take();
+    script(w.get(), "location.href = '/files/cut.mp4'");
+    // The connection breaks once the first part is on disk.
+    QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(target + ".download").size(), qint64(50000), 15000);
+    QVERIFY(w->isDownloadRunning());
+    web.cut();
+    QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 2, 30000);
+    QVERIFY(!w->isDownloadRunning());
     QCOMPARE(prompter.titles(), (QStringList{"Select a file name to Download", "Download Manager Error"}));
-    QVERIFY(prompter.asked[1].text.startsWith("The file " + target + " could not be written"));
-    QCOMPARE(QDir(dir.path()).entryList({"big*"}, QDir::Files), QStringList());
+    QCOMPARE(prompter.asked[1].text,
+             QString("Failed to download selected backup video due to network error. Please try again..."));
+    QVERIFY(log->take().join('\n').contains("Backup Download Manager) Network error"));
+    // The engine removes what arrived when it starts a broken transfer over
+    // (here: no ranges it trusts); the window does not let it start over,
+    // and no unfinished file is left behind.
+    QCOMPARE(QDir(dir.path()).entryList({"cut*.download"}, QDir::Files), QStringList());
     QCOMPARE(w->heldCursors(), 0);
 
-    // The window still downloads afterwards.
+    // The window downloads again afterwards.
     prompter.clear();
-    prompter.upUntil = nullptr;
-    prompter.answerFile(dir.filePath("after.mp4"));
-    emit w->page()->downloadRequested(QNetworkRequest(web.url("/files/clip.mp4")));
-    QTRY_VERIFY_WITH_TIMEOUT(!w->isDownloadRunning(), 15000);
-    QCOMPARE(QFileInfo(dir.filePath("after.mp4")).size(), qint64(web.answers["/files/clip.mp4"].body.size()));
+    prompter.answerFile(dir.filePath("after-cut.mp4"));
+    script(w.get(), "location.href = '/files/clip.mp4'");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(dir.filePath("after-cut.mp4")) && !w->isDownloadRunning(), 15000);
     QCOMPARE(prompter.titles(), QStringList{"Select a file name to Download"});
 }
 
@@ -539,11 +730,10 @@ void TestSettingsWindow::destroyedWhileLoading()
     // window; the window's slots must not run then.
     auto* w = new SettingsWindow(nullptr, "Office");
     w->settingsPage()->setOrigin(web.url());
-    QSignalSpy started(w, &QWebView::loadStarted);
+    QSignalSpy started(w, &QWebEngineView::loadStarted);
     w->load(web.url("/held.html"));
     QTRY_VERIFY_WITH_TIMEOUT(web.paths.contains("/held.html"), 15000);
-    QVERIFY(started.size() > 0);
-    QVERIFY(w->heldCursors() > 0);
+    QTRY_VERIFY(w->heldCursors() > 0);
     delete w;
     web.release();
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
@@ -555,14 +745,23 @@ void TestSettingsWindow::failedLoadShowsErrorPageAndHidesCredentials()
     const QUrl bad(QStringLiteral("http://admin:secret@127.0.0.1:%1/").arg(TestRecorderQueries::closedPort()));
     w.settingsPage()->setOrigin(bad);
     log->take();
-    QSignalSpy loaded(&w, &QWebView::loadFinished);
     w.load(bad);
-    QTRY_VERIFY_WITH_TIMEOUT(w.page()->mainFrame()->toHtml().contains("Network connection with NVR has failed"),
-                             15000);
+    QTRY_VERIFY_WITH_TIMEOUT(pageHtml(&w).contains("Network connection with NVR has failed"), 15000);
     const QStringList lines = log->take();
     QVERIFY(lines.join('\n').contains("Page load error URL"));
     QVERIFY(!lines.join('\n').contains("secret"));
+    QTRY_COMPARE(w.windowTitle(), QString("Zelo Labs NVR -Office"));
 }
 
-QTEST_MAIN(TestSettingsWindow)
+// The engine's settings go in before the application object exists, as
+// main does.
+int main(int argc, char** argv)
+{
+    SettingsBrowserEngine::prepare();
+    QApplication app(argc, argv);
+    TestSettingsWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_settingswindow.moc"
