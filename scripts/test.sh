@@ -28,6 +28,11 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 # reuses the cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$ROOT} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
+# The Qt major the stages build with: Qt 5.15 (the tested, sanitised build);
+# ZELO_QT=5 or 6 overrides it (a machine may have both installed).
+QT_MAJOR=${ZELO_QT:-5}
+echo "== Qt $QT_MAJOR"
+
 # The Debian 13 system is built and its packages installed while the stages
 # below compile: that work waits mostly on the mirror and the disk. Its build
 # and its tests run last.
@@ -41,7 +46,7 @@ fi
 
 configure() {  # dir, extra cmake args...
   local dir=$1; shift
-  cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DZELO_QT="$QT_MAJOR" "$@" >/dev/null
 }
 
 # On a small machine (fewer than 4 cores, as CI may be) the sanitizer build

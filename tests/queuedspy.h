@@ -10,6 +10,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include "metatypes.h"
+
 // Like QSignalSpy, but for signals emitted on other threads: the arguments
 // are delivered through a queued connection and recorded on the thread the
 // spy lives on, so the test thread never races the emitting thread. The spy
@@ -57,7 +59,7 @@ public:
             if (id == 0) {
                 QList<QVariant> args;
                 for (int i = 0; i < types.size(); ++i)
-                    args.append(QVariant(types.at(i), a[i + 1]));
+                    args.append(variantOf(types.at(i), a[i + 1]));
                 append(args);
             }
             --id;

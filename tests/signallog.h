@@ -11,6 +11,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include "metatypes.h"
+
 // Records several signals of other threads in one list, in the order they
 // were emitted (for emissions from one thread): each is delivered through a
 // queued connection to the thread the log lives on, like QueuedSpy.
@@ -101,7 +103,7 @@ public:
                 Entry e;
                 e.name = watched.at(id).name;
                 for (int i = 0; i < watched.at(id).types.size(); ++i)
-                    e.args.append(QVariant(watched.at(id).types.at(i), a[i + 1]));
+                    e.args.append(variantOf(watched.at(id).types.at(i), a[i + 1]));
                 entries.append(e);
             }
             id -= watched.size();

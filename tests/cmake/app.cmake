@@ -10,7 +10,7 @@ zelo_add_test(tst_sessionfiles SOURCES gui/app/tst_sessionfiles.cpp LIBS zelogui
 # recorder with moving pictures.
 find_program(XVFB_RUN xvfb-run)
 add_executable(tst_application gui/app/tst_application.cpp)
-target_link_libraries(tst_application PRIVATE zelogui Qt5::Test)
+target_link_libraries(tst_application PRIVATE zelogui Qt::Test)
 target_include_directories(tst_application PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 target_compile_definitions(tst_application PRIVATE ZELO_TEST_RECORDER="$<TARGET_FILE:zelo-test-recorder>")
 add_dependencies(tst_application zelo-test-recorder)

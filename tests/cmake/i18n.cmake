@@ -1,10 +1,9 @@
 # The application's catalogues: complete and consistent with the sources
 # (lupdate runs over src/gui into copies), and every language on screen.
 if(ZELO_BUILD_GUI)
-  find_package(Qt5LinguistTools REQUIRED)
-  zelo_add_test(tst_catalogues SOURCES tst_catalogues.cpp LIBS Qt5::Core)
+  zelo_add_test(tst_catalogues SOURCES tst_catalogues.cpp LIBS Qt::Core)
   target_compile_definitions(tst_catalogues PRIVATE
-    ZELO_LUPDATE="$<TARGET_FILE:Qt5::lupdate>"
+    ZELO_LUPDATE="$<TARGET_FILE:Qt${ZELO_QT}::lupdate>"
     ZELO_TS_DIR="${PROJECT_SOURCE_DIR}/resources/translations"
     ZELO_GUI_SOURCE_DIR="${PROJECT_SOURCE_DIR}/src/gui")
 

@@ -1,7 +1,7 @@
 # IP camera tool and recorder settings browser.
 add_library(zelofakecamera STATIC ipcam/fakecamera.h ipcam/fakecamera.cpp)
 target_include_directories(zelofakecamera PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/ipcam)
-target_link_libraries(zelofakecamera PUBLIC zelocore Qt5::Network)
+target_link_libraries(zelofakecamera PUBLIC zelocore Qt::Network)
 
 zelo_add_test(tst_zeloipcdiscovery SOURCES ipcam/tst_zeloipcdiscovery.cpp LIBS zelocore zelofakecamera)
 zelo_add_test(tst_configipcdialog SOURCES gui/ipcam/tst_configipcdialog.cpp LIBS zelogui)
@@ -31,7 +31,7 @@ endforeach()
 # (lsan-webengine.supp) on full allocation stacks.
 find_program(XVFB_RUN xvfb-run)
 add_executable(tst_settingswindow gui/webui/tst_settingswindow.cpp)
-target_link_libraries(tst_settingswindow PRIVATE zelogui zelotestsupport zelotestrecorder zelotestchannels Qt5::Test)
+target_link_libraries(tst_settingswindow PRIVATE zelogui zelotestsupport zelotestrecorder zelotestchannels Qt::Test)
 target_include_directories(tst_settingswindow PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 if(XVFB_RUN)
   add_test(NAME tst_settingswindow

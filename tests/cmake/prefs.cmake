@@ -18,11 +18,8 @@ target_include_directories(tst_idlesuspension PRIVATE ${CMAKE_CURRENT_SOURCE_DIR
 
 # Start-up steps that need no main window. A small catalogue built here
 # stands in for the application's catalogues.
-find_package(Qt5LinguistTools QUIET)
-if(Qt5LinguistTools_FOUND)
-  set(startup_ts ${CMAKE_CURRENT_SOURCE_DIR}/gui/translations/italian.ts)
-  set_source_files_properties(${startup_ts} PROPERTIES OUTPUT_LOCATION ${CMAKE_CURRENT_BINARY_DIR}/startup-qm)
-  qt5_add_translation(startup_qm ${startup_ts})
-  zelo_add_test(tst_startup SOURCES gui/app/tst_startup.cpp ${startup_qm} LIBS zelogui ENV ${prefs_lsan})
-  target_compile_definitions(tst_startup PRIVATE ZELO_TEST_QM_DIR="${CMAKE_CURRENT_BINARY_DIR}/startup-qm")
-endif()
+set(startup_ts ${CMAKE_CURRENT_SOURCE_DIR}/gui/translations/italian.ts)
+set_source_files_properties(${startup_ts} PROPERTIES OUTPUT_LOCATION ${CMAKE_CURRENT_BINARY_DIR}/startup-qm)
+qt_add_translation(startup_qm ${startup_ts})
+zelo_add_test(tst_startup SOURCES gui/app/tst_startup.cpp ${startup_qm} LIBS zelogui ENV ${prefs_lsan})
+target_compile_definitions(tst_startup PRIVATE ZELO_TEST_QM_DIR="${CMAKE_CURRENT_BINARY_DIR}/startup-qm")

@@ -240,7 +240,7 @@ void TestRecorderServer::writeNextChunk(QTcpSocket* socket)
         return;
     }
     const QByteArray& head = client->output.first();
-    const int count = std::min(chunk, head.size() - client->outputOffset);
+    const int count = std::min(chunk, int(head.size()) - client->outputOffset);
     socket->write(head.constData() + client->outputOffset, count);
     socket->flush();
     if (clients.value(socket) != client)
@@ -651,7 +651,7 @@ bool TestRecorder::waitForRequest(const QString& command, int timeoutMs)
             return false;
         requestArrived.wait(&mutex, deadline);
         // clearRequests() may have shortened the log meanwhile.
-        checked = std::min(checked, lines.size());
+        checked = std::min(checked, int(lines.size()));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "protocol/zelochannel.h"
 
+#include <algorithm>
 #include <QAbstractSocket>
 #include <QDeadlineTimer>
 #include <QMutex>
@@ -71,7 +72,7 @@ public:
             int buffer = 0;
             socklen_t size = sizeof(buffer);
             if (::getsockopt(fd, SOL_SOCKET, SO_RCVBUF, &buffer, &size) == 0 && buffer > 2)
-                mark = int(qBound<qint64>(1, bytes, buffer / 2));
+                mark = int(std::clamp<qint64>(bytes, 1, buffer / 2));
         }
         if (mark == current)
             return;

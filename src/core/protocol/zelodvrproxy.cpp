@@ -56,7 +56,7 @@ ZeloDvrProxy::ZeloDvrProxy(QString h, QString p, QString u, QString pw, QString 
     movePartsToThread();
     setState(ZeloDvrStateDisconnected::getInstance());
     connect(this, &ZeloDvrProxy::requestPosted, this, &ZeloDvrProxy::executeRequest, Qt::QueuedConnection);
-    QHostInfo::lookupHost(h, this, SLOT(checkIfHostIsOnWAN(QHostInfo)));
+    QHostInfo::lookupHost(h, this, &ZeloDvrProxy::checkIfHostIsOnWAN);
     ZeloConnectionManager::getInstance()->attach(this);
     proxyThread->start(QThread::InheritPriority);
     postCall([this] {
@@ -398,7 +398,8 @@ void ZeloDvrProxy::announceConnected()
     registry->resumeAll();
     emit dvrReady(channel->host());
     if (sidePart->hasBackupWorker())
-        QTimer::singleShot(ZeloSideChannels::backupRestoreDelayMs(), this, SLOT(updateBackupProcessReConnection()));
+        QTimer::singleShot(ZeloSideChannels::backupRestoreDelayMs(), this,
+                           &ZeloDvrProxy::updateBackupProcessReConnection);
     if (!sessionPart->isFirstConnect()) {
         inventory->sendChangeSignals(false);
         if (sessionPart->features() & ZeloProtocol::FEATURE_RECORDED_DAYS)

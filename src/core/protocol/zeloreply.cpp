@@ -2,7 +2,10 @@
 
 QStringList ZeloReply::tokens(const QByteArray& reply)
 {
-    return QString::fromUtf8(reply).trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // The text ends at a NUL byte, whichever Qt converts it (Qt 5's
+    // conversion stopped there, Qt 6's goes on).
+    const int nul = reply.indexOf('\0');
+    return QString::fromUtf8(nul < 0 ? reply : reply.left(nul)).trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
 ZeloEnum::eErrorType ZeloReply::checkEcho(const QStringList& t, const QString& command, int minTokens)

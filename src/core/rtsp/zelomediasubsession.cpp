@@ -137,7 +137,7 @@ QString ZeloMediaSubsession::fmtpParameter(const QString& key) const
         const int eq = pair.indexOf(QLatin1Char('='));
         if (eq < 0)
             continue;
-        if (pair.leftRef(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0)
+        if (QStringView(pair).left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0)
             return pair.mid(eq + 1).trimmed();
     }
     return QString();

@@ -1,5 +1,6 @@
 #include "rtsp/zelortcp.h"
 
+#include <algorithm>
 #include <QRandomGenerator>
 #include <QtEndian>
 
@@ -110,7 +111,7 @@ void ZeloRtcp::lossFigures(source* s, quint8& fraction, qint32& cumulative)
     qint64 lost = qint64(expected) - qint64(s->received);
     if (s->received == 0)
         lost = 0;   // nothing counted yet (still on probation)
-    cumulative = qint32(qBound<qint64>(-0x800000, lost, 0x7FFFFF));
+    cumulative = qint32(std::clamp<qint64>(lost, -0x800000, 0x7FFFFF));
 
     const quint32 expectedInterval = expected - s->expected_prior;
     s->expected_prior = expected;

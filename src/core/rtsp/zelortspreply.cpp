@@ -71,7 +71,7 @@ bool parameter(const QString& list, const QString& key, QString& value)
         const int eq = part.indexOf(QLatin1Char('='));
         if (eq < 0)
             continue;
-        if (part.leftRef(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0) {
+        if (QStringView(part).left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0) {
             value = part.mid(eq + 1).trimmed();
             return true;
         }

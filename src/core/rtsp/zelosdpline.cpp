@@ -17,7 +17,7 @@ bool attribute(const QString& line, const QString& attributeName, QString& value
     const int colon = line.indexOf(QLatin1Char(':'), 2);
     if (colon < 0 || colon - 2 != attributeName.size())
         return false;
-    if (QStringRef(&line, 2, colon - 2).compare(attributeName, Qt::CaseInsensitive) != 0)
+    if (QStringView(line).mid(2, colon - 2).compare(attributeName, Qt::CaseInsensitive) != 0)
         return false;
     value = line.mid(colon + 1).trimmed();
     return true;

@@ -1,5 +1,6 @@
 #include "rtsp/zelostreamrtsp.h"
 
+#include <algorithm>
 #include <QDeadlineTimer>
 #include <QMutex>
 #include <QMutexLocker>
@@ -55,7 +56,7 @@ const char* commandName(ZeloStreamRTSP::rtspCommandType type)
 int sliceOf(const QDeadlineTimer& deadline)
 {
     const qint64 left = deadline.remainingTime();
-    return int(qBound<qint64>(1, left, kSliceMs));
+    return int(std::clamp<qint64>(left, 1, kSliceMs));
 }
 
 // Text that may go into a request line: no blanks, no control characters.
@@ -510,7 +511,7 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::openRtspSession()
     lastPacket.start();
     acceptedPublished = 0;
     droppedPublished = 0;
-    connect(rtspSocket, SIGNAL(disconnected()), this, SLOT(processNetworkError()));
+    connect(rtspSocket, &QTcpSocket::disconnected, this, &ZeloStreamRTSP::processNetworkError);
     authRequiredLogged = false;
     setSessionOpen(true);
     return ERR_NONE;

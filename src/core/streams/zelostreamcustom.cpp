@@ -1,5 +1,6 @@
 #include "streams/zelostreamcustom.h"
 
+#include <algorithm>
 #include <QMutexLocker>
 
 #include <chrono>
@@ -348,7 +349,7 @@ QDeadlineTimer ZeloStreamCustom::nextWake() const
 {
     qint64 wait = kLongestWaitMs;
     if (!outstanding && !heldBack && !pausedIdle)
-        wait = qBound<qint64>(0, nextRequestMs - nowMs(), kLongestWaitMs);
+        wait = std::clamp<qint64>(nextRequestMs - nowMs(), 0, kLongestWaitMs);
     wait = qMin<qint64>(wait, qMax<qint64>(0, lastFreezeCheckMs + gFreezeMs.load() - nowMs()));
     return QDeadlineTimer(wait);
 }

@@ -94,7 +94,11 @@ QString qtCatalogueFolder(const QString& pluginFolder)
 {
     if (!pluginFolder.isEmpty())
         return pluginFolder + QStringLiteral("/translations");
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);   // location() is deprecated in Qt 6
+#else
     return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
 }
 
 void installTranslators(Translators& translators, const QString& language, const QString& qtFolder,

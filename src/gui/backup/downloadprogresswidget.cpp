@@ -1,5 +1,6 @@
 #include "backup/downloadprogresswidget.h"
 
+#include <algorithm>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -144,7 +145,7 @@ bool DownloadProgressWidget::addCameraWidget(QObject* objID, QString rowKey, QSt
                                + name.toHtmlEscaped());
     row.nameLabel->setToolTip(name);
     row.bar = new QProgressBar;
-    row.bar->setRange(0, int(qBound<qint64>(0, estimatedKB, INT_MAX)));
+    row.bar->setRange(0, int(std::clamp<qint64>(estimatedKB, 0, INT_MAX)));
     row.bar->setValue(0);
     row.pauseButton = rowButton(rowKey, objID, ":/pauseDownload.png", tr("Pause download"));
     row.cancelButton = rowButton(rowKey, objID, ":/cancelDownload.png", tr("Cancel download"));

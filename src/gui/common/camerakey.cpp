@@ -45,7 +45,7 @@ int CameraKey::toStored() const
     return isValid() ? recorder + camera + 1 : NoCamera;
 }
 
-uint qHash(const CameraKey& key, uint seed)
+QtHashValue qHash(const CameraKey& key, QtHashValue seed)
 {
     return ::qHash(qMakePair(key.recorderId(), key.cameraNumber()), seed);
 }

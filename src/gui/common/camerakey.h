@@ -1,6 +1,7 @@
 #ifndef CAMERAKEY_H
 #define CAMERAKEY_H
 
+#include <QHash>
 #include <QMetaType>
 #include <QtGlobal>
 
@@ -63,7 +64,9 @@ private:
     int camera = -1;
 };
 
-uint qHash(const CameraKey& key, uint seed = 0);
+// Qt's hash value: uint in Qt 5, size_t in Qt 6.
+using QtHashValue = decltype(qHash(0));
+QtHashValue qHash(const CameraKey& key, QtHashValue seed = 0);
 // Recorder id and camera number; a key read out of range is invalid.
 QDataStream& operator<<(QDataStream& out, const CameraKey& key);
 QDataStream& operator>>(QDataStream& in, CameraKey& key);

@@ -20,7 +20,11 @@ constexpr int MinCypherSize = 3;
 
 quint16 checksum16(const QByteArray &data)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return qChecksum(QByteArrayView(data), Qt::ChecksumIso3309);   // Qt 6 takes a view
+#else
     return qChecksum(data.constData(), uint(data.size()), Qt::ChecksumIso3309);
+#endif
 }
 
 } // namespace

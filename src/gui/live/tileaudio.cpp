@@ -1,8 +1,41 @@
 #include "live/tileaudio.h"
 
-#include <QAudioDeviceInfo>
 #include <QAudioFormat>
+#include <QtGlobal>
+
+// Qt 6 renamed the output (QAudioSink) and the device (QAudioDevice, from
+// QMediaDevices), and its formats are always native-endian PCM: a sample
+// format replaces the codec, byte order, size and type of Qt 5.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#include <QAudioDevice>
+#include <QAudioSink>
+#include <QMediaDevices>
+namespace {
+using AudioDevice = QAudioDevice;
+using AudioSink = QAudioSink;
+AudioDevice defaultDevice() { return QMediaDevices::defaultAudioOutput(); }
+void setSigned16(QAudioFormat& f) { f.setSampleFormat(QAudioFormat::Int16); }
+QAudioFormat nearestFormat(const AudioDevice& d, const QAudioFormat&) { return d.preferredFormat(); }
+int sampleBits(const QAudioFormat& f) { return f.bytesPerSample() * 8; }
+} // namespace
+#else
+#include <QAudioDeviceInfo>
 #include <QAudioOutput>
+namespace {
+using AudioDevice = QAudioDeviceInfo;
+using AudioSink = QAudioOutput;
+AudioDevice defaultDevice() { return QAudioDeviceInfo::defaultOutputDevice(); }
+void setSigned16(QAudioFormat& f)
+{
+    f.setSampleSize(16);
+    f.setCodec(QStringLiteral("audio/pcm"));
+    f.setByteOrder(QAudioFormat::LittleEndian);
+    f.setSampleType(QAudioFormat::SignedInt);
+}
+QAudioFormat nearestFormat(const AudioDevice& d, const QAudioFormat& f) { return d.nearestFormat(f); }
+int sampleBits(const QAudioFormat& f) { return f.sampleSize(); }
+} // namespace
+#endif
 
 #include "QsLog.h"
 #include "protocol/zelodvrproxy.h"
@@ -12,18 +45,36 @@ namespace {
 bool outputless = false;
 }
 
+class TileAudio::Output
+{
+public:
+    Output(const AudioDevice& device, const QAudioFormat& format) : sink(device, format) {}
+    AudioSink sink;
+};
+
 TileAudio::TileAudio(QObject* parent) : QObject(parent)
 {
 }
 
-TileAudio::~TileAudio()
-{
-    delete output;
-}
+TileAudio::~TileAudio() = default;
 
 void TileAudio::setOutputlessForTesting(bool on)
 {
     outputless = on;
+}
+
+QAudioFormat TileAudio::format()
+{
+    QAudioFormat format;
+    format.setSampleRate(8000);
+    format.setChannelCount(2);
+    setSigned16(format);
+    return format;
+}
+
+bool TileAudio::hasOutputDevice()
+{
+    return !defaultDevice().isNull();
 }
 
 bool TileAudio::ensureOutput()
@@ -31,22 +82,16 @@ bool TileAudio::ensureOutput()
     if (output || outputless)
         return true;
     // Made on first use: tiles work on machines without an audio device.
-    const QAudioDeviceInfo device = QAudioDeviceInfo::defaultOutputDevice();
+    const AudioDevice device = defaultDevice();
     if (device.isNull())
         return false;
-    QAudioFormat format;
-    format.setSampleRate(8000);
-    format.setChannelCount(2);
-    format.setSampleSize(16);
-    format.setCodec(QStringLiteral("audio/pcm"));
-    format.setByteOrder(QAudioFormat::LittleEndian);
-    format.setSampleType(QAudioFormat::SignedInt);
-    if (!device.isFormatSupported(format)) {
-        format = device.nearestFormat(format);
-        QLOG_ERROR() << "Default audio format is not supported, nearest Format selected:" << format.sampleRate()
-                     << format.channelCount() << format.sampleSize() << format.codec();
+    QAudioFormat wanted = format();
+    if (!device.isFormatSupported(wanted)) {
+        wanted = nearestFormat(device, wanted);
+        QLOG_ERROR() << "Default audio format is not supported, nearest Format selected:" << wanted.sampleRate()
+                     << wanted.channelCount() << sampleBits(wanted);
     }
-    output = new QAudioOutput(device, format);
+    output = std::make_unique<Output>(device, wanted);
     return true;
 }
 
@@ -70,7 +115,7 @@ bool TileAudio::start(DvrProxy* proxy, ZeloStreamContextBase* playback, bool liv
     buffer.buffer().clear();
     buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     if (output)
-        output->start(&buffer);
+        output->sink.start(&buffer);
     playing = true;
     return true;
 }
@@ -89,7 +134,7 @@ void TileAudio::stop(DvrProxy* proxy, ZeloStreamContextBase* playback, int camer
         disconnect(c);
     connections.clear();
     if (output)
-        output->stop();
+        output->sink.stop();
     buffer.close();
     buffer.buffer().clear();
     playing = false;

@@ -7,8 +7,10 @@
 #include <QMetaObject>
 #include <QObject>
 
+#include <memory>
+
 class DvrProxy;
-class QAudioOutput;
+class QAudioFormat;
 class ZeloStreamContextBase;
 
 // The sound of one tile's camera: asks the recorder for the camera's audio
@@ -28,6 +30,11 @@ public:
     // Tests run without an audio device: with this on, audio starts without
     // an output and its blocks only fill the buffer.
     static void setOutputlessForTesting(bool on);
+    // The format every tile plays: 8000 Hz, 2 channels, signed 16-bit
+    // little-endian PCM (what the recorder's G.711 decoder gives).
+    static QAudioFormat format();
+    // Whether the machine has a default audio output device.
+    static bool hasOutputDevice();
 
     // Starts the sound of `playback` when given, otherwise (when `live`) of
     // the live camera. False when there is no output device: nothing started.
@@ -48,7 +55,10 @@ signals:
 private:
     bool ensureOutput();
 
-    QAudioOutput* output = nullptr;
+    // The default device's output (QAudioOutput or QAudioSink), made on
+    // first use.
+    class Output;
+    std::unique_ptr<Output> output;
     QBuffer buffer;
     bool playing = false;
     QList<QMetaObject::Connection> connections;

@@ -61,7 +61,7 @@ bool DaySelector::isMarked(const QDate& date) const
     return dateTextFormat(date).fontUnderline();
 }
 
-void DaySelector::paintCell(QPainter* painter, const QRect& rect, const QDate& date) const
+void DaySelector::paintCell(QPainter* painter, const QRect& rect, PaintedDay date) const
 {
     QCalendarWidget::paintCell(painter, rect, date);
     if (date != selectedDate())

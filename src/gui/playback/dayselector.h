@@ -33,7 +33,13 @@ public:
     bool isMarked(const QDate& date) const;
 
 protected:
-    void paintCell(QPainter* painter, const QRect& rect, const QDate& date) const override;
+    // Qt 6 passes the painted day by value, Qt 5 by reference.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    using PaintedDay = QDate;
+#else
+    using PaintedDay = const QDate&;
+#endif
+    void paintCell(QPainter* painter, const QRect& rect, PaintedDay date) const override;
 
 private:
     QDate earliest;

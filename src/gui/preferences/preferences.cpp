@@ -31,7 +31,7 @@ constexpr int maxDisplayDisableTime = 5000;
 
 int boundTourTime(qlonglong seconds)
 {
-    return int(qBound<qlonglong>(minTourTime, seconds, maxTourTime));
+    return int(std::clamp<qlonglong>(seconds, minTourTime, maxTourTime));
 }
 
 // As the Thumbnails slider shows it: -1 and anything past its range mean

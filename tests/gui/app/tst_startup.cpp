@@ -8,6 +8,7 @@
 #include "QsLog.h"
 #include "preferences/preferences.h"
 #include "app/startup.h"
+#include "metatypes.h"
 
 #include <sys/stat.h>
 
@@ -220,7 +221,7 @@ private slots:
         Startup::registerMetaTypes();
         for (const char* name : {"eErrorType", "eResolutionType", "eCameraStatus", "ZeloFrame",
                                  "DvrProxy::StreamResolution", "QAbstractSocket::SocketError", "QList<QString>"})
-            QVERIFY2(QMetaType::type(name) != QMetaType::UnknownType, name);
+            QVERIFY2(metaTypeKnown(name), name);
     }
 
     void restartCodeEndsNormally()

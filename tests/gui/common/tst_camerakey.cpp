@@ -1,4 +1,5 @@
 #include "common/camerakey.h"
+#include "metatypes.h"
 
 #include <QHash>
 #include <QSet>
@@ -110,7 +111,7 @@ void TestCameraKey::equalityAndHash()
     // Carried by QVariant (queued signals, spies).
     const QVariant v = QVariant::fromValue(a);
     QCOMPARE(v.value<CameraKey>(), a);
-    QVERIFY(QMetaType::type("CameraKey") != QMetaType::UnknownType);
+    QVERIFY(metaTypeKnown("CameraKey"));
     // Streamed in a QVariant (a dragged device-tree row); a key read out of
     // range names no camera.
     QByteArray bytes;

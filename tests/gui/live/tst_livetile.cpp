@@ -4,7 +4,7 @@
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QAudioDeviceInfo>
+#include <QAudioFormat>
 #include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -590,6 +590,14 @@ void TestLiveTile::camerasAlreadyShownAreNotPlacedAgain()
 
 void TestLiveTile::audioOneTileAtATimeAndBounded()
 {
+    // The recorder's decoded G.711: 8000 Hz, 2 channels of 16-bit samples,
+    // whichever Qt plays it; the backlog limit is half a second of it.
+    const QAudioFormat format = TileAudio::format();
+    QCOMPARE(format.sampleRate(), 8000);
+    QCOMPARE(format.channelCount(), 2);
+    QCOMPARE(format.bytesPerFrame(), 4);
+    QCOMPARE(format.bytesForDuration(500000), TileAudio::kBacklogLimit);
+
     TileAudio::setOutputlessForTesting(true);
     LiveRig rig;
     QVERIFY(rig.start());
@@ -630,7 +638,7 @@ void TestLiveTile::audioOneTileAtATimeAndBounded()
 
 void TestLiveTile::noAudioDeviceKeepsVideo()
 {
-    if (!QAudioDeviceInfo::defaultOutputDevice().isNull())
+    if (TileAudio::hasOutputDevice())
         QSKIP("this machine has an audio output");
     ScriptedPrompter prompter;
     LiveRig rig;

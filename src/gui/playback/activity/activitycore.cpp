@@ -107,7 +107,7 @@ void ActivityCore::removeActivityForCamera(CameraKey camera, int tile)
     cameraTiles.remove(camera);
     tileSampleCounts.remove(tile);
     if (!graphPictures.isEmpty()) {
-        graphHeight = std::max(graphPictures.size() * RowPitch + FirstRowY, viewportHeight);
+        graphHeight = std::max(int(graphPictures.size()) * RowPitch + FirstRowY, viewportHeight);
         resizeSurface();
     } else {
         setInitialState();
@@ -191,7 +191,7 @@ void ActivityCore::setActivityData(CameraKey camera, int tile, int length, int k
     }
     graphPictures[camera] = image;
 
-    graphHeight = std::max(graphPictures.size() * RowPitch + FirstRowY, viewportHeight);
+    graphHeight = std::max(int(graphPictures.size()) * RowPitch + FirstRowY, viewportHeight);
     resizeSurface();
     if (windowChanged)
         setHScrollValue(scrollValue);
