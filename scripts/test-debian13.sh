@@ -27,12 +27,14 @@ ROOT=$PWD
 STAGE=${ZELO_DEBIAN13_DIR:-$ROOT/build-debian13}
 SYSROOT=$STAGE/root
 SUITE=trixie
+# Its compiler cache (ZELO_DEBIAN13_CCACHE names another folder).
+CACHE13=${ZELO_DEBIAN13_CCACHE:-${CCACHE_DIR:-$HOME/.cache/zelo-ccache}-debian13}
 
 say() { echo "== debian13: $*"; }
 fail() { echo "test-debian13.sh: $*" >&2; exit 1; }
 
 if [ "$(id -u)" -ne 0 ]; then
-  exec sudo --preserve-env=ZELO_DEBIAN13_DIR,ZELO_DEBIAN13_FRESH bash "$0" "$@"
+  exec sudo --preserve-env=ZELO_DEBIAN13_DIR,ZELO_DEBIAN13_FRESH,ZELO_DEBIAN13_CCACHE,CCACHE_DIR bash "$0" "$@"
 fi
 
 # apt's package sources as "URI SUITE" lines: one-line entries of
@@ -156,6 +158,10 @@ if [ "${1:-}" = "--inside" ]; then
   mkdir -p "$SYSROOT/src"
   on /src --bind "$ROOT"
   mount -o remount,bind,ro "$SYSROOT/src"
+  # The compiler cache outlives the system (a fresh clone builds a new one):
+  # a folder of the machine's, beside the Debian 12 cache.
+  mkdir -p "$CACHE13" "$SYSROOT/var/cache/zelo-ccache"
+  on /var/cache/zelo-ccache --bind "$CACHE13"
 
   env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
       HOME=/root LANG=C.UTF-8 TERM=dumb JOBS="$(nproc)" RUN="${ZELO_DEBIAN13_RUN:-}" \
@@ -219,7 +225,7 @@ if findmnt -rn -o TARGET | grep -qF "$SYSROOT/"; then
   fail "something is mounted under $SYSROOT; unmount it first"
 fi
 
-export ZELO_DEBIAN13_DIR=$STAGE MIRROR SECURITY
+export ZELO_DEBIAN13_DIR=$STAGE ZELO_DEBIAN13_CCACHE=$CACHE13 MIRROR SECURITY
 # When this script is stopped, unshare is, and --kill-child ends the
 # namespace with everything in it.
 exec unshare --mount --pid --fork --propagation private --kill-child -- bash "$0" --inside
