@@ -465,12 +465,18 @@ void ZeloStreamRegistry::serveFrameRequests()
         if (!pull.stream)
             continue;   // closed meanwhile: nothing is delivered
         pull.cameraNumber = p.cameraNumber;
+        // Pulled for the context the stream's open session was opened for,
+        // which may no longer be the current one: a pull asked just before
+        // a switch to playback must not take the frame the recorder keeps
+        // for the playback session (a frame step), and a pull of a session
+        // closed meanwhile is not sent at all.
+        const ZeloStreamBase::PullTarget target = pull.stream->pullTarget();
         QString sid;
-        if (pull.stream->getMode() == CTX_PLAYBACK) {
-            sid = pull.stream->getCurrentSessionID();
+        if (target.playback) {
+            sid = target.playbackSession;
             if (sid.isEmpty())
                 qDebug("Issue here sending get_frame() even stream context is in playback context");
-        } else if (pull.stream->isStreamEnabled()) {
+        } else if (target.open && pull.stream->isStreamEnabled()) {
             sid = QLatin1String(kNoPlaybackSession);
         }
         if (!sid.isEmpty())

@@ -603,6 +603,19 @@ int ZeloStreamBase::getMode()
     return ctx ? ctx->getType() : int(CTX_LIVE);
 }
 
+ZeloStreamBase::PullTarget ZeloStreamBase::pullTarget()
+{
+    QMutexLocker lock(&contextLock);
+    PullTarget target;
+    if (!sessionContext)
+        return target;
+    target.open = true;
+    target.playback = sessionContext->getType() == CTX_PLAYBACK;
+    if (target.playback)
+        target.playbackSession = sessionContext->session;
+    return target;
+}
+
 QString ZeloStreamBase::getCurrentSessionID()
 {
     QMutexLocker lock(&contextLock);

@@ -55,8 +55,9 @@ class ZeloStreamOwner;
 //   requestLock    requests (start and stop requests)
 //   startStopLock  doStartStream, doStopStream, update
 //   sessionLock    the concrete stream's session (open, close, receiving)
-//   contextLock    currentContext switching, playbackContexts, and every
-//                  field of the contexts except the frame count
+//   contextLock    currentContext switching, playbackContexts, every
+//                  field of the contexts except the frame count, and
+//                  sessionContext
 //   frameLock      lastFrame, eptzLastFrame, ePTZ re-rendering
 //   displayLock    displaySizes (innermost, alone)
 //   wakeLock       wakePending, resumePending (innermost; let go while an
@@ -215,6 +216,18 @@ public:
     bool threadStopped() const { return threadState == ZeloEnum::STREAM_THREAD_STOPPED; }
     // Any thread: the concrete stream's session is open.
     bool isSessionOpen() const { return sessionOpen; }
+    // Any thread (the owner, as it serves a frame pull): what the open
+    // session of a frame-pull stream pulls frames for, which is the context
+    // it was opened for, not necessarily the current one. A pull asked
+    // before a switch to another context is served for the old one (or not
+    // at all once its session is closed): it never takes a frame the
+    // recorder keeps for the next session, such as a frame step.
+    struct PullTarget {
+        bool open = false;          // false: no session is open, nothing is to be pulled
+        bool playback = false;      // a playback context (else the live one)
+        QString playbackSession;    // the recorder's playback session (playback only)
+    };
+    PullTarget pullTarget();
     // Any thread: the last stop of a live stream, or the recorder's pause of
     // a playback one, is done (setPlayPositionSaved); a start clears it.
     bool isPlayPositionSaved() const { return playPositionSaved; }
@@ -346,6 +359,11 @@ protected:
     QMutex requestLock;
     ZeloFrame lastFrame;                 // no buffer: none yet
     std::atomic<ZeloStreamContextBase*> currentContext{nullptr};
+    // The context the open session was opened for (null: none open). The
+    // concrete stream sets it as it opens and closes its session; a session
+    // pass of a context that is no longer current asks for nothing, and the
+    // run loop reopens the session for the new one. Guarded by contextLock.
+    ZeloStreamContextBase* sessionContext = nullptr;
     ZeloStreamContextLive* liveContext = nullptr;
     QHash<QString, ZeloStreamContextBase*> playbackContexts;
     QMutex contextLock;

@@ -87,9 +87,11 @@ ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
         int codec = CODEC_UNKNOWN;
         QByteArray sps;
         QByteArray pps;
+        ZeloStreamContextBase* opening = nullptr;
         {
             QMutexLocker ctxLock(&contextLock);
-            if (ZeloStreamContextBase* ctx = currentContext.load()) {
+            opening = currentContext.load();
+            if (ZeloStreamContextBase* ctx = opening) {
                 live = ctx->getType() == CTX_LIVE;
                 codec = ctx->codec;
                 sps = ctx->spsUnit;
@@ -101,6 +103,12 @@ ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
             return ERR_STREAM_NOT_READY;
         }
         setSessionOpen(true);
+        {
+            // A switch since the read above has set the mode change: the
+            // run loop reopens for the new context at its next turn.
+            QMutexLocker ctxLock(&contextLock);
+            sessionContext = opening;
+        }
         if (!frameRequests) {
             ZeloStreamOwner* o = owner();
             frameRequests = connect(this, &ZeloStreamCustom::needFrame, this,
@@ -153,6 +161,11 @@ void ZeloStreamCustom::closeSession()
         disconnect(frameRequests);
     frameRequests = QMetaObject::Connection();
     QMutexLocker lock(&sessionLock);
+    {
+        // From here a pull still on its way is not sent (pullTarget).
+        QMutexLocker ctxLock(&contextLock);
+        sessionContext = nullptr;
+    }
     if (processor)
         processor->closeDecoder();
     clearFrameQueueCount();
@@ -255,7 +268,14 @@ void ZeloStreamCustom::requestIfDue()
     bool frameAdvance = false;
     {
         QMutexLocker ctxLock(&contextLock);
-        if (ZeloStreamContextBase* ctx = currentContext.load()) {
+        ZeloStreamContextBase* ctx = currentContext.load();
+        // Another context became current since the session opened: its
+        // requests, and the frame step it may have been granted, belong to
+        // the session the run loop opens for it next. A request sent now
+        // would be answered to this session, whose close drops the answer.
+        if (ctx != sessionContext)
+            return;
+        if (ctx) {
             paused = ctx->paused;
             frameAdvance = ctx->frameAdvance;
             if (paused && frameAdvance)

@@ -1,6 +1,8 @@
 // Recorded video, PTZ and electronic PTZ end to end against the test recorder.
 #include <QBuffer>
 #include <QImage>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QtTest>
 
 #include <cstring>
@@ -67,6 +69,7 @@ private slots:
     void twoConsumersPlayIndependently();
     void playbackRequestsPostedOutsideTheContextLock();
     void frameStepsWhilePulling();
+    void stepGrantedWhileTheLiveSessionPulls();
     void channelLimitAndUnknownSpeed();
     void reconnectRestoresEveryContext();
     void ptzCommands_data();
@@ -294,6 +297,74 @@ void TestZeloPlayback::frameStepsWhilePulling()
     }
     QTest::qWait(300);
     QCOMPARE(playback->framesServed(), servedBefore + 15);
+    stream->stopStream();
+}
+
+void TestZeloPlayback::stepGrantedWhileTheLiveSessionPulls()
+{
+    // The stream switches from live to a paused playback context, and the
+    // recorder grants a frame step, while the stream's thread is still in a
+    // pass of its live session (on a loaded machine: it was decoding a live
+    // frame when the switch came). A pull the live session asked for, served
+    // by the proxy only now, must not take the step (its answer goes to the
+    // live session, which the switch closes): the session opened for the
+    // playback context takes it, and the stepped picture shows.
+    start();
+    ZeloStreamBase* stream = openStream(0);
+    QVERIFY(stream);
+    FrameSink sink(stream);
+    // Holds the stream's thread in the delivery of a live frame, between
+    // taking the frame and asking for the next one.
+    struct Gate {
+        std::atomic<bool> hold{false};
+        QSemaphore held;
+        QSemaphore go;
+    };
+    const auto gate = std::make_shared<Gate>();
+    connect(stream, &ZeloStreamBase::nextFrame, stream, [gate](const ZeloFrame&) {
+        if (gate->hold.exchange(false)) {
+            gate->held.release();
+            gate->go.acquire();
+        }
+    }, Qt::DirectConnection);
+    const auto letGo = qScopeGuard([gate] { gate->go.release(); });
+    stream->startStream(QStringLiteral("tile-a"));
+    QVERIFY(sink.wait(3));
+    gate->hold = true;
+    QVERIFY(gate->held.tryAcquire(1, 10000));
+
+    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QCOMPARE(stream->goPlayback(SPEED_PAUSED, 1700000000000LL, SEEK_ABSOLUTE, QStringLiteral("tile-a")), ERR_NONE);
+    QVERIFY(ready.wait());
+    ZeloStreamContextBase* ctx = stream->getPlaybackContext(QStringLiteral("tile-a"));
+    QVERIFY(ctx);
+    QVERIFY(stream->playbackState(ctx).paused.value_or(false));
+    const int served = playback->framesServed();
+    stream->advancePlaybackFrame(ctx, 1);
+    QTRY_VERIFY(stream->playbackState(ctx).frameAdvance);   // granted by the recorder
+    // A pull of the live session reaches the proxy only now (the request
+    // pacer sends a request when it is due, whatever the thread that asked
+    // for it does meanwhile): it is served as the live pull it was.
+    recorder->clearRequests();
+    proxy->requestFrame(stream->cameraNumber(), stream->resolution(), false, stream->hashKey());
+    const auto pulled = [this] {
+        const QStringList commands = recorder->requestCommands();
+        return commands.contains(QStringLiteral("get_frame")) || commands.contains(QStringLiteral("get_play_frame"));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(pulled(), 10000);
+    QVERIFY2(!recorder->requestCommands().contains(QStringLiteral("get_play_frame")),
+             "a pull of the live session took the playback session's frame");
+
+    gate->go.release();
+    const auto stepShown = [&sink] {
+        for (int i = 0; i < sink.frames.size(); ++i) {
+            if (sink.isJpeg(i))   // a recorded picture: live video is H.264 here
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(stepShown(), "the stepped picture did not show", 10000);
+    QCOMPARE(playback->framesServed(), served + 1);
     stream->stopStream();
 }
 
