@@ -10,38 +10,29 @@ set -euo pipefail
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
-# Debian release: 12 or 13. The codename counts as well as the number, since
-# a release under test carries a codename but no VERSION_ID yet.
-os_id=$(. /etc/os-release && echo "${ID:-}")
-os_version=$(. /etc/os-release && echo "${VERSION_ID:-}")
-os_codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-os_name=$(. /etc/os-release && echo "${PRETTY_NAME:-${NAME:-unknown}}")
-release=""
-if [ "$os_id" = debian ]; then
-  case "$os_version:$os_codename" in
-    12:* | *:bookworm) release=12 ;;
-    13:* | *:trixie) release=13 ;;
-  esac
-fi
+# Debian release (12 or 13) and its Qt major.
+. "$(dirname "$0")/release.sh"
 if [ -z "$release" ]; then
   echo "install-deps.sh: this system is \"$os_name\" (ID=$os_id VERSION_ID=$os_version VERSION_CODENAME=$os_codename);" >&2
   echo "install-deps.sh: known releases are Debian 12 (bookworm) and Debian 13 (trixie). Nothing was installed." >&2
   exit 2
 fi
 
-# Qt, per release: the libraries, their tools (moc, uic, rcc, lupdate,
-# lrelease), the browser engine and Qt's own catalogues (qt_<lang>.qm:
-# standard buttons and dialogs).
+# Qt, per release: Qt 5.15 on Debian 12, Qt 6 on Debian 13. The libraries,
+# their tools (moc, uic, rcc, lupdate, lrelease), Qt Quick (which draws the
+# browser engine's pages), the browser engine and Qt's own catalogues
+# (qt_<lang>.qm: standard buttons and dialogs). Qt 6's multimedia back-ends
+# come with its library package.
 case $release in
   12)
     QT_PACKAGES=(
       qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev
-      qtmultimedia5-dev qtwebengine5-dev qttranslations5-l10n
+      qtmultimedia5-dev qtdeclarative5-dev qtwebengine5-dev qttranslations5-l10n
     ) ;;
   13)
     QT_PACKAGES=(
-      qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev
-      qtmultimedia5-dev qtwebengine5-dev qttranslations5-l10n
+      qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev
+      qt6-multimedia-dev qt6-webengine-dev qt6-declarative-dev qt6-translations-l10n
     ) ;;
 esac
 

@@ -12,8 +12,9 @@ cd "$(dirname "$0")/.."
 if [ "${ZELO_SKIP_INSTALL:-0}" != 1 ]; then
   bash scripts/install-deps.sh --if-missing
 fi
-# The Qt major the tests prove (ZELO_QT=6 overrides it).
-cmake -S . -B build -G Ninja -DZELO_QT="${ZELO_QT:-5}" >/dev/null
+# The Qt major the tests prove on this release (ZELO_QT=5 or 6 overrides it).
+. scripts/release.sh
+cmake -S . -B build -G Ninja -DZELO_QT="$qt_major" >/dev/null
 cmake --build build -j4 --target zeloviewer zelo-test-recorder
 
 if [ "${1:-}" = "demo" ]; then

@@ -179,10 +179,10 @@ if [ "${1:-}" = "--inside" ]; then
         exit
       fi
       started=$SECONDS
-      say "build ($(. /etc/os-release && echo "$PRETTY_NAME"), $(c++ --version | head -n 1))"
+      say "build ($(. /etc/os-release && echo "$PRETTY_NAME"), $(c++ --version | head -n 1), Qt $(. scripts/release.sh && echo "$qt_major"))"
       # The plain configuration each time, whatever an earlier run cached.
       rm -f /build/CMakeCache.txt
-      cmake -S /src -B /build -G Ninja >/dev/null
+      cmake -S /src -B /build -G Ninja -DZELO_QT="$(. scripts/release.sh && echo "$qt_major")" >/dev/null
       cmake --build /build -j "$JOBS"
       say "build took $((SECONDS - started)) s"
       started=$SECONDS

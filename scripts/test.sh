@@ -28,9 +28,10 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 # reuses the cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$ROOT} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
-# The Qt major the stages build with: Qt 5.15 (the tested, sanitised build);
-# ZELO_QT=5 or 6 overrides it (a machine may have both installed).
-QT_MAJOR=${ZELO_QT:-5}
+# The Qt major the stages build with: the release's (Qt 5.15 on Debian 12,
+# Qt 6 on Debian 13); ZELO_QT=5 or 6 overrides it (a machine may have both).
+. scripts/release.sh
+QT_MAJOR=$qt_major
 echo "== Qt $QT_MAJOR"
 
 # The Debian 13 system is built and its packages installed while the stages

@@ -2,8 +2,14 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QOpenGLContext>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#endif
 
 #include <unistd.h>
 
@@ -72,6 +78,17 @@ QWebEngineProfile* SettingsBrowserEngine::profile()
     prepare();   // a no-op when main did it
     if (!s.sandboxOff.isEmpty())
         QLOG_WARN() << "Settings window: the web engine's sandbox is off:" << s.sandboxOff;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 draws the page through Qt Quick's hardware interface and shows
+    // nothing where the display offers no OpenGL (a remote or virtual X
+    // server); Qt 5 falls back to drawing in software there on its own.
+    // The application object made the shared context, or found it could not.
+    const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+    if (!shared || !shared->isValid()) {
+        QLOG_INFO() << "Settings window: no OpenGL on this display, pages are drawn in software";
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+#endif
 
     // No storage name: off the record, nothing of the recorder's pages
     // (cookies, cache, credentials) is written to disk.

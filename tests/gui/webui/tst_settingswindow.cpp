@@ -5,6 +5,7 @@
 // web-port question.
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -229,7 +230,7 @@ void TestSettingsWindow::initTestCase()
     ZeloChannel::setTimeouts(t);
 
     WebServer::Answer page;
-    page.body = "<html><head><title>Setup</title></head><body><script>document.title = 'Setup';</script>"
+    page.body = "<html><head><title>Setup</title></head><body style='background:#20c040'><script>document.title = 'Setup';</script>"
                 "<a href='/files/clip.mp4'>clip</a></body></html>";
     web.answers["/"] = page;
     WebServer::Answer popup;
@@ -421,6 +422,9 @@ void TestSettingsWindow::pageSettingsAndTitles()
     QCOMPARE(web.userAgents.value(0),
              QByteArray("Mozilla/5.0 (Windows NT 6.1; WOW64; rv:19.0) Gecko/20100101 Firefox/19.0 ZeloViewer"));
     QTRY_COMPARE(w->windowTitle(), QString("Setup - Office"));
+    // The page is drawn, with no GL driver: its background fills the window.
+    const QColor background(0x20, 0xc0, 0x40);
+    QTRY_COMPARE_WITH_TIMEOUT(w->grab().toImage().pixelColor(w->width() / 2, w->height() - 20), background, 15000);
 
     const struct {
         const char* name;
