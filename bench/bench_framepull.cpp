@@ -86,7 +86,7 @@ public:
     {
         QMutexLocker lock(&mutex);
         qint64 sum = 0;
-        for (clockid_t clock : qAsConst(clocks[role]))
+        for (clockid_t clock : std::as_const(clocks[role]))
             sum += clockNs(clock);
         return sum;
     }
@@ -441,7 +441,7 @@ int main(int argc, char** argv)
 
     const double baseBefore = decodeBaselineNs(source, 1000000000);
     QList<PullResult> results;
-    for (int count : qAsConst(counts)) {
+    for (int count : std::as_const(counts)) {
         results.append(runPull(count, seconds, fps, source, err));
         if (!results.last().ok)
             return 1;
@@ -454,7 +454,7 @@ int main(int argc, char** argv)
         << seconds << " s per run, " << QThread::idealThreadCount() << " CPUs\n";
     out << "decoding alone (baseline): " << us(base) << " us CPU per picture (before " << us(baseBefore)
         << ", after " << us(baseAfter) << ")\n";
-    for (const PullResult& r : qAsConst(results)) {
+    for (const PullResult& r : std::as_const(results)) {
         const double perFrame = r.viewerNs / r.frames;
         const double ratio = perFrame / r.pacedDecodeNs;
         const double requestsPerFrame = double(r.requests) / double(r.frames);

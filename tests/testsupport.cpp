@@ -36,7 +36,7 @@ int MemoryDestination::count(const QString& text)
 {
     QMutexLocker lock(&mutex);
     int n = 0;
-    for (const QString& line : qAsConst(lines))
+    for (const QString& line : std::as_const(lines))
         n += line.contains(text) ? 1 : 0;
     return n;
 }

@@ -33,11 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         if (QSet<int>(changes.added.begin(), changes.added.end()).size() != changes.added.size())
             __builtin_trap();
-        for (int n : qAsConst(changes.removed)) {
+        for (int n : std::as_const(changes.removed)) {
             if (!before.contains(n) || cameras.contains(n))
                 __builtin_trap();
         }
-        for (int n : qAsConst(changes.added)) {
+        for (int n : std::as_const(changes.added)) {
             if (before.contains(n) || !cameras.contains(n))
                 __builtin_trap();
         }

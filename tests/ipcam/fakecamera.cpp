@@ -43,7 +43,7 @@ void FakeCamera::readPending()
         const QNetworkDatagram d = socket.receiveDatagram();
         if (d.data() == ZeloIPCDiscovery::discoveryRequest()) {
             searchRequests << d.data();
-            for (const QByteArray& a : qAsConst(answers))
+            for (const QByteArray& a : std::as_const(answers))
                 socket.writeDatagram(a, QHostAddress::LocalHost, answerPort);
         } else {
             configurations << d.data();

@@ -101,7 +101,7 @@ QList<ZeloIPCAnswer> TestIPCDiscovery::runSearch(const QString& address, int* en
     QCoreApplication::processEvents();
     *ended = done.size() == 1 ? done[0][0].toInt() : -100 - done.size();
     QList<ZeloIPCAnswer> answers;
-    for (const auto& args : qAsConst(found))
+    for (const auto& args : std::as_const(found))
         answers << args[0].value<ZeloIPCAnswer>();
     return answers;
 }

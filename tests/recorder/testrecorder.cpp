@@ -232,7 +232,7 @@ void TestRecorderServer::writeNextChunk(QTcpSocket* socket)
         // Trickling was switched off meanwhile: send the rest at once.
         socket->write(client->output.first().mid(client->outputOffset));
         client->output.removeFirst();
-        for (const QByteArray& bytes : qAsConst(client->output))
+        for (const QByteArray& bytes : std::as_const(client->output))
             socket->write(bytes);
         client->output.clear();
         client->outputOffset = 0;
@@ -572,7 +572,7 @@ int TestRecorder::releaseHeldReplies()
         holding.clear();
         replies.swap(heldReplies);
     }
-    for (const auto& reply : qAsConst(replies))
+    for (const auto& reply : std::as_const(replies))
         push(reply.first, reply.second);
     return replies.size();
 }
@@ -752,7 +752,7 @@ QByteArray TestRecorder::cameraInfoReply()
 {
     QMutexLocker lock(&mutex);
     QStringList fields{QStringLiteral("get_camera_info"), QString::number(cameraList.size())};
-    for (const Camera& cam : qAsConst(cameraList)) {
+    for (const Camera& cam : std::as_const(cameraList)) {
         fields << QString::number(cam.number) << cam.nameToken << QString::number(cam.type)
                << QString::number(cam.permission) << QString::number(cam.ext1) << QString::number(cam.ext2);
     }
@@ -768,7 +768,7 @@ QByteArray TestRecorder::thumbnailReply(const QStringList& tokens)
     if (!ok)
         return kError;
     QMutexLocker lock(&mutex);
-    for (const Camera& cam : qAsConst(cameraList)) {
+    for (const Camera& cam : std::as_const(cameraList)) {
         if (cam.number == number) {
             if (cam.thumbnail.isEmpty())
                 return kError;

@@ -129,7 +129,7 @@ TestRecorderPlayback::~TestRecorderPlayback()
         QMutexLocker alive(&guard->lock);   // waits for a handler in progress
         guard->alive = false;
     }
-    for (const QString& command : qAsConst(commands))
+    for (const QString& command : std::as_const(commands))
         recorder->setHandler(command, {});
 }
 

@@ -183,7 +183,7 @@ ZeloIPCDiscovery::~ZeloIPCDiscovery()
     stopSearchRequested = true;
     wait();
     // A check's probe waits for its ping at most (a few seconds).
-    for (QThread* check : qAsConst(checks)) {
+    for (QThread* check : std::as_const(checks)) {
         check->wait();
         delete check;
     }
@@ -635,7 +635,7 @@ void ZeloIPCDiscovery::releaseCameraOwner()
     // Streams still held are deleted on the owner's thread, which owns them,
     // while the owner lives: a stream's own thread uses its owner (port
     // pool) until the stream's destructor has joined it.
-    for (ZeloStreamBase* s : qAsConst(streams))
+    for (ZeloStreamBase* s : std::as_const(streams))
         disconnect(s, nullptr, this, nullptr);
     const QList<ZeloStreamBase*> held = streams.values();
     streams.clear();

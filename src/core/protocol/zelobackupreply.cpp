@@ -125,7 +125,7 @@ QString ZeloBackupReply::safeFileName(const QString& reported)
     QString base = reported.mid(slash + 1);
     QString clean;
     clean.reserve(base.size());
-    for (const QChar c : qAsConst(base)) {
+    for (const QChar c : std::as_const(base)) {
         const ushort u = c.unicode();
         if (u < 0x20 || u == 0x7f || c == QLatin1Char('/') || c == QLatin1Char('\\'))
             continue;

@@ -205,7 +205,7 @@ ZeloCameraInventory::eErrorType ZeloCameraInventory::fetchCameraList()
     removedCameras += changes.removed;
     nameChangedCameras += changes.renamed;
     permissionChangedCameras += changes.permission;
-    for (int number : qAsConst(changes.status))
+    for (int number : std::as_const(changes.status))
         QLOG_DEBUG() << (cameraStatus(number) == CAM_STATUS_OFFLINE ? "changed camera status: OFFLINE"
                                                                     : "changed camera status: ONLINE");
     return ERR_NONE;
@@ -214,25 +214,25 @@ ZeloCameraInventory::eErrorType ZeloCameraInventory::fetchCameraList()
 void ZeloCameraInventory::sendChangeSignals(bool isDvrOffline)
 {
     const QString name = channel->logName();
-    for (int number : qAsConst(addedCameras)) {
+    for (int number : std::as_const(addedCameras)) {
         emit cameraAdded(number);
         QLOG_DEBUG() << name << " camera added " << number;
     }
-    for (int number : qAsConst(removedCameras)) {
+    for (int number : std::as_const(removedCameras)) {
         emit cameraRemoved(number);
         QLOG_DEBUG() << name << " camera removed " << number;
     }
-    for (int number : qAsConst(nameChangedCameras)) {
+    for (int number : std::as_const(nameChangedCameras)) {
         const QString cameraText = cameraName(number);
         emit cameraNameChanged(number, cameraText);
         QLOG_DEBUG() << name << " camera name changed " << number << cameraText;
     }
-    for (int number : qAsConst(statusChangedCameras)) {
+    for (int number : std::as_const(statusChangedCameras)) {
         const int status = cameraStatus(number);
         emit cameraStatusChanged(number, eCameraStatus(status), isDvrOffline);
         QLOG_DEBUG() << name << " camera status changed " << number << status;
     }
-    for (int number : qAsConst(permissionChangedCameras)) {
+    for (int number : std::as_const(permissionChangedCameras)) {
         const int flags = cameraFlags(number);
         emit cameraPermissionChanged(number, flags);
         QLOG_DEBUG() << name << " camera permission changed " << number << flags;
@@ -263,7 +263,7 @@ void ZeloCameraInventory::markChangedOffline()
 {
     {
         QMutexLocker camLock(&camerasMutex);
-        for (int number : qAsConst(statusChangedCameras)) {
+        for (int number : std::as_const(statusChangedCameras)) {
             ZeloCamera* cam = cameras.value(number);
             if (cam && cam->status() != CAM_STATUS_OFFLINE)
                 cam->setStatus(CAM_STATUS_OFFLINE);
@@ -339,7 +339,7 @@ ZeloCameraInventory::eErrorType ZeloCameraInventory::updateThumbnails()
                 numbers.append(it.key());
         }
     }
-    for (int number : qAsConst(numbers)) {
+    for (int number : std::as_const(numbers)) {
         uchar* data = nullptr;
         int length = 0;
         const eErrorType err = cameraThumbnailApi(number, &data, length);
@@ -365,7 +365,7 @@ void ZeloCameraInventory::updateMissingThumbnails()
                 numbers.append(it.key());
         }
     }
-    for (int number : qAsConst(numbers)) {
+    for (int number : std::as_const(numbers)) {
         uchar* data = nullptr;
         int length = 0;
         if (cameraThumbnailApi(number, &data, length) != ERR_NONE)

@@ -574,7 +574,7 @@ bool ZeloDvrProxy::isServerIpAddrWAN(const QString& serverAddress)
     }
     if (locals.isEmpty())
         locals = QNetworkInterface::allAddresses();
-    for (const QHostAddress& a : qAsConst(locals)) {
+    for (const QHostAddress& a : std::as_const(locals)) {
         const QString text = a.toString();
         if (text.startsWith(QLatin1String("0:")) || text.startsWith(QLatin1String("127.")) || a.isLoopback())
             continue;

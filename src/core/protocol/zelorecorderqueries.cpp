@@ -281,7 +281,7 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::doGetActivityGraphData(Zelo
         if (frame.data())
             frame.data()[0] = 0;
     }
-    const QDateTime stamp = QDateTime::fromMSecsSinceEpoch(startTime * 1000, Qt::OffsetFromUTC, gmtOffset.load());
+    const QDateTime stamp = QDateTime::fromMSecsSinceEpoch(startTime * 1000).toOffsetFromUtc(gmtOffset.load());
     if (stream)
         stream->updateActivityData(frame, stamp);
     return result;

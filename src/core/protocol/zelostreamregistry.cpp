@@ -107,7 +107,7 @@ QList<ZeloStreamBase*> ZeloStreamRegistry::streamsForCamera(int cameraNumber)
 {
     QList<ZeloStreamBase*> list;
     QMutexLocker lock(&streamsMutex);
-    for (ZeloStreamBase* s : qAsConst(streams)) {
+    for (ZeloStreamBase* s : std::as_const(streams)) {
         if (s->cameraNumber() == cameraNumber)
             list.append(s);
     }
@@ -117,14 +117,14 @@ QList<ZeloStreamBase*> ZeloStreamRegistry::streamsForCamera(int cameraNumber)
 void ZeloStreamRegistry::resumeAll()
 {
     QMutexLocker lock(&streamsMutex);
-    for (ZeloStreamBase* stream : qAsConst(streams))
+    for (ZeloStreamBase* stream : std::as_const(streams))
         stream->resumeNow();
 }
 
 void ZeloStreamRegistry::linkLost()
 {
     QMutexLocker lock(&streamsMutex);
-    for (ZeloStreamBase* stream : qAsConst(streams)) {
+    for (ZeloStreamBase* stream : std::as_const(streams)) {
         stream->connectionLost();
     }
 }
@@ -139,7 +139,7 @@ void ZeloStreamRegistry::destroyAll()
         leftovers = streams.values();
         streams.clear();
     }
-    for (ZeloStreamBase* stream : qAsConst(leftovers)) {
+    for (ZeloStreamBase* stream : std::as_const(leftovers)) {
         stream->stopAsOwnerEnds();
     }
     qDeleteAll(leftovers);
@@ -253,7 +253,7 @@ ZeloStreamRegistry::eErrorType ZeloStreamRegistry::closeStream(ZeloStreamBase* s
     if (linkUsable) {
         if (wasEnabled)
             stopStreamApi(cameraNumber, res, kind);
-        for (const QString& sid : qAsConst(sessions))
+        for (const QString& sid : std::as_const(sessions))
             playback->closePlaybackStreamApi(sid);
     }
     QLOG_INFO() << channel->logName() << name << " closeStream done.";
@@ -459,7 +459,7 @@ void ZeloStreamRegistry::serveFrameRequests()
     };
     QVector<Pull> todo;
     todo.reserve(pulls.size());
-    for (const FramePull& p : qAsConst(pulls)) {
+    for (const FramePull& p : std::as_const(pulls)) {
         Pull pull;
         pull.stream = lookup(p.hKey);
         if (!pull.stream)
@@ -487,7 +487,7 @@ void ZeloStreamRegistry::serveFrameRequests()
     QMutexLocker lock(channel->commandLock());
     QString batch;
     int toRead = 0;
-    for (const Pull& pull : qAsConst(todo)) {
+    for (const Pull& pull : std::as_const(todo)) {
         if (!pull.request.isEmpty()) {
             batch += pull.request;
             logFrameRequest(pull.request);
@@ -497,7 +497,7 @@ void ZeloStreamRegistry::serveFrameRequests()
     // Every due request in one write; the replies are read back to back,
     // and each frame goes to its stream as soon as it is in.
     bool channelOk = toRead > 0 && channel->checkSession() == ERR_NONE && channel->sendRequest(batch);
-    for (const Pull& pull : qAsConst(todo)) {
+    for (const Pull& pull : std::as_const(todo)) {
         unsigned char* data = nullptr;
         int length = 0;
         // A frame, or the recorder's "nothing to send", is FRAME_VIDEO (the

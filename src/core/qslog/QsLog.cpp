@@ -63,7 +63,7 @@ void Logger::addDestination(Destination* destination)
 void Logger::write(const QString& message)
 {
     QMutexLocker lock(&mutex);
-    for (Destination* destination : qAsConst(destinations)) {
+    for (Destination* destination : std::as_const(destinations)) {
         Q_ASSERT(destination);
         destination->write(message);
     }

@@ -84,7 +84,7 @@ bool ZeloMediaSubsession::initializeWithSdp(const QStringList& lines)
     }
 
     // The first format of the m= line that the viewer can depacketise.
-    for (int pt : qAsConst(formats)) {
+    for (int pt : std::as_const(formats)) {
         const QString encoding = encodings.value(pt);
         if (encoding.compare(QLatin1String("H264"), Qt::CaseInsensitive) == 0) {
             codecType = CODEC_H264;

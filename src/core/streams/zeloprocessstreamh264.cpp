@@ -301,7 +301,7 @@ bool ZeloProcessStreamH264::addToAccessUnit(const unsigned char* nal, int length
     const bool parameterSet = type == 7 || type == 8;
     if (parameterSet) {
         // An identical copy already in this access unit is a repeat.
-        for (const auto& set : qAsConst(parameterSets)) {
+        for (const auto& set : std::as_const(parameterSets)) {
             if (set.second == length
                 && std::memcmp(accessUnit.constData() + set.first + 4, nal, size_t(length)) == 0)
                 return true;

@@ -536,7 +536,7 @@ void ZeloStreamBase::setDisplaySize(const void* consumer, QSize size)
     else
         displaySizes.insert(consumer, size.boundedTo(QSize(ZeloPictureScaler::kMaxEdge, ZeloPictureScaler::kMaxEdge)));
     QSize largest(0, 0);
-    for (const QSize& s : qAsConst(displaySizes))
+    for (const QSize& s : std::as_const(displaySizes))
         largest = largest.expandedTo(s);
     displayPacked = largest.isEmpty() ? 0u : (quint32(largest.width()) << 16) | quint32(largest.height());
 }
@@ -627,7 +627,7 @@ void ZeloStreamBase::getPlaybackSessionList(QList<QString>& ids)
 {
     QMutexLocker lock(&contextLock);
     ids.clear();
-    for (ZeloStreamContextBase* ctx : qAsConst(playbackContexts))
+    for (ZeloStreamContextBase* ctx : std::as_const(playbackContexts))
         ids.append(ctx->session);
 }
 
@@ -644,7 +644,7 @@ bool ZeloStreamBase::hasContext(const ZeloStreamContextBase* context)
         return false;
     if (context == liveContext)
         return true;
-    for (ZeloStreamContextBase* ctx : qAsConst(playbackContexts)) {
+    for (ZeloStreamContextBase* ctx : std::as_const(playbackContexts)) {
         if (ctx == context)
             return true;
     }
@@ -886,7 +886,7 @@ void ZeloStreamBase::updatePlaybackTime(qint64 t, const QString& sessionId)
         QMutexLocker lock(&contextLock);
         ZeloStreamContextBase* target = nullptr;
         if (!sessionId.isEmpty()) {
-            for (ZeloStreamContextBase* ctx : qAsConst(playbackContexts)) {
+            for (ZeloStreamContextBase* ctx : std::as_const(playbackContexts)) {
                 if (ctx->session == sessionId)
                     target = ctx;
             }

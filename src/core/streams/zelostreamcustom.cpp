@@ -203,7 +203,7 @@ void ZeloStreamCustom::sessionPass()
         QMutexLocker lock(&pendingFramesLock);
         replies.swap(pendingFrames);
     }
-    for (const ZeloFrame& frame : qAsConst(replies))
+    for (const ZeloFrame& frame : std::as_const(replies))
         takeReply(processVideoFrame(frame));
     checkFreeze();
     if (hasNetworkError())

@@ -148,7 +148,7 @@ void BackupDownloadManager::requestSizeEstimate(DvrProxy* proxy, qint64 cameraBi
 void BackupDownloadManager::clearBackupEventMap()
 {
     for (auto& entry : queues) {
-        for (const QMetaObject::Connection& c : qAsConst(entry.second.connections))
+        for (const QMetaObject::Connection& c : std::as_const(entry.second.connections))
             disconnect(c);
     }
     queues.clear();
@@ -160,7 +160,7 @@ bool BackupDownloadManager::newBackupVideoRequest(QList<BackupOrder*>& events, Q
 {
     clearBackupEventMap();
     QList<BackupOrder*> orphans;
-    for (BackupOrder* record : qAsConst(events)) {
+    for (BackupOrder* record : std::as_const(events)) {
         if (!record)
             continue;
         DvrProxy* proxy = lookup ? lookup(record->dvrIndex) : nullptr;
@@ -172,7 +172,7 @@ bool BackupDownloadManager::newBackupVideoRequest(QList<BackupOrder*>& events, Q
     }
     events.clear();
     QStringList unknown;
-    for (BackupOrder* record : qAsConst(orphans)) {
+    for (BackupOrder* record : std::as_const(orphans)) {
         unknown.append(record->name.toHtmlEscaped());
         delete record;
     }
@@ -236,7 +236,7 @@ bool BackupDownloadManager::startBackupDownload(DvrProxy* proxy, BackupOrder* re
               << connect(core, &ZeloDvrProxy::backupCancelled, this, &BackupDownloadManager::backupCanceledSlot);
     }
     if (links.isEmpty() || !core->backupVideoForCamera(qint64(record->cameraMask), start, duration, prefix)) {
-        for (const QMetaObject::Connection& c : qAsConst(links))
+        for (const QMetaObject::Connection& c : std::as_const(links))
             disconnect(c);
         Prompter::instance().inform(messageParent, tr("Backup Error"),
                                     tr("An internal error occurred while starting backup incident %1. Please "
@@ -270,7 +270,7 @@ bool BackupDownloadManager::startBackupDownload(DvrProxy* proxy, BackupOrder* re
 void BackupDownloadManager::endIncident(DvrProxy* proxy)
 {
     if (Queue* q = queueOf(proxy)) {
-        for (const QMetaObject::Connection& c : qAsConst(q->connections))
+        for (const QMetaObject::Connection& c : std::as_const(q->connections))
             disconnect(c);
         q->connections.clear();
         q->running = false;
@@ -430,7 +430,7 @@ void BackupDownloadManager::backupDownloadCancel()
         entry.second.failed.clear();
         keys.append(entry.first);
     }
-    for (DvrProxy* proxy : qAsConst(keys)) {
+    for (DvrProxy* proxy : std::as_const(keys)) {
         Queue* q = queueOf(proxy);
         if (q && q->running)
             proxy->coreProxy()->backupCancel(true);   // running: the core exists

@@ -74,7 +74,7 @@ bool IPCTileWidget::closeStream()
     state.streamStarted = false;
     if (!ipcStream)
         return false;
-    for (const QMetaObject::Connection& c : qAsConst(ipcConnections))
+    for (const QMetaObject::Connection& c : std::as_const(ipcConnections))
         disconnect(c);
     ipcConnections.clear();
     ipcStream = nullptr;

@@ -487,7 +487,7 @@ void TilePlayback::positionReceived(qlonglong ms)
     if (!control()->recorder())
         return;
     ZeloDvrProxy* core = control()->recorder()->coreProxy();
-    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, core ? core->queries().gmtOffsetSecs() : 0);
+    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms).toOffsetFromUtc(core ? core->queries().gmtOffsetSecs() : 0);
     const QDate d = t.date();
     const QTime tm = t.time();
     emit playbackTimeUpdated(control()->key(), view.numberInGrid(), d.year(), d.month(), d.day(), tm.hour(),

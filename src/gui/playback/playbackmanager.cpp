@@ -25,7 +25,7 @@ namespace {
 
 QDateTime midnight(const QDate& day)
 {
-    return QDateTime(day, QTime(0, 0, 0), Qt::LocalTime);
+    return QDateTime(day, QTime(0, 0, 0));
 }
 
 // A notice text that carries recorder-supplied names: shown as plain text
@@ -730,7 +730,7 @@ void PlaybackManager::gotoPlayDateTime(QDateTime dateTime, bool refreshActivity)
 
 void PlaybackManager::goToTime(int year, int month, int day, int hour, int minute, int second)
 {
-    const QDateTime t(QDate(year, month, day), QTime(hour, minute, second), Qt::LocalTime);
+    const QDateTime t(QDate(year, month, day), QTime(hour, minute, second));
     if (t.isValid() && display)
         display->doPlaybackAbsoluteTime(t, false);
 }
@@ -738,7 +738,7 @@ void PlaybackManager::goToTime(int year, int month, int day, int hour, int minut
 void PlaybackManager::playVideoFrom(CameraKey camera, int tilenum, int year, int month, int day, int hour, int minute,
                                     int second)
 {
-    const QDateTime t(QDate(year, month, day), QTime(hour, minute, second), Qt::LocalTime);
+    const QDateTime t(QDate(year, month, day), QTime(hour, minute, second));
     if (!t.isValid() || !display)
         return;
     // The graph's tile of the camera, kept true through swaps here.
@@ -800,7 +800,7 @@ void PlaybackManager::setPlaybackTime(CameraKey camera, int tilenum, int year, i
 {
     if (!cameraToTile.contains(camera))
         return;
-    const QDateTime t(QDate(year, month, day), QTime(hour, minute, second), Qt::LocalTime);
+    const QDateTime t(QDate(year, month, day), QTime(hour, minute, second));
     if (!t.isValid())
         return;
     const int tile = fullscreen ? fullscreenTileIndex : tilenum;

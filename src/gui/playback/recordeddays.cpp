@@ -83,8 +83,8 @@ void RecordedDays::refresh()
     }
     const QDate from = daySelector->earliestRecordedDay();
     const QDate to = daySelector->latestRecordedDay();
-    first = QDateTime(from, QTime(0, 0, 0), Qt::LocalTime);
-    last = QDateTime(to, QTime(23, 59, 59), Qt::LocalTime);
+    first = QDateTime(from, QTime(0, 0, 0));
+    last = QDateTime(to, QTime(23, 59, 59));
     if (activityWidget) {
         activityWidget->setEarliestDay(from.year(), from.month(), from.day());
         activityWidget->setLatestDay(to.year(), to.month(), to.day());

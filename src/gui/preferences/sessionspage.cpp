@@ -17,7 +17,7 @@ SessionsPage::SessionsPage(QWidget* parent)
     ui->startupSessionComboBox->addItem(tr("Custom"), 1);
     ui->startupSessionComboBox->addItem(tr("None"), 2);
     ui->startupSessionComboBox->setCurrentIndex(0);
-    connect(ui->enableSessionsCheckBox, &QCheckBox::stateChanged, this, &SessionsPage::sessionChecked);
+    connect(ui->enableSessionsCheckBox, &QCheckBox::toggled, this, &SessionsPage::sessionChecked);
     connect(ui->startupSessionComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &SessionsPage::comboIndexChanged);
     connect(ui->browseButton, &QPushButton::clicked, this, &SessionsPage::browse);

@@ -47,13 +47,13 @@ DvrProxy::~DvrProxy()
 {
     // Handles still holding a shared stream lose it with the core.
     QSet<StreamHolder*> all;
-    for (const QList<StreamHolder*>& list : qAsConst(holders)) {
+    for (const QList<StreamHolder*>& list : std::as_const(holders)) {
         for (StreamHolder* h : list)
             all.insert(h);
     }
     holders.clear();
     startedHolders.clear();
-    for (StreamHolder* h : qAsConst(all))
+    for (StreamHolder* h : std::as_const(all))
         h->detachFromProxy();
     if (!core)
         return;
@@ -270,7 +270,7 @@ void DvrProxy::connectRelays()
 
 void DvrProxy::dropRelays()
 {
-    for (const QMetaObject::Connection& c : qAsConst(relays))
+    for (const QMetaObject::Connection& c : std::as_const(relays))
         disconnect(c);
     relays.clear();
 }

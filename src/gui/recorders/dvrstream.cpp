@@ -64,7 +64,7 @@ void DvrStream::connectRelays()
 
 void DvrStream::dropRelays()
 {
-    for (const QMetaObject::Connection& c : qAsConst(relays))
+    for (const QMetaObject::Connection& c : std::as_const(relays))
         disconnect(c);
     relays.clear();
 }

@@ -334,7 +334,7 @@ void DvrTreeWidgetManager::clear()
         proxies.remove(id);
         delete live;
     }
-    for (DvrProxy* proxy : qAsConst(closing)) {
+    for (DvrProxy* proxy : std::as_const(closing)) {
         proxy->markProxyForDeletion();
         closeProxy(proxy);
         emit recorderGoing(proxy);
@@ -566,7 +566,7 @@ SessionEntries::Losses DvrTreeWidgetManager::restoreFromSettings(QSettings& sett
     losses.recordersCut = rows.size() > SessionEntries::MaxRecorders;
 
     int restored = 0;
-    for (const QString& key : qAsConst(rows)) {
+    for (const QString& key : std::as_const(rows)) {
         if (restored == SessionEntries::MaxRecorders)
             break;
         QString plain;

@@ -316,7 +316,7 @@ bool RecorderEditor::canRemove(DvrProxy* proxy)
     if (heldByBackup(proxy))
         return false;
     bool allowed = true;
-    for (const auto& guard : qAsConst(removalGuards)) {
+    for (const auto& guard : std::as_const(removalGuards)) {
         if (guard.first && !guard.second(proxy)) {
             allowed = false;
             break;

@@ -60,7 +60,7 @@ void StreamDeletionList::flush()
     // Taken off the list first: a handle's destructor looks itself up there.
     QList<Entry> left;
     left.swap(listed());
-    for (const Entry& e : qAsConst(left))
+    for (const Entry& e : std::as_const(left))
         delete e.handle;
 }
 

@@ -18,7 +18,7 @@ SettingsWindowContainer::~SettingsWindowContainer()
 
 bool SettingsWindowContainer::isSettingsWindowRunning()
 {
-    for (const QPointer<QWidget>& w : qAsConst(settingsWindows)) {
+    for (const QPointer<QWidget>& w : std::as_const(settingsWindows)) {
         if (w)
             return true;
     }
@@ -42,7 +42,7 @@ int SettingsWindowContainer::launchSettingsWindow(QWidget* parent, DvrProxy* pro
 
 void SettingsWindowContainer::bringSettingsWindowToForeground()
 {
-    for (const QPointer<QWidget>& w : qAsConst(settingsWindows)) {
+    for (const QPointer<QWidget>& w : std::as_const(settingsWindows)) {
         if (!w)
             continue;
         if (w->isMinimized())

@@ -548,7 +548,7 @@ void TestQsLog::loggerEndToEnd()
 
     // The file destination got the same lines, each behind the process id.
     QStringList expected;
-    for (const QString& recorded : qAsConst(m_recorder.lines))
+    for (const QString& recorded : std::as_const(m_recorder.lines))
         expected.append(pidPrefix() + recorded);
     QCOMPARE(readLines(folder + QStringLiteral("/zv-log.txt")), expected);
 }

@@ -41,7 +41,7 @@ protected:
         if (!server.waitForNewConnection(5000))
             return;
         QTcpSocket* s = server.nextPendingConnection();
-        for (const Chunk& c : qAsConst(chunks)) {
+        for (const Chunk& c : std::as_const(chunks)) {
             if (done)
                 break;
             if (c.delayMs)

@@ -373,7 +373,7 @@ void TestZeloDvrProxy::recorderGoesAwayAndComesBack()
     recorder->close();
     QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(status.count(), 4, 3000);
-    for (const QList<QVariant>& args : qAsConst(status)) {
+    for (const QList<QVariant>& args : std::as_const(status)) {
         QCOMPARE(args.at(1).value<ZeloEnum::eCameraStatus>(), CAM_STATUS_OFFLINE);
         QCOMPARE(args.at(2).toBool(), true);
     }
@@ -728,7 +728,7 @@ void TestZeloDvrProxy::portPool()
     m->releasePort(1025);
     QCOMPARE(m->freePortCount(), 1);
     QCOMPARE(m->getFreePort(), quint16(1025));
-    for (quint16 p : qAsConst(taken))
+    for (quint16 p : std::as_const(taken))
         m->releasePort(p);
     QCOMPARE(m->freePortCount(), 1000);
 }

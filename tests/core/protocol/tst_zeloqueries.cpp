@@ -199,7 +199,7 @@ void TestZeloQueries::recordedDaysAlignedToLocalDate()
     QCOMPARE(answer->error, ERR_NONE);
     QFETCH(QList<int>, expected);
     ZeloRecordedDays want;
-    for (int before : qAsConst(expected))
+    for (int before : std::as_const(expected))
         want.insert(QDate::currentDate().addDays(-before));
     QCOMPARE(answer->days.sorted(), want.sorted());
     // Server time first, then the days with their "-1".

@@ -316,7 +316,7 @@ void TestZeloMediaSession::replyFraming()
     QFETCH(int, left);
     if (left < 0)
         left = input.size();
-    for (int expected : qAsConst(results)) {
+    for (int expected : std::as_const(results)) {
         ZeloRtspReply reply;
         QCOMPARE(int(ZeloRtspReply::take(input, reply)), expected);
         if (expected == ZeloRtspReply::Complete)

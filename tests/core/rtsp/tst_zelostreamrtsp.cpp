@@ -89,7 +89,7 @@ public:
                     nals << sps << pps;
                 nals.append(nal);
             }
-            for (const QByteArray& nal : qAsConst(nals)) {
+            for (const QByteArray& nal : std::as_const(nals)) {
                 if (nal.size() <= 1200) {
                     payloads.append(nal);
                     continue;
@@ -610,7 +610,7 @@ void TestZeloStreamRtsp::gstreamerStreams()
                                                                .arg(sink.frames.size() - before).arg(batch)));
     }
     const bool canReadJpeg = QImageReader::supportedImageFormats().contains("jpeg");
-    for (const ZeloFrame& f : qAsConst(sink.frames)) {
+    for (const ZeloFrame& f : std::as_const(sink.frames)) {
         if (format == STREAM_FORMAT_RGB) {
             QCOMPARE(QSize(f.width(), f.height()), QSize(320, 240));
             QCOMPARE(f.length(), 320 * 240 * 3);

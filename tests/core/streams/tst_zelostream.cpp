@@ -327,7 +327,7 @@ void TestZeloStream::resolutionChangeKeepsDecoding()
     stream->startStream(QUuid::createUuid().toString());
     QVERIFY(sink.wait(source.frames.size() + 5, 20000));
     QSet<int> widths;
-    for (const ZeloFrame& f : qAsConst(sink.frames))
+    for (const ZeloFrame& f : std::as_const(sink.frames))
         widths.insert(f.width());
     QCOMPARE(widths.size(), 2);
 }
@@ -356,7 +356,7 @@ void TestZeloStream::malformedFramesAreDropped()
     // the reply broke the channel's framing).
     const int before = sink.frames.size();
     QVERIFY(sink.wait(before + 10, 20000));
-    for (const ZeloFrame& f : qAsConst(sink.frames)) {
+    for (const ZeloFrame& f : std::as_const(sink.frames)) {
         QVERIFY(f.data());
         if (f.width() > 0) {
             QCOMPARE(f.length(), f.width() * f.height() * 3);

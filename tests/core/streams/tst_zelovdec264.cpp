@@ -188,7 +188,7 @@ QByteArray spsWithSize(const QByteArray& spsUnit, unsigned mbWidth, unsigned mbH
 
     QByteArray out = spsUnit.left(header + 1);
     int zeros = 0;
-    for (char c : qAsConst(w.bytes)) {
+    for (char c : std::as_const(w.bytes)) {
         if (zeros >= 2 && uchar(c) <= 3) {
             out.append('\x03');
             zeros = 0;
@@ -292,7 +292,7 @@ void TestZeloVdec264::clipHelpers()
         // Every 25th unit is an IDR picture that carries SPS and PPS.
         QCOMPARE(TestClips::nalType(parts.first()) == 7, i % 25 == 0);
     }
-    for (const QImage& image : qAsConst(lowReference))
+    for (const QImage& image : std::as_const(lowReference))
         QCOMPARE(image.size(), QSize(176, 144));
 }
 
@@ -398,7 +398,7 @@ void TestZeloVdec264::badInputGivesNoPicture()
     QFETCH(int, exactFrom);
 
     ZeloVdec264 decoder;
-    for (const QByteArray& run : qAsConst(runs))
+    for (const QByteArray& run : std::as_const(runs))
         QVERIFY(!feed(decoder, run));
     QVERIFY(!feed(decoder, delimiter()));
 
@@ -467,7 +467,7 @@ void TestZeloVdec264::damageMidStream()
         // kinds 3 and 4: the unit never arrives
     }
 
-    for (const auto& picture : qAsConst(all)) {
+    for (const auto& picture : std::as_const(all)) {
         if (!picture)
             continue;
         QCOMPARE(picture->width(), 176);

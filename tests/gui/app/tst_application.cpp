@@ -171,6 +171,11 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(m->getAllCamerasCount(m->liveTree()), 4, 30000);
             w->centralPane()->showAllCameras();
             QTRY_COMPARE_WITH_TIMEOUT(tilesWithVideo(*w), 4, 60000);
+            // At this display's scale factor of 1, high-DPI scaling (on by
+            // default in Qt 6, off in Qt 5) changes nothing: the window is
+            // drawn pixel for pixel at the size its forms give.
+            QCOMPARE(w->devicePixelRatioF(), 1.0);
+            QCOMPARE(w->grab().size(), w->size());
 
             prompter.answerFile(file);
             prompter.answerDialog([](QDialog*) { return int(QDialog::Rejected); });   // no password

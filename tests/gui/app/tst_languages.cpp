@@ -375,7 +375,12 @@ private slots:
         QVERIFY(month);
         QCOMPARE(month->text(), december);
         toolBar(viewer)->dateEdit()->setDate(QDate(2026, 12, 13));
-        QCOMPARE(toolBar(viewer)->dateEdit()->text(), dateShown);
+        // Qt's locale data (CLDR) spaces some dates with a no-break or
+        // narrow no-break space, and the choice changed between Qt 5 and
+        // Qt 6: every kind of space reads as one.
+        QString shown = toolBar(viewer)->dateEdit()->text();
+        shown.replace(QChar(0x00a0), QLatin1Char(' ')).replace(QChar(0x202f), QLatin1Char(' '));
+        QCOMPARE(shown, dateShown);
 
         // Nearly every text reads differently from English (a few words,
         // such as "NVR", may stay).

@@ -3,6 +3,7 @@
 #include <QtTest>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimeZone>
 #include <QTreeWidget>
 
 #include "backup/backupdownloadmanager.h"
@@ -143,11 +144,11 @@ void TestBackupWindow::filePrefix()
 
 void TestBackupWindow::recorderTimeUsesOffsetOfTheIncident()
 {
-    const QDateTime local(QDate(2014, 1, 5), QTime(8, 0), Qt::OffsetFromUTC, 7200);
+    const QDateTime local(QDate(2014, 1, 5), QTime(8, 0), QTimeZone(7200));
     // local offset 7200 s, recorder offset 3600 s
     QCOMPARE(BackupDownloadManager::convertLocalToDVREpochTime(3600, local),
              local.toMSecsSinceEpoch() + 3600 * 1000);
-    const QDateTime winter(QDate(2014, 1, 5), QTime(8, 0), Qt::OffsetFromUTC, 3600);
+    const QDateTime winter(QDate(2014, 1, 5), QTime(8, 0), QTimeZone(3600));
     QCOMPARE(BackupDownloadManager::convertLocalToDVREpochTime(0, winter), winter.toMSecsSinceEpoch() + 3600 * 1000);
     QCOMPARE(BackupDownloadManager::getErrorCodeString(3), QStringLiteral("Backup time interval is Invalid.   "));
     for (int code : {0, 7, 10})

@@ -60,7 +60,8 @@ static int ask(Ask kind, QWidget* parent)
         QObject context;
         int answer = -1;
         openPrompt(kind, parent, &context, [&answer](int a) { answer = a; });
-        QTest::qWaitFor([&answer] { return answer != -1; }, 30000);
+        if (!QTest::qWaitFor([&answer] { return answer != -1; }, 30000))
+            qWarning("no answer within 30 s");
         return answer;
     }
     case Ask::OpenFile:

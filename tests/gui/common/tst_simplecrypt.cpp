@@ -59,7 +59,14 @@ QByteArray referenceCipher(quint64 key, quint8 flags, const QByteArray &chainedP
 
 QByteArray crc16Field(const QByteArray &data)
 {
-    const quint16 crc = qChecksum(data.constData(), uint(data.size()));
+    // CRC-16 of ISO 3309 (X.25), bit by bit.
+    quint16 crc = 0xffff;
+    for (const char c : data) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? quint16((crc >> 1) ^ 0x8408) : quint16(crc >> 1);
+    }
+    crc = ~crc;
     QByteArray field;
     field.append(char(crc >> 8));
     field.append(char(crc & 0xff));

@@ -190,7 +190,7 @@ void TestIPCTileWidget::dragsAndDrops()
 
     // Accepted somewhere (here: by the tile itself): the tile keeps its camera.
     QTest::mousePress(&tile, Qt::LeftButton, {}, QPoint(5, 5));
-    QMouseEvent move(QEvent::MouseMove, QPointF(40, 40), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(40, 40), QPointF(tile.mapToGlobal(QPoint(40, 40))), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&tile, &move);
     QCOMPARE(dragText, QString("Tile: 0"));
     QCOMPARE(cleared.size(), 0);

@@ -505,7 +505,8 @@ void TestIPCWindow::videoOfACamera()
     prompter->answerDrag(Qt::IgnoreAction);
     QPointer<ZeloStreamBase> watched(stream);
     QTest::mousePress(window->tile(), Qt::LeftButton, {}, QPoint(5, 5));
-    QMouseEvent move(QEvent::MouseMove, QPointF(60, 60), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(60, 60), QPointF(window->tile()->mapToGlobal(QPoint(60, 60))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window->tile(), &move);
     QCOMPARE(prompter->asked.constLast().kind, ScriptedPrompter::Drag);
     QVERIFY(!panel->shownStream());

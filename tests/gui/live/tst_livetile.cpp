@@ -196,7 +196,7 @@ void TestLiveTile::newFrameRepaintsThePictureOnly()
     QTRY_VERIFY_WITH_TIMEOUT(tile.framesPainted() >= painted + 5, 10000);
     picture->removeEventFilter(&paints);
     QVERIFY(!paints.rects.isEmpty());
-    for (const QRect& r : qAsConst(paints.rects))
+    for (const QRect& r : std::as_const(paints.rects))
         QVERIFY2(picture->contentsRect().contains(r),
                  qPrintable(QStringLiteral("painted %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
 

@@ -4,6 +4,7 @@
 #include <QSlider>
 #include <QLabel>
 #include <QDateEdit>
+#include <QTimeZone>
 
 #include "live/playbacktool.h"
 #include "live/ptzdialog.h"
@@ -194,7 +195,7 @@ void TestLiveTools::jumpsUseTheOffsetOfThatDate()
     for (const QDate& day : {QDate(2023, 7, 1), QDate(2023, 1, 10), QDate(2023, 3, 26)}) {
         const QTime at(14, 30);
         const qint64 local = QDateTime(day, at).toMSecsSinceEpoch();
-        QCOMPARE(tile.playback()->convertLocalToDVREpochTime(local), QDateTime(day, at, Qt::UTC).toMSecsSinceEpoch());
+        QCOMPARE(tile.playback()->convertLocalToDVREpochTime(local), QDateTime(day, at, QTimeZone::utc()).toMSecsSinceEpoch());
     }
     if (oldTz.isNull())
         qunsetenv("TZ");

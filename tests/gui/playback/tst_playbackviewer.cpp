@@ -30,7 +30,7 @@ namespace {
 
 QDateTime midnight(const QDate& d)
 {
-    return QDateTime(d, QTime(0, 0), Qt::LocalTime);
+    return QDateTime(d, QTime(0, 0));
 }
 
 // Every tile the manager believes in is the tile the grid shows, and the

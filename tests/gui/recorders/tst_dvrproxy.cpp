@@ -364,7 +364,7 @@ void TestDvrProxy::everyEventReachesGuiWithId()
                                "serverHTTPPortRecieved", "connectionBroken", "dvrReady"};
     for (const QString& name : expected)
         QVERIFY2(log.count(name) >= 1, qPrintable(name));
-    for (const ProxyEventLog::Event& e : qAsConst(log.events)) {
+    for (const ProxyEventLog::Event& e : std::as_const(log.events)) {
         QVERIFY2(e.onGuiThread, qPrintable(e.name));
         if (e.name.startsWith(QLatin1String("camera")) || e.name == QLatin1String("thumbnailUpdated")
             || e.name == QLatin1String("connectionBroken") || e.name == QLatin1String("dvrReady"))

@@ -68,7 +68,7 @@ public:
     }
     void release()
     {
-        for (QTcpSocket* s : qAsConst(heldSockets)) {
+        for (QTcpSocket* s : std::as_const(heldSockets)) {
             if (s) {
                 s->write(heldRest);
                 s->disconnectFromHost();
@@ -78,7 +78,7 @@ public:
     }
     void cut()
     {
-        for (QTcpSocket* s : qAsConst(cutSockets)) {
+        for (QTcpSocket* s : std::as_const(cutSockets)) {
             if (s)
                 s->disconnectFromHost();
         }
@@ -552,7 +552,7 @@ void TestSettingsWindow::fallbackPortWithWarningThenPopups()
     container.cleanupDVRSettingsWindows();
     QVERIFY(!container.isSettingsWindowRunning());
     flushDeletes();
-    for (const auto& p : qAsConst(popups))
+    for (const auto& p : std::as_const(popups))
         QVERIFY(!p);
     container.updateSettingsWindowCreated(nullptr);
     QVERIFY(!container.isSettingsWindowRunning());

@@ -40,7 +40,7 @@ QImage blankPicture(uchar baseline)
 
 QDateTime localDateTime(int year, int month, int day, int hour, int minute, int second)
 {
-    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::LocalTime);
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second));
 }
 
 } // namespace

@@ -54,7 +54,7 @@ void ActivityTL::setStartAndEndTimes(int year1, int month1, int day1, int hour1,
     const QDate d2(year2, month2, day2);
     rulerSpanSeconds = int(d1.daysTo(d2) * 86400 + (hour2 * 3600 + minute2 * 60 + second2) -
                            (hour1 * 3600 + minute1 * 60 + second1));
-    rulerLeftTime = QDateTime(d1, QTime(hour1, minute1, second1), Qt::LocalTime);
+    rulerLeftTime = QDateTime(d1, QTime(hour1, minute1, second1));
     update();
 }
 

@@ -125,7 +125,7 @@ QList<JXEvent*> BackupWidget::selectedIncidents() const
     std::sort(positions.begin(), positions.end());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     const QList<JXEvent*> listed = viewer->getEvents();
-    for (int i : qAsConst(positions)) {
+    for (int i : std::as_const(positions)) {
         if (i >= 0 && i < listed.size() && listed.at(i))
             chosen.append(listed.at(i));
     }

@@ -58,7 +58,7 @@ bool EventDialog::init()
     nameEdit = new QLineEdit(this);
     connect(nameEdit, &QLineEdit::textEdited, this, &EventDialog::nameEdited);
     autoNameCheckBox = new QCheckBox(tr("Generate Incident Name Automatically"), this);
-    connect(autoNameCheckBox, &QCheckBox::stateChanged, this, &EventDialog::autoNameChanged);
+    connect(autoNameCheckBox, &QCheckBox::toggled, this, &EventDialog::autoNameChanged);
     camerasSelectedLabel = new QLabel(tr("Cameras Selected: 0"), this);
     durationLabel = new QLabel(tr("Incident duration: 0 seconds"), this);
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Close, Qt::Horizontal, this);
@@ -78,7 +78,7 @@ bool EventDialog::init()
     for (int i = 0; i < checkBoxCount; ++i) {
         cameraCheckBoxes[i] = new QCheckBox(cameraPanel);
         cameraCheckBoxes[i]->hide();
-        connect(cameraCheckBoxes[i], &QCheckBox::stateChanged, this, &EventDialog::camSelectionChanged);
+        connect(cameraCheckBoxes[i], &QCheckBox::toggled, this, &EventDialog::camSelectionChanged);
     }
     return true;
 }

@@ -480,7 +480,7 @@ void IncidentDesk::getBackupEstimateRefresh()
         return;
     QList<int> positions;
     eventViewer->getSelectedEvents(positions);
-    for (int i : qAsConst(positions)) {
+    for (int i : std::as_const(positions)) {
         JXEvent* e = incidents.value(i);
         if (e && e->estimatedSize() >= 0)
             getBackupEstimate(e);
