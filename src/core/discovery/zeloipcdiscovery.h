@@ -65,8 +65,8 @@ public:
     static const QByteArray ZELO_IPC_DISCOVERY_MAGIC_BYTES;
     static const QByteArray ZELO_IPC_DISCOVERY_END_STRING;
 
-    static const int kMaxAnswerBytes = 4096;   // larger datagrams are dropped
-    static const int kMaxValueChars = 128;     // longer values drop the answer
+    static constexpr int kMaxAnswerBytes = 4096;   // larger datagrams are dropped
+    static constexpr int kMaxValueChars = 128;     // longer values drop the answer
 
     // Where the search and the configuration go, and how long a search
     // listens. Tests point them at 127.0.0.1 and free ports.

@@ -21,10 +21,10 @@ class ZeloBackupReply
 public:
     // The largest content reply accepted when the recorder did not say how
     // large the file is (the file name reply normally bounds it).
-    static const qint64 kMaxContentBytes = Q_INT64_C(64) * 1024 * 1024 * 1024;
+    static constexpr qint64 kMaxContentBytes = Q_INT64_C(64) * 1024 * 1024 * 1024;
     // Backup session ids and file names travel back to the recorder in
     // request lines; longer or unprintable ones are refused.
-    static const int kMaxIdLength = 128;
+    static constexpr int kMaxIdLength = 128;
 
     static QStringList tokens(const QByteArray& reply);
 

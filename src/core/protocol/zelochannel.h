@@ -48,7 +48,7 @@ public:
     // kMaxDiscardBytes is a peer out of step (or no recorder at all) and
     // reported as LineFailed, so that a peer streaming bytes without a line
     // feed cannot hold the caller for ever.
-    static const int kMaxDiscardBytes = 1 << 20;
+    static constexpr int kMaxDiscardBytes = 1 << 20;
     static LineResult readLine(QIODevice* device, int maxBytes, QByteArray& line, const AbortCheck& abort = {},
                                int timeoutMs = -1);
 

@@ -60,9 +60,9 @@ public:
     static void setTickIntervalMs(int ms);
     static int tickIntervalMs();
 
-    static const int kPortCount = 1000;
-    static const quint16 kFirstPort = 25000;
-    static const quint16 kPortStep = 10;
+    static constexpr int kPortCount = 1000;
+    static constexpr quint16 kFirstPort = 25000;
+    static constexpr quint16 kPortStep = 10;
     // The pool in its initial order for a rotation start s (0..998).
     static QList<quint16> makePortPool(int s);
 

@@ -315,7 +315,7 @@ private:
     // tick (proxy thread). A failed connect stops scheduling once the wait
     // reaches the tick: the tick itself retries from then on.
     void reconnectSoon(bool afterFailedConnect = false);
-    static const int kFirstReconnectPauseMs = 500;
+    static constexpr int kFirstReconnectPauseMs = 500;
 
     // --- request queue (any thread posts, the proxy thread runs) -------------------
     void postRequest(std::unique_ptr<ZeloRequestCall> request, bool front = false);

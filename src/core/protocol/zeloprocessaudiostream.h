@@ -56,7 +56,7 @@ public:
     static void setWaitMs(int ms);
     static int waitMs();
     // The longest block read at once.
-    static const int kMaxBlockBytes = 65536;
+    static constexpr int kMaxBlockBytes = 65536;
 
     // Any thread (the GUI's through the proxy); none of them waits. A start
     // while a session runs leaves that session as it is; a start after a

@@ -81,9 +81,9 @@ public:
     static Timing timing();
     static void setTiming(const Timing& t);   // tests shorten them
 
-    static const int kChunkBytes = 8192;
-    static const int kTextReplySize = 256;
-    static const int kContentHeaderBytes = 64;
+    static constexpr int kChunkBytes = 8192;
+    static constexpr int kTextReplySize = 256;
+    static constexpr int kContentHeaderBytes = 64;
 
     // Asks the recorder, over the command connection, to cancel the backup
     // it named (any thread: it only queues the request).

@@ -50,7 +50,7 @@ public:
         int offsetMinutes = 0;
     };
     // Real offsets from GMT lie within ±14 hours; anything else is malformed.
-    static const int kMaxOffsetMinutes = 14 * 60;
+    static constexpr int kMaxOffsetMinutes = 14 * 60;
     // "get_server_date_time" month day year h m s x offsetMinutes.
     static ZeloEnum::eErrorType parseServerTime(const QByteArray& reply, ServerTime& time);
 

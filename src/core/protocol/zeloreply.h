@@ -37,7 +37,7 @@ public:
         int ext2 = 0;
         bool valid = false;  // number >= 0, type and permission in range
     };
-    static const int kMaxCameras = 128;
+    static constexpr int kMaxCameras = 128;
 
     // Parses the tokens of a get_camera_info reply (echo already checked):
     // token 1 is the count N (0..128), then 6 tokens per camera. A count out

@@ -21,8 +21,8 @@ class ZeloMediaSession
 {
 public:
     // Bounds on a description: descriptions come from the network.
-    static const int kMaxSdpBytes = 65536;
-    static const int kMaxSubsessions = 64;
+    static constexpr int kMaxSdpBytes = 65536;
+    static constexpr int kMaxSubsessions = 64;
 
     // The description parsed from `sdp`, or null when it is not usable (the
     // reason is logged).

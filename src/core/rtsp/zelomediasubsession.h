@@ -19,7 +19,7 @@ class ZeloMediaSubsession
 public:
     enum MediaType { MEDIA_VIDEO = 0, MEDIA_AUDIO = 1, MEDIA_OTHER = 2 };
 
-    static const int kMaxParameterSetSize = 4096;
+    static constexpr int kMaxParameterSetSize = 4096;
 
     // Parses the section's lines; the first one is its "m=" line. False
     // (with an error line in the log) when its "m=" line is empty.

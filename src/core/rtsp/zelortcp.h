@@ -24,13 +24,13 @@ struct source {
 class ZeloRtcp
 {
 public:
-    static const int MAX_DROPOUT = 3000;
-    static const int MAX_MISORDER = 100;
-    static const int MIN_SEQUENTIAL = 2;
-    static const quint32 RTP_SEQ_MOD = 1u << 16;
+    static constexpr int MAX_DROPOUT = 3000;
+    static constexpr int MAX_MISORDER = 100;
+    static constexpr int MIN_SEQUENTIAL = 2;
+    static constexpr quint32 RTP_SEQ_MOD = 1u << 16;
 
     // Size of the receiver report with its one report block.
-    static const int kReceiverReportSize = 32;
+    static constexpr int kReceiverReportSize = 32;
 
     // A random, non-zero SSRC for a new session, from the system's generator.
     static quint32 generateSSRC();

@@ -20,10 +20,10 @@
 // read. Made and read on one thread (the RTSP stream's, or a test's).
 struct ZeloRtspReply
 {
-    static const int kMaxHeaderBytes = 16384;
-    static const int kMaxBodyBytes = 65536;
-    static const int kMaxReplyBytes = kMaxHeaderBytes + kMaxBodyBytes;
-    static const int kMaxSessionIdLength = 256;
+    static constexpr int kMaxHeaderBytes = 16384;
+    static constexpr int kMaxBodyBytes = 65536;
+    static constexpr int kMaxReplyBytes = kMaxHeaderBytes + kMaxBodyBytes;
+    static constexpr int kMaxSessionIdLength = 256;
 
     enum Framing {
         Incomplete,   // more bytes are needed; nothing was taken

@@ -57,15 +57,15 @@ public:
     static void setTimingForTesting(const Timing& t);
 
     // Receive buffer asked for on the RTP socket (the system may cap it).
-    static const int kReceiveBufferBytes = 2 * 1024 * 1024;
+    static constexpr int kReceiveBufferBytes = 2 * 1024 * 1024;
     // One datagram: the largest UDP payload fits, nothing is cut.
-    static const int kDatagramBufferBytes = 65536;
+    static constexpr int kDatagramBufferBytes = 65536;
     // A receive pass blocks this long at most on the RTP socket.
-    static const int kReceiveWaitMs = 20;
+    static constexpr int kReceiveWaitMs = 20;
     // Datagrams taken in one pass before the other duties get a turn.
-    static const int kMaxDatagramsPerPass = 512;
+    static constexpr int kMaxDatagramsPerPass = 512;
     // Session timeout assumed when the camera names none (RFC 2326 12.37).
-    static const int kDefaultSessionTimeoutSecs = 60;
+    static constexpr int kDefaultSessionTimeoutSecs = 60;
 
     ZeloStreamRTSP(ZeloStreamOwner* owner, int cameraNumber, ZeloEnum::eResolutionType resolution, QString url,
                    QUuid uuid, QObject* parent = nullptr);
