@@ -3,7 +3,8 @@
 #   1. the normal build and every test suite (CTest);
 #   2. the same suites built with AddressSanitizer + UndefinedBehaviorSanitizer;
 #   3. the core and its suites built with ThreadSanitizer (no GUI), every
-#      one of those suites run under it;
+#      one of those suites run under it (with Qt 5.15 only: its annotations
+#      of Qt's locks are Qt 5's);
 #   4. when clang is present, the libFuzzer targets, each run for a short time
 #      (ZELO_FUZZ_SECONDS, 15 by default) from its seed corpus
 #      (tests/fuzz/corpus/<target>) with its dictionary (tests/fuzz/dict);
@@ -73,7 +74,10 @@ if [ "${ZELO_SKIP_SANITIZE:-0}" != 1 ]; then
   (cd build-asan && ctest --output-on-failure -j "$JOBS" --timeout 900)
 fi
 
-if [ "${ZELO_SKIP_TSAN:-0}" != 1 ]; then
+if [ "${ZELO_SKIP_TSAN:-0}" != 1 ] && [ "$QT_MAJOR" != 5 ]; then
+  # tests/tsanqt.cpp annotates Qt 5.15's locks; the Debian 12 stages run it.
+  echo "== ThreadSanitizer stage left out: it needs Qt 5.15 (here Qt $QT_MAJOR); CI runs it on Debian 12"
+elif [ "${ZELO_SKIP_TSAN:-0}" != 1 ]; then
   # The threads of the core: proxy, streams, channels. Every suite this
   # configuration registers (the GUI and its suites are left out of it) runs,
   # so a new core suite joins by being registered. Qt and FFmpeg are not
