@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QOpenGLContext>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#include <QOpenGLContext>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #endif
