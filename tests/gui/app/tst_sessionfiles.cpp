@@ -164,7 +164,30 @@ int unprivilegedChild()
             return NotPermitted;
         }
     }
-    if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) {
+    if (::setgroups(0, nullptr) != 0) {
+        childSays(QByteArray("cannot drop the groups: ").append(std::strerror(errno)));
+        return NotPermitted;
+    }
+    // Every folder above the temporary one must let nobody through (a 0700
+    // TMPDIR or / does not); asked with nobody's ids while root may still
+    // take them back and remove the folder.
+    if (::setegid(nobody->pw_gid) != 0 || ::seteuid(nobody->pw_uid) != 0) {
+        childSays(QByteArray("cannot act as nobody: ").append(std::strerror(errno)));
+        return NotPermitted;
+    }
+    const bool reachable = ::eaccess(QFile::encodeName(root).constData(), W_OK | X_OK) == 0;
+    const int unreachable = errno;
+    if (::seteuid(0) != 0 || ::setegid(0) != 0) {
+        childSays(QByteArray("cannot act as root again: ").append(std::strerror(errno)));
+        return NotPermitted;
+    }
+    if (!reachable) {
+        childSays(QStringLiteral("nobody cannot reach %1 (%2)")
+                      .arg(root, QString::fromLocal8Bit(std::strerror(unreachable)))
+                      .toUtf8());
+        return NotPermitted;
+    }
+    if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) {
         childSays(QByteArray("cannot become nobody: ").append(std::strerror(errno)));
         return NotPermitted;
     }
@@ -181,9 +204,13 @@ int unprivilegedChild()
         faults << QStringLiteral("the failed save named %1, not the folder %2").arg(blocked, locked);
     }
     if (!QFileInfo(store).isSymLink())
-        faults << QStringLiteral("the link did not stay");
-    if (!readFile(locked + QStringLiteral("/default.conf")).contains("written=old"))
-        faults << QStringLiteral("the store was lost");
+        faults << QStringLiteral("the link did not stay: %1 is %2")
+                      .arg(store, QFileInfo::exists(store) ? QStringLiteral("a file") : QStringLiteral("gone"));
+    QFile kept(locked + QStringLiteral("/default.conf"));
+    if (!kept.open(QIODevice::ReadOnly))
+        faults << QStringLiteral("the store does not read back: %1").arg(kept.errorString());
+    else if (const QByteArray bytes = kept.readAll(); !bytes.contains("written=old"))
+        faults << QStringLiteral("the store now holds \"%1\"").arg(QString::fromUtf8(bytes));
 
     // Kept copies of a missing store: one the user cannot read is not
     // offered; the readable one is.
@@ -193,8 +220,9 @@ int unprivilegedChild()
     writeFile(older, "version=1\n");
     writeFile(newer, "version=1\n");
     ::chmod(QFile::encodeName(newer).constData(), 0200);
-    if (SessionFiles::keptCopyWithoutStore(store) != older)
-        faults << QStringLiteral("offered %1, not the copy that reads back").arg(SessionFiles::keptCopyWithoutStore(store));
+    if (const QString offered = SessionFiles::keptCopyWithoutStore(store); offered != older)
+        faults << QStringLiteral("offered %1, not %2, the copy that reads back")
+                      .arg(offered.isEmpty() ? QStringLiteral("no copy") : offered, older);
     ::chmod(QFile::encodeName(locked).constData(), 0755);   // the folder can go
     childSays(faults.isEmpty() ? QByteArray("ok") : faults.join(QStringLiteral("; ")).toUtf8());
     return faults.isEmpty() ? 0 : 1;
@@ -237,7 +265,8 @@ private slots:
     // As an unprivileged user (root ignores folder modes): a link into a
     // folder the user may not write fails to save with that folder named,
     // the store and the link as they were; a kept copy that does not read
-    // back is not offered.
+    // back is not offered. Skipped where nobody cannot reach the temporary
+    // folder (a 0700 TMPDIR).
     void folderTheUserMayNotWrite()
     {
         if (::geteuid() != 0)
