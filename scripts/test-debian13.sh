@@ -15,26 +15,41 @@
 # build and the tests, to try something there by hand; --prepare stops after
 # the install step (scripts/test.sh runs it while the other stages compile).
 #
+# The stage removes only a system it made: before debootstrap writes
+# anything it marks root/ with the file .zelo-debian13-made, kept until the
+# rest is gone (a system of earlier versions of this script is known by its
+# stamp, root/.zelo-debian13, "trixie minbase MIRROR"). A root/ it did not
+# make, a root/ that is a link, the folder / and anything mounted below
+# root/ (compared as real paths) stop it before it removes or changes a
+# file.
+#
 # Everything runs in a mount and PID namespace of its own: what the stage
 # mounts (proc, sys, a small dev with pts and shm, the checkout read-only on
 # /src) is seen by no other process, is unmounted when the stage ends, pass
 # or fail, and every process started in the system ends with it.
 # Needs root (or sudo), debootstrap (installed by scripts/install-deps.sh)
 # and unshare.
+#
+# ZELO_DEBIAN13_MIRROR names the Debian mirror instead of apt's sources (no
+# security updates then); tests/scripts/tst_debian13stage.sh uses it, with
+# stand-ins for debootstrap and chroot.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+SELF=$(readlink -f -- "$0")
+cd "$(dirname "$SELF")/.."
 ROOT=$PWD
 STAGE=${ZELO_DEBIAN13_DIR:-$ROOT/build-debian13}
-SYSROOT=$STAGE/root
 SUITE=trixie
 # Its compiler cache (ZELO_DEBIAN13_CCACHE names another folder).
 CACHE13=${ZELO_DEBIAN13_CCACHE:-${CCACHE_DIR:-$HOME/.cache/zelo-ccache}-debian13}
+# The marker of a system this stage made, and the stamp of a complete one.
+MARK=.zelo-debian13-made
+STAMP=.zelo-debian13
 
 say() { echo "== debian13: $*"; }
 fail() { echo "test-debian13.sh: $*" >&2; exit 1; }
 
 if [ "$(id -u)" -ne 0 ]; then
-  exec sudo --preserve-env=ZELO_DEBIAN13_DIR,ZELO_DEBIAN13_FRESH,ZELO_DEBIAN13_CCACHE,CCACHE_DIR bash "$0" "$@"
+  exec sudo --preserve-env=ZELO_DEBIAN13_DIR,ZELO_DEBIAN13_FRESH,ZELO_DEBIAN13_CCACHE,ZELO_DEBIAN13_MIRROR,CCACHE_DIR bash "$SELF" "$@"
 fi
 
 # apt's package sources as "URI SUITE" lines: one-line entries of
@@ -73,18 +88,59 @@ apt_sources() {
   done
 }
 
+# Mount points below a folder (a real path), one a line: findmnt writes the
+# real path of each, a space or another special character as \xHH.
+mounted_below() {
+  local target
+  while IFS= read -r target; do
+    target=$(printf '%b' "$target")
+    case $target in "$1"/*) printf '%s\n' "$target" ;; esac
+  done < <(findmnt -rn -o TARGET)
+}
+
+# Whether root/ is this stage's to change and remove: absent, empty, marked,
+# or stamped by an earlier version of this script.
+own_system() {
+  local line=""
+  [ -e "$SYSROOT" ] || return 0
+  [ -z "$(ls -A "$SYSROOT")" ] && return 0
+  [ -f "$SYSROOT/$MARK" ] && [ ! -L "$SYSROOT/$MARK" ] && return 0
+  if [ -f "$SYSROOT/$STAMP" ] && [ ! -L "$SYSROOT/$STAMP" ]; then
+    IFS= read -r line < "$SYSROOT/$STAMP" || true
+    case $line in "$SUITE minbase "?*) return 0 ;; esac
+  fi
+  return 1
+}
+
+# Marks root/ as the stage's (written aside and moved in: never missing).
+mark_system() {
+  echo "made by scripts/test-debian13.sh" > "$SYSROOT/$MARK.new"
+  mv -fT "$SYSROOT/$MARK.new" "$SYSROOT/$MARK"
+}
+
 # Builds the system when there is none (or ZELO_DEBIAN13_FRESH=1) and
-# points it at the mirror.
+# points it at the mirror. Nothing is removed or changed unless root/ is the
+# stage's own and nothing is mounted below it.
 prepare_system() {
-  local stamp=$SYSROOT/.zelo-debian13 wanted="$SUITE minbase $MIRROR" started=$SECONDS
+  local stamp=$SYSROOT/$STAMP wanted="$SUITE minbase $MIRROR" started=$SECONDS mounted
+  [ ! -L "$SYSROOT" ] || fail "$SYSROOT is a link; the stage makes root/ itself (remove the link or name another folder with ZELO_DEBIAN13_DIR)"
+  [ ! -e "$SYSROOT" ] || [ -d "$SYSROOT" ] || fail "$SYSROOT is not a folder; name another folder with ZELO_DEBIAN13_DIR"
+  mounted=$(mounted_below "$SYSROOT")
+  [ -z "$mounted" ] || fail "something is mounted below $SYSROOT; unmount it first:"$'\n'"$mounted"
+  own_system || fail "$SYSROOT holds files this stage did not make (no $MARK in it); it removes only a system it made: move that folder away or name another folder with ZELO_DEBIAN13_DIR"
+  mkdir -p "$SYSROOT"
   if [ "${ZELO_DEBIAN13_FRESH:-0}" = 1 ] || [ "$(cat "$stamp" 2>/dev/null)" != "$wanted" ]; then
     say "debootstrap $SUITE into $SYSROOT"
-    rm -rf --one-file-system "$SYSROOT"
-    mkdir -p "$STAGE"
+    # The marker first and gone last, so that a debootstrap or a removal
+    # that stops midway leaves a system the next run knows as its own.
+    mark_system
+    find "$SYSROOT" -mindepth 1 -maxdepth 1 ! -name "$MARK" -exec rm -rf --one-file-system -- {} +
     debootstrap --variant=minbase "$SUITE" "$SYSROOT" "$MIRROR" > "$STAGE/debootstrap.log" 2>&1 \
       || { tail -n 30 "$STAGE/debootstrap.log" >&2; fail "debootstrap failed (log: $STAGE/debootstrap.log)"; }
     echo "$wanted" > "$stamp"
     say "debootstrap took $((SECONDS - started)) s"
+  else
+    mark_system
   fi
   # The same mirror: the release and its updates, and security updates when
   # this machine takes them.
@@ -117,6 +173,7 @@ prepare_system() {
 # --- Inside the stage's namespace: mount, run, unmount. ---
 if [ "${1:-}" = "--inside" ]; then
   [ "$$" -eq 1 ] || fail "--inside is for the stage's own namespace"
+  SYSROOT=$STAGE/root
   mounts=()
   cleanup() {
     local rc=$? i
@@ -163,11 +220,11 @@ if [ "${1:-}" = "--inside" ]; then
   mkdir -p "$CACHE13" "$SYSROOT/var/cache/zelo-ccache"
   on /var/cache/zelo-ccache --bind "$CACHE13"
 
-  env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+  chroot "$SYSROOT" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
       HOME=/root LANG=C.UTF-8 TERM=dumb JOBS="$(nproc)" RUN="${ZELO_DEBIAN13_RUN:-}" \
       CCACHE_DIR=/var/cache/zelo-ccache CCACHE_MAXSIZE=3G \
       CCACHE_BASEDIR=/src CCACHE_NOHASHDIR=1 \
-    chroot "$SYSROOT" /bin/bash -euo pipefail -c '
+    /bin/bash -euo pipefail -c '
       say() { echo "== debian13: $*"; }
       cd /src
       started=$SECONDS
@@ -203,29 +260,31 @@ case "${1:-}" in
   "") ;;
   *) fail "unknown argument '$1' (--run 'COMMAND' or --prepare)" ;;
 esac
-host_codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-[ -n "$host_codename" ] || fail "/etc/os-release names no VERSION_CODENAME"
-sources=$(apt_sources)
-MIRROR=$(awk -v s="$host_codename" '$2 == s { print $1; exit }' <<<"$sources")
-SECURITY=$(awk -v s="$host_codename-security" '$2 == s { print $1; exit }' <<<"$sources")
+# The stage folder as a real path; never /.
+mkdir -p -- "$STAGE"
+STAGE=$(readlink -f -- "$STAGE")
+[ "$STAGE" != / ] || fail "the stage folder (ZELO_DEBIAN13_DIR) is /; name a folder of the stage's own"
+
+if [ -n "${ZELO_DEBIAN13_MIRROR:-}" ]; then
+  MIRROR=$ZELO_DEBIAN13_MIRROR SECURITY=""
+else
+  host_codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+  [ -n "$host_codename" ] || fail "/etc/os-release names no VERSION_CODENAME"
+  sources=$(apt_sources)
+  MIRROR=$(awk -v s="$host_codename" '$2 == s { print $1; exit }' <<<"$sources")
+  SECURITY=$(awk -v s="$host_codename-security" '$2 == s { print $1; exit }' <<<"$sources")
+  [ -n "$MIRROR" ] || fail "apt's sources name no Debian mirror for '$host_codename' (looked in /etc/apt/sources.list and /etc/apt/sources.list.d)"
+fi
 # A proxy apt is configured with serves debootstrap and the system too.
 eval "$(apt-config shell apt_http_proxy Acquire::http::Proxy apt_https_proxy Acquire::https::Proxy)"
 if [ -n "${apt_http_proxy:-}" ] && [ "$apt_http_proxy" != DIRECT ]; then export http_proxy=$apt_http_proxy; fi
 if [ -n "${apt_https_proxy:-}" ] && [ "$apt_https_proxy" != DIRECT ]; then export https_proxy=$apt_https_proxy; fi
-[ -n "$MIRROR" ] || fail "apt's sources name no Debian mirror for '$host_codename' (looked in /etc/apt/sources.list and /etc/apt/sources.list.d)"
 say "Debian mirror $MIRROR${SECURITY:+, security updates from $SECURITY}"
 
 command -v debootstrap >/dev/null || bash scripts/install-deps.sh --if-missing
 command -v unshare >/dev/null || fail "unshare (util-linux) is missing"
 
-# The stage mounts only inside its own namespace, so nothing is mounted
-# under the system here; a mount left by anything else stops the stage
-# before it removes or changes a file there.
-if findmnt -rn -o TARGET | grep -qF "$SYSROOT/"; then
-  fail "something is mounted under $SYSROOT; unmount it first"
-fi
-
 export ZELO_DEBIAN13_DIR=$STAGE ZELO_DEBIAN13_CCACHE=$CACHE13 MIRROR SECURITY
 # When this script is stopped, unshare is, and --kill-child ends the
 # namespace with everything in it.
-exec unshare --mount --pid --fork --propagation private --kill-child -- bash "$0" --inside
+exec unshare --mount --pid --fork --propagation private --kill-child -- bash "$SELF" --inside

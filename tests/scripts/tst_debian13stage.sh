@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# The Debian 13 stage (scripts/test-debian13.sh) removes only a system it
+# made and nothing while something is mounted below it. The real script
+# runs in stage folders under a temporary folder of this test's, with
+# stand-ins on PATH for debootstrap and chroot, inside a mount and PID
+# namespace of the test's own: what it mounts is seen by nobody else, and
+# whatever a failing case leaves ends with it.
+# Needs root, mount and PID namespaces; skipped (77) with the reason where
+# not allowed.
+set -uo pipefail
+SRC=$(readlink -f -- "$(dirname "$(readlink -f -- "$0")")/../..")
+
+if [ "${1:-}" != --contained ]; then
+  [ "$(id -u)" -eq 0 ] || { echo "SKIP: the stage runs as root (as another user it asks sudo)"; exit 77; }
+  if ! why=$(unshare --mount --pid --fork --mount-proc --propagation private true 2>&1); then
+    echo "SKIP: no mount and PID namespace here: $why"
+    exit 77
+  fi
+  T=$(mktemp -d) || exit 1
+  rc=0
+  unshare --mount --pid --fork --mount-proc --propagation private --kill-child -- \
+    bash "$0" --contained "$T" || rc=$?
+  # The namespace is gone, its mounts and processes with it.
+  rm -rf --one-file-system -- "$T"
+  exit "$rc"
+fi
+T=$2
+STAGE_SH=$SRC/scripts/test-debian13.sh
+MIRROR=http://mirror.invalid/debian
+failures=0
+case_=""
+fault() { echo "FAIL: $case_: $*"; failures=$((failures + 1)); }
+begin() { case_=$1; echo "-- $case_"; }
+
+# --- Stand-ins. ZT_DEBOOTSTRAP: ok (a small system), fail (a partial
+# system, then failure).
+mkdir -p "$T/bin" "$T/elsewhere"
+cat > "$T/bin/debootstrap" <<'STUB'
+#!/bin/bash
+# debootstrap --variant=minbase SUITE TARGET MIRROR
+target=$3
+echo "$*" >> "$ZT/debootstrap.calls"
+case ${ZT_DEBOOTSTRAP:-ok} in
+  ok) mkdir -p "$target"/etc/apt/sources.list.d "$target"/etc/apt/apt.conf.d "$target"/etc/dpkg/dpkg.cfg.d \
+        "$target"/usr/sbin "$target"/proc "$target"/sys "$target"/dev "$target"/var/cache
+      echo 13.0 > "$target/etc/debian_version" ;;
+  fail) mkdir -p "$target/debootstrap"; echo partial > "$target/debootstrap/partial"; exit 1 ;;
+esac
+STUB
+cat > "$T/bin/chroot" <<'STUB'
+#!/bin/bash
+echo "$1" >> "$ZT/chroot.calls"
+STUB
+chmod +x "$T/bin"/*
+: > "$T/debootstrap.calls"; : > "$T/chroot.calls"
+export ZT=$T PATH=$T/bin:$PATH ZELO_DEBIAN13_MIRROR=$MIRROR ZELO_DEBIAN13_CCACHE=$T/ccache
+unset ZELO_DEBIAN13_FRESH ZELO_DEBIAN13_DIR
+
+calls() { wc -l < "$T/$1.calls"; }
+# Runs the stage (--prepare) on folder $1; its output in $T/out.
+stage() {
+  local dir=$1; shift
+  ZELO_DEBIAN13_DIR=$dir "$@" bash "$STAGE_SH" --prepare > "$T/out" 2>&1
+}
+said() { grep -qF -- "$1" "$T/out" || fault "it did not say \"$1\"; it said: $(cat "$T/out")"; }
+# A system as an earlier version of the stage left it: a stamp, no marker.
+stamped_system() {
+  ZT_DEBOOTSTRAP=ok "$T/bin/debootstrap" --variant=minbase trixie "$1" "$MIRROR"
+  echo "trixie minbase $MIRROR" > "$1/.zelo-debian13"
+  : > "$T/debootstrap.calls"
+}
+
+# --- Folders that are not the stage's: refused, kept, no debootstrap.
+# The cases of / run only with a tmpfs of the test's over /root.
+guarded=0
+if mount -t tmpfs -o size=1m zelo-test /root && echo canary > /root/canary; then guarded=1; fi
+mkdir -p "$T/user/root/photos" "$T/linked" "$T/linked-to/photos" "$T/with space/stage/root/mnt/data" "$T/outside"
+echo x > "$T/user/root/photos/x"
+echo x > "$T/linked-to/photos/x"
+ln -s "$T/linked-to" "$T/linked/root"
+ln -s / "$T/slash"
+# A system the stage made (marked, its debootstrap failed), a folder of the
+# user's bind-mounted below it, the stage folder named through a link.
+echo "made by scripts/test-debian13.sh" > "$T/with space/stage/root/.zelo-debian13-made"
+echo partial > "$T/with space/stage/root/partial"
+echo keep > "$T/outside/keep"
+mount --bind "$T/outside" "$T/with space/stage/root/mnt/data" || fault "no bind mount"
+ln -s "with space" "$T/link"
+[ -e /debootstrap.log ]; had_log=$?
+while IFS='|' read -r name dir message keep; do
+  begin "$name"
+  if [ "$keep" = /root/canary ] && [ "$guarded" != 1 ]; then fault "left out: no tmpfs over /root"; continue; fi
+  before=$(calls debootstrap)
+  if stage "$dir" env ZT_DEBOOTSTRAP=fail; then fault "the stage ran"; fi
+  said "$message"
+  [ -f "$keep" ] || fault "$keep was removed"
+  [ "$(calls debootstrap)" = "$before" ] || fault "debootstrap ran"
+done <<LIST
+a root/ of the user's|$T/user|holds files this stage did not make|$T/user/root/photos/x
+root/ a link to the user's folder|$T/linked|is a link|$T/linked-to/photos/x
+ZELO_DEBIAN13_DIR=/|/|is /|/root/canary
+a link to /|$T/slash|is /|/root/canary
+a mount below the system, through a link, with a space|$T/link/stage|something is mounted below $T/with space/stage/root|$T/outside/keep
+LIST
+[ -L "$T/linked/root" ] || { case_="root/ a link"; fault "the link was removed"; }
+[ -f "$T/with space/stage/root/partial" ] || { case_="a mount below"; fault "the marked system was changed while something was mounted below it"; }
+if [ "$had_log" != 0 ] && [ -e /debootstrap.log ]; then fault "it wrote /debootstrap.log"; rm -f /debootstrap.log; fi
+umount "$T/with space/stage/root/mnt/data"
+[ "$guarded" != 1 ] || umount /root
+
+# --- Systems the stage made: rebuilt when incomplete, reused when kept.
+begin "a marked system whose debootstrap failed is removed and rebuilt"
+s=$T/failed
+if stage "$s" env ZT_DEBOOTSTRAP=fail; then fault "a failed debootstrap passed"; fi
+said "debootstrap failed"
+if [ ! -f "$s/root/.zelo-debian13-made" ] || [ ! -f "$s/root/debootstrap/partial" ]; then
+  fault "no marked partial system: $(ls -A "$s/root")"
+fi
+stage "$s" env ZT_DEBOOTSTRAP=ok || fault "the rebuild failed: $(cat "$T/out")"
+[ ! -e "$s/root/debootstrap" ] || fault "the partial system stayed"
+[ "$(cat "$s/root/.zelo-debian13" 2>/dev/null)" = "trixie minbase $MIRROR" ] || fault "no stamp"
+[ "$(calls debootstrap)" = 2 ] || fault "debootstrap ran $(calls debootstrap) times, not 2"
+grep -qxF "$s/root" "$T/chroot.calls" 2>/dev/null || fault "the system was not entered"
+
+begin "a kept system of an earlier version is reused, started by a relative path from another folder"
+s=$T/kept
+mkdir -p "$s"
+stamped_system "$s/root"
+mkdir -p "$s/root/build" && echo keep > "$s/root/build/keep"
+rel=$(realpath --relative-to="$T/elsewhere" "$STAGE_SH")
+(cd "$T/elsewhere" && ZELO_DEBIAN13_DIR=$s bash "$rel" --prepare) > "$T/out" 2>&1 || fault "it failed: $(cat "$T/out")"
+[ "$(calls debootstrap)" = 0 ] || fault "debootstrap ran"
+[ -f "$s/root/build/keep" ] || fault "the kept system lost root/build/keep"
+[ -f "$s/root/.zelo-debian13-made" ] || fault "the kept system was not marked"
+grep -qxF "$s/root" "$T/chroot.calls" 2>/dev/null || fault "the system was not entered"
+begin "ZELO_DEBIAN13_FRESH=1 rebuilds it"
+stage "$s" env ZELO_DEBIAN13_FRESH=1 || fault "it failed: $(cat "$T/out")"
+[ "$(calls debootstrap)" = 1 ] || fault "debootstrap ran $(calls debootstrap) times, not once"
+[ ! -e "$s/root/build/keep" ] || fault "the old system stayed"
+
+[ "$failures" = 0 ] && echo "all cases passed" || echo "$failures faults"
+[ "$failures" = 0 ]
