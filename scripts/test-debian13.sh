@@ -21,12 +21,16 @@
 # stamp, root/.zelo-debian13, "trixie minbase MIRROR"). A root/ it did not
 # make, a root/ that is a link, the folder / and anything mounted below
 # root/ (compared as real paths) stop it before it removes or changes a
-# file.
+# file. One run at a time uses a stage folder: a run holds a lock on the
+# folder (flock) until its last process has ended, and a second run is
+# refused while it does.
 #
 # Everything runs in a mount and PID namespace of its own: what the stage
 # mounts (proc, sys, a small dev with pts and shm, the checkout read-only on
 # /src) is seen by no other process, is unmounted when the stage ends, pass
-# or fail, and every process started in the system ends with it.
+# or fail, and every process started in the system ends with it. Stopped
+# (TERM, INT or HUP; sudo passes TERM on), the script ends that namespace and
+# returns once nothing of it runs.
 # Needs root (or sudo), debootstrap (installed by scripts/install-deps.sh)
 # and unshare.
 #
@@ -264,6 +268,8 @@ esac
 mkdir -p -- "$STAGE"
 STAGE=$(readlink -f -- "$STAGE")
 [ "$STAGE" != / ] || fail "the stage folder (ZELO_DEBIAN13_DIR) is /; name a folder of the stage's own"
+exec {lock}<"$STAGE"
+flock -n "$lock" || fail "another run of the stage is using $STAGE (scripts/test.sh's preparation or a run by hand); let it end first"
 
 if [ -n "${ZELO_DEBIAN13_MIRROR:-}" ]; then
   MIRROR=$ZELO_DEBIAN13_MIRROR SECURITY=""
@@ -285,6 +291,41 @@ command -v debootstrap >/dev/null || bash scripts/install-deps.sh --if-missing
 command -v unshare >/dev/null || fail "unshare (util-linux) is missing"
 
 export ZELO_DEBIAN13_DIR=$STAGE ZELO_DEBIAN13_CCACHE=$CACHE13 MIRROR SECURITY
-# When this script is stopped, unshare is, and --kill-child ends the
-# namespace with everything in it.
-exec unshare --mount --pid --fork --propagation private --kill-child -- bash "$SELF" --inside
+# The namespace's first process is the stage; every process in the
+# namespace holds the lock. unshare blocks TERM and INT while it waits, so
+# this script, not unshare, is the one stopped: it kills the namespace's
+# first process, which ends every process in the namespace, and waits for
+# unshare, which returns once none is left. Killed outright, this script
+# takes unshare with it (setpriv, where present), and unshare the namespace
+# (--kill-child).
+ns=""
+end_namespace() {
+  local init
+  [ -n "$ns" ] || return 0
+  # Held still, unshare cannot fork its first process after it was looked for.
+  kill -STOP "$ns" 2>/dev/null || return 0
+  init=""
+  read -r init _ 2>/dev/null < "/proc/$ns/task/$ns/children" || true
+  if [ -n "$init" ]; then
+    kill -KILL "$init" 2>/dev/null || true
+    kill -CONT "$ns" 2>/dev/null || true
+  else
+    kill -KILL "$ns" 2>/dev/null || true
+  fi
+  wait "$ns" 2>/dev/null || true
+  ns=""
+}
+trap 'end_namespace' EXIT
+trap 'end_namespace; exit 130' INT
+trap 'end_namespace; exit 143' TERM
+trap 'end_namespace; exit 129' HUP
+# Standard input stays this script's (a command of --run may read it).
+pdeath=()
+if command -v setpriv >/dev/null; then pdeath=(setpriv --pdeathsig KILL --); fi
+"${pdeath[@]}" unshare --mount --pid --fork --propagation private --kill-child -- \
+  bash "$SELF" --inside <&0 &
+ns=$!
+rc=0
+wait "$ns" || rc=$?
+ns=""
+exit "$rc"

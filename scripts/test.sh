@@ -38,12 +38,24 @@ echo "== Qt $QT_MAJOR"
 # The Debian 13 system is built and its packages installed while the stages
 # below compile: that work waits mostly on the mirror and the disk. Its build
 # and its tests run last.
+# When this script ends, pass or fail, or is stopped, the preparation is
+# stopped (TERM; sudo passes it on) and waited for: the stage returns once
+# every process it started has ended.
 prepare13=""
+end_prepare13() {
+  [ -n "$prepare13" ] || return 0
+  kill -TERM "$prepare13" 2>/dev/null || true
+  wait "$prepare13" 2>/dev/null || true
+  prepare13=""
+}
 if [ "${ZELO_SKIP_DEBIAN13:-0}" != 1 ]; then
+  trap end_prepare13 EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  trap 'exit 129' HUP
   mkdir -p "${ZELO_DEBIAN13_DIR:-build-debian13}"
   bash scripts/test-debian13.sh --prepare > "${ZELO_DEBIAN13_DIR:-build-debian13}/prepare.log" 2>&1 &
   prepare13=$!
-  trap '[ -z "$prepare13" ] || kill "$prepare13" 2>/dev/null || true' EXIT
 fi
 
 configure() {  # dir, extra cmake args...

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # The Debian 13 stage (scripts/test-debian13.sh) removes only a system it
-# made and nothing while something is mounted below it. The real script
-# runs in stage folders under a temporary folder of this test's, with
-# stand-ins on PATH for debootstrap and chroot, inside a mount and PID
+# made and nothing while something is mounted below it; one run at a time
+# uses a stage folder; stopped, it (and scripts/test.sh around it) ends only
+# once every process it started has ended. The real scripts run in stage
+# folders under a temporary folder of this test's, with stand-ins on PATH
+# for debootstrap and chroot (and cmake, for test.sh), inside a mount and PID
 # namespace of the test's own: what it mounts is seen by nobody else, and
-# whatever a failing case leaves ends with it.
+# whatever a failing case leaves ends with it. Nothing waits on the clock:
+# the stand-ins say when they are reached, and a fifo whose write end every
+# process of a run holds reads as ended when the last of them has ended
+# (120 s is only a limit for a run that never gets there).
 # Needs root, mount and PID namespaces; skipped (77) with the reason where
 # not allowed.
 set -uo pipefail
@@ -33,7 +38,7 @@ fault() { echo "FAIL: $case_: $*"; failures=$((failures + 1)); }
 begin() { case_=$1; echo "-- $case_"; }
 
 # --- Stand-ins. ZT_DEBOOTSTRAP: ok (a small system), fail (a partial
-# system, then failure).
+# system, then failure), hold (says its pid on $T/held, then waits).
 mkdir -p "$T/bin" "$T/elsewhere"
 cat > "$T/bin/debootstrap" <<'STUB'
 #!/bin/bash
@@ -45,14 +50,22 @@ case ${ZT_DEBOOTSTRAP:-ok} in
         "$target"/usr/sbin "$target"/proc "$target"/sys "$target"/dev "$target"/var/cache
       echo 13.0 > "$target/etc/debian_version" ;;
   fail) mkdir -p "$target/debootstrap"; echo partial > "$target/debootstrap/partial"; exit 1 ;;
+  hold) read -r pid _ < /proc/self/stat; echo "$pid" > "$ZT/held"; read -r _ < "$ZT/release"; exit 1 ;;
 esac
 STUB
 cat > "$T/bin/chroot" <<'STUB'
 #!/bin/bash
 echo "$1" >> "$ZT/chroot.calls"
 STUB
+cat > "$T/bin/cmake" <<'STUB'
+#!/bin/bash
+# The build says it runs, then fails when told to.
+if [ "${1:-}" = --build ]; then echo building > "$ZT/building"; read -r _ < "$ZT/build-go"; exit 1; fi
+STUB
 chmod +x "$T/bin"/*
 : > "$T/debootstrap.calls"; : > "$T/chroot.calls"
+mkfifo "$T/held" "$T/release" "$T/building" "$T/build-go"
+exec 5<>"$T/held" 6<>"$T/building"
 export ZT=$T PATH=$T/bin:$PATH ZELO_DEBIAN13_MIRROR=$MIRROR ZELO_DEBIAN13_CCACHE=$T/ccache
 unset ZELO_DEBIAN13_FRESH ZELO_DEBIAN13_DIR
 
@@ -69,6 +82,22 @@ stamped_system() {
   echo "trixie minbase $MIRROR" > "$1/.zelo-debian13"
   : > "$T/debootstrap.calls"
 }
+
+# Starts a command in its own process group, holding the write end of
+# $T/alive; fd 7 reads as ended once every process it started has ended.
+launch() {
+  rm -f "$T/alive"; mkfifo "$T/alive"
+  exec 8<>"$T/alive"
+  set -m
+  "$@" 19>"$T/alive" 7>&- 8>&- >> "$T/launched.log" 2>&1 &
+  launched=$!
+  set +m
+  exec 7<"$T/alive" 8>&-
+}
+ended_now() { read -r -t 0 -u 7; }
+ends() { local rc=0; read -r -t 120 -u 7 _ || rc=$?; [ "$rc" -le 128 ]; }
+held() { local pid=""; read -r -t 120 -u 5 pid && echo "$pid"; }
+gone() { [ ! -e "/proc/$1/cmdline" ] || [ -z "$(tr -d '\0' < "/proc/$1/cmdline")" ]; }
 
 # --- Folders that are not the stage's: refused, kept, no debootstrap.
 # The cases of / run only with a tmpfs of the test's over /root.
@@ -137,6 +166,45 @@ begin "ZELO_DEBIAN13_FRESH=1 rebuilds it"
 stage "$s" env ZELO_DEBIAN13_FRESH=1 || fault "it failed: $(cat "$T/out")"
 [ "$(calls debootstrap)" = 1 ] || fault "debootstrap ran $(calls debootstrap) times, not once"
 [ ! -e "$s/root/build/keep" ] || fault "the old system stayed"
+
+# --- One run at a time; stopped, the stage ends everything it started.
+begin "a second run while one prepares is refused"
+s=$T/busy
+: > "$T/debootstrap.calls"
+launch env ZELO_DEBIAN13_DIR="$s" ZT_DEBOOTSTRAP=hold bash "$STAGE_SH" --prepare
+first=$launched
+pid=$(held) || fault "debootstrap was not reached"
+if stage "$s" env ZT_DEBOOTSTRAP=ok; then fault "the second run ran"; fi
+said "another run of the stage is using $s"
+[ "$(calls debootstrap)" = 1 ] || fault "the second run ran debootstrap"
+begin "the stage stopped (TERM, as sudo passes it on) ends every process it started"
+kill -TERM "$first"
+if ends; then
+  wait "$first"; rc=$?
+  [ "$rc" = 143 ] || fault "it ended with $rc, not 143"
+  gone "$pid" || fault "debootstrap's stand-in (pid $pid) still runs"
+else
+  fault "processes of the stage still run 120 s after TERM (debootstrap's stand-in: pid $pid)"
+  kill -KILL "$first"; wait "$first"
+fi
+stage "$s" env ZT_DEBOOTSTRAP=ok || fault "the next run failed: $(cat "$T/out")"
+
+# scripts/test.sh with every stage but the Debian 13 one skipped and a
+# plain build that runs until told to fail, or until Ctrl-C.
+for how in "the build fails" "Ctrl-C"; do
+  begin "scripts/test.sh ends ($how) only once the preparation has ended"
+  s=$T/testsh-${how// /-}
+  launch env ZELO_DEBIAN13_DIR="$s" ZT_DEBOOTSTRAP=hold ZELO_SKIP_INSTALL=1 ZELO_SKIP_SANITIZE=1 \
+    ZELO_SKIP_TSAN=1 ZELO_SKIP_FUZZ=1 bash "$SRC/scripts/test.sh"
+  run=$launched
+  pid=$(held) || fault "debootstrap was not reached"
+  read -r -t 120 -u 6 _ || fault "the build was not reached"
+  if [ "$how" = Ctrl-C ]; then kill -INT -- "-$run"; else echo fail > "$T/build-go"; fi
+  wait "$run"; rc=$?
+  [ "$rc" != 0 ] || fault "test.sh passed"
+  ended_now || fault "test.sh ended with processes of the preparation running (debootstrap's stand-in: pid $pid)"
+  gone "$pid" || fault "debootstrap's stand-in (pid $pid) still runs"
+done
 
 [ "$failures" = 0 ] && echo "all cases passed" || echo "$failures faults"
 [ "$failures" = 0 ]
