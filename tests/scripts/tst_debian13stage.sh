@@ -190,12 +190,14 @@ fi
 stage "$s" env ZT_DEBOOTSTRAP=ok || fault "the next run failed: $(cat "$T/out")"
 
 # scripts/test.sh with every stage but the Debian 13 one skipped and a
-# plain build that runs until told to fail, or until Ctrl-C.
+# plain build that runs until told to fail, or until Ctrl-C (INT to its
+# process group, taken as a terminal gives it even where this test was
+# started with INT ignored).
 for how in "the build fails" "Ctrl-C"; do
   begin "scripts/test.sh ends ($how) only once the preparation has ended"
   s=$T/testsh-${how// /-}
-  launch env ZELO_DEBIAN13_DIR="$s" ZT_DEBOOTSTRAP=hold ZELO_SKIP_INSTALL=1 ZELO_SKIP_SANITIZE=1 \
-    ZELO_SKIP_TSAN=1 ZELO_SKIP_FUZZ=1 bash "$SRC/scripts/test.sh"
+  launch env --default-signal=INT ZELO_DEBIAN13_DIR="$s" ZT_DEBOOTSTRAP=hold ZELO_SKIP_INSTALL=1 \
+    ZELO_SKIP_SANITIZE=1 ZELO_SKIP_TSAN=1 ZELO_SKIP_FUZZ=1 bash "$SRC/scripts/test.sh"
   run=$launched
   pid=$(held) || fault "debootstrap was not reached"
   read -r -t 120 -u 6 _ || fault "the build was not reached"
