@@ -10,18 +10,24 @@
 #include "streams/zelostreambase.h"
 
 #include <algorithm>
-#include <atomic>
+#include <climits>
 #include <memory>
+#include <type_traits>
+#include <variant>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 Preferences* liveInstance = nullptr;
-std::atomic<int> liveThumbnailMinutes{30};
 
 constexpr int storeVersion = 1;
-constexpr int defaultThumbnailMinutes = 30;
+const QString versionKey = QStringLiteral("version");
+// Set by hand, kept by saving: the key of session files saved without a
+// password.
+const QString sessionKeyKey = QStringLiteral("Sessions/key");
+// Of the application's own store and the built-in defaults resource.
+const QString defaultPasswordKey = QStringLiteral("Devices/DefaultPassword");
 
 // The ranges the dialog's pages offer.
 constexpr int minTourTime = 5;
@@ -61,13 +67,31 @@ bool boundUseWANonLAN(bool on)
     return on || !ZeloStreamBase::isHardwareDecodingSupported();
 }
 
-qlonglong readNumber(const QSettings& store, const QString& key, qlonglong fallback)
+// What a value is read as before its bound: numbers as wide as the store may
+// hold them, so that a bound sees them unclipped.
+template <typename T> struct Wide {
+    using Type = T;
+};
+template <> struct Wide<int> {
+    using Type = qlonglong;
+};
+
+// A stored or typed-in value as its type: the variant's conversions, and 0
+// for a number that does not read.
+template <typename T> typename Wide<T>::Type convert(const QVariant& value);
+template <> bool convert<bool>(const QVariant& value)
 {
-    if (!store.contains(key))
-        return fallback;
+    return value.toBool();
+}
+template <> qlonglong convert<int>(const QVariant& value)
+{
     bool ok = false;
-    const qlonglong value = store.value(key).toLongLong(&ok);
-    return ok ? value : 0;
+    const qlonglong number = value.toLongLong(&ok);
+    return ok ? number : 0;
+}
+template <> QString convert<QString>(const QVariant& value)
+{
+    return value.toString();
 }
 
 // Store files found not to parse in this run. QSettings reports a format
@@ -95,19 +119,15 @@ std::unique_ptr<QSettings> openStore(const QString& file)
 }
 
 // The keys a store without a version may hold and still count as ours: the
-// values of the dialog and the session key set by hand.
+// stored values and the session key set by hand.
 const QSet<QString>& knownKeys()
 {
-    static const QSet<QString> keys{
-        QStringLiteral("Layout/showCameraNames"),    QStringLiteral("Layout/newLayoutIfNeeded"),
-        QStringLiteral("Layout/warnDeleteLayout"),   QStringLiteral("Tour/tourSelected"),
-        QStringLiteral("Tour/tourTime"),             QStringLiteral("Thumbnails/updateTime"),
-        QStringLiteral("Bandwidth/useWANonLAN"),     QStringLiteral("Sessions/sessionsEnabled"),
-        QStringLiteral("Sessions/alwaysSaveOnExit"), QStringLiteral("Sessions/warnUnsavedOnExit"),
-        QStringLiteral("Sessions/startupConfigType"), QStringLiteral("Sessions/startupConfigName"),
-        QStringLiteral("Sessions/key"),              QStringLiteral("Display/displayDisableTime"),
-        QStringLiteral("Language/currentLanguage"),
-    };
+    static const QSet<QString> keys = [] {
+        QSet<QString> known{sessionKeyKey};
+        for (const QString& key : Preferences::storedKeys())
+            known.insert(key);
+        return known;
+    }();
     return keys;
 }
 
@@ -120,8 +140,8 @@ bool isOwnFormat(const QSettings& store)
 {
     if (store.status() == QSettings::FormatError || damagedStores().contains(store.fileName()))
         return false;
-    if (store.contains(QStringLiteral("version")))
-        return store.value(QStringLiteral("version")).toInt() == storeVersion;
+    if (store.contains(versionKey))
+        return store.value(versionKey).toInt() == storeVersion;
     const QStringList keys = store.allKeys();
     return std::all_of(keys.cbegin(), keys.cend(), [](const QString& key) { return knownKeys().contains(key); });
 }
@@ -139,22 +159,142 @@ void createPrivately(const QString& file)
 }
 } // namespace
 
-bool Preferences::Values::operator==(const Values& o) const
+// One stored value: its key ("Group/name"), its member, its default and the
+// bound that brings a value read or set into the range the dialog offers.
+// Each is stored as a boolean, an integer or a string variant.
+struct Preferences::Entry {
+    template <typename T> struct Field {
+        T Values::*member;
+        T fallback;
+        T (*bound)(typename Wide<T>::Type) = nullptr;
+
+        T from(const QVariant& value) const
+        {
+            const typename Wide<T>::Type wide = convert<T>(value);
+            if (bound)
+                return bound(wide);
+            if constexpr (std::is_same_v<T, int>)
+                return int(std::clamp<qlonglong>(wide, INT_MIN, INT_MAX));
+            else
+                return wide;
+        }
+    };
+    using AnyField = std::variant<Field<bool>, Field<int>, Field<QString>>;
+
+    Entry(const char* key, AnyField field) : key(QString::fromLatin1(key)), field(std::move(field)) {}
+
+    // The key without its group.
+    QString name() const { return key.mid(key.indexOf(QLatin1Char('/')) + 1); }
+    QVariant get(const Values& values) const
+    {
+        return std::visit([&values](const auto& f) { return QVariant::fromValue(values.*f.member); }, field);
+    }
+    void set(Values& values, const QVariant& value) const
+    {
+        std::visit([&values, &value](const auto& f) { values.*f.member = f.from(value); }, field);
+    }
+    void reset(Values& values) const
+    {
+        std::visit([&values](const auto& f) { values.*f.member = f.fallback; }, field);
+    }
+    bool same(const Values& a, const Values& b) const
+    {
+        return std::visit([&a, &b](const auto& f) { return a.*f.member == b.*f.member; }, field);
+    }
+    template <typename T> bool holds(T Values::*member) const
+    {
+        const auto* f = std::get_if<Field<T>>(&field);
+        return f && f->member == member;
+    }
+
+    QString key;
+    AnyField field;
+};
+
+const std::vector<Preferences::Entry>& Preferences::table()
 {
-    return showCameraNames == o.showCameraNames && newLayoutIfNeeded == o.newLayoutIfNeeded
-           && warnDeleteLayout == o.warnDeleteLayout && tourSelected == o.tourSelected && tourTime == o.tourTime
-           && updateTime == o.updateTime && sessionsEnabled == o.sessionsEnabled
-           && alwaysSaveOnExit == o.alwaysSaveOnExit && warnUnsavedOnExit == o.warnUnsavedOnExit
-           && startupConfigType == o.startupConfigType && startupConfigName == o.startupConfigName
-           && useWANonLAN == o.useWANonLAN && displayDisableTime == o.displayDisableTime
-           && currentLanguage == o.currentLanguage;
+    using Flag = Entry::Field<bool>;
+    using Number = Entry::Field<int>;
+    using Text = Entry::Field<QString>;
+    // Every stored value once, in the order of the dialog's pages.
+    static const std::vector<Entry> entries{
+        {"Layout/showCameraNames", Flag{&Values::showCameraNames, false}},
+        {"Layout/newLayoutIfNeeded", Flag{&Values::newLayoutIfNeeded, false}},
+        {"Layout/warnDeleteLayout", Flag{&Values::warnDeleteLayout, true}},
+        {"Tour/tourSelected", Flag{&Values::tourSelected, false}},
+        {"Tour/tourTime", Number{&Values::tourTime, 10, boundTourTime}},
+        {"Thumbnails/updateTime", Number{&Values::updateTime, 30, boundUpdateTime}},
+        {"Bandwidth/useWANonLAN", Flag{&Values::useWANonLAN, true, boundUseWANonLAN}},
+        {"Sessions/sessionsEnabled", Flag{&Values::sessionsEnabled, false}},
+        {"Sessions/alwaysSaveOnExit", Flag{&Values::alwaysSaveOnExit, false}},
+        {"Sessions/warnUnsavedOnExit", Flag{&Values::warnUnsavedOnExit, true}},
+        {"Sessions/startupConfigType", Number{&Values::startupConfigType, 0, boundStartupConfigType}},
+        {"Sessions/startupConfigName", Text{&Values::startupConfigName, QString()}},
+        {"Display/displayDisableTime", Number{&Values::displayDisableTime, -1, boundDisplayDisableTime}},
+        {"Language/currentLanguage", Text{&Values::currentLanguage, QStringLiteral("English")}},
+    };
+    return entries;
+}
+
+const Preferences::Entry* Preferences::entryNamed(const QString& name)
+{
+    for (const Entry& entry : table()) {
+        if (entry.name() == name)
+            return &entry;
+    }
+    return nullptr;
+}
+
+Preferences::Values Preferences::defaults()
+{
+    Values values;
+    for (const Entry& entry : table())
+        entry.reset(values);
+    return values;
+}
+
+bool Preferences::sameValues(const Values& a, const Values& b)
+{
+    const auto& entries = table();
+    return std::all_of(entries.cbegin(), entries.cend(), [&a, &b](const Entry& e) { return e.same(a, b); });
+}
+
+std::atomic<int>& Preferences::liveThumbnailMinutes()
+{
+    static std::atomic<int> minutes{defaults().updateTime};
+    return minutes;
+}
+
+QStringList Preferences::storedKeys()
+{
+    QStringList keys;
+    for (const Entry& entry : table())
+        keys << entry.key;
+    return keys;
+}
+
+QVariant Preferences::value(const QString& name) const
+{
+    const Entry* entry = entryNamed(name);
+    return entry ? entry->get(values) : QVariant();
+}
+
+bool Preferences::setValue(const QString& name, const QVariant& value)
+{
+    const Entry* entry = entryNamed(name);
+    if (!entry)
+        return false;
+    const Values before = values;
+    entry->set(values, value);
+    publish(before);
+    return true;
 }
 
 Preferences::Preferences(QObject* parent, const QString& storeFile)
-    : QObject(parent), storeFile(storeFile)
+    : QObject(parent), values(defaults()), storeFile(storeFile)
 {
     liveInstance = this;
-    liveThumbnailMinutes.store(values.updateTime);
+    liveThumbnailMinutes().store(values.updateTime);
     loadPreferences();
 }
 
@@ -162,7 +302,7 @@ Preferences::~Preferences()
 {
     if (liveInstance == this) {
         liveInstance = nullptr;
-        liveThumbnailMinutes.store(defaultThumbnailMinutes);
+        liveThumbnailMinutes().store(defaults().updateTime);
     }
 }
 
@@ -188,31 +328,36 @@ QString Preferences::storeFileName() const
 
 void Preferences::publish(const Values& before)
 {
-    if (values == before)
+    if (sameValues(values, before))
         return;
     if (liveInstance == this)
-        liveThumbnailMinutes.store(values.updateTime);
+        liveThumbnailMinutes().store(values.updateTime);
     emit changed();
 }
 
 template <typename T> void Preferences::set(T Values::*member, const T& value)
 {
-    const Values before = values;
-    values.*member = value;
-    publish(before);
+    for (const Entry& entry : table()) {
+        if (entry.holds(member)) {
+            const Values before = values;
+            entry.set(values, QVariant::fromValue(value));
+            publish(before);
+            return;
+        }
+    }
 }
 
 void Preferences::setDefaults()
 {
     const Values before = values;
-    values = Values();
+    values = defaults();
     publish(before);
 }
 
 bool Preferences::loadPreferences()
 {
     const Values before = values;
-    values = Values();
+    values = defaults();
     const auto store = openStore(storeFile);
     storeReadable = isOwnFormat(*store);
     if (!storeReadable) {
@@ -220,52 +365,10 @@ bool Preferences::loadPreferences()
         publish(before);
         return false;
     }
-
-    auto readBool = [&store](const char* key, bool& member) {
-        if (store->contains(QLatin1String(key)))
-            member = store->value(QLatin1String(key)).toBool();
-    };
-
-    store->beginGroup(QStringLiteral("Layout"));
-    readBool("showCameraNames", values.showCameraNames);
-    readBool("newLayoutIfNeeded", values.newLayoutIfNeeded);
-    readBool("warnDeleteLayout", values.warnDeleteLayout);
-    store->endGroup();
-
-    store->beginGroup(QStringLiteral("Tour"));
-    readBool("tourSelected", values.tourSelected);
-    values.tourTime = boundTourTime(readNumber(*store, QStringLiteral("tourTime"), values.tourTime));
-    store->endGroup();
-
-    store->beginGroup(QStringLiteral("Thumbnails"));
-    values.updateTime = boundUpdateTime(readNumber(*store, QStringLiteral("updateTime"), values.updateTime));
-    store->endGroup();
-
-    store->beginGroup(QStringLiteral("Bandwidth"));
-    readBool("useWANonLAN", values.useWANonLAN);
-    values.useWANonLAN = boundUseWANonLAN(values.useWANonLAN);
-    store->endGroup();
-
-    store->beginGroup(QStringLiteral("Sessions"));
-    readBool("sessionsEnabled", values.sessionsEnabled);
-    readBool("alwaysSaveOnExit", values.alwaysSaveOnExit);
-    readBool("warnUnsavedOnExit", values.warnUnsavedOnExit);
-    values.startupConfigType =
-        boundStartupConfigType(readNumber(*store, QStringLiteral("startupConfigType"), values.startupConfigType));
-    if (store->contains(QStringLiteral("startupConfigName")))
-        values.startupConfigName = store->value(QStringLiteral("startupConfigName")).toString();
-    store->endGroup();
-
-    store->beginGroup(QStringLiteral("Display"));
-    values.displayDisableTime =
-        boundDisplayDisableTime(readNumber(*store, QStringLiteral("displayDisableTime"), values.displayDisableTime));
-    store->endGroup();
-
-    store->beginGroup(QStringLiteral("Language"));
-    if (store->contains(QStringLiteral("currentLanguage")))
-        values.currentLanguage = store->value(QStringLiteral("currentLanguage")).toString();
-    store->endGroup();
-
+    for (const Entry& entry : table()) {
+        if (store->contains(entry.key))
+            entry.set(values, store->value(entry.key));
+    }
     publish(before);
     return true;
 }
@@ -279,43 +382,9 @@ bool Preferences::savePreferences()
         return false;
     }
     createPrivately(store->fileName());
-    store->setValue(QStringLiteral("version"), storeVersion);
-
-    store->beginGroup(QStringLiteral("Layout"));
-    store->setValue(QStringLiteral("showCameraNames"), values.showCameraNames);
-    store->setValue(QStringLiteral("newLayoutIfNeeded"), values.newLayoutIfNeeded);
-    store->setValue(QStringLiteral("warnDeleteLayout"), values.warnDeleteLayout);
-    store->endGroup();
-
-    store->beginGroup(QStringLiteral("Tour"));
-    store->setValue(QStringLiteral("tourSelected"), values.tourSelected);
-    store->setValue(QStringLiteral("tourTime"), values.tourTime);
-    store->endGroup();
-
-    store->beginGroup(QStringLiteral("Thumbnails"));
-    store->setValue(QStringLiteral("updateTime"), values.updateTime);
-    store->endGroup();
-
-    store->beginGroup(QStringLiteral("Bandwidth"));
-    store->setValue(QStringLiteral("useWANonLAN"), values.useWANonLAN);
-    store->endGroup();
-
-    store->beginGroup(QStringLiteral("Sessions"));
-    store->setValue(QStringLiteral("sessionsEnabled"), values.sessionsEnabled);
-    store->setValue(QStringLiteral("alwaysSaveOnExit"), values.alwaysSaveOnExit);
-    store->setValue(QStringLiteral("warnUnsavedOnExit"), values.warnUnsavedOnExit);
-    store->setValue(QStringLiteral("startupConfigType"), values.startupConfigType);
-    store->setValue(QStringLiteral("startupConfigName"), values.startupConfigName);
-    store->endGroup();
-
-    store->beginGroup(QStringLiteral("Display"));
-    store->setValue(QStringLiteral("displayDisableTime"), values.displayDisableTime);
-    store->endGroup();
-
-    store->beginGroup(QStringLiteral("Language"));
-    store->setValue(QStringLiteral("currentLanguage"), values.currentLanguage);
-    store->endGroup();
-
+    store->setValue(versionKey, storeVersion);
+    for (const Entry& entry : table())
+        store->setValue(entry.key, entry.get(values));
     store->sync();
     if (store->status() != QSettings::NoError) {
         QLOG_WARN() << "Preferences could not be saved to" << store->fileName();
@@ -351,12 +420,12 @@ void Preferences::setTourSelected(bool on)
 
 void Preferences::setTourTime(int seconds)
 {
-    set(&Values::tourTime, boundTourTime(seconds));
+    set(&Values::tourTime, seconds);
 }
 
 void Preferences::setUpdateTime(int minutes)
 {
-    set(&Values::updateTime, boundUpdateTime(minutes));
+    set(&Values::updateTime, minutes);
 }
 
 void Preferences::setSessionsEnabled(bool on)
@@ -376,7 +445,7 @@ void Preferences::setWarnUnsavedOnExit(bool on)
 
 void Preferences::setStartupConfigType(int type)
 {
-    set(&Values::startupConfigType, boundStartupConfigType(type));
+    set(&Values::startupConfigType, type);
 }
 
 void Preferences::setStartupConfigName(const QString& fileName)
@@ -386,7 +455,7 @@ void Preferences::setStartupConfigName(const QString& fileName)
 
 void Preferences::setDisplayDisableTime(int minutes)
 {
-    set(&Values::displayDisableTime, boundDisplayDisableTime(minutes));
+    set(&Values::displayDisableTime, minutes);
 }
 
 void Preferences::setCurrentLanguage(const QString& language)
@@ -396,32 +465,37 @@ void Preferences::setCurrentLanguage(const QString& language)
 
 void Preferences::setUseWANonLAN(bool on)
 {
-    set(&Values::useWANonLAN, boundUseWANonLAN(on));
+    set(&Values::useWANonLAN, on);
 }
 
 quint64 Preferences::sessionKey()
 {
     const auto store = openStore(QString());
     bool ok = false;
-    const quint64 key = store->value(QStringLiteral("Sessions/key")).toString().toULongLong(&ok, 0);
+    const quint64 key = store->value(sessionKeyKey).toString().toULongLong(&ok, 0);
     return ok ? key : 0;
 }
 
 int Preferences::thumbnailUpdateMinutes()
 {
-    return liveThumbnailMinutes.load();
+    return liveThumbnailMinutes().load();
 }
 
 QString Preferences::storedLanguage()
 {
     const auto store = openStore(QString());
-    return store->value(QStringLiteral("Language/currentLanguage"), QStringLiteral("English")).toString();
+    Values stored = defaults();
+    for (const Entry& entry : table()) {
+        if (entry.holds(&Values::currentLanguage) && store->contains(entry.key))
+            entry.set(stored, store->value(entry.key));
+    }
+    return stored.currentLanguage;
 }
 
 QString Preferences::defaultRecorderPassword()
 {
     const QSettings builtIn(QStringLiteral(":/devicelist-defaults.ini"), QSettings::IniFormat);
-    const QString fallback = builtIn.value(QStringLiteral("Devices/DefaultPassword")).toString();
+    const QString fallback = builtIn.value(defaultPasswordKey).toString();
     const QSettings store;
-    return store.value(QStringLiteral("Devices/DefaultPassword"), fallback).toString();
+    return store.value(defaultPasswordKey, fallback).toString();
 }

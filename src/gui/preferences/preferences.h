@@ -3,9 +3,20 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <atomic>
+#include <vector>
 
 // The application's one set of user preferences: the values in memory, with
 // typed getters and setters, over one store.
+//
+// The stored values are one table (preferences.cpp): each value's key, its
+// member, its default and its bound. Loading, saving, the keys the store may
+// hold and the comparison of values all walk that table, and the dialog's
+// pages bind their fields to its entries by name (value(), setValue()). A new
+// stored value is a member of Values, a getter and a row of the table.
 //
 // The store is the native settings store (organisation
 // settingsOrganisation(), application settingsApplication()), or the INI file
@@ -15,16 +26,17 @@
 // ever sees a value the dialog could not have written. Every change of a value
 // (by a setter or by loading) emits changed().
 //
-// The store belongs to the user: keys this class does not know (such as
-// "Sessions/key") are kept when it saves, and a store that is not
+// The store belongs to the user: keys this class does not know (such as the
+// session key set by hand) are kept when it saves, and a store that is not
 // recognisably this program's (another format version, a file that does not
 // parse, one without a version holding keys that are not ours) is never
 // written; savePreferences() then answers false. A store it creates is
 // readable by the user only.
 //
 // Reaching the object: the main window creates the one instance (with itself
-// as parent) and hands it out; until then, and for code that has no main
-// window at hand, instance() answers the live object (null when none exists).
+// as parent) and hands it to what reads it; until then, and for code that
+// has no main window at hand, instance() answers the live object (null when
+// none exists).
 //
 // Threads: the object belongs to the GUI thread. The static
 // thumbnailUpdateMinutes() may be called from any thread at any time.
@@ -57,6 +69,17 @@ public:
     bool loadPreferences();
     // Writes every value to the store; false when it was not written.
     bool savePreferences();
+
+    // The keys of the stored values ("Group/name"), in the table's order.
+    static QStringList storedKeys();
+    // A stored value by its name, the key without its group
+    // ("showCameraNames"): what the dialog's pages bind their fields to. An
+    // invalid QVariant for a name that is none.
+    QVariant value(const QString& name) const;
+    // Sets the value of that name, brought into its range as by the typed
+    // setters (converted as the store's value would be); false for a name
+    // that is none.
+    bool setValue(const QString& name, const QVariant& value);
 
     bool getShowCameraNames() const { return values.showCameraNames; }
     bool getNewLayoutIfNeeded() const { return values.newLayoutIfNeeded; }
@@ -97,9 +120,10 @@ public:
     void setCurrentLanguage(const QString& language);
     void setUseWANonLAN(bool on);
 
-    // The key of session files saved without a password: "Sessions/key" of
-    // the native store, set by hand (decimal or 0x hex); 0 when absent or not
-    // a number. Read at every call; not one of the dialog's values.
+    // The key of session files saved without a password: the session key of
+    // the native store (group Sessions, key "key"), set by hand (decimal or
+    // 0x hex); 0 when absent or not a number. Read at every call; not one of
+    // the dialog's values.
     static quint64 sessionKey();
 
     // The thumbnail period of the live object (30 without one). Any thread:
@@ -112,7 +136,7 @@ public:
     static QString storedLanguage();
 
     // The recorders' factory password, used for an empty password field:
-    // key "Devices/DefaultPassword" of the application's own settings store
+    // the default password of the application's own settings store
     // (organisation and application names of the running application), whose
     // default comes from the built-in defaults resource.
     static QString defaultRecorderPassword();
@@ -122,25 +146,33 @@ signals:
     void changed();
 
 private:
+    // The stored values, one member per row of the table in preferences.cpp,
+    // which gives each its key, its default and its bound. Zero here: every
+    // Values the class makes starts from the table's defaults().
     struct Values {
-        bool showCameraNames = false;
-        bool newLayoutIfNeeded = false;
-        bool warnDeleteLayout = true;
-        bool tourSelected = false;
-        int tourTime = 10;
-        int updateTime = 30;
-        bool sessionsEnabled = false;
-        bool alwaysSaveOnExit = false;
-        bool warnUnsavedOnExit = true;
-        int startupConfigType = 0;
+        bool showCameraNames{};
+        bool newLayoutIfNeeded{};
+        bool warnDeleteLayout{};
+        bool tourSelected{};
+        int tourTime{};
+        int updateTime{};
+        bool sessionsEnabled{};
+        bool alwaysSaveOnExit{};
+        bool warnUnsavedOnExit{};
+        int startupConfigType{};
         QString startupConfigName;
-        bool useWANonLAN = true;
-        int displayDisableTime = -1;
-        QString currentLanguage = QStringLiteral("English");
-
-        bool operator==(const Values& o) const;
-        bool operator!=(const Values& o) const { return !(*this == o); }
+        bool useWANonLAN{};
+        int displayDisableTime{};
+        QString currentLanguage;
     };
+    // One row of the table.
+    struct Entry;
+    static const std::vector<Entry>& table();
+    static const Entry* entryNamed(const QString& name);
+    static Values defaults();
+    static bool sameValues(const Values& a, const Values& b);
+    // The thumbnail period of the live object, for any thread.
+    static std::atomic<int>& liveThumbnailMinutes();
 
     template <typename T> void set(T Values::*member, const T& value);
     void publish(const Values& before);

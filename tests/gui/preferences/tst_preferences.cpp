@@ -60,6 +60,33 @@ class TstPreferences : public QObject
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // `saved` without the lines of stored keys that `written` lacks, values
+    // added since it was written (and without groups that held only those).
+    static QByteArray withoutKeysAddedSince(const QByteArray& saved, const QSettings& written)
+    {
+        const QStringList stored = Preferences::storedKeys();
+        QByteArray out, header, lines;
+        QString group;
+        const auto flush = [&] {
+            if (!lines.isEmpty())
+                out += (out.isEmpty() ? QByteArray() : QByteArray("\n")) + header + lines;
+            lines.clear();
+        };
+        for (const QByteArray& line : saved.split('\n')) {
+            if (line.startsWith('[')) {
+                flush();
+                header = line + '\n';
+                group = QString::fromUtf8(line.mid(1, line.size() - 2));
+            } else if (!line.isEmpty()) {
+                const QString name = QString::fromUtf8(line.left(line.indexOf('=')));
+                const QString key = group == "General" ? name : group + '/' + name;
+                if (!stored.contains(key) || written.contains(key))
+                    lines += line + '\n';
+            }
+        }
+        flush();
+        return out;
+    }
     template <typename T> static T* child(QObject* root, const char* name)
     {
         T* w = root->findChild<T*>(QLatin1String(name));
@@ -115,7 +142,7 @@ private slots:
     }
 
     // Every stored value comes back through its getter, and OK writes the
-    // full store (version 1, all fourteen keys) with the same values; keys
+    // full store (version 1, every stored key) with the same values; keys
     // the preferences do not know (the session key set by hand) stay.
     void storeRoundTripsThroughTheDialog()
     {
@@ -168,57 +195,176 @@ private slots:
         QCOMPARE(Preferences::sessionKey(), quint64(0x1234));
         QStringList keys = s->allKeys();
         keys.sort();
-        QStringList expected = values.keys() << "Unknown/key"
-                                             << "Sessions/key";
+        QStringList expected = Preferences::storedKeys() << "version"
+                                                         << "Unknown/key"
+                                                         << "Sessions/key";
         expected.sort();
         QCOMPARE(keys, expected);
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             QCOMPARE(s->value(it.key()).toString(), it.value().toString());
     }
 
-    // Stored values outside what the dialog offers are brought into its
-    // ranges when they are loaded; OK then stores what the pages showed.
-    void loadedValuesAreClampedToTheDialogsRanges()
+    // Stored values are read with the variant's conversions and brought into
+    // the dialog's ranges when they are loaded; OK then stores what the pages
+    // showed. The cases pin how every kind of value read before the stored
+    // values became one table.
+    void loadedValuesAreConvertedAndBounded_data()
     {
-        struct Case {
-            const char* key;
-            QVariant value;
-            std::function<int(const Preferences&)> get;
-            int expected;
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QVariant>("loaded");
+        const auto row = [](const char* key, const QVariant& value, const QVariant& loaded) {
+            QTest::addRow("%s=%s", key, qPrintable(value.toString())) << QString(key) << value << loaded;
         };
-        const auto tour = [](const Preferences& p) { return p.getTourTime(); };
-        const auto update = [](const Preferences& p) { return p.getUpdateTime(); };
-        const auto type = [](const Preferences& p) { return p.getStartupConfigType(); };
-        const auto idle = [](const Preferences& p) { return p.getDisplayDisableTime(); };
-        const QList<Case> cases{
-            {"Tour/tourTime", 3, tour, 5},
-            {"Tour/tourTime", 500, tour, 120},
-            {"Tour/tourTime", "no number", tour, 5},
-            {"Thumbnails/updateTime", 0, update, 1},
-            {"Thumbnails/updateTime", -7, update, 1},
-            {"Thumbnails/updateTime", 200, update, -1},
-            {"Thumbnails/updateTime", -1, update, -1},
-            {"Thumbnails/updateTime", 120, update, 120},
-            {"Sessions/startupConfigType", 7, type, 2},
-            {"Sessions/startupConfigType", -1, type, 2},
-            {"Display/displayDisableTime", 0, idle, 0},
-            {"Display/displayDisableTime", -30, idle, -1},
-            {"Display/displayDisableTime", 5000, idle, 5000},
-            // minutes x 60000 would not fit a timer interval
-            {"Display/displayDisableTime", 2147483647, idle, 5000},
-            {"Display/displayDisableTime", "99999999999999", idle, 5000},
-        };
-        for (const Case& c : cases) {
-            writeStore({{"version", 1}, {"Sessions/sessionsEnabled", true}, {c.key, c.value}});
-            Preferences p;
-            PreferenceDialog d(p);
-            QVERIFY2(c.get(p) == c.expected,
-                     qPrintable(QString("%1=%2 gave %3").arg(c.key, c.value.toString()).arg(c.get(p))));
-            ScriptedPrompter prompter;
-            answerOk(prompter);
-            run(d, prompter);
-            QVERIFY2(stored(c.key).toInt() == c.expected, c.key);
+        row("Tour/tourTime", 3, 5);
+        row("Tour/tourTime", 500, 120);
+        row("Tour/tourTime", -5, 5);
+        row("Tour/tourTime", "no number", 5);
+        row("Tour/tourTime", "99999999999", 120);   // read wide, then bounded
+        row("Thumbnails/updateTime", 0, 1);
+        row("Thumbnails/updateTime", -7, 1);
+        row("Thumbnails/updateTime", 121, -1);
+        row("Thumbnails/updateTime", 200, -1);
+        row("Thumbnails/updateTime", -1, -1);
+        row("Thumbnails/updateTime", 120, 120);
+        row("Sessions/startupConfigType", 1, 1);
+        row("Sessions/startupConfigType", 7, 2);
+        row("Sessions/startupConfigType", -1, 2);
+        row("Sessions/startupConfigType", "x", 0);   // no number reads as 0
+        row("Display/displayDisableTime", 0, 0);
+        row("Display/displayDisableTime", -30, -1);
+        row("Display/displayDisableTime", 5000, 5000);
+        // minutes x 60000 would not fit a timer interval
+        row("Display/displayDisableTime", 2147483647, 5000);
+        row("Display/displayDisableTime", "99999999999999", 5000);
+        row("Display/displayDisableTime", "abc", 0);
+        row("Bandwidth/useWANonLAN", false, true);
+        row("Layout/showCameraNames", "1", true);
+        row("Layout/showCameraNames", "yes", true);
+        row("Layout/showCameraNames", "0", false);
+        row("Layout/warnDeleteLayout", "false", false);
+        row("Layout/warnDeleteLayout", "", false);
+        row("Language/currentLanguage", 42, "42");
+    }
+    void loadedValuesAreConvertedAndBounded()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        QFETCH(QVariant, loaded);
+        writeStore({{"version", 1}, {"Sessions/sessionsEnabled", true}, {key, value}});
+        Preferences p;
+        PreferenceDialog d(p);
+        const QString name = key.section('/', 1);
+        QCOMPARE(p.value(name), loaded);
+        ScriptedPrompter prompter;
+        answerOk(prompter);
+        run(d, prompter);
+        QCOMPARE(stored(key).toString(), loaded.toString());
+    }
+
+    // A store written before the stored values became one table: what the
+    // program wrote then (with its defaults, and with every value changed and
+    // the session key set by hand) loads unchanged and saves back byte for
+    // byte, through the file seam and the native store, and also when the
+    // file is written anew from the values alone.
+    void storeOfEarlierVersionSavesBackIdentical_data()
+    {
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("defaults") << QByteArray(
+            "[General]\n"
+            "version=1\n"
+            "\n"
+            "[Bandwidth]\n"
+            "useWANonLAN=true\n"
+            "\n"
+            "[Display]\n"
+            "displayDisableTime=-1\n"
+            "\n"
+            "[Language]\n"
+            "currentLanguage=English\n"
+            "\n"
+            "[Layout]\n"
+            "newLayoutIfNeeded=false\n"
+            "showCameraNames=false\n"
+            "warnDeleteLayout=true\n"
+            "\n"
+            "[Sessions]\n"
+            "alwaysSaveOnExit=false\n"
+            "sessionsEnabled=false\n"
+            "startupConfigName=\n"
+            "startupConfigType=0\n"
+            "warnUnsavedOnExit=true\n"
+            "\n"
+            "[Thumbnails]\n"
+            "updateTime=30\n"
+            "\n"
+            "[Tour]\n"
+            "tourSelected=false\n"
+            "tourTime=10\n");
+        QTest::newRow("changed") << QByteArray(
+            "[General]\n"
+            "version=1\n"
+            "\n"
+            "[Bandwidth]\n"
+            "useWANonLAN=true\n"
+            "\n"
+            "[Display]\n"
+            "displayDisableTime=90\n"
+            "\n"
+            "[Language]\n"
+            "currentLanguage=Italiano\n"
+            "\n"
+            "[Layout]\n"
+            "newLayoutIfNeeded=true\n"
+            "showCameraNames=true\n"
+            "warnDeleteLayout=false\n"
+            "\n"
+            "[Sessions]\n"
+            "alwaysSaveOnExit=true\n"
+            "key=0x1234\n"
+            "sessionsEnabled=true\n"
+            "startupConfigName=\" /home/ana/Week 12\\\\east, \\\"north\\\"=b;c.zelo\"\n"
+            "startupConfigType=1\n"
+            "warnUnsavedOnExit=false\n"
+            "\n"
+            "[Thumbnails]\n"
+            "updateTime=-1\n"
+            "\n"
+            "[Tour]\n"
+            "tourSelected=true\n"
+            "tourTime=45\n");
+    }
+    void storeOfEarlierVersionSavesBackIdentical()
+    {
+        QFETCH(QByteArray, written);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("preferences.conf");
+        writeFile(file, written);
+        // A copy nobody writes: what the earlier program wrote.
+        writeFile(dir.filePath("written.conf"), written);
+        const QSettings plain(dir.filePath("written.conf"), QSettings::IniFormat);
+        {
+            Preferences p(nullptr, file);
+            for (const QString& key : plain.allKeys()) {
+                if (key == "version" || key == "Sessions/key")
+                    continue;
+                QVERIFY2(Preferences::storedKeys().contains(key), qPrintable(key));
+                QVERIFY2(p.value(key.section('/', 1)).toString() == plain.value(key).toString(), qPrintable(key));
+            }
+            QVERIFY(p.savePreferences());
+            QCOMPARE(withoutKeysAddedSince(readFile(file), plain), written);
+
+            // Written anew: all but the session key, which only the user sets.
+            QVERIFY(QFile::remove(file));
+            QVERIFY(p.savePreferences());
+            QCOMPARE(withoutKeysAddedSince(readFile(file), plain), QByteArray(written).replace("key=0x1234\n", ""));
         }
+
+        const QString native = QScopedPointer<QSettings>(openStore())->fileName();
+        writeFile(native, written);
+        Preferences p;
+        QVERIFY(p.savePreferences());
+        QCOMPARE(withoutKeysAddedSince(readFile(native), plain), written);
     }
 
     // Setters bring values into the dialog's ranges as loading does, and
