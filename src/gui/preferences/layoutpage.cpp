@@ -10,33 +10,3 @@ LayoutPage::LayoutPage(QWidget* parent)
 }
 
 LayoutPage::~LayoutPage() = default;
-
-bool LayoutPage::getEnableNames() const
-{
-    return ui->showCamNameCheckBox->isChecked();
-}
-
-void LayoutPage::setEnableNames(bool on)
-{
-    ui->showCamNameCheckBox->setChecked(on);
-}
-
-bool LayoutPage::getOpenLayoutWhenNeeded() const
-{
-    return ui->populatePolicyCheckBox->isChecked();
-}
-
-void LayoutPage::setOpenLayoutWhenNeeded(bool on)
-{
-    ui->populatePolicyCheckBox->setChecked(on);
-}
-
-bool LayoutPage::getWarnDeleteLayout() const
-{
-    return !ui->deletePolicyCheckBox->isChecked();
-}
-
-void LayoutPage::setWarnDeleteLayout(bool warn)
-{
-    ui->deletePolicyCheckBox->setChecked(!warn);
-}

@@ -9,6 +9,9 @@ class Ui_layoutPageForm;
 
 // Layouts page: camera names on new layouts, opening a new layout when the
 // selection does not fit, the warning before a non-empty layout is removed.
+// Its boxes show their preferences by the names the form gives them
+// (PreferenceDialog); the last one says "Do not warn me", the inverse of
+// its preference.
 class LayoutPage : public QWidget
 {
     Q_OBJECT
@@ -16,14 +19,6 @@ class LayoutPage : public QWidget
 public:
     explicit LayoutPage(QWidget* parent = nullptr);
     ~LayoutPage() override;
-
-    bool getEnableNames() const;
-    void setEnableNames(bool on);
-    bool getOpenLayoutWhenNeeded() const;
-    void setOpenLayoutWhenNeeded(bool on);
-    // The box says "Do not warn me": the preference is its inverse.
-    bool getWarnDeleteLayout() const;
-    void setWarnDeleteLayout(bool warn);
 
 private:
     std::unique_ptr<Ui_layoutPageForm> ui;

@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "QsLog.h"
 #include "common/prompter.h"
 #include "preferences/displaypage.h"
 #include "preferences/languagepage.h"
@@ -53,6 +54,8 @@ PreferenceDialog::PreferenceDialog(Preferences& prefs, QWidget* parent)
     pagesWidget->addWidget(sessionsPage);
     pagesWidget->addWidget(displayPage);
     pagesWidget->addWidget(languagePage);
+    for (int i = 0; i < pagesWidget->count(); ++i)
+        bindFields(pagesWidget->widget(i));
     pagesWidget->setMinimumSize(595, 400);
     pagesWidget->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
 
@@ -92,19 +95,34 @@ void PreferenceDialog::start(QObject* context, std::function<void(int)> finished
     Prompter::instance().open(this, context, std::move(finished));
 }
 
+void PreferenceDialog::bindFields(QWidget* page)
+{
+    const QMetaObject* pageClass = page->metaObject();
+    for (int i = QWidget::staticMetaObject.propertyCount(); i < pageClass->propertyCount(); ++i) {
+        const QMetaProperty property = pageClass->property(i);
+        const QString name = QString::fromLatin1(property.name());
+        if (prefs.value(name).isValid())
+            boundFields.append({page, property, name, false});
+    }
+    for (QWidget* control : page->findChildren<QWidget*>()) {
+        const QString name = control->property("preference").toString();
+        if (name.isEmpty())
+            continue;
+        const QMetaProperty property = control->metaObject()->userProperty();
+        if (!prefs.value(name).isValid() || !property.isWritable()) {
+            QLOG_WARN() << "Preferences:" << control->objectName() << "shows no stored value" << name;
+            continue;
+        }
+        boundFields.append({control, property, name, control->property("inverted").toBool()});
+    }
+}
+
 void PreferenceDialog::fillPages()
 {
-    layoutPage->setEnableNames(prefs.getShowCameraNames());
-    layoutPage->setOpenLayoutWhenNeeded(prefs.getNewLayoutIfNeeded());
-    layoutPage->setWarnDeleteLayout(prefs.getWarnDeleteLayout());
-
-    tourPage->setTourAll(!prefs.getTourSelected());
-    tourPage->setTourSelected(prefs.getTourSelected());
-    tourPage->setTourTime(prefs.getTourTime());
-
-    thumbnailPage->setUpdateTime(prefs.getUpdateTime());
-
-    vpnPage->setVPNMode(prefs.getUseWANonLAN());
+    for (const BoundField& field : boundFields) {
+        const QVariant value = prefs.value(field.name);
+        field.property.write(field.holder, field.inverted ? QVariant(!value.toBool()) : value);
+    }
 
     sessionsPage->setSessionsEnabled(prefs.getSessionsEnabled());
     sessionsPage->setSaveOnExit(prefs.getAlwaysSaveOnExit());
@@ -113,8 +131,6 @@ void PreferenceDialog::fillPages()
     sessionsPage->setStartupConfigType(prefs.getStartupConfigType());
     sessionsPage->setStartupConfigFilename(prefs.getStartupConfigName());
     sessionsPage->sessionChecked();
-
-    displayPage->setDisplayDisableTime(prefs.getDisplayDisableTime());
 
     languagePage->setCurrentLanguage(prefs.getCurrentLanguage());
 }
@@ -127,17 +143,11 @@ void PreferenceDialog::accept()
 
 void PreferenceDialog::apply()
 {
-    prefs.setShowCameraNames(layoutPage->getEnableNames());
-    prefs.setNewLayoutIfNeeded(layoutPage->getOpenLayoutWhenNeeded());
-    prefs.setWarnDeleteLayout(layoutPage->getWarnDeleteLayout());
-
-    prefs.setTourSelected(!tourPage->getTourAll());
-    prefs.setTourTime(tourPage->getTourTime());
-
-    prefs.setUpdateTime(thumbnailPage->getUpdateTime());
-
     const bool previousBandwidth = prefs.getUseWANonLAN();
-    prefs.setUseWANonLAN(vpnPage->getVPNMode());
+    for (const BoundField& field : boundFields) {
+        const QVariant value = field.property.read(field.holder);
+        prefs.setValue(field.name, field.inverted ? QVariant(!value.toBool()) : value);
+    }
 
     prefs.setSessionsEnabled(sessionsPage->getSessionsEnabled());
     if (!prefs.getSessionsEnabled()) {
@@ -148,8 +158,6 @@ void PreferenceDialog::apply()
     prefs.setWarnUnsavedOnExit(sessionsPage->getWarnOnExit());
     prefs.setStartupConfigType(sessionsPage->getStartupConfigType());
     prefs.setStartupConfigName(sessionsPage->getStartupConfigFilename());
-
-    prefs.setDisplayDisableTime(displayPage->getDisplayDisableTime());
 
     // A stored language the page does not offer stays until the user picks
     // an entry; the entry the page fell back to is no choice of the user's.

@@ -2,7 +2,9 @@
 #define PREFERENCEDIALOG_H
 
 #include <QDialog>
+#include <QMetaProperty>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -25,6 +27,14 @@ class Preferences;
 // no values of its own: every start() reloads the model from its store and
 // fills the pages; Apply and OK copy the pages into the model and save it.
 // Cancel closes it and changes nothing.
+//
+// A page shows a stored value by naming it (Preferences::value): a control
+// of its form names the value in its dynamic property "preference" (with
+// "inverted" set when a button says the opposite of a flag) and shows it
+// through its user property (checked, value, text); or the page declares a
+// property of the value's name, for a value it converts. The Sessions page,
+// whose start-up and exit choices depend on each other, and the Language
+// page are filled and read here.
 // GUI thread only.
 class PreferenceDialog : public QDialog
 {
@@ -56,6 +66,14 @@ private slots:
     void apply();
 
 private:
+    // A page's field that shows one stored value.
+    struct BoundField {
+        QObject* holder;
+        QMetaProperty property;
+        QString name;
+        bool inverted;
+    };
+    void bindFields(QWidget* page);
     void fillPages();
 
     Preferences& prefs;
@@ -74,6 +92,7 @@ private:
     LanguagePage* languagePage;
     QSplitter* splitter;
     QPushButton* applyButton;
+    QVector<BoundField> boundFields;
 };
 
 #endif // PREFERENCEDIALOG_H

@@ -8,10 +8,12 @@
 class Ui_thumbnailPageForm;
 
 // Thumbnails page: the refresh period in minutes, 1 to 120; the slider's
-// last step (121) stands for never (-1).
+// last step (121) stands for never (-1). The page shows the preference of
+// its property's name (PreferenceDialog).
 class ThumbnailPage : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(int updateTime READ getUpdateTime WRITE setUpdateTime)
 
 public:
     explicit ThumbnailPage(QWidget* parent = nullptr);

@@ -14,31 +14,6 @@ TourPage::TourPage(QWidget* parent)
 
 TourPage::~TourPage() = default;
 
-bool TourPage::getTourAll() const
-{
-    return ui->tourAllRadioButton->isChecked();
-}
-
-void TourPage::setTourAll(bool on)
-{
-    ui->tourAllRadioButton->setChecked(on);
-}
-
-void TourPage::setTourSelected(bool on)
-{
-    ui->tourSelectedRadioButton->setChecked(on);
-}
-
-int TourPage::getTourTime() const
-{
-    return ui->tourTimeSlider->value();
-}
-
-void TourPage::setTourTime(int seconds)
-{
-    ui->tourTimeSlider->setValue(seconds);
-}
-
 void TourPage::timeChanged(int time)
 {
     ui->label->setText(tr("Sequence interval (%n seconds)", nullptr, time));

@@ -8,7 +8,9 @@
 class Ui_tourPageForm;
 
 // Sequence page: which cameras a Sequence cycles through, and how long each
-// is shown (5 to 120 seconds).
+// is shown (5 to 120 seconds). Its buttons and slider show their
+// preferences by the names the form gives them (PreferenceDialog); the label
+// follows the slider.
 class TourPage : public QWidget
 {
     Q_OBJECT
@@ -16,13 +18,6 @@ class TourPage : public QWidget
 public:
     explicit TourPage(QWidget* parent = nullptr);
     ~TourPage() override;
-
-    bool getTourAll() const;
-    void setTourAll(bool on);
-    void setTourSelected(bool on);
-    int getTourTime() const;
-    // Values outside 5..120 are brought into that range by the slider.
-    void setTourTime(int seconds);
 
 public slots:
     void timeChanged(int time);

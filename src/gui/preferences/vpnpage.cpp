@@ -16,14 +16,3 @@ VPNPage::VPNPage(QWidget* parent)
 }
 
 VPNPage::~VPNPage() = default;
-
-bool VPNPage::getVPNMode() const
-{
-    return ui->vpnModeCheckBox->isChecked();
-}
-
-void VPNPage::setVPNMode(bool on)
-{
-    if (ZeloStreamBase::isHardwareDecodingSupported())
-        ui->vpnModeCheckBox->setChecked(on);
-}

@@ -7,8 +7,9 @@
 
 class Ui_vpnPageForm;
 
-// Bandwidth page: low-bandwidth mode. Without hardware decoding the mode is
-// always on: the box is checked and cannot be changed.
+// Bandwidth page: low-bandwidth mode, shown by the box the form names after
+// it (PreferenceDialog). Without hardware decoding the mode is always on:
+// the box is checked and cannot be changed.
 class VPNPage : public QWidget
 {
     Q_OBJECT
@@ -16,9 +17,6 @@ class VPNPage : public QWidget
 public:
     explicit VPNPage(QWidget* parent = nullptr);
     ~VPNPage() override;
-
-    bool getVPNMode() const;
-    void setVPNMode(bool on);
 
 private:
     std::unique_ptr<Ui_vpnPageForm> ui;

@@ -59,43 +59,100 @@ private slots:
                 && box->button(QDialogButtonBox::Apply));
     }
 
-    void layoutAndBandwidthPages()
+    // Each field that shows a stored value shows it when the dialog is filled
+    // and gives what the user set back on Apply, through the conversions of
+    // its control or page (inverse boxes and buttons, the slider's step for
+    // never, the idle field, the bandwidth box that cannot be unchecked).
+    void fieldsShowAndTakeTheirValues_data()
     {
-        LayoutPage layout;
-        layout.setWarnDeleteLayout(true);
-        QVERIFY(!child<QCheckBox>(&layout, "deletePolicyCheckBox")->isChecked());
-        child<QCheckBox>(&layout, "deletePolicyCheckBox")->setChecked(true);
-        QCOMPARE(layout.getWarnDeleteLayout(), false);
-        layout.setEnableNames(true);
-        layout.setOpenLayoutWhenNeeded(true);
-        QVERIFY(layout.getEnableNames() && layout.getOpenLayoutWhenNeeded());
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QVariant>("shown");
+        QTest::addColumn<QVariant>("set");
+        QTest::addColumn<QVariant>("applied");
+        const auto row = [](const char* tag, const char* control, const char* name, const QVariant& stored,
+                            const QVariant& shown, const QVariant& set, const QVariant& applied) {
+            QTest::newRow(tag) << QString(control) << QString(name) << stored << shown << set << applied;
+        };
+        row("names", "showCamNameCheckBox", "showCameraNames", true, true, false, false);
+        row("new layout", "populatePolicyCheckBox", "newLayoutIfNeeded", false, false, true, true);
+        row("do not warn, off", "deletePolicyCheckBox", "warnDeleteLayout", true, false, true, false);
+        row("do not warn, on", "deletePolicyCheckBox", "warnDeleteLayout", false, true, false, true);
+        row("selected cameras", "tourSelectedRadioButton", "tourSelected", false, false, true, true);
+        row("all cameras", "tourAllRadioButton", "tourSelected", true, false, true, false);
+        row("interval", "tourTimeSlider", "tourTime", 45, 45, 3, 5);
+        row("interval, top", "tourTimeSlider", "tourTime", 120, 120, 500, 120);
+        row("thumbnails never", "timeSlider", "updateTime", -1, 121, 7, 7);
+        row("thumbnails to never", "timeSlider", "updateTime", 7, 7, 121, -1);
+        row("idle time", "timeEdit", "displayDisableTime", 90, "90", "45", 45);
+        row("bandwidth", "vpnModeCheckBox", "useWANonLAN", true, true, false, true);
+    }
+    void fieldsShowAndTakeTheirValues()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QVariant, stored);
+        QFETCH(QVariant, shown);
+        QFETCH(QVariant, set);
+        QFETCH(QVariant, applied);
+        QTemporaryDir dir;
+        Preferences prefs(nullptr, dir.filePath("preferences.conf"));
+        QVERIFY(prefs.setValue(name, stored));
+        PreferenceDialog dialog(prefs);
+        auto* field = dialog.findChild<QWidget*>(control);
+        QVERIFY(field);
+        const QMetaProperty user = field->metaObject()->userProperty();
+        QCOMPARE(user.read(field), shown);
+        QVERIFY(user.write(field, set));
+        child<QDialogButtonBox>(&dialog, "")->button(QDialogButtonBox::Apply)->click();
+        QCOMPARE(prefs.value(name), applied);
+    }
 
+    // A control names a stored value or none, and every stored value is
+    // shown: by a control of a form, a property of a page, or the dialog's
+    // own filling of the Sessions and Language pages.
+    void everyStoredValueHasAField()
+    {
+        QTemporaryDir dir;
+        Preferences prefs(nullptr, dir.filePath("preferences.conf"));
+        PreferenceDialog dialog(prefs);
+        QStringList shown{"sessionsEnabled",   "alwaysSaveOnExit",  "warnUnsavedOnExit",
+                          "startupConfigType", "startupConfigName", "currentLanguage"};
+        for (const QWidget* control : dialog.findChildren<QWidget*>()) {
+            const QString name = control->property("preference").toString();
+            if (name.isEmpty())
+                continue;
+            QVERIFY2(prefs.value(name).isValid(), qPrintable(control->objectName()));
+            shown << name;
+        }
+        const auto* pages = dialog.findChild<QStackedWidget*>();
+        for (int i = 0; i < pages->count(); ++i) {
+            const QMetaObject* page = pages->widget(i)->metaObject();
+            for (int p = QWidget::staticMetaObject.propertyCount(); p < page->propertyCount(); ++p)
+                shown << page->property(p).name();
+        }
+        for (const QString& key : Preferences::storedKeys())
+            QVERIFY2(shown.contains(key.section('/', 1)), qPrintable(key));
+    }
+
+    void bandwidthBoxCannotBeUnchecked()
+    {
         VPNPage vpn;
         auto* box = child<QCheckBox>(&vpn, "vpnModeCheckBox");
         QVERIFY(box->isChecked());
         QVERIFY(!box->isEnabled());
-        vpn.setVPNMode(false);
-        QCOMPARE(vpn.getVPNMode(), true);
         QTest::mouseClick(box, Qt::LeftButton);
-        QCOMPARE(vpn.getVPNMode(), true);
+        QVERIFY(box->isChecked());
     }
 
-    void sequencePage()
+    void sequenceLabelFollowsTheSlider()
     {
         TourPage page;
         auto* label = child<QLabel>(&page, "label");
         QCOMPARE(label->text(), QString("Sequence interval (10 seconds)"));
-        page.setTourTime(3);
-        QCOMPARE(page.getTourTime(), 5);
+        child<QSlider>(&page, "tourTimeSlider")->setValue(3);
         QCOMPARE(label->text(), QString("Sequence interval (5 seconds)"));
-        page.setTourTime(500);
-        QCOMPARE(page.getTourTime(), 120);
-        page.setTourAll(true);
-        page.setTourSelected(false);
-        QVERIFY(page.getTourAll());
-        page.setTourAll(false);
-        page.setTourSelected(true);
-        QVERIFY(!page.getTourAll());
     }
 
     void thumbnailPage_data()
