@@ -14,7 +14,7 @@
 #include "live/videodisplaywidget.h"
 #include "webui/recordersettingslauncher.h"
 
-CentralWidget::CentralWidget(QWidget* parent)
+CentralWidget::CentralWidget(const Preferences& prefs, QWidget* parent)
     : QWidget(parent)
 {
     auto* layout = new QHBoxLayout;
@@ -22,7 +22,7 @@ CentralWidget::CentralWidget(QWidget* parent)
     dvrManager->hide();
     mainSplitter = new QSplitter(Qt::Horizontal);
     leftPane = new LeftPaneWidget(dvrManager->liveTree(), nullptr);
-    videoDisplay = new VideoDisplayWidget(nullptr);
+    videoDisplay = new VideoDisplayWidget(prefs, nullptr);
     playbackWidget = new PlaybackWidget(dvrManager, this);
     mainSplitter->addWidget(leftPane);
     mainSplitter->addWidget(videoDisplay);

@@ -15,6 +15,7 @@ class BackupDownloadManager;
 class DvrTreeWidgetManager;
 class LeftPaneWidget;
 class PlaybackWidget;
+class Preferences;
 class RecorderSettingsLauncher;
 class QSettings;
 class QSplitter;
@@ -31,7 +32,8 @@ class CentralWidget : public QWidget, public VideoSuspension
 {
     Q_OBJECT
 public:
-    explicit CentralWidget(QWidget* parent = nullptr);
+    // The live view reads `prefs`, which must outlive this widget.
+    explicit CentralWidget(const Preferences& prefs, QWidget* parent = nullptr);
     ~CentralWidget() override;
 
     void addDvr();

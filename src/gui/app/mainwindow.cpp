@@ -43,7 +43,7 @@ MainWindow::MainWindow()
     idleFilter = std::make_unique<ZVEventFilter>();
     connect(idleFilter.get(), &ZVEventFilter::inactivityDetected, this, &MainWindow::inactivityDetected);
 
-    central = new CentralWidget(this);
+    central = new CentralWidget(*prefs, this);
     setCentralWidget(central);
     menus = std::make_unique<MainMenus>(this, prefs->getSessionsEnabled());
     SessionModel::Window& face = *this;

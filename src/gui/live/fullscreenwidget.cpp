@@ -14,7 +14,6 @@
 
 #include "recorders/dvrstream.h"
 #include "recorders/dvrtreewidgetmanager.h"
-#include "preferences/liveoptions.h"
 #include "live/playbacktool.h"
 #include "common/prompter.h"
 #include "live/tileaudio.h"
@@ -196,7 +195,7 @@ void FullscreenWidget::startSequence(Sequence run)
 void FullscreenWidget::nextTurn()
 {
     // 20 steps a second; at least one, so that a turn never ends at once.
-    const qint64 micro = qint64(LiveOptions::tourTime()) * 1000000;
+    const qint64 micro = qint64(sequence.turnSeconds()) * 1000000;
     turnSteps = int(std::max<qint64>(1, micro / 50000));
     stepsCounted = 0;
     for (int pass = 0; pass < 2; ++pass) {

@@ -35,7 +35,8 @@ public:
     ~FullscreenWidget() override;
 
     // A Sequence's rounds: each round gives every usable slot of `count` a
-    // turn of the tour time, in order; usable(slot) says whether the slot
+    // turn of turnSeconds() (asked anew for every turn; must be given), in
+    // order; usable(slot) says whether the slot
     // takes part, cameraAt(slot) names its camera. The time of a turn counts
     // only while `suspended` (if given) answers false. A slot's stream is
     // kept while the others have their turn, so coming back to it needs no
@@ -48,6 +49,7 @@ public:
         std::function<bool(int)> usable;
         std::function<CameraKey(int)> cameraAt;
         std::function<bool()> suspended;
+        std::function<int()> turnSeconds;
         QString title;
         int total = 0;
         QString offline;

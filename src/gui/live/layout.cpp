@@ -465,16 +465,9 @@ bool Layout::isSequenceCandidate(int tile, bool selectedOnly) const
 
 void Layout::fullscreen(int tile)
 {
-    if (fullscreenOpen)
+    if (fullscreenOpen || !isValidTile(tile) || !tiles[tile]->isOccupied())
         return;
-    if (tile >= 0) {
-        if (!isValidTile(tile) || !tiles[tile]->isOccupied())
-            return;
-        runFullscreenOf(tiles[tile]->streamControl()->key(), tr("Fullscreen"));
-        return;
-    }
-    if (tile == -1)
-        runSequence();
+    runFullscreenOf(tiles[tile]->streamControl()->key(), tr("Fullscreen"));
 }
 
 void Layout::finishFullscreen(FullscreenWidget* window)
@@ -530,9 +523,10 @@ void Layout::watchFullscreen(FullscreenWidget* window)
         finishFullscreen(window);
 }
 
-void Layout::runSequence()
+void Layout::runSequence(bool selectedOnly, std::function<int()> turnSeconds)
 {
-    const bool selectedOnly = LiveOptions::tourSelected();
+    if (fullscreenOpen)
+        return;
     QList<int> candidates;
     int total = 0;
     for (int i = 0; i < tileCount; ++i) {
@@ -565,6 +559,7 @@ void Layout::runSequence()
     sequence.usable = [this, selectedOnly](int i) { return isSequenceCandidate(i, selectedOnly); };
     sequence.cameraAt = [this](int i) { return tiles[i]->streamControl()->key(); };
     sequence.suspended = [this] { return displaySuspended; };
+    sequence.turnSeconds = std::move(turnSeconds);
     sequence.title = tr("Sequence: %1 of %2");
     sequence.total = total;
     sequence.offline = tr("ALL CAMERAS ARE OFFLINE");

@@ -101,8 +101,12 @@ public:
     void showStoredCameras(const QList<int>& stored);
     void swapTiles(int a, int b);
 
-    // Full screen of a tile (tile >= 0) or Sequence of the layout (-1).
+    // Full screen of a tile.
     void fullscreen(int tile);
+    // Sequence of the layout: its cameras (the selected ones only when
+    // `selectedOnly`) one after the other, each for turnSeconds() (asked
+    // anew for every turn).
+    void runSequence(bool selectedOnly, std::function<int()> turnSeconds);
     bool isFullscreenOpen() const { return fullscreenOpen; }
     FullscreenWidget* fullscreenWindow() const { return fullscreenWidget; }
 
@@ -166,7 +170,6 @@ private:
     // Stops the grid's streams and shows a new full-screen window titled so.
     FullscreenWidget* openFullscreen(const QString& title);
     void runFullscreenOf(CameraKey camera, const QString& title);
-    void runSequence();
     void finishFullscreen(FullscreenWidget* window);
     void watchFullscreen(FullscreenWidget* window);
 

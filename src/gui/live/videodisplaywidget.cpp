@@ -20,6 +20,7 @@
 #include "live/fullscreenwidget.h"
 #include "live/layout.h"
 #include "preferences/liveoptions.h"
+#include "preferences/preferences.h"
 #include "live/newtab.h"
 #include "common/prompter.h"
 #include "common/windowend.h"
@@ -41,7 +42,8 @@ const int kMaxShownCameras = 36;
 const int kInstantMinutes[7] = {1, 5, 10, 15, 20, 25, 30};
 } // namespace
 
-VideoDisplayWidget::VideoDisplayWidget(QWidget* parent) : QTabWidget(parent)
+VideoDisplayWidget::VideoDisplayWidget(const Preferences& prefs, QWidget* parent)
+    : QTabWidget(parent), prefs(prefs)
 {
     LiveOptions::initResources();
     setMinimumWidth(200);
@@ -136,7 +138,7 @@ Layout* VideoDisplayWidget::newLayout(int dimension, const QString& title, int i
         connect(toolContainer, &ToolContainerWidget::pbToolShown, layout, &Layout::pbToolShown);
         connect(toolContainer, &ToolContainerWidget::pbToolHidden, layout, &Layout::pbToolHidden);
     }
-    if (names || LiveOptions::showCameraNames())
+    if (names || prefs.getShowCameraNames())
         layout->showNames(true);
     insertTab(index, layout, title);
     setCurrentWidget(layout);
@@ -195,7 +197,7 @@ void VideoDisplayWidget::handleTabClose(int index)
     Layout* layout = qobject_cast<Layout*>(widget(index));
     if (!layout)
         return;   // "Create New Layout" stays
-    if (!layout->isEmpty() && LiveOptions::warnDeleteLayout()) {
+    if (!layout->isEmpty() && prefs.getWarnDeleteLayout()) {
         Prompter::instance().ask(this, QMessageBox::Warning, tr("Remove Layout"),
                                  tr("Are you sure you want to remove the layout?"),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, layout,
@@ -310,7 +312,7 @@ void VideoDisplayWidget::handleShowSelectedCameras(int tile)
         }
         return;
     }
-    if (LiveOptions::newLayoutIfNeeded()) {
+    if (prefs.getNewLayoutIfNeeded()) {
         createNewTabForCountWithTitle(n, determineTabTitle(), 0, 0)->displayAllCameras(cameras);
         return;
     }
@@ -417,7 +419,7 @@ void VideoDisplayWidget::makeFullscreen()
                                     tr("Please open a layout and populate it with video before using Sequence."));
         return;
     }
-    layout->fullscreen(-1);
+    layout->runSequence(prefs.getTourSelected(), [this] { return prefs.getTourTime(); });
 }
 
 void VideoDisplayWidget::tourAll()
@@ -454,6 +456,7 @@ void VideoDisplayWidget::tourAll()
         sequence.usable = [manager, cameras](int i) { return manager->cameraUsable(cameras.at(i)); };
         sequence.cameraAt = [cameras](int i) { return cameras.at(i); };
         sequence.suspended = [this] { return sequenceSuspended; };
+        sequence.turnSeconds = [this] { return prefs.getTourTime(); };
         sequence.title = tr("Sequence: %1 of %2");
         sequence.total = total;
         sequence.offline = tr("ALL CAMERAS ARE OFFLINE");

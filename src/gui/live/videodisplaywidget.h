@@ -19,6 +19,7 @@ class DvrTreeWidgetManager;
 class FullscreenWidget;
 class Layout;
 class NewTab;
+class Preferences;
 class QAction;
 class SimpleCrypt;
 class ToolContainerWidget;
@@ -27,14 +28,15 @@ class ToolContainerWidget;
 // "Create New Layout" page. It turns the main window's commands, the device
 // tree's double clicks and drops and the tiles' context menu into layout
 // operations, runs the Sequence of all cameras and answers the shell's idle
-// suspension and recorder-removal questions.
+// suspension and recorder-removal questions. It reads the preferences it is
+// handed, which outlive it.
 //
 // GUI thread only.
 class VideoDisplayWidget : public QTabWidget, private TileMenu::Owner
 {
     Q_OBJECT
 public:
-    explicit VideoDisplayWidget(QWidget* parent = nullptr);
+    explicit VideoDisplayWidget(const Preferences& prefs, QWidget* parent = nullptr);
     ~VideoDisplayWidget() override;
 
     void setDvrWidgetManager(DvrTreeWidgetManager* manager);
@@ -133,6 +135,7 @@ private:
     // Add NVR, once the notice that there is none was dismissed.
     void addDvrAfterNotice();
 
+    const Preferences& prefs;
     NewTab* newLayoutTab = nullptr;
     DvrTreeWidgetManager* treeManager = nullptr;
     ToolContainerWidget* toolContainer = nullptr;

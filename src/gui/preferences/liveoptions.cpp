@@ -1,6 +1,6 @@
 #include "preferences/liveoptions.h"
 
-#include "preferences/preferences.h"
+#include <QtGlobal>
 
 namespace {
 std::function<void()>& modifiedHook()
@@ -11,39 +11,6 @@ std::function<void()>& modifiedHook()
 int modifiedCount = 0;
 
 } // namespace
-
-// Without a live Preferences object (tests of the live view alone) the
-// answers are the preferences' defaults.
-
-bool LiveOptions::showCameraNames()
-{
-    const Preferences* prefs = Preferences::instance();
-    return prefs && prefs->getShowCameraNames();
-}
-
-bool LiveOptions::newLayoutIfNeeded()
-{
-    const Preferences* prefs = Preferences::instance();
-    return prefs && prefs->getNewLayoutIfNeeded();
-}
-
-bool LiveOptions::warnDeleteLayout()
-{
-    const Preferences* prefs = Preferences::instance();
-    return !prefs || prefs->getWarnDeleteLayout();
-}
-
-bool LiveOptions::tourSelected()
-{
-    const Preferences* prefs = Preferences::instance();
-    return prefs && prefs->getTourSelected();
-}
-
-int LiveOptions::tourTime()
-{
-    const Preferences* prefs = Preferences::instance();
-    return prefs ? prefs->getTourTime() : 10;
-}
 
 void LiveOptions::markSessionModified()
 {

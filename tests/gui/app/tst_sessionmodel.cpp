@@ -36,7 +36,7 @@ class Host : public SessionModel::Window
 public:
     Host()
         : prefs(new Preferences(&top))
-        , central(new CentralWidget(&top))
+        , central(new CentralWidget(*prefs, &top))
         , model(*this, *central, *prefs)
     {
         central->manager()->setConnectionCheck(

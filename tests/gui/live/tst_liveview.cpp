@@ -97,7 +97,7 @@ private slots:
     void initTestCase();
     void init();
 
-    void tourTimeFollowsPreferences();
+    void readsThePreferencesItIsHanded();
     void doubleClickAndDropsOpenTabs();
     void showAllCapsAt36();
     void swapDropsAreRangeChecked_data();
@@ -128,26 +128,34 @@ void TestLiveView::init()
     prefs->setDefaults();
 }
 
-// The live view reads the live preferences, and their defaults without any.
-void TestLiveView::tourTimeFollowsPreferences()
+// The live view reads the preferences it is handed, not whichever object
+// was made last.
+void TestLiveView::readsThePreferencesItIsHanded()
 {
-    prefs->setTourTime(45);
-    QCOMPARE(LiveOptions::tourTime(), 45);
-    prefs->setTourTime(1);
-    QCOMPARE(LiveOptions::tourTime(), 5);
-    prefs->setShowCameraNames(true);
-    QVERIFY(LiveOptions::showCameraNames());
-    prefs.reset();
-    QCOMPARE(LiveOptions::tourTime(), 10);
-    QVERIFY(!LiveOptions::showCameraNames());
-    QVERIFY(LiveOptions::warnDeleteLayout());
+    ScriptedPrompter prompter;
+    QTemporaryDir dir;
+    Preferences handed(nullptr, dir.filePath("handed.conf"));
+    Preferences other(nullptr, dir.filePath("other.conf"));
+    handed.setShowCameraNames(true);
+    handed.setTourSelected(true);
+    VideoDisplayWidget view(handed);
+    emit view.newTab()->button2x2Triggered();
+    QVERIFY(view.currentLayout()->nameBarVisible());
+    view.makeFullscreen();
+    QCOMPARE(prompter.titles(), QStringList{QStringLiteral("Sequence")});
+    QVERIFY(prompter.asked.first().text.startsWith(QLatin1String("No cameras selected")));
+
+    handed.setShowCameraNames(false);
+    other.setShowCameraNames(true);
+    emit view.newTab()->button1x1Triggered();
+    QVERIFY(!view.currentLayout()->nameBarVisible());
 }
 
 void TestLiveView::doubleClickAndDropsOpenTabs()
 {
     LiveRig rig;
     QVERIFY(rig.start());
-    VideoDisplayWidget view;
+    VideoDisplayWidget view(*prefs);
     view.setDvrWidgetManager(rig.manager.get());
     QCOMPARE(view.count(), 1);
 
@@ -184,7 +192,7 @@ void TestLiveView::showAllCapsAt36()
     ScriptedPrompter prompter;
     LiveRig rig(40);
     QVERIFY(rig.start());
-    VideoDisplayWidget view;   // hidden: its tiles set up streams but pull nothing
+    VideoDisplayWidget view(*prefs);   // hidden: its tiles set up streams but pull nothing
     view.setDvrWidgetManager(rig.manager.get());
     view.showAllCameras();
     QCOMPARE(prompter.titles(), (QStringList{QStringLiteral("Too Many Cameras"), QStringLiteral("Show All Cameras")}));
@@ -277,7 +285,7 @@ void TestLiveView::removeVideoAndTabClose()
     ScriptedPrompter prompter;
     LiveRig rig;
     QVERIFY(rig.start());
-    VideoDisplayWidget view;
+    VideoDisplayWidget view(*prefs);
     view.setDvrWidgetManager(rig.manager.get());
     view.show();
     rig.selectCameras({0, 1});
@@ -328,7 +336,7 @@ void TestLiveView::tileMenusOfGridAndFullScreen()
     TileAudio::setOutputlessForTesting(true);
     LiveRig rig;
     QVERIFY(rig.start());
-    VideoDisplayWidget view;
+    VideoDisplayWidget view(*prefs);
     view.setDvrWidgetManager(rig.manager.get());
     view.show();
     rig.selectCameras({0, 2});
@@ -403,7 +411,7 @@ void TestLiveView::viewGoneWhileTabCloseIsAsked()
     ScriptedPrompter prompter;
     LiveRig rig;
     QVERIFY(rig.start());
-    QPointer<VideoDisplayWidget> view = new VideoDisplayWidget;
+    QPointer<VideoDisplayWidget> view = new VideoDisplayWidget(*prefs);
     view->setDvrWidgetManager(rig.manager.get());
     rig.selectCameras({0});
     view->showSelectedCameras();
@@ -423,7 +431,7 @@ void TestLiveView::sequenceTitlesDismissAndResume()
     prefs->setTourTime(1);   // 5 s: 100 steps of 1 ms here
     LiveRig rig;
     QVERIFY(rig.start());
-    VideoDisplayWidget view;
+    VideoDisplayWidget view(*prefs);
     view.setDvrWidgetManager(rig.manager.get());
     view.show();
     view.setCurrentWidget(view.newTab());
@@ -496,7 +504,7 @@ void TestLiveView::ipCameraToolPausesTheGrid()
     ScriptedPrompter prompter;
     LiveRig rig;
     QVERIFY(rig.start());
-    VideoDisplayWidget view;
+    VideoDisplayWidget view(*prefs);
     view.setDvrWidgetManager(rig.manager.get());
     view.show();
     rig.selectCameras({0});
