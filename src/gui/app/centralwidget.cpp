@@ -35,6 +35,7 @@ CentralWidget::CentralWidget(const Preferences& prefs, QWidget* parent)
 
     connect(mainSplitter, &QSplitter::splitterMoved, this, &CentralWidget::splitterMoved);
     connect(videoDisplay, &VideoDisplayWidget::instantPlayback, this, &CentralWidget::instantPlayback);
+    connect(videoDisplay, &VideoDisplayWidget::sessionModified, this, &CentralWidget::sessionModified);
     connect(playbackWidget, &PlaybackWidget::viewerFinished, this, &CentralWidget::playbackViewerFinished);
     // The live view refuses the removal of a recorder whose streams it cannot let go yet.
     dvrManager->addRemovalGuard(videoDisplay, [live = videoDisplay](DvrProxy* proxy) { return live->canRemoveDvr(proxy); });

@@ -58,13 +58,10 @@ MainWindow::MainWindow()
     setWindowIcon(QIcon(QStringLiteral(":/logo.png")));
     central->hide();
     connect(central, &CentralWidget::showBackupDownloadWindowsIcon, this, &MainWindow::showBackupDownloadWindowIcon);
-
-    LiveOptions::setSessionModifiedHook([session = sessionModel.get()] { session->markSessionModified(); });
 }
 
 MainWindow::~MainWindow()
 {
-    LiveOptions::setSessionModifiedHook(nullptr);
     // Installed on the application, the filter may outlive the window's
     // slots by a moment; it must not call into a destroyed window.
     disconnect(idleFilter.get(), nullptr, this, nullptr);

@@ -8,7 +8,6 @@
 #include "recorders/dvrstream.h"
 #include "recorders/dvrtreewidgetmanager.h"
 #include "live/fullscreenwidget.h"
-#include "preferences/liveoptions.h"
 #include "common/prompter.h"
 #include "live/tileaudio.h"
 #include "live/tilestreamcontrol.h"
@@ -44,6 +43,7 @@ Layout::Layout(QWidget* parent, int dim, bool playback)
         connect(tile, &TileWidget::tileStartedPlayingAudio, this, &Layout::updateAudioPlayingTile);
         connect(tile, &TileWidget::tileStoppedPlayingAudio, this, &Layout::clearAudioPlayingTile);
         connect(tile, &TileWidget::tileFullScreenSignal, this, &Layout::showFullScreen);
+        connect(tile, &TileWidget::sessionModified, this, &Layout::sessionModified);
         connect(tile->playback(), &TilePlayback::sendingActivityData, this, &Layout::sendingActivityData);
         connect(tile->playback(), &TilePlayback::playbackTimeUpdated, this, &Layout::playbackTimeUpdated);
     }
@@ -448,7 +448,7 @@ void Layout::takeDrop(QString dropData, int tileNumber)
         if (!ok || !isValidTile(from) || from == tileNumber)
             return;
         swapTiles(tileNumber, from);
-        LiveOptions::markSessionModified();
+        emit sessionModified();
         return;
     }
     emit receivedDrop(dropData, tileNumber);

@@ -145,6 +145,9 @@ signals:
                              int startMinute, int startSecond, ZeloFrame activityData);
     void playbackTimeUpdated(CameraKey camera, int tilenum, int year, int month, int day, int hour, int minute,
                              int second);
+    // The user changed what a session keeps of the grid (moved a tile, or
+    // dragged its video out).
+    void sessionModified();
 
 public slots:
     void showNames(bool show);

@@ -503,7 +503,7 @@ void TileWidget::performDrag()
         emit dropOutsideATile(tileNumber);
     } else {
         streamCtl->clearDisplay();
-        LiveOptions::markSessionModified();
+        emit sessionModified();
     }
 }
 

@@ -127,6 +127,9 @@ signals:
     void tileStartedPlayingAudio(int tileNum);
     void tileStoppedPlayingAudio();
     void tileFullScreenSignal(int tilenum, CameraKey camera);
+    // The user changed what a session keeps of the tile (dragged its video
+    // out of a live grid).
+    void sessionModified();
 
 public slots:
     void receiveFrame(ZeloFrame frame);

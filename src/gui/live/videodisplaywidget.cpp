@@ -134,6 +134,7 @@ Layout* VideoDisplayWidget::newLayout(int dimension, const QString& title, int i
     layout->setToolContainer(toolContainer);
     connect(layout, &Layout::rightClickSignal, this, &VideoDisplayWidget::rightClickSlot);
     connect(layout, &Layout::tileVideoRemoved, this, &VideoDisplayWidget::tileVideoRemoved);
+    connect(layout, &Layout::sessionModified, this, &VideoDisplayWidget::sessionModified);
     if (toolContainer) {
         connect(toolContainer, &ToolContainerWidget::pbToolShown, layout, &Layout::pbToolShown);
         connect(toolContainer, &ToolContainerWidget::pbToolHidden, layout, &Layout::pbToolHidden);
@@ -148,7 +149,7 @@ Layout* VideoDisplayWidget::newLayout(int dimension, const QString& title, int i
 void VideoDisplayWidget::newTabOfDimension(int dimension)
 {
     newLayout(dimension, QStringLiteral("%1x%1").arg(dimension), 0, false);
-    LiveOptions::markSessionModified();
+    emit sessionModified();
 }
 
 void VideoDisplayWidget::tab1x1() { newTabOfDimension(1); }
@@ -220,7 +221,7 @@ void VideoDisplayWidget::removeLayout(Layout* layout)
     if (at >= 0)
         removeTab(at);
     layout->deleteLater();
-    LiveOptions::markSessionModified();
+    emit sessionModified();
 }
 
 void VideoDisplayWidget::changeTitle()
@@ -236,7 +237,7 @@ void VideoDisplayWidget::changeTitle()
                                      if (now < 0)
                                          return;
                                      setTabText(now, text.trimmed());
-                                     LiveOptions::markSessionModified();
+                                     emit sessionModified();
                                  });
 }
 
@@ -250,13 +251,13 @@ void VideoDisplayWidget::currentTabChanged(int)
         showNamesAction->setChecked(layout->nameBarVisible());
         nameBarLayout = layout;
     }
-    LiveOptions::markSessionModified();
+    emit sessionModified();
 }
 
 void VideoDisplayWidget::showNames(bool show)
 {
     emit showNameBar(show);
-    LiveOptions::markSessionModified();
+    emit sessionModified();
 }
 
 void VideoDisplayWidget::clear()
@@ -376,7 +377,7 @@ void VideoDisplayWidget::showAllCameras()
 void VideoDisplayWidget::doubleClick()
 {
     handleShowSelectedCameras(-1);
-    LiveOptions::markSessionModified();
+    emit sessionModified();
 }
 
 bool VideoDisplayWidget::takeDrop(QString, int tileNumber)
@@ -407,7 +408,7 @@ bool VideoDisplayWidget::takeDrop(QString, int tileNumber)
             result = true;
         }
     }
-    LiveOptions::markSessionModified();
+    emit sessionModified();
     return result;
 }
 
@@ -789,14 +790,14 @@ void VideoDisplayWidget::swapSelectedVideo()
 {
     if (Layout* layout = currentLayout())
         layout->swapSelectedVideo();
-    LiveOptions::markSessionModified();
+    emit sessionModified();
 }
 
 void VideoDisplayWidget::removeSelectedVideo()
 {
     if (Layout* layout = currentLayout())
         layout->removeSelectedVideo();
-    LiveOptions::markSessionModified();
+    emit sessionModified();
 }
 
 void VideoDisplayWidget::tileVideoRemoved(int tilenum)

@@ -85,6 +85,9 @@ public:
 signals:
     void showNameBar(bool show);
     void instantPlayback(CameraKey camera, QString camName, int minutes);
+    // The user changed what a session keeps of the live view: its tabs,
+    // their titles and names, the cameras in their layouts.
+    void sessionModified();
 
 public slots:
     void makeFullscreen();

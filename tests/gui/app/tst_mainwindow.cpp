@@ -34,6 +34,8 @@
 #include "recorders/dvrtreewidgetmanager.h"
 #include "recorders/streamdeletionlist.h"
 #include "live/layout.h"
+#include "live/newtab.h"
+#include "live/videodisplaywidget.h"
 #include "app/mainwindow.h"
 #include "preferences/preferencedialog.h"
 #include "preferences/preferences.h"
@@ -699,6 +701,21 @@ private slots:
         for (const QString& name : left)
             if (name != s)
                 QFile::remove(folder.filePath(name));
+    }
+
+    // A change in the live view (a new layout tab) reaches the session
+    // through the window: in session mode the window shows it as unsaved.
+    void liveViewChangesMarkTheSession()
+    {
+        writePrefs(2);
+        ScriptedPrompter prompter;
+        auto w = makeWindow();
+        started(*w);
+        w->session().newSession();
+        QVERIFY(!w->isWindowModified());
+        emit w->centralPane()->liveView()->newTab()->button2x2Triggered();
+        QVERIFY(w->session().isSessionModified());
+        QVERIFY(w->isWindowModified());
     }
 
     void exitAsksAboutUnsavedChanges()

@@ -18,7 +18,6 @@
 #include "app/sessionmodel.h"
 #include "common/sessionentries.h"
 #include "common/simplecrypt.h"
-#include "preferences/liveoptions.h"
 #include "preferences/preferences.h"
 #include "recorders/dvrproxy.h"
 #include "recorders/dvrtreewidgetmanager.h"
@@ -43,13 +42,11 @@ public:
             [](QString, QString, QString, QString) { return int(DvrProxy::CHECK_LOGIN_REFUSED); });
         central->manager()->setRestoredRecordersConnect(false);
         QObject::connect(central, &CentralWidget::sessionModified, &top, [this] { model.markSessionModified(); });
-        LiveOptions::setSessionModifiedHook([this] { model.markSessionModified(); });
         model.setCurrentFile(QString());
         central->hide();
     }
     ~Host() override
     {
-        LiveOptions::setSessionModifiedHook(nullptr);
         model.setUnderConstruction(true);
         delete central;
     }

@@ -12,7 +12,6 @@
 #include "live/fullscreenwidget.h"
 #include "live/layout.h"
 #include "livefixture.h"
-#include "preferences/liveoptions.h"
 #include "preferences/preferences.h"
 #include "live/newtab.h"
 #include "scriptedprompter.h"
@@ -103,6 +102,8 @@ private slots:
     void swapDropsAreRangeChecked_data();
     void swapDropsAreRangeChecked();
     void foreignDropsAreRefused();
+    void tileDraggedOutOfTheGrid_data();
+    void tileDraggedOutOfTheGrid();
     void removeVideoAndTabClose();
     void tileMenusOfGridAndFullScreen();
     void viewGoneWhileTabCloseIsAsked();
@@ -159,7 +160,7 @@ void TestLiveView::doubleClickAndDropsOpenTabs()
     view.setDvrWidgetManager(rig.manager.get());
     QCOMPARE(view.count(), 1);
 
-    const int modified = LiveOptions::sessionModifiedCount();
+    QSignalSpy modified(&view, &VideoDisplayWidget::sessionModified);
     rig.selectCameras({1});
     view.doubleClick();
     QCOMPARE(view.count(), 2);
@@ -168,7 +169,7 @@ void TestLiveView::doubleClickAndDropsOpenTabs()
     QVERIFY(single);
     QCOMPARE(single->getDimension(), 1);
     QCOMPARE(single->getCameraKey(0), LiveRig::key(1));
-    QVERIFY(LiveOptions::sessionModifiedCount() > modified);
+    QVERIFY(!modified.isEmpty());
 
     // Two cameras dropped on the new-layout page: a 2x2 in front of the others.
     view.setCurrentWidget(view.newTab());
@@ -239,9 +240,11 @@ void TestLiveView::swapDropsAreRangeChecked()
     layout.startAudioStream(3, 0);
     QSignalSpy swapped(&layout, SIGNAL(swapDoneSignal(int,int,int,int)));
     QSignalSpy passed(&layout, SIGNAL(receivedDrop(QString,int)));
+    QSignalSpy modified(&layout, &Layout::sessionModified);
 
     layout.takeDrop(drop, onTile);
     QCOMPARE(swapped.size(), swaps ? 1 : 0);
+    QCOMPARE(modified.size(), swaps ? 1 : 0);
     QCOMPARE(passed.size(), 0);   // tile texts never reach the owner
     QCOMPARE(layout.getCameraKey(5), swaps ? LiveRig::key(0) : LiveRig::key(1));
     QCOMPARE(layout.getCameraKey(3), swaps ? LiveRig::key(1) : LiveRig::key(0));
@@ -278,6 +281,45 @@ void TestLiveView::foreignDropsAreRefused()
     QSignalSpy pageDrops(&page, SIGNAL(dropReceived(QString,int)));
     QApplication::sendEvent(&page, &onPage);
     QCOMPARE(pageDrops.size(), 0);
+}
+
+// A live tile's video dragged out and dropped nowhere leaves the grid: a
+// change of the session, told by the layout. In the playback viewer the
+// layout reports the drop instead, and the session is not touched.
+void TestLiveView::tileDraggedOutOfTheGrid_data()
+{
+    QTest::addColumn<bool>("playback");
+    QTest::newRow("live grid") << false;
+    QTest::newRow("playback grid") << true;
+}
+
+void TestLiveView::tileDraggedOutOfTheGrid()
+{
+    QFETCH(bool, playback);
+    ScriptedPrompter prompter;
+    LiveRig rig;
+    QVERIFY(rig.start());
+    Layout layout(nullptr, 2, playback);
+    layout.setTreeManager(rig.manager.get());
+    layout.show();
+    if (playback)
+        QVERIFY(layout.displayPlaybackCameraInTile({LiveRig::key(0)}, 0, QDateTime::currentDateTime()));
+    else
+        QVERIFY(layout.displaySelectedCamerasStartingWithTile({LiveRig::key(0)}, 0));
+    TileWidget* tile = layout.getTileWidget(0);
+    QTRY_VERIFY_WITH_TIMEOUT(tile->isStreamStarted(), 10000);
+    QSignalSpy modified(&layout, &Layout::sessionModified);
+    QSignalSpy outside(&layout, &Layout::dropOutsideATile);
+
+    prompter.answerDrag(Qt::IgnoreAction);
+    QTest::mousePress(tile, Qt::LeftButton, {}, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(60, 60), QPointF(tile->mapToGlobal(QPoint(60, 60))), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tile, &move);
+    QCOMPARE(prompter.asked.constLast().kind, ScriptedPrompter::Drag);
+    QCOMPARE(modified.size(), playback ? 0 : 1);
+    QCOMPARE(outside.size(), playback ? 1 : 0);
+    QCOMPARE(tile->isOccupied(), playback);
 }
 
 void TestLiveView::removeVideoAndTabClose()
