@@ -13,7 +13,7 @@
 #include "app/centralwidget.h"
 #include "app/mainmenus.h"
 #include "ipcam/ipcwindow.h"
-#include "preferences/liveoptions.h"
+#include "common/liveresources.h"
 #include "preferences/preferencedialog.h"
 #include "preferences/preferences.h"
 #include "common/prompter.h"
@@ -32,7 +32,7 @@ MainWindow::MainWindow()
     : QMainWindow(nullptr)
 {
     initAppResources();
-    LiveOptions::initResources();
+    LiveResources::init();
     IPCWindow::installAsViewer();
 
     prefs = new Preferences(this);

@@ -13,14 +13,14 @@
 #include "live/ptzdialog.h"
 #include "live/tilenamebar.h"
 #include "live/tilepicture.h"
-#include "preferences/liveoptions.h"
+#include "common/liveresources.h"
 #include "streams/zelostreambase.h"
 
 IPCTileWidget::IPCTileWidget(QWidget* parent) : QWidget(parent)
 {
     // Frames cross from the stream's thread.
     qRegisterMetaType<ZeloFrame>("ZeloFrame");
-    LiveOptions::initResources();
+    LiveResources::init();
     state.tileId = QUuid::createUuid();
     setAcceptDrops(true);
 

@@ -4,11 +4,11 @@
 #include <QPushButton>
 
 #include "live/ptzkeys.h"
-#include "preferences/liveoptions.h"
+#include "common/liveresources.h"
 
 PTZTool::PTZTool(QWidget* parent) : QWidget(parent)
 {
-    LiveOptions::initResources();   // the keys' icons
+    LiveResources::init();   // the keys' icons
     ui.setupUi(this);
     for (const PTZKey& key : ptzKeys()) {
         QPushButton* button = ui.*key.button;

@@ -16,7 +16,7 @@
 #include "recorders/dvrstream.h"
 #include "protocol/zelodvrproxy.h"
 #include "recorders/recorderdirectory.h"
-#include "preferences/liveoptions.h"
+#include "common/liveresources.h"
 #include "common/prompter.h"
 #include "live/ptzdialog.h"
 #include "live/tilepicture.h"
@@ -33,7 +33,7 @@ using namespace ZeloEnum;
 
 TileWidget::TileWidget(QWidget* parent) : QWidget(parent)
 {
-    LiveOptions::initResources();
+    LiveResources::init();
     state.tileId = QUuid::createUuid();
     state.owner = dynamic_cast<TileOwner*>(parent);
     setAcceptDrops(true);

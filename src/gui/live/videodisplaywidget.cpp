@@ -19,7 +19,7 @@
 #include "recorders/dvrtreewidgetmanager.h"
 #include "live/fullscreenwidget.h"
 #include "live/layout.h"
-#include "preferences/liveoptions.h"
+#include "common/liveresources.h"
 #include "preferences/preferences.h"
 #include "live/newtab.h"
 #include "common/prompter.h"
@@ -45,7 +45,7 @@ const int kInstantMinutes[7] = {1, 5, 10, 15, 20, 25, 30};
 VideoDisplayWidget::VideoDisplayWidget(const Preferences& prefs, QWidget* parent)
     : QTabWidget(parent), prefs(prefs)
 {
-    LiveOptions::initResources();
+    LiveResources::init();
     setMinimumWidth(200);
     setTabsClosable(true);
     setMovable(true);

@@ -14,7 +14,6 @@
 #include "recorders/dvrstream.h"
 #include "live/layout.h"
 #include "livefixture.h"
-#include "preferences/liveoptions.h"
 #include "live/ptzdialog.h"
 #include "live/ptztool.h"
 #include "scriptedprompter.h"

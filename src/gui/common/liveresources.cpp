@@ -1,14 +1,17 @@
-#include "preferences/liveoptions.h"
+#include "common/liveresources.h"
 
 #include <QtGlobal>
 
+// Outside any namespace, as Q_INIT_RESOURCE wants.
 static void initLiveViewResources()
 {
     Q_INIT_RESOURCE(liveview);
     Q_INIT_RESOURCE(zelogui);
 }
 
-void LiveOptions::initResources()
+namespace LiveResources {
+
+void init()
 {
     static bool done = false;
     if (!done) {
@@ -16,3 +19,5 @@ void LiveOptions::initResources()
         initLiveViewResources();
     }
 }
+
+} // namespace LiveResources
