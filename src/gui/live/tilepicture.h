@@ -36,8 +36,10 @@ public:
     // Shows the label's own contents again and lets the picture go.
     void clearVideo();
     bool isVideoShown() const { return videoShown; }
-    // The picture shown (null while no video is shown).
-    QImage videoImage() const { return videoShown ? shownImage : QImage(); }
+    // A copy of the picture shown (null while no video is shown): the frame
+    // it is painted from is written again once it is no longer shown (a
+    // stream's pictures are recycled), so a snapshot gets bytes of its own.
+    QImage videoImage() const { return videoShown ? shownImage.copy() : QImage(); }
     // Pictures painted since construction.
     int framesPainted() const { return paintedCount; }
 

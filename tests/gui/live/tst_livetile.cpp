@@ -90,6 +90,7 @@ private slots:
     void tileGoneWhilePresetIsAsked();
     void pictureAsTheFrameSays_data();
     void pictureAsTheFrameSays();
+    void takenPictureOutlivesItsFrame();
 };
 
 void TestLiveTile::initTestCase()
@@ -874,6 +875,20 @@ void TestLiveTile::pictureAsTheFrameSays()
     QVERIFY2(qAbs(centre.red() - colour.red()) < 12 && qAbs(centre.green() - colour.green()) < 12
                  && qAbs(centre.blue() - colour.blue()) < 12,
              qPrintable(centre.name()));
+}
+
+// The picture a snapshot takes stays as it was taken: the frame it came
+// from is written again once the tile shows the next one (the stream's
+// pool recycles it).
+void TestLiveTile::takenPictureOutlivesItsFrame()
+{
+    TilePicture picture;
+    ZeloFrame first = frameOf(QStringLiteral("rgb32"), Qt::red);
+    QVERIFY(picture.showFrame(first));
+    const QPixmap taken = QPixmap::fromImage(picture.videoImage());
+    QVERIFY(picture.showFrame(frameOf(QStringLiteral("rgb32"), Qt::blue)));
+    std::memset(first.data(), 0x7f, size_t(first.length()));   // the pool's next picture
+    QCOMPARE(taken.toImage().pixelColor(20, 15), QColor(Qt::red));
 }
 
 QTEST_MAIN(TestLiveTile)
