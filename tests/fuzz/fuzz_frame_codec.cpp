@@ -1,7 +1,8 @@
 // The decode gate of the frame-pull stream on arbitrary frames, as a
 // recorder could send them: the codec is recognised from the first bytes,
 // the payload processor of that codec takes the frame (short H.264 frames
-// as parameter sets), and H.264 frames are decoded and converted. No
+// as parameter sets), H.264 frames are decoded and converted, and the JPEG
+// pictures that pass are decoded the one way the program decodes JPEG. No
 // crash, no hang, no leak; pictures are what they claim to be.
 //
 // Input: frames, each a 16-bit length and that many bytes (cut at the end).
@@ -13,6 +14,7 @@
 #include "QsLog.h"
 #include "base/zeloenum.h"
 #include "streams/zeloframe.h"
+#include "streams/zelojpegdecoder.h"
 #include "streams/zeloprocessstreamh264.h"
 #include "streams/zeloprocessstreammjpeg.h"
 #include "streams/zelovdec264.h"
@@ -29,8 +31,25 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 static void checkPicture(const ZeloFrame* picture)
 {
     const ZeloFrame& p = *picture;
-    if (p.type() != ZeloEnum::FRAME_VIDEO || p.width() < 1 || p.height() < 1 || !p.data()
-        || p.length() != p.width() * p.height() * 3)
+    if (p.type() != ZeloEnum::FRAME_VIDEO || p.format() != ZeloFrameFormat::Rgb24 || p.width() < 1
+        || p.height() < 1 || !p.data() || p.length() != p.width() * p.height() * 3)
+        __builtin_trap();
+    volatile unsigned sum = p.data()[0] + p.data()[p.length() - 1];
+    (void)sum;
+}
+
+// A passed JPEG picture says so, and decodes into a picture that fits its
+// buffer, or into nothing.
+static void checkJpeg(const ZeloFrame& jpeg)
+{
+    if (jpeg.format() != ZeloFrameFormat::Jpeg)
+        __builtin_trap();
+    const ZeloFrame p = ZeloJpegDecoder::forThisThread().decode(jpeg, QSize());
+    if (!p.data())
+        return;
+    if (p.format() != ZeloFrameFormat::Rgb32 || p.width() < 1 || p.height() < 1
+        || p.width() > ZeloJpegDecoder::kMaxEdge || p.height() > ZeloJpegDecoder::kMaxEdge
+        || p.stride() < p.width() * 4 || qint64(p.stride()) * p.height() > p.length())
         __builtin_trap();
     volatile unsigned sum = p.data()[0] + p.data()[p.length() - 1];
     (void)sum;
@@ -85,6 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const ZeloFramePtr passed = mjpeg.processVideoFrame(frame);
             if (passed && !passed->sharesBlockWith(frame))
                 __builtin_trap();
+            if (passed)
+                checkJpeg(*passed);
         } else if (codec != ZeloEnum::CODEC_UNKNOWN) {
             __builtin_trap();
         }

@@ -166,13 +166,17 @@ class FrameCounter : public QObject
 public:
     explicit FrameCounter(DvrStream* handle)
     {
-        connect(handle, &DvrStream::nextFrame, this, [this](ZeloFrame) { ++count; });
+        connect(handle, &DvrStream::nextFrame, this, [this](ZeloFrame frame) {
+            ++count;
+            last = frame;
+        });
     }
     bool wait(int n, int timeoutMs = 15000)
     {
         return ProxyEventLog::waitFor([&] { return count >= n; }, timeoutMs);
     }
     int count = 0;
+    ZeloFrame last;
 };
 
 // Adds a recorder to `list` as the program does by itself and waits for

@@ -12,12 +12,12 @@ std::atomic<qint64> gLiveBufferBytes{0};
 } // namespace
 
 ZeloFrameData::ZeloFrameData()
-    : ref(0), data(nullptr), length(0), type(ZeloEnum::FRAME_NONE), width(0), height(0), layout(LAYOUT_STREAM), stride(0)
+    : ref(0), data(nullptr), length(0), type(ZeloEnum::FRAME_NONE), width(0), height(0), format(ZeloFrameFormat::Bytes), stride(0)
 {
 }
 
 ZeloFrameData::ZeloFrameData(int len, ZeloEnum::eFrameType t)
-    : ref(0), data(nullptr), length(0), type(t), width(0), height(0), layout(LAYOUT_STREAM), stride(0)
+    : ref(0), data(nullptr), length(0), type(t), width(0), height(0), format(ZeloFrameFormat::Bytes), stride(0)
 {
     if (len >= 0)
         data = new (std::nothrow) unsigned char[static_cast<size_t>(len)];
@@ -31,7 +31,7 @@ ZeloFrameData::ZeloFrameData(int len, ZeloEnum::eFrameType t)
 }
 
 ZeloFrameData::ZeloFrameData(unsigned char* buffer, int len, ZeloEnum::eFrameType t)
-    : ref(0), data(buffer), length(buffer ? len : 0), type(t), width(0), height(0), layout(LAYOUT_STREAM), stride(0)
+    : ref(0), data(buffer), length(buffer ? len : 0), type(t), width(0), height(0), format(ZeloFrameFormat::Bytes), stride(0)
 {
     gLiveBufferBytes += length;
 }
@@ -101,8 +101,29 @@ void ZeloFrame::copyData(const unsigned char* source, int count)
 
 void ZeloFrame::setSize(int width, int height)
 {
+    if (d->format == ZeloFrameFormat::Rgb24 || d->format == ZeloFrameFormat::Rgb32)
+        return;   // the picture's size is part of its format
     d->width = width;
     d->height = height;
+}
+
+bool ZeloFrame::setJpegPicture()
+{
+    if (!d->data || d->length <= 0)
+        return false;
+    d->format = ZeloFrameFormat::Jpeg;
+    return true;
+}
+
+bool ZeloFrame::setRgb24Picture(int width, int height)
+{
+    if (!d->data || width <= 0 || height <= 0 || qint64(width) * 3 * height > d->length)
+        return false;
+    d->width = width;
+    d->height = height;
+    d->stride = 0;
+    d->format = ZeloFrameFormat::Rgb24;
+    return true;
 }
 
 bool ZeloFrame::setRgb32Picture(int width, int height, int stride)
@@ -115,6 +136,6 @@ bool ZeloFrame::setRgb32Picture(int width, int height, int stride)
     d->width = width;
     d->height = height;
     d->stride = stride;
-    d->layout = ZeloFrameData::LAYOUT_RGB32;
+    d->format = ZeloFrameFormat::Rgb32;
     return true;
 }

@@ -6,23 +6,30 @@
 
 #include "base/zeloenum.h"
 
+// What a frame's bytes are, as the one who made the frame says. A
+// consumer reads the picture from this alone (never from the stream it came
+// from), so a frame made before a stream changed codec is still read right.
+enum class ZeloFrameFormat : int {
+    // No picture: a payload pulled from a recorder, an H.264 unit or its
+    // parameter sets, activity data.
+    Bytes = 0,
+    // One complete JPEG picture (its size, where known, as width and height).
+    Jpeg = 1,
+    // width x height pixels of 24-bit RGB (R, G, B), rows exactly
+    // width * 3 bytes long.
+    Rgb24 = 2,
+    // A picture ready to paint: width x height pixels of 32-bit RGB in
+    // QImage::Format_RGB32 order (0xffRRGGBB), rows `stride` bytes apart.
+    Rgb32 = 3,
+};
+
 // The shared block behind ZeloFrame handles: an owned byte buffer with its
-// length, frame type and picture size. Freed by the last handle. Only
-// ZeloFrame reaches its fields: the count, the buffer and its length hold
-// together (the length never exceeds the allocation).
+// length, frame type, format and picture size. Freed by the last handle.
+// Only ZeloFrame reaches its fields: the count, the buffer and its length
+// hold together (the length never exceeds the allocation), and an Rgb24 or
+// Rgb32 picture always fits in its buffer.
 class ZeloFrameData
 {
-public:
-    // What the bytes of a video frame are.
-    enum Layout {
-        // Encoded (JPEG, H.264) or tight 24-bit RGB rows, as the stream's
-        // format says.
-        LAYOUT_STREAM = 0,
-        // A picture ready to paint: width x height pixels of 32-bit RGB in
-        // QImage::Format_RGB32 order (0xffRRGGBB), rows `stride` bytes apart.
-        LAYOUT_RGB32 = 1,
-    };
-
 private:
     friend class ZeloFrame;
 
@@ -41,8 +48,8 @@ private:
     ZeloEnum::eFrameType type;
     int width;
     int height;
-    int layout;   // Layout
-    int stride;   // bytes per row of a LAYOUT_RGB32 picture
+    ZeloFrameFormat format;
+    int stride;   // bytes per row of an Rgb32 picture
 
     Q_DISABLE_COPY(ZeloFrameData)
 };
@@ -70,11 +77,11 @@ public:
     int length() const { return d->length; }
     ZeloEnum::eFrameType type() const { return d->type; }
     // The picture's size (an activity sample block: its duration in seconds
-    // as the width), the layout of its bytes (ZeloFrameData::Layout) and,
-    // for LAYOUT_RGB32, the bytes per row.
+    // as the width), what the bytes are and, for an Rgb32 picture, the bytes
+    // per row.
     int width() const { return d->width; }
     int height() const { return d->height; }
-    int layout() const { return d->layout; }
+    ZeloFrameFormat format() const { return d->format; }
     int stride() const { return d->stride; }
 
     // Whether both handles share one block.
@@ -86,11 +93,20 @@ public:
     // Producer, before the frame is handed on.
     // Copies min(count, length) bytes to the start of the shared buffer.
     void copyData(const unsigned char* source, int count);
+    // The size of what the bytes hold (not for an Rgb24 or Rgb32 picture,
+    // whose size comes with its format).
     void setSize(int width, int height);
-    // Makes the bytes a LAYOUT_RGB32 picture of width x height, rows
-    // `stride` bytes apart: the length becomes stride * height. False, and
-    // nothing changes, when the buffer is shorter than that or the rows
-    // narrower than the pixels.
+    // The bytes are one JPEG picture (whether they decode is the decoder's
+    // finding: see ZeloJpegDecoder). False without bytes.
+    bool setJpegPicture();
+    // The bytes are an Rgb24 picture of width x height. False, and nothing
+    // changes, when the buffer is shorter than that or a side is not
+    // positive.
+    bool setRgb24Picture(int width, int height);
+    // Makes the bytes an Rgb32 picture of width x height, rows `stride`
+    // bytes apart: the length becomes stride * height. False, and nothing
+    // changes, when the buffer is shorter than that or the rows narrower
+    // than the pixels.
     bool setRgb32Picture(int width, int height, int stride);
 
 private:

@@ -42,13 +42,26 @@ bool ZeloJpegDecoder::open()
     return true;
 }
 
+ZeloJpegDecoder& ZeloJpegDecoder::forThisThread()
+{
+    thread_local ZeloJpegDecoder decoder;
+    return decoder;
+}
+
 ZeloFrame ZeloJpegDecoder::decode(const ZeloFrame& jpeg, QSize target)
 {
-    if (!jpeg.data() || jpeg.length() <= 0 || !open())
+    if (jpeg.format() != ZeloFrameFormat::Jpeg)
         return ZeloFrame();
-    const size_t length = size_t(jpeg.length());
+    return decode(jpeg.data(), jpeg.length(), target);
+}
+
+ZeloFrame ZeloJpegDecoder::decode(const unsigned char* data, int size, QSize target)
+{
+    if (!data || size <= 0 || !open())
+        return ZeloFrame();
+    const size_t length = size_t(size);
     input.resize(length + AV_INPUT_BUFFER_PADDING_SIZE);
-    std::memcpy(input.data(), jpeg.data(), length);
+    std::memcpy(input.data(), data, length);
     std::memset(input.data() + length, 0, AV_INPUT_BUFFER_PADDING_SIZE);
     packet->data = input.data();
     packet->size = int(length);

@@ -12,7 +12,7 @@ struct SwsContext;
 
 // Turns a decoded picture into one ready to paint: a single libswscale pass
 // scales it to the size it is shown at and converts it to 32-bit RGB
-// (ZeloFrameData::LAYOUT_RGB32, what QPainter draws without converting).
+// (an Rgb32 frame, what QPainter draws without converting).
 //
 // The frames are recycled: a frame goes back into use once every other
 // handle on it has gone (the display moved on), so a running stream writes

@@ -289,10 +289,12 @@ ZeloFramePtr ZeloProcessStreamMjpeg::assembleAndProcessVideoFrame(const unsigned
     frameBuffer[frameLength++] = 0xFF;   // end of image
     frameBuffer[frameLength++] = 0xD9;
     auto picture = std::make_unique<ZeloFrame>(frameLength, ZeloEnum::FRAME_JPEG);
-    if (picture->data())
+    if (picture->data()) {
         picture->copyData(frameBuffer, frameLength);
-    else
+        picture->setJpegPicture();
+    } else {
         picture.reset();
+    }
     dropPicture();
     return picture;
 }
@@ -306,5 +308,7 @@ ZeloFramePtr ZeloProcessStreamMjpeg::processVideoFrame(const ZeloFrame& frame)
     const unsigned char* end = frame.data() + frame.length() - 2;
     if (end[0] != 0xFF || end[1] != 0xD9)
         return nullptr;
-    return std::make_unique<ZeloFrame>(frame);
+    auto picture = std::make_unique<ZeloFrame>(frame);
+    picture->setJpegPicture();   // the pulled bytes, as they came: no copy
+    return picture;
 }

@@ -57,11 +57,12 @@ public:
     void closeDecoder() override {}
     void setSpsPps(const QByteArray&) override {}
     bool isSpsPpsValid() const override { return true; }
-    // One RTP packet in; a new FRAME_JPEG frame holding one complete picture,
-    // or null.
+    // One RTP packet in; a new FRAME_JPEG frame holding one complete picture
+    // (format Jpeg), or null.
     ZeloFramePtr assembleAndProcessVideoFrame(const unsigned char* packet, int length) override;
     // A pulled picture: null for a frame of 59 bytes or fewer or one without
-    // its end-of-image marker; otherwise a new handle on the same bytes.
+    // its end-of-image marker; otherwise a new handle on the same bytes,
+    // which are marked as a Jpeg picture.
     ZeloFramePtr processVideoFrame(const ZeloFrame& frame) override;
 
 private:

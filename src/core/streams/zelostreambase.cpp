@@ -9,6 +9,7 @@
 #include "QsLog.h"
 #include "base/zeloerror.h"
 #include "streams/zelojpegdecoder.h"
+#include "streams/zelopicture.h"
 #include "streams/zeloprocessstreamh264.h"
 #include "streams/zeloprocessstreammjpeg.h"
 #include "streams/zelostreamcontext.h"
@@ -518,14 +519,12 @@ void ZeloStreamBase::sendFrame(ZeloFrame frame)
 
 ZeloFrame ZeloStreamBase::readyToPaint(const ZeloFrame& frame)
 {
-    if (frame.layout() != ZeloFrameData::LAYOUT_STREAM || getStreamFormat() != STREAM_FORMAT_JPEG)
+    if (frame.format() != ZeloFrameFormat::Jpeg)
         return frame;
     const QSize target = displayTarget();
     if (!target.isValid())
         return frame;
-    if (!jpegDecoder)
-        jpegDecoder = std::make_unique<ZeloJpegDecoder>();
-    return jpegDecoder->decode(frame, target);   // a broken picture is not shown
+    return ZeloJpegDecoder::forThisThread().decode(frame, target);   // a broken picture is not shown
 }
 
 void ZeloStreamBase::setDisplaySize(const void* consumer, QSize size)
@@ -1045,26 +1044,19 @@ QImage ZeloStreamBase::getRGBImageFromFrame(const ZeloFrame& frame)
         QLOG_ERROR() << logPrefix() << objectName() << "empty video frame stroed in last frame! failed to generate ePTZ.";
         return QImage();
     }
-    const qint64 w = frame.width();
-    const qint64 h = frame.height();
-    if (frame.layout() == ZeloFrameData::LAYOUT_RGB32) {
-        if (w > 0 && h > 0 && frame.stride() >= w * 4 && frame.stride() * h <= frame.length())
-            return QImage(frame.data(), int(w), int(h), frame.stride(), QImage::Format_RGB32)
-                .convertToFormat(QImage::Format_RGB888);
-        QLOG_ERROR() << logPrefix() << objectName() << "ePTZ: picture of a wrong size";
-        return QImage();
+    // This runs on the stream's thread, and on the GUI thread as ePTZ ends:
+    // a JPEG picture goes through that thread's decoder.
+    ZeloFrame picture = frame;
+    if (frame.format() == ZeloFrameFormat::Jpeg)
+        picture = ZeloJpegDecoder::forThisThread().decode(frame, QSize());
+    const QImage image = ZeloPicture::wrap(picture);
+    if (image.isNull()) {
+        QLOG_ERROR() << logPrefix() << objectName() << "ePTZ: unknown input video frame format to convert it to RGB88";
+        return image;
     }
-    // A picture from a recorder is decoded as JPEG only; anything else must
-    // be raw RGB of exactly width x height x 3 bytes.
-    if (getStreamFormat() == STREAM_FORMAT_JPEG) {
-        QImage img;
-        if (img.loadFromData(frame.data(), frame.length(), "JPEG"))
-            return img.convertToFormat(QImage::Format_RGB888);
-    }
-    if (w > 0 && h > 0 && w * h * 3 == frame.length())
-        return QImage(frame.data(), int(w), int(h), int(w * 3), QImage::Format_RGB888);
-    QLOG_ERROR() << logPrefix() << objectName() << "ePTZ: unknown input video frame format to convert it to RGB88";
-    return QImage();
+    if (image.format() == QImage::Format_RGB888 && picture.sharesBlockWith(frame))
+        return image;   // over the caller's frame, which the caller holds
+    return image.convertToFormat(QImage::Format_RGB888);
 }
 
 ZeloFrame ZeloStreamBase::applyEPTZToFrame(const ZeloFrame& frame)
@@ -1078,8 +1070,10 @@ ZeloFrame ZeloStreamBase::applyEPTZToFrame(const ZeloFrame& frame)
         const int top = H * es.y1 / 100;
         const int cw = qMax(W * es.x2 / 100 - left, 0);
         const int ch = qMax(H * es.y2 / 100 - top, 0);
-        const int format = getStreamFormat();
-        if (cw > 0 && ch > 0 && format == STREAM_FORMAT_JPEG) {
+        // The crop is made in the kind of frame it was cut from: a JPEG
+        // picture again, else 24-bit RGB.
+        const bool jpeg = frame.format() == ZeloFrameFormat::Jpeg;
+        if (cw > 0 && ch > 0 && jpeg) {
             QByteArray bytes;
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
@@ -1087,21 +1081,20 @@ ZeloFrame ZeloStreamBase::applyEPTZToFrame(const ZeloFrame& frame)
                 ZeloFrame out(bytes.size(), FRAME_VIDEO);
                 out.copyData(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
                 out.setSize(cw, ch);
-                return out;
+                if (out.setJpegPicture())
+                    return out;
             }
             QLOG_WARN() << logPrefix() << objectName() << "ePTZ: unable to convert Jpeg image from RGB image";
-        } else if (cw > 0 && ch > 0 && format == STREAM_FORMAT_RGB) {
+        } else if (cw > 0 && ch > 0) {
             // Tight rows, as the decoder writes them.
             ZeloFrame out(cw * ch * 3, FRAME_VIDEO);
             if (out.data()) {
                 for (int y = 0; y < ch; ++y)
                     std::memcpy(out.data() + size_t(y) * cw * 3, image.constScanLine(top + y) + left * 3,
                                 size_t(cw) * 3);
-                out.setSize(cw, ch);
-                return out;
+                if (out.setRgb24Picture(cw, ch))
+                    return out;
             }
-        } else if (format != STREAM_FORMAT_JPEG && format != STREAM_FORMAT_RGB) {
-            QLOG_WARN() << logPrefix() << objectName() << "ePTZ: unknown stream format found: " << format;
         }
     }
     QLOG_ERROR() << logPrefix() << objectName() << "unable to process input video frames! failed to generate ePTZ image";

@@ -21,7 +21,6 @@
 
 class QImage;
 
-class ZeloJpegDecoder;
 class ZeloProcessStreamBase;
 class ZeloStreamContextBase;
 class ZeloStreamContextLive;
@@ -64,11 +63,13 @@ class ZeloStreamOwner;
 //                  idle wait renders an ePTZ step)
 //
 // Pictures ready to paint: while at least one display has told its size
-// (setDisplaySize), live pictures are delivered as LAYOUT_RGB32 frames of
-// the largest size asked for, made on the stream thread in one scaling and
+// (setDisplaySize), live pictures are delivered as Rgb32 frames of the
+// largest size asked for, made on the stream thread in one scaling and
 // conversion pass (H.264 by the decoder, JPEG here); playback pictures keep
 // their own size (snapshots save them whole). With ePTZ on, or with no
-// display size known, frames stay as the stream's format has them.
+// display size known, frames stay as their maker made them (Jpeg or
+// Rgb24). Every frame says what it is (ZeloFrame::format): a consumer
+// needs nothing of the stream to read it.
 class ZeloStreamBase : public QThread
 {
     Q_OBJECT
@@ -99,6 +100,7 @@ public:
     virtual eErrorType doStopStream();
     // STREAM_FORMAT_RGB or STREAM_FORMAT_JPEG, from the processor in use;
     // before there is one, STREAM_FORMAT_RGB after an error line (once).
+    // What one frame holds is that frame's format(), not this.
     virtual int getStreamFormat();
     virtual eErrorType openSession() = 0;
     virtual void closeSession() = 0;
@@ -391,9 +393,9 @@ protected:
     QHash<const void*, QSize> displaySizes;
     std::atomic<quint32> displayPacked{0};   // largest display size, width << 16 | height; 0: none
     std::atomic<bool> eptzEnabled{false};
-    // A JPEG picture decoded to one ready to paint (stream thread).
+    // A JPEG picture decoded to one ready to paint (stream thread, with
+    // that thread's decoder).
     ZeloFrame readyToPaint(const ZeloFrame& frame);
-    std::unique_ptr<ZeloJpegDecoder> jpegDecoder;   // stream thread only
 
 private:
     // What a playback start asks the recorder for.

@@ -401,6 +401,6 @@ ZeloFramePtr ZeloVdec264::convertPicture()
     }
 
     auto out = std::make_unique<ZeloFrame>(rgb, bytes, ZeloEnum::FRAME_VIDEO);
-    out->setSize(width, height);
+    out->setRgb24Picture(width, height);
     return out;
 }

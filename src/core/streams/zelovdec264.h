@@ -24,12 +24,12 @@ struct ZeloVdec264Handles;
 // into access units; an access unit is decoded once the start of the next
 // one has been seen, so a picture comes out with the run that follows it.
 //
-// Output: a new ZeloFrame of type FRAME_VIDEO holding width * height * 3
-// bytes (R, G, B per pixel, rows top to bottom, no padding), with width and
-// height set; the caller owns it, and the input stays the caller's.
+// Output: a new ZeloFrame of type FRAME_VIDEO holding an Rgb24 picture
+// (width * height * 3 bytes, R, G, B per pixel, rows top to bottom, no
+// padding); the caller owns it, and the input stays the caller's.
 // Pictures above 8192 x 8192 are refused. While the display target handed
 // in at construction gives a valid size (the stream's displays ask for
-// pictures ready to paint), the output is instead a LAYOUT_RGB32 frame of
+// pictures ready to paint), the output is instead an Rgb32 frame of
 // that size, converted and scaled in one pass straight from the decoder's
 // picture; an empty valid size keeps the picture's own size.
 //

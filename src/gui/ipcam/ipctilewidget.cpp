@@ -101,7 +101,7 @@ void IPCTileWidget::receiveFrame(ZeloFrame frame)
     if (state.cameraNumber == -1)
         return;
     state.pictureShown = true;
-    picture->showFrame(frame, state.frameFormat);
+    picture->showFrame(frame);
 }
 
 QPixmap IPCTileWidget::getPixmap() const
@@ -152,13 +152,6 @@ void IPCTileWidget::streamInterrupted()
 
 void IPCTileWidget::streamReconnected()
 {
-    if (ipcStream) {
-        switch (ipcStream->getStreamFormat()) {
-        case ZeloEnum::STREAM_FORMAT_JPEG: state.frameFormat = QStringLiteral("JPG"); break;
-        case ZeloEnum::STREAM_FORMAT_RGB: state.frameFormat = QStringLiteral("RGB32"); break;
-        default: state.frameFormat.clear(); break;
-        }
-    }
     state.isInterrupted = false;
     setStatusTip(nameText());
 }

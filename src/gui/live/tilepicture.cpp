@@ -1,26 +1,24 @@
 #include "live/tilepicture.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <deque>
 
+#include "streams/zelojpegdecoder.h"
+#include "streams/zelopicture.h"
+
 namespace {
 // Areas below this width scale with the fast transformation.
 const int kSmoothScalingMinWidth = 480;
-
-// The largest picture a frame may claim (checked against its byte length).
-const int kMaxPictureSide = 8192;
 
 // Recently decoded JPEG frames, by their shared data block: every tile that
 // shows a stream gets the same frame, and decodes it only when it is not
 // here yet. The cache keeps its frames, so a block cannot be reused while
 // listed.
 struct DecodedFrame {
-    ZeloFrame frame;
-    QImage image;
+    ZeloFrame jpeg;
+    ZeloFrame picture;   // Rgb32, the JPEG picture at its own size
 };
 std::deque<DecodedFrame>& jpegCache()
 {
@@ -29,58 +27,22 @@ std::deque<DecodedFrame>& jpegCache()
 }
 const size_t kJpegCacheSize = 8;
 
-QImage decodeJpeg(const ZeloFrame& frame)
+// The picture of a Jpeg frame, decoded on this (the GUI) thread; a frame
+// without buffer when the bytes are no picture.
+ZeloFrame decodeJpeg(const ZeloFrame& frame)
 {
     std::deque<DecodedFrame>& cache = jpegCache();
     for (const DecodedFrame& entry : cache) {
-        if (entry.frame.sharesBlockWith(frame))
-            return entry.image;
+        if (entry.jpeg.sharesBlockWith(frame))
+            return entry.picture;
     }
-    QImage image;
-    if (!frame.data() || frame.length() <= 0)
-        return image;
-    // The header's picture size is checked before anything is allocated:
-    // a camera's frame may claim any size up to 65535 x 65535.
-    QBuffer bytes;
-    bytes.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(frame.data()), frame.length()));
-    bytes.open(QIODevice::ReadOnly);
-    QImageReader reader(&bytes, "JPG");
-    const QSize size = reader.size();
-    if (size.width() <= 0 || size.height() <= 0 || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
-        return image;
-    reader.read(&image);
-    if (image.isNull())
-        return image;
-    cache.push_front({frame, image});
+    const ZeloFrame picture = ZeloJpegDecoder::forThisThread().decode(frame, QSize());
+    if (!picture.data())
+        return picture;
+    cache.push_front({frame, picture});
     if (cache.size() > kJpegCacheSize)
         cache.pop_back();
-    return image;
-}
-
-// A 24-bit RGB frame as an image over the frame's own bytes (no copy).
-QImage wrapRgb(const ZeloFrame& frame)
-{
-    const int w = frame.width();
-    const int h = frame.height();
-    if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide || !frame.data())
-        return QImage();
-    if (qint64(w) * 3 * h > frame.length())
-        return QImage();
-    return QImage(frame.data(), w, h, w * 3, QImage::Format_RGB888);
-}
-
-// A picture ready to paint (32-bit RGB, rows `stride` apart) over the
-// frame's own bytes, read-only (no copy).
-QImage wrapRgb32(const ZeloFrame& frame)
-{
-    const int w = frame.width();
-    const int h = frame.height();
-    const int stride = frame.stride();
-    if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide || !frame.data())
-        return QImage();
-    if (stride < w * 4 || qint64(stride) * h > frame.length())
-        return QImage();
-    return QImage(static_cast<const uchar*>(frame.data()), w, h, stride, QImage::Format_RGB32);
+    return picture;
 }
 
 } // namespace
@@ -98,18 +60,16 @@ TilePicture::TilePicture(QWidget* parent) : QLabel(parent)
     showBlank();
 }
 
-bool TilePicture::showFrame(const ZeloFrame& frame, const QString& format)
+bool TilePicture::showFrame(const ZeloFrame& frame)
 {
-    QImage image;
-    if (frame.layout() == ZeloFrameData::LAYOUT_RGB32)
-        image = wrapRgb32(frame);   // made by the stream at this area's size
-    else if (format == QLatin1String("JPG"))
-        image = decodeJpeg(frame);
-    else if (format == QLatin1String("RGB32"))
-        image = wrapRgb(frame);
+    // Live pictures come as Rgb32 frames made by the stream at this area's
+    // size; a JPEG picture is decoded here (no size told yet, an ePTZ crop,
+    // an IP camera), a 24-bit one is shown as it is.
+    const ZeloFrame picture = frame.format() == ZeloFrameFormat::Jpeg ? decodeJpeg(frame) : frame;
+    const QImage image = ZeloPicture::wrap(picture);
     if (image.isNull())
         return false;
-    showVideo(image, frame);
+    showVideo(image, picture);
     return true;
 }
 

@@ -11,8 +11,8 @@
 // tile puts in it (black, the broken-stream picture, the loading
 // animation); while video is shown it paints the picture over its contents
 // straight from the frame's bytes. A new picture repaints the contents
-// only: the box stays as painted. Frames are checked before they are
-// wrapped: a JPEG frame shared by several tiles is decoded once.
+// only: the box stays as painted. A JPEG frame shared by several tiles is
+// decoded once.
 //
 // GUI thread only.
 class TilePicture : public QLabel
@@ -21,9 +21,9 @@ class TilePicture : public QLabel
 public:
     explicit TilePicture(QWidget* parent = nullptr);
 
-    // Shows `frame`, a ready 32-bit picture or of `format` ("JPG" or
-    // "RGB32"); false when it does not make a picture.
-    bool showFrame(const ZeloFrame& frame, const QString& format);
+    // Shows the picture `frame` holds, as its format says; false when it
+    // holds none (no picture format, or bytes that are no picture).
+    bool showFrame(const ZeloFrame& frame);
     // Black, or the broken-stream picture.
     void showBlank();
     void showBroken();
@@ -36,8 +36,10 @@ public:
     // Shows the label's own contents again and lets the picture go.
     void clearVideo();
     bool isVideoShown() const { return videoShown; }
-    // The picture shown (null while no video is shown).
-    QImage videoImage() const { return videoShown ? shownImage : QImage(); }
+    // A copy of the picture shown (null while no video is shown): the frame
+    // it is painted from is written again once it is no longer shown (a
+    // stream's pictures are recycled), so a snapshot gets bytes of its own.
+    QImage videoImage() const { return videoShown ? shownImage.copy() : QImage(); }
     // Pictures painted since construction.
     int framesPainted() const { return paintedCount; }
 

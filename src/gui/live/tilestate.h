@@ -1,7 +1,6 @@
 #ifndef TILESTATE_H
 #define TILESTATE_H
 
-#include <QString>
 #include <QUuid>
 
 class TileOwner;
@@ -43,8 +42,6 @@ struct TileState {
     bool isInterrupted = false;
     // A frame was painted since the picture was last cleared.
     bool pictureShown = false;
-    // Pixel format of the stream's frames.
-    QString frameFormat;
 };
 
 #endif // TILESTATE_H

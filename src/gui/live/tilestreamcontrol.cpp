@@ -204,9 +204,7 @@ void TileStreamControl::waitForLogin()
 
 void TileStreamControl::frameArrived(ZeloFrame frame)
 {
-    if (dvrStream && frame.layout() != ZeloFrameData::LAYOUT_RGB32)
-        st.frameFormat = dvrStream->streamFormat();
-    view.showFrame(frame, st.frameFormat);
+    view.showFrame(frame);
 }
 
 bool TileStreamControl::displayCamera(CameraKey key, RecorderDirectory* directory, bool highRes, bool forPlayback)
@@ -271,7 +269,6 @@ bool TileStreamControl::displayCamera(CameraKey key, RecorderDirectory* director
     isOffline = stateBits & TILE_STATE_CAMERA_OFFLINE;
     if (stream) {
         dvrStream = stream;
-        st.frameFormat = stream->streamFormat();
         view.updateName();
         connectStream();
         startStream();
@@ -280,7 +277,7 @@ bool TileStreamControl::displayCamera(CameraKey key, RecorderDirectory* director
         } else {
             ZeloFrame last;
             if (stream->getLastFrame(last) == 0)
-                view.showFrame(last, st.frameFormat);
+                view.showFrame(last);
             else
                 view.showBrokenPicture();
         }
@@ -353,7 +350,6 @@ void TileStreamControl::streamReady(int camera, DvrProxy::StreamResolution res, 
     }
     dvrStream = new DvrStream(parent(), dvrProxy, st.cameraNumber, view.resolution());
     connectStream();
-    st.frameFormat = dvrStream->streamFormat();
     if (!playback()->startOnFreshStream())
         startStream();
 }
@@ -500,7 +496,6 @@ void TileStreamControl::streamReconnected()
         return;
     st.tileState &= ~TILE_STATE_PLAYBACK_ERROR;
     st.isInterrupted = false;
-    st.frameFormat = dvrStream->streamFormat();
     view.setTileStatusTip(view.nameText());
     view.updateName();
 }

@@ -32,8 +32,9 @@ public:
     virtual void showAudioIcon(bool show) = 0;
 
     // --- picture ---------------------------------------------------------------
-    // Shows a frame of `format`; false when it was not shown.
-    virtual bool showFrame(ZeloFrame frame, const QString& format) = 0;
+    // Shows the picture a frame holds (as its format says); false when it
+    // was not shown.
+    virtual bool showFrame(ZeloFrame frame) = 0;
     virtual void setBlankBackground() = 0;
     virtual void showBrokenPicture() = 0;
     // Shows the loading animation, or stops it.

@@ -321,7 +321,7 @@ void TileWidget::receiveFrame(ZeloFrame frame)
     streamCtl->frameArrived(frame);
 }
 
-bool TileWidget::showFrame(ZeloFrame frame, const QString& format)
+bool TileWidget::showFrame(ZeloFrame frame)
 {
     if (!state.pictureShown) {
         state.pictureShown = true;
@@ -329,7 +329,7 @@ bool TileWidget::showFrame(ZeloFrame frame, const QString& format)
     }
     if (!isOccupied() || streamCtl->cameraRemoved() || streamCtl->cameraOffline())
         return false;
-    if (!imageLabel->showFrame(frame, format))
+    if (!imageLabel->showFrame(frame))
         return false;
     ++shownCount;
     return true;

@@ -161,7 +161,7 @@ private:
     // Sets the status tip; when the window's status bar shows the old one
     // (the pointer is on the tile), it shows the new one at once.
     void setTileStatusTip(const QString& tip) override;
-    bool showFrame(ZeloFrame frame, const QString& format) override;
+    bool showFrame(ZeloFrame frame) override;
     void showBrokenPicture() override;
     void showLoading() override;
     void stopLoading() override;

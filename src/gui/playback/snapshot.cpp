@@ -170,7 +170,7 @@ void Snapshot::saveImage()
 
 void Snapshot::writeImage(const QPixmap& shown, const QString& path)
 {
-    if (!shown.save(path, "JPG")) {
+    if (!shown.save(path, "JPEG")) {
         saveFailed(path);
         return;
     }

@@ -1,17 +1,17 @@
 #include "recorders/devicetreerows.h"
 
 #include <QBrush>
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QIcon>
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
 
 #include "recorders/devicetree.h"
 #include "recorders/dvrproxy.h"
 #include "protocol/zelodvrproxy.h"
+#include "streams/zelojpegdecoder.h"
+#include "streams/zelopicture.h"
 
 using namespace ZeloEnum;
 
@@ -235,18 +235,15 @@ bool DeviceTreeRows::thumbnailIcon(DvrProxy* proxy, CameraKey camera, QIcon& ico
     }
     bool ok = false;
     if (!data.isEmpty()) {
-        // The size the recorder's JPEG claims is checked before decoding.
-        QBuffer bytes;
-        bytes.setData(data);
-        bytes.open(QIODevice::ReadOnly);
-        QImageReader reader(&bytes, "JPG");
-        const QSize claimed = reader.size();
-        QImage picture;
-        if (claimed.width() > 0 && claimed.height() > 0 && claimed.width() <= 8192 && claimed.height() <= 8192)
-            reader.read(&picture);
-        if (!picture.isNull()) {
-            icon = QIcon(QPixmap::fromImage(
-                picture.scaled(thumbnailWidth(), thumbnailHeight(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+        // The recorder's JPEG, decoded straight to the icon's size (a
+        // picture claiming more than the decoder takes gives none).
+        const ZeloFrame picture = ZeloJpegDecoder::forThisThread().decode(
+            reinterpret_cast<const unsigned char*>(data.constData()), data.size(),
+            QSize(thumbnailWidth(), thumbnailHeight()));
+        const QImage image = ZeloPicture::wrap(picture);
+        if (!image.isNull()) {
+            // A copy: the decoder writes its next picture into these bytes.
+            icon = QIcon(QPixmap::fromImage(image.copy()));
             ok = true;
         }
     }

@@ -135,17 +135,6 @@ int DvrStream::ticksOnDeletionList() const
     return StreamDeletionList::sweepsOf(this);
 }
 
-QString DvrStream::streamFormat()
-{
-    if (!stream)
-        return QString();
-    switch (stream->getStreamFormat()) {
-    case STREAM_FORMAT_JPEG: return QStringLiteral("JPG");
-    case STREAM_FORMAT_RGB: return QStringLiteral("RGB32");
-    default: return QString();
-    }
-}
-
 void DvrStream::setDisplaySize(QSize size)
 {
     if (stream)

@@ -41,7 +41,6 @@ public:
     DvrStream(QObject* owner, DvrProxy* proxy, int cameraNumber, DvrProxy::StreamResolution res);
     ~DvrStream() override;
 
-    QString streamFormat();
     int getLastFrame(ZeloFrame& frame) const;
     // The size the holder shows the pictures at (empty: not shown); the
     // stream delivers live pictures ready to paint at that size.

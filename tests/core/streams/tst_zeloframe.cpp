@@ -25,8 +25,8 @@ private slots:
     void emptyFrame();
     void copyDataBounds_data();
     void copyDataBounds();
-    void rgb32Picture_data();
-    void rgb32Picture();
+    void pictureFormats_data();
+    void pictureFormats();
     void sharingIsExplicit();
     void assignment();
     void bufferOwnership();
@@ -90,24 +90,36 @@ void TestZeloFrame::copyDataBounds()
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(f.data()), f.length()), expected);
 }
 
-void TestZeloFrame::rgb32Picture_data()
+// A frame says it holds a picture only where its bytes hold one.
+void TestZeloFrame::pictureFormats_data()
 {
-    QTest::addColumn<int>("bytes");   // -1: a frame without buffer
+    QTest::addColumn<int>("format");   // ZeloFrameFormat asked for
+    QTest::addColumn<int>("bytes");    // -1: a frame without buffer
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::addColumn<int>("stride");
+    QTest::addColumn<int>("stride");   // Rgb32 only
     QTest::addColumn<bool>("taken");
-    QTest::newRow("exact") << 4 * 16 * 3 << 16 << 3 << 64 << true;
-    QTest::newRow("slack after the rows") << 64 * 3 + 32 << 16 << 3 << 64 << true;
-    QTest::newRow("padded rows") << 80 * 2 << 16 << 2 << 80 << true;
-    QTest::newRow("buffer one byte short") << 64 * 3 - 1 << 16 << 3 << 64 << false;
-    QTest::newRow("rows narrower than the pixels") << 1000 << 16 << 3 << 63 << false;
-    QTest::newRow("rows past the int range") << 1000 << 8 << 0x10000 << 0x10000 << false;
-    QTest::newRow("no buffer") << -1 << 1 << 1 << 4 << false;
+    const int rgb32 = int(ZeloFrameFormat::Rgb32);
+    const int rgb24 = int(ZeloFrameFormat::Rgb24);
+    const int jpeg = int(ZeloFrameFormat::Jpeg);
+    QTest::newRow("Rgb32 exact") << rgb32 << 4 * 16 * 3 << 16 << 3 << 64 << true;
+    QTest::newRow("Rgb32 slack after the rows") << rgb32 << 64 * 3 + 32 << 16 << 3 << 64 << true;
+    QTest::newRow("Rgb32 padded rows") << rgb32 << 80 * 2 << 16 << 2 << 80 << true;
+    QTest::newRow("Rgb32 buffer one byte short") << rgb32 << 64 * 3 - 1 << 16 << 3 << 64 << false;
+    QTest::newRow("Rgb32 rows narrower than the pixels") << rgb32 << 1000 << 16 << 3 << 63 << false;
+    QTest::newRow("Rgb32 rows past the int range") << rgb32 << 1000 << 8 << 0x10000 << 0x10000 << false;
+    QTest::newRow("Rgb32 no buffer") << rgb32 << -1 << 1 << 1 << 4 << false;
+    QTest::newRow("Rgb24 exact") << rgb24 << 16 * 3 * 3 << 16 << 3 << 0 << true;
+    QTest::newRow("Rgb24 buffer one byte short") << rgb24 << 16 * 3 * 3 - 1 << 16 << 3 << 0 << false;
+    QTest::newRow("Rgb24 no height") << rgb24 << 100 << 16 << 0 << 0 << false;
+    QTest::newRow("Rgb24 past the int range") << rgb24 << 1000 << 0x10000 << 0x10000 << 0 << false;
+    QTest::newRow("Jpeg") << jpeg << 10 << 0 << 0 << 0 << true;
+    QTest::newRow("Jpeg no buffer") << jpeg << -1 << 0 << 0 << 0 << false;
 }
 
-void TestZeloFrame::rgb32Picture()
+void TestZeloFrame::pictureFormats()
 {
+    QFETCH(int, format);
     QFETCH(int, bytes);
     QFETCH(int, width);
     QFETCH(int, height);
@@ -115,15 +127,31 @@ void TestZeloFrame::rgb32Picture()
     QFETCH(bool, taken);
     ZeloFrame f = bytes < 0 ? ZeloFrame() : ZeloFrame(bytes, ZeloEnum::FRAME_VIDEO);
     const ZeloFrame other(f);   // the picture is described on the shared block
-    QCOMPARE(f.setRgb32Picture(width, height, stride), taken);
+    QCOMPARE(other.format(), ZeloFrameFormat::Bytes);
+    bool result = false;
+    switch (ZeloFrameFormat(format)) {
+    case ZeloFrameFormat::Rgb32: result = f.setRgb32Picture(width, height, stride); break;
+    case ZeloFrameFormat::Rgb24: result = f.setRgb24Picture(width, height); break;
+    case ZeloFrameFormat::Jpeg: result = f.setJpegPicture(); break;
+    case ZeloFrameFormat::Bytes: break;
+    }
+    QCOMPARE(result, taken);
     if (taken) {
-        QCOMPARE(other.layout(), int(ZeloFrameData::LAYOUT_RGB32));
+        QCOMPARE(other.format(), ZeloFrameFormat(format));
         QCOMPARE(other.width(), width);
         QCOMPARE(other.height(), height);
-        QCOMPARE(other.stride(), stride);
-        QCOMPARE(other.length(), stride * height);   // the slack is not part of the picture
+        if (format == int(ZeloFrameFormat::Rgb32)) {
+            QCOMPARE(other.stride(), stride);
+            QCOMPARE(other.length(), stride * height);   // the slack is not part of the picture
+        } else {
+            QCOMPARE(other.length(), bytes);
+        }
+        // The size of an Rgb24 or Rgb32 picture comes with its format and
+        // stays (its rows fit the buffer); a JPEG picture's is told apart.
+        f.setSize(1, 1);
+        QCOMPARE(other.width(), format == int(ZeloFrameFormat::Jpeg) ? 1 : width);
     } else {
-        QCOMPARE(other.layout(), int(ZeloFrameData::LAYOUT_STREAM));
+        QCOMPARE(other.format(), ZeloFrameFormat::Bytes);
         QCOMPARE(other.width(), 0);
         QCOMPARE(other.length(), qMax(bytes, 0));
     }

@@ -1065,6 +1065,7 @@ void TestZeloProcessStream::jpegHeaderAndTables()
     FramePtr frame = feed(processor, rtpMarked(1, jpegPayload(0, 0, 50, 80, 60, QByteArray(), "DATA")));
     QVERIFY(frame);
     QCOMPARE(frame->type(), ZeloEnum::FRAME_JPEG);
+    QCOMPARE(frame->format(), ZeloFrameFormat::Jpeg);
     const QByteArray picture = contentOf(*frame);
     QCOMPARE(picture.size(), 623 + 4 + 2);
     QCOMPARE(picture.mid(0, 11), bytes({0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0}));
@@ -1262,6 +1263,7 @@ void TestZeloProcessStream::jpegPullPath()
     FramePtr passed = processor.processVideoFrame(picture);
     QVERIFY(passed);
     QVERIFY(passed->sharesBlockWith(picture));   // the same bytes, no copy
+    QCOMPARE(passed->format(), ZeloFrameFormat::Jpeg);
     // A picture without its end-of-image marker is cut short: dropped.
     ZeloFrame cut(60, ZeloEnum::FRAME_JPEG);
     std::memset(cut.data(), 0xAA, 60);

@@ -591,7 +591,7 @@ void TestZeloStream::eptzStepShowsOnAnIdleStream()
     const int h = 50;
     ZeloFrame f(w * h * 3, FRAME_VIDEO);
     memset(f.data(), 90, size_t(w * h * 3));
-    f.setSize(w, h);
+    QVERIFY(f.setRgb24Picture(w, h));
     stream.doStartStream(QStringLiteral("t"));
     stream.ZeloStreamBase::sendFrame(f);   // the last picture, as a session left it
     QTRY_VERIFY(owner.asked >= (paused ? 1 : 2));   // the loop went to its wait
@@ -623,7 +623,7 @@ void TestZeloStream::eptzRenderLeavesFrameLockAndCounts()
     for (int i = 0; i < 3; ++i) {
         ZeloFrame f(w * h * 3, FRAME_VIDEO);
         memset(f.data(), 40 * i, size_t(w * h * 3));
-        f.setSize(w, h);
+        QVERIFY(f.setRgb24Picture(w, h));
         stream.ZeloStreamBase::sendFrame(f);
     }
     QCOMPARE(stream.getFrameQueuedCount(), 3);   // a display three frames behind

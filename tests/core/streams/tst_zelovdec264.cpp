@@ -199,10 +199,10 @@ QByteArray spsWithSize(const QByteArray& spsUnit, unsigned mbWidth, unsigned mbH
     return out;
 }
 
-// A LAYOUT_RGB32 frame as an RGB888 image of its own.
+// An Rgb32 frame as an RGB888 image of its own.
 QImage paintable(const ZeloFrame& f)
 {
-    if (f.layout() != ZeloFrameData::LAYOUT_RGB32 || !f.data())
+    if (f.format() != ZeloFrameFormat::Rgb32 || !f.data())
         return QImage();
     return QImage(f.data(), f.width(), f.height(), f.stride(), QImage::Format_RGB32)
         .convertToFormat(QImage::Format_RGB888);
@@ -587,7 +587,7 @@ void TestZeloVdec264::picturesReadyToPaint()
         FramePtr picture = feed(decoder, units[n]);
         if (!picture)
             continue;
-        QCOMPARE(picture->layout(), int(ZeloFrameData::LAYOUT_RGB32));
+        QCOMPARE(picture->format(), ZeloFrameFormat::Rgb32);
         QCOMPARE(QSize(picture->width(), picture->height()), QSize(100, 70));
         QVERIFY(picture->stride() >= 400);
         // Picture n comes out with run n + 1 (see the class comment).
@@ -604,7 +604,7 @@ void TestZeloVdec264::picturesReadyToPaint()
     QVERIFY(!stream.displayTarget().isValid());
     FramePtr whole = feed(decoder, units[12]);
     QVERIFY(whole);
-    QCOMPARE(whole->layout(), int(ZeloFrameData::LAYOUT_STREAM));
+    QCOMPARE(whole->format(), ZeloFrameFormat::Rgb24);
     QCOMPARE(whole->length(), whole->width() * whole->height() * 3);
 }
 
@@ -672,6 +672,7 @@ void TestZeloVdec264::jpegPictures_data()
     QTest::addColumn<QByteArray>("jpeg");
     QTest::addColumn<QSize>("target");
     QTest::addColumn<QSize>("expected");   // invalid: no picture
+    QTest::addColumn<bool>("saysJpeg");     // the frame's format is Jpeg
     const QByteArray pic = TestClips::readData(QStringLiteral("pic-0.jpg"));
     QByteArray huge = pic;
     const int sof = huge.indexOf(QByteArray("\xff\xc0", 2));
@@ -679,12 +680,13 @@ void TestZeloVdec264::jpegPictures_data()
     huge[sof + 6] = 0x10;
     huge[sof + 7] = char(0x40);
     huge[sof + 8] = 0x00;
-    QTest::newRow("own size") << pic << QSize(0, 0) << QSize(320, 240);
-    QTest::newRow("shown smaller") << pic << QSize(150, 100) << QSize(150, 100);
-    QTest::newRow("shown larger") << pic << QSize(500, 400) << QSize(500, 400);
-    QTest::newRow("header claims 16384 wide") << huge << QSize(150, 100) << QSize();
-    QTest::newRow("no JPEG") << QByteArray(3000, 'x') << QSize(150, 100) << QSize();
-    QTest::newRow("only the header") << pic.left(sof + 20) << QSize(150, 100) << QSize();
+    QTest::newRow("own size") << pic << QSize(0, 0) << QSize(320, 240) << true;
+    QTest::newRow("shown smaller") << pic << QSize(150, 100) << QSize(150, 100) << true;
+    QTest::newRow("shown larger") << pic << QSize(500, 400) << QSize(500, 400) << true;
+    QTest::newRow("header claims 16384 wide") << huge << QSize(150, 100) << QSize() << true;
+    QTest::newRow("no JPEG") << QByteArray(3000, 'x') << QSize(150, 100) << QSize() << true;
+    QTest::newRow("only the header") << pic.left(sof + 20) << QSize(150, 100) << QSize() << true;
+    QTest::newRow("JPEG bytes in a frame not said to be JPEG") << pic << QSize(150, 100) << QSize() << false;
 }
 
 void TestZeloVdec264::jpegPictures()
@@ -692,9 +694,12 @@ void TestZeloVdec264::jpegPictures()
     QFETCH(QByteArray, jpeg);
     QFETCH(QSize, target);
     QFETCH(QSize, expected);
+    QFETCH(bool, saysJpeg);
     ZeloJpegDecoder decoder;
     ZeloFrame in(jpeg.size(), ZeloEnum::FRAME_JPEG);
     in.copyData(reinterpret_cast<const unsigned char*>(jpeg.constData()), jpeg.size());
+    if (saysJpeg)
+        QVERIFY(in.setJpegPicture());
     const ZeloFrame out = decoder.decode(in, target);
     if (!expected.isValid()) {
         QVERIFY(!out.data());
@@ -709,6 +714,7 @@ void TestZeloVdec264::jpegPictures()
     const QByteArray good = TestClips::readData(QStringLiteral("pic-1.jpg"));
     ZeloFrame next(good.size(), ZeloEnum::FRAME_JPEG);
     next.copyData(reinterpret_cast<const unsigned char*>(good.constData()), good.size());
+    QVERIFY(next.setJpegPicture());
     QVERIFY(decoder.decode(next, QSize(80, 60)).data());
 }
 

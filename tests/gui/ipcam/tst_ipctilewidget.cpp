@@ -24,7 +24,6 @@ public:
     }
     int getStreamProtocolType() const override { return ZeloEnum::STREAM_API_RTSP; }
     QString getStreamType() override { return QStringLiteral("FAKE"); }
-    int getStreamFormat() override { return format; }
     eErrorType openSession() override { return ZeloEnum::ERR_NONE; }
     void closeSession() override {}
     void sessionPass() override {}
@@ -37,7 +36,6 @@ public:
     }
 
     QStringList starts;
-    int format = ZeloEnum::STREAM_FORMAT_JPEG;
 };
 
 ZeloFrame jpegFrame()
@@ -48,6 +46,7 @@ ZeloFrame jpegFrame()
     const QByteArray bytes = f.readAll();
     ZeloFrame frame(bytes.size(), ZeloEnum::FRAME_VIDEO);
     frame.copyData(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
+    frame.setJpegPicture();
     return frame;
 }
 
@@ -103,7 +102,7 @@ void TestIPCTileWidget::paintsUntilCleared()
     tile.show();
     tile.displayCamera(1, &stream);
     tile.setLabel("HD Video for camera at 127.0.0.1");
-    emit stream.streamConnected();   // sets the picture format
+    emit stream.streamConnected();
     emit stream.nextFrame(frame);
     QVERIFY(tile.isPictureShown());
     QVERIFY(!tile.getPixmap().isNull());

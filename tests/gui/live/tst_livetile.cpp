@@ -1,6 +1,7 @@
 // Video tiles against the test recorder: picture, shared streams and their
 // release, the login wait, failed setups, remote playback, audio and PTZ.
 #include <QtTest>
+#include <QBuffer>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <cstring>
 #include <memory>
 
 #include "recorders/dvrstream.h"
@@ -85,7 +87,9 @@ private slots:
     void ptzEveryKeyReachesTheRecorder();
     void eptzCropsAndHomeRestores();
     void tileGoneWhilePresetIsAsked();
-    void jpegClaimingAHugePictureIsRefused();
+    void pictureAsTheFrameSays_data();
+    void pictureAsTheFrameSays();
+    void takenPictureOutlivesItsFrame();
 };
 
 void TestLiveTile::initTestCase()
@@ -133,7 +137,7 @@ void TestLiveTile::pictureFromTheStream()
             if (frames.isEmpty())
                 return false;
             const ZeloFrame last = frames.last().at(0).value<ZeloFrame>();
-            return last.layout() == ZeloFrameData::LAYOUT_RGB32
+            return last.format() == ZeloFrameFormat::Rgb32
                 && QSize(last.width(), last.height()) == tile.pictureArea().size();
         };
         QTRY_VERIFY_WITH_TIMEOUT(fits(), 10000);
@@ -783,30 +787,107 @@ void TestLiveTile::tileGoneWhilePresetIsAsked()
     QVERIFY(!tile);
 }
 
-// A JPEG frame is bounded by the size its header claims, as an RGB frame is
-// by its width and height, before anything is decoded.
-void TestLiveTile::jpegClaimingAHugePictureIsRefused()
+namespace {
+// A 40 x 30 picture of one colour, as the frame `kind` says (a JPEG picture,
+// 24-bit or 32-bit rows); "lie" kinds carry other bytes than they claim.
+ZeloFrame frameOf(const QString& kind, QColor colour)
 {
-    LiveRig rig;
-    QVERIFY(!rig.pictures.isEmpty());
-    TilePicture picture;
-
-    auto frameOf = [](const QByteArray& jpeg) {
-        ZeloFrame frame(jpeg.size(), FRAME_JPEG);
-        frame.copyData(reinterpret_cast<const unsigned char*>(jpeg.constData()), jpeg.size());
-        return frame;
+    QImage image(40, 30, QImage::Format_RGB888);
+    image.fill(colour);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    auto bytesOf = [](const QByteArray& b) {
+        ZeloFrame f(b.size(), FRAME_VIDEO);
+        f.copyData(reinterpret_cast<const unsigned char*>(b.constData()), b.size());
+        return f;
     };
-    QByteArray huge = rig.pictures.first();
-    const int sof = huge.indexOf(QByteArray("\xff\xc0", 2));
-    QVERIFY(sof > 0);
-    huge[sof + 5] = 0x00;   // height 16
-    huge[sof + 6] = 0x10;
-    huge[sof + 7] = char(0x40);   // width 16384
-    huge[sof + 8] = 0x00;
-    QVERIFY(!picture.showFrame(frameOf(huge), "JPG"));
-    QVERIFY(!picture.isVideoShown());
-    QVERIFY(picture.showFrame(frameOf(rig.pictures.first()), "JPG"));
-    QVERIFY(picture.isVideoShown());
+    const QByteArray rgb24(reinterpret_cast<const char*>(image.constBits()), int(image.sizeInBytes()));
+    if (kind == QLatin1String("jpeg") || kind == QLatin1String("jpeg bytes, no format")
+        || kind == QLatin1String("jpeg claiming 16384 wide")) {
+        if (kind.contains(QLatin1String("16384"))) {
+            const int sof = jpeg.indexOf(QByteArray("\xff\xc0", 2));
+            jpeg[sof + 5] = 0x00;   // height 16
+            jpeg[sof + 6] = 0x10;
+            jpeg[sof + 7] = char(0x40);   // width 16384
+            jpeg[sof + 8] = 0x00;
+        }
+        ZeloFrame f = bytesOf(jpeg);
+        if (kind != QLatin1String("jpeg bytes, no format"))
+            f.setJpegPicture();
+        return f;
+    }
+    if (kind == QLatin1String("rgb24") || kind == QLatin1String("rgb24 bytes said to be jpeg")) {
+        ZeloFrame f = bytesOf(rgb24);
+        if (kind == QLatin1String("rgb24"))
+            f.setRgb24Picture(40, 30);
+        else
+            f.setJpegPicture();
+        return f;
+    }
+    if (kind == QLatin1String("rgb24 with rows too short")) {
+        ZeloFrame f = bytesOf(rgb24.left(rgb24.size() - 1));
+        f.setRgb24Picture(40, 30);   // refused: the frame stays bytes
+        return f;
+    }
+    // rgb32: rows padded to 192 bytes
+    const QImage rgb32 = image.convertToFormat(QImage::Format_RGB32);
+    ZeloFrame f(192 * 30, FRAME_VIDEO);
+    for (int y = 0; y < 30; ++y)
+        std::memcpy(f.data() + 192 * y, rgb32.constScanLine(y), 160);
+    f.setRgb32Picture(40, 30, 192);
+    return f;
+}
+} // namespace
+
+// A tile paints what the frame says it holds, whatever stream it came from:
+// a JPEG picture, 24-bit or 32-bit rows. Bytes that are not what the frame
+// claims, or a frame that claims no picture, paint nothing; a JPEG picture
+// is bounded by the size its header claims before it is decoded.
+void TestLiveTile::pictureAsTheFrameSays_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("painted");
+    QTest::newRow("JPEG picture") << "jpeg" << true;
+    QTest::newRow("24-bit rows") << "rgb24" << true;
+    QTest::newRow("32-bit rows, padded") << "rgb32" << true;
+    QTest::newRow("JPEG bytes in a frame that says nothing") << "jpeg bytes, no format" << false;
+    QTest::newRow("RGB bytes said to be JPEG") << "rgb24 bytes said to be jpeg" << false;
+    QTest::newRow("24-bit rows one byte short") << "rgb24 with rows too short" << false;
+    QTest::newRow("JPEG claiming 16384 pixels wide") << "jpeg claiming 16384 wide" << false;
+}
+
+void TestLiveTile::pictureAsTheFrameSays()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, painted);
+    const QColor colour(200, 40, 90);
+    TilePicture picture;
+    QCOMPARE(picture.showFrame(frameOf(kind, colour)), painted);
+    QCOMPARE(picture.isVideoShown(), painted);
+    if (!painted)
+        return;
+    const QImage shown = picture.videoImage();
+    QCOMPARE(shown.size(), QSize(40, 30));
+    const QColor centre = shown.pixelColor(20, 15);
+    QVERIFY2(qAbs(centre.red() - colour.red()) < 12 && qAbs(centre.green() - colour.green()) < 12
+                 && qAbs(centre.blue() - colour.blue()) < 12,
+             qPrintable(centre.name()));
+}
+
+// The picture a snapshot takes stays as it was taken: the frame it came
+// from is written again once the tile shows the next one (the stream's
+// pool recycles it).
+void TestLiveTile::takenPictureOutlivesItsFrame()
+{
+    TilePicture picture;
+    ZeloFrame first = frameOf(QStringLiteral("rgb32"), Qt::red);
+    QVERIFY(picture.showFrame(first));
+    const QPixmap taken = QPixmap::fromImage(picture.videoImage());
+    QVERIFY(picture.showFrame(frameOf(QStringLiteral("rgb32"), Qt::blue)));
+    std::memset(first.data(), 0x7f, size_t(first.length()));   // the pool's next picture
+    QCOMPARE(taken.toImage().pixelColor(20, 15), QColor(Qt::red));
 }
 
 QTEST_MAIN(TestLiveTile)

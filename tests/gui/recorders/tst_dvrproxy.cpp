@@ -285,7 +285,6 @@ void TestDvrProxy::notReadyAnswersEmpty()
     QCOMPARE(handle->advanceFrames(nullptr, 1), int(ERR_STREAM_NOT_FOUND));
     ZeloFrame frame;
     QCOMPARE(handle->getLastFrame(frame), int(ERR_NO_DATA));
-    QVERIFY(handle->streamFormat().isEmpty());
 
     QPointer<DvrStream> watch(handle);
     handle->close();
@@ -420,7 +419,7 @@ void TestDvrProxy::sharedStreamCountsAndClose()
     QVERIFY(a->startStream(QStringLiteral("tile-a")));
     FrameCounter frames(a);
     QVERIFY(frames.wait(3));
-    QCOMPARE(a->streamFormat(), QStringLiteral("JPG"));
+    QCOMPARE(frames.last.format(), ZeloFrameFormat::Jpeg);   // no display size told: as pulled
 
     QVERIFY(a->stopStream());
     a->close();
