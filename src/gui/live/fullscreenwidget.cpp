@@ -18,7 +18,7 @@
 #include "live/playbacktool.h"
 #include "common/prompter.h"
 #include "live/tileaudio.h"
-#include "common/tilemenu.h"
+#include "live/tilemenu.h"
 #include "live/tilestreamcontrol.h"
 #include "live/tilewidget.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "common/camerakey.h"
-#include "common/tilemenu.h"
+#include "live/tilemenu.h"
 
 class DvrStream;
 class DvrTreeWidgetManager;

@@ -26,7 +26,7 @@
 #include "common/encipheredgroup.h"
 #include "common/sessionentries.h"
 #include "common/simplecrypt.h"
-#include "common/tilemenu.h"
+#include "live/tilemenu.h"
 #include "live/tilestreamcontrol.h"
 #include "live/tilewidget.h"
 #include "live/toolcontainerwidget.h"

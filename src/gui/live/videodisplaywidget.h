@@ -12,7 +12,7 @@
 
 #include "live/fullscreenwidget.h"
 #include "common/camerakey.h"
-#include "common/tilemenu.h"
+#include "live/tilemenu.h"
 
 class DvrProxy;
 class DvrTreeWidgetManager;

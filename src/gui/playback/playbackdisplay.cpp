@@ -12,7 +12,7 @@
 #include "live/layout.h"
 #include "preferences/preferences.h"
 #include "common/prompter.h"
-#include "common/tilemenu.h"
+#include "live/tilemenu.h"
 #include "live/tilewidget.h"
 
 PlaybackDisplay::PlaybackDisplay(DvrTreeWidgetManager* manager, QWidget* parent)

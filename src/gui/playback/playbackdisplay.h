@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "common/camerakey.h"
-#include "common/tilemenu.h"
+#include "live/tilemenu.h"
 #include "streams/zeloframe.h"
 
 class DvrTreeWidgetManager;

@@ -1,4 +1,4 @@
-#include "common/tilemenu.h"
+#include "live/tilemenu.h"
 
 #include <QAction>
 #include <QMenu>
