@@ -1,6 +1,7 @@
 #include "ipcam/ipctilewidget.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QIcon>
@@ -11,6 +12,7 @@
 
 #include "common/prompter.h"
 #include "live/ptzdialog.h"
+#include "live/tilemenu.h"
 #include "live/tilenamebar.h"
 #include "live/tilepicture.h"
 #include "preferences/liveoptions.h"
@@ -219,9 +221,7 @@ void IPCTileWidget::handlePTZ(int op, int arg, int cntl, bool eptz)
 
 void IPCTileWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::RightButton) {
-        emit rightClickSignal(tileNumber, state.cameraNumber, 0, false, false);
-    } else if (event->button() == Qt::LeftButton) {
+    if (event->button() == Qt::LeftButton) {
         pressPosition = event->pos();
         setSelected(!state.selected);
     }
@@ -279,6 +279,17 @@ void IPCTileWidget::dropEvent(QDropEvent* event)
     const QString text = event->mimeData()->text();
     if (text.startsWith(QLatin1String("IPCDrop: ")))
         emit dropReceived(text, tileNumber);
+}
+
+void IPCTileWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (state.cameraNumber == -1) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    const int camera = state.cameraNumber;
+    TileMenu::popUpForIpCamera(this, event->globalPos(), [this, camera] { showPTZ(tileNumber, camera, true); });
 }
 
 // --- visibility ----------------------------------------------------------------------

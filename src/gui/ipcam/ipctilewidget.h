@@ -23,7 +23,8 @@ class ZeloStreamBase;
 // view's tile pieces (the picture area, the name bar, the PTZ dialog and
 // its key map) and has none of the recorder path. The stream belongs to
 // the window (through the discovery service), which stops and releases it;
-// the tile only connects to it, starts it and steers its crop.
+// the tile only connects to it, starts it and steers its crop. A right click
+// on a tile showing a camera opens the menu of its ePTZ controls.
 //
 // GUI thread; the stream's signals arrive queued from its thread.
 class IPCTileWidget : public QWidget
@@ -57,9 +58,6 @@ signals:
     void clearTile();
     // The search list's camera was dropped on the tile ("IPCDrop: ...").
     void dropReceived(QString dropData, int tileNumber);
-    // A right click: the tile and its camera (the other values are always
-    // 0 and false here).
-    void rightClickSignal(int tilenum, int camnum, int cntl, bool audio, bool activity);
 
 public slots:
     bool startStream();
@@ -81,6 +79,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // The tile's number in its window (what its signals carry): the window

@@ -4,85 +4,88 @@
 #include <QObject>
 #include <QString>
 
-class QAction;
-class QMenu;
-class QWidget;
+#include <functional>
 
-// The context menu of a video tile, shared by the live grid, full screen
-// and the playback grid: the camera's entries (PTZ, E-PTZ, and the audio
-// entry, which reads Play or Stop as the tile's audio runs) and the grid's
-// entries (Select All, Unselect All, Swap Video, Remove Video). The menu
-// holds the entries' texts, as each window has always shown them, and calls
-// its owner when one is chosen; the owner adds entries of its own between the
-// groups.
+class QMenu;
+class QPoint;
+class QWidget;
+class TileWidget;
+
+// The context menu of a video tile, one per window: the live grid, full
+// screen and the playback grid. A tile asks for it with itself and the point
+// of the click; the window asks for it for a click outside its tiles. The
+// menu asks the tile what its camera offers and calls the tile's parts
+// itself; its grid entries go to the grid the window shows, through Grid; the
+// window adds only entries of its own, through Host. It holds every text the
+// tile menus show (translated in the context TileMenu), also those of the IP
+// camera tile's menu.
+//
+// The menu, top down: the camera's entries (only for a tile whose camera is
+// at hand), each group closed by a separator; the window's entries for the
+// camera; the window's own entries; the grid's entries. An empty menu is not
+// shown.
 //
 // GUI thread only.
 class TileMenu : public QObject
 {
     Q_OBJECT
 public:
-    // The window whose tiles the menu serves.
-    enum class Window { LiveGrid, FullScreen, PlaybackGrid };
+    // The windows whose tiles the menu serves; an entry names the windows
+    // that offer it.
+    enum Window : unsigned { LiveGrid = 1, FullScreen = 2, PlaybackGrid = 4, AllWindows = 7 };
 
-    // What the entries do, to the right-clicked tile and its grid. Full
-    // screen has no grid entries and the playback grid no PTZ, so those
-    // windows need not do them.
-    class Owner
+    // What the grid entries ask of the grid on show (a layout).
+    class Grid
     {
     public:
-        virtual void showPTZ() {}
-        virtual void showEPTZ() = 0;
-        // true: the menu offered Play Audio; false: Stop Audio.
-        virtual void playOrStopAudio(bool start) = 0;
-        virtual void selectAll() {}
-        virtual void unselectAll() {}
-        virtual void swapSelectedVideo() {}
-        virtual void removeSelectedVideo() {}
+        virtual void selectAll() = 0;
+        virtual void unselectAll() = 0;
+        virtual void swapSelectedVideo() = 0;
+        virtual void removeSelectedVideo() = 0;
 
     protected:
-        ~Owner() = default;
+        ~Grid() = default;
     };
 
-    // What the right-clicked tile allows.
-    struct Offer {
-        bool ptz = false;
-        bool eptz = false;
-        bool audio = false;          // the camera has audio
-        bool audioPlaying = false;   // the tile plays it now
+    // What the menu asks of its window.
+    class Host
+    {
+    public:
+        // The grid the grid entries act on; null: no grid entries.
+        virtual Grid* menuGrid() const = 0;
+        // Entries of the window's own for the camera of `tile`, after the
+        // camera's entries.
+        virtual void addCameraEntries(QMenu* menu, TileWidget* tile) { Q_UNUSED(menu) Q_UNUSED(tile) }
+        // Entries of the window's own before the grid's.
+        virtual void addWindowEntries(QMenu* menu) { Q_UNUSED(menu) }
+
+    protected:
+        ~Host() = default;
     };
 
-    // `owner` outlives the menu (it is the menu's parent or owns it).
-    TileMenu(Window window, Owner& owner, QObject* parent);
+    // `host` (may be null: no grid, no entries of the window's own) outlives
+    // the menu (it is the menu's parent or owns it).
+    TileMenu(Window window, Host* host, QObject* parent);
 
-    // An empty menu with the title; the caller owns it (a child of `parent`).
-    QMenu* newMenu(QWidget* parent) const;
-    // PTZ and E-PTZ as offered, a separator after them, then the audio entry
-    // and a separator when the camera has audio.
-    void addCameraEntries(QMenu* menu, const Offer& offer);
-    // Select All, Unselect All, a separator, Swap Video, Remove Video; none
-    // in full screen.
-    void addGridEntries(QMenu* menu) const;
+    // Shows the menu for a right click at `globalPos` on `at`: a tile, or the
+    // window outside its tiles (no camera entries). Returns once the menu is
+    // closed and its chosen entry has run; the menu is gone by then.
+    void popUp(QWidget* at, const QPoint& globalPos);
+
+    // The menu of the IP camera tile (which is no TileWidget): its one entry
+    // opens the tile's ePTZ controls through `showEptz`.
+    static void popUpForIpCamera(QWidget* tile, const QPoint& globalPos, const std::function<void()>& showEptz);
+
+    // Tests: every camera offers its audio entry (the recorders report no
+    // camera with audio).
+    static void setAudioOfferedForTesting(bool on);
 
 private:
-    struct Entry {
-        QString text;
-        QString statusTip;
-    };
-    QAction* action(const Entry& entry, void (Owner::*chosen)());
+    void addCameraEntries(QMenu* menu, TileWidget* tile);
+    void addGridEntries(QMenu* menu);
 
     Window window;
-    Owner& owner;
-    QString title;
-    Entry playAudio;
-    Entry stopAudio;
-    QAction* ptzAction = nullptr;     // null where the window has no PTZ
-    QAction* eptzAction = nullptr;
-    QAction* audioAction = nullptr;
-    QAction* selectAllAction = nullptr;
-    QAction* unselectAllAction = nullptr;
-    QAction* swapAction = nullptr;
-    QAction* removeAction = nullptr;
-    bool audioStarts = true;   // what the audio entry does, as last offered
+    Host* host;
 };
 
 #endif // TILEMENU_H

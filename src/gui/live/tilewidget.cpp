@@ -1,6 +1,7 @@
 #include "live/tilewidget.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QMainWindow>
@@ -26,6 +27,7 @@
 #include "live/tileplayback.h"
 #include "live/tilenotices.h"
 #include "live/tileptz.h"
+#include "live/tilemenu.h"
 #include "live/tilestreamcontrol.h"
 #include "streams/zelostreamcontext.h"
 
@@ -151,6 +153,31 @@ bool TileWidget::isCameraOnline() const
 {
     ZeloDvrProxy* core = coreOf(streamCtl->recorder());
     return core && isOccupied() && core->cameras().cameraStatus(state.cameraNumber) == CAM_STATUS_ONLINE;
+}
+
+bool TileWidget::isCameraReady() const
+{
+    return isOccupied() && ready() && !streamCtl->isSetupPending() && !playbackCtl->isContextPending() &&
+           !state.isInterrupted && !streamCtl->isWaitingForLogin() && !streamCtl->cameraRemoved() &&
+           !streamCtl->cameraOffline();
+}
+
+bool TileWidget::hasLivePtz() const
+{
+    ZeloDvrProxy* core = coreOf(streamCtl->recorder());
+    return core && isOccupied() && (state.tileState & TILE_STATE_LIVE) &&
+           (core->cameras().cameraFlags(state.cameraNumber) & ZeloProtocol::CAMFLAG_PAN_TILT);
+}
+
+bool TileWidget::cameraHasAudio() const
+{
+    ZeloDvrProxy* core = coreOf(streamCtl->recorder());
+    return core && isOccupied() && core->isCameraSupportAudio(state.cameraNumber, streamCtl->isHighResolution());
+}
+
+int TileWidget::gridDimension() const
+{
+    return state.owner ? state.owner->tileGridDimension() : 1;
 }
 
 QPixmap TileWidget::getPixmap() const
@@ -361,16 +388,20 @@ void TileWidget::clearInternalState()
 
 void TileWidget::audioButtonClicked()
 {
-    if (audio->isPlaying()) {
-        if (state.owner)
-            state.owner->stopTileAudio(tileNumber, state.cameraNumber);
-        else
-            stopAudioStream(tileNumber, state.cameraNumber, streamCtl->isHighResolution(), 0);
-    } else {
-        if (state.owner)
+    playAudio(!audio->isPlaying());
+}
+
+void TileWidget::playAudio(bool play)
+{
+    if (state.owner) {
+        if (play)
             state.owner->startTileAudio(tileNumber, state.cameraNumber);
         else
-            startAudioStream(tileNumber, state.cameraNumber, streamCtl->isHighResolution(), 0);
+            state.owner->stopTileAudio(tileNumber, state.cameraNumber);
+    } else if (play) {
+        startAudioStream(tileNumber, state.cameraNumber, streamCtl->isHighResolution(), 0);
+    } else {
+        stopAudioStream(tileNumber, state.cameraNumber, streamCtl->isHighResolution(), 0);
     }
 }
 
@@ -446,16 +477,8 @@ void TileWidget::mousePressEvent(QMouseEvent* event)
             toggleSelection();
             return;
         }
-        if (event->button() != Qt::RightButton || !ready())
-            return;
     }
-    ZeloDvrProxy* core = streamCtl->recorder()->coreProxy();   // ready: the core exists
-    const bool audio = core->isCameraSupportAudio(state.cameraNumber, streamCtl->isHighResolution());
-    const bool ptz = core->cameras().cameraFlags(state.cameraNumber) & ZeloProtocol::CAMFLAG_PAN_TILT;
-    const int cntl = ptz && (state.tileState & TILE_STATE_LIVE) ? 1 : 0;
-    if (!streamCtl->isSetupPending() && !playbackCtl->isContextPending() && !state.isInterrupted &&
-        !streamCtl->isWaitingForLogin() && !streamCtl->cameraRemoved() && !streamCtl->cameraOffline())
-        emit rightClickSignal(tileNumber, state.cameraNumber, cntl, audio, false);
+    // A right press is answered by the context menu event that follows.
 }
 
 void TileWidget::mouseDoubleClickEvent(QMouseEvent* event)
@@ -464,8 +487,7 @@ void TileWidget::mouseDoubleClickEvent(QMouseEvent* event)
     if (fullscreenTile || event->button() != Qt::LeftButton)
         return;
     toggleSelection();
-    if (streamCtl->isSetupPending() || playbackCtl->isContextPending() || state.isInterrupted ||
-        streamCtl->isWaitingForLogin() || streamCtl->cameraRemoved() || streamCtl->cameraOffline() || !isOccupied() || !ready())
+    if (!isCameraReady())
         return;
     if (state.tileState & TILE_STATE_PLAYBACK)
         emit tileFullScreenSignal(tileNumber, streamCtl->key());
@@ -555,6 +577,21 @@ void TileWidget::dropEvent(QDropEvent* event)
         emit dropReceived(QStringLiteral("Tile: %1").arg(from->tileNumber), tileNumber);
     else
         emit dropReceived(event->mimeData()->text(), tileNumber);
+}
+
+void TileWidget::setMenu(TileMenu* menu)
+{
+    tileMenu = menu;
+}
+
+void TileWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!tileMenu) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    tileMenu->popUp(this, event->globalPos());
 }
 
 void TileWidget::showEvent(QShowEvent* event)

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointer>
 #include <QUuid>
 #include <QWidget>
 
@@ -27,6 +28,7 @@ class TileNameBar;
 class TileOwner;
 class TilePlayback;
 class TilePtz;
+class TileMenu;
 class TileStreamControl;
 
 // One video tile: a picture area (TilePicture) with a name bar
@@ -40,7 +42,7 @@ class TileStreamControl;
 // TilePtz. Each part is handed the others it needs; what a part tells the
 // tile's callers the tile passes on as its own signal. It asks the grid
 // holding it through TileOwner and finds recorders through a
-// RecorderDirectory.
+// RecorderDirectory. A right click opens its window's TileMenu for it.
 //
 // GUI thread only.
 class TileWidget : public QWidget, private TileView
@@ -73,6 +75,16 @@ public:
     bool streamUnderConstruction(DvrProxy* p) const;
     // The camera is online on its recorder right now.
     bool isCameraOnline() const;
+    // The tile shows a camera it can act on: its recorder is ready, the
+    // camera is there and online, and its stream is neither being set up nor
+    // interrupted.
+    bool isCameraReady() const;
+    // The camera pans and tilts, and the tile shows it live.
+    bool hasLivePtz() const;
+    // The camera sends sound.
+    bool cameraHasAudio() const;
+    // Tiles per side of the grid holding the tile (1 for a tile on its own).
+    int gridDimension() const;
     QPixmap getPixmap() const;
     QString getCameraName() const;
     QString getTileName() const;
@@ -106,8 +118,16 @@ public:
     void startAudioStream(int tileNumber, int cameraNumber, bool highRes, int);
     void stopAudioStream(int tileNumber, int cameraNumber, bool highRes, int);
     PTZDialog* openPTZDialog() const;
+    TilePtz* ptzControl() const { return ptz; }
     // The camera's sound of this tile.
     TileAudio* audioPlayer() const { return audio; }
+    // Plays or stops the camera's sound, through the grid when the tile is
+    // in one (a grid plays one tile's sound at a time).
+    void playAudio(bool play);
+
+    // The menu a right click on the tile opens; without one the click goes
+    // on to the tile's parent.
+    void setMenu(TileMenu* menu);
 
     // The drag's data type of a tile moved inside its layout.
     static QString tileMimeType();
@@ -122,7 +142,6 @@ signals:
     void dropReceived(QString dropData, int tileNumber);
     void dropOutsideATile(int tilenum);
     void removedCamera(int tilenum, bool isError);
-    void rightClickSignal(int tilenum, int camnum, int cntl, bool audio, bool activity);
     void clicked();
     void tileStartedPlayingAudio(int tileNum);
     void tileStoppedPlayingAudio();
@@ -143,6 +162,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void performDrag();
@@ -173,6 +193,7 @@ private:
 
     int tileNumber = 0;
     bool fullscreenTile = false;
+    QPointer<TileMenu> tileMenu;
 
     // Widgets.
     TilePicture* imageLabel = nullptr;

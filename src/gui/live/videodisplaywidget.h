@@ -20,17 +20,21 @@ class FullscreenWidget;
 class Layout;
 class NewTab;
 class QAction;
+class QMenu;
 class SimpleCrypt;
+class TileWidget;
 class ToolContainerWidget;
 
 // The live view: a tab widget whose tabs are live layouts plus the fixed
 // "Create New Layout" page. It turns the main window's commands, the device
 // tree's double clicks and drops and the tiles' context menu into layout
 // operations, runs the Sequence of all cameras and answers the shell's idle
-// suspension and recorder-removal questions.
+// suspension and recorder-removal questions. Its tiles' menu (TileMenu) acts
+// on the current layout; the view adds Instant Playback for the camera, and
+// Change Tab Title and Show Camera Name.
 //
 // GUI thread only.
-class VideoDisplayWidget : public QTabWidget, private TileMenu::Owner
+class VideoDisplayWidget : public QTabWidget, private TileMenu::Host
 {
     Q_OBJECT
 public:
@@ -88,10 +92,9 @@ public slots:
     void makeFullscreen();
     void tourAll();
     void showNames(bool show);
-    void selectAll() override;
-    void unselectAll() override;
+    void selectAll();
+    void unselectAll();
     bool takeDrop(QString dropData, int tileNumber);
-    void rightClickSlot(int tilenum, int camnum, int cntl, bool audio, bool activity);
     // Shows the cameras selected in the live device tree.
     void doubleClick();
     void pbToolShown() {}
@@ -107,18 +110,6 @@ private slots:
     void tab5x5();
     void tab6x6();
     void currentTabChanged(int index);
-    void swapSelectedVideo() override;
-    void removeSelectedVideo() override;
-    void showPTZ() override;
-    void showEPTZ() override;
-    void playOrStopAudio(bool start) override;
-    void iPlayback1();
-    void iPlayback5();
-    void iPlayback10();
-    void iPlayback15();
-    void iPlayback20();
-    void iPlayback25();
-    void iPlayback30();
     void tileVideoRemoved(int tilenum);
 
 protected:
@@ -127,7 +118,10 @@ protected:
 private:
     Layout* newLayout(int dimension, const QString& title, int index, bool names);
     void newTabOfDimension(int dimension);
-    void instantPlaybackOf(int minutes);
+    // TileMenu::Host: the current layout, Instant Playback, the tab's entries.
+    TileMenu::Grid* menuGrid() const override;
+    void addCameraEntries(QMenu* menu, TileWidget* tile) override;
+    void addWindowEntries(QMenu* menu) override;
     // Closes the layout's tab (its streams first) and releases it.
     void removeLayout(Layout* layout);
     // Add NVR, once the notice that there is none was dismissed.
@@ -138,17 +132,12 @@ private:
     ToolContainerWidget* toolContainer = nullptr;
     QPointer<Layout> nameBarLayout;
     QMetaObject::Connection nameBarConnection;
-    int rightClickedTile = -1;
-    int rightClickedCamera = -1;
-    int rightClickedPtz = -1;
-    bool rightClickedAudio = false;
     bool sequenceOpen = false;
     bool sequenceSuspended = false;
     QPointer<FullscreenWidget> sequenceWindow;
     QPointer<QWidget> ipcWindow;
 
     TileMenu* tileMenu = nullptr;
-    QAction* iPlaybackActions[7] = {};
     QAction* changeTitleAction = nullptr;
     QAction* showNamesAction = nullptr;
 };

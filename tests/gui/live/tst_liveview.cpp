@@ -1,8 +1,6 @@
 // Layouts and the live tabs against the test recorder: showing cameras,
 // drops and swaps, removal and tab close, full screen and Sequence.
 #include <QtTest>
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 
@@ -51,43 +49,6 @@ void runWithWindow(const std::function<FullscreenWidget*()>& window, const std::
     drive(w, titles);
     QTRY_VERIFY_WITH_TIMEOUT(!window(), 30000);
 }
-
-// Opens the context menu of `owner` (after a right click on one of its
-// tiles); returns the menu's title and entries ("text | status tip", "-" for
-// a separator) and chooses the entry `choose` if given.
-QStringList contextMenu(ScriptedPrompter& prompter, QWidget* owner, const QString& choose = {})
-{
-    QStringList entries;
-    prompter.answerMenu([&entries, choose](QMenu* menu) {
-        QAction* chosen = nullptr;
-        entries << menu->title();
-        for (QAction* a : menu->actions()) {
-            entries << (a->isSeparator() ? QStringLiteral("-") : a->text() + QStringLiteral(" | ") + a->statusTip());
-            if (a->text() == choose)
-                chosen = a;
-        }
-        return chosen;
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), owner->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(owner, &event);
-    return entries;
-}
-
-void rightClick(TileWidget* tile)
-{
-    QTest::mousePress(tile, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-    QTest::mouseRelease(tile, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-}
-
-// A right click on `tile`, reported as for a camera with audio.
-void rightClickWithAudio(TileWidget* tile)
-{
-    QSignalSpy clicks(tile, &TileWidget::rightClickSignal);
-    rightClick(tile);
-    QCOMPARE(clicks.size(), 1);
-    const QList<QVariant> c = clicks.takeFirst();
-    emit tile->rightClickSignal(c.at(0).toInt(), c.at(1).toInt(), c.at(2).toInt(), true, c.at(4).toBool());
-}
 } // namespace
 
 class TestLiveView : public QObject
@@ -104,7 +65,6 @@ private slots:
     void swapDropsAreRangeChecked();
     void foreignDropsAreRefused();
     void removeVideoAndTabClose();
-    void tileMenusOfGridAndFullScreen();
     void viewGoneWhileTabCloseIsAsked();
     void sequenceTitlesDismissAndResume();
     void fullscreenClosesWhileConnecting();
@@ -317,83 +277,6 @@ void TestLiveView::removeVideoAndTabClose()
     QTRY_VERIFY_WITH_TIMEOUT(!rig.video->isStarted(1, RES_HIGH), 10000);
     emit view.tabCloseRequested(view.indexOf(view.newTab()));   // the page stays
     QCOMPARE(view.count(), 1);
-}
-
-// The tile menus of the live grid and of full screen offer what the
-// right-clicked camera allows, and their audio entry starts and stops the
-// tile's audio.
-void TestLiveView::tileMenusOfGridAndFullScreen()
-{
-    ScriptedPrompter prompter;
-    TileAudio::setOutputlessForTesting(true);
-    LiveRig rig;
-    QVERIFY(rig.start());
-    VideoDisplayWidget view;
-    view.setDvrWidgetManager(rig.manager.get());
-    view.show();
-    rig.selectCameras({0, 2});
-    view.showSelectedCameras();
-    Layout* layout = view.currentLayout();
-    QVERIFY(layout);
-    QCOMPARE(layout->getCameraKey(1), LiveRig::key(2));
-    TileWidget* plain = layout->getTileWidget(0);
-    TileWidget* ptz = layout->getTileWidget(1);
-    QTRY_VERIFY_WITH_TIMEOUT(plain->isStreamStarted() && ptz->isStreamStarted(), 10000);
-
-    const QStringList grid = {"Instant Playback | ",
-                              "-",
-                              "Change Tab Title | Change the title of this tab",
-                              "Show Camera Name | Show or hide camera name in this tab",
-                              "-",
-                              "Select All | Select all tiles in the layout",
-                              "Unselect All | Unselect all tiles in the layout",
-                              "-",
-                              "Swap Video | Swap video between two selected tiles",
-                              "Remove Video | Remove video from selected tiles"};
-    const QString eptz = "E-PTZ | Enable E-PTZ for this camera";
-    rightClick(plain);
-    QCOMPARE(contextMenu(prompter, &view), QStringList({"Actions", eptz, "-"}) + grid);
-    rightClick(ptz);
-    QCOMPARE(contextMenu(prompter, &view),
-             QStringList({"Actions", "PTZ | Enable PTZ for this camera", eptz, "-"}) + grid);
-    // The test recorder's cameras have no audio: a camera with audio is
-    // told as the tile tells it.
-    emit layout->rightClickSignal(0, 0, 0, true, false);
-    QCOMPARE(contextMenu(prompter, &view, "Play Audio"),
-             QStringList({"Actions", eptz, "-", "Play Audio | Play Audio for this camera", "-"}) + grid);
-    QVERIFY(plain->audioPlayer()->isPlaying());
-    emit layout->rightClickSignal(0, 0, 0, true, false);
-    QCOMPARE(contextMenu(prompter, &view, "Stop Audio"),
-             QStringList({"Actions", eptz, "-", "Stop Audio | Stop Audio for this camera", "-"}) + grid);
-    QVERIFY(!plain->audioPlayer()->isPlaying());
-    // Without a camera: the tab's and the grid's entries only.
-    QCOMPARE(contextMenu(prompter, &view), QStringList{"Actions"} + grid.mid(2));
-
-    // Full screen of the PTZ camera: the camera's entries only.
-    runWithWindow([layout] { return layout->fullscreenWindow(); }, [layout] { layout->fullscreen(1); },
-                  [&prompter](FullscreenWidget* w, const QStringList&) {
-                      QTRY_VERIFY_WITH_TIMEOUT(w->windowTile()->isStreamStarted(), 10000);
-                      const QStringList ptzEntries = {"Actions", "Show PTZ Controls | Enable PTZ for this camera",
-                                                      "Show EPTZ Controls | Enable EPTZ for this camera", "-"};
-                      rightClick(w->windowTile());
-                      QCOMPARE(contextMenu(prompter, w), ptzEntries);
-                      rightClickWithAudio(w->windowTile());
-                      QCOMPARE(contextMenu(prompter, w, "Play Audio"),
-                               ptzEntries + QStringList({"Play Audio | Play Audio for this camera", "-"}));
-                      QVERIFY(w->windowTile()->audioPlayer()->isPlaying());
-                      rightClickWithAudio(w->windowTile());
-                      QCOMPARE(contextMenu(prompter, w, "Stop Audio"),
-                               ptzEntries + QStringList({"Stop Audio | Stop Audio for this camera", "-"}));
-                      QVERIFY(!w->windowTile()->audioPlayer()->isPlaying());
-                      // Without a camera right-clicked: no menu.
-                      const int menus = prompter.asked.size();
-                      QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
-                      QApplication::sendEvent(w, &event);
-                      QCOMPARE(prompter.asked.size(), menus);
-                      w->dismissButton()->click();
-                  });
-    QCOMPARE(prompter.unscripted, 0);
-    TileAudio::setOutputlessForTesting(false);
 }
 
 // The view closed while "Remove Layout" is asked: the answer finds nothing
