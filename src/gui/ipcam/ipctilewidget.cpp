@@ -1,12 +1,8 @@
 #include "ipcam/ipctilewidget.h"
 
-#include <QApplication>
-#include <QContextMenuEvent>
-#include <QDrag>
-#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QIcon>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QUuid>
 #include <QVBoxLayout>
 
@@ -18,13 +14,12 @@
 #include "preferences/liveoptions.h"
 #include "streams/zelostreambase.h"
 
-IPCTileWidget::IPCTileWidget(QWidget* parent) : QWidget(parent)
+IPCTileWidget::IPCTileWidget(QWidget* parent) : VideoTile(parent)
 {
     // Frames cross from the stream's thread.
     qRegisterMetaType<ZeloFrame>("ZeloFrame");
     LiveOptions::initResources();
     state.tileId = QUuid::createUuid();
-    setAcceptDrops(true);
 
     picture = new TilePicture(this);
     nameBar.reset(new TileNameBar(this));
@@ -219,91 +214,51 @@ void IPCTileWidget::handlePTZ(int op, int arg, int cntl, bool eptz)
 
 // --- mouse and drag ----------------------------------------------------------------
 
-void IPCTileWidget::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton) {
-        pressPosition = event->pos();
-        setSelected(!state.selected);
-    }
-    event->accept();
-}
-
-void IPCTileWidget::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    event->accept();
-}
-
-void IPCTileWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    if ((event->buttons() & Qt::LeftButton)
-        && (event->pos() - pressPosition).manhattanLength() >= QApplication::startDragDistance()) {
-        setSelected(!state.selected);
-        performTileDrag();
-    }
-    QWidget::mouseMoveEvent(event);
-}
-
-void IPCTileWidget::performTileDrag()
+QMimeData* IPCTileWidget::dragData() const
 {
     auto* mime = new QMimeData;
     mime->setText(QStringLiteral("Tile: %1").arg(tileNumber));
-    auto* drag = new QDrag(this);
-    drag->setMimeData(mime);
-    drag->setPixmap(QIcon(QStringLiteral(":/highResCam.png")).pixmap(30, 30));
+    return mime;
+}
+
+QPixmap IPCTileWidget::dragPicture() const
+{
+    return QIcon(QStringLiteral(":/highResCam.png")).pixmap(30, 30);
+}
+
+void IPCTileWidget::droppedNowhere()
+{
     QPointer<IPCTileWidget> self(this);
-    const Qt::DropAction result = Prompter::instance().drag(drag, Qt::MoveAction);   // Qt releases the drag
-    if (!self)
-        return;
-    if (result == Qt::IgnoreAction) {
-        emit clearTile();
-        if (self && state.cameraNumber != -1)
-            clearDisplay();
-    }
+    emit clearTile();
+    if (self && state.cameraNumber != -1)
+        clearDisplay();
 }
 
-void IPCTileWidget::dragEnterEvent(QDragEnterEvent* event)
+bool IPCTileWidget::acceptsDrag(const QDropEvent* event) const
 {
-    if (event->mimeData()->hasFormat(QStringLiteral("text/plain")))
-        event->acceptProposedAction();
+    return event->mimeData()->hasFormat(QStringLiteral("text/plain"));
 }
 
-void IPCTileWidget::dragMoveEvent(QDragMoveEvent* event)
+void IPCTileWidget::dropped(const QDropEvent* event)
 {
-    if (event->mimeData()->hasFormat(QStringLiteral("text/plain")))
-        event->acceptProposedAction();
-}
-
-void IPCTileWidget::dropEvent(QDropEvent* event)
-{
-    event->acceptProposedAction();
     const QString text = event->mimeData()->text();
     if (text.startsWith(QLatin1String("IPCDrop: ")))
         emit dropReceived(text, tileNumber);
 }
 
-void IPCTileWidget::contextMenuEvent(QContextMenuEvent* event)
+bool IPCTileWidget::showMenu(const QPoint& globalPos)
 {
-    if (state.cameraNumber == -1) {
-        event->ignore();
-        return;
-    }
-    event->accept();
+    if (state.cameraNumber == -1)
+        return false;
     const int camera = state.cameraNumber;
-    TileMenu::popUpForIpCamera(this, event->globalPos(), [this, camera] { showPTZ(tileNumber, camera, true); });
+    TileMenu::popUpForIpCamera(this, globalPos, [this, camera] { showPTZ(tileNumber, camera, true); });
+    return true;
 }
 
 // --- visibility ----------------------------------------------------------------------
 
-void IPCTileWidget::showEvent(QShowEvent* event)
+void IPCTileWidget::shown()
 {
-    state.tileVisible = true;
     if (state.cameraNumber != -1)
         startStream();
-    event->accept();
-}
-
-void IPCTileWidget::hideEvent(QHideEvent* event)
-{
-    state.tileVisible = false;
-    event->accept();
 }

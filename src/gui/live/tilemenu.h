@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "live/videotile.h"
+
 class QMenu;
 class QPoint;
 class QWidget;
@@ -26,7 +28,7 @@ class TileWidget;
 // shown.
 //
 // GUI thread only.
-class TileMenu : public QObject
+class TileMenu : public QObject, public VideoTile::Menu
 {
     Q_OBJECT
 public:
@@ -70,7 +72,7 @@ public:
     // Shows the menu for a right click at `globalPos` on `at`: a tile, or the
     // window outside its tiles (no camera entries). Returns once the menu is
     // closed and its chosen entry has run; the menu is gone by then.
-    void popUp(QWidget* at, const QPoint& globalPos);
+    void popUp(QWidget* at, const QPoint& globalPos) override;
 
     // The menu of the IP camera tile (which is no TileWidget): its one entry
     // opens the tile's ePTZ controls through `showEptz`.

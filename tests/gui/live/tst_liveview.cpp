@@ -64,6 +64,8 @@ private slots:
     void swapDropsAreRangeChecked_data();
     void swapDropsAreRangeChecked();
     void foreignDropsAreRefused();
+    void mouseSelectsDragsAndOpensFullScreen_data();
+    void mouseSelectsDragsAndOpensFullScreen();
     void removeVideoAndTabClose();
     void viewGoneWhileTabCloseIsAsked();
     void sequenceTitlesDismissAndResume();
@@ -230,6 +232,81 @@ void TestLiveView::foreignDropsAreRefused()
     QSignalSpy pageDrops(&page, SIGNAL(dropReceived(QString,int)));
     QApplication::sendEvent(&page, &onPage);
     QCOMPARE(pageDrops.size(), 0);
+}
+
+void TestLiveView::mouseSelectsDragsAndOpensFullScreen_data()
+{
+    QTest::addColumn<bool>("playback");
+    QTest::newRow("live grid") << false;
+    QTest::newRow("playback grid") << true;
+}
+
+// A left click selects a tile, a drag leaves the selection as it was, a
+// double click opens full screen, whose tile closes on a click; a tile
+// dragged off the grid gives up its video (live) or is reported (playback).
+void TestLiveView::mouseSelectsDragsAndOpensFullScreen()
+{
+    QFETCH(bool, playback);
+    ScriptedPrompter prompter;
+    LiveRig rig;
+    QVERIFY(rig.start());
+    Layout layout(nullptr, 2, playback);
+    layout.setTreeManager(rig.manager.get());
+    layout.show();
+    TileWidget* tile = layout.getTileWidget(0);
+    if (playback)
+        QVERIFY(layout.displayPlaybackCameraInTile(0, LiveRig::key(0), QDateTime::currentDateTime().addSecs(-600)));
+    else
+        QVERIFY(layout.displaySelectedCamerasStartingWithTile({LiveRig::key(0)}, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(tile->isCameraReady() && tile->framesShown() > 0, 15000);
+
+    QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QVERIFY(tile->isSelected());
+    QTest::mouseClick(tile, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    QVERIFY(tile->isSelected());
+    QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QVERIFY(!tile->isSelected());
+
+    // A double click: the selection as it was, and full screen (the
+    // playback viewer's own, asked for by a signal, in playback).
+    QSignalSpy fullscreenAsked(tile, &TileWidget::tileFullScreenSignal);
+    QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));   // as Qt sends a double click
+    QTest::mouseDClick(tile, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QVERIFY(!tile->isSelected());
+    if (playback) {
+        QCOMPARE(fullscreenAsked.size(), 1);
+    } else {
+        QPointer<FullscreenWidget> full = layout.fullscreenWindow();
+        QVERIFY(full);
+        TileWidget* fullTile = full->windowTile();
+        QTRY_VERIFY_WITH_TIMEOUT(fullTile->isCameraReady(), 15000);
+        // Its tile is not selected; a right click leaves it open, a left
+        // one closes it.
+        QTest::mouseClick(fullTile, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(full->isVisible() && !full->isFinished());
+        QTest::mouseClick(fullTile, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(!fullTile->isSelected());
+        QTRY_VERIFY(!layout.isFullscreenOpen());
+    }
+
+    // A drag that no target takes.
+    QSignalSpy outside(&layout, &Layout::dropOutsideATile);
+    const int modified = LiveOptions::sessionModifiedCount();
+    QString dragText;
+    prompter.answerDrag([&dragText](QDrag* d) {
+        dragText = d->mimeData()->text();
+        return Qt::IgnoreAction;
+    });
+    QTest::mousePress(tile, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(40, 30), QPointF(tile->mapToGlobal(QPoint(40, 30))), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tile, &move);
+    QCOMPARE(dragText, QString("Tile: 0"));
+    QVERIFY(!tile->isSelected());
+    QCOMPARE(outside.size(), playback ? 1 : 0);
+    QCOMPARE(tile->isOccupied(), playback);
+    QCOMPARE(LiveOptions::sessionModifiedCount() > modified, !playback);
+    QCOMPARE(prompter.unscripted, 0);
 }
 
 void TestLiveView::removeVideoAndTabClose()
