@@ -803,18 +803,6 @@ Playback will be enabled after updating the NVR&apos;s software
         <source>Dismiss</source>
         <translation>关闭</translation>
     </message>
-    <message>
-        <source>Show EPTZ Controls</source>
-        <translation>显示电子云台控制</translation>
-    </message>
-    <message>
-        <source>Enable EPTZ for this camera</source>
-        <translation>为此摄像机启用电子云台</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>操作</translation>
-    </message>
 </context>
 <context>
     <name>Layout</name>

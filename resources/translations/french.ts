@@ -809,18 +809,6 @@ La lecture sera activée après la mise à jour du logiciel du NVR
         <source>Dismiss</source>
         <translation>Fermer</translation>
     </message>
-    <message>
-        <source>Show EPTZ Controls</source>
-        <translation>Afficher les commandes EPTZ</translation>
-    </message>
-    <message>
-        <source>Enable EPTZ for this camera</source>
-        <translation>Activer l&apos;EPTZ pour cette caméra</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Actions</translation>
-    </message>
 </context>
 <context>
     <name>Layout</name>

@@ -809,18 +809,6 @@ Die Wiedergabe wird nach einem Update der NVR-Software freigeschaltet
         <source>Dismiss</source>
         <translation>Schließen</translation>
     </message>
-    <message>
-        <source>Show EPTZ Controls</source>
-        <translation>EPTZ-Steuerung anzeigen</translation>
-    </message>
-    <message>
-        <source>Enable EPTZ for this camera</source>
-        <translation>EPTZ für diese Kamera aktivieren</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Aktionen</translation>
-    </message>
 </context>
 <context>
     <name>Layout</name>

@@ -809,18 +809,6 @@ La riproduzione sarà abilitata dopo l&apos;aggiornamento del software dell&apos
         <source>Dismiss</source>
         <translation>Chiudi</translation>
     </message>
-    <message>
-        <source>Show EPTZ Controls</source>
-        <translation>Mostra controlli EPTZ</translation>
-    </message>
-    <message>
-        <source>Enable EPTZ for this camera</source>
-        <translation>Abilita EPTZ per questa telecamera</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Azioni</translation>
-    </message>
 </context>
 <context>
     <name>Layout</name>

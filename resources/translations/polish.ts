@@ -815,18 +815,6 @@ Odtwarzanie zostanie włączone po aktualizacji oprogramowania rejestratora
         <source>Dismiss</source>
         <translation>Zamknij</translation>
     </message>
-    <message>
-        <source>Show EPTZ Controls</source>
-        <translation>Pokaż sterowanie EPTZ</translation>
-    </message>
-    <message>
-        <source>Enable EPTZ for this camera</source>
-        <translation>Włącz EPTZ dla tej kamery</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Akcje</translation>
-    </message>
 </context>
 <context>
     <name>Layout</name>

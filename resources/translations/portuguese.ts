@@ -809,18 +809,6 @@ A reprodução será ativada depois de atualizar o software do NVR
         <source>Dismiss</source>
         <translation>Fechar</translation>
     </message>
-    <message>
-        <source>Show EPTZ Controls</source>
-        <translation>Mostrar controlos EPTZ</translation>
-    </message>
-    <message>
-        <source>Enable EPTZ for this camera</source>
-        <translation>Ativar EPTZ para esta câmara</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Ações</translation>
-    </message>
 </context>
 <context>
     <name>Layout</name>

@@ -809,18 +809,6 @@ Plàÿbàçk wîll bé éñàbléd àftéŕ üpdàtîñg thé ÑVŔ'š šöftwà
         <source>Dismiss</source>
         <translation>[Dîšmîšš~~]</translation>
     </message>
-    <message>
-        <source>Show EPTZ Controls</source>
-        <translation>[Šhöw ÉPTZ Çöñtŕölš~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Enable EPTZ for this camera</source>
-        <translation>[Éñàblé ÉPTZ föŕ thîš çàméŕà~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>[Àçtîöñš~~]</translation>
-    </message>
 </context>
 <context>
     <name>Layout</name>

@@ -815,18 +815,6 @@ Playback will be enabled after updating the NVR&apos;s software
         <source>Dismiss</source>
         <translation>Закрыть</translation>
     </message>
-    <message>
-        <source>Show EPTZ Controls</source>
-        <translation>Показать управление EPTZ</translation>
-    </message>
-    <message>
-        <source>Enable EPTZ for this camera</source>
-        <translation>Включить EPTZ для этой камеры</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Действия</translation>
-    </message>
 </context>
 <context>
     <name>Layout</name>

@@ -809,18 +809,6 @@ La reproducción se habilitará tras actualizar el software del NVR
         <source>Dismiss</source>
         <translation>Cerrar</translation>
     </message>
-    <message>
-        <source>Show EPTZ Controls</source>
-        <translation>Mostrar controles EPTZ</translation>
-    </message>
-    <message>
-        <source>Enable EPTZ for this camera</source>
-        <translation>Activar EPTZ para esta cámara</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Acciones</translation>
-    </message>
 </context>
 <context>
     <name>Layout</name>

@@ -1,28 +1,25 @@
 #include "ipcam/ipctilewidget.h"
 
-#include <QApplication>
-#include <QDrag>
-#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QIcon>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QUuid>
 #include <QVBoxLayout>
 
 #include "common/prompter.h"
 #include "live/ptzdialog.h"
+#include "live/tilemenu.h"
 #include "live/tilenamebar.h"
 #include "live/tilepicture.h"
 #include "common/liveresources.h"
 #include "streams/zelostreambase.h"
 
-IPCTileWidget::IPCTileWidget(QWidget* parent) : QWidget(parent)
+IPCTileWidget::IPCTileWidget(QWidget* parent) : VideoTile(parent)
 {
     // Frames cross from the stream's thread.
     qRegisterMetaType<ZeloFrame>("ZeloFrame");
     LiveResources::init();
     state.tileId = QUuid::createUuid();
-    setAcceptDrops(true);
 
     picture = new TilePicture(this);
     nameBar.reset(new TileNameBar(this));
@@ -210,82 +207,51 @@ void IPCTileWidget::handlePTZ(int op, int arg, int cntl, bool eptz)
 
 // --- mouse and drag ----------------------------------------------------------------
 
-void IPCTileWidget::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::RightButton) {
-        emit rightClickSignal(tileNumber, state.cameraNumber, 0, false, false);
-    } else if (event->button() == Qt::LeftButton) {
-        pressPosition = event->pos();
-        setSelected(!state.selected);
-    }
-    event->accept();
-}
-
-void IPCTileWidget::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    event->accept();
-}
-
-void IPCTileWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    if ((event->buttons() & Qt::LeftButton)
-        && (event->pos() - pressPosition).manhattanLength() >= QApplication::startDragDistance()) {
-        setSelected(!state.selected);
-        performTileDrag();
-    }
-    QWidget::mouseMoveEvent(event);
-}
-
-void IPCTileWidget::performTileDrag()
+QMimeData* IPCTileWidget::dragData() const
 {
     auto* mime = new QMimeData;
     mime->setText(QStringLiteral("Tile: %1").arg(tileNumber));
-    auto* drag = new QDrag(this);
-    drag->setMimeData(mime);
-    drag->setPixmap(QIcon(QStringLiteral(":/highResCam.png")).pixmap(30, 30));
+    return mime;
+}
+
+QPixmap IPCTileWidget::dragPicture() const
+{
+    return QIcon(QStringLiteral(":/highResCam.png")).pixmap(30, 30);
+}
+
+void IPCTileWidget::droppedNowhere()
+{
     QPointer<IPCTileWidget> self(this);
-    const Qt::DropAction result = Prompter::instance().drag(drag, Qt::MoveAction);   // Qt releases the drag
-    if (!self)
-        return;
-    if (result == Qt::IgnoreAction) {
-        emit clearTile();
-        if (self && state.cameraNumber != -1)
-            clearDisplay();
-    }
+    emit clearTile();
+    if (self && state.cameraNumber != -1)
+        clearDisplay();
 }
 
-void IPCTileWidget::dragEnterEvent(QDragEnterEvent* event)
+bool IPCTileWidget::acceptsDrag(const QDropEvent* event) const
 {
-    if (event->mimeData()->hasFormat(QStringLiteral("text/plain")))
-        event->acceptProposedAction();
+    return event->mimeData()->hasFormat(QStringLiteral("text/plain"));
 }
 
-void IPCTileWidget::dragMoveEvent(QDragMoveEvent* event)
+void IPCTileWidget::dropped(const QDropEvent* event)
 {
-    if (event->mimeData()->hasFormat(QStringLiteral("text/plain")))
-        event->acceptProposedAction();
-}
-
-void IPCTileWidget::dropEvent(QDropEvent* event)
-{
-    event->acceptProposedAction();
     const QString text = event->mimeData()->text();
     if (text.startsWith(QLatin1String("IPCDrop: ")))
         emit dropReceived(text, tileNumber);
 }
 
-// --- visibility ----------------------------------------------------------------------
-
-void IPCTileWidget::showEvent(QShowEvent* event)
+bool IPCTileWidget::showMenu(const QPoint& globalPos)
 {
-    state.tileVisible = true;
-    if (state.cameraNumber != -1)
-        startStream();
-    event->accept();
+    if (state.cameraNumber == -1)
+        return false;
+    const int camera = state.cameraNumber;
+    TileMenu::popUpForIpCamera(this, globalPos, [this, camera] { showPTZ(tileNumber, camera, true); });
+    return true;
 }
 
-void IPCTileWidget::hideEvent(QHideEvent* event)
+// --- visibility ----------------------------------------------------------------------
+
+void IPCTileWidget::shown()
 {
-    state.tileVisible = false;
-    event->accept();
+    if (state.cameraNumber != -1)
+        startStream();
 }

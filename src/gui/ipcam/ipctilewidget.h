@@ -4,13 +4,11 @@
 #include <QList>
 #include <QMetaObject>
 #include <QPixmap>
-#include <QPoint>
 #include <QPointer>
-#include <QWidget>
 
 #include <memory>
 
-#include "live/tilestate.h"
+#include "live/videotile.h"
 #include "streams/zeloframe.h"
 
 class PTZDialog;
@@ -23,33 +21,27 @@ class ZeloStreamBase;
 // view's tile pieces (the picture area, the name bar, the PTZ dialog and
 // its key map) and has none of the recorder path. The stream belongs to
 // the window (through the discovery service), which stops and releases it;
-// the tile only connects to it, starts it and steers its crop.
+// the tile only connects to it, starts it and steers its crop. It takes the
+// mouse and drops as every VideoTile; a right click on a tile showing a
+// camera opens the menu of its ePTZ controls.
 //
 // GUI thread; the stream's signals arrive queued from its thread.
-class IPCTileWidget : public QWidget
+class IPCTileWidget : public VideoTile
 {
     Q_OBJECT
 public:
     explicit IPCTileWidget(QWidget* parent = nullptr);
     ~IPCTileWidget() override;
 
-    QSize sizeHint() const override { return QSize(48, 27); }
-    QSize minimumSizeHint() const override { return QSize(16, 9); }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int w) const override { return w * 9 / 16; }
-
     // Shows `stream` as camera `camnum` (-1: nothing happens) and starts it
     // when the tile is visible.
     bool displayCamera(int camnum, ZeloStreamBase* stream);
     ZeloStreamBase* stream() const { return ipcStream; }
 
-    int getCameraNumber() const { return state.cameraNumber; }
-    int getTileState() const { return state.tileState; }
-    bool isPictureShown() const { return state.pictureShown; }
     QPixmap getPixmap() const;
     QString nameText() const;
     void setLabel(const QString& text);
-    void setSelected(bool select);
+    void setSelected(bool select) override;
     PTZDialog* openPTZDialog() const;
 
 signals:
@@ -57,9 +49,6 @@ signals:
     void clearTile();
     // The search list's camera was dropped on the tile ("IPCDrop: ...").
     void dropReceived(QString dropData, int tileNumber);
-    // A right click: the tile and its camera (the other values are always
-    // 0 and false here).
-    void rightClickSignal(int tilenum, int camnum, int cntl, bool audio, bool activity);
 
 public slots:
     bool startStream();
@@ -72,21 +61,20 @@ public slots:
     void streamInterrupted();
     void streamReconnected();
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
 private:
     // The tile's number in its window (what its signals carry): the window
     // has this one tile.
     static constexpr int tileNumber = 0;
-    void performTileDrag();
+
+    // VideoTile: no double click; a drag dropped nowhere closes the video;
+    // only the search list's drops are passed on; hidden, the stream goes on.
+    QMimeData* dragData() const override;
+    QPixmap dragPicture() const override;
+    void droppedNowhere() override;
+    bool acceptsDrag(const QDropEvent* event) const override;
+    void dropped(const QDropEvent* event) override;
+    void shown() override;
+    bool showMenu(const QPoint& globalPos) override;
     // The box and name colours: `highlight` (blue while the ePTZ dialog
     // opens), otherwise yellow when selected and gray when not.
     void applyColours(const QString& highlight = QString());
@@ -95,8 +83,6 @@ private:
     TilePicture* picture = nullptr;
     std::unique_ptr<TileNameBar> nameBar;
     QPointer<PTZDialog> ptzDialog;
-    TileState state;
-    QPoint pressPosition;
     ZeloStreamBase* ipcStream = nullptr;   // not owned
     QList<QMetaObject::Connection> ipcConnections;
 };

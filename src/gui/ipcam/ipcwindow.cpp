@@ -1,18 +1,13 @@
 #include "ipcam/ipcwindow.h"
 
-#include <QAction>
-#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QMenu>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include "ipcam/ipcpanel.h"
 #include "ipcam/ipctilewidget.h"
-#include "common/prompter.h"
 #include "live/videodisplaywidget.h"
 
 void IPCWindow::installAsViewer()
@@ -57,14 +52,7 @@ IPCWindow::IPCWindow(QWidget* parent, QByteArray& geometry)
 
     connect(dismissBtn, &QPushButton::clicked, this, &IPCWindow::buttonClicked);
     connect(this, &QDialog::rejected, this, &IPCWindow::buttonClicked);
-    connect(ipcTile, &IPCTileWidget::rightClickSignal, this,
-            [this](int tilenum, int camnum, int cntl, bool audio, bool) { rightClickSlot(tilenum, camnum, cntl, audio); });
     connect(ipcTile, &IPCTileWidget::dropReceived, this, &IPCWindow::takeDrop);
-
-    eptzControlsAction = new QAction(tr("Show EPTZ Controls"), this);
-    eptzControlsAction->setStatusTip(tr("Enable EPTZ for this camera"));
-    eptzControlsAction->setCheckable(false);
-    connect(eptzControlsAction, &QAction::triggered, this, &IPCWindow::showPTZ);
 }
 
 void IPCWindow::enableDismissButton(bool enable)
@@ -79,35 +67,6 @@ void IPCWindow::buttonClicked()
     ipcPanel->closeStreams();
     dismissed = true;
     accept();
-}
-
-void IPCWindow::rightClickSlot(int tilenum, int camnum, int cntl, bool)
-{
-    clickedTile = tilenum;
-    clickedCamera = camnum;
-    clickedControl = cntl;
-}
-
-void IPCWindow::contextMenuEvent(QContextMenuEvent* event)
-{
-    if (clickedCamera >= 0 && clickedControl == 0) {
-        // On the heap: should the window go while the menu is up, the menu
-        // goes with it.
-        QPointer<QMenu> menu = new QMenu(tr("Actions"), this);
-        menu->addAction(eptzControlsAction);
-        QPointer<IPCWindow> self(this);
-        Prompter::instance().menu(menu, event->globalPos());
-        if (!self)
-            return;
-        delete menu.data();
-    }
-    clickedCamera = -1;
-    clickedControl = -1;
-}
-
-void IPCWindow::showPTZ()
-{
-    ipcTile->showPTZ(clickedTile, clickedCamera, true);
 }
 
 void IPCWindow::takeDrop(QString, int)

@@ -6,8 +6,6 @@
 
 class IPCPanel;
 class IPCTileWidget;
-class QAction;
-class QMenu;
 class QPushButton;
 
 // The IP camera tool, "IP Camera Viewer": the search panel on the left, the
@@ -35,24 +33,15 @@ public:
     QPushButton* dismissButton() const { return dismissBtn; }
     bool isDismissed() const { return dismissed; }
 
-protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
-
 private slots:
     void buttonClicked();
-    void showPTZ();
-    void rightClickSlot(int tilenum, int camnum, int cntl, bool audio);
     void takeDrop(QString dropData, int tilenum);
 
 private:
     IPCTileWidget* ipcTile = nullptr;
     IPCPanel* ipcPanel = nullptr;
     QPushButton* dismissBtn = nullptr;
-    QAction* eptzControlsAction = nullptr;
     bool dismissed = false;
-    int clickedCamera = -1;
-    int clickedTile = -1;
-    int clickedControl = -1;
 };
 
 #endif // IPCWINDOW_H

@@ -1,10 +1,8 @@
 #include "live/fullscreenwidget.h"
 
 #include <algorithm>
-#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -15,9 +13,7 @@
 #include "recorders/dvrstream.h"
 #include "recorders/dvrtreewidgetmanager.h"
 #include "live/playbacktool.h"
-#include "common/prompter.h"
-#include "live/tileaudio.h"
-#include "common/tilemenu.h"
+#include "live/tilemenu.h"
 #include "live/tilestreamcontrol.h"
 #include "live/tilewidget.h"
 
@@ -71,7 +67,6 @@ FullscreenWidget::FullscreenWidget(QWidget* parent)
     connect(dismissBtn, &QPushButton::clicked, this, &FullscreenWidget::dismiss);
     connect(this, &QDialog::rejected, this, &FullscreenWidget::dismiss);
     connect(tile, &TileWidget::clicked, this, &FullscreenWidget::indicateDone);
-    connect(tile, &TileWidget::rightClickSignal, this, &FullscreenWidget::rightClickSlot);
     connect(toolPanel, &PlaybackTool::playPressed, tile->playback(), &TilePlayback::playClicked);
     connect(toolPanel, &PlaybackTool::stopPressed, tile->playback(), &TilePlayback::stopClicked);
     connect(toolPanel, &PlaybackTool::ffPressed, tile->playback(), &TilePlayback::ffClicked);
@@ -83,7 +78,7 @@ FullscreenWidget::FullscreenWidget(QWidget* parent)
     connect(toolPanel, &PlaybackTool::slowMotion, tile->playback(), &TilePlayback::slowMotionClicked);
 
     // The camera's entries of the tile menu only: full screen has no grid.
-    tileMenu = new TileMenu(TileMenu::Window::FullScreen, *this, this);
+    tile->setMenu(new TileMenu(TileMenu::FullScreen, nullptr, this));
 }
 
 void FullscreenWidget::setDwellStepMs(int ms)
@@ -126,60 +121,13 @@ void FullscreenWidget::indicateDone()
     dismiss();
 }
 
-void FullscreenWidget::rightClickSlot(int tilenum, int camnum, int cntl, bool audio, bool)
-{
-    rightClickedTile = tilenum;
-    rightClickedCamera = camnum;
-    rightClickedPtz = cntl;
-    rightClickedAudio = audio;
-}
-
-void FullscreenWidget::showPTZ()
-{
-    tile->showPTZ(rightClickedTile, rightClickedCamera, false);
-}
-
-void FullscreenWidget::showEPTZ()
-{
-    tile->showPTZ(rightClickedTile, rightClickedCamera, true);
-}
-
-void FullscreenWidget::playOrStopAudio(bool start)
-{
-    if (start)
-        tile->startAudioStream(rightClickedTile, rightClickedCamera, true, tile->getTileState());
-    else
-        tile->stopAudioStream(rightClickedTile, rightClickedCamera, true, tile->getTileState());
-}
-
-void FullscreenWidget::contextMenuEvent(QContextMenuEvent* event)
-{
-    if (!sequenceMode && rightClickedCamera >= 0) {
-        // On the heap: should this widget go while the menu is up, the menu
-        // goes with it.
-        QPointer<QMenu> menu = tileMenu->newMenu(this);
-        TileMenu::Offer offer;
-        offer.ptz = rightClickedPtz > 0;
-        offer.eptz = true;
-        offer.audio = rightClickedAudio;
-        offer.audioPlaying = rightClickedAudio && tile->audioPlayer()->isPlaying();
-        tileMenu->addCameraEntries(menu, offer);
-        QPointer<FullscreenWidget> self(this);
-        Prompter::instance().menu(menu, event->globalPos());
-        if (!self)
-            return;
-        delete menu.data();
-    }
-    rightClickedCamera = -1;
-    rightClickedPtz = -1;
-}
-
 void FullscreenWidget::startSequence(Sequence run)
 {
     if (finished || sequenceTimer)
         return;
     sequence = std::move(run);
-    sequenceMode = true;
+    // A Sequence of cameras offers no menu.
+    tile->setMenu(nullptr);
     kept.clear();
     for (int i = 0; i < sequence.count; ++i)
         kept << nullptr;

@@ -8,22 +8,23 @@
 #include <functional>
 
 #include "common/camerakey.h"
-#include "common/tilemenu.h"
 
 class DvrStream;
 class DvrTreeWidgetManager;
 class PlaybackTool;
 class QPushButton;
 class QTimer;
+class TileMenu;
 class TileWidget;
 
 // The full-screen window: one large tile with a Dismiss button, used for
 // full screen of a tile and for Sequence. Its opener (a layout or the live
 // tabs) shows it, owns it and learns from windowDone() that it is done; a
-// Sequence runs from the window's own timer meanwhile.
+// Sequence runs from the window's own timer meanwhile. The tile's menu holds
+// the camera's entries only, and none during a Sequence.
 //
 // GUI thread only.
-class FullscreenWidget : public QDialog, private TileMenu::Owner
+class FullscreenWidget : public QDialog
 {
     Q_OBJECT
 public:
@@ -74,27 +75,14 @@ signals:
     // The window is done (isFinished(), a Sequence stopped); emitted once.
     void windowDone();
 
-protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
-
 private slots:
     void indicateDone();
-    void showPTZ() override;
-    void showEPTZ() override;
-    void rightClickSlot(int tilenum, int camnum, int cntl, bool audio, bool activity);
-    void playOrStopAudio(bool start) override;
 
 private:
     TileWidget* tile = nullptr;
     PlaybackTool* toolPanel = nullptr;
     QPushButton* dismissBtn = nullptr;
     bool finished = false;
-    bool sequenceMode = false;
-    int rightClickedTile = -1;
-    int rightClickedCamera = -1;
-    int rightClickedPtz = -1;
-    bool rightClickedAudio = false;
-    TileMenu* tileMenu = nullptr;
 
     // The next usable slot of the round gets its turn (a new round after the
     // last; the offline text when a round had none).

@@ -39,7 +39,6 @@ Layout::Layout(QWidget* parent, int dim, bool playback)
         connect(tile, &TileWidget::dropReceived, this, &Layout::takeDrop);
         connect(tile, &TileWidget::dropOutsideATile, this, &Layout::dropOutsideATile);
         connect(tile, &TileWidget::removedCamera, this, &Layout::removedCamera);
-        connect(tile, &TileWidget::rightClickSignal, this, &Layout::rightClickSignal);
         connect(tile, &TileWidget::tileStartedPlayingAudio, this, &Layout::updateAudioPlayingTile);
         connect(tile, &TileWidget::tileStoppedPlayingAudio, this, &Layout::clearAudioPlayingTile);
         connect(tile, &TileWidget::tileFullScreenSignal, this, &Layout::showFullScreen);
@@ -60,6 +59,12 @@ Layout::~Layout()
             tiles[i]->streamControl()->closeStream();
         }
     }
+}
+
+void Layout::setTileMenu(TileMenu* menu)
+{
+    for (int i = 0; i < tileCount; ++i)
+        tiles[i]->setMenu(menu);
 }
 
 void Layout::setToolContainer(ToolContainerWidget* container)
@@ -244,12 +249,6 @@ void Layout::makeAllTilesVisible()
     }
 }
 
-void Layout::showPTZ(int tilenum, int camnum, bool eptz)
-{
-    if (isValidTile(tilenum))
-        tiles[tilenum]->showPTZ(tilenum, camnum, eptz);
-}
-
 // --- audio -----------------------------------------------------------------------
 
 void Layout::startAudioStream(int tile, int camera)
@@ -410,6 +409,9 @@ void Layout::swapSelectedVideo()
         swapTiles(selected.at(0), selected.at(1));
     else
         Prompter::instance().inform(this, tr("Swap Video"), tr("Please select only two tiles to swap between."));
+    // A live layout is part of the session (also when nothing was swapped).
+    if (!isPlaybackLayout)
+        emit sessionModified();
 }
 
 void Layout::removeSelectedVideo()
@@ -432,6 +434,8 @@ void Layout::removeSelectedVideo()
         Prompter::instance().inform(this, tr("Remove Video"),
                                     tr("Video from some selected tiles could not be removed now. Please try "
                                        "again later."));
+    if (!isPlaybackLayout)
+        emit sessionModified();
 }
 
 void Layout::takeDrop(QString dropData, int tileNumber)

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "live/tilemenu.h"
 #include "live/tileowner.h"
 #include "live/fullscreenwidget.h"
 #include "base/zeloenum.h"
@@ -36,13 +37,13 @@ struct TilePlaybackPosition {
 // 6). It places cameras (CameraKey; an invalid key: none) into tiles, keeps at
 // most one tile playing audio, swaps and removes tile contents, forwards
 // playback commands and stream control to its tiles, relays their signals
-// and hosts full screen and Sequence.
+// and hosts full screen and Sequence. The tile menu's grid entries act on it.
 //
 // Tile indices outside the grid are refused: queries answer as for an empty
 // tile, commands do nothing.
 //
 // GUI thread only.
-class Layout : public QWidget, public TileOwner
+class Layout : public QWidget, public TileOwner, public TileMenu::Grid
 {
     Q_OBJECT
 public:
@@ -54,6 +55,8 @@ public:
     void setTreeManager(DvrTreeWidgetManager* manager) { treeManager = manager; }
     DvrTreeWidgetManager* getTreeManager() const { return treeManager; }
     void setToolContainer(ToolContainerWidget* container);
+    // The menu a right click on a tile opens (the window's).
+    void setTileMenu(TileMenu* menu);
 
     bool isPlayback() const { return isPlaybackLayout; }
     int getDimension() const { return dimension; }
@@ -138,7 +141,6 @@ signals:
     void dropOutsideATile(int tilenum);
     void tileVideoRemoved(int tilenum);
     void removedCamera(int tilenum, bool isError);
-    void rightClickSignal(int tilenum, int camnum, int cntl, bool audio, bool activity);
     void swapDoneSignal(int tileNum, int camNum, int tileNum2, int camNum2);
     void showFullScreen(int tilenum, CameraKey camera);
     void sendingActivityData(CameraKey camera, int startYear, int startMonth, int startDay, int startHour,
@@ -151,14 +153,16 @@ signals:
 
 public slots:
     void showNames(bool show);
-    void selectAll();
-    void unselectAll();
+    void selectAll() override;
+    void unselectAll() override;
     void takeDrop(QString dropData, int tileNumber);
-    void swapSelectedVideo();
-    void removeSelectedVideo();
+    // Swaps the videos of the two selected tiles; a notice otherwise.
+    void swapSelectedVideo() override;
+    // Asks the owner to remove the videos of the selected tiles
+    // (tileVideoRemoved); notices when there were none, or busy ones.
+    void removeSelectedVideo() override;
     void pbToolShown();
     void pbToolHidden() {}
-    void showPTZ(int tilenum, int camnum, bool eptz);
     void startAudioStream(int tilenum, int camnum);
     void stopAudioStream(int tilenum, int camnum);
     void updateAudioPlayingTile(int tileNum);

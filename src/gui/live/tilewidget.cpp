@@ -1,8 +1,7 @@
 #include "live/tilewidget.h"
 
-#include <QApplication>
-#include <QDrag>
-#include <QDragEnterEvent>
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QMainWindow>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -17,7 +16,6 @@
 #include "protocol/zelodvrproxy.h"
 #include "recorders/recorderdirectory.h"
 #include "common/liveresources.h"
-#include "common/prompter.h"
 #include "live/ptzdialog.h"
 #include "live/tilepicture.h"
 #include "live/tileaudio.h"
@@ -31,12 +29,11 @@
 
 using namespace ZeloEnum;
 
-TileWidget::TileWidget(QWidget* parent) : QWidget(parent)
+TileWidget::TileWidget(QWidget* parent) : VideoTile(parent)
 {
     LiveResources::init();
     state.tileId = QUuid::createUuid();
     state.owner = dynamic_cast<TileOwner*>(parent);
-    setAcceptDrops(true);
 
     imageLabel = new TilePicture(this);
     connect(imageLabel, &TilePicture::resized, this, &TileWidget::reportDisplaySize);
@@ -82,21 +79,6 @@ TileWidget::~TileWidget()
         streamCtl->closeStream();
     streamCtl->disconnectProxy();
     delete loadingMovie;
-}
-
-QSize TileWidget::sizeHint() const
-{
-    return QSize(48, 27);
-}
-
-QSize TileWidget::minimumSizeHint() const
-{
-    return QSize(16, 9);
-}
-
-int TileWidget::heightForWidth(int w) const
-{
-    return w * 9 / 16;
 }
 
 int TileWidget::framesPainted() const
@@ -151,6 +133,31 @@ bool TileWidget::isCameraOnline() const
 {
     ZeloDvrProxy* core = coreOf(streamCtl->recorder());
     return core && isOccupied() && core->cameras().cameraStatus(state.cameraNumber) == CAM_STATUS_ONLINE;
+}
+
+bool TileWidget::isCameraReady() const
+{
+    return isOccupied() && ready() && !streamCtl->isSetupPending() && !playbackCtl->isContextPending() &&
+           !state.isInterrupted && !streamCtl->isWaitingForLogin() && !streamCtl->cameraRemoved() &&
+           !streamCtl->cameraOffline();
+}
+
+bool TileWidget::hasLivePtz() const
+{
+    ZeloDvrProxy* core = coreOf(streamCtl->recorder());
+    return core && isOccupied() && (state.tileState & TILE_STATE_LIVE) &&
+           (core->cameras().cameraFlags(state.cameraNumber) & ZeloProtocol::CAMFLAG_PAN_TILT);
+}
+
+bool TileWidget::cameraHasAudio() const
+{
+    ZeloDvrProxy* core = coreOf(streamCtl->recorder());
+    return core && isOccupied() && core->isCameraSupportAudio(state.cameraNumber, streamCtl->isHighResolution());
+}
+
+int TileWidget::gridDimension() const
+{
+    return state.owner ? state.owner->tileGridDimension() : 1;
 }
 
 QPixmap TileWidget::getPixmap() const
@@ -274,11 +281,6 @@ void TileWidget::setSelected(bool select)
     applyFrameStyle();
 }
 
-void TileWidget::toggleSelection()
-{
-    setSelected(!state.selected);
-}
-
 void TileWidget::temporaryHighlight(bool on, int colour)
 {
     if (!on) {
@@ -361,16 +363,20 @@ void TileWidget::clearInternalState()
 
 void TileWidget::audioButtonClicked()
 {
-    if (audio->isPlaying()) {
-        if (state.owner)
-            state.owner->stopTileAudio(tileNumber, state.cameraNumber);
-        else
-            stopAudioStream(tileNumber, state.cameraNumber, streamCtl->isHighResolution(), 0);
-    } else {
-        if (state.owner)
+    playAudio(!audio->isPlaying());
+}
+
+void TileWidget::playAudio(bool play)
+{
+    if (state.owner) {
+        if (play)
             state.owner->startTileAudio(tileNumber, state.cameraNumber);
         else
-            startAudioStream(tileNumber, state.cameraNumber, streamCtl->isHighResolution(), 0);
+            state.owner->stopTileAudio(tileNumber, state.cameraNumber);
+    } else if (play) {
+        startAudioStream(tileNumber, state.cameraNumber, streamCtl->isHighResolution(), 0);
+    } else {
+        stopAudioStream(tileNumber, state.cameraNumber, streamCtl->isHighResolution(), 0);
     }
 }
 
@@ -430,42 +436,23 @@ PTZDialog* TileWidget::openPTZDialog() const
 
 // --- mouse, drag and drop ---------------------------------------------------------------
 
-void TileWidget::mousePressEvent(QMouseEvent* event)
+// The full-screen tile: a press of any button but the right one, or of the
+// right one before its recorder is ready, closes the window; none while its
+// stream is being set up.
+bool TileWidget::takePress(QMouseEvent* event)
 {
-    event->accept();
-    if (fullscreenTile) {
-        if (streamCtl->isSetupPending() || playbackCtl->isContextPending())
-            return;
-        if (event->button() != Qt::RightButton || !ready()) {
-            emit clicked();
-            return;
-        }
-    } else {
-        if (event->button() == Qt::LeftButton) {
-            pressPosition = event->pos();
-            toggleSelection();
-            return;
-        }
-        if (event->button() != Qt::RightButton || !ready())
-            return;
-    }
-    ZeloDvrProxy* core = streamCtl->recorder()->coreProxy();   // ready: the core exists
-    const bool audio = core->isCameraSupportAudio(state.cameraNumber, streamCtl->isHighResolution());
-    const bool ptz = core->cameras().cameraFlags(state.cameraNumber) & ZeloProtocol::CAMFLAG_PAN_TILT;
-    const int cntl = ptz && (state.tileState & TILE_STATE_LIVE) ? 1 : 0;
-    if (!streamCtl->isSetupPending() && !playbackCtl->isContextPending() && !state.isInterrupted &&
-        !streamCtl->isWaitingForLogin() && !streamCtl->cameraRemoved() && !streamCtl->cameraOffline())
-        emit rightClickSignal(tileNumber, state.cameraNumber, cntl, audio, false);
+    if (!fullscreenTile)
+        return false;
+    if (!streamCtl->isSetupPending() && !playbackCtl->isContextPending() &&
+        (event->button() != Qt::RightButton || !ready()))
+        emit clicked();
+    return true;
 }
 
-void TileWidget::mouseDoubleClickEvent(QMouseEvent* event)
+void TileWidget::leftDoubleClicked()
 {
-    event->accept();
-    if (fullscreenTile || event->button() != Qt::LeftButton)
-        return;
     toggleSelection();
-    if (streamCtl->isSetupPending() || playbackCtl->isContextPending() || state.isInterrupted ||
-        streamCtl->isWaitingForLogin() || streamCtl->cameraRemoved() || streamCtl->cameraOffline() || !isOccupied() || !ready())
+    if (!isCameraReady())
         return;
     if (state.tileState & TILE_STATE_PLAYBACK)
         emit tileFullScreenSignal(tileNumber, streamCtl->key());
@@ -473,30 +460,23 @@ void TileWidget::mouseDoubleClickEvent(QMouseEvent* event)
         state.owner->showTileFullscreen(tileNumber);
 }
 
-void TileWidget::mouseMoveEvent(QMouseEvent* event)
+QMimeData* TileWidget::dragData() const
 {
-    event->accept();
-    if (fullscreenTile || !(event->buttons() & Qt::LeftButton))
-        return;
-    const QPoint d = event->pos() - pressPosition;
-    if (d.manhattanLength() < QApplication::startDragDistance())
-        return;
-    toggleSelection();
-    performDrag();
-}
-
-void TileWidget::performDrag()
-{
-    QMimeData* mime = new QMimeData;
+    auto* mime = new QMimeData;
     mime->setText(QStringLiteral("Tile: %1").arg(tileNumber));
     mime->setData(tileMimeType(), QByteArray::number(tileNumber));
-    QDrag* drag = new QDrag(this);
-    drag->setMimeData(mime);
-    drag->setPixmap(QPixmap(QStringLiteral(":/lowResCam.png")).scaled(30, 30));
-    QPointer<TileWidget> self(this);
-    const Qt::DropAction action = Prompter::instance().drag(drag, Qt::MoveAction);
-    if (!self || action != Qt::IgnoreAction)
-        return;
+    return mime;
+}
+
+QPixmap TileWidget::dragPicture() const
+{
+    return QPixmap(QStringLiteral(":/lowResCam.png")).scaled(30, 30);
+}
+
+// Dragged off the grid: a playback grid tells its owner, a live tile gives
+// up its video (not while its stream is being set up).
+void TileWidget::droppedNowhere()
+{
     if (!isOccupied() || streamCtl->isSetupPending() || playbackCtl->isContextPending())
         return;
     if (state.owner && state.owner->isPlaybackGrid()) {
@@ -509,7 +489,7 @@ void TileWidget::performDrag()
 
 bool TileWidget::acceptsDrag(const QDropEvent* event) const
 {
-    if (fullscreenTile || !event->mimeData())
+    if (fullscreenTile)
         return false;
     QObject* source = event->source();
     if (event->mimeData()->hasFormat(tileMimeType())) {
@@ -522,34 +502,8 @@ bool TileWidget::acceptsDrag(const QDropEvent* event) const
     return directory->isDeviceTree(source);
 }
 
-// Enter and move answer alike: a copy if the source may drop here, otherwise a refusal.
-void TileWidget::answerDrag(QDragMoveEvent* event)
+void TileWidget::dropped(const QDropEvent* event)
 {
-    if (!acceptsDrag(event)) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->acceptProposedAction();
-}
-
-void TileWidget::dragEnterEvent(QDragEnterEvent* event)
-{
-    answerDrag(event);
-}
-
-void TileWidget::dragMoveEvent(QDragMoveEvent* event)
-{
-    answerDrag(event);
-}
-
-void TileWidget::dropEvent(QDropEvent* event)
-{
-    if (!acceptsDrag(event)) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
     const TileWidget* from = qobject_cast<const TileWidget*>(event->source());
     if (from && event->mimeData()->hasFormat(tileMimeType()))
         emit dropReceived(QStringLiteral("Tile: %1").arg(from->tileNumber), tileNumber);
@@ -557,18 +511,22 @@ void TileWidget::dropEvent(QDropEvent* event)
         emit dropReceived(event->mimeData()->text(), tileNumber);
 }
 
-void TileWidget::showEvent(QShowEvent* event)
+bool TileWidget::showMenu(const QPoint& globalPos)
 {
-    QWidget::showEvent(event);
-    state.tileVisible = true;
+    if (!tileMenu)
+        return false;
+    tileMenu->popUp(this, globalPos);
+    return true;
+}
+
+void TileWidget::shown()
+{
     if (isOccupied())
         streamCtl->startStream();
 }
 
-void TileWidget::hideEvent(QHideEvent* event)
+void TileWidget::hidden()
 {
-    QWidget::hideEvent(event);
-    state.tileVisible = false;
     if (isOccupied() && state.streamStarted)
         streamCtl->stopStream();
 }

@@ -3,9 +3,7 @@
 
 #include <QImage>
 #include <QPixmap>
-#include <QPoint>
 #include <QUuid>
-#include <QWidget>
 
 #include <memory>
 
@@ -14,6 +12,7 @@
 #include "live/tileplayback.h"
 #include "live/tilestate.h"
 #include "live/tileview.h"
+#include "live/videotile.h"
 #include "streams/zeloframe.h"
 
 class DvrStream;
@@ -34,16 +33,16 @@ class TileStreamControl;
 // handle (DvrStream) on the recorder's shared stream, follows the
 // recorder's camera events, plays recorded video on the same stream, plays
 // the camera's audio and drives PTZ and ePTZ. The tile paints, names and
-// takes the mouse and drops; its parts do the rest on its state
+// takes the mouse and drops (as every VideoTile); its parts do the rest on its state
 // (TileState) and ask it through TileView: TileStreamControl (recorder,
 // stream set-up and release, camera events), TilePlayback, TileAudio and
 // TilePtz. Each part is handed the others it needs; what a part tells the
 // tile's callers the tile passes on as its own signal. It asks the grid
 // holding it through TileOwner and finds recorders through a
-// RecorderDirectory.
+// RecorderDirectory. A right click opens its window's tile menu for it.
 //
 // GUI thread only.
-class TileWidget : public QWidget, private TileView
+class TileWidget : public VideoTile, private TileView
 {
     Q_OBJECT
 public:
@@ -53,19 +52,12 @@ public:
     explicit TileWidget(QWidget* parent = nullptr);
     ~TileWidget() override;
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int w) const override;
-
     // --- assignment and stream (live) ---------------------------------------
     // The recorder side: camera assignment, stream start, stop and release.
     TileStreamControl* streamControl() const { return streamCtl; }
     void clearInternalState();
 
     // --- queries ---------------------------------------------------------------
-    bool isOccupied() const { return state.cameraNumber != -1; }
-    bool isSelected() const { return state.selected; }
     bool isConnected() const;
     bool isLive() const;
     bool isVideoDisplayed() const;
@@ -73,13 +65,20 @@ public:
     bool streamUnderConstruction(DvrProxy* p) const;
     // The camera is online on its recorder right now.
     bool isCameraOnline() const;
+    // The tile shows a camera it can act on: its recorder is ready, the
+    // camera is there and online, and its stream is neither being set up nor
+    // interrupted.
+    bool isCameraReady() const;
+    // The camera pans and tilts, and the tile shows it live.
+    bool hasLivePtz() const;
+    // The camera sends sound.
+    bool cameraHasAudio() const;
+    // Tiles per side of the grid holding the tile (1 for a tile on its own).
+    int gridDimension() const;
     QPixmap getPixmap() const;
     QString getCameraName() const;
     QString getTileName() const;
-    int getCameraNumber() const { return state.cameraNumber; }
-    int getTileState() const { return state.tileState; }
     QString nameText() const override;
-    bool isPictureShown() const { return state.pictureShown; }
     bool isStreamStarted() const { return state.streamStarted; }
     // Where the picture is drawn, in tile coordinates.
     QRect pictureArea() const;
@@ -95,7 +94,6 @@ public:
     void showAudioIcon(bool show) override;
     void showPTZIcon(bool show);
     void setSelected(bool select) override;
-    void toggleSelection();
     void temporaryHighlight(bool on, int colour) override;
     void setBlankBackground() override;
 
@@ -106,8 +104,17 @@ public:
     void startAudioStream(int tileNumber, int cameraNumber, bool highRes, int);
     void stopAudioStream(int tileNumber, int cameraNumber, bool highRes, int);
     PTZDialog* openPTZDialog() const;
+    TilePtz* ptzControl() const { return ptz; }
     // The camera's sound of this tile.
     TileAudio* audioPlayer() const { return audio; }
+    // Plays or stops the camera's sound, through the grid when the tile is
+    // in one (a grid plays one tile's sound at a time).
+    void playAudio(bool play);
+
+    // The menu a right click on the tile opens (it outlives the tile: the
+    // window makes it, and its tiles go first); without one the click goes
+    // on to the tile's parent.
+    void setMenu(Menu* menu) { tileMenu = menu; }
 
     // The drag's data type of a tile moved inside its layout.
     static QString tileMimeType();
@@ -122,7 +129,6 @@ signals:
     void dropReceived(QString dropData, int tileNumber);
     void dropOutsideATile(int tilenum);
     void removedCamera(int tilenum, bool isError);
-    void rightClickSignal(int tilenum, int camnum, int cntl, bool audio, bool activity);
     void clicked();
     void tileStartedPlayingAudio(int tileNum);
     void tileStoppedPlayingAudio();
@@ -137,22 +143,23 @@ public slots:
     void showPTZ(int tilenum, int camnum, bool eptz);
     void handlePTZ(int op, int arg, int cntl, bool eptz);
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
 private:
-    void performDrag();
-    // Whether a drag may be dropped here: a tile of the same layout carrying
-    // the tile type, or rows of one of the recorder registry's device trees.
-    bool acceptsDrag(const QDropEvent* event) const;
-    void answerDrag(QDragMoveEvent* event);
+    // VideoTile: the full-screen tile takes every press itself (and is not
+    // selected, dragged or dropped on); a double click opens full screen.
+    bool takePress(QMouseEvent* event) override;
+    bool selectable() const override { return !fullscreenTile; }
+    void leftDoubleClicked() override;
+    QMimeData* dragData() const override;
+    QPixmap dragPicture() const override;
+    void droppedNowhere() override;
+    // A tile of the same layout carrying the tile type, or rows of one of
+    // the recorder registry's device trees.
+    bool acceptsDrag(const QDropEvent* event) const override;
+    void dropped(const QDropEvent* event) override;
+    void shown() override;
+    void hidden() override;
+    bool showMenu(const QPoint& globalPos) override;
+
     void applyFrameStyle();
 
     // TileView: what the parts ask of the tile (the rest is public above).
@@ -176,15 +183,14 @@ private:
 
     int tileNumber = 0;
     bool fullscreenTile = false;
+    Menu* tileMenu = nullptr;
 
     // Widgets.
     TilePicture* imageLabel = nullptr;
     std::unique_ptr<TileNameBar> nameBar;
-    QPoint pressPosition;
     QMovie* loadingMovie = nullptr;
 
-    // What the parts share, and the parts.
-    TileState state;
+    // The parts (they share the tile's state).
     TilePtz* ptz = nullptr;
     TileAudio* audio = nullptr;
     TilePlayback* playbackCtl = nullptr;

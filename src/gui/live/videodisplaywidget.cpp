@@ -27,7 +27,7 @@
 #include "common/encipheredgroup.h"
 #include "common/sessionentries.h"
 #include "common/simplecrypt.h"
-#include "common/tilemenu.h"
+#include "live/tilemenu.h"
 #include "live/tilestreamcontrol.h"
 #include "live/tilewidget.h"
 #include "live/toolcontainerwidget.h"
@@ -56,19 +56,7 @@ VideoDisplayWidget::VideoDisplayWidget(const Preferences& prefs, QWidget* parent
             a->setStatusTip(tip);
         return a;
     };
-    tileMenu = new TileMenu(TileMenu::Window::LiveGrid, *this, this);
-    const QString iTexts[7] = {tr("Playback this camera 1 minute ago"),   tr("Playback this camera 5 minutes ago"),
-                               tr("Playback this camera 10 minutes ago"), tr("Playback this camera 15 minutes ago"),
-                               tr("Playback this camera 20 minutes ago"), tr("Playback this camera 25 minutes ago"),
-                               tr("Playback this camera 30 minutes ago")};
-    void (VideoDisplayWidget::*iSlots[7])() = {
-        &VideoDisplayWidget::iPlayback1,  &VideoDisplayWidget::iPlayback5,  &VideoDisplayWidget::iPlayback10,
-        &VideoDisplayWidget::iPlayback15, &VideoDisplayWidget::iPlayback20, &VideoDisplayWidget::iPlayback25,
-        &VideoDisplayWidget::iPlayback30};
-    for (int i = 0; i < 7; ++i) {
-        iPlaybackActions[i] = action(iTexts[i], QString());
-        connect(iPlaybackActions[i], &QAction::triggered, this, iSlots[i]);
-    }
+    tileMenu = new TileMenu(TileMenu::LiveGrid, this, this);
     changeTitleAction = action(tr("Change Tab Title"), tr("Change the title of this tab"));
     connect(changeTitleAction, &QAction::triggered, this, &VideoDisplayWidget::changeTitle);
     showNamesAction = action(tr("Show Camera Name"), tr("Show or hide camera name in this tab"));
@@ -132,7 +120,7 @@ Layout* VideoDisplayWidget::newLayout(int dimension, const QString& title, int i
     connect(layout, &Layout::receivedDrop, this, &VideoDisplayWidget::takeDrop);
     layout->setTreeManager(treeManager);
     layout->setToolContainer(toolContainer);
-    connect(layout, &Layout::rightClickSignal, this, &VideoDisplayWidget::rightClickSlot);
+    layout->setTileMenu(tileMenu);
     connect(layout, &Layout::tileVideoRemoved, this, &VideoDisplayWidget::tileVideoRemoved);
     connect(layout, &Layout::sessionModified, this, &VideoDisplayWidget::sessionModified);
     if (toolContainer) {
@@ -700,104 +688,43 @@ bool VideoDisplayWidget::restoreFromSettings(QSettings& settings, SimpleCrypt* c
 
 // --- tile context menu ---------------------------------------------------------------
 
-void VideoDisplayWidget::rightClickSlot(int tilenum, int camnum, int cntl, bool audio, bool)
-{
-    rightClickedTile = tilenum;
-    rightClickedCamera = camnum;
-    rightClickedPtz = cntl;
-    rightClickedAudio = audio;
-}
-
+// A right click outside the tiles: the tab's and the grid's entries (the
+// tiles open the menu themselves).
 void VideoDisplayWidget::contextMenuEvent(QContextMenuEvent* event)
 {
-    Layout* layout = currentLayout();
-    if (!layout) {
-        rightClickedCamera = -1;
-        rightClickedPtz = -1;
-        rightClickedAudio = false;
-        return;
+    if (currentLayout())
+        tileMenu->popUp(this, event->globalPos());
+}
+
+TileMenu::Grid* VideoDisplayWidget::menuGrid() const
+{
+    return currentLayout();
+}
+
+void VideoDisplayWidget::addCameraEntries(QMenu* menu, TileWidget* tile)
+{
+    const QString texts[7] = {tr("Playback this camera 1 minute ago"),   tr("Playback this camera 5 minutes ago"),
+                              tr("Playback this camera 10 minutes ago"), tr("Playback this camera 15 minutes ago"),
+                              tr("Playback this camera 20 minutes ago"), tr("Playback this camera 25 minutes ago"),
+                              tr("Playback this camera 30 minutes ago")};
+    QMenu* instant = menu->addMenu(tr("Instant Playback"));
+    const QPointer<TileWidget> guard(tile);
+    const CameraKey camera = tile->streamControl()->key();
+    for (int i = 0; i < 7; ++i) {
+        const int minutes = kInstantMinutes[i];
+        connect(instant->addAction(texts[i]), &QAction::triggered, this, [this, guard, camera, minutes] {
+            if (guard && guard->streamControl()->key() == camera)
+                emit instantPlayback(camera, guard->getCameraName(), minutes);
+        });
     }
-    // On the heap: should this widget go while the menu is up, the menu
-    // goes with it.
-    QPointer<QMenu> menu = tileMenu->newMenu(this);
-    if (rightClickedCamera >= 0) {
-        TileMenu::Offer offer;
-        offer.ptz = rightClickedPtz > 0;
-        offer.eptz = true;
-        offer.audio = rightClickedAudio;
-        offer.audioPlaying = rightClickedAudio && layout->isTilePlayingAudio(rightClickedTile);
-        tileMenu->addCameraEntries(menu, offer);
-        QMenu* instant = menu->addMenu(tr("Instant Playback"));
-        for (QAction* a : iPlaybackActions)
-            instant->addAction(a);
-        menu->addSeparator();
-    }
+    menu->addSeparator();
+}
+
+void VideoDisplayWidget::addWindowEntries(QMenu* menu)
+{
     menu->addAction(changeTitleAction);
     menu->addAction(showNamesAction);
     menu->addSeparator();
-    tileMenu->addGridEntries(menu);
-    QPointer<VideoDisplayWidget> self(this);
-    Prompter::instance().menu(menu, event->globalPos());
-    if (!self)
-        return;
-    delete menu.data();
-    rightClickedCamera = -1;
-    rightClickedPtz = -1;
-    rightClickedAudio = false;
-}
-
-void VideoDisplayWidget::showPTZ()
-{
-    if (Layout* layout = currentLayout())
-        layout->showPTZ(rightClickedTile, rightClickedCamera, false);
-}
-
-void VideoDisplayWidget::showEPTZ()
-{
-    if (Layout* layout = currentLayout())
-        layout->showPTZ(rightClickedTile, rightClickedCamera, true);
-}
-
-void VideoDisplayWidget::playOrStopAudio(bool start)
-{
-    Layout* layout = currentLayout();
-    if (!layout)
-        return;
-    if (start)
-        layout->startAudioStream(rightClickedTile, rightClickedCamera);
-    else
-        layout->stopAudioStream(rightClickedTile, rightClickedCamera);
-}
-
-void VideoDisplayWidget::instantPlaybackOf(int minutes)
-{
-    Layout* layout = currentLayout();
-    if (rightClickedCamera == -1 || !layout || !layout->isValidTile(rightClickedTile))
-        return;
-    emit instantPlayback(layout->getCameraKey(rightClickedTile), layout->getCameraName(rightClickedTile),
-                         minutes);
-}
-
-void VideoDisplayWidget::iPlayback1() { instantPlaybackOf(kInstantMinutes[0]); }
-void VideoDisplayWidget::iPlayback5() { instantPlaybackOf(kInstantMinutes[1]); }
-void VideoDisplayWidget::iPlayback10() { instantPlaybackOf(kInstantMinutes[2]); }
-void VideoDisplayWidget::iPlayback15() { instantPlaybackOf(kInstantMinutes[3]); }
-void VideoDisplayWidget::iPlayback20() { instantPlaybackOf(kInstantMinutes[4]); }
-void VideoDisplayWidget::iPlayback25() { instantPlaybackOf(kInstantMinutes[5]); }
-void VideoDisplayWidget::iPlayback30() { instantPlaybackOf(kInstantMinutes[6]); }
-
-void VideoDisplayWidget::swapSelectedVideo()
-{
-    if (Layout* layout = currentLayout())
-        layout->swapSelectedVideo();
-    emit sessionModified();
-}
-
-void VideoDisplayWidget::removeSelectedVideo()
-{
-    if (Layout* layout = currentLayout())
-        layout->removeSelectedVideo();
-    emit sessionModified();
 }
 
 void VideoDisplayWidget::tileVideoRemoved(int tilenum)

@@ -12,7 +12,7 @@
 
 #include "live/fullscreenwidget.h"
 #include "common/camerakey.h"
-#include "common/tilemenu.h"
+#include "live/tilemenu.h"
 
 class DvrProxy;
 class DvrTreeWidgetManager;
@@ -21,7 +21,9 @@ class Layout;
 class NewTab;
 class Preferences;
 class QAction;
+class QMenu;
 class SimpleCrypt;
+class TileWidget;
 class ToolContainerWidget;
 
 // The live view: a tab widget whose tabs are live layouts plus the fixed
@@ -29,10 +31,12 @@ class ToolContainerWidget;
 // tree's double clicks and drops and the tiles' context menu into layout
 // operations, runs the Sequence of all cameras and answers the shell's idle
 // suspension and recorder-removal questions. It reads the preferences it is
-// handed, which outlive it.
+// handed, which outlive it. Its tiles' menu (TileMenu) acts on the current
+// layout; the view adds Instant Playback for the camera, and Change Tab Title
+// and Show Camera Name.
 //
 // GUI thread only.
-class VideoDisplayWidget : public QTabWidget, private TileMenu::Owner
+class VideoDisplayWidget : public QTabWidget, private TileMenu::Host
 {
     Q_OBJECT
 public:
@@ -93,10 +97,9 @@ public slots:
     void makeFullscreen();
     void tourAll();
     void showNames(bool show);
-    void selectAll() override;
-    void unselectAll() override;
+    void selectAll();
+    void unselectAll();
     bool takeDrop(QString dropData, int tileNumber);
-    void rightClickSlot(int tilenum, int camnum, int cntl, bool audio, bool activity);
     // Shows the cameras selected in the live device tree.
     void doubleClick();
     void pbToolShown() {}
@@ -112,18 +115,6 @@ private slots:
     void tab5x5();
     void tab6x6();
     void currentTabChanged(int index);
-    void swapSelectedVideo() override;
-    void removeSelectedVideo() override;
-    void showPTZ() override;
-    void showEPTZ() override;
-    void playOrStopAudio(bool start) override;
-    void iPlayback1();
-    void iPlayback5();
-    void iPlayback10();
-    void iPlayback15();
-    void iPlayback20();
-    void iPlayback25();
-    void iPlayback30();
     void tileVideoRemoved(int tilenum);
 
 protected:
@@ -132,7 +123,10 @@ protected:
 private:
     Layout* newLayout(int dimension, const QString& title, int index, bool names);
     void newTabOfDimension(int dimension);
-    void instantPlaybackOf(int minutes);
+    // TileMenu::Host: the current layout, Instant Playback, the tab's entries.
+    TileMenu::Grid* menuGrid() const override;
+    void addCameraEntries(QMenu* menu, TileWidget* tile) override;
+    void addWindowEntries(QMenu* menu) override;
     // Closes the layout's tab (its streams first) and releases it.
     void removeLayout(Layout* layout);
     // Add NVR, once the notice that there is none was dismissed.
@@ -144,17 +138,12 @@ private:
     ToolContainerWidget* toolContainer = nullptr;
     QPointer<Layout> nameBarLayout;
     QMetaObject::Connection nameBarConnection;
-    int rightClickedTile = -1;
-    int rightClickedCamera = -1;
-    int rightClickedPtz = -1;
-    bool rightClickedAudio = false;
     bool sequenceOpen = false;
     bool sequenceSuspended = false;
     QPointer<FullscreenWidget> sequenceWindow;
     QPointer<QWidget> ipcWindow;
 
     TileMenu* tileMenu = nullptr;
-    QAction* iPlaybackActions[7] = {};
     QAction* changeTitleAction = nullptr;
     QAction* showNamesAction = nullptr;
 };

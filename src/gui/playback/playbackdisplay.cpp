@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QPointer>
 #include <QScreen>
 #include <QStackedWidget>
@@ -12,7 +11,7 @@
 #include "live/layout.h"
 #include "preferences/preferences.h"
 #include "common/prompter.h"
-#include "common/tilemenu.h"
+#include "live/tilemenu.h"
 #include "live/tilewidget.h"
 
 PlaybackDisplay::PlaybackDisplay(DvrTreeWidgetManager* manager, QWidget* parent)
@@ -28,7 +27,6 @@ PlaybackDisplay::PlaybackDisplay(DvrTreeWidgetManager* manager, QWidget* parent)
         grid->setTreeManager(manager);
         grid->pbToolShown();
         connect(grid, &Layout::showFullScreen, this, &PlaybackDisplay::fullscreenSignal);
-        connect(grid, &Layout::rightClickSignal, this, &PlaybackDisplay::tileRightClicked);
         connect(grid, &Layout::swapDoneSignal, this, &PlaybackDisplay::swapDoneSlot);
         connect(grid, &Layout::receivedDrop, this, &PlaybackDisplay::dropReceived);
         connect(grid, &Layout::sendingActivityData, this, &PlaybackDisplay::sendingActivityData);
@@ -49,7 +47,9 @@ PlaybackDisplay::PlaybackDisplay(DvrTreeWidgetManager* manager, QWidget* parent)
     }
 
     // Playback has no PTZ: its tile menu offers no PTZ entry.
-    tileMenu = new TileMenu(TileMenu::Window::PlaybackGrid, *this, this);
+    tileMenu = new TileMenu(TileMenu::PlaybackGrid, this, this);
+    for (Layout* grid : layouts)
+        grid->setTileMenu(tileMenu);
 }
 
 PlaybackDisplay::~PlaybackDisplay() = default;
@@ -109,91 +109,21 @@ void PlaybackDisplay::cleanup()
         grid->closeAllStreams();
 }
 
-void PlaybackDisplay::tileRightClicked(int tilenum, int camnum, int cntl, bool audio, bool activity)
-{
-    rightClickCamera = camnum;
-    rightClickTile = tilenum;
-    rightClickPtz = cntl;
-    rightClickAudio = audio;
-    rightClickActivity = activity;
-}
-
-void PlaybackDisplay::showEPTZ()
-{
-    if (Layout* grid = currentGrid(); grid && grid->isValidTile(rightClickTile))
-        grid->showPTZ(rightClickTile, rightClickCamera, true);
-}
-
-void PlaybackDisplay::playOrStopAudio(bool start)
-{
-    Layout* grid = currentGrid();
-    if (!grid || !grid->isValidTile(rightClickTile))
-        return;
-    if (start)
-        grid->startAudioStream(rightClickTile, rightClickCamera);
-    else
-        grid->stopAudioStream(rightClickTile, rightClickCamera);
-}
-
-void PlaybackDisplay::swapSelectedVideo()
-{
-    if (Layout* grid = currentGrid())
-        grid->swapSelectedVideo();
-}
-
-void PlaybackDisplay::removeSelectedVideo()
-{
-    if (Layout* grid = currentGrid())
-        grid->removeSelectedVideo();
-}
-
-void PlaybackDisplay::selectAll()
-{
-    if (Layout* grid = currentGrid())
-        grid->selectAll();
-}
-
-void PlaybackDisplay::unselectAll()
-{
-    if (Layout* grid = currentGrid())
-        grid->unselectAll();
-}
-
 void PlaybackDisplay::swapDoneSlot(int tileNum, int camnum, int tileNum2, int camNum2)
 {
     emit swapDoneSignal(tileNum, camnum, tileNum2, camNum2);
 }
 
-QMenu* PlaybackDisplay::createContextMenu()
+TileMenu::Grid* PlaybackDisplay::menuGrid() const
 {
-    QMenu* menu = tileMenu->newMenu(this);
-    if (rightClickCamera >= 0) {
-        TileMenu::Offer offer;
-        offer.eptz = dimension < 3 || stack->currentIndex() == 0;
-        offer.audio = rightClickAudio;
-        offer.audioPlaying = rightClickAudio && isTilePlayingAudio(rightClickTile);
-        tileMenu->addCameraEntries(menu, offer);
-        // This menu has always closed a camera without audio with one more
-        // separator (a run of separators shows as one).
-        if (!offer.audio)
-            menu->addSeparator();
-    }
-    tileMenu->addGridEntries(menu);
-    return menu;
+    return currentGrid();
 }
 
+// A right click between the tiles: the grid's entries (the tiles open the
+// menu themselves).
 void PlaybackDisplay::contextMenuEvent(QContextMenuEvent* event)
 {
-    QPointer<PlaybackDisplay> self(this);
-    QMenu* menu = createContextMenu();
-    Prompter::instance().menu(menu, event->globalPos());
-    if (!self)
-        return;
-    delete menu;
-    rightClickCamera = -1;
-    rightClickPtz = -1;
-    rightClickAudio = false;
-    rightClickActivity = false;
+    tileMenu->popUp(this, event->globalPos());
 }
 
 void PlaybackDisplay::fullscreen(CameraKey camera, int tilenum, QDateTime, bool enter)

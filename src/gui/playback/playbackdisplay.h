@@ -10,22 +10,22 @@
 #include <functional>
 
 #include "common/camerakey.h"
-#include "common/tilemenu.h"
+#include "live/tilemenu.h"
 #include "streams/zeloframe.h"
 
 class DvrTreeWidgetManager;
 class Layout;
-class QMenu;
 class QStackedWidget;
 
 // The tile area of the playback viewer: six playback grids (1x1 to 6x6) of
 // which one is shown, the in-window full screen of one tile, the tile
-// context menu, and the relays between the grids and the playback manager.
+// context menu (acting on the grid on show), and the relays between the grids
+// and the playback manager.
 // It answers the manager's tile queries and forwards its playback commands.
 //
 // Every tile index coming in is checked against its grid: queries answer as
 // for an empty tile, commands do nothing. GUI thread only.
-class PlaybackDisplay : public QWidget, private TileMenu::Owner
+class PlaybackDisplay : public QWidget, private TileMenu::Host
 {
     Q_OBJECT
 public:
@@ -60,9 +60,6 @@ public:
     // A notice, shown and not waited for.
     static void showInfo(const QString& title, const QString& text);
 
-    // The "Actions" menu for the last right click; the caller owns it.
-    QMenu* createContextMenu();
-
     // The grid chosen by the user (1 to 6), kept during a full screen.
     int getDimension() const { return dimension; }
     // The grid of dimension d (1 to 6), or null.
@@ -95,13 +92,6 @@ public slots:
     void view25() { showGrid(5); }
     void view32() { showGrid(6); }
     void setSelectedLayout(int dimension);
-    void tileRightClicked(int tilenum, int camnum, int cntl, bool audio, bool activity);
-    void showEPTZ() override;
-    void playOrStopAudio(bool start) override;
-    void swapSelectedVideo() override;
-    void removeSelectedVideo() override;
-    void selectAll() override;
-    void unselectAll() override;
     void swapDoneSlot(int tileNum, int camnum, int tileNum2, int camNum2);
 
 protected:
@@ -109,6 +99,8 @@ protected:
 
 private:
     void showGrid(int n);
+    // TileMenu::Host: the grid on show.
+    TileMenu::Grid* menuGrid() const override;
 
     int dimension = 1;
     QStackedWidget* stack;
@@ -119,11 +111,6 @@ private:
     // ticket is no longer the current one is not carried out.
     int fullscreenTicket = 0;
     TileMenu* tileMenu;
-    int rightClickCamera = -1;
-    int rightClickTile = -1;
-    int rightClickPtz = -1;
-    bool rightClickAudio = false;
-    bool rightClickActivity = false;
 };
 
 #endif // PLAYBACKDISPLAY_H

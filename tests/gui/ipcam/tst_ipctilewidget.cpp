@@ -1,8 +1,10 @@
 // The IP camera tile on a stream of the test's own: starting when visible,
-// painting, the interruption notice once per interruption, electronic PTZ
-// and drags.
+// painting, the interruption notice once per interruption, electronic PTZ,
+// the context menu and drags.
+#include <QContextMenuEvent>
 #include <QDrag>
 #include <QFile>
+#include <QMenu>
 #include <QMimeData>
 #include <QtTest>
 
@@ -174,7 +176,6 @@ void TestIPCTileWidget::dragsAndDrops()
     tile.displayCamera(1, &stream);
     QSignalSpy cleared(&tile, &IPCTileWidget::clearTile);
     QSignalSpy dropped(&tile, &IPCTileWidget::dropReceived);
-    QSignalSpy rightClicks(&tile, &IPCTileWidget::rightClickSignal);
 
     ScriptedPrompter prompter;
     QString dragText;
@@ -183,9 +184,23 @@ void TestIPCTileWidget::dragsAndDrops()
         return Qt::MoveAction;
     });
     prompter.answerDrag(Qt::IgnoreAction);
+
+    // A right click (the press, then the context menu event Qt sends the
+    // tile): the menu of the tile's ePTZ controls.
+    QStringList entries;
+    prompter.answerMenu([&entries](QMenu* menu) {
+        entries << menu->title();
+        for (QAction* a : menu->actions())
+            entries << a->text() + " | " + a->statusTip();
+        return menu->actions().value(0);
+    });
     QTest::mousePress(&tile, Qt::RightButton, {}, QPoint(5, 5));
-    QCOMPARE(rightClicks.size(), 1);
-    QCOMPARE(rightClicks[0][1].toInt(), 1);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), tile.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&tile, &menuEvent);
+    QVERIFY(menuEvent.isAccepted());
+    QCOMPARE(entries, QStringList({"Actions", "Show EPTZ Controls | Enable EPTZ for this camera"}));
+    QVERIFY(tile.openPTZDialog() && tile.openPTZDialog()->isElectronic());
+    tile.handlePTZ(PTZDLG_TYPE_DONE, 0, 0, true);
 
     // Accepted somewhere (here: by the tile itself): the tile keeps its camera.
     QTest::mousePress(&tile, Qt::LeftButton, {}, QPoint(5, 5));
@@ -199,6 +214,13 @@ void TestIPCTileWidget::dragsAndDrops()
     QApplication::sendEvent(&tile, &move);
     QCOMPARE(cleared.size(), 1);
     QCOMPARE(tile.getCameraNumber(), -1);
+
+    // An empty tile has no menu: the event goes on to the parent.
+    const int menus = prompter.asked.size();
+    QContextMenuEvent emptyEvent(QContextMenuEvent::Mouse, QPoint(5, 5), tile.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&tile, &emptyEvent);
+    QVERIFY(!emptyEvent.isAccepted());
+    QCOMPARE(prompter.asked.size(), menus);
 
     // Only the search list's drag is passed on.
     for (const QString& text : {QString("IPCDrop: "), QString("Tile: 0"), QString("ipcdrop: ")}) {

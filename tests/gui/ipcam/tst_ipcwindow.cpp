@@ -490,11 +490,12 @@ void TestIPCWindow::videoOfACamera()
     panel->displayIPC();
     QCOMPARE(panel->shownStream(), stream);
 
-    // Right click on the tile, then the context menu: "Show EPTZ Controls".
+    // Right click on the tile, then the context menu Qt sends it: "Show EPTZ
+    // Controls".
     prompter->answerMenu("Show EPTZ Controls");
     QTest::mousePress(window->tile(), Qt::RightButton, {}, QPoint(5, 5));
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(window, &menuEvent);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), window->tile()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(window->tile(), &menuEvent);
     QCOMPARE(prompter->asked.constLast().kind, ScriptedPrompter::Menu);
     QCOMPARE(prompter->asked.constLast().actions, QStringList{"Show EPTZ Controls"});
     QVERIFY(window->tile()->openPTZDialog());
@@ -535,10 +536,11 @@ void TestIPCWindow::videoOfACamera()
     QCOMPARE(panel->shownAddress(), QString("127.0.0.1"));
     panel->closeStreams();
 
-    // An empty tile offers no menu.
+    // An empty tile offers no menu, nor does the window around it.
     prompter->clear();
     QTest::mousePress(window->tile(), Qt::RightButton, {}, QPoint(5, 5));
-    QApplication::sendEvent(window, &menuEvent);
+    QContextMenuEvent emptyEvent(QContextMenuEvent::Mouse, QPoint(5, 5), window->tile()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(window->tile(), &emptyEvent);
     QVERIFY(prompter->asked.isEmpty());
 
     // Dismiss.
@@ -568,8 +570,8 @@ void TestIPCWindow::pictureFromTheRtspServer()
     // Electronic PTZ through the context menu: zooming in moves the crop.
     prompter->answerMenu([](QMenu* menu) { return menu->actions().value(0); });
     QTest::mousePress(tile, Qt::RightButton, {}, QPoint(5, 5));
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(window, &menuEvent);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), tile->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(tile, &menuEvent);
     QPointer<PTZDialog> dialog = tile->openPTZDialog();
     QVERIFY(dialog);
     emit dialog->handlePTZ(PTZDLG_TYPE_ZOOM, PTZDLG_KEY_ZOOM_TELE, 1, true);

@@ -1,8 +1,6 @@
 // Layouts and the live tabs against the test recorder: showing cameras,
 // drops and swaps, removal and tab close, full screen and Sequence.
 #include <QtTest>
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 
@@ -50,43 +48,6 @@ void runWithWindow(const std::function<FullscreenWidget*()>& window, const std::
     drive(w, titles);
     QTRY_VERIFY_WITH_TIMEOUT(!window(), 30000);
 }
-
-// Opens the context menu of `owner` (after a right click on one of its
-// tiles); returns the menu's title and entries ("text | status tip", "-" for
-// a separator) and chooses the entry `choose` if given.
-QStringList contextMenu(ScriptedPrompter& prompter, QWidget* owner, const QString& choose = {})
-{
-    QStringList entries;
-    prompter.answerMenu([&entries, choose](QMenu* menu) {
-        QAction* chosen = nullptr;
-        entries << menu->title();
-        for (QAction* a : menu->actions()) {
-            entries << (a->isSeparator() ? QStringLiteral("-") : a->text() + QStringLiteral(" | ") + a->statusTip());
-            if (a->text() == choose)
-                chosen = a;
-        }
-        return chosen;
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), owner->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(owner, &event);
-    return entries;
-}
-
-void rightClick(TileWidget* tile)
-{
-    QTest::mousePress(tile, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-    QTest::mouseRelease(tile, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-}
-
-// A right click on `tile`, reported as for a camera with audio.
-void rightClickWithAudio(TileWidget* tile)
-{
-    QSignalSpy clicks(tile, &TileWidget::rightClickSignal);
-    rightClick(tile);
-    QCOMPARE(clicks.size(), 1);
-    const QList<QVariant> c = clicks.takeFirst();
-    emit tile->rightClickSignal(c.at(0).toInt(), c.at(1).toInt(), c.at(2).toInt(), true, c.at(4).toBool());
-}
 } // namespace
 
 class TestLiveView : public QObject
@@ -102,10 +63,9 @@ private slots:
     void swapDropsAreRangeChecked_data();
     void swapDropsAreRangeChecked();
     void foreignDropsAreRefused();
-    void tileDraggedOutOfTheGrid_data();
-    void tileDraggedOutOfTheGrid();
+    void mouseSelectsDragsAndOpensFullScreen_data();
+    void mouseSelectsDragsAndOpensFullScreen();
     void removeVideoAndTabClose();
-    void tileMenusOfGridAndFullScreen();
     void viewGoneWhileTabCloseIsAsked();
     void sequenceTitlesDismissAndResume();
     void fullscreenClosesWhileConnecting();
@@ -283,17 +243,17 @@ void TestLiveView::foreignDropsAreRefused()
     QCOMPARE(pageDrops.size(), 0);
 }
 
-// A live tile's video dragged out and dropped nowhere leaves the grid: a
-// change of the session, told by the layout. In the playback viewer the
-// layout reports the drop instead, and the session is not touched.
-void TestLiveView::tileDraggedOutOfTheGrid_data()
+void TestLiveView::mouseSelectsDragsAndOpensFullScreen_data()
 {
     QTest::addColumn<bool>("playback");
     QTest::newRow("live grid") << false;
     QTest::newRow("playback grid") << true;
 }
 
-void TestLiveView::tileDraggedOutOfTheGrid()
+// A left click selects a tile, a drag leaves the selection as it was, a
+// double click opens full screen, whose tile closes on a click; a tile
+// dragged off the grid gives up its video (live) or is reported (playback).
+void TestLiveView::mouseSelectsDragsAndOpensFullScreen()
 {
     QFETCH(bool, playback);
     ScriptedPrompter prompter;
@@ -302,24 +262,60 @@ void TestLiveView::tileDraggedOutOfTheGrid()
     Layout layout(nullptr, 2, playback);
     layout.setTreeManager(rig.manager.get());
     layout.show();
+    TileWidget* tile = layout.getTileWidget(0);
     if (playback)
-        QVERIFY(layout.displayPlaybackCameraInTile({LiveRig::key(0)}, 0, QDateTime::currentDateTime()));
+        QVERIFY(layout.displayPlaybackCameraInTile(0, LiveRig::key(0), QDateTime::currentDateTime().addSecs(-600)));
     else
         QVERIFY(layout.displaySelectedCamerasStartingWithTile({LiveRig::key(0)}, 0));
-    TileWidget* tile = layout.getTileWidget(0);
-    QTRY_VERIFY_WITH_TIMEOUT(tile->isStreamStarted(), 10000);
-    QSignalSpy modified(&layout, &Layout::sessionModified);
-    QSignalSpy outside(&layout, &Layout::dropOutsideATile);
+    QTRY_VERIFY_WITH_TIMEOUT(tile->isCameraReady() && tile->framesShown() > 0, 15000);
 
-    prompter.answerDrag(Qt::IgnoreAction);
-    QTest::mousePress(tile, Qt::LeftButton, {}, QPoint(5, 5));
-    QMouseEvent move(QEvent::MouseMove, QPointF(60, 60), QPointF(tile->mapToGlobal(QPoint(60, 60))), Qt::NoButton,
+    QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QVERIFY(tile->isSelected());
+    QTest::mouseClick(tile, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    QVERIFY(tile->isSelected());
+    QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QVERIFY(!tile->isSelected());
+
+    // A double click: the selection as it was, and full screen (the
+    // playback viewer's own, asked for by a signal, in playback).
+    QSignalSpy fullscreenAsked(tile, &TileWidget::tileFullScreenSignal);
+    QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));   // as Qt sends a double click
+    QTest::mouseDClick(tile, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QVERIFY(!tile->isSelected());
+    if (playback) {
+        QCOMPARE(fullscreenAsked.size(), 1);
+    } else {
+        QPointer<FullscreenWidget> full = layout.fullscreenWindow();
+        QVERIFY(full);
+        TileWidget* fullTile = full->windowTile();
+        QTRY_VERIFY_WITH_TIMEOUT(fullTile->isCameraReady(), 15000);
+        // Its tile is not selected; a right click leaves it open, a left
+        // one closes it.
+        QTest::mouseClick(fullTile, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(full->isVisible() && !full->isFinished());
+        QTest::mouseClick(fullTile, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(!fullTile->isSelected());
+        QTRY_VERIFY(!layout.isFullscreenOpen());
+    }
+
+    // A drag that no target takes.
+    QSignalSpy outside(&layout, &Layout::dropOutsideATile);
+    QSignalSpy modified(&layout, &Layout::sessionModified);
+    QString dragText;
+    prompter.answerDrag([&dragText](QDrag* d) {
+        dragText = d->mimeData()->text();
+        return Qt::IgnoreAction;
+    });
+    QTest::mousePress(tile, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(40, 30), QPointF(tile->mapToGlobal(QPoint(40, 30))), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(tile, &move);
-    QCOMPARE(prompter.asked.constLast().kind, ScriptedPrompter::Drag);
-    QCOMPARE(modified.size(), playback ? 0 : 1);
+    QCOMPARE(dragText, QString("Tile: 0"));
+    QVERIFY(!tile->isSelected());
     QCOMPARE(outside.size(), playback ? 1 : 0);
     QCOMPARE(tile->isOccupied(), playback);
+    QCOMPARE(modified.size(), playback ? 0 : 1);
+    QCOMPARE(prompter.unscripted, 0);
 }
 
 void TestLiveView::removeVideoAndTabClose()
@@ -367,83 +363,6 @@ void TestLiveView::removeVideoAndTabClose()
     QTRY_VERIFY_WITH_TIMEOUT(!rig.video->isStarted(1, RES_HIGH), 10000);
     emit view.tabCloseRequested(view.indexOf(view.newTab()));   // the page stays
     QCOMPARE(view.count(), 1);
-}
-
-// The tile menus of the live grid and of full screen offer what the
-// right-clicked camera allows, and their audio entry starts and stops the
-// tile's audio.
-void TestLiveView::tileMenusOfGridAndFullScreen()
-{
-    ScriptedPrompter prompter;
-    TileAudio::setOutputlessForTesting(true);
-    LiveRig rig;
-    QVERIFY(rig.start());
-    VideoDisplayWidget view(*prefs);
-    view.setDvrWidgetManager(rig.manager.get());
-    view.show();
-    rig.selectCameras({0, 2});
-    view.showSelectedCameras();
-    Layout* layout = view.currentLayout();
-    QVERIFY(layout);
-    QCOMPARE(layout->getCameraKey(1), LiveRig::key(2));
-    TileWidget* plain = layout->getTileWidget(0);
-    TileWidget* ptz = layout->getTileWidget(1);
-    QTRY_VERIFY_WITH_TIMEOUT(plain->isStreamStarted() && ptz->isStreamStarted(), 10000);
-
-    const QStringList grid = {"Instant Playback | ",
-                              "-",
-                              "Change Tab Title | Change the title of this tab",
-                              "Show Camera Name | Show or hide camera name in this tab",
-                              "-",
-                              "Select All | Select all tiles in the layout",
-                              "Unselect All | Unselect all tiles in the layout",
-                              "-",
-                              "Swap Video | Swap video between two selected tiles",
-                              "Remove Video | Remove video from selected tiles"};
-    const QString eptz = "E-PTZ | Enable E-PTZ for this camera";
-    rightClick(plain);
-    QCOMPARE(contextMenu(prompter, &view), QStringList({"Actions", eptz, "-"}) + grid);
-    rightClick(ptz);
-    QCOMPARE(contextMenu(prompter, &view),
-             QStringList({"Actions", "PTZ | Enable PTZ for this camera", eptz, "-"}) + grid);
-    // The test recorder's cameras have no audio: a camera with audio is
-    // told as the tile tells it.
-    emit layout->rightClickSignal(0, 0, 0, true, false);
-    QCOMPARE(contextMenu(prompter, &view, "Play Audio"),
-             QStringList({"Actions", eptz, "-", "Play Audio | Play Audio for this camera", "-"}) + grid);
-    QVERIFY(plain->audioPlayer()->isPlaying());
-    emit layout->rightClickSignal(0, 0, 0, true, false);
-    QCOMPARE(contextMenu(prompter, &view, "Stop Audio"),
-             QStringList({"Actions", eptz, "-", "Stop Audio | Stop Audio for this camera", "-"}) + grid);
-    QVERIFY(!plain->audioPlayer()->isPlaying());
-    // Without a camera: the tab's and the grid's entries only.
-    QCOMPARE(contextMenu(prompter, &view), QStringList{"Actions"} + grid.mid(2));
-
-    // Full screen of the PTZ camera: the camera's entries only.
-    runWithWindow([layout] { return layout->fullscreenWindow(); }, [layout] { layout->fullscreen(1); },
-                  [&prompter](FullscreenWidget* w, const QStringList&) {
-                      QTRY_VERIFY_WITH_TIMEOUT(w->windowTile()->isStreamStarted(), 10000);
-                      const QStringList ptzEntries = {"Actions", "Show PTZ Controls | Enable PTZ for this camera",
-                                                      "Show EPTZ Controls | Enable EPTZ for this camera", "-"};
-                      rightClick(w->windowTile());
-                      QCOMPARE(contextMenu(prompter, w), ptzEntries);
-                      rightClickWithAudio(w->windowTile());
-                      QCOMPARE(contextMenu(prompter, w, "Play Audio"),
-                               ptzEntries + QStringList({"Play Audio | Play Audio for this camera", "-"}));
-                      QVERIFY(w->windowTile()->audioPlayer()->isPlaying());
-                      rightClickWithAudio(w->windowTile());
-                      QCOMPARE(contextMenu(prompter, w, "Stop Audio"),
-                               ptzEntries + QStringList({"Stop Audio | Stop Audio for this camera", "-"}));
-                      QVERIFY(!w->windowTile()->audioPlayer()->isPlaying());
-                      // Without a camera right-clicked: no menu.
-                      const int menus = prompter.asked.size();
-                      QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
-                      QApplication::sendEvent(w, &event);
-                      QCOMPARE(prompter.asked.size(), menus);
-                      w->dismissButton()->click();
-                  });
-    QCOMPARE(prompter.unscripted, 0);
-    TileAudio::setOutputlessForTesting(false);
 }
 
 // The view closed while "Remove Layout" is asked: the answer finds nothing

@@ -6,7 +6,6 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -326,34 +325,20 @@ private slots:
         QCOMPARE(QFileInfo(path).size(), qint64(3));
     }
 
-    void displayMenuOffersWhatTheTileAllows_data()
+    // Tile queries outside the grid answer as for an empty tile. (The
+    // display's menu: tst_tilemenu.)
+    void displayAnswersForTilesOutsideTheGrid_data()
     {
         QTest::addColumn<int>("grid");
-        QTest::addColumn<int>("camera");
-        QTest::addColumn<bool>("audio");
-        QTest::addColumn<QStringList>("entries");
-        const QStringList common = {"Select All", "Unselect All", "-", "Swap Video", "Remove Video"};
-        QTest::newRow("empty tile") << 2 << -1 << true << common;
-        QTest::newRow("1x1") << 1 << 3 << false << QStringList({"E-PTZ", "-", "-"}) + common;
-        QTest::newRow("2x2 with audio") << 2 << 3 << true << QStringList({"E-PTZ", "-", "Play Audio", "-"}) + common;
-        QTest::newRow("3x3: no E-PTZ") << 3 << 3 << true << QStringList({"Play Audio", "-"}) + common;
+        for (int d = 1; d <= 3; ++d)
+            QTest::newRow(qPrintable(QStringLiteral("%1x%1").arg(d))) << d;
     }
-    void displayMenuOffersWhatTheTileAllows()
+    void displayAnswersForTilesOutsideTheGrid()
     {
         QFETCH(int, grid);
-        QFETCH(int, camera);
-        QFETCH(bool, audio);
-        QFETCH(QStringList, entries);
         PlaybackDisplay display(nullptr);
         display.setSelectedLayout(grid);
         QCOMPARE(display.currentGrid(), display.grid(grid));
-        display.tileRightClicked(0, camera, 0, audio, false);
-        std::unique_ptr<QMenu> menu(display.createContextMenu());
-        QStringList texts;
-        for (QAction* a : menu->actions())
-            texts << (a->isSeparator() ? QString("-") : a->text());
-        QCOMPARE(texts, entries);
-        // Tile queries outside the grid answer as for an empty tile.
         QCOMPARE(display.getCameraKey(grid * grid), CameraKey());
         QCOMPARE(display.getCameraKey(-1), CameraKey());
         QVERIFY(display.getTilePixmap(99).isNull());

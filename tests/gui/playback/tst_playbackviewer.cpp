@@ -364,7 +364,7 @@ private slots:
         toolbar(rig)->rewindButton()->click();
         QCOMPARE(prompter.titles(), QStringList({"No Tiles Selected for Playback"}));
 
-        rig.display()->selectAll();
+        rig.display()->currentGrid()->selectAll();
         // The speed each button gives, at every tile.
         struct Step {
             QPushButton* button;

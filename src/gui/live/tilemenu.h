@@ -1,0 +1,93 @@
+#ifndef TILEMENU_H
+#define TILEMENU_H
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+#include "live/videotile.h"
+
+class QMenu;
+class QPoint;
+class QWidget;
+class TileWidget;
+
+// The context menu of a video tile, one per window: the live grid, full
+// screen and the playback grid. A tile asks for it with itself and the point
+// of the click; the window asks for it for a click outside its tiles. The
+// menu asks the tile what its camera offers and calls the tile's parts
+// itself; its grid entries go to the grid the window shows, through Grid; the
+// window adds only entries of its own, through Host. It holds every text the
+// tile menus show (translated in the context TileMenu), also those of the IP
+// camera tile's menu.
+//
+// The menu, top down: the camera's entries (only for a tile whose camera is
+// at hand), each group closed by a separator; the window's entries for the
+// camera; the window's own entries; the grid's entries. An empty menu is not
+// shown.
+//
+// GUI thread only.
+class TileMenu : public QObject, public VideoTile::Menu
+{
+    Q_OBJECT
+public:
+    // The windows whose tiles the menu serves; an entry names the windows
+    // that offer it.
+    enum Window : unsigned { LiveGrid = 1, FullScreen = 2, PlaybackGrid = 4, AllWindows = 7 };
+
+    // What the grid entries ask of the grid on show (a layout).
+    class Grid
+    {
+    public:
+        virtual void selectAll() = 0;
+        virtual void unselectAll() = 0;
+        virtual void swapSelectedVideo() = 0;
+        virtual void removeSelectedVideo() = 0;
+
+    protected:
+        ~Grid() = default;
+    };
+
+    // What the menu asks of its window.
+    class Host
+    {
+    public:
+        // The grid the grid entries act on; null: no grid entries.
+        virtual Grid* menuGrid() const = 0;
+        // Entries of the window's own for the camera of `tile`, after the
+        // camera's entries.
+        virtual void addCameraEntries(QMenu* menu, TileWidget* tile) { Q_UNUSED(menu) Q_UNUSED(tile) }
+        // Entries of the window's own before the grid's.
+        virtual void addWindowEntries(QMenu* menu) { Q_UNUSED(menu) }
+
+    protected:
+        ~Host() = default;
+    };
+
+    // `host` (may be null: no grid, no entries of the window's own) outlives
+    // the menu (it is the menu's parent or owns it).
+    TileMenu(Window window, Host* host, QObject* parent);
+
+    // Shows the menu for a right click at `globalPos` on `at`: a tile, or the
+    // window outside its tiles (no camera entries). Returns once the menu is
+    // closed and its chosen entry has run; the menu is gone by then.
+    void popUp(QWidget* at, const QPoint& globalPos) override;
+
+    // The menu of the IP camera tile (which is no TileWidget): its one entry
+    // opens the tile's ePTZ controls through `showEptz`.
+    static void popUpForIpCamera(QWidget* tile, const QPoint& globalPos, const std::function<void()>& showEptz);
+
+    // Tests: every camera offers its audio entry (the recorders report no
+    // camera with audio).
+    static void setAudioOfferedForTesting(bool on);
+
+private:
+    void addCameraEntries(QMenu* menu, TileWidget* tile);
+    void addGridEntries(QMenu* menu);
+
+    Window window;
+    Host* host;
+};
+
+#endif // TILEMENU_H
