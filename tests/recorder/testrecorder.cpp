@@ -583,6 +583,18 @@ int TestRecorder::heldReplyCount() const
     return heldReplies.size();
 }
 
+bool TestRecorder::waitForHeldReplies(int count, int timeoutMs)
+{
+    QDeadlineTimer deadline(std::max(0, timeoutMs));
+    QMutexLocker lock(&mutex);
+    while (heldReplies.size() < count) {
+        if (deadline.hasExpired())
+            return false;
+        replyHeld.wait(&mutex, deadline);
+    }
+    return true;
+}
+
 QStringList TestRecorder::requestLines() const
 {
     QMutexLocker lock(&mutex);
@@ -696,6 +708,7 @@ TestRecorder::Action TestRecorder::handleLine(const QString& line, QByteArray& r
     QMutexLocker lock(&mutex);
     if (holding.contains(command)) {
         heldReplies.append(qMakePair(handling, reply));
+        replyHeld.wakeAll();
         reply.clear();
         return Action::Stall;
     }

@@ -112,6 +112,8 @@ public:
     int releaseHeldReplies();
     // Replies held right now.
     int heldReplyCount() const;
+    // Waits until `count` replies are held; true at once if they are.
+    bool waitForHeldReplies(int count, int timeoutMs);
 
     // Observation.
     // Every request line received, in order, without its "\n" (a "\r" stays).
@@ -168,6 +170,7 @@ private:
 
     mutable QMutex mutex;
     QWaitCondition requestArrived;
+    QWaitCondition replyHeld;
 
     int versionMajor = 3;
     int versionMinor = 0;

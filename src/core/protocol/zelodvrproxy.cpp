@@ -655,9 +655,10 @@ void ZeloDvrProxy::enableStreamAsync(ZeloStreamBase* stream, bool)
         postForStream(std::move(ref), [this](ZeloStreamBase* s) { return int(registry->doEnableStream(s)); });
 }
 
-void ZeloDvrProxy::requestFrame(int cameraNumber, eResolutionType res, bool spspps, const QString& hKey)
+void ZeloDvrProxy::requestFrame(int cameraNumber, eResolutionType res, bool spspps, const QString& hKey,
+                                ZeloPullSession session)
 {
-    registry->queueFrameRequest(cameraNumber, res, spspps, hKey);
+    registry->queueFrameRequest(cameraNumber, res, spspps, hKey, session);
 }
 
 void ZeloDvrProxy::setupPlaybackAsync(ZeloStreamBase* stream, ePlaybackSpeedType speed, qint64 timeMsec,

@@ -253,8 +253,10 @@ public:
     void askToEnableStream(ZeloStreamBase* stream) override { enableStreamAsync(stream, true); }
     // Any thread (a frame-pull stream's): the requests queued when the proxy
     // thread gets to them go out in one write and their replies are read
-    // back to back; each stream's sendFrame gets its answer.
-    void requestFrame(int cameraNumber, eResolutionType res, bool spspps, const QString& hashKey) override;
+    // back to back; each stream's sendFrame gets its answer, for the session
+    // that asked.
+    void requestFrame(int cameraNumber, eResolutionType res, bool spspps, const QString& hashKey,
+                      ZeloPullSession session) override;
     bool ownerCameraOnline(int cameraNumber) const override;
     eErrorType playbackAllowed(int cameraNumber) const override;
     // The recorder's playback location as a full RTSP address on its own

@@ -427,13 +427,14 @@ ZeloStreamRegistry::eErrorType ZeloStreamRegistry::readFrameReply(const QString&
     return err;
 }
 
-void ZeloStreamRegistry::queueFrameRequest(int cameraNumber, eResolutionType res, bool spspps, QString hKey)
+void ZeloStreamRegistry::queueFrameRequest(int cameraNumber, eResolutionType res, bool spspps, QString hKey,
+                                           ZeloPullSession session)
 {
     bool postNow = false;
     {
         QMutexLocker lock(&frameQueueMutex);
         postNow = frameQueue.isEmpty();
-        frameQueue.append(FramePull{cameraNumber, res, spspps, std::move(hKey)});
+        frameQueue.append(FramePull{cameraNumber, res, spspps, std::move(hKey), session});
     }
     if (postNow)
         QMetaObject::invokeMethod(this, [this] { serveFrameRequests(); }, Qt::QueuedConnection);
@@ -449,10 +450,12 @@ void ZeloStreamRegistry::serveFrameRequests()
     if (channel->isDestroying() || pulls.isEmpty())
         return;
 
-    // Each registered stream gets exactly one answer: a frame, or a frame
-    // without buffer when nothing could be fetched.
+    // Each pull of a session still open gets exactly one answer, for that
+    // session: a frame, or a frame without buffer when nothing could be
+    // fetched.
     struct Pull {
         ZeloStreamBase* stream = nullptr;
+        ZeloPullSession session;
         int cameraNumber = 0;
         QString command;
         QString request;   // empty: nothing is sent
@@ -464,19 +467,22 @@ void ZeloStreamRegistry::serveFrameRequests()
         pull.stream = lookup(p.hKey);
         if (!pull.stream)
             continue;   // closed meanwhile: nothing is delivered
+        // Pulled for the session that asked, for the context it was opened
+        // for, which may no longer be the current one: a pull asked just
+        // before a switch to playback must not take the frame the recorder
+        // keeps for the playback session (a frame step). A pull of a session
+        // closed meanwhile is not sent at all, and no answer is owed to it.
+        const ZeloStreamBase::PullTarget target = pull.stream->pullTarget(p.session);
+        if (!target.open)
+            continue;
+        pull.session = p.session;
         pull.cameraNumber = p.cameraNumber;
-        // Pulled for the context the stream's open session was opened for,
-        // which may no longer be the current one: a pull asked just before
-        // a switch to playback must not take the frame the recorder keeps
-        // for the playback session (a frame step), and a pull of a session
-        // closed meanwhile is not sent at all.
-        const ZeloStreamBase::PullTarget target = pull.stream->pullTarget();
         QString sid;
         if (target.playback) {
             sid = target.playbackSession;
             if (sid.isEmpty())
                 qDebug("Issue here sending get_frame() even stream context is in playback context");
-        } else if (target.open && pull.stream->isStreamEnabled()) {
+        } else if (pull.stream->isStreamEnabled()) {
             sid = QLatin1String(kNoPlaybackSession);
         }
         if (!sid.isEmpty())
@@ -519,6 +525,8 @@ void ZeloStreamRegistry::serveFrameRequests()
             }
             channelOk = !broken;
         }
-        pull.stream->sendFrame(ZeloFrame(data, length, type));
+        // Handed to the session that asked: if it closed while the answer
+        // was on its way, the stream drops it.
+        pull.stream->sendFrame(ZeloFrame(data, length, type), pull.session);
     }
 }

@@ -21,6 +21,7 @@
 
 #include "base/zeloenum.h"
 #include "protocol/zelostreamref.h"
+#include "streams/zelopullsession.h"
 
 class ZeloCameraInventory;
 class ZeloCommandChannel;
@@ -66,9 +67,11 @@ public:
     ZeloStreamRef streamRef(const ZeloStreamBase* stream) const;
     bool isRegistered(const ZeloStreamBase* stream) const;
     ZeloStreamBase* streamObject(int cameraNumber, eResolutionType res) const;
-    // Queues a frame request; the requests queued when the proxy thread gets
-    // to them go out in one write.
-    void queueFrameRequest(int cameraNumber, eResolutionType res, bool spspps, QString hKey);
+    // Queues a frame request of a stream's session; the requests queued when
+    // the proxy thread gets to them go out in one write, those of sessions
+    // still open.
+    void queueFrameRequest(int cameraNumber, eResolutionType res, bool spspps, QString hKey,
+                           ZeloPullSession session);
 
     // === Proxy thread ===============================================================
     // The stream a reference names, or null.
@@ -101,6 +104,7 @@ private:
         eResolutionType res;
         bool spspps;
         QString hKey;
+        ZeloPullSession session;   // the stream's session that asked
     };
 
     ZeloStreamBase* lookup(const QString& key) const;

@@ -517,6 +517,11 @@ void ZeloStreamBase::sendFrame(ZeloFrame frame)
     lastFrame = frame;
 }
 
+void ZeloStreamBase::sendFrame(ZeloFrame frame, ZeloPullSession asker)
+{
+    Q_UNUSED(frame) Q_UNUSED(asker)   // a stream that pulls nothing is answered nothing
+}
+
 ZeloFrame ZeloStreamBase::readyToPaint(const ZeloFrame& frame)
 {
     if (frame.format() != ZeloFrameFormat::Jpeg)
@@ -602,17 +607,31 @@ int ZeloStreamBase::getMode()
     return ctx ? ctx->getType() : int(CTX_LIVE);
 }
 
-ZeloStreamBase::PullTarget ZeloStreamBase::pullTarget()
+ZeloStreamBase::PullTarget ZeloStreamBase::pullTarget(ZeloPullSession asker)
 {
     QMutexLocker lock(&contextLock);
     PullTarget target;
-    if (!sessionContext)
+    if (!sessionContext || !isOpenSession(asker))
         return target;
     target.open = true;
     target.playback = sessionContext->getType() == CTX_PLAYBACK;
     if (target.playback)
         target.playbackSession = sessionContext->session;
     return target;
+}
+
+void ZeloStreamBase::beginSession(ZeloStreamContextBase* context)
+{
+    QMutexLocker lock(&contextLock);
+    sessionContext = context;
+    openSessionSerial = ++lastSessionSerial;
+}
+
+void ZeloStreamBase::endSession()
+{
+    QMutexLocker lock(&contextLock);
+    sessionContext = nullptr;
+    openSessionSerial = 0;
 }
 
 QString ZeloStreamBase::getCurrentSessionID()

@@ -18,6 +18,7 @@
 #include "streams/zeloeptzsettings.h"
 #include "streams/zeloframe.h"
 #include "streams/zeloplaybackstate.h"
+#include "streams/zelopullsession.h"
 
 class QImage;
 
@@ -55,8 +56,9 @@ class ZeloStreamOwner;
 //   startStopLock  doStartStream, doStopStream, update
 //   sessionLock    the concrete stream's session (open, close, receiving)
 //   contextLock    currentContext switching, playbackContexts, every
-//                  field of the contexts except the frame count, and
-//                  sessionContext
+//                  field of the contexts except the frame count,
+//                  sessionContext and the open session's number (written
+//                  under it; an answer's check reads the number alone)
 //   frameLock      lastFrame, eptzLastFrame, ePTZ re-rendering
 //   displayLock    displaySizes (innermost, alone)
 //   wakeLock       wakePending, resumePending (innermost; let go while an
@@ -89,9 +91,12 @@ public:
     static bool isHighRes(ZeloEnum::eResolutionType res);
     static bool isHardwareDecodingSupported() { return false; }
 
-    // A finished picture (or, for a frame-pull stream, a frame its proxy
-    // fetched: see ZeloStreamCustom). Frames are shared handles, by value.
+    // A finished picture. Frames are shared handles, by value.
     virtual void sendFrame(ZeloFrame frame);
+    // The owner's thread: the answer to a frame pull that `asker` asked
+    // for (a frame without buffer when nothing came). A frame-pull stream
+    // takes it only while that session is open; others ignore it.
+    virtual void sendFrame(ZeloFrame frame, ZeloPullSession asker);
     virtual void sendAudioFrame(const qint16* sample, int sampleSize);
     virtual int getStreamProtocolType() const = 0;
     virtual QString getStreamType() = 0;
@@ -218,18 +223,18 @@ public:
     bool threadStopped() const { return threadState == ZeloEnum::STREAM_THREAD_STOPPED; }
     // Any thread: the concrete stream's session is open.
     bool isSessionOpen() const { return sessionOpen; }
-    // Any thread (the owner, as it serves a frame pull): what the open
-    // session of a frame-pull stream pulls frames for, which is the context
-    // it was opened for, not necessarily the current one. A pull asked
-    // before a switch to another context is served for the old one (or not
-    // at all once its session is closed): it never takes a frame the
-    // recorder keeps for the next session, such as a frame step.
+    // Any thread (the owner, as it serves a frame pull): what the session
+    // `asker` of a frame-pull stream pulls frames for, which is the context
+    // it was opened for, not necessarily the current one. A pull is served
+    // for the session that asked, and only while it is open: it never takes
+    // a frame the recorder keeps for the next session (such as a frame
+    // step), and the next session never takes its answer (sendFrame).
     struct PullTarget {
-        bool open = false;          // false: no session is open, nothing is to be pulled
+        bool open = false;          // false: `asker` has closed, nothing is to be pulled
         bool playback = false;      // a playback context (else the live one)
         QString playbackSession;    // the recorder's playback session (playback only)
     };
-    PullTarget pullTarget();
+    PullTarget pullTarget(ZeloPullSession asker);
     // Any thread: the last stop of a live stream, or the recorder's pause of
     // a playback one, is done (setPlayPositionSaved); a start clears it.
     bool isPlayPositionSaved() const { return playPositionSaved; }
@@ -350,6 +355,20 @@ protected:
     // Hands on an ePTZ re-rendering of the last picture (null: nothing).
     void emitRenderedFrame(const ZeloFrame& frame);
 
+    // A frame-pull stream's sessions. Stream thread, as the concrete stream
+    // opens a session for `context`: the session gets a number of its own
+    // (openPullSession), which its pulls carry. And as it closes it: from
+    // then on no pull of that session is sent and no answer to one is taken.
+    void beginSession(ZeloStreamContextBase* context);
+    void endSession();
+    // Any thread: the session open now (none: serial 0).
+    ZeloPullSession openPullSession() const { return ZeloPullSession{openSessionSerial.load()}; }
+    // Any thread: `asker` is the session open now, so its answers are taken.
+    bool isOpenSession(ZeloPullSession asker) const
+    {
+        return asker.serial != 0 && asker.serial == openSessionSerial.load();
+    }
+
     QMutex startStopLock;
     QMutex sessionLock;
     // A start (for a tile) or a stop, queued to the owner's thread.
@@ -361,10 +380,10 @@ protected:
     QMutex requestLock;
     ZeloFrame lastFrame;                 // no buffer: none yet
     std::atomic<ZeloStreamContextBase*> currentContext{nullptr};
-    // The context the open session was opened for (null: none open). The
-    // concrete stream sets it as it opens and closes its session; a session
-    // pass of a context that is no longer current asks for nothing, and the
-    // run loop reopens the session for the new one. Guarded by contextLock.
+    // The context the open session was opened for (null: none open). Set
+    // by beginSession and endSession; a session pass of a context that is
+    // no longer current asks for nothing, and the run loop reopens the
+    // session for the new one. Guarded by contextLock.
     ZeloStreamContextBase* sessionContext = nullptr;
     ZeloStreamContextLive* liveContext = nullptr;
     QHash<QString, ZeloStreamContextBase*> playbackContexts;
@@ -432,6 +451,10 @@ private:
     std::atomic<bool> proxyDestroying{false};   // stopAsOwnerEnds: no pause on the recorder
     std::atomic<bool> stopPending{false};       // a stop is queued: no frame is handed on
     std::atomic<bool> streamEnabled{false};
+    // The open session's number (0: none) and the last number handed out,
+    // written under contextLock by beginSession and endSession.
+    std::atomic<quint64> openSessionSerial{0};
+    quint64 lastSessionSerial = 0;
 };
 
 #endif // ZELOSTREAMBASE_H

@@ -102,24 +102,22 @@ ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
             owner()->askToEnableStream(this);
             return ERR_STREAM_NOT_READY;
         }
-        setSessionOpen(true);
-        {
-            // A switch since the read above has set the mode change: the
-            // run loop reopens for the new context at its next turn.
-            QMutexLocker ctxLock(&contextLock);
-            sessionContext = opening;
-        }
-        if (!frameRequests) {
-            ZeloStreamOwner* o = owner();
-            frameRequests = connect(this, &ZeloStreamCustom::needFrame, this,
-                                    [o](int camera, eResolutionType res, bool spspps, const QString& key) {
-                                        o->requestFrame(camera, res, spspps, key);
-                                    },
-                                    Qt::DirectConnection);
-        }
         {
             QMutexLocker pendingLock(&pendingFramesLock);
             pendingFrames.clear();
+        }
+        setSessionOpen(true);
+        // A switch since the read above has set the mode change: the run
+        // loop reopens for the new context at its next turn.
+        beginSession(opening);
+        if (!frameRequests) {
+            ZeloStreamOwner* o = owner();
+            frameRequests = connect(this, &ZeloStreamCustom::needFrame, this,
+                                    [o](int camera, eResolutionType res, bool spspps, const QString& key,
+                                        ZeloPullSession session) {
+                                        o->requestFrame(camera, res, spspps, key, session);
+                                    },
+                                    Qt::DirectConnection);
         }
         outstanding = false;
         scheduled = false;
@@ -161,11 +159,9 @@ void ZeloStreamCustom::closeSession()
         disconnect(frameRequests);
     frameRequests = QMetaObject::Connection();
     QMutexLocker lock(&sessionLock);
-    {
-        // From here a pull still on its way is not sent (pullTarget).
-        QMutexLocker ctxLock(&contextLock);
-        sessionContext = nullptr;
-    }
+    // From here a pull of this session still on its way is not sent
+    // (pullTarget), and an answer to one is not taken (sendFrame).
+    endSession();
     if (processor)
         processor->closeDecoder();
     clearFrameQueueCount();
@@ -183,15 +179,23 @@ void ZeloStreamCustom::sessionStarted()
     lastFreezeCheckMs = nowMs();
 }
 
-void ZeloStreamCustom::sendFrame(ZeloFrame frame)
+void ZeloStreamCustom::sendFrame(ZeloFrame frame, ZeloPullSession asker)
 {
+    bool closed = false;
     {
+        // Checked and appended under the lock that closeSession clears the
+        // list under after endSession: no answer of a closed session stays.
         QMutexLocker lock(&pendingFramesLock);
-        if (!isActive() || !isSessionOpen())
+        if (!isActive())
             return;
-        pendingFrames.append(frame);
+        closed = !isOpenSession(asker);
+        if (!closed)
+            pendingFrames.append(frame);
     }
-    wakeRunLoop();
+    if (!closed)
+        wakeRunLoop();
+    else if (frame.data())
+        QLOG_DEBUG() << logPrefix() << objectName() << " dropped the answer to a pull of a closed session";
 }
 
 // --- one pass: replies, freeze check, the next request, wait ---------------------
@@ -312,7 +316,7 @@ void ZeloStreamCustom::sendRequest()
     outstanding = true;
     sentAtMs = nowMs();
     ++requestCount;
-    emit needFrame(cameraNumber(), resolution(), needSpsPps, hashKey());
+    emit needFrame(cameraNumber(), resolution(), needSpsPps, hashKey(), openPullSession());
 }
 
 void ZeloStreamCustom::scheduleRequest()
@@ -324,18 +328,19 @@ void ZeloStreamCustom::scheduleRequest()
     const eResolutionType res = resolution();
     const bool spspps = needSpsPps;
     const QString key = hashKey();
+    const ZeloPullSession session = openPullSession();
     const auto due = ZeloRequestPacer::Clock::time_point(std::chrono::milliseconds(nextRequestMs));
     // Runs on the pacer's thread. The display may have fallen behind
     // meanwhile: then nothing is sent and the run loop asks again once a
     // frame is taken.
-    pacer->schedule(this, due, [this, camera, res, spspps, key] {
+    pacer->schedule(this, due, [this, camera, res, spspps, key, session] {
         if (getFrameQueuedCount() > 2) {
             scheduleSkipped = true;
             wakeRunLoop();
             return;
         }
         ++requestCount;
-        emit needFrame(camera, res, spspps, key);
+        emit needFrame(camera, res, spspps, key, session);
     });
 }
 

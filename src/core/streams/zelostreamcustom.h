@@ -36,9 +36,13 @@ public:
                      QObject* parent = nullptr);
     ~ZeloStreamCustom() override;
 
-    // Proxy thread: the answer to a needFrame (a frame without buffer when
-    // nothing came). Wakes the stream thread.
-    void sendFrame(ZeloFrame frame) override;
+    // Proxy thread: the answer to a needFrame of session `asker` (a frame
+    // without buffer when nothing came). Taken, and the stream thread woken,
+    // only while that session is open: the answer to a pull of a closed
+    // session is dropped, and neither the frames nor the pacing of the
+    // session open now see it.
+    using ZeloStreamBase::sendFrame;
+    void sendFrame(ZeloFrame frame, ZeloPullSession asker) override;
     int getStreamProtocolType() const override { return STREAM_PROTOCOL_CUSTOM; }
     QString getStreamType() override { return QStringLiteral("Custom"); }
     eErrorType openSession() override;
@@ -56,7 +60,7 @@ public:
     double learntPeriodMs() const { return publishedPeriodMs.load(); }
 
 signals:
-    void needFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey);
+    void needFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey, ZeloPullSession session);
 
 protected:
     void sessionPass() override;

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "base/zeloenum.h"
+#include "streams/zelopullsession.h"
 
 class ZeloStreamBase;
 class ZeloStreamContextBase;
@@ -35,12 +36,14 @@ public:
     // its return.
     virtual quint16 takeStreamPort() = 0;
     virtual void returnStreamPort(quint16 port) = 0;
-    // Queues one frame request of a frame-pull stream; the answer comes
-    // back through the stream's sendFrame. An owner without frame pulling
-    // ignores it.
-    virtual void requestFrame(int cameraNumber, ZeloEnum::eResolutionType res, bool spspps, const QString& hashKey)
+    // Queues one frame request of a frame-pull stream's session `session`;
+    // the answer comes back through the stream's sendFrame with that
+    // session, and is pulled only while it is open (pullTarget). An owner
+    // without frame pulling ignores it.
+    virtual void requestFrame(int cameraNumber, ZeloEnum::eResolutionType res, bool spspps, const QString& hashKey,
+                              ZeloPullSession session)
     {
-        Q_UNUSED(cameraNumber) Q_UNUSED(res) Q_UNUSED(spspps) Q_UNUSED(hashKey)
+        Q_UNUSED(cameraNumber) Q_UNUSED(res) Q_UNUSED(spspps) Q_UNUSED(hashKey) Q_UNUSED(session)
     }
 
     // --- the stream's object (the owner's thread) ---

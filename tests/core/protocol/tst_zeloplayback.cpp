@@ -21,6 +21,7 @@
 #include "streams/zeloeptzsettings.h"
 #include "streams/zelostreambase.h"
 #include "streams/zelostreamcontext.h"
+#include "streams/zelostreamcustom.h"
 #include "testsupport.h"
 
 using namespace ZeloEnum;
@@ -70,6 +71,7 @@ private slots:
     void playbackRequestsPostedOutsideTheContextLock();
     void frameStepsWhilePulling();
     void stepGrantedWhileTheLiveSessionPulls();
+    void lateRecordedAnswerStaysOutOfTheLiveSession();
     void channelLimitAndUnknownSpeed();
     void reconnectRestoresEveryContext();
     void ptzCommands_data();
@@ -328,6 +330,14 @@ void TestZeloPlayback::stepGrantedWhileTheLiveSessionPulls()
         }
     }, Qt::DirectConnection);
     const auto letGo = qScopeGuard([gate] { gate->go.release(); });
+    // The session of the live pulls, to replay one late.
+    auto* const pulling = qobject_cast<ZeloStreamCustom*>(stream);
+    QVERIFY(pulling);
+    const auto liveSession = std::make_shared<std::atomic<quint64>>(0);
+    connect(pulling, &ZeloStreamCustom::needFrame, stream,
+            [liveSession](int, eResolutionType, bool, const QString&, ZeloPullSession session) {
+                *liveSession = session.serial;
+            }, Qt::DirectConnection);
     stream->startStream(QStringLiteral("tile-a"));
     QVERIFY(sink.wait(3));
     gate->hold = true;
@@ -346,7 +356,8 @@ void TestZeloPlayback::stepGrantedWhileTheLiveSessionPulls()
     // pacer sends a request when it is due, whatever the thread that asked
     // for it does meanwhile): it is served as the live pull it was.
     recorder->clearRequests();
-    proxy->requestFrame(stream->cameraNumber(), stream->resolution(), false, stream->hashKey());
+    proxy->requestFrame(stream->cameraNumber(), stream->resolution(), false, stream->hashKey(),
+                        ZeloPullSession{liveSession->load()});
     const auto pulled = [this] {
         const QStringList commands = recorder->requestCommands();
         return commands.contains(QStringLiteral("get_frame")) || commands.contains(QStringLiteral("get_play_frame"));
@@ -365,6 +376,68 @@ void TestZeloPlayback::stepGrantedWhileTheLiveSessionPulls()
     };
     QTRY_VERIFY2_WITH_TIMEOUT(stepShown(), "the stepped picture did not show", 10000);
     QCOMPARE(playback->framesServed(), served + 1);
+    stream->stopStream();
+}
+
+void TestZeloPlayback::lateRecordedAnswerStaysOutOfTheLiveSession()
+{
+    // A slow recorder answers a frame pull of the playback session only
+    // after the user went live and the stream opened its live session. The
+    // answer belongs to the playback session, which has closed: the
+    // recorded picture must not reach the live session (nor count as the
+    // answer to its first pull), and live frames keep coming.
+    ZeloChannel::Timeouts patient = ZeloChannel::timeouts();
+    const ZeloChannel::Timeouts before = patient;
+    patient.ioMs = 30000;   // the held answer is waited for, not timed out
+    ZeloChannel::setTimeouts(patient);
+    const auto restore = qScopeGuard([before] { ZeloChannel::setTimeouts(before); });
+    const auto release = qScopeGuard([this] { recorder->releaseHeldReplies(); });
+
+    start();
+    ZeloStreamBase* stream = openStream(0);
+    QVERIFY(stream);
+    FrameSink sink(stream);
+    stream->startStream(QStringLiteral("tile-a"));
+    QVERIFY(sink.wait(3));
+    QVERIFY(!sink.isJpeg(sink.frames.size() - 1));   // live H.264, decoded
+
+    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QCOMPARE(stream->goPlayback(SPEED_1X, 1700000000000LL, SEEK_ABSOLUTE, QStringLiteral("tile-a")), ERR_NONE);
+    QVERIFY(ready.wait());
+    const auto recordedShown = [&sink](int from) {
+        for (int i = from; i < sink.frames.size(); ++i) {
+            if (sink.isJpeg(i))   // a recorded picture: live video is H.264 here
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(recordedShown(0), 10000);
+
+    // The next recorded picture is held by the recorder.
+    recorder->holdReplies(QStringLiteral("get_play_frame"));
+    QVERIFY(recorder->waitForHeldReplies(1, 10000));
+    const int served = playback->framesServed();
+
+    // The user goes live; the stream opens its live session (and asks for
+    // its first live frame, which waits behind the held answer).
+    QueuedSpy connected(stream, SIGNAL(streamConnected()));
+    stream->goLive();
+    QVERIFY(connected.wait(1, 10000));
+    QCOMPARE(stream->getMode(), int(CTX_LIVE));
+    // Every picture of the playback session was emitted before the live
+    // session opened, so it has been delivered by now.
+    const int liveFrom = sink.frames.size();
+
+    QCOMPARE(recorder->releaseHeldReplies(), 1);
+    const auto liveShown = [&sink, liveFrom] {
+        int live = 0;
+        for (int i = liveFrom; i < sink.frames.size(); ++i)
+            live += sink.isJpeg(i) ? 0 : 1;
+        return live;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(liveShown() >= 5, "live frames stopped after the late answer", 10000);
+    QVERIFY2(!recordedShown(liveFrom), "a recorded picture reached the live session");
+    QCOMPARE(playback->framesServed(), served);   // the held one only: nothing more was pulled for playback
     stream->stopStream();
 }
 
