@@ -435,9 +435,13 @@ SessionEntries::Losses SessionModel::readSettingsFromFile(QSettings& settings, S
 
 bool SessionModel::writeStore(const QString& target, SimpleCrypt* cipher, QString* blockedFolder)
 {
-    return SessionFiles::replaceStore(
-        target, [this, cipher](QSettings& settings) { return saveSettingsToFile(settings, cipher); },
-        blockedFolder);
+    if (!SessionFiles::replaceStore(
+            target, [this, cipher](QSettings& settings) { return saveSettingsToFile(settings, cipher); },
+            blockedFolder))
+        return false;
+    // The store holds the window where it is now.
+    storeGeometry();
+    return true;
 }
 
 std::unique_ptr<QSettings> SessionModel::openStore(const QString& fileName, SimpleCrypt* cipher, StoreRead& read,

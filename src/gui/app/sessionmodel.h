@@ -85,7 +85,7 @@ public:
     // the welcome dialog, by the preferences.
     void loadPreviousSession();
     // Where the window is now: a later close that finds it elsewhere counts
-    // that as a change.
+    // that as a change. Every read and every save of a store stores it too.
     void storeGeometry();
     // Runs `then` once the session may be left: asks about running backups
     // and unsaved changes first, and saves when the user (or the

@@ -741,13 +741,15 @@ private slots:
     // Sessions on, Save Session As with a password, Quit: a session just
     // saved goes without a question, also when the window's frame came only
     // after its place was taken at start (a window manager frames the window
-    // in its own time; Qt 6 starts the event loop before it has). Moving,
-    // resizing or maximising it after the save is a change.
+    // in its own time, and on Qt 6 the splash screen no longer waits for the
+    // window to be on screen) or the window was moved before the save.
+    // Moving, resizing or maximising it after the save is a change.
     void savedSessionQuitsWithoutQuestion_data()
     {
         QTest::addColumn<QString>("before");   // done before the save
         QTest::addColumn<QString>("after");    // done after it
         QTest::newRow("frame after start") << "frame" << "";
+        QTest::newRow("moved, then saved") << "move" << "";
         QTest::newRow("moved after the save") << "" << "move";
         QTest::newRow("resized after the save") << "" << "resize";
         QTest::newRow("maximised after the save") << "" << "maximise";
@@ -777,6 +779,8 @@ private slots:
             started(*w);
             QVERIFY(prompter.settled());
         }
+        if (before == QLatin1String("move"))
+            w->move(w->pos() + QPoint(40, 30));
 
         prompter.clear();
         prompter.answerFile(dir.filePath("saved-at-quit"));
