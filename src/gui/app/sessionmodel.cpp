@@ -109,7 +109,7 @@ void SessionModel::whenOkToContinue(std::function<void()> then)
         return;
     }
     if (!modified) {
-        if (storedGeometry.isEmpty() || window.widget()->saveGeometry() == storedGeometry) {
+        if (!storedGeometry || placementOf(*window.widget()) == *storedGeometry) {
             then();
             return;
         }
@@ -295,6 +295,12 @@ void SessionModel::setDefaultGeometry()
     window.widget()->setGeometry(50, 50, desktop.width() - 100, desktop.height() - 100);
 }
 
+SessionModel::Placement SessionModel::placementOf(const QWidget& widget)
+{
+    const Qt::WindowStates state = widget.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    return {state, state ? widget.normalGeometry() : widget.geometry()};
+}
+
 void SessionModel::restoreWindowGeometry(const QByteArray& geometry)
 {
     QWidget* w = window.widget();
@@ -383,7 +389,7 @@ void SessionModel::delayedOpenSession()
 
 void SessionModel::storeGeometry()
 {
-    storedGeometry = window.widget()->saveGeometry();
+    storedGeometry = placementOf(*window.widget());
 }
 
 // --- session stores ----------------------------------------------------------------
@@ -403,12 +409,11 @@ bool SessionModel::saveSettingsToFile(QSettings& settings, SimpleCrypt* cipher)
 SessionEntries::Losses SessionModel::readSettingsFromFile(QSettings& settings, SimpleCrypt* cipher)
 {
     Quiet quiet(*this);
-    if (settings.contains(QStringLiteral("geometry"))) {
-        storedGeometry = settings.value(QStringLiteral("geometry")).toByteArray();
-        restoreWindowGeometry(storedGeometry);
-    } else {
+    if (settings.contains(QStringLiteral("geometry")))
+        restoreWindowGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
+    else
         setDefaultGeometry();
-    }
+    storeGeometry();
     if (settings.contains(QStringLiteral("recentFiles"))) {
         recentFiles = settings.value(QStringLiteral("recentFiles")).toStringList();
         updateRecentSessionsActions();
@@ -430,9 +435,13 @@ SessionEntries::Losses SessionModel::readSettingsFromFile(QSettings& settings, S
 
 bool SessionModel::writeStore(const QString& target, SimpleCrypt* cipher, QString* blockedFolder)
 {
-    return SessionFiles::replaceStore(
-        target, [this, cipher](QSettings& settings) { return saveSettingsToFile(settings, cipher); },
-        blockedFolder);
+    if (!SessionFiles::replaceStore(
+            target, [this, cipher](QSettings& settings) { return saveSettingsToFile(settings, cipher); },
+            blockedFolder))
+        return false;
+    // The store holds the window where it is now.
+    storeGeometry();
+    return true;
 }
 
 std::unique_ptr<QSettings> SessionModel::openStore(const QString& fileName, SimpleCrypt* cipher, StoreRead& read,

@@ -3,12 +3,14 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "common/sessionentries.h"
 
@@ -82,7 +84,8 @@ public:
     // Once at start: the default configuration, the start-up session file or
     // the welcome dialog, by the preferences.
     void loadPreviousSession();
-    // The geometry a later close compares against.
+    // Where the window is now: a later close that finds it elsewhere counts
+    // that as a change. Every read and every save of a store stores it too.
     void storeGeometry();
     // Runs `then` once the session may be left: asks about running backups
     // and unsaved changes first, and saves when the user (or the
@@ -155,6 +158,18 @@ private:
     // Runs `prompt` a little later, once no other box is up.
     void promptLater(std::function<void()> prompt);
     void setDefaultGeometry();
+    // Where the user has put the window: its place and size, or, while it
+    // is maximised or full screen, that state and the place and size it
+    // returns to. Its frame is left out: a window manager draws it in its
+    // own time after the window is shown (and may draw it anew), which is
+    // no change of the session.
+    struct Placement
+    {
+        Qt::WindowStates state;
+        QRect geometry;
+        bool operator==(const Placement& other) const { return state == other.state && geometry == other.geometry; }
+    };
+    static Placement placementOf(const QWidget& widget);
     // Restores a stored window geometry; a maximised window goes back to
     // the screen it overlaps most.
     void restoreWindowGeometry(const QByteArray& geometry);
@@ -205,7 +220,7 @@ private:
     QString currentFile;
     QString sessionPassword;
     QStringList recentFiles;
-    QByteArray storedGeometry;
+    std::optional<Placement> storedGeometry;   // none before the start has stored it
     QSize desktop{1024, 768};
 
     bool underConstruction = true;

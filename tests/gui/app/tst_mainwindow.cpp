@@ -755,6 +755,73 @@ private slots:
         QVERIFY(!w->isVisible());   // closed once answered
     }
 
+    // Sessions on, Save Session As with a password, Quit: a session just
+    // saved goes without a question, also when the window's frame came only
+    // after its place was taken at start (a window manager frames the window
+    // in its own time, and on Qt 6 the splash screen no longer waits for the
+    // window to be on screen) or the window was moved before the save.
+    // Moving, resizing or maximising it after the save is a change.
+    void savedSessionQuitsWithoutQuestion_data()
+    {
+        QTest::addColumn<QString>("before");   // done before the save
+        QTest::addColumn<QString>("after");    // done after it
+        QTest::newRow("frame after start") << "frame" << "";
+        QTest::newRow("moved, then saved") << "move" << "";
+        QTest::newRow("moved after the save") << "" << "move";
+        QTest::newRow("resized after the save") << "" << "resize";
+        QTest::newRow("maximised after the save") << "" << "maximise";
+    }
+
+    void savedSessionQuitsWithoutQuestion()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        writePrefs(0);
+        writeStore(SessionFiles::defaultConfigPath(), 1);   // a recorder and its layouts
+        ScriptedPrompter prompter;
+        auto w = makeWindow();
+        if (before == QLatin1String("frame")) {
+            // What main does, with the frame drawn only afterwards.
+            w->session().loadPreviousSession();
+            w->session().setUnderConstruction(false);
+            w->session().storeGeometry();
+            const QRect frameless = w->frameGeometry();
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            QVERIFY(prompter.settled());
+            QCOMPARE(w->geometry(), frameless);
+            if (w->frameGeometry() == frameless)
+                QSKIP("this platform draws no window frame");
+        } else {
+            started(*w);
+            QVERIFY(prompter.settled());
+        }
+        if (before == QLatin1String("move"))
+            w->move(w->pos() + QPoint(40, 30));
+
+        prompter.clear();
+        prompter.answerFile(dir.filePath("saved-at-quit"));
+        fillPassword(prompter, "s3cret pass");
+        w->session().saveSessionAs();
+        QVERIFY(prompter.settled());
+        QCOMPARE(w->session().getCurrentFile(), dir.filePath("saved-at-quit.zelo"));
+        QVERIFY(!w->isWindowModified());
+
+        if (after == QLatin1String("move"))
+            w->move(w->pos() + QPoint(40, 30));
+        else if (after == QLatin1String("resize"))
+            w->resize(w->size() - QSize(40, 30));
+        else if (after == QLatin1String("maximise"))
+            w->showMaximized();
+
+        prompter.clear();
+        prompter.answer(QMessageBox::No);
+        w->close();
+        QVERIFY(prompter.settled());
+        QCOMPARE(prompter.titles(), after.isEmpty() ? QStringList() : QStringList({"Zelo Viewer"}));
+        QVERIFY(!w->isVisible());
+    }
+
     // The window deleted while one of its questions is up: the answer goes
     // nowhere, nothing more is asked.
     void windowGoneWhileAsking_data()
