@@ -1,6 +1,8 @@
 #include "webui/settingswebpage.h"
 
 #include <QDesktopServices>
+#include <QWebEngineHistory>
+#include <QWebEngineHistoryItem>
 
 #include "QsLog.h"
 #include "webui/settingsbrowserengine.h"
@@ -13,6 +15,13 @@ std::function<void(const QUrl&)>& externalOpener()
 {
     static std::function<void(const QUrl&)> opener;
     return opener;
+}
+
+// The same address, whatever the engine keeps of credentials or fragments.
+bool sameAddress(const QUrl& a, const QUrl& b)
+{
+    const QUrl::FormattingOptions plain = QUrl::RemoveUserInfo | QUrl::RemoveFragment | QUrl::StripTrailingSlash;
+    return a.adjusted(plain) == b.adjusted(plain);
 }
 } // namespace
 
@@ -36,6 +45,21 @@ bool SettingsWebPage::isSameOrigin(const QUrl& url) const
            && url.port(defaultPort) == originUrl.port(defaultPort);
 }
 
+bool SettingsWebPage::acceptedLoadFailed(bool ok)
+{
+    if (ok) {
+        acceptedUrl.clear();
+        return false;
+    }
+    // The engine commits a failed load as its error entry for the address;
+    // a refused navigation or a download commits nothing. Until then the
+    // accepted page may still fail (another navigation refused meanwhile).
+    if (acceptedUrl.isEmpty() || !sameAddress(history()->currentItem().url(), acceptedUrl))
+        return false;
+    acceptedUrl.clear();
+    return true;
+}
+
 void SettingsWebPage::setExternalOpener(std::function<void(const QUrl&)> opener)
 {
     externalOpener() = std::move(opener);
@@ -43,13 +67,16 @@ void SettingsWebPage::setExternalOpener(std::function<void(const QUrl&)> opener)
 
 bool SettingsWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
 {
-    if (isMainFrame)
-        requestedUrl = url;
     if (url.isEmpty() || url.scheme() == QLatin1String("about") || url.scheme() == QLatin1String("data")
-        || isSameOrigin(url))
+        || isSameOrigin(url)) {
+        if (isMainFrame)
+            acceptedUrl = url;
         return true;
+    }
     // Only what the user asked for leaves for the desktop's browser; a
-    // page's own redirects elsewhere are dropped.
+    // page's own redirects elsewhere are dropped. (The engine itself asks
+    // only for a link of another scheme the user clicked, and drops a
+    // page's own.)
     QLOG_INFO() << "Settings window: link off the recorder" << url.toString(QUrl::RemoveUserInfo);
     if (type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted) {
         if (externalOpener())

@@ -9,7 +9,7 @@
 // The page of every recorder settings window, on the one profile of the
 // settings browser (which fixes the user agent and the web attributes). It
 // keeps navigation on the recorder: a link to any other scheme, host or
-// port goes to the desktop's browser instead.
+// port goes to the desktop's browser instead. GUI thread.
 class SettingsWebPage : public QWebEnginePage
 {
     Q_OBJECT
@@ -23,9 +23,13 @@ public:
     void setOrigin(const QUrl& url);
     QUrl origin() const { return originUrl; }
     bool isSameOrigin(const QUrl& url) const;
-    // The last page the main frame was asked to show (accepted or not): a
-    // failed load ends on it, a refused or downloaded one does not.
-    QUrl lastRequestedUrl() const { return requestedUrl; }
+    // Called as each main-frame load ends: true when it was the page this
+    // page last accepted and it failed (the engine committed its failure).
+    // A navigation that was refused (by this page, or by the engine: a
+    // scheme it does not load, such as rtsp:) or became a download ends as
+    // failed too, but leaves the page as it was: false.
+    bool acceptedLoadFailed(bool ok);
+
     // Where links that leave the recorder go (QDesktopServices::openUrl by
     // default); tests replace it. Empty restores the default.
     static void setExternalOpener(std::function<void(const QUrl&)> opener);
@@ -35,7 +39,8 @@ protected:
 
 private:
     QUrl originUrl;
-    QUrl requestedUrl;
+    // The main-frame page last accepted, until its load is over.
+    QUrl acceptedUrl;
 };
 
 #endif // SETTINGSWEBPAGE_H

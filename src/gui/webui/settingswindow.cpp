@@ -191,9 +191,9 @@ void SettingsWindow::loadStarted()
 void SettingsWindow::loadFinished(bool isPageLoadSuccess)
 {
     setCursorHeld(loadCursor, false);
-    // The engine also ends a load that was refused or became a download
-    // as failed; only a load that failed shows the failed page's address.
-    if (!isPageLoadSuccess && !closing && url() == webPage->lastRequestedUrl()) {
+    // The engine also ends a navigation it refused or that became a
+    // download as failed; those leave the page as it is.
+    if (webPage->acceptedLoadFailed(isPageLoadSuccess) && !closing) {
         QLOG_WARN() << "Network error: web engine (Setting Window) Page load error URL: "
                     << QStringLiteral("\"%1\"").arg(url().toString(QUrl::RemoveUserInfo));
         setHtml(errorHtml);

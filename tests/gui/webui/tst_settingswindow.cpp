@@ -37,7 +37,8 @@
 // headers and a first part, and the rest only on release(); a cut answer
 // promises twice what it sends and is held until cut(), which breaks its
 // connection (every later request for it is refused, such as the engine's
-// attempts to resume). An answer may set a cookie or need one.
+// attempts to resume); a dropped one breaks the connection at once. An
+// answer may set a cookie or need one.
 class WebServer : public QObject
 {
 public:
@@ -47,6 +48,7 @@ public:
         QByteArray body;
         bool held = false;
         bool cut = false;
+        bool dropped = false;
         QByteArray setCookie;
         QByteArray needCookie;
     };
@@ -119,7 +121,7 @@ private:
         Answer a = answers.value(path, missing());
         if (!a.needCookie.isEmpty() && !cookie.contains(a.needCookie))
             a = refused();
-        if (a.cut && cutServed.contains(path)) {
+        if (a.dropped || (a.cut && cutServed.contains(path))) {
             s->abort();
             return;
         }
@@ -199,6 +201,7 @@ private slots:
     void interruptedDownload();
     void destroyedWhileLoading();
     void failedLoadShowsErrorPageAndHidesCredentials();
+    void refusedNavigationsKeepThePage();
 
 private:
     // A window showing the server's page `path` (no recorder involved).
@@ -207,6 +210,8 @@ private:
     static QString pageHtml(SettingsWindow* w);
     // Runs a script in the window's page, as the page's own would.
     static void script(SettingsWindow* w, const QString& code) { w->page()->runJavaScript(code); }
+    // The value of a script in the window's page (invalid when it did not answer).
+    static QVariant evaluate(SettingsWindow* w, const QString& code);
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     WebServer web;
@@ -266,6 +271,14 @@ void TestSettingsWindow::initTestCase()
     privatePage.body = "<html><head><title>Cameras</title></head><body>cameras</body></html>";
     privatePage.needCookie = "session=s3cr3t";
     web.answers["/private.html"] = privatePage;
+    WebServer::Answer dropped;
+    dropped.dropped = true;
+    web.answers["/dropped.html"] = dropped;
+    // A camera page: its stream address as a link filling the top left.
+    WebServer::Answer camera = page;
+    camera.body = "<html><head><title>Camera</title></head><body style='margin:0'><a href='rtsp://127.0.0.1:554/"
+                  "stream1' style='display:block;width:300px;height:200px;background:#ff0000'>stream</a></body></html>";
+    web.answers["/camera.html"] = camera;
     WebServer::Answer privateFile = file;
     privateFile.body = "recorded video";
     privateFile.needCookie = "session=s3cr3t";
@@ -305,6 +318,16 @@ QString TestSettingsWindow::pageHtml(SettingsWindow* w)
         answer->first = true;
     });
     return QTest::qWaitFor([&] { return answer->first; }, 15000) ? answer->second : QString();
+}
+
+QVariant TestSettingsWindow::evaluate(SettingsWindow* w, const QString& code)
+{
+    auto answer = std::make_shared<std::pair<bool, QVariant>>(false, QVariant());
+    w->page()->runJavaScript(code, [answer](const QVariant& value) {
+        answer->second = value;
+        answer->first = true;
+    });
+    return QTest::qWaitFor([&] { return answer->first; }, 15000) ? answer->second : QVariant();
 }
 
 void TestSettingsWindow::recorderUrl_data()
@@ -755,6 +778,52 @@ void TestSettingsWindow::failedLoadShowsErrorPageAndHidesCredentials()
     QVERIFY(lines.join('\n').contains("Page load error URL"));
     QVERIFY(!lines.join('\n').contains("secret"));
     QTRY_COMPARE(w.windowTitle(), QString("Zelo Labs NVR -Office"));
+}
+
+void TestSettingsWindow::refusedNavigationsKeepThePage()
+{
+    ScriptedPrompter prompter;
+    std::unique_ptr<SettingsWindow> w(openPage("/camera.html"));
+    QTRY_COMPARE(w->windowTitle(), QString("Camera - Office"));
+    script(w.get(), "window.kept = 42");
+    QCOMPARE(evaluate(w.get(), "window.kept"), QVariant(42));
+
+    // The page's own script heads for a scheme the engine does not load (a
+    // camera's stream, a file share): the engine refuses it without asking
+    // and ends the navigation as failed. The page stays as it was: its
+    // script's state, its title, no error page, no load error logged.
+    const char* const ownNavigations[] = {"location.href = 'rtsp://127.0.0.1:554/stream1'",
+                                          "window.location = 'smb://nas/share'"};
+    for (const char* code : ownNavigations) {
+        log->take();
+        QSignalSpy finished(w.get(), &QWebEngineView::loadFinished);
+        script(w.get(), code);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 15000);
+        QCOMPARE(finished[0][0].toBool(), false);
+        QCOMPARE(w->url(), web.url("/camera.html"));
+        QCOMPARE(evaluate(w.get(), "window.kept"), QVariant(42));
+        QCOMPARE(w->windowTitle(), QString("Camera - Office"));
+        QVERIFY2(!log->take().join('\n').contains("Page load error"), code);
+    }
+
+    // The user clicks the stream's link: it goes where links off the
+    // recorder go (the desktop's handler), the page stays.
+    QList<QUrl> outside;
+    SettingsWebPage::setExternalOpener([&](const QUrl& u) { outside << u; });
+    QTRY_COMPARE_WITH_TIMEOUT(w->grab().toImage().pixelColor(100, 100), QColor(Qt::red), 15000);
+    QTest::mouseClick(w->focusProxy(), Qt::LeftButton, {}, QPoint(100, 100));
+    QTRY_COMPARE_WITH_TIMEOUT(outside, QList<QUrl>{QUrl("rtsp://127.0.0.1:554/stream1")}, 15000);
+    SettingsWebPage::setExternalOpener(nullptr);
+    QCOMPARE(evaluate(w.get(), "window.kept"), QVariant(42));
+    QCOMPARE(w->url(), web.url("/camera.html"));
+
+    // A page of the recorder that really fails (the connection breaks)
+    // still shows the error page and is logged.
+    log->take();
+    script(w.get(), "location.href = '/dropped.html'");
+    QTRY_VERIFY_WITH_TIMEOUT(pageHtml(w.get()).contains("Network connection with NVR has failed"), 15000);
+    QVERIFY(log->take().join('\n').contains("Page load error URL"));
+    QCOMPARE(prompter.asked.size(), 0);
 }
 
 // The engine's settings go in before the application object exists, as
