@@ -69,9 +69,16 @@ QString SettingsWindow::proposedDownloadPath(const QUrl& url, const QString& fol
 }
 
 SettingsWindow::SettingsWindow(QWidget* parent, QString name)
+    : SettingsWindow(parent, std::move(name), std::make_shared<Family>())
+{
+}
+
+SettingsWindow::SettingsWindow(QWidget* parent, QString name, std::shared_ptr<Family> windows)
     : QWebEngineView(static_cast<QWidget*>(nullptr))
+    , family(std::move(windows))
     , dvrName(std::move(name))
 {
+    ++family->open;
     webPage = new SettingsWebPage(this);
     loadingHtml = tr("<html><body><h3>Loading...</h3></body></html>");
     errorHtml = tr("<html><body><h1>Network connection with NVR has failed</h1><h3>Make sure your NVR or Network "
@@ -116,6 +123,16 @@ SettingsWindow::~SettingsWindow()
     setCursorHeld(portCursor, false);
     setCursorHeld(loadCursor, false);
     setCursorHeld(downloadCursor, false);
+    leaveFamily();
+}
+
+void SettingsWindow::leaveFamily()
+{
+    if (!inFamily)
+        return;
+    inFamily = false;
+    if (--family->open < kMaxWindows)
+        family->refusalLogged = false;
 }
 
 void SettingsWindow::setCursorHeld(bool& held, bool on)
@@ -241,7 +258,15 @@ QWebEngineView* SettingsWindow::createWindow(QWebEnginePage::WebWindowType type)
         QLOG_ERROR() << "Web engine error: unsupported pop-up window creation type" << int(type) << "is requested";
         return nullptr;
     }
-    auto* popup = new SettingsWindow(this, dvrName);
+    if (family->open >= kMaxWindows) {
+        if (!family->refusalLogged) {
+            family->refusalLogged = true;
+            QLOG_WARN() << "Settings window: the pages of NVR" << shown(dvrName) << "have" << family->open
+                        << "windows open; further pop-up windows are refused until one closes";
+        }
+        return nullptr;
+    }
+    auto* popup = new SettingsWindow(this, dvrName, family);
     popup->setWindowFlags(Qt::WindowFlags(int(popup->windowFlags()) & 0x0FFFFFFF));
     popup->recorderAddress = recorderAddress;
     popup->webPage->setOrigin(webPage->origin());
@@ -272,6 +297,7 @@ void SettingsWindow::closeEvent(QCloseEvent* event)
     emit settingsWindowDestroyed(this);
     setCursorHeld(portCursor, false);
     setCursorHeld(loadCursor, false);
+    leaveFamily();
     event->accept();
 }
 

@@ -202,6 +202,7 @@ private slots:
     void destroyedWhileLoading();
     void failedLoadShowsErrorPageAndHidesCredentials();
     void refusedNavigationsKeepThePage();
+    void popupWindowsAreCapped();
 
 private:
     // A window showing the server's page `path` (no recorder involved).
@@ -824,6 +825,60 @@ void TestSettingsWindow::refusedNavigationsKeepThePage()
     QTRY_VERIFY_WITH_TIMEOUT(pageHtml(w.get()).contains("Network connection with NVR has failed"), 15000);
     QVERIFY(log->take().join('\n').contains("Page load error URL"));
     QCOMPARE(prompter.asked.size(), 0);
+}
+
+void TestSettingsWindow::popupWindowsAreCapped()
+{
+    SettingsWindowContainer container;
+    SettingsWindow* w = openPage();
+    container.updateSettingsWindowCreated(w);
+    QList<QPointer<QWidget>> popups;
+    connect(w, &SettingsWindow::settingsWindowCreated, this, [&](QWidget* p) { popups << p; });
+    const QString refused = QStringLiteral("further pop-up windows are refused");
+    log->take();
+    // Opens `count` pop-ups at once, then names in the title how many of
+    // them became windows once the browser has answered each (a refused
+    // one is closed, an accepted one shows its page).
+    const QString openMany = QStringLiteral(
+        "function openMany(count, name) {"
+        "  var wins = [];"
+        "  for (var i = 0; i < count; ++i) wins.push(window.open('/popup.html', name + i));"
+        "  var check = setInterval(function() {"
+        "    var open = 0, pending = 0;"
+        "    wins.forEach(function(p) {"
+        "      if (!p || p.closed) return;"
+        "      try { if (p.document.readyState == 'complete' && p.location.pathname == '/popup.html') ++open;"
+        "            else ++pending; } catch (e) { ++pending; }"
+        "    });"
+        "    if (!pending) { clearInterval(check); document.title = 'opened ' + open; }"
+        "  }, 20);"
+        "}");
+    script(w, openMany);
+
+    // One page load's loop asks for 30 windows: the recorder's windows stop
+    // at the limit, the page's window.open gets null for the rest, and one
+    // line says so.
+    script(w, QStringLiteral("openMany(30, 'w')"));
+    const int popupsAllowed = SettingsWindow::kMaxWindows - 1;
+    QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), QString("opened %1 - Office").arg(popupsAllowed), 15000);
+    QCOMPARE(popups.size(), popupsAllowed);
+    QCOMPARE(log->snapshot().filter(refused).size(), 1);
+    // A pop-up's own pop-ups count with them.
+    auto* popup = qobject_cast<SettingsWindow*>(popups[0].data());
+    QTRY_COMPARE_WITH_TIMEOUT(popup->windowTitle(), QString("Popup - Office"), 15000);
+    script(popup, openMany + "openMany(1, 'deeper')");
+    QTRY_COMPARE_WITH_TIMEOUT(popup->windowTitle(), QString("opened 0 - Office"), 15000);
+    QCOMPARE(log->snapshot().filter(refused).size(), 1);
+
+    // One closes: the page may open one again; the next run of refusals
+    // is logged once more.
+    script(popup, "window.close()");
+    QTRY_VERIFY_WITH_TIMEOUT((flushDeletes(), popups[0].isNull()), 15000);
+    script(w, QStringLiteral("openMany(10, 'again')"));
+    QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), QString("opened 1 - Office"), 15000);
+    QCOMPARE(popups.size(), popupsAllowed + 1);
+    QCOMPARE(log->take().filter(refused).size(), 2);
+    container.cleanupDVRSettingsWindows();
 }
 
 // The engine's settings go in before the application object exists, as
