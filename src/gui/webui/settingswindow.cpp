@@ -114,6 +114,8 @@ SettingsWindow::~SettingsWindow()
     // goes: no slot of this half-destroyed window may run then.
     disconnect(webPage, nullptr, this, nullptr);
     disconnect(this, nullptr, this, nullptr);
+    // Unless the engine is inside it, waiting for a script dialog's answer.
+    webPage->releaseWithWindow();
     if (download) {
         // Released with its window (the container's cleanup): the engine
         // drops what it wrote.

@@ -4,10 +4,14 @@
 // cookie, pop-ups and files to download) and the test recorder for the
 // web-port question.
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -169,6 +173,28 @@ private:
     QSet<QByteArray> cutServed;
 };
 
+// Boxes that come up outside the prompter (the engine's own, or any other
+// real dialog) while it lives: each is recorded and closed, so that a test
+// fails on it instead of waiting for a user.
+class ForeignBoxes : public QObject
+{
+public:
+    ForeignBoxes()
+    {
+        connect(&poll, &QTimer::timeout, this, [this] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                seen << QString::fromLatin1(d->metaObject()->className());
+                d->reject();
+            }
+        });
+        poll.start(10);
+    }
+    QStringList seen;
+
+private:
+    QTimer poll;
+};
+
 // Reaches the window's protected pop-up factory.
 class PopupFactory : public SettingsWindow
 {
@@ -203,6 +229,8 @@ private slots:
     void failedLoadShowsErrorPageAndHidesCredentials();
     void refusedNavigationsKeepThePage();
     void popupWindowsAreCapped();
+    void scriptDialogsAreModalToTheirWindow();
+    void scriptDialogRunsAreStopped();
 
 private:
     // A window showing the server's page `path` (no recorder involved).
@@ -879,6 +907,135 @@ void TestSettingsWindow::popupWindowsAreCapped()
     QCOMPARE(popups.size(), popupsAllowed + 1);
     QCOMPARE(log->take().filter(refused).size(), 2);
     container.cleanupDVRSettingsWindows();
+}
+
+void TestSettingsWindow::scriptDialogsAreModalToTheirWindow()
+{
+    // The real prompter. While each of the page's dialogs is up, another
+    // window of the program (the live view) still takes the user's clicks;
+    // the dialog belongs to its settings window, shows the page's text as
+    // plain text, and its answer reaches the page.
+    std::unique_ptr<SettingsWindow> w(openPage());
+    QTRY_COMPARE(w->windowTitle(), QString("Setup - Office"));
+    QWidget liveView;
+    auto* button = new QPushButton("live", &liveView);
+    liveView.move(700, 100);
+    liveView.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&liveView));
+    int clicks = 0;
+    connect(button, &QPushButton::clicked, this, [&] { ++clicks; });
+
+    struct Seen {
+        QString kind;
+        Qt::WindowModality modality;
+        QWidget* window;
+        QString title;
+        QString text;
+        bool liveViewTookClick;
+    };
+    QList<Seen> seen;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || d->property("handled").toBool() || !d->isVisible())
+            return;
+        d->setProperty("handled", true);
+        const int before = clicks;
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto* box = qobject_cast<QMessageBox*>(d);
+        auto* input = qobject_cast<QInputDialog*>(d);
+        seen << Seen{QString::fromLatin1(d->metaObject()->className()), d->windowModality(),
+                     d->parentWidget() ? d->parentWidget()->window() : nullptr, d->windowTitle(),
+                     box ? box->text() : input ? input->labelText() : QString(), clicks > before};
+        if (box && box->textFormat() != Qt::PlainText)
+            seen.last().text += " (rich text)";
+        if (input) {
+            input->setTextValue("Gate");
+            input->accept();
+        } else if (box && box->button(QMessageBox::Ok)) {
+            box->button(QMessageBox::Ok)->click();
+        } else {
+            d->accept();
+        }
+    });
+    poll.start(10);
+    script(w.get(), "alert('Saved <b>now</b>'); var c = confirm('Reboot?'); var p = prompt('Camera name', 'cam');"
+                    "document.title = 'c=' + c + ' p=' + p;");
+    QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), QString("c=true p=Gate - Office"), 30000);
+    poll.stop();
+    QCOMPARE(seen.size(), 3);
+    const QStringList kinds{"QMessageBox", "QMessageBox", "QInputDialog"};
+    const QStringList texts{"Saved <b>now</b>", "Reboot?", "<p>Camera name</p>"};
+    for (int i = 0; i < seen.size(); ++i) {
+        QCOMPARE(seen[i].kind, kinds[i]);
+        QCOMPARE(seen[i].modality, Qt::WindowModal);
+        QCOMPARE(seen[i].window, static_cast<QWidget*>(w.get()));
+        QCOMPARE(seen[i].title, QString("Setup - Office"));
+        QCOMPARE(seen[i].text, texts[i]);
+        QVERIFY2(seen[i].liveViewTookClick, qPrintable(seen[i].kind));
+    }
+    QVERIFY(!Prompter::isUp());
+}
+
+void TestSettingsWindow::scriptDialogRunsAreStopped()
+{
+    ScriptedPrompter prompter;
+    ForeignBoxes foreign;
+    // Each reading of the clock moves it on by `step`: the time between a
+    // dialog's answer and the page's next one.
+    qint64 now = 0;
+    qint64 step = 0;
+    SettingsWebPage::setClock([&] { return now += step; });
+
+    // Dialogs well apart are all shown, however many.
+    std::unique_ptr<SettingsWindow> calm(openPage());
+    step = SettingsWebPage::kDialogGapMs + 1;
+    script(calm.get(), "for (var i = 0; i < 6; ++i) alert('saved ' + i); document.title = 'calm';");
+    QTRY_COMPARE_WITH_TIMEOUT(calm->windowTitle(), QString("calm - Office"), 30000);
+    QCOMPARE(prompter.asked.size(), 6);
+    QCOMPARE(prompter.asked[0].kind, ScriptedPrompter::PageAlert);
+    QCOMPARE(prompter.asked[0].text, QString("saved 0"));
+
+    // A page that loops its dialogs: after the run's first ones, the rest
+    // are answered at once (confirm false, prompt cancelled) and one line
+    // says so; the page's script runs on.
+    prompter.clear();
+    log->take();
+    step = 10;
+    std::unique_ptr<SettingsWindow> looping(openPage());
+    script(looping.get(), "var yes = 0; for (var i = 0; i < 50; ++i) { if (confirm('Again?')) ++yes; }"
+                          "document.title = 'yes ' + yes + ' ' + prompt('Name', 'x');");
+    QTRY_COMPARE_WITH_TIMEOUT(looping->windowTitle(),
+                              QString("yes %1 null - Office").arg(SettingsWebPage::kDialogRun), 30000);
+    QCOMPARE(prompter.asked.size(), SettingsWebPage::kDialogRun);
+    QCOMPARE(prompter.asked[0].kind, ScriptedPrompter::PageConfirm);
+    QCOMPARE(log->take().filter("further dialogs are suppressed").size(), 1);
+    // The other window's page is not touched by it.
+    script(calm.get(), "document.title = confirm('Delete?') ? 'deleted' : 'kept'");
+    QTRY_COMPARE_WITH_TIMEOUT(calm->windowTitle(), QString("deleted - Office"), 30000);
+
+    // A window released while its page's dialog is up (its recorder left
+    // the list): the window and its dialog go at once, the page the engine
+    // is in once the engine has left it.
+    prompter.clear();
+    step = SettingsWebPage::kDialogGapMs + 1;
+    SettingsWindowContainer container;
+    container.updateSettingsWindowCreated(calm.get());
+    QPointer<SettingsWindow> guard(calm.release());
+    QPointer<QWebEnginePage> page(guard->page());
+    bool windowWentFirst = false;
+    prompter.whileUp = [&](const ScriptedPrompter::Prompt&) {
+        prompter.whileUp = nullptr;
+        container.cleanupDVRSettingsWindows();
+        flushDeletes();
+        windowWentFirst = guard.isNull() && !page.isNull();
+    };
+    script(guard.data(), "alert('Rebooting')");
+    QTRY_VERIFY_WITH_TIMEOUT((flushDeletes(), page.isNull()), 30000);
+    QVERIFY(windowWentFirst);
+    QCOMPARE(prompter.titles().size(), 1);
+    QCOMPARE(foreign.seen, QStringList());
+    SettingsWebPage::setClock(nullptr);
 }
 
 // The engine's settings go in before the application object exists, as
