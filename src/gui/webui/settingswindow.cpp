@@ -6,7 +6,11 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QTimer>
+#include <QWebEngineHistory>
+#include <QWebEngineHistoryItem>
 #include <QWebEngineProfile>
 #include <QWindow>
 
@@ -270,6 +274,7 @@ QWebEngineView* SettingsWindow::createWindow(QWebEnginePage::WebWindowType type)
     }
     auto* popup = new SettingsWindow(this, dvrName, family);
     popup->setWindowFlags(Qt::WindowFlags(int(popup->windowFlags()) & 0x0FFFFFFF));
+    popup->opener = this;
     popup->recorderAddress = recorderAddress;
     popup->webPage->setOrigin(webPage->origin());
     popup->show();
@@ -305,10 +310,36 @@ void SettingsWindow::closeEvent(QCloseEvent* event)
 
 // --- downloads ----------------------------------------------------------------------
 
+bool SettingsWindow::showsRecorderPage() const
+{
+    return webPage->isSameOrigin(webPage->history()->currentItem().url());
+}
+
+SettingsWindow* SettingsWindow::downloadTaker(WebDownload* item)
+{
+    auto* source = item->page() ? qobject_cast<SettingsWindow*>(item->page()->parent()) : nullptr;
+    if (source && source->opener && source->opener->isVisible() && !source->showsRecorderPage())
+        return source->opener;
+    return source;
+}
+
 void SettingsWindow::downloadRequested(WebDownload* item)
 {
-    if (!item || item->page() != webPage || item->state() != WebDownload::DownloadRequested)
+    if (!item || item->state() != WebDownload::DownloadRequested || downloadTaker(item) != this)
         return;   // another window's
+    // A pop-up opened for the file itself (a link with a target, the
+    // page's window.open of the file) shows nothing: the download is this
+    // window's, and the empty pop-up closes, as browsers do, once the
+    // engine is done asking (after the file chooser).
+    QPointer<SettingsWindow> emptyPopup = qobject_cast<SettingsWindow*>(item->page()->parent());
+    if (emptyPopup == this)
+        emptyPopup = nullptr;
+    else
+        QLOG_INFO() << "Settings window: a pop-up's download is taken by the window that opened it";
+    const auto closeEmptyPopup = qScopeGuard([emptyPopup] {
+        if (emptyPopup)
+            QTimer::singleShot(0, emptyPopup, [emptyPopup] { emptyPopup->close(); });
+    });
     if (!noDownloadRunning && item->id() == downloadId) {
         // The engine would start this window's broken transfer again (and
         // drop what arrived): it failed, what arrived stays.

@@ -86,6 +86,11 @@ private:
     SettingsWindow(QWidget* parent, QString name, std::shared_ptr<Family> family);
     // This window no longer counts as open (an accepted close, the end).
     void leaveFamily();
+    // The window that takes `item`: the one whose page asked for it, or the
+    // window that opened it when that page is a pop-up showing nothing of
+    // the recorder (opened for the file itself).
+    static SettingsWindow* downloadTaker(WebDownload* item);
+    bool showsRecorderPage() const;
 
     QString loadingHtml;
     QString errorHtml;
@@ -104,6 +109,7 @@ private:
     bool noDownloadRunning = true;
     std::shared_ptr<Family> family;
     bool inFamily = true;
+    QPointer<SettingsWindow> opener;   // the window whose page opened this pop-up
     QString dvrName;
     QString recorderAddress;
     SettingsWebPage* webPage = nullptr;   // child of the view

@@ -20,8 +20,11 @@
 #include <QWebEngineSettings>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
 #include <utility>
+
+#include <xcb/xcb.h>
 
 #include "QsLog.h"
 #include "recorders/dvrproxy.h"
@@ -173,6 +176,41 @@ private:
     QSet<QByteArray> cutServed;
 };
 
+// Closes `window` as a window manager does when the user closes it (its
+// close button, Alt+F4): the WM_DELETE_WINDOW message of the window manager
+// protocol, sent to the window's X window over a connection of its own.
+static bool closeAsWindowManager(QWidget* window)
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    auto atom = [c](const char* name) {
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(r);
+        return a;
+    };
+    xcb_client_message_event_t event;
+    memset(&event, 0, sizeof event);
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(window->winId());
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    // A round trip: the server has handled the message before the
+    // connection goes.
+    xcb_get_input_focus_reply_t* done = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const bool sent = done && event.type != XCB_ATOM_NONE && !xcb_connection_has_error(c);
+    free(done);
+    xcb_disconnect(c);
+    return sent;
+}
+
 // Boxes that come up outside the prompter (the engine's own, or any other
 // real dialog) while it lives: each is recorded and closed, so that a test
 // fails on it instead of waiting for a user.
@@ -231,6 +269,7 @@ private slots:
     void popupWindowsAreCapped();
     void scriptDialogsAreModalToTheirWindow();
     void scriptDialogRunsAreStopped();
+    void windowManagerCloseDuringDownload();
 
 private:
     // A window showing the server's page `path` (no recorder involved).
@@ -1036,6 +1075,47 @@ void TestSettingsWindow::scriptDialogRunsAreStopped()
     QCOMPARE(prompter.titles().size(), 1);
     QCOMPARE(foreign.seen, QStringList());
     SettingsWebPage::setClock(nullptr);
+}
+
+void TestSettingsWindow::windowManagerCloseDuringDownload()
+{
+    ScriptedPrompter prompter;
+    SettingsWindowContainer container;
+    SettingsWindow* w = openPage();
+    container.updateSettingsWindowCreated(w);
+    QPointer<SettingsWindow> guard(w);
+    QList<QPointer<QWidget>> popups;
+    connect(w, &SettingsWindow::settingsWindowCreated, this, [&](QWidget* p) { popups << p; });
+
+    // The page's link to a file opens in a window of its own (a target).
+    const QString target = dir.filePath("wm-slow.mp4");
+    prompter.answerFile(target);
+    script(w, "var a = document.createElement('a'); a.href = '/files/slow.mp4'; a.target = '_blank';"
+              "document.body.appendChild(a); a.click();");
+    QTRY_COMPARE_WITH_TIMEOUT(web.paths.count("/files/slow.mp4"), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 1, 15000);
+    QCOMPARE(popups.size(), 1);
+
+    // The user closes the window through the window manager (its close
+    // button, Alt+F4) while the file comes: the box, and the window stays.
+    QVERIFY(closeAsWindowManager(w));
+    QTRY_VERIFY_WITH_TIMEOUT(prompter.asked.size() == 2 || !guard || !w->isVisible(), 15000);
+    QCOMPARE(prompter.titles(), (QStringList{"Select a file name to Download", "Download In Progress"}));
+    QVERIFY(guard && w->isVisible());
+    QVERIFY(container.isSettingsWindowRunning());
+    // The download is the window's the user clicked in; the pop-up, which
+    // shows nothing, has closed.
+    QVERIFY(w->isDownloadRunning());
+    QTRY_VERIFY_WITH_TIMEOUT((flushDeletes(), popups[0].isNull()), 15000);
+
+    // Once the file is complete, the same close closes it.
+    web.release();
+    QTRY_VERIFY_WITH_TIMEOUT(!w->isDownloadRunning(), 15000);
+    QCOMPARE(QFileInfo(target).size(), qint64(1500));
+    QVERIFY(closeAsWindowManager(w));
+    QTRY_VERIFY_WITH_TIMEOUT((flushDeletes(), guard.isNull()), 15000);
+    QVERIFY(!container.isSettingsWindowRunning());
+    QCOMPARE(prompter.asked.size(), 2);
 }
 
 // The engine's settings go in before the application object exists, as
