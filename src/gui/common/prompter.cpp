@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QPointer>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <memory>
@@ -245,6 +246,74 @@ QString Prompter::getExistingDirectory(QWidget* parent, const QString& caption, 
 {
     const Showing showing;
     return runFileDialog(parent, caption, dir, QString(), QFileDialog::AcceptOpen, QFileDialog::Directory);
+}
+
+namespace {
+// Ends the script dialog it watches, as cancelled, once the window it
+// belongs to is hidden by the program (closed: the user's close is blocked
+// while the dialog is up). A window the user minimizes keeps its dialog.
+class EndWithWindow : public QObject
+{
+public:
+    EndWithWindow(QDialog* dialog, QWidget* window)
+        : QObject(dialog)
+        , dialog(dialog)
+    {
+        if (window)
+            window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && !event->spontaneous() && dialog)
+            dialog->reject();
+        return false;
+    }
+
+private:
+    QPointer<QDialog> dialog;
+};
+} // namespace
+
+bool Prompter::pageDialog(QWidget* parent, PageDialog kind, const QString& title, const QString& text,
+                          QString* value)
+{
+    const Showing showing;
+    QPointer<QDialog> dialog;
+    QPointer<QMessageBox> box;
+    QPointer<QInputDialog> input;
+    if (kind == PageDialog::Prompt) {
+        input = new QInputDialog(parent);
+        input->setWindowTitle(title);
+        // The label takes markup when it finds some: the page's text is
+        // shown as the plain text it is.
+        input->setLabelText(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
+        input->setInputMode(QInputDialog::TextInput);
+        input->setTextValue(value ? *value : QString());
+        dialog = input;
+    } else {
+        const bool alert = kind == PageDialog::Alert;
+        box = new QMessageBox(alert ? QMessageBox::Information : QMessageBox::Question, title, text,
+                              alert ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel, parent);
+        box->setTextFormat(Qt::PlainText);
+        box->setDefaultButton(QMessageBox::Ok);
+        dialog = box;
+    }
+    QWidget* window = parent ? parent->window() : nullptr;
+    dialog->setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
+    new EndWithWindow(dialog, window);
+    const int result = dialog->exec();
+    bool accepted = false;
+    if (box)
+        accepted = box->clickedButton() && box->clickedButton() == box->button(QMessageBox::Ok);
+    else if (input && result == QDialog::Accepted) {
+        accepted = true;
+        if (value)
+            *value = input->textValue();
+    }
+    release(dialog);
+    return accepted;
 }
 
 QAction* Prompter::menu(QMenu* menu, const QPoint& pos)
