@@ -252,8 +252,10 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::getCameraActivityApi(int ca
                          << QString::fromLatin1(info.firstBytes.left(16).toHex());
             channel->noteErrorLogged(ERR_INVALID_RESPONSE);
         }
-        // Bytes of a refused block may still be on their way.
-        if (!info.noFrame)
+        // A refusal line ("ERROR") or "0 " leaves the channel in step: the
+        // activity is missing, the connection and the requests queued behind
+        // this one go on. Bytes of a malformed block may still be on their way.
+        if (!info.inStep)
             channel->markBroken();
     }
     return err;

@@ -386,11 +386,10 @@ void TestTileMenu::fullScreenAndPlaybackEntries()
     const QDateTime start = QDateTime::currentDateTime().addSecs(-600);
     TileWidget* first = grid->getTileWidget(0);
     TileWidget* second = grid->getTileWidget(1);
-    // One after the other: two playback sessions asked for at once often
-    // fail on the test recorder.
+    // Both at once, as the viewer places the cameras chosen together.
     QVERIFY(display.displayCamerasInTile(0, LiveRig::key(0), start));
-    QVERIFY(waitReady(first));
     QVERIFY(display.displayCamerasInTile(1, LiveRig::key(3), start));
+    QVERIFY(waitReady(first));
     QVERIFY(waitReady(second));
     QVERIFY(opensPtzDialog(prompter, second, QStringLiteral("E-PTZ"), true, first));
     rightClick(prompter, first, QStringLiteral("Play Audio"));
