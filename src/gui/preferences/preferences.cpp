@@ -398,36 +398,6 @@ bool Preferences::getUseWANonLAN() const
     return boundUseWANonLAN(values.useWANonLAN);
 }
 
-void Preferences::setShowCameraNames(bool on)
-{
-    set(&Values::showCameraNames, on);
-}
-
-void Preferences::setNewLayoutIfNeeded(bool on)
-{
-    set(&Values::newLayoutIfNeeded, on);
-}
-
-void Preferences::setWarnDeleteLayout(bool on)
-{
-    set(&Values::warnDeleteLayout, on);
-}
-
-void Preferences::setTourSelected(bool on)
-{
-    set(&Values::tourSelected, on);
-}
-
-void Preferences::setTourTime(int seconds)
-{
-    set(&Values::tourTime, seconds);
-}
-
-void Preferences::setUpdateTime(int minutes)
-{
-    set(&Values::updateTime, minutes);
-}
-
 void Preferences::setSessionsEnabled(bool on)
 {
     set(&Values::sessionsEnabled, on);
@@ -453,19 +423,9 @@ void Preferences::setStartupConfigName(const QString& fileName)
     set(&Values::startupConfigName, fileName);
 }
 
-void Preferences::setDisplayDisableTime(int minutes)
-{
-    set(&Values::displayDisableTime, minutes);
-}
-
 void Preferences::setCurrentLanguage(const QString& language)
 {
     set(&Values::currentLanguage, language);
-}
-
-void Preferences::setUseWANonLAN(bool on)
-{
-    set(&Values::useWANonLAN, on);
 }
 
 quint64 Preferences::sessionKey()

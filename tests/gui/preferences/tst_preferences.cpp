@@ -367,9 +367,9 @@ private slots:
         QCOMPARE(withoutKeysAddedSince(readFile(native), plain), written);
     }
 
-    // Setters bring values into the dialog's ranges as loading does, and
-    // changed() comes once per real change; the any-thread copy of the
-    // thumbnail period follows the live object and its end.
+    // Setters, typed or by name, bring values into the dialog's ranges as
+    // loading does, and changed() comes once per real change; the any-thread
+    // copy of the thumbnail period follows the live object and its end.
     void settersClampAndSignalChanges()
     {
         {
@@ -381,24 +381,24 @@ private slots:
                 int expected;
             };
             const QList<Case> cases{
-                {[](Preferences& p) { p.setTourTime(1); }, &Preferences::getTourTime, 5},
-                {[](Preferences& p) { p.setTourTime(1000); }, &Preferences::getTourTime, 120},
-                {[](Preferences& p) { p.setUpdateTime(0); }, &Preferences::getUpdateTime, 1},
-                {[](Preferences& p) { p.setUpdateTime(121); }, &Preferences::getUpdateTime, -1},
+                {[](Preferences& p) { p.setValue("tourTime", 1); }, &Preferences::getTourTime, 5},
+                {[](Preferences& p) { p.setValue("tourTime", 1000); }, &Preferences::getTourTime, 120},
+                {[](Preferences& p) { p.setValue("updateTime", 0); }, &Preferences::getUpdateTime, 1},
+                {[](Preferences& p) { p.setValue("updateTime", 121); }, &Preferences::getUpdateTime, -1},
                 {[](Preferences& p) { p.setStartupConfigType(5); }, &Preferences::getStartupConfigType, 2},
-                {[](Preferences& p) { p.setDisplayDisableTime(1 << 30); }, &Preferences::getDisplayDisableTime, 5000},
-                {[](Preferences& p) { p.setDisplayDisableTime(-9); }, &Preferences::getDisplayDisableTime, -1},
+                {[](Preferences& p) { p.setValue("displayDisableTime", 1 << 30); }, &Preferences::getDisplayDisableTime, 5000},
+                {[](Preferences& p) { p.setValue("displayDisableTime", -9); }, &Preferences::getDisplayDisableTime, -1},
             };
             for (const Case& c : cases) {
                 c.set(p);
                 QCOMPARE(c.get(p), c.expected);
             }
             QCOMPARE(changed.count(), cases.size());
-            p.setTourTime(120);   // no change
+            p.setValue("tourTime", 120);   // no change
             p.setCurrentLanguage("English");
             QCOMPARE(changed.count(), cases.size());
             QCOMPARE(Preferences::thumbnailUpdateMinutes(), -1);
-            p.setUpdateTime(7);
+            p.setValue("updateTime", 7);
             QCOMPARE(Preferences::thumbnailUpdateMinutes(), 7);
 
             // Saving and loading again finds the same values: no change.
@@ -448,7 +448,7 @@ private slots:
         }
         Preferences q(nullptr, file);
         QVERIFY(!q.loadPreferences());
-        q.setTourTime(40);
+        q.setValue("tourTime", 40);
         QVERIFY(!q.savePreferences());
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -477,7 +477,7 @@ private slots:
         {
             Preferences p;
             QCOMPARE(p.getTourTime(), 20);
-            p.setTourTime(42);
+            p.setValue("tourTime", 42);
             QVERIFY(p.savePreferences());
         }
         QVERIFY(QFileInfo(store).isSymLink());
@@ -526,7 +526,7 @@ private slots:
             if (empty)
                 writeFile(store, QByteArray());
             Preferences p;
-            p.setTourTime(30);
+            p.setValue("tourTime", 30);
             QVERIFY(p.savePreferences());
             QCOMPARE(stored("Tour/tourTime").toInt(), 30);
             if (!empty)
