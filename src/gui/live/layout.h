@@ -53,12 +53,10 @@ public:
     ~Layout() override;
 
     void setTreeManager(DvrTreeWidgetManager* manager) { treeManager = manager; }
-    DvrTreeWidgetManager* getTreeManager() const { return treeManager; }
     void setToolContainer(ToolContainerWidget* container);
     // The menu a right click on a tile opens (the window's).
     void setTileMenu(TileMenu* menu);
 
-    bool isPlayback() const { return isPlaybackLayout; }
     int getDimension() const { return dimension; }
 
     // What the tiles ask of their grid.

@@ -417,18 +417,6 @@ void TileWidget::stopAudioIfPlaying()
 
 // --- PTZ ---------------------------------------------------------------------------------
 
-void TileWidget::showPTZ(int tilenum, int camnum, bool eptz)
-{
-    if (tilenum != tileNumber || camnum != state.cameraNumber)
-        return;
-    ptz->show(eptz);
-}
-
-void TileWidget::handlePTZ(int op, int arg, int cntl, bool eptz)
-{
-    ptz->handle(op, arg, cntl, eptz);
-}
-
 PTZDialog* TileWidget::openPTZDialog() const
 {
     return ptz->dialog();

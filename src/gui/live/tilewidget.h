@@ -140,8 +140,6 @@ signals:
 public slots:
     void receiveFrame(ZeloFrame frame);
     void audioButtonClicked();
-    void showPTZ(int tilenum, int camnum, bool eptz);
-    void handlePTZ(int op, int arg, int cntl, bool eptz);
 
 private:
     // VideoTile: the full-screen tile takes every press itself (and is not
