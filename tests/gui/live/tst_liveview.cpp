@@ -496,6 +496,10 @@ void TestLiveView::ipCameraToolPausesTheGrid()
     QVERIFY(!layout->getTileWidget(0)->isStreamStarted());
     view.showIPCViewer(geometry);
     QCOMPARE(made, 1);
+    // Minimised, the tool has not ended.
+    tool->showMinimized();
+    QVERIFY(view.isIPCViewerOpen());
+    tool->showNormal();
     tool->hide();   // the user closes it
     QVERIFY(!view.isIPCViewerOpen());
     QTRY_VERIFY_WITH_TIMEOUT(layout->getTileWidget(0)->isStreamStarted(), 10000);
