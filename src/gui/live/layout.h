@@ -145,8 +145,9 @@ signals:
                              int startMinute, int startSecond, ZeloFrame activityData);
     void playbackTimeUpdated(CameraKey camera, int tilenum, int year, int month, int day, int hour, int minute,
                              int second);
-    // The user changed what a session keeps of the grid (moved a tile, or
-    // dragged its video out).
+    // The user changed what a session keeps of a live grid (moved a tile,
+    // swapped or removed videos, dragged a video out); every grid tells, the
+    // live view takes it to the session, the playback viewer does not listen.
     void sessionModified();
 
 public slots:

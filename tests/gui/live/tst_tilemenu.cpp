@@ -403,11 +403,9 @@ void TestTileMenu::fullScreenAndPlaybackEntries()
     grid->unselectAll();
     first->setSelected(true);
     grid->getTileWidget(2)->setSelected(true);
-    QSignalSpy modified(grid, &Layout::sessionModified);
     rightClick(prompter, second, QStringLiteral("Swap Video"));
     QCOMPARE(swapped.size(), 1);
     QCOMPARE(grid->getCameraKey(2), LiveRig::key(0));
-    QCOMPARE(modified.size(), 0);   // the viewer is no part of the session
     QSignalSpy removed(&display, &PlaybackDisplay::tileVideoRemoved);
     rightClick(prompter, grid->getTileWidget(2), QStringLiteral("Remove Video"));
     QCOMPARE(removed.size(), 1);
