@@ -149,10 +149,7 @@ void TileMenu::addCameraEntries(QMenu* menu, TileWidget* tile)
             });
             shown = true;
         }
-        // The playback grid has always closed a camera's entries with a
-        // separator of their own, also without audio (a run of separators
-        // shows as one).
-        if (shown || (group == Sound && window == PlaybackGrid))
+        if (shown)
             menu->addSeparator();
     }
 }
