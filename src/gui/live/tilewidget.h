@@ -79,7 +79,7 @@ public:
     QString getCameraName() const;
     QString getTileName() const;
     QString nameText() const override;
-    bool isStreamStarted() const { return state.streamStarted; }
+    bool isStreamStarted() const { return state().streamStarted; }
     // Where the picture is drawn, in tile coordinates.
     QRect pictureArea() const;
     // Frames accepted for display, and pictures painted, since construction.
