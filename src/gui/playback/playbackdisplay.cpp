@@ -114,7 +114,7 @@ void PlaybackDisplay::swapDoneSlot(int tileNum, int camnum, int tileNum2, int ca
     emit swapDoneSignal(tileNum, camnum, tileNum2, camNum2);
 }
 
-TileMenu::Grid* PlaybackDisplay::menuGrid() const
+Layout* PlaybackDisplay::menuGrid() const
 {
     return currentGrid();
 }

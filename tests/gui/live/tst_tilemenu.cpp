@@ -342,6 +342,19 @@ void TestTileMenu::liveEntriesActOnTheTileClicked()
         QVERIFY(grid->isTileSelected(i));
     rightClick(prompter, ptz, QStringLiteral("Unselect All"));
     QVERIFY(!grid->isTileSelected(0) && !grid->isTileSelected(1));
+    // They act on the grid the menu opened on: not on another tab shown by
+    // the time one is chosen, and not at all once that grid is gone.
+    Layout* other = view.createNewTabForCountWithTitle(4, QString(), 0, 0);
+    view.setCurrentWidget(grid);
+    prompter.whileUp = [&view, other](const ScriptedPrompter::Prompt&) { view.setCurrentWidget(other); };
+    rightClick(prompter, &view, QStringLiteral("Select All"));
+    QVERIFY(grid->isTileSelected(0) && !other->isTileSelected(0));
+    prompter.whileUp = [other](const ScriptedPrompter::Prompt&) { delete other; };
+    rightClick(prompter, &view, QStringLiteral("Unselect All"));
+    prompter.whileUp = nullptr;
+    QCOMPARE(view.currentLayout(), grid);
+    QVERIFY(grid->isTileSelected(0));
+    grid->unselectAll();
     rightClick(prompter, ptz, QStringLiteral("Show Camera Name"));
     QVERIFY(grid->nameBarVisible());
     QCOMPARE(rightClick(prompter, &view).filter(QStringLiteral("Show Camera Name")),
