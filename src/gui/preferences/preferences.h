@@ -162,7 +162,9 @@ private:
     // One row of the table.
     struct Entry;
     static const std::vector<Entry>& table();
+    // The row of a name (see value()) or of a member; null for none.
     static const Entry* entryNamed(const QString& name);
+    template <typename T> static const Entry* entryHolding(T Values::*member);
     static Values defaults();
     static bool sameValues(const Values& a, const Values& b);
     // The thumbnail period of the live object, for any thread.

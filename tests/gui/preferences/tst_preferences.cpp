@@ -141,6 +141,18 @@ private slots:
         QCOMPARE(p.getUseWANonLAN(), true);
     }
 
+    // The pages (and value(), setValue()) find a value by its name, the key
+    // without its group: two keys of one name would leave one unreachable.
+    void valueNamesAreUnique()
+    {
+        QSet<QString> names;
+        for (const QString& key : Preferences::storedKeys()) {
+            const QString name = key.mid(key.indexOf('/') + 1);
+            QVERIFY2(!names.contains(name), qPrintable(key + " shares its name with another key"));
+            names.insert(name);
+        }
+    }
+
     // Every stored value comes back through its getter, and OK writes the
     // full store (version 1, every stored key) with the same values; keys
     // the preferences do not know (the session key set by hand) stay.
