@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/windowend.h"
+
 namespace {
 Prompter* installed = nullptr;
 // Prompts up now (nested ones included).
@@ -248,34 +250,6 @@ QString Prompter::getExistingDirectory(QWidget* parent, const QString& caption, 
     return runFileDialog(parent, caption, dir, QString(), QFileDialog::AcceptOpen, QFileDialog::Directory);
 }
 
-namespace {
-// Ends the script dialog it watches, as cancelled, once the window it
-// belongs to is hidden by the program (closed: the user's close is blocked
-// while the dialog is up). A window the user minimizes keeps its dialog.
-class EndWithWindow : public QObject
-{
-public:
-    EndWithWindow(QDialog* dialog, QWidget* window)
-        : QObject(dialog)
-        , dialog(dialog)
-    {
-        if (window)
-            window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Hide && !event->spontaneous() && dialog)
-            dialog->reject();
-        return false;
-    }
-
-private:
-    QPointer<QDialog> dialog;
-};
-} // namespace
-
 bool Prompter::pageDialog(QWidget* parent, PageDialog kind, const QString& title, const QString& text,
                           QString* value)
 {
@@ -302,7 +276,10 @@ bool Prompter::pageDialog(QWidget* parent, PageDialog kind, const QString& title
     }
     QWidget* window = parent ? parent->window() : nullptr;
     dialog->setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
-    new EndWithWindow(dialog, window);
+    // The user's close of the window is blocked while the dialog is up;
+    // should the program close it, the dialog ends as cancelled. Minimised,
+    // the window keeps its dialog.
+    whenWindowEnds(window, dialog, [d = dialog.data()] { d->reject(); });
     const int result = dialog->exec();
     bool accepted = false;
     if (box)

@@ -245,6 +245,15 @@ const Preferences::Entry* Preferences::entryNamed(const QString& name)
     return nullptr;
 }
 
+template <typename T> const Preferences::Entry* Preferences::entryHolding(T Values::*member)
+{
+    for (const Entry& entry : table()) {
+        if (entry.holds(member))
+            return &entry;
+    }
+    return nullptr;
+}
+
 Preferences::Values Preferences::defaults()
 {
     Values values;
@@ -337,14 +346,12 @@ void Preferences::publish(const Values& before)
 
 template <typename T> void Preferences::set(T Values::*member, const T& value)
 {
-    for (const Entry& entry : table()) {
-        if (entry.holds(member)) {
-            const Values before = values;
-            entry.set(values, QVariant::fromValue(value));
-            publish(before);
-            return;
-        }
-    }
+    const Entry* entry = entryHolding(member);
+    if (!entry)
+        return;
+    const Values before = values;
+    entry->set(values, QVariant::fromValue(value));
+    publish(before);
 }
 
 void Preferences::setDefaults()
@@ -398,36 +405,6 @@ bool Preferences::getUseWANonLAN() const
     return boundUseWANonLAN(values.useWANonLAN);
 }
 
-void Preferences::setShowCameraNames(bool on)
-{
-    set(&Values::showCameraNames, on);
-}
-
-void Preferences::setNewLayoutIfNeeded(bool on)
-{
-    set(&Values::newLayoutIfNeeded, on);
-}
-
-void Preferences::setWarnDeleteLayout(bool on)
-{
-    set(&Values::warnDeleteLayout, on);
-}
-
-void Preferences::setTourSelected(bool on)
-{
-    set(&Values::tourSelected, on);
-}
-
-void Preferences::setTourTime(int seconds)
-{
-    set(&Values::tourTime, seconds);
-}
-
-void Preferences::setUpdateTime(int minutes)
-{
-    set(&Values::updateTime, minutes);
-}
-
 void Preferences::setSessionsEnabled(bool on)
 {
     set(&Values::sessionsEnabled, on);
@@ -453,19 +430,9 @@ void Preferences::setStartupConfigName(const QString& fileName)
     set(&Values::startupConfigName, fileName);
 }
 
-void Preferences::setDisplayDisableTime(int minutes)
-{
-    set(&Values::displayDisableTime, minutes);
-}
-
 void Preferences::setCurrentLanguage(const QString& language)
 {
     set(&Values::currentLanguage, language);
-}
-
-void Preferences::setUseWANonLAN(bool on)
-{
-    set(&Values::useWANonLAN, on);
 }
 
 quint64 Preferences::sessionKey()
@@ -485,10 +452,9 @@ QString Preferences::storedLanguage()
 {
     const auto store = openStore(QString());
     Values stored = defaults();
-    for (const Entry& entry : table()) {
-        if (entry.holds(&Values::currentLanguage) && store->contains(entry.key))
-            entry.set(stored, store->value(entry.key));
-    }
+    const Entry* entry = entryHolding(&Values::currentLanguage);
+    if (entry && store->contains(entry->key))
+        entry->set(stored, store->value(entry->key));
     return stored.currentLanguage;
 }
 

@@ -229,7 +229,7 @@ private slots:
 
     // A web page's script dialog, the real one: modal to its window only,
     // the page's text shown as plain text, the answer OK or the typed text;
-    // closing its window while it is up cancels it.
+    // closing its window while it is up cancels it, minimising it does not.
     void realPageDialog_data()
     {
         QTest::addColumn<int>("kind");
@@ -246,6 +246,8 @@ private slots:
         QTest::newRow("prompt cancel") << prompt << "cancel" << false << "proposed";
         QTest::newRow("confirm, window closed") << confirm << "close window" << false << "proposed";
         QTest::newRow("prompt, window closed") << prompt << "close window" << false << "proposed";
+        QTest::newRow("confirm, window minimised") << confirm << "minimise window, then ok" << true << "proposed";
+        QTest::newRow("prompt, window minimised") << prompt << "minimise window, then ok" << true << "typed";
     }
     void realPageDialog()
     {
@@ -270,6 +272,11 @@ private slots:
                 d->reject();
                 return;
             }
+            // Minimised at one tick, answered at the next if still up.
+            if (act.startsWith("minimise") && !window.isMinimized()) {
+                window.showMinimized();
+                return;
+            }
             modality = d->windowModality();
             owner = d->parentWidget() ? d->parentWidget()->window() : nullptr;
             auto* box = qobject_cast<QMessageBox*>(d);
@@ -282,9 +289,9 @@ private slots:
                 window.close();
             } else if (input) {
                 input->setTextValue("typed");
-                act == "ok" ? input->accept() : input->reject();
+                act.endsWith("ok") ? input->accept() : input->reject();
             } else {
-                box->button(act == "ok" ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+                box->button(act.endsWith("ok") ? QMessageBox::Ok : QMessageBox::Cancel)->click();
             }
         });
         poll.start(10);

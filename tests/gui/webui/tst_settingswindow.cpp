@@ -980,7 +980,11 @@ void TestSettingsWindow::scriptDialogsAreModalToTheirWindow()
             return;
         d->setProperty("handled", true);
         const int before = clicks;
-        QTest::mouseClick(button, Qt::LeftButton);
+        // Through the window, as the window system delivers it: only this
+        // path asks whether a modal box blocks the window (a click sent
+        // to the widget itself would get through any box).
+        QTest::mouseClick(liveView.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          button->mapTo(&liveView, button->rect().center()));
         auto* box = qobject_cast<QMessageBox*>(d);
         auto* input = qobject_cast<QInputDialog*>(d);
         seen << Seen{QString::fromLatin1(d->metaObject()->className()), d->windowModality(),
