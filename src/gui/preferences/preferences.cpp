@@ -13,6 +13,7 @@
 #include <climits>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include <fcntl.h>
@@ -164,9 +165,17 @@ void createPrivately(const QString& file)
 // Each is stored as a boolean, an integer or a string variant.
 struct Preferences::Entry {
     template <typename T> struct Field {
+        using Bound = T (*)(typename Wide<T>::Type);
+        // A constructor rather than aggregate initialisation: clang 14 cannot
+        // build a defaulted member of an aggregate in a static initialiser.
+        Field(T Values::*member, T fallback, Bound bound = nullptr)
+            : member(member), fallback(std::move(fallback)), bound(bound)
+        {
+        }
+
         T Values::*member;
         T fallback;
-        T (*bound)(typename Wide<T>::Type) = nullptr;
+        Bound bound;
 
         T from(const QVariant& value) const
         {
