@@ -67,7 +67,8 @@ chmod +x "$T/bin"/*
 mkfifo "$T/held" "$T/release" "$T/building" "$T/build-go"
 exec 5<>"$T/held" 6<>"$T/building"
 export ZT=$T PATH=$T/bin:$PATH ZELO_DEBIAN13_MIRROR=$MIRROR ZELO_DEBIAN13_CCACHE=$T/ccache
-unset ZELO_DEBIAN13_FRESH ZELO_DEBIAN13_DIR
+# Stage choices of the environment the suite runs in are not the cases'.
+unset ZELO_DEBIAN13_FRESH ZELO_DEBIAN13_DIR ZELO_DEBIAN13_LOG ZELO_DEBIAN13_RUN ZELO_SKIP_DEBIAN13 ZELO_LEAN
 
 calls() { wc -l < "$T/$1.calls"; }
 # Runs the stage (--prepare) on folder $1; its output in $T/out.
