@@ -1,6 +1,7 @@
 #include "app/sessionmodel.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -10,6 +11,9 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include <utility>
 
 #include "app/centralwidget.h"
 #include "app/sessionfiles.h"
@@ -25,6 +29,31 @@ const char* const SessionFilter = QT_TRANSLATE_NOOP("MainWindow", "Session Data 
 } // namespace
 
 SessionModel::Window::~Window() = default;
+
+namespace {
+// Calls `onScreen` once, after the event that puts `window` on screen.
+class OnScreenWatch : public QObject
+{
+public:
+    OnScreenWatch(QWindow* window, std::function<void()> onScreen) : onScreen(std::move(onScreen))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = static_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Expose && window->isExposed()) {
+            window->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, onScreen, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> onScreen;
+};
+} // namespace
 
 SessionModel::SessionModel(Window& window, CentralWidget& content, Preferences& preferences)
     : window(window)
@@ -109,7 +138,7 @@ void SessionModel::whenOkToContinue(std::function<void()> then)
         return;
     }
     if (!modified) {
-        if (!storedGeometry || placementOf(*window.widget()) == *storedGeometry) {
+        if (!storedGeometry || !pendingGeometry.isEmpty() || placementOf(*window.widget()) == *storedGeometry) {
             then();
             return;
         }
@@ -292,6 +321,7 @@ void SessionModel::saveSessionAsThen(std::function<void()> saved)
 
 void SessionModel::setDefaultGeometry()
 {
+    pendingGeometry.clear();
     window.widget()->setGeometry(50, 50, desktop.width() - 100, desktop.height() - 100);
 }
 
@@ -302,6 +332,27 @@ SessionModel::Placement SessionModel::placementOf(const QWidget& widget)
 }
 
 void SessionModel::restoreWindowGeometry(const QByteArray& geometry)
+{
+    QWidget* w = window.widget();
+    QWindow* handle = w->windowHandle();
+    if (w->isVisible() && handle && !handle->isExposed()) {
+        pendingGeometry = geometry;
+        onScreenWatch = std::make_unique<OnScreenWatch>(handle, [this] { placePendingGeometry(); });
+        return;
+    }
+    pendingGeometry.clear();
+    applyWindowGeometry(geometry);
+}
+
+void SessionModel::placePendingGeometry()
+{
+    if (pendingGeometry.isEmpty())
+        return;
+    applyWindowGeometry(std::exchange(pendingGeometry, QByteArray()));
+    storeGeometry();
+}
+
+void SessionModel::applyWindowGeometry(const QByteArray& geometry)
 {
     QWidget* w = window.widget();
     w->restoreGeometry(geometry);
@@ -398,7 +449,8 @@ bool SessionModel::saveSettingsToFile(QSettings& settings, SimpleCrypt* cipher)
 {
     settings.clear();
     settings.setValue(QStringLiteral("version"), 1);
-    settings.setValue(QStringLiteral("geometry"), window.widget()->saveGeometry());
+    settings.setValue(QStringLiteral("geometry"),
+                      pendingGeometry.isEmpty() ? window.widget()->saveGeometry() : pendingGeometry);
     settings.setValue(QStringLiteral("recentFiles"), recentFiles);
     settings.setValue(QStringLiteral("showToolbar"), window.isPaneShown(Window::Pane::ToolBar));
     settings.setValue(QStringLiteral("showStatusbar"), window.isPaneShown(Window::Pane::StatusBar));

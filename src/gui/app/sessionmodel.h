@@ -85,7 +85,9 @@ public:
     // the welcome dialog, by the preferences.
     void loadPreviousSession();
     // Where the window is now: a later close that finds it elsewhere counts
-    // that as a change. Every read and every save of a store stores it too.
+    // that as a change. Every read and every save of a store stores it too,
+    // and so does a geometry read before the window was on screen, once it
+    // is.
     void storeGeometry();
     // Runs `then` once the session may be left: asks about running backups
     // and unsaved changes first, and saves when the user (or the
@@ -171,8 +173,15 @@ private:
     };
     static Placement placementOf(const QWidget& widget);
     // Restores a stored window geometry; a maximised window goes back to
-    // the screen it overlaps most.
+    // the screen it overlaps most. A window that is shown but not on screen
+    // yet (the start on Qt 6) gets it once it is: a window manager first
+    // reports a shown window as it was shown, and a state asked for before
+    // that (maximised) would have Qt take that first place for the one the
+    // window returns to.
     void restoreWindowGeometry(const QByteArray& geometry);
+    void applyWindowGeometry(const QByteArray& geometry);
+    // The window is on screen: the geometry read meanwhile is applied.
+    void placePendingGeometry();
     void openSessionFile(const QString& file);
     // Closing or replacing the session is refused while a modal tool runs.
     bool sessionLocked();
@@ -221,6 +230,8 @@ private:
     QString sessionPassword;
     QStringList recentFiles;
     std::optional<Placement> storedGeometry;   // none before the start has stored it
+    QByteArray pendingGeometry;                // read before the window was on screen
+    std::unique_ptr<QObject> onScreenWatch;    // waits for the window to be on screen
     QSize desktop{1024, 768};
 
     bool underConstruction = true;

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <memory>
 
@@ -820,6 +821,78 @@ private slots:
         QVERIFY(prompter.settled());
         QCOMPARE(prompter.titles(), after.isEmpty() ? QStringList() : QStringList({"Zelo Viewer"}));
         QVERIFY(!w->isVisible());
+    }
+
+    // A session read at start and left as it is quits without a question and
+    // is not written again, maximised too, under a window manager that puts
+    // a shown window on screen as it was shown before it takes a state asked
+    // for meanwhile (the session is read right after the window is shown; on
+    // Qt 6 it is not on screen yet then). A maximised window keeps the place
+    // it returns to.
+    void restoredSessionQuitsWithoutQuestion_data()
+    {
+        QTest::addColumn<bool>("sessions");    // off: the default configuration
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("default configuration, maximised") << false << true;
+        QTest::newRow("session file, maximised") << true << true;
+        QTest::newRow("session file, in its place") << true << false;
+    }
+
+    void restoredSessionQuitsWithoutQuestion()
+    {
+        QFETCH(bool, sessions);
+        QFETCH(bool, maximised);
+        const QString file = dir.filePath("placed.zelo");
+        const QString store = sessions ? file : SessionFiles::defaultConfigPath();
+        writePrefs(0, sessions);
+        writeStore(SessionFiles::defaultConfigPath(), 1);
+        ScriptedPrompter prompter;
+        const QRect placed(60, 70, 640, 480);
+        {
+            auto w = makeWindow();
+            started(*w);
+            w->setGeometry(placed);
+            if (maximised)
+                w->showMaximized();
+            if (sessions) {
+                prompter.answerFile(file);
+                fillPassword(prompter, QString());   // the built-in key: read at once at start
+                w->session().saveSessionAs();
+            } else {
+                w->session().saveSession();
+            }
+            QVERIFY(prompter.settled());
+            QVERIFY(w->close());
+        }
+        writePrefs(sessions ? 1 : 0, sessions);
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, Preferences::settingsOrganisation(),
+                  Preferences::settingsApplication())
+            .setValue("Sessions/startupConfigName", file);
+        const QByteArray saved = readAll(store);
+
+        auto w = makeWindow();
+        w->show();
+        const QRect shown = w->geometry();
+        w->session().loadPreviousSession();
+        w->session().setUnderConstruction(false);
+        w->session().storeGeometry();
+        QWindow* handle = w->windowHandle();
+        const Qt::WindowStates asked = handle->windowStates();
+        if (!handle->isExposed() && asked != Qt::WindowNoState) {
+            handle->setWindowStates(Qt::WindowNoState);
+            handle->setGeometry(shown);
+            handle->setWindowStates(asked);
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTRY_COMPARE(w->isMaximized(), maximised);
+        QTRY_COMPARE(maximised ? w->normalGeometry() : w->geometry(), placed);
+
+        prompter.clear();
+        prompter.answer(QMessageBox::No);
+        QVERIFY(w->close());
+        QVERIFY(prompter.settled());
+        QCOMPARE(prompter.titles(), QStringList());
+        QCOMPARE(readAll(store), saved);
     }
 
     // The window deleted while one of its questions is up: the answer goes
