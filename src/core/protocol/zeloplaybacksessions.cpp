@@ -151,7 +151,7 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doSetupPlayback(ZeloStrea
     const QString name = streamLogName(stream);
     const int cameraNumber = stream->cameraNumber();
     const auto res = stream->resolution();
-    ZeloStreamContextBase* ctx = stream->getPlaybackContext(tileID);
+    ZeloStreamContextBase* ctx = stream->contexts().getPlaybackContext(tileID);
     const bool framePull = stream->getStreamProtocolType() == 1;
     QString sessionId;
     QString url;
@@ -193,7 +193,7 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doSetupPlayback(ZeloStrea
             stream->notifyPlaybackReady(ctx, tileID, err);
             return err;
         }
-        ctx = stream->getPlaybackContext(tileID);
+        ctx = stream->contexts().getPlaybackContext(tileID);
         if (ctx) {
             ZeloStreamBase::PlaybackState st;
             st.position = position;
@@ -354,9 +354,9 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doRestorePlayback(ZeloStr
         }
         // The current context resumes where it was; the others of the stream
         // get their session back paused at their saved position.
-        const ZeloStreamBase::PlaybackState was = stream->playbackState(ctx);
+        const ZeloStreamBase::PlaybackState was = stream->contexts().playbackState(ctx);
         const qint64 savedPosition = *was.position;
-        const bool current = stream->currentStreamContext() == ctx;
+        const bool current = stream->contexts().currentStreamContext() == ctx;
         const int speed = current ? *was.speed : int(SPEED_PAUSED);
         const int seekType = current ? *was.seekType : int(SEEK_ABSOLUTE);
         int sent = -1;

@@ -178,9 +178,9 @@ ZeloStreamBase* ZeloStreamRegistry::setupStream(int cameraNumber, eResolutionTyp
             if (!playbackStream) {
                 ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
                 if (getStreamParamsApi(cameraNumber, res, codec) == ERR_NONE)
-                    stream->setCodec(codec);
+                    stream->contexts().setCodec(codec);
             } else {
-                stream->setCodec(CODEC_MJPEG);
+                stream->contexts().setCodec(CODEC_MJPEG);
             }
         } else {
             // Recorder RTSP is only chosen for a LAN recorder outside
@@ -245,7 +245,7 @@ ZeloStreamRegistry::eErrorType ZeloStreamRegistry::closeStream(ZeloStreamBase* s
         streams.remove(stream->hashKey());
     }
     QList<QString> sessions;
-    stream->getPlaybackSessionList(sessions);
+    stream->contexts().getPlaybackSessionList(sessions);
     const bool wasEnabled = stream->isStreamEnabled();
     const auto kind = stream->streamApiType();
     const QString name = stream->objectName();
@@ -472,7 +472,7 @@ void ZeloStreamRegistry::serveFrameRequests()
         // before a switch to playback must not take the frame the recorder
         // keeps for the playback session (a frame step). A pull of a session
         // closed meanwhile is not sent at all, and no answer is owed to it.
-        const ZeloStreamBase::PullTarget target = pull.stream->pullTarget(p.session);
+        const ZeloStreamContexts::PullTarget target = pull.stream->contexts().pullTarget(p.session);
         if (!target.open)
             continue;
         pull.session = p.session;

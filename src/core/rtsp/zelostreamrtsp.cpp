@@ -87,13 +87,19 @@ void ZeloStreamRTSP::setTimingForTesting(const Timing& t)
 // Construction
 // ============================================================================
 
+QString ZeloStreamRTSP::cameraUrl(const ZeloStreamOwner* owner, const QString& given)
+{
+    const QString trimmed = given.trimmed();
+    if (trimmed.startsWith(QLatin1String("rtsp://"), Qt::CaseInsensitive))
+        return trimmed;
+    return QStringLiteral("rtsp://") + (owner ? owner->ownerHost() : QString()) + trimmed;
+}
+
 ZeloStreamRTSP::ZeloStreamRTSP(ZeloStreamOwner* p, int camera, ZeloEnum::eResolutionType res, QString u, QUuid id,
                                QObject* parent)
-    : ZeloStreamBase(p, camera, res, id, parent)
-    , url(u.trimmed())
+    : ZeloStreamBase(p, camera, res, id, cameraUrl(p, u), parent)
+    , url(cameraUrl(p, u))
 {
-    if (!url.startsWith(QLatin1String("rtsp://"), Qt::CaseInsensitive))
-        url = QStringLiteral("rtsp://") + (owner() ? owner()->ownerHost() : QString()) + url;
     const QUrl parsed(url, QUrl::TolerantMode);
     host = parsed.host();
     if (host.isEmpty() && owner())
@@ -103,8 +109,6 @@ ZeloStreamRTSP::ZeloStreamRTSP(ZeloStreamOwner* p, int camera, ZeloEnum::eResolu
         rtspPort = kFallbackRtspPort;
         QLOG_WARN() << logPrefix() << objectName() << "No rtsp port received in the URL, using default port 556.";
     }
-    liveContext = new ZeloStreamContextLive(&contextLock, url, id.toString());
-    currentContext = liveContext;
     rtpBuffer = new char[kDatagramBufferBytes];
 }
 
@@ -119,10 +123,6 @@ ZeloStreamRTSP::~ZeloStreamRTSP()
     delete[] rtpBuffer;
     rtpBuffer = nullptr;
     setProcessor(nullptr);
-    cleanupPBcontexts();
-    currentContext = nullptr;
-    delete liveContext;
-    liveContext = nullptr;
 }
 
 // ============================================================================
@@ -144,7 +144,7 @@ QString ZeloStreamRTSP::setupTarget(const QString& base, const QString& control)
 
 QString ZeloStreamRTSP::rtspCommandString(rtspCommandType type)
 {
-    const QString target = currentUrl();
+    const QString target = contexts().currentUrl();
     const QString number = QString::number(cseq++);
     const QString session =
         rtspSession.isEmpty() ? QString() : QStringLiteral("Session: ") + rtspSession + QStringLiteral("\r\n");
@@ -473,7 +473,7 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::openRtspSession()
             QLOG_DEBUG() << logPrefix() << objectName() << " no sprop-parameter-sets, expecting them in the stream";
     }
 
-    setupUrl = setupTarget(contentBase.isEmpty() ? currentUrl() : contentBase, videoControl);
+    setupUrl = setupTarget(contentBase.isEmpty() ? contexts().currentUrl() : contentBase, videoControl);
     if (setupUrl.isEmpty())
         return fail(ERR_INVALID_SDP);
     err = doRtspCommand(RTSP_CMD_SETUP, reply, sessionTiming.replyMs);
@@ -555,7 +555,7 @@ QString ZeloStreamRTSP::openFailureText(eErrorType err)
 {
     QString text = ZeloStreamBase::openFailureText(err);
     if (err == ERR_STREAM_NOT_FOUND)
-        text = currentUrl() + QStringLiteral(" - ") + text;
+        text = contexts().currentUrl() + QStringLiteral(" - ") + text;
     return text;
 }
 
@@ -578,7 +578,7 @@ void ZeloStreamRTSP::receivePass()
 
     if (!hasNetworkError() && lastPacket.elapsed() >= sessionTiming.freezeMs) {
         lastPacket.restart();
-        if (!currentContextPaused()) {
+        if (!contexts().currentContextPaused()) {
             QLOG_WARN() << logPrefix() << objectName() << " stream froze, retrying...";
             noteNetworkError();
         }

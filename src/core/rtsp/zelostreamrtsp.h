@@ -98,6 +98,9 @@ protected:
     const char* openFailureLead() const override { return " rtsp session failed to open - "; }
 
 private:
+    // The URL the stream opens: `given` as it is when it is one, else behind
+    // "rtsp://" and the owner's host.
+    static QString cameraUrl(const ZeloStreamOwner* owner, const QString& given);
     eErrorType openRtspSession();
     eErrorType closeRtspSession();
     // One request and its reply; `abortable` requests give up as soon as the

@@ -52,7 +52,8 @@ void ZeloStreamBase::setRetryBackoff(const RetryBackoff& backoff)
     gBackoff = backoff;
 }
 
-ZeloStreamBase::ZeloStreamBase(ZeloStreamOwner* o, int cam, ZeloEnum::eResolutionType res, QUuid id, QObject* parent)
+ZeloStreamBase::ZeloStreamBase(ZeloStreamOwner* o, int cam, ZeloEnum::eResolutionType res, QUuid id,
+                               const QString& liveAddress, QObject* parent)
     : QThread(parent)
     , eptzSettings(this)   // a child: it follows the stream to its thread
     , streamOwner(o)
@@ -60,6 +61,11 @@ ZeloStreamBase::ZeloStreamBase(ZeloStreamOwner* o, int cam, ZeloEnum::eResolutio
     , key(registryKey(cam, res))
     , streamUuid(id)
     , currentResolution(res)
+    // Another tile's context became current: its address is opened next.
+    , streamContexts(liveAddress, id.toString(), [this] {
+        modeChanged = true;
+        wakeRunLoop();
+    })
 {
     setObjectName(getStreamName(cam, res));
     connect(this, &ZeloStreamBase::requestPosted, this, &ZeloStreamBase::executeRequest, Qt::QueuedConnection);
@@ -84,9 +90,6 @@ ZeloStreamBase::~ZeloStreamBase()
         lastFrame = ZeloFrame();
         eptzLastFrame = ZeloFrame();
     }
-    cleanupPBcontexts();
-    qDeleteAll(retiredContexts);
-    retiredContexts.clear();
 }
 
 QString ZeloStreamBase::getStreamName(int camera, ZeloEnum::eResolutionType res)
@@ -115,21 +118,8 @@ QString ZeloStreamBase::logPrefix() const
 ZeloStreamBase::eErrorType ZeloStreamBase::startStream(QString tileID)
 {
     QLOG_DEBUG() << logPrefix() << objectName() << " received startStream request";
-    {
-        ZeloStreamContextBase* pb = nullptr;
-        {
-            QMutexLocker ctxLock(&contextLock);
-            pb = playbackContexts.value(tileID);
-            if (pb && pb->pausedByStop && !pb->closing) {
-                pb->timeMsec = pb->lastPlayTimeMsec;
-                pb->seekType = SEEK_ABSOLUTE;
-            } else {
-                pb = nullptr;
-            }
-        }
-        if (pb)
-            goPlayback(pb);   // the recorder resumes where this tile stopped
-    }
+    if (ZeloStreamContextBase* pb = streamContexts.resumeAfterStop(tileID))
+        goPlayback(pb);   // the recorder resumes where this tile stopped
     {
         QMutexLocker lock(&requestLock);
         requests.append(StartStopRequest{true, tileID});
@@ -180,18 +170,9 @@ ZeloStreamBase::eErrorType ZeloStreamBase::doStartStream(QString tileID)
     active = true;
     networkError = false;
     QLOG_INFO() << logPrefix() << objectName() << " stream set to active.";
-    {
-        QMutexLocker ctxLock(&contextLock);
-        // The tile's playback context when it has one (fresh or paused by a
-        // stop), else the live one.
-        ZeloStreamContextBase* pb = playbackContexts.value(tileID);
-        if (pb && !pb->closing) {
-            pb->pausedByStop = false;
-            changeStreamContext(pb);
-        } else {
-            changeStreamContext(liveContext);
-        }
-    }
+    // The tile's playback context when it has one (fresh or paused by a
+    // stop), else the live one.
+    streamContexts.startFor(tileID);
     playPositionSaved = false;
     eptzRenderPending = false;   // a step taken while stopped shows with the next picture
     stopPending = false;
@@ -209,14 +190,9 @@ ZeloStreamBase::eErrorType ZeloStreamBase::doStopStream()
         active = false;
         wakeRunLoop();
         if (!proxyDestroying) {
-            QMutexLocker ctxLock(&contextLock);
-            ZeloStreamContextBase* ctx = currentContext.load();
-            if (ctx && ctx->getType() == CTX_PLAYBACK) {
-                ctx->pausedByStop = true;
-                toPause = ctx;
-            } else {
+            toPause = streamContexts.pauseForStop();
+            if (!toPause)
                 playPositionSaved = true;
-            }
         }
         QLOG_INFO() << logPrefix() << objectName() << " stream stopped.";
     }
@@ -272,12 +248,7 @@ void ZeloStreamBase::update()
         return;
     if (!isRunning())
         start(QThread::InheritPriority);
-    bool live = false;
-    {
-        QMutexLocker ctxLock(&contextLock);
-        ZeloStreamContextBase* ctx = currentContext.load();
-        live = ctx && ctx->getType() == CTX_LIVE;
-    }
+    const bool live = streamContexts.liveIsCurrent();
     if (streamOwner && live && !streamEnabled && streamOwner->ownerCameraOnline(camera))
         streamOwner->askToEnableStream(this);
 }
@@ -360,20 +331,6 @@ bool ZeloStreamBase::proxyOnline() const
     return streamOwner && streamOwner->ownerOnline() && !streamOwner->ownerPaused();
 }
 
-QString ZeloStreamBase::currentUrl()
-{
-    QMutexLocker lock(&contextLock);
-    ZeloStreamContextBase* ctx = currentContext.load();
-    return ctx ? ctx->location : QString();
-}
-
-bool ZeloStreamBase::currentContextPaused()
-{
-    QMutexLocker lock(&contextLock);
-    ZeloStreamContextBase* ctx = currentContext.load();
-    return ctx && ctx->paused;
-}
-
 QString ZeloStreamBase::openFailureText(eErrorType err)
 {
     return ZeloError::getInstance()->errorString(err);
@@ -424,7 +381,7 @@ void ZeloStreamBase::run()
             break;   // stopped while opening: nothing to report
         if (err == ERR_NONE) {
             sessionStarted();
-            const QString url = currentUrl();
+            const QString url = streamContexts.currentUrl();
             if (networkError) {
                 networkError = false;
                 QLOG_INFO_ALWAYS() << logPrefix() << objectName() << url + QStringLiteral(" stream reconnected");
@@ -507,8 +464,7 @@ void ZeloStreamBase::sendFrame(ZeloFrame frame)
         if (out.data())
             out = readyToPaint(out);
         if (out.data()) {
-            if (ZeloStreamContextBase* ctx = currentContext.load())
-                ctx->incrementFrameQueueCount();
+            streamContexts.frameHandedOn();
             emit nextFrame(out);
         }
     }
@@ -550,9 +506,7 @@ QSize ZeloStreamBase::displayTarget() const
     const quint32 packed = displayPacked.load();
     if (!packed || eptzEnabled)
         return QSize();
-    // Contexts live as long as the stream: the pointer stays good.
-    const ZeloStreamContextBase* ctx = currentContext.load();
-    if (ctx && ctx->getType() == CTX_PLAYBACK)
+    if (streamContexts.playbackIsCurrent())
         return QSize(0, 0);
     return QSize(int(packed >> 16), int(packed & 0xffff));
 }
@@ -573,132 +527,13 @@ ZeloStreamBase::eErrorType ZeloStreamBase::getLastFrame(ZeloFrame& out) const
 
 void ZeloStreamBase::decrementFrameQueueCount()
 {
-    ZeloStreamContextBase* ctx = currentContext.load();
-    if (!ctx)
-        return;
-    ctx->decrementFrameQueueCount();
-    if (ctx->getFrameQueuedCount() == 2)
+    if (streamContexts.frameTaken())
         wakeRunLoop();   // the pull held back for the display may go now
-}
-
-int ZeloStreamBase::getFrameQueuedCount()
-{
-    ZeloStreamContextBase* ctx = currentContext.load();
-    return ctx ? ctx->getFrameQueuedCount() : 0;
-}
-
-void ZeloStreamBase::clearFrameQueueCount()
-{
-    if (ZeloStreamContextBase* ctx = currentContext.load())
-        ctx->clearFrameQueueCount();
 }
 
 void ZeloStreamBase::updateActivityData(const ZeloFrame& data, QDateTime dateTime)
 {
     emit receivedActivityData(data, dateTime);
-}
-
-// --- contexts -------------------------------------------------------------------
-
-int ZeloStreamBase::getMode()
-{
-    QMutexLocker lock(&contextLock);
-    ZeloStreamContextBase* ctx = currentContext.load();
-    return ctx ? ctx->getType() : int(CTX_LIVE);
-}
-
-ZeloStreamBase::PullTarget ZeloStreamBase::pullTarget(ZeloPullSession asker)
-{
-    QMutexLocker lock(&contextLock);
-    PullTarget target;
-    if (!sessionContext || !isOpenSession(asker))
-        return target;
-    target.open = true;
-    target.playback = sessionContext->getType() == CTX_PLAYBACK;
-    if (target.playback)
-        target.playbackSession = sessionContext->session;
-    return target;
-}
-
-void ZeloStreamBase::beginSession(ZeloStreamContextBase* context)
-{
-    QMutexLocker lock(&contextLock);
-    sessionContext = context;
-    openSessionSerial = ++lastSessionSerial;
-}
-
-void ZeloStreamBase::endSession()
-{
-    QMutexLocker lock(&contextLock);
-    sessionContext = nullptr;
-    openSessionSerial = 0;
-}
-
-QString ZeloStreamBase::getCurrentSessionID()
-{
-    QMutexLocker lock(&contextLock);
-    ZeloStreamContextBase* ctx = currentContext.load();
-    return ctx ? ctx->session : QString();
-}
-
-void ZeloStreamBase::getPlaybackSessionList(QList<QString>& ids)
-{
-    QMutexLocker lock(&contextLock);
-    ids.clear();
-    for (ZeloStreamContextBase* ctx : std::as_const(playbackContexts))
-        ids.append(ctx->session);
-}
-
-ZeloStreamContextBase* ZeloStreamBase::getPlaybackContext(QString tileID)
-{
-    QMutexLocker lock(&contextLock);
-    return playbackContexts.value(tileID);
-}
-
-bool ZeloStreamBase::hasContext(const ZeloStreamContextBase* context)
-{
-    QMutexLocker lock(&contextLock);
-    if (!context)
-        return false;
-    if (context == liveContext)
-        return true;
-    for (ZeloStreamContextBase* ctx : std::as_const(playbackContexts)) {
-        if (ctx == context)
-            return true;
-    }
-    return false;
-}
-
-void ZeloStreamBase::cleanupPBcontexts()
-{
-    QMutexLocker lock(&contextLock);
-    if (liveContext)
-        currentContext = liveContext;
-    retiredContexts.append(playbackContexts.values());
-    playbackContexts.clear();
-}
-
-void ZeloStreamBase::setCodec(ZeloEnum::eVideoEncoderType codec)
-{
-    QMutexLocker lock(&contextLock);
-    if (ZeloStreamContextBase* ctx = currentContext.load())
-        ctx->codec = codec;
-}
-
-ZeloStreamContextBase* ZeloStreamBase::changeStreamContext(ZeloStreamContextBase* ctx)
-{
-    ZeloStreamContextBase* previous = currentContext.load();
-    if (!ctx || (previous && previous->tile == ctx->tile))
-        return previous;
-    modeChanged = true;
-    currentContext = ctx;
-    wakeRunLoop();
-    return previous;
-}
-
-ZeloStreamContextBase* ZeloStreamBase::currentStreamContext()
-{
-    return currentContext.load();
 }
 
 // --- playback -------------------------------------------------------------------
@@ -708,12 +543,8 @@ ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloEnum::ePlaybackSpeedTy
 {
     QLOG_DEBUG() << logPrefix() << objectName() << " received goPlayback request: speed=" << int(speed) << ", time= "
                  << timeMsec << "msecs,seektype=" << int(seekType);
-    {
-        QMutexLocker lock(&contextLock);
-        ZeloStreamContextBase* ctx = currentContext.load();
-        if (ctx && ctx->getType() != CTX_LIVE && ctx->tile == tileID)
-            return ERR_WRONG_STREAM_MODE;
-    }
+    if (streamContexts.isPlayingBack(tileID))
+        return ERR_WRONG_STREAM_MODE;
     // The owner is asked with no lock held: it posts its request by a signal.
     if (!streamOwner)
         return ERR_FEATURE_NOT_SUPPORTED;
@@ -739,18 +570,10 @@ ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloStreamContextBase* con
 
 ZeloStreamBase::eErrorType ZeloStreamBase::askPlaybackStart(ZeloStreamContextBase* context, const PlaybackStart* start)
 {
-    PlaybackStart asked;
-    {
-        QMutexLocker lock(&contextLock);
-        if (!context || !playbackContexts.contains(context->tile))
-            return ERR_PLAYBACK_CONTEXT_NOT_FOUND;
-        if (start) {
-            context->speed = start->speed;
-            context->seekType = start->seekType;
-            context->timeMsec = start->timeMsec;
-        }
-        asked = PlaybackStart{ePlaybackSpeedType(context->speed), eTimeSeekType(context->seekType), context->timeMsec};
-    }
+    const std::optional<PlaybackStart> stored = streamContexts.storeStart(context, start);
+    if (!stored)
+        return ERR_PLAYBACK_CONTEXT_NOT_FOUND;
+    const PlaybackStart asked = *stored;
     QLOG_DEBUG() << logPrefix() << objectName() << " received goPlayback(pbc) request: speed=" << int(asked.speed)
                  << ", time= " << asked.timeMsec << "msecs,seektype=" << int(asked.seekType);
     // Contexts are deleted only with the stream, so the pointer outlives the
@@ -783,10 +606,7 @@ int ZeloStreamBase::closePlayback(ZeloStreamContextBase* context)
     QLOG_DEBUG() << logPrefix() << objectName() << " received close playback request";
     if (!context)
         return 0;
-    {
-        QMutexLocker lock(&contextLock);
-        context->closing = true;
-    }
+    streamContexts.markClosing(context);
     if (streamOwner)
         streamOwner->askPlaybackClose(this, context);
     return 0;
@@ -795,17 +615,11 @@ int ZeloStreamBase::closePlayback(ZeloStreamContextBase* context)
 int ZeloStreamBase::goLive()
 {
     QLOG_DEBUG() << logPrefix() << objectName() << " received go live request.";
-    ZeloStreamContextBase* toPause = nullptr;
-    {
-        QMutexLocker lock(&contextLock);
-        ZeloStreamContextBase* ctx = currentContext.load();
-        if (!ctx || ctx->getType() != CTX_PLAYBACK) {
-            QLOG_DEBUG() << logPrefix() << objectName() << "goLive() called - tile is already in Live mode";
-            return 0;
-        }
-        if (!ctx->closing)
-            toPause = ctx;
-        changeStreamContext(liveContext);
+    bool wasLive = false;
+    ZeloStreamContextBase* toPause = streamContexts.backToLive(wasLive);
+    if (wasLive) {
+        QLOG_DEBUG() << logPrefix() << objectName() << "goLive() called - tile is already in Live mode";
+        return 0;
     }
     if (toPause && streamOwner)
         streamOwner->askPlaybackPause(this, toPause);
@@ -833,39 +647,20 @@ ZeloStreamBase::eErrorType ZeloStreamBase::createPlaybackContext(QString url, QS
         if (full.isEmpty())
             return ERR_PLAYBACK_SETUP_FAILED;   // a location off the recorder's own host
     }
-    QMutexLocker lock(&contextLock);
-    ZeloStreamContextBase* ctx = playbackContexts.value(tileID);
-    if (ctx) {
+    if (streamContexts.registerPlayback(full, sessionId, urlAsIs, tileID))
         QLOG_WARN() << logPrefix() << objectName() << " createPlaybackContext - reusing the context object.";
-        ctx->location = full;
-        ctx->session = sessionId;
-        ctx->closing = false;
-    } else {
-        ctx = new ZeloStreamContextPlayback(&contextLock, full, sessionId, tileID);
-        playbackContexts.insert(tileID, ctx);
-    }
-    ctx->urlAsIs = urlAsIs;
     return ERR_NONE;
 }
 
 void ZeloStreamBase::notifyPlaybackReady(ZeloStreamContextBase* context, QString tileID, ZeloEnum::eErrorType err)
 {
-    if (context) {
-        QMutexLocker lock(&contextLock);
-        changeStreamContext(context);
-    }
+    streamContexts.makeCurrent(context);
     emit playbackStreamContextReady(err, tileID);
 }
 
 int ZeloStreamBase::changePlaybackContext(ZeloStreamContextBase* context)
 {
-    QString changedTo;
-    {
-        QMutexLocker lock(&contextLock);
-        ZeloStreamContextBase* previous = changeStreamContext(context);
-        if (context && (!previous || previous->tile != context->tile))
-            changedTo = context->tile;
-    }
+    const QString changedTo = streamContexts.switchTo(context);
     if (!changedTo.isEmpty())
         emit playbackStreamContextChanged(changedTo);
     return 0;
@@ -875,19 +670,7 @@ int ZeloStreamBase::destroyPlaybackContext(ZeloStreamContextBase* context)
 {
     if (!context)
         return 0;
-    QString tile;
-    {
-        QMutexLocker lock(&contextLock);
-        ZeloStreamContextBase* cur = currentContext.load();
-        if (cur && cur->tile == context->tile)
-            changeStreamContext(liveContext);
-        tile = context->tile;
-        if (playbackContexts.value(tile) == context)
-            playbackContexts.remove(tile);
-        // Frame counts may still reach it through a pointer read just before
-        // the switch; it is freed with the stream.
-        retiredContexts.append(context);
-    }
+    const QString tile = streamContexts.retire(context);
     emit playbackStreamContextClosed(tile);
     return 0;
 }
@@ -900,65 +683,16 @@ void ZeloStreamBase::setPlayPositionSaved(bool saved, QString tileID)
 
 void ZeloStreamBase::updatePlaybackTime(qint64 t, const QString& sessionId)
 {
-    {
-        QMutexLocker lock(&contextLock);
-        ZeloStreamContextBase* target = nullptr;
-        if (!sessionId.isEmpty()) {
-            for (ZeloStreamContextBase* ctx : std::as_const(playbackContexts)) {
-                if (ctx->session == sessionId)
-                    target = ctx;
-            }
-        } else {
-            ZeloStreamContextBase* cur = currentContext.load();
-            if (cur && cur->getType() == CTX_PLAYBACK)
-                target = cur;
-        }
-        if (target)
-            target->lastPlayTimeMsec = t;
-    }
+    streamContexts.storePosition(t, sessionId);
     emit playbackTimeUpdate(t);
-}
-
-QList<ZeloStreamContextBase*> ZeloStreamBase::playbackContextList()
-{
-    QMutexLocker lock(&contextLock);
-    return playbackContexts.values();
 }
 
 void ZeloStreamBase::applyPlaybackState(ZeloStreamContextBase* ctx, const PlaybackState& st)
 {
     if (!ctx)
         return;
-    {
-        QMutexLocker lock(&contextLock);
-        if (st.position)
-            ctx->lastPlayTimeMsec = *st.position;
-        if (st.speed)
-            ctx->speed = *st.speed;
-        if (st.paused)
-            ctx->paused = *st.paused;
-        if (st.codec)
-            ctx->codec = *st.codec;
-        if (st.seekTime)
-            ctx->timeMsec = *st.seekTime;
-        if (st.seekType)
-            ctx->seekType = *st.seekType;
-        if (st.url)
-            ctx->location = *st.url;
-        if (st.sessionId)
-            ctx->session = *st.sessionId;
-        if (st.closing)
-            ctx->closing = *st.closing;
-        if (st.frameAdvance)
-            ctx->frameAdvance = true;
-    }
+    streamContexts.applyPlaybackState(ctx, st);
     wakeRunLoop();
-}
-
-ZeloStreamBase::PlaybackState ZeloStreamBase::playbackState(const ZeloStreamContextBase* ctx)
-{
-    // The context reads its fields under contextLock, which it was handed.
-    return ctx ? ctx->state() : PlaybackState();
 }
 
 // --- electronic PTZ ---------------------------------------------------------------
@@ -1045,8 +779,7 @@ void ZeloStreamBase::emitRenderedFrame(const ZeloFrame& frame)
     // takes it off the count.
     if (!frame.data())
         return;
-    if (ZeloStreamContextBase* ctx = currentContext.load())
-        ctx->incrementFrameQueueCount();
+    streamContexts.frameHandedOn();
     emit nextFrame(frame);
 }
 

@@ -19,12 +19,12 @@
 #include "streams/zeloframe.h"
 #include "streams/zeloplaybackstate.h"
 #include "streams/zelopullsession.h"
+#include "streams/zelostreamcontexts.h"
 
 class QImage;
 
 class ZeloProcessStreamBase;
 class ZeloStreamContextBase;
-class ZeloStreamContextLive;
 class ZeloStreamOwner;
 
 // One camera stream at one resolution, shared by every tile that shows it.
@@ -55,10 +55,7 @@ class ZeloStreamOwner;
 //   requestLock    requests (start and stop requests)
 //   startStopLock  doStartStream, doStopStream, update
 //   sessionLock    the concrete stream's session (open, close, receiving)
-//   contextLock    currentContext switching, playbackContexts, every
-//                  field of the contexts except the frame count,
-//                  sessionContext and the open session's number (written
-//                  under it; an answer's check reads the number alone)
+//   (contextLock   the context table's, ZeloStreamContexts)
 //   frameLock      lastFrame, eptzLastFrame, ePTZ re-rendering
 //   displayLock    displaySizes (innermost, alone)
 //   wakeLock       wakePending, resumePending (innermost; let go while an
@@ -81,8 +78,10 @@ public:
 
     enum { STREAM_PROTOCOL_RTSP = 0, STREAM_PROTOCOL_CUSTOM = 1 };
 
+    // `liveAddress`: where the live video comes from (the camera's URL, or
+    // the kind's name for a frame-pull stream).
     ZeloStreamBase(ZeloStreamOwner* owner, int cameraNumber, ZeloEnum::eResolutionType resolution, QUuid uuid,
-                   QObject* parent = nullptr);
+                   const QString& liveAddress, QObject* parent = nullptr);
     ~ZeloStreamBase() override;
 
     static QString getStreamName(int cameraNumber, ZeloEnum::eResolutionType res);
@@ -120,21 +119,14 @@ public:
     // Any thread.
     QSize displayTarget() const;
     void decrementFrameQueueCount();
-    int getFrameQueuedCount();
     // Times the run loop went to sleep in waitForWork since construction
     // (for tests and benchmarks: a stream that spins shows it here).
     qint64 waitsForWork() const { return waitCount.load(); }
-    void clearFrameQueueCount();
 
-    int getMode();
-    QString getCurrentSessionID();
-    void getPlaybackSessionList(QList<QString>& ids);
-    ZeloStreamContextBase* getPlaybackContext(QString tileID);
-    bool hasContext(const ZeloStreamContextBase* context);
-    void cleanupPBcontexts();
-    void setCodec(ZeloEnum::eVideoEncoderType codec);
-    ZeloStreamContextBase* changeStreamContext(ZeloStreamContextBase* ctx);
-    ZeloStreamContextBase* currentStreamContext();
+    // The stream's contexts and sessions: which context is current, the
+    // playback contexts and their state, what a frame request is for. Each
+    // of its calls says which thread may make it.
+    ZeloStreamContexts& contexts() { return streamContexts; }
 
     void updateActivityData(const ZeloFrame& data, QDateTime dateTime);
 
@@ -165,17 +157,15 @@ public:
     // Stores the position in the playback context of that recorder session
     // (not whichever context happens to be current) and reports it.
     void updatePlaybackTime(qint64 curPlayTimeMsec, const QString& sessionId = QString());
-    QList<ZeloStreamContextBase*> playbackContextList();
 
     // Playback fields of one context as the recorder reported them. Only the
-    // stream writes its contexts: the proxy hands a state over with
-    // applyPlaybackState (any thread; taken under contextLock, and the run
-    // loop is woken so that a pause, resume or frame step acts at once).
+    // context table writes its contexts: the proxy hands a state over with
+    // applyPlaybackState (any thread; taken under the table's lock, and the
+    // run loop is woken so that a pause, resume or frame step acts at once).
+    // The GUI reads a tile's speed, seek kind and position as a snapshot
+    // (contexts().playbackState).
     using PlaybackState = ZeloPlaybackState;
     void applyPlaybackState(ZeloStreamContextBase* ctx, const PlaybackState& state);
-    // Every field of the context, read under contextLock. Any thread: the
-    // GUI reads a tile's speed, seek kind and position through it.
-    PlaybackState playbackState(const ZeloStreamContextBase* ctx);
 
     // --- electronic PTZ ---
     void enableEPTZ(bool enable);
@@ -223,18 +213,6 @@ public:
     bool threadStopped() const { return threadState == ZeloEnum::STREAM_THREAD_STOPPED; }
     // Any thread: the concrete stream's session is open.
     bool isSessionOpen() const { return sessionOpen; }
-    // Any thread (the owner, as it serves a frame pull): what the session
-    // `asker` of a frame-pull stream pulls frames for, which is the context
-    // it was opened for, not necessarily the current one. A pull is served
-    // for the session that asked, and only while it is open: it never takes
-    // a frame the recorder keeps for the next session (such as a frame
-    // step), and the next session never takes its answer (sendFrame).
-    struct PullTarget {
-        bool open = false;          // false: `asker` has closed, nothing is to be pulled
-        bool playback = false;      // a playback context (else the live one)
-        QString playbackSession;    // the recorder's playback session (playback only)
-    };
-    PullTarget pullTarget(ZeloPullSession asker);
     // Any thread: the last stop of a live stream, or the recorder's pause of
     // a playback one, is done (setPlayPositionSaved); a start clears it.
     bool isPlayPositionSaved() const { return playPositionSaved; }
@@ -328,8 +306,6 @@ protected:
     void endRunLoop();
     // Whether the proxy lets the stream open: logged in, video not paused.
     bool proxyOnline() const;
-    QString currentUrl();
-    bool currentContextPaused();
 
     // The payload processor of a codec (the H.264 one with its decoder);
     // null for a codec this client cannot show.
@@ -355,20 +331,6 @@ protected:
     // Hands on an ePTZ re-rendering of the last picture (null: nothing).
     void emitRenderedFrame(const ZeloFrame& frame);
 
-    // A frame-pull stream's sessions. Stream thread, as the concrete stream
-    // opens a session for `context`: the session gets a number of its own
-    // (openPullSession), which its pulls carry. And as it closes it: from
-    // then on no pull of that session is sent and no answer to one is taken.
-    void beginSession(ZeloStreamContextBase* context);
-    void endSession();
-    // Any thread: the session open now (none: serial 0).
-    ZeloPullSession openPullSession() const { return ZeloPullSession{openSessionSerial.load()}; }
-    // Any thread: `asker` is the session open now, so its answers are taken.
-    bool isOpenSession(ZeloPullSession asker) const
-    {
-        return asker.serial != 0 && asker.serial == openSessionSerial.load();
-    }
-
     QMutex startStopLock;
     QMutex sessionLock;
     // A start (for a tile) or a stop, queued to the owner's thread.
@@ -379,19 +341,7 @@ protected:
     QList<StartStopRequest> requests;
     QMutex requestLock;
     ZeloFrame lastFrame;                 // no buffer: none yet
-    std::atomic<ZeloStreamContextBase*> currentContext{nullptr};
-    // The context the open session was opened for (null: none open). Set
-    // by beginSession and endSession; a session pass of a context that is
-    // no longer current asks for nothing, and the run loop reopens the
-    // session for the new one. Guarded by contextLock.
-    ZeloStreamContextBase* sessionContext = nullptr;
-    ZeloStreamContextLive* liveContext = nullptr;
-    QHash<QString, ZeloStreamContextBase*> playbackContexts;
-    QMutex contextLock;
     mutable QMutex frameLock;
-    // Contexts that stopped being current are kept until the stream goes, so
-    // that a frame count reached through an old pointer never hits freed memory.
-    QList<ZeloStreamContextBase*> retiredContexts;
     ZeloEPTZSettings eptzSettings;
     ZeloFrame eptzLastFrame;
     std::atomic<int> resolutionBeforeEPTZ{-1};
@@ -417,12 +367,7 @@ protected:
     ZeloFrame readyToPaint(const ZeloFrame& frame);
 
 private:
-    // What a playback start asks the recorder for.
-    struct PlaybackStart {
-        ZeloEnum::ePlaybackSpeedType speed = ZeloEnum::SPEED_1X;
-        ZeloEnum::eTimeSeekType seekType = ZeloEnum::SEEK_RELATIVE;
-        qint64 timeMsec = 0;
-    };
+    using PlaybackStart = ZeloStreamContexts::PlaybackStart;
     // Stores `start` in the context (when given) and asks the owner to
     // start the context as it then stands; the lock is left before the ask.
     eErrorType askPlaybackStart(ZeloStreamContextBase* context, const PlaybackStart* start);
@@ -451,10 +396,7 @@ private:
     std::atomic<bool> proxyDestroying{false};   // stopAsOwnerEnds: no pause on the recorder
     std::atomic<bool> stopPending{false};       // a stop is queued: no frame is handed on
     std::atomic<bool> streamEnabled{false};
-    // The open session's number (0: none) and the last number handed out,
-    // written under contextLock by beginSession and endSession.
-    std::atomic<quint64> openSessionSerial{0};
-    quint64 lastSessionSerial = 0;
+    ZeloStreamContexts streamContexts;
 };
 
 #endif // ZELOSTREAMBASE_H

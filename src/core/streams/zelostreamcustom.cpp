@@ -53,11 +53,8 @@ void ZeloStreamCustom::setFreezePassesForTesting(int passes)
 }
 
 ZeloStreamCustom::ZeloStreamCustom(ZeloStreamOwner* p, int camera, ZeloEnum::eResolutionType res, QUuid id, QObject* parent)
-    : ZeloStreamBase(p, camera, res, id, parent)
+    : ZeloStreamBase(p, camera, res, id, QStringLiteral("Custom"), parent)
 {
-    liveContext = new ZeloStreamContextLive(&contextLock, getStreamType(), id.toString());
-    liveContext->urlAsIs = true;
-    currentContext = liveContext;
 }
 
 ZeloStreamCustom::~ZeloStreamCustom()
@@ -70,10 +67,6 @@ ZeloStreamCustom::~ZeloStreamCustom()
         QMutexLocker lock(&pendingFramesLock);
         pendingFrames.clear();
     }
-    cleanupPBcontexts();
-    currentContext = nullptr;
-    delete liveContext;
-    liveContext = nullptr;
 }
 
 ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
@@ -83,33 +76,23 @@ ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
         QMutexLocker lock(&sessionLock);
         if (!owner() || !owner()->ownerOnline())
             return ERR_NVR_OFFLINE;
-        bool live = true;
-        int codec = CODEC_UNKNOWN;
-        QByteArray sps;
-        QByteArray pps;
-        ZeloStreamContextBase* opening = nullptr;
-        {
-            QMutexLocker ctxLock(&contextLock);
-            opening = currentContext.load();
-            if (ZeloStreamContextBase* ctx = opening) {
-                live = ctx->getType() == CTX_LIVE;
-                codec = ctx->codec;
-                sps = ctx->spsUnit;
-                pps = ctx->ppsUnit;
-            }
-        }
-        if (live && !isStreamEnabled()) {
+        // The session gets its number for the context current now; a switch
+        // since has set the mode change: the run loop reopens for the new
+        // context at its next turn.
+        const ZeloStreamContexts::Opening opening = contexts().beginSession();
+        if (opening.live && !isStreamEnabled()) {
+            contexts().endSession();
             owner()->askToEnableStream(this);
             return ERR_STREAM_NOT_READY;
         }
+        const int codec = opening.codec;
+        const QByteArray& sps = opening.sps;
+        const QByteArray& pps = opening.pps;
         {
             QMutexLocker pendingLock(&pendingFramesLock);
             pendingFrames.clear();
         }
         setSessionOpen(true);
-        // A switch since the read above has set the mode change: the run
-        // loop reopens for the new context at its next turn.
-        beginSession(opening);
         if (!frameRequests) {
             ZeloStreamOwner* o = owner();
             frameRequests = connect(this, &ZeloStreamCustom::needFrame, this,
@@ -161,10 +144,10 @@ void ZeloStreamCustom::closeSession()
     QMutexLocker lock(&sessionLock);
     // From here a pull of this session still on its way is not sent
     // (pullTarget), and an answer to one is not taken (sendFrame).
-    endSession();
+    contexts().endSession();
     if (processor)
         processor->closeDecoder();
-    clearFrameQueueCount();
+    contexts().clearFrameQueueCount();
     setSessionOpen(false);
     outstanding = false;
     QMutexLocker pendingLock(&pendingFramesLock);
@@ -188,7 +171,7 @@ void ZeloStreamCustom::sendFrame(ZeloFrame frame, ZeloPullSession asker)
         QMutexLocker lock(&pendingFramesLock);
         if (!isActive())
             return;
-        closed = !isOpenSession(asker);
+        closed = !contexts().isOpenSession(asker);
         if (!closed)
             pendingFrames.append(frame);
     }
@@ -254,40 +237,29 @@ void ZeloStreamCustom::requestIfDue()
     }
     // Paused after the request was handed over: it is taken back, so that
     // a frame step is not queued behind it.
-    if (scheduled && currentContextPaused() && unscheduleRequest())
+    if (scheduled && contexts().currentContextPaused() && unscheduleRequest())
         outstanding = false;
     if (outstanding)
         return;
     // Pacing: hold back while the GUI is more than two frames behind; it
     // wakes the thread when it takes one, so the thread sleeps until then
     // (however overdue the next request is).
-    if (getFrameQueuedCount() > 2) {
+    if (contexts().getFrameQueuedCount() > 2) {
         heldBack = true;
         QLOG_DEBUG() << objectName() << " Delayed issuing get_frame() due to slow GUI rendering, trying later..";
         countAtLastCheck = receivedFrameCount;   // no freeze while held back
         lastFreezeCheckMs = nowMs();
         return;
     }
-    bool paused = false;
-    bool frameAdvance = false;
-    {
-        QMutexLocker ctxLock(&contextLock);
-        ZeloStreamContextBase* ctx = currentContext.load();
-        // Another context became current since the session opened: its
-        // requests, and the frame step it may have been granted, belong to
-        // the session the run loop opens for it next. A request sent now
-        // would be answered to this session, whose close drops the answer.
-        if (ctx != sessionContext)
-            return;
-        if (ctx) {
-            paused = ctx->paused;
-            frameAdvance = ctx->frameAdvance;
-            if (paused && frameAdvance)
-                ctx->frameAdvance = false;   // this request takes the step
-        }
-    }
+    // Another context became current since the session opened: a request
+    // sent now would be answered to this session, whose close drops the
+    // answer; the next session asks.
+    const ZeloStreamContexts::Request request = contexts().nextRequest();
+    if (!request.forOpenSession)
+        return;
+    const bool paused = request.paused;
     const bool due = nowMs() >= nextRequestMs;
-    if (paused && frameAdvance) {
+    if (request.frameStep) {   // this request takes the step
         extraRequests = 0;
         sendRequest();
     } else if (!paused) {
@@ -316,7 +288,7 @@ void ZeloStreamCustom::sendRequest()
     outstanding = true;
     sentAtMs = nowMs();
     ++requestCount;
-    emit needFrame(cameraNumber(), resolution(), needSpsPps, hashKey(), openPullSession());
+    emit needFrame(cameraNumber(), resolution(), needSpsPps, hashKey(), contexts().openPullSession());
 }
 
 void ZeloStreamCustom::scheduleRequest()
@@ -328,13 +300,13 @@ void ZeloStreamCustom::scheduleRequest()
     const eResolutionType res = resolution();
     const bool spspps = needSpsPps;
     const QString key = hashKey();
-    const ZeloPullSession session = openPullSession();
+    const ZeloPullSession session = contexts().openPullSession();
     const auto due = ZeloRequestPacer::Clock::time_point(std::chrono::milliseconds(nextRequestMs));
     // Runs on the pacer's thread. The display may have fallen behind
     // meanwhile: then nothing is sent and the run loop asks again once a
     // frame is taken.
     pacer->schedule(this, due, [this, camera, res, spspps, key, session] {
-        if (getFrameQueuedCount() > 2) {
+        if (contexts().getFrameQueuedCount() > 2) {
             scheduleSkipped = true;
             wakeRunLoop();
             return;
@@ -358,7 +330,7 @@ void ZeloStreamCustom::checkFreeze()
     if (now - lastFreezeCheckMs < gFreezeMs.load())
         return;
     lastFreezeCheckMs = now;
-    if (currentContextPaused() || receivedFrameCount != countAtLastCheck) {
+    if (contexts().currentContextPaused() || receivedFrameCount != countAtLastCheck) {
         countAtLastCheck = receivedFrameCount;
         return;
     }
@@ -413,11 +385,7 @@ ZeloStreamCustom::Reply ZeloStreamCustom::processVideoFrame(ZeloFrame frame)
     bool parameterSets = false;
     if (processor->getStreamFormat() == STREAM_FORMAT_RGB && frame.length() >= 5 && frame.length() <= 99) {
         const QByteArray block(reinterpret_cast<const char*>(frame.data()), frame.length());
-        {
-            QMutexLocker ctxLock(&contextLock);
-            if (ZeloStreamContextBase* ctx = currentContext.load())
-                ctx->setSpsPps(block);
-        }
+        contexts().storeParameterSets(block);
         processor->setSpsPps(block);
         needSpsPps = !processor->isSpsPpsValid();
         parameterSets = true;

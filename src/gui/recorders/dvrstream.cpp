@@ -200,7 +200,7 @@ int DvrStream::goPlayback(ZeloStreamContextBase* ctx, ZeloEnum::ePlaybackSpeedTy
 
 ZeloPlaybackState DvrStream::playbackState(ZeloStreamContextBase* ctx)
 {
-    return stream ? stream->playbackState(ctx) : ZeloPlaybackState();
+    return stream ? stream->contexts().playbackState(ctx) : ZeloPlaybackState();
 }
 
 int DvrStream::changePlayback(ZeloStreamContextBase* ctx, ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec,
@@ -230,7 +230,7 @@ int DvrStream::advanceFrames(ZeloStreamContextBase* ctx, unsigned int count)
 
 ZeloStreamContextBase* DvrStream::getPlaybackContext(QString tileID)
 {
-    return stream ? stream->getPlaybackContext(tileID) : nullptr;
+    return stream ? stream->contexts().getPlaybackContext(tileID) : nullptr;
 }
 
 void DvrStream::closePlayback(ZeloStreamContextBase* ctx)

@@ -202,12 +202,12 @@ void TestZeloPlayback::playbackRoundTrip()
     QCOMPARE(lines.mid(0, 3), (QStringList{QStringLiteral("open_play_streaming S3ss10n 1 0 Camera%201 1"),
                                            QStringLiteral("start_play_streaming S3ss10n PB1 100 1700000000000 3"),
                                            QStringLiteral("get_play_streaming_params S3ss10n PB1")}));
-    ZeloStreamContextBase* ctx = stream->getPlaybackContext(QStringLiteral("tile-a"));
+    ZeloStreamContextBase* ctx = stream->contexts().getPlaybackContext(QStringLiteral("tile-a"));
     QVERIFY(ctx);
     QCOMPARE(ctx->sessionId(), QStringLiteral("PB1"));
     QCOMPARE(ctx->state().seekTime, std::optional<qint64>(t0));
     QCOMPARE(ctx->state().seekType, std::optional<int>(SEEK_ABSOLUTE));
-    QCOMPARE(stream->getMode(), int(CTX_PLAYBACK));
+    QCOMPARE(stream->contexts().getMode(), int(CTX_PLAYBACK));
 
     // Recorded pictures arrive through nextFrame.
     const int before = sink.frames.size();
@@ -220,7 +220,7 @@ void TestZeloPlayback::playbackRoundTrip()
     stream->changePlayback(ctx, SPEED_4X, 5000, SEEK_RELATIVE);
     QVERIFY(recorder->waitForRequest(QStringLiteral("get_play_streaming_params"), 5000));
     QVERIFY(recorder->requestLines().contains(QStringLiteral("start_play_streaming S3ss10n PB1 400 5000 0")));
-    QTRY_COMPARE_WITH_TIMEOUT(stream->playbackState(ctx).speed.value_or(0), 400, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(stream->contexts().playbackState(ctx).speed.value_or(0), 400, 3000);
 
     QueuedSpy paused(stream, SIGNAL(playbackStreamPaused(QString)));
     recorder->clearRequests();
@@ -229,8 +229,8 @@ void TestZeloPlayback::playbackRoundTrip()
     QCOMPARE(commandLines(recorder->requestLines()).mid(0, 2),
              (QStringList{QStringLiteral("get_play_streaming_params S3ss10n PB1"),
                           QStringLiteral("start_play_streaming S3ss10n PB1 0 -1 -1")}));
-    QTRY_VERIFY_WITH_TIMEOUT(stream->playbackState(ctx).paused.value_or(false), 3000);
-    QCOMPARE(stream->getMode(), int(CTX_LIVE));
+    QTRY_VERIFY_WITH_TIMEOUT(stream->contexts().playbackState(ctx).paused.value_or(false), 3000);
+    QCOMPARE(stream->contexts().getMode(), int(CTX_LIVE));
     QTRY_VERIFY_WITH_TIMEOUT(!sink.isJpeg(sink.frames.size() - 1), 5000);   // live again
 
     // Resume the paused context and step one frame: it shows at once.
@@ -260,7 +260,7 @@ void TestZeloPlayback::playbackRoundTrip()
     stream->closePlayback(ctx);
     QVERIFY(closed.wait());
     QVERIFY(playback->openSessions().isEmpty());
-    QCOMPARE(stream->getPlaybackContext(QStringLiteral("tile-a")), nullptr);
+    QCOMPARE(stream->contexts().getPlaybackContext(QStringLiteral("tile-a")), nullptr);
     stream->stopStream();
 }
 
@@ -278,11 +278,11 @@ void TestZeloPlayback::frameStepsWhilePulling()
     QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
     QCOMPARE(stream->goPlayback(SPEED_1X, 1700000000000LL, SEEK_ABSOLUTE, QStringLiteral("tile-a")), ERR_NONE);
     QVERIFY(ready.wait());
-    ZeloStreamContextBase* ctx = stream->getPlaybackContext(QStringLiteral("tile-a"));
+    ZeloStreamContextBase* ctx = stream->contexts().getPlaybackContext(QStringLiteral("tile-a"));
     QVERIFY(ctx);
     QVERIFY(sink.wait(sink.frames.size() + 3));
     stream->changePlayback(ctx, SPEED_PAUSED, 0, SEEK_NONE);
-    QTRY_VERIFY_WITH_TIMEOUT(stream->playbackState(ctx).paused.value_or(false), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(stream->contexts().playbackState(ctx).paused.value_or(false), 5000);
     QTest::qWait(300);   // the pictures still on their way have arrived
     // Paused with nothing left to collect, the thread sleeps until a step
     // or a resume: it does not spin on a request that is never sent (which
@@ -346,12 +346,12 @@ void TestZeloPlayback::stepGrantedWhileTheLiveSessionPulls()
     QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
     QCOMPARE(stream->goPlayback(SPEED_PAUSED, 1700000000000LL, SEEK_ABSOLUTE, QStringLiteral("tile-a")), ERR_NONE);
     QVERIFY(ready.wait());
-    ZeloStreamContextBase* ctx = stream->getPlaybackContext(QStringLiteral("tile-a"));
+    ZeloStreamContextBase* ctx = stream->contexts().getPlaybackContext(QStringLiteral("tile-a"));
     QVERIFY(ctx);
-    QVERIFY(stream->playbackState(ctx).paused.value_or(false));
+    QVERIFY(stream->contexts().playbackState(ctx).paused.value_or(false));
     const int served = playback->framesServed();
     stream->advancePlaybackFrame(ctx, 1);
-    QTRY_VERIFY(stream->playbackState(ctx).frameAdvance);   // granted by the recorder
+    QTRY_VERIFY(stream->contexts().playbackState(ctx).frameAdvance);   // granted by the recorder
     // A pull of the live session reaches the proxy only now (the request
     // pacer sends a request when it is due, whatever the thread that asked
     // for it does meanwhile): it is served as the live pull it was.
@@ -423,7 +423,7 @@ void TestZeloPlayback::lateRecordedAnswerStaysOutOfTheLiveSession()
     QueuedSpy connected(stream, SIGNAL(streamConnected()));
     stream->goLive();
     QVERIFY(connected.wait(1, 10000));
-    QCOMPARE(stream->getMode(), int(CTX_LIVE));
+    QCOMPARE(stream->contexts().getMode(), int(CTX_LIVE));
     // Every picture of the playback session was emitted before the live
     // session opened, so it has been delivered by now.
     const int liveFrom = sink.frames.size();
@@ -452,8 +452,8 @@ void TestZeloPlayback::twoConsumersPlayIndependently()
     QCOMPARE(stream->goPlayback(SPEED_1X, 1000, SEEK_ABSOLUTE, QStringLiteral("a")), ERR_NONE);
     QCOMPARE(stream->goPlayback(SPEED_2X, 9000, SEEK_ABSOLUTE, QStringLiteral("b")), ERR_NONE);
     QVERIFY(ready.wait(2));
-    ZeloStreamContextBase* a = stream->getPlaybackContext(QStringLiteral("a"));
-    ZeloStreamContextBase* b = stream->getPlaybackContext(QStringLiteral("b"));
+    ZeloStreamContextBase* a = stream->contexts().getPlaybackContext(QStringLiteral("a"));
+    ZeloStreamContextBase* b = stream->contexts().getPlaybackContext(QStringLiteral("b"));
     QVERIFY(a && b && a != b);
     QVERIFY(a->sessionId() != b->sessionId());
     QCOMPARE(playback->openSessions().size(), 2);
@@ -462,7 +462,7 @@ void TestZeloPlayback::twoConsumersPlayIndependently()
     stream->closePlayback(a);
     QVERIFY(closed.wait());
     QCOMPARE(playback->openSessions(), QList<QString>{keep});
-    QCOMPARE(stream->getPlaybackContext(QStringLiteral("b")), b);
+    QCOMPARE(stream->contexts().getPlaybackContext(QStringLiteral("b")), b);
     // A request for the closed context finds it gone and does nothing.
     recorder->clearRequests();
     stream->changePlayback(a, SPEED_2X, 0, SEEK_NONE);
@@ -489,7 +489,7 @@ void TestZeloPlayback::playbackRequestsPostedOutsideTheContextLock()
         if (QThread::currentThread() != here)
             return;   // the proxy's own requests
         ++posted;
-        other = std::async(std::launch::async, [stream] { stream->playbackContextList(); });
+        other = std::async(std::launch::async, [stream] { stream->contexts().playbackContextList(); });
         if (other.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
             contextsFree = false;
     }, Qt::DirectConnection);
@@ -499,9 +499,9 @@ void TestZeloPlayback::playbackRequestsPostedOutsideTheContextLock()
     QCOMPARE(stream->goPlayback(SPEED_1X, t0, SEEK_ABSOLUTE, QStringLiteral("t")), ERR_NONE);
     QVERIFY2(contextsFree, "goPlayback (set-up) posted under the context lock");
     QVERIFY(ready.wait());
-    ZeloStreamContextBase* ctx = stream->getPlaybackContext(QStringLiteral("t"));
+    ZeloStreamContextBase* ctx = stream->contexts().getPlaybackContext(QStringLiteral("t"));
     QVERIFY(ctx);
-    QCOMPARE(stream->getMode(), int(CTX_PLAYBACK));
+    QCOMPARE(stream->contexts().getMode(), int(CTX_PLAYBACK));
 
     // In this order, so that goLive finds the context current.
     const QList<QPair<const char*, std::function<void()>>> calls = {
@@ -531,17 +531,17 @@ void TestZeloPlayback::channelLimitAndUnknownSpeed()
     QCOMPARE(stream->goPlayback(SPEED_1X, 0, SEEK_RELATIVE, QStringLiteral("t")), ERR_NONE);
     QVERIFY(ready.wait());
     QCOMPARE(ready.first().at(0).value<ZeloEnum::eErrorType>(), ERR_PLAYBACK_CHANNEL_LIMIT);
-    QCOMPARE(stream->getPlaybackContext(QStringLiteral("t")), nullptr);
-    QCOMPARE(stream->getMode(), int(CTX_LIVE));
+    QCOMPARE(stream->contexts().getPlaybackContext(QStringLiteral("t")), nullptr);
+    QCOMPARE(stream->contexts().getMode(), int(CTX_LIVE));
 
     playback->setMaxSessions(4);
     playback->setReportedSpeed(75);
     QCOMPARE(stream->goPlayback(SPEED_1X, 0, SEEK_RELATIVE, QStringLiteral("t")), ERR_NONE);
     QVERIFY(ready.wait(2));
-    ZeloStreamContextBase* ctx = stream->getPlaybackContext(QStringLiteral("t"));
+    ZeloStreamContextBase* ctx = stream->contexts().getPlaybackContext(QStringLiteral("t"));
     QVERIFY(ctx);
-    QCOMPARE(stream->playbackState(ctx).speed.value_or(0), -1);
-    QVERIFY(!stream->playbackState(ctx).paused.value_or(true));
+    QCOMPARE(stream->contexts().playbackState(ctx).speed.value_or(0), -1);
+    QVERIFY(!stream->contexts().playbackState(ctx).paused.value_or(true));
     QCOMPARE(ZeloDvrProxy::normaliseSpeed(-50), -1);
     QCOMPARE(ZeloDvrProxy::normaliseSpeed(-25600), -25600);
     QCOMPARE(ZeloDvrProxy::normaliseSpeed(0), 0);
@@ -559,8 +559,8 @@ void TestZeloPlayback::reconnectRestoresEveryContext()
     QVERIFY(ready.wait());
     stream->goPlayback(SPEED_1X, 1000, SEEK_ABSOLUTE, QStringLiteral("a"));
     QVERIFY(ready.wait(2));
-    ZeloStreamContextBase* a = stream->getPlaybackContext(QStringLiteral("a"));
-    ZeloStreamContextBase* b = stream->getPlaybackContext(QStringLiteral("b"));
+    ZeloStreamContextBase* a = stream->contexts().getPlaybackContext(QStringLiteral("a"));
+    ZeloStreamContextBase* b = stream->contexts().getPlaybackContext(QStringLiteral("b"));
     QVERIFY(a && b);
     const QString oldA = a->sessionId();
     const QString oldB = b->sessionId();
@@ -570,8 +570,8 @@ void TestZeloPlayback::reconnectRestoresEveryContext()
     QVERIFY(dvrReady.wait(1, 10000));
     QTRY_VERIFY_WITH_TIMEOUT(a->sessionId() != oldA && !a->sessionId().isEmpty(), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(b->sessionId() != oldB && !b->sessionId().isEmpty(), 5000);
-    QCOMPARE(stream->getMode(), int(CTX_PLAYBACK));
-    QCOMPARE(stream->getCurrentSessionID(), a->sessionId());
+    QCOMPARE(stream->contexts().getMode(), int(CTX_PLAYBACK));
+    QCOMPARE(stream->contexts().getCurrentSessionID(), a->sessionId());
     const QStringList lines = recorder->requestLines();
     QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^start_play_streaming S3ss10n %1 100 ").arg(a->sessionId()))).size() >= 1);
     // A restore that fails is reported and leaves no dead session id.

@@ -204,7 +204,7 @@ void TestZeloStream::pacingHoldsRequestsForSlowDisplay()
     FrameSink sink(stream, false);   // a display that never catches up
     stream->startStream(QUuid::createUuid().toString());
     QVERIFY(sink.wait(3));
-    QTRY_COMPARE_WITH_TIMEOUT(stream->getFrameQueuedCount(), 3, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(stream->contexts().getFrameQueuedCount(), 3, 5000);
     const qint64 waitsBefore = stream->waitsForWork();
     QTest::qWait(800);
     QCOMPARE(sink.frames.size(), 3);
@@ -214,7 +214,7 @@ void TestZeloStream::pacingHoldsRequestsForSlowDisplay()
     QVERIFY2(waits <= 4, qPrintable(QStringLiteral("%1 waits while held back").arg(waits)));
     // One more may have been pulled before the hold; none after it.
     QVERIFY(video->framesServed(1, RES_LOW) <= 4);
-    QCOMPARE(stream->getFrameQueuedCount(), 3);
+    QCOMPARE(stream->contexts().getFrameQueuedCount(), 3);
 }
 
 void TestZeloStream::oneRequestInFlight()
@@ -483,7 +483,7 @@ void TestZeloStream::playbackStateReadAndAskedFromAnotherThread()
     QCOMPARE(stream.createPlaybackContext(QStringLiteral("rtsp://127.0.0.1/pb"), QStringLiteral("sid"), true,
                                           QStringLiteral("tile")),
              ERR_NONE);
-    ZeloStreamContextBase* ctx = stream.getPlaybackContext(QStringLiteral("tile"));
+    ZeloStreamContextBase* ctx = stream.contexts().getPlaybackContext(QStringLiteral("tile"));
     QVERIFY(ctx);
     const int rounds = 500;
     std::thread proxyThread([&] {
@@ -498,7 +498,7 @@ void TestZeloStream::playbackStateReadAndAskedFromAnotherThread()
     });
     qint64 seen = 0;
     for (int i = 0; i < rounds; ++i) {
-        const ZeloPlaybackState now = stream.playbackState(ctx);
+        const ZeloPlaybackState now = stream.contexts().playbackState(ctx);
         seen = qMax(seen, now.position.value_or(0));
         QCOMPARE(stream.goPlayback(ctx, now.speed == SPEED_1X ? SPEED_4X : SPEED_1X,
                                    now.seekType == SEEK_ABSOLUTE ? SEEK_ABSOLUTE : SEEK_RELATIVE, i),
@@ -507,7 +507,7 @@ void TestZeloStream::playbackStateReadAndAskedFromAnotherThread()
     proxyThread.join();
     QVERIFY(seen <= qint64(rounds - 1) * 40);
     QCOMPARE(stream.goPlayback(ctx, SPEED_4X, SEEK_ABSOLUTE, 1234), ERR_NONE);
-    const ZeloPlaybackState asked = stream.playbackState(ctx);
+    const ZeloPlaybackState asked = stream.contexts().playbackState(ctx);
     QCOMPARE(asked.speed, std::optional<int>(SPEED_4X));
     QCOMPARE(asked.seekType, std::optional<int>(SEEK_ABSOLUTE));
     QCOMPARE(asked.seekTime, std::optional<qint64>(1234));
@@ -626,7 +626,7 @@ void TestZeloStream::eptzRenderLeavesFrameLockAndCounts()
         QVERIFY(f.setRgb24Picture(w, h));
         stream.ZeloStreamBase::sendFrame(f);
     }
-    QCOMPARE(stream.getFrameQueuedCount(), 3);   // a display three frames behind
+    QCOMPARE(stream.contexts().getFrameQueuedCount(), 3);   // a display three frames behind
 
     // The whole picture comes back when ePTZ goes off, on this (the
     // calling) thread; the receiver asks for the last frame from another
@@ -649,6 +649,6 @@ void TestZeloStream::eptzRenderLeavesFrameLockAndCounts()
     QCOMPARE(received, 1);
     QVERIFY2(lastFrameAnswered, "the frame was handed on under the frame lock");
     // The re-rendered frame was counted before its consumer took it off.
-    QCOMPARE(stream.getFrameQueuedCount(), 3);
+    QCOMPARE(stream.contexts().getFrameQueuedCount(), 3);
     stream.doStopStream();
 }

@@ -21,7 +21,7 @@ class FakeStream : public ZeloStreamBase
 {
 public:
     FakeStream()
-        : ZeloStreamBase(nullptr, 0, ZeloEnum::RES_HIGH, QUuid::createUuid(), nullptr)
+        : ZeloStreamBase(nullptr, 0, ZeloEnum::RES_HIGH, QUuid::createUuid(), QStringLiteral("fake"), nullptr)
     {
     }
     int getStreamProtocolType() const override { return ZeloEnum::STREAM_API_RTSP; }
