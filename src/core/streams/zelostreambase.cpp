@@ -1,15 +1,9 @@
 #include "streams/zelostreambase.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QMutexLocker>
-
-#include <cstring>
 
 #include "QsLog.h"
 #include "base/zeloerror.h"
-#include "streams/zelojpegdecoder.h"
-#include "streams/zelopicture.h"
 #include "streams/zeloprocessstreamh264.h"
 #include "streams/zeloprocessstreammjpeg.h"
 #include "streams/zelostreamcontext.h"
@@ -55,7 +49,6 @@ void ZeloStreamBase::setRetryBackoff(const RetryBackoff& backoff)
 ZeloStreamBase::ZeloStreamBase(ZeloStreamOwner* o, int cam, ZeloEnum::eResolutionType res, QUuid id,
                                const QString& liveAddress, QObject* parent)
     : QThread(parent)
-    , eptzSettings(this)   // a child: it follows the stream to its thread
     , streamOwner(o)
     , camera(cam)
     , key(registryKey(cam, res))
@@ -66,13 +59,15 @@ ZeloStreamBase::ZeloStreamBase(ZeloStreamOwner* o, int cam, ZeloEnum::eResolutio
         modeChanged = true;
         wakeRunLoop();
     })
+    // The settings are a child: they follow the stream to its thread.
+    , eptzRenderer(this, o ? o->ownerName() : QString(), getStreamName(cam, res))
 {
     setObjectName(getStreamName(cam, res));
     connect(this, &ZeloStreamBase::requestPosted, this, &ZeloStreamBase::executeRequest, Qt::QueuedConnection);
     // A step of a held ePTZ key only notes the change for the run loop
     // (directly, on the stepping thread): the crop is rendered on this
     // stream's thread, never on its owner's, which waits on the network.
-    connect(&eptzSettings, &ZeloEPTZSettings::ePTZSettingsChanged, this, &ZeloStreamBase::eptzStepped,
+    connect(&eptzRenderer.settings(), &ZeloEPTZSettings::ePTZSettingsChanged, this, &ZeloStreamBase::eptzStepped,
             Qt::DirectConnection);
 }
 
@@ -80,16 +75,9 @@ ZeloStreamBase::~ZeloStreamBase()
 {
     // The concrete destructor has waited for the thread; make sure of it.
     endRunLoop();
-    eptzSettings.endStepping();   // its steps wake the run loop: none after this
-    {
-        QMutexLocker lock(&requestLock);
-        requests.clear();
-    }
-    {
-        QMutexLocker lock(&frameLock);
-        lastFrame = ZeloFrame();
-        eptzLastFrame = ZeloFrame();
-    }
+    eptzRenderer.settings().endStepping();   // its steps wake the run loop: none after this
+    QMutexLocker lock(&requestLock);
+    requests.clear();
 }
 
 QString ZeloStreamBase::getStreamName(int camera, ZeloEnum::eResolutionType res)
@@ -134,7 +122,7 @@ ZeloStreamBase::eErrorType ZeloStreamBase::stopStream()
     {
         QMutexLocker lock(&requestLock);
         requests.append(StartStopRequest{false, QString()});
-        stopPending = true;
+        output.holdFrames(true);   // no frame is handed on from now
     }
     emit requestPosted();
     return ERR_NONE;
@@ -175,7 +163,7 @@ ZeloStreamBase::eErrorType ZeloStreamBase::doStartStream(QString tileID)
     streamContexts.startFor(tileID);
     playPositionSaved = false;
     eptzRenderPending = false;   // a step taken while stopped shows with the next picture
-    stopPending = false;
+    output.holdFrames(false);
     start(QThread::InheritPriority);
     return ERR_NONE;
 }
@@ -281,7 +269,7 @@ bool ZeloStreamBase::idleWait(int ms, bool untilResumed, bool& resumed)
         // goes on for the rest of its time.
         if (eptzRenderPending.exchange(false)) {
             lock.unlock();
-            eptzIssueRenderFrame();
+            renderLastPicture();
             lock.relock();
             continue;
         }
@@ -345,7 +333,7 @@ void ZeloStreamBase::run()
     while (active) {
         // A held ePTZ key stepped: the last picture again, with the new crop.
         if (eptzRenderPending.exchange(false))
-            eptzIssueRenderFrame();
+            renderLastPicture();
         // Reconnect: close; the open below brings the session back.
         if (networkError) {
             if (sessionOpen && streamOwner && !streamOwner->ownerPaused()) {
@@ -416,7 +404,7 @@ void ZeloStreamBase::finishRun()
     if (sessionOpen)
         closeSession();
     threadState = STREAM_THREAD_STOPPED;
-    stopPending = false;
+    output.holdFrames(false);
     emit streamStopped();
 }
 
@@ -428,7 +416,8 @@ std::unique_ptr<ZeloProcessStreamBase> ZeloStreamBase::makeProcessor(int codec)
         auto h264 = std::make_unique<ZeloProcessStreamH264>(objectName());
         // Contexts and display sizes live as long as the stream, and the
         // decoder goes with the processor, before the stream.
-        h264->setDecoder(new ZeloVdec264([this] { return displayTarget(); }));
+        h264->setDecoder(new ZeloVdec264(
+            [this] { return output.displayTarget(streamContexts.playbackIsCurrent()); }));
         return h264;
     }
     if (codec == CODEC_MJPEG)
@@ -439,14 +428,14 @@ std::unique_ptr<ZeloProcessStreamBase> ZeloStreamBase::makeProcessor(int codec)
 void ZeloStreamBase::setProcessor(std::unique_ptr<ZeloProcessStreamBase> p)
 {
     processor = std::move(p);
-    publishedFormat = processor ? processor->getStreamFormat() : -1;
+    output.setFormat(processor ? processor->getStreamFormat() : -1);
 }
 
 int ZeloStreamBase::getStreamFormat()
 {
-    const int format = publishedFormat.load();
+    const int format = output.streamFormat();
     if (format < 0) {
-        if (!formatWarned.exchange(true))   // asked for every painted frame: say it once
+        if (output.firstUnknownFormat())   // asked for every painted frame: say it once
             QLOG_ERROR() << logPrefix() << objectName()
                          << "stream is not ready, returning default stream format which may not be correct.";
         return STREAM_FORMAT_RGB;
@@ -458,57 +447,21 @@ void ZeloStreamBase::sendFrame(ZeloFrame frame)
 {
     if (!frame.data() || frame.length() <= 0)
         return;
-    if (!stopPending && active) {
-        const ePTZSettings es = eptzSettings.getEPTZSettings();
-        ZeloFrame out = es.isWholePicture() ? frame : applyEPTZToFrame(frame);
-        if (out.data())
-            out = readyToPaint(out);
+    if (!output.framesHeld() && active) {
+        const ZeloFrame out = output.readyToPaint(eptzRenderer.crop(frame), streamContexts.playbackIsCurrent());
         if (out.data()) {
             streamContexts.frameHandedOn();
             emit nextFrame(out);
         }
     }
-    QMutexLocker lock(&frameLock);
-    setEPTZLastFrame(frame);
-    lastFrame = frame;
+    // The source of ePTZ re-rendering too: a frame handed on is never
+    // written again, so it is shared, not copied.
+    output.keepLast(frame);
 }
 
 void ZeloStreamBase::sendFrame(ZeloFrame frame, ZeloPullSession asker)
 {
     Q_UNUSED(frame) Q_UNUSED(asker)   // a stream that pulls nothing is answered nothing
-}
-
-ZeloFrame ZeloStreamBase::readyToPaint(const ZeloFrame& frame)
-{
-    if (frame.format() != ZeloFrameFormat::Jpeg)
-        return frame;
-    const QSize target = displayTarget();
-    if (!target.isValid())
-        return frame;
-    return ZeloJpegDecoder::forThisThread().decode(frame, target);   // a broken picture is not shown
-}
-
-void ZeloStreamBase::setDisplaySize(const void* consumer, QSize size)
-{
-    QMutexLocker lock(&displayLock);
-    if (size.isEmpty())
-        displaySizes.remove(consumer);
-    else
-        displaySizes.insert(consumer, size.boundedTo(QSize(ZeloPictureScaler::kMaxEdge, ZeloPictureScaler::kMaxEdge)));
-    QSize largest(0, 0);
-    for (const QSize& s : std::as_const(displaySizes))
-        largest = largest.expandedTo(s);
-    displayPacked = largest.isEmpty() ? 0u : (quint32(largest.width()) << 16) | quint32(largest.height());
-}
-
-QSize ZeloStreamBase::displayTarget() const
-{
-    const quint32 packed = displayPacked.load();
-    if (!packed || eptzEnabled)
-        return QSize();
-    if (streamContexts.playbackIsCurrent())
-        return QSize(0, 0);
-    return QSize(int(packed >> 16), int(packed & 0xffff));
 }
 
 void ZeloStreamBase::sendAudioFrame(const qint16* sample, int sampleSize)
@@ -518,10 +471,10 @@ void ZeloStreamBase::sendAudioFrame(const qint16* sample, int sampleSize)
 
 ZeloStreamBase::eErrorType ZeloStreamBase::getLastFrame(ZeloFrame& out) const
 {
-    QMutexLocker lock(&frameLock);
-    if (!lastFrame.data())
+    const ZeloFrame last = output.last();
+    if (!last.data())
         return ERR_NO_DATA;
-    out = lastFrame;
+    out = last;
     return ERR_NONE;
 }
 
@@ -699,60 +652,33 @@ void ZeloStreamBase::applyPlaybackState(ZeloStreamContextBase* ctx, const Playba
 
 void ZeloStreamBase::enableEPTZ(bool enable)
 {
-    eptzEnabled = enable;   // ePTZ crops from whole pictures as decoded
-    ePTZSettings defaults;
-    defaults.active = enable;
-    eptzSettings.setEPTZSettings(defaults);
+    output.keepWholePictures(enable);   // ePTZ crops from whole pictures as decoded
     const int current = currentResolution;
-    if (enable) {
-        {
-            QMutexLocker lock(&frameLock);
-            if (lastFrame.data())
-                setEPTZLastFrame(lastFrame);
-        }
-        if (isHighRes(eResolutionType(current))) {
-            resolutionBeforeEPTZ = current;
-            eptzResolution = current;
-        } else {
-            resolutionBeforeEPTZ = current;
-            eptzResolution = RES_HIGH;
-            currentResolution = RES_HIGH;
-            if (streamOwner)
-                streamOwner->askResolutionChange(this, RES_HIGH, camera, current);
-        }
+    const std::optional<ZeloEptzRenderer::ResolutionSwitch> change =
+        eptzRenderer.enable(enable, current, isHighRes(eResolutionType(current)));
+    if (!enable)
+        renderLastPicture();   // the whole picture at once
+    if (!change)
         return;
-    }
-    ZeloFrame source;
-    {
-        QMutexLocker lock(&frameLock);
-        source = eptzLastFrame;
-    }
-    if (source.data())
-        emitRenderedFrame(applyEPTZToFrame(source));
-    const int before = resolutionBeforeEPTZ;
-    if (before >= 0 && before != eptzResolution) {
-        const int inForce = eptzResolution;
-        eptzResolution = before;
-        currentResolution = before;
-        if (streamOwner)
-            streamOwner->askResolutionChange(this, eResolutionType(before), camera, inForce);
-    }
+    currentResolution = change->to;
+    if (streamOwner)
+        streamOwner->askResolutionChange(this, eResolutionType(change->to), camera, change->inForce);
 }
 
 void ZeloStreamBase::eptzResolutionChangeFailed(int requested, int previous)
 {
     if (currentResolution == requested) {
         currentResolution = previous;
-        eptzResolution = previous;
+        eptzRenderer.refused(previous);
     }
 }
 
 void ZeloStreamBase::executeEPTZCommand(QString tileID, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op)
 {
     if (op == PTZ_OP_START && int(dir) != -1)
-        eptzSettings.press(tileID, int(dir));
+        eptzRenderer.settings().press(tileID, int(dir));
     else
-        eptzSettings.release();
+        eptzRenderer.settings().release();
 }
 
 void ZeloStreamBase::eptzStepped()
@@ -761,19 +687,12 @@ void ZeloStreamBase::eptzStepped()
     wakeRunLoop();
 }
 
-void ZeloStreamBase::eptzIssueRenderFrame()
+void ZeloStreamBase::renderLastPicture()
 {
-    ZeloFrame source;
-    {
-        QMutexLocker lock(&frameLock);
-        source = eptzLastFrame;
-    }
-    if (source.data())
-        emitRenderedFrame(applyEPTZToFrame(source));
-}
-
-void ZeloStreamBase::emitRenderedFrame(const ZeloFrame& frame)
-{
+    const ZeloFrame source = output.last();
+    if (!source.data())
+        return;
+    const ZeloFrame frame = eptzRenderer.render(source);
     // Outside every lock: a receiver on the emitting thread may ask for the
     // last frame. The frame is counted like any other, since its consumer
     // takes it off the count.
@@ -781,74 +700,4 @@ void ZeloStreamBase::emitRenderedFrame(const ZeloFrame& frame)
         return;
     streamContexts.frameHandedOn();
     emit nextFrame(frame);
-}
-
-void ZeloStreamBase::setEPTZLastFrame(const ZeloFrame& frame)
-{
-    // A delivered frame is never written again, so the source of ePTZ
-    // re-rendering can share its bytes instead of copying every picture.
-    eptzLastFrame = frame;
-}
-
-QImage ZeloStreamBase::getRGBImageFromFrame(const ZeloFrame& frame)
-{
-    if (!frame.data() || frame.length() <= 0) {
-        QLOG_ERROR() << logPrefix() << objectName() << "empty video frame stroed in last frame! failed to generate ePTZ.";
-        return QImage();
-    }
-    // This runs on the stream's thread, and on the GUI thread as ePTZ ends:
-    // a JPEG picture goes through that thread's decoder.
-    ZeloFrame picture = frame;
-    if (frame.format() == ZeloFrameFormat::Jpeg)
-        picture = ZeloJpegDecoder::forThisThread().decode(frame, QSize());
-    const QImage image = ZeloPicture::wrap(picture);
-    if (image.isNull()) {
-        QLOG_ERROR() << logPrefix() << objectName() << "ePTZ: unknown input video frame format to convert it to RGB88";
-        return image;
-    }
-    if (image.format() == QImage::Format_RGB888 && picture.sharesBlockWith(frame))
-        return image;   // over the caller's frame, which the caller holds
-    return image.convertToFormat(QImage::Format_RGB888);
-}
-
-ZeloFrame ZeloStreamBase::applyEPTZToFrame(const ZeloFrame& frame)
-{
-    const QImage image = getRGBImageFromFrame(frame);
-    if (!image.isNull()) {
-        const ePTZSettings es = eptzSettings.getEPTZSettings();
-        const int W = image.width();
-        const int H = image.height();
-        const int left = W * es.x1 / 100;
-        const int top = H * es.y1 / 100;
-        const int cw = qMax(W * es.x2 / 100 - left, 0);
-        const int ch = qMax(H * es.y2 / 100 - top, 0);
-        // The crop is made in the kind of frame it was cut from: a JPEG
-        // picture again, else 24-bit RGB.
-        const bool jpeg = frame.format() == ZeloFrameFormat::Jpeg;
-        if (cw > 0 && ch > 0 && jpeg) {
-            QByteArray bytes;
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            if (image.copy(left, top, cw, ch).save(&buffer, "JPEG")) {
-                ZeloFrame out(bytes.size(), FRAME_VIDEO);
-                out.copyData(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
-                out.setSize(cw, ch);
-                if (out.setJpegPicture())
-                    return out;
-            }
-            QLOG_WARN() << logPrefix() << objectName() << "ePTZ: unable to convert Jpeg image from RGB image";
-        } else if (cw > 0 && ch > 0) {
-            // Tight rows, as the decoder writes them.
-            ZeloFrame out(cw * ch * 3, FRAME_VIDEO);
-            if (out.data()) {
-                for (int y = 0; y < ch; ++y)
-                    std::memcpy(out.data() + size_t(y) * cw * 3, image.constScanLine(top + y) + left * 3,
-                                size_t(cw) * 3);
-                if (out.setRgb24Picture(cw, ch))
-                    return out;
-            }
-        }
-    }
-    QLOG_ERROR() << logPrefix() << objectName() << "unable to process input video frames! failed to generate ePTZ image";
-    return ZeloFrame();
 }

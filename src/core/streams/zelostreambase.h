@@ -15,8 +15,9 @@
 #include <optional>
 
 #include "base/zeloenum.h"
-#include "streams/zeloeptzsettings.h"
+#include "streams/zeloeptzrenderer.h"
 #include "streams/zeloframe.h"
+#include "streams/zeloframeoutput.h"
 #include "streams/zeloplaybackstate.h"
 #include "streams/zelopullsession.h"
 #include "streams/zelostreamcontexts.h"
@@ -56,18 +57,14 @@ class ZeloStreamOwner;
 //   startStopLock  doStartStream, doStopStream, update
 //   sessionLock    the concrete stream's session (open, close, receiving)
 //   (contextLock   the context table's, ZeloStreamContexts)
-//   frameLock      lastFrame, eptzLastFrame, ePTZ re-rendering
-//   displayLock    displaySizes (innermost, alone)
+//   (frameLock, displayLock: the frame output's, each alone, ZeloFrameOutput)
 //   wakeLock       wakePending, resumePending (innermost; let go while an
 //                  idle wait renders an ePTZ step)
 //
-// Pictures ready to paint: while at least one display has told its size
-// (setDisplaySize), live pictures are delivered as Rgb32 frames of the
-// largest size asked for, made on the stream thread in one scaling and
-// conversion pass (H.264 by the decoder, JPEG here); playback pictures keep
-// their own size (snapshots save them whole). With ePTZ on, or with no
-// display size known, frames stay as their maker made them (Jpeg or
-// Rgb24). Every frame says what it is (ZeloFrame::format): a consumer
+// What is handed on: ePTZ (ZeloEptzRenderer) crops a picture when the
+// crop is not the whole picture; the frame output (ZeloFrameOutput) makes a
+// JPEG picture ready to paint at the display size and keeps the last
+// picture. Every frame says what it is (ZeloFrame::format): a consumer
 // needs nothing of the stream to read it.
 class ZeloStreamBase : public QThread
 {
@@ -113,11 +110,7 @@ public:
 
     // Any thread: the size at which `consumer` shows this stream's pictures
     // (an empty size: it shows them no more).
-    void setDisplaySize(const void* consumer, QSize size);
-    // The size a decoded picture is to be delivered at: invalid for frames
-    // as the stream's format has them, empty for the picture's own size.
-    // Any thread.
-    QSize displayTarget() const;
+    void setDisplaySize(const void* consumer, QSize size) { output.setDisplaySize(consumer, size); }
     void decrementFrameQueueCount();
     // Times the run loop went to sleep in waitForWork since construction
     // (for tests and benchmarks: a stream that spins shows it here).
@@ -170,13 +163,10 @@ public:
     // --- electronic PTZ ---
     void enableEPTZ(bool enable);
     void executeEPTZCommand(QString tileID, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op);
-    ZeloFrame applyEPTZToFrame(const ZeloFrame& frame);
-    QImage getRGBImageFromFrame(const ZeloFrame& frame);
-    void setEPTZLastFrame(const ZeloFrame& frame);
     // The recorder refused a resolution change: go back to what is in force.
     void eptzResolutionChangeFailed(int requested, int previous);
-    ePTZSettings currentEPTZSettings() const { return eptzSettings.getEPTZSettings(); }
-    ZeloEPTZSettings& eptz() { return eptzSettings; }
+    // The crop and its stepping (any thread, see ZeloEPTZSettings).
+    ZeloEPTZSettings& eptz() { return eptzRenderer.settings(); }
 
     // Wait before the next open after `failures` failed opens in a row:
     // the base doubled per failure, at most the cap. Process-wide; tests
@@ -328,8 +318,6 @@ protected:
     // The loop's end: stopping, session closed, stopped, streamStopped.
     void finishRun();
     QString logPrefix() const;
-    // Hands on an ePTZ re-rendering of the last picture (null: nothing).
-    void emitRenderedFrame(const ZeloFrame& frame);
 
     QMutex startStopLock;
     QMutex sessionLock;
@@ -340,17 +328,9 @@ protected:
     };
     QList<StartStopRequest> requests;
     QMutex requestLock;
-    ZeloFrame lastFrame;                 // no buffer: none yet
-    mutable QMutex frameLock;
-    ZeloEPTZSettings eptzSettings;
-    ZeloFrame eptzLastFrame;
-    std::atomic<int> resolutionBeforeEPTZ{-1};
-    std::atomic<int> eptzResolution{-1};
     // A step of the crop waits to be rendered by the run loop.
     std::atomic<bool> eptzRenderPending{false};
 
-    std::atomic<int> publishedFormat{-1};   // the processor's format, for other threads
-    std::atomic<bool> formatWarned{false};
 
     QMutex wakeLock;                 // guards wakePending; innermost lock
     QWaitCondition wakeCondition;
@@ -358,13 +338,6 @@ protected:
     bool resumePending = false;      // guarded by wakeLock
     std::atomic<qint64> waitCount{0};
 
-    mutable QMutex displayLock;
-    QHash<const void*, QSize> displaySizes;
-    std::atomic<quint32> displayPacked{0};   // largest display size, width << 16 | height; 0: none
-    std::atomic<bool> eptzEnabled{false};
-    // A JPEG picture decoded to one ready to paint (stream thread, with
-    // that thread's decoder).
-    ZeloFrame readyToPaint(const ZeloFrame& frame);
 
 private:
     using PlaybackStart = ZeloStreamContexts::PlaybackStart;
@@ -376,8 +349,9 @@ private:
     // stepped; the run loop renders the last picture with it at its next
     // turn (one rendering for any number of steps since the last).
     void eptzStepped();
-    // Stream thread: the last picture, cropped as the settings now stand.
-    void eptzIssueRenderFrame();
+    // The last picture again, cropped as the settings now stand, handed on
+    // and counted like any other (stream thread; GUI thread as ePTZ goes off).
+    void renderLastPicture();
 
     // The state above, written only through this class's calls. Atomics are
     // read by other threads (owner, GUI, the stream's own thread).
@@ -394,9 +368,10 @@ private:
     std::atomic<bool> sessionOpen{false};
     std::atomic<bool> playPositionSaved{false};
     std::atomic<bool> proxyDestroying{false};   // stopAsOwnerEnds: no pause on the recorder
-    std::atomic<bool> stopPending{false};       // a stop is queued: no frame is handed on
     std::atomic<bool> streamEnabled{false};
     ZeloStreamContexts streamContexts;
+    ZeloFrameOutput output;
+    ZeloEptzRenderer eptzRenderer;
 };
 
 #endif // ZELOSTREAMBASE_H

@@ -1,11 +1,8 @@
 // Recorded video, PTZ and electronic PTZ end to end against the test recorder.
-#include <QBuffer>
-#include <QImage>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QtTest>
 
-#include <cstring>
 #include <functional>
 #include <future>
 #include <memory>
@@ -42,17 +39,6 @@ QStringList commandLines(const QStringList& lines)
             out.append(line);
     }
     return out;
-}
-
-QByteArray makeJpeg(int w, int h, QColor colour)
-{
-    QImage img(w, h, QImage::Format_RGB888);
-    img.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "JPEG");
-    return bytes;
 }
 
 } // namespace
@@ -868,7 +854,7 @@ void TestZeloPlayback::eptzStepsWhileTheRecorderHoldsAnAnswer()
     QCOMPARE(recorder->heldReplyCount(), 1);   // all of it while the answer was held
     QCOMPARE(dates, 0);
     stream->executeEPTZCommand(QStringLiteral("t"), PTZ_DIR_ZOOM_IN, PTZ_OP_STOP);
-    const ePTZSettings released = stream->currentEPTZSettings();
+    const ePTZSettings released = stream->eptz().getEPTZSettings();
     {
         QMutexLocker lock(&stepsLock);
         qint64 longest = 0;
@@ -883,7 +869,7 @@ void TestZeloPlayback::eptzStepsWhileTheRecorderHoldsAnAnswer()
     QCOMPARE(recorder->releaseHeldReplies(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(dates, 1, 10000);
     QVERIFY(sink.wait(sink.frames.size() + 3));
-    const ePTZSettings after = stream->currentEPTZSettings();
+    const ePTZSettings after = stream->eptz().getEPTZSettings();
     QCOMPARE((QList<int>{after.x1, after.y1, after.x2, after.y2}),
              (QList<int>{released.x1, released.y1, released.x2, released.y2}));
     QVERIFY(!after.active);
@@ -916,7 +902,7 @@ void TestZeloPlayback::eptzCropAndResolution()
         QVERIFY(stream->eptz().tick());
     stream->executeEPTZCommand(QStringLiteral("t"), PTZ_DIR_ZOOM_IN, PTZ_OP_STOP);
     QVERIFY(!stream->eptz().tick());   // a step due at the release stores nothing
-    const ePTZSettings held = stream->currentEPTZSettings();
+    const ePTZSettings held = stream->eptz().getEPTZSettings();
     QVERIFY(!held.active);
     QCOMPARE(held.x1, 10);
     const int before = sink.frames.size();
@@ -937,34 +923,6 @@ void TestZeloPlayback::eptzCropAndResolution()
     QTRY_COMPARE_WITH_TIMEOUT(stream->resolution(), RES_HIGH, 3000);
     ZeloEPTZSettings::setStepIntervalMs(100);
 
-    // JPEG crop: a 704x480 picture cut to (25, 25, 75, 75) is 352x240.
-    video->setSource(1, RES_LOW, TestRecorderVideo::jpeg({makeJpeg(704, 480, Qt::red)}));
-    ZeloStreamBase* jpegStream = openStream(1);
-    QVERIFY(jpegStream);
-    FrameSink jsink(jpegStream);
-    jpegStream->startStream(QStringLiteral("j"));
-    QVERIFY(jsink.wait(1));
-    ZeloFrame picture(jsink.frames.first());
-    ePTZSettings crop;
-    crop.active = true;
-    crop.x1 = 25;
-    crop.y1 = 25;
-    crop.x2 = 75;
-    crop.y2 = 75;
-    jpegStream->eptz().setEPTZSettings(crop);
-    const ZeloFrame out = jpegStream->applyEPTZToFrame(picture);
-    QCOMPARE(out.width(), 352);
-    QCOMPARE(out.height(), 240);
-    QImage decoded;
-    QVERIFY(decoded.loadFromData(out.data(), out.length(), "JPEG"));
-    QCOMPARE(decoded.size(), QSize(352, 240));
-    QVERIFY(qAbs(decoded.pixelColor(100, 100).red() - 255) < 16);
-    // Bytes that are neither JPEG nor a picture of the stated size give nothing.
-    ZeloFrame junk(100, FRAME_VIDEO);
-    std::memset(junk.data(), 7, 100);
-    junk.setSize(10, 10);
-    QCOMPARE(jpegStream->applyEPTZToFrame(junk).data(), nullptr);
-    jpegStream->stopStream();
     stream->stopStream();
 }
 

@@ -1,12 +1,46 @@
 // The parts of a stream, each on its own and on the test's thread: the
 // context table (which context is current, which session is open, what a
-// frame request is for).
+// frame request is for), the frame output (display size, pictures ready to
+// paint) and ePTZ (the crop, the resolution it asks for).
+#include <QBuffer>
+#include <QImage>
 #include <QtTest>
 
+#include <cstring>
+
+#include "streams/zeloeptzrenderer.h"
+#include "streams/zeloframeoutput.h"
+#include "streams/zelopicturescaler.h"
 #include "streams/zelostreamcontext.h"
 #include "streams/zelostreamcontexts.h"
+#include "testsupport.h"
 
 using namespace ZeloEnum;
+
+namespace {
+ZeloFrame jpegPicture(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    ZeloFrame frame(bytes.size(), FRAME_VIDEO);
+    frame.copyData(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
+    frame.setJpegPicture();
+    return frame;
+}
+
+// A picture whose every pixel says where it is: red the column, green the row.
+QImage gradient(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB888);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x)
+            image.setPixelColor(x, y, QColor(x % 256, y % 256, 0));
+    }
+    return image;
+}
+} // namespace
 
 class TestZeloStreamParts : public QObject
 {
@@ -14,6 +48,10 @@ class TestZeloStreamParts : public QObject
 private slots:
     void answersBelongToTheSessionThatAsked();
     void frameStepsAndSwitches();
+    void picturesHandedOn_data();
+    void picturesHandedOn();
+    void eptzCrops();
+    void eptzResolution();
 };
 
 // A session keeps what it was opened for, though another context becomes
@@ -107,6 +145,123 @@ void TestZeloStreamParts::frameStepsAndSwitches()
     contexts.backToLive(wasLive);
     QVERIFY(wasLive);
     QCOMPARE(switches, 2);
+}
+
+// What the output hands on of a 320x240 JPEG picture: decoded at the
+// largest display size, at its own size for playback, as it is while ePTZ
+// keeps whole pictures or no display has told a size.
+void TestZeloStreamParts::picturesHandedOn_data()
+{
+    QTest::addColumn<QSize>("display");
+    QTest::addColumn<bool>("playback");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<QSize>("painted");   // invalid: the JPEG picture as it is
+    QTest::newRow("live") << QSize(100, 60) << false << false << QSize(160, 90);
+    QTest::newRow("playback") << QSize(100, 60) << true << false << QSize(320, 240);
+    QTest::newRow("ePTZ on") << QSize(100, 60) << false << true << QSize();
+    QTest::newRow("no display") << QSize() << false << false << QSize();
+    QTest::newRow("past the edge") << QSize(20000, 90) << false << false
+                                   << QSize(ZeloPictureScaler::kMaxEdge, 90);
+}
+
+void TestZeloStreamParts::picturesHandedOn()
+{
+    QFETCH(QSize, display);
+    QFETCH(bool, playback);
+    QFETCH(bool, whole);
+    QFETCH(QSize, painted);
+    ZeloFrameOutput output;
+    int first = 0;
+    int second = 0;
+    output.setDisplaySize(&first, display);
+    if (display.isValid())
+        output.setDisplaySize(&second, QSize(160, 90));   // a second display: the larger of each side
+    output.keepWholePictures(whole);
+    const ZeloFrame jpeg = jpegPicture(gradient(320, 240));
+    const ZeloFrame out = output.readyToPaint(jpeg, playback);
+    if (!painted.isValid()) {
+        QVERIFY(out.sharesBlockWith(jpeg));
+    } else {
+        QCOMPARE(out.format(), ZeloFrameFormat::Rgb32);
+        QCOMPARE(QSize(out.width(), out.height()), painted);
+    }
+    // A broken picture is not shown.
+    ZeloFrame broken(64, FRAME_VIDEO);
+    broken.copyData(jpeg.data(), 64);
+    QVERIFY(broken.setJpegPicture());
+    QCOMPARE(output.readyToPaint(broken, playback).data() == nullptr, painted.isValid());
+    // The last picture is what was made, whatever was handed on.
+    output.keepLast(jpeg);
+    QVERIFY(output.last().sharesBlockWith(jpeg));
+}
+
+// The crop as the settings stand: the frame itself for the whole picture,
+// else the rectangle in the kind of frame it was cut from.
+void TestZeloStreamParts::eptzCrops()
+{
+    ZeloEptzRenderer eptz(nullptr, QString(), QStringLiteral("parts"));
+    const QImage image = gradient(200, 100);
+    ZeloFrame rgb(200 * 100 * 3, FRAME_VIDEO);
+    for (int y = 0; y < 100; ++y)
+        memcpy(rgb.data() + y * 600, image.constScanLine(y), 600);
+    QVERIFY(rgb.setRgb24Picture(200, 100));
+    QVERIFY(eptz.crop(rgb).sharesBlockWith(rgb));
+
+    ePTZSettings crop;
+    crop.x1 = 25;
+    crop.y1 = 20;
+    crop.x2 = 75;
+    crop.y2 = 80;
+    eptz.settings().setEPTZSettings(crop);
+    const ZeloFrame cut = eptz.crop(rgb);
+    QCOMPARE(cut.format(), ZeloFrameFormat::Rgb24);
+    QCOMPARE(QSize(cut.width(), cut.height()), QSize(100, 60));
+    QCOMPARE(cut.length(), 100 * 60 * 3);   // tight rows
+    QCOMPARE(toImage(cut).pixelColor(0, 0), QColor(50, 20, 0));
+    QCOMPARE(toImage(cut).pixelColor(99, 59), QColor(149, 79, 0));
+
+    // A 704x480 JPEG picture cut to (25, 25, 75, 75) is a 352x240 one.
+    crop.y1 = 25;
+    crop.y2 = 75;
+    eptz.settings().setEPTZSettings(crop);
+    QImage red(704, 480, QImage::Format_RGB888);
+    red.fill(Qt::red);
+    const ZeloFrame out = eptz.crop(jpegPicture(red));
+    QCOMPARE(out.format(), ZeloFrameFormat::Jpeg);
+    QCOMPARE(QSize(out.width(), out.height()), QSize(352, 240));
+    QImage decoded;
+    QVERIFY(decoded.loadFromData(out.data(), out.length(), "JPEG"));
+    QCOMPARE(decoded.size(), QSize(352, 240));
+    QVERIFY(qAbs(decoded.pixelColor(100, 100).red() - 255) < 16);
+
+    // Bytes that are neither JPEG nor a picture of the stated size give nothing.
+    ZeloFrame junk(100, FRAME_VIDEO);
+    memset(junk.data(), 7, 100);
+    junk.setSize(10, 10);
+    QCOMPARE(eptz.render(junk).data(), nullptr);
+    QCOMPARE(eptz.render(ZeloFrame()).data(), nullptr);
+}
+
+// On, a low-resolution stream asks for high, and off for what it was; a
+// high one asks for nothing; a refused switch leaves nothing to undo.
+void TestZeloStreamParts::eptzResolution()
+{
+    using Switch = std::optional<ZeloEptzRenderer::ResolutionSwitch>;
+    ZeloEptzRenderer eptz(nullptr, QString(), QStringLiteral("parts"));
+    QVERIFY(!eptz.enable(false, RES_LOW, false));   // never on: nothing to go back to
+    Switch on = eptz.enable(true, RES_LOW, false);
+    QVERIFY(on && on->to == RES_HIGH && on->inForce == RES_LOW);
+    QVERIFY(eptz.settings().getEPTZSettings().active);
+    Switch off = eptz.enable(false, RES_HIGH, true);
+    QVERIFY(off && off->to == RES_LOW && off->inForce == RES_HIGH);
+    QVERIFY(!eptz.settings().getEPTZSettings().active);
+    QVERIFY(!eptz.enable(true, RES_HIGH, true));
+    QVERIFY(!eptz.enable(false, RES_HIGH, true));
+
+    on = eptz.enable(true, RES_LOW, false);
+    QVERIFY(on);
+    eptz.refused(RES_LOW);   // the recorder stays at low
+    QVERIFY(!eptz.enable(false, RES_LOW, false));
 }
 
 QTEST_GUILESS_MAIN(TestZeloStreamParts)

@@ -152,14 +152,14 @@ void TestIPCTileWidget::electronicPTZ()
 
     // Zoom in while held, then pan right: the crop moves.
     emit dialog->handlePTZ(PTZDLG_TYPE_ZOOM, PTZDLG_KEY_ZOOM_TELE, 1, true);
-    QTRY_VERIFY(stream.currentEPTZSettings().x2 - stream.currentEPTZSettings().x1 <= 90);
+    QTRY_VERIFY(stream.eptz().getEPTZSettings().x2 - stream.eptz().getEPTZSettings().x1 <= 90);
     emit dialog->handlePTZ(PTZDLG_TYPE_ZOOM, PTZDLG_KEY_ZOOM_TELE, 2, true);
-    QTRY_VERIFY(!stream.currentEPTZSettings().active);
-    const int left = stream.currentEPTZSettings().x1;
+    QTRY_VERIFY(!stream.eptz().getEPTZSettings().active);
+    const int left = stream.eptz().getEPTZSettings().x1;
     emit dialog->handlePTZ(PTZDLG_TYPE_PAN_TILT, PTZDLG_KEY_E, 1, true);
-    QTRY_VERIFY(stream.currentEPTZSettings().x1 > left);
+    QTRY_VERIFY(stream.eptz().getEPTZSettings().x1 > left);
     emit dialog->handlePTZ(PTZDLG_TYPE_PAN_TILT, PTZDLG_KEY_E, 2, true);
-    QTRY_VERIFY(!stream.currentEPTZSettings().active);
+    QTRY_VERIFY(!stream.eptz().getEPTZSettings().active);
 
     // Escape in the dialog ends ePTZ like Done.
     dialog->reject();
