@@ -42,7 +42,7 @@ ZeloStreamRegistry::~ZeloStreamRegistry() = default;
 
 QString ZeloStreamRegistry::hashKey(int cameraNumber, eResolutionType res)
 {
-    return ZeloStreamBase::registryKey(cameraNumber, res);
+    return ZeloStreamId::keyOf(cameraNumber, res);
 }
 
 // --- the registry --------------------------------------------------------------------------
@@ -118,7 +118,7 @@ void ZeloStreamRegistry::resumeAll()
 {
     QMutexLocker lock(&streamsMutex);
     for (ZeloStreamBase* stream : std::as_const(streams))
-        stream->resumeNow();
+        stream->runLoop().resume();
 }
 
 void ZeloStreamRegistry::linkLost()
@@ -191,9 +191,7 @@ ZeloStreamBase* ZeloStreamRegistry::setupStream(int cameraNumber, eResolutionTyp
             QLOG_INFO() << logName << name << " streamSetup" << QString() << " done.";
             return nullptr;
         }
-        stream->setStreamApiType(kind);
-        if (!playbackStream)
-            stream->markStreamEnabled();
+        stream->setServedAs(kind, !playbackStream);
         QMutexLocker lock(&streamsMutex);
         streams.insert(key, stream);
     }
@@ -213,7 +211,7 @@ ZeloStreamRegistry::eErrorType ZeloStreamRegistry::doSetupStream(int cameraNumbe
 void ZeloStreamRegistry::closeStreamSoon(int cameraNumber, eResolutionType res)
 {
     ZeloStreamBase* stream = lookup(hashKey(cameraNumber, res));
-    if (stream && stream->isActive())
+    if (stream && stream->runLoop().isActive())
         stream->stopStream();
     post(std::make_unique<ZeloRequestCall>([this, cameraNumber, res] { return int(doCloseStream(cameraNumber, res)); }),
          true);
@@ -230,12 +228,12 @@ ZeloStreamRegistry::eErrorType ZeloStreamRegistry::closeStream(ZeloStreamBase* s
     const bool linkUsable = channel->isConnected() && !channel->isBroken() && !session->isMarkedForDeletion();
     // The proxy silences its parts when it is being destroyed: no waiting
     // for the stream then.
-    if (linkUsable && !signalsBlocked() && !stream->threadStopped()) {
+    if (linkUsable && !signalsBlocked() && !stream->runLoop().isStopped()) {
         // Give the stream's thread a moment to finish before the close comes
         // round again, rather than spinning through the queue.
-        if (!stream->isActive())
+        if (!stream->runLoop().isActive())
             stream->wait(50);
-        if (!stream->threadStopped() || stream->isRunning()) {
+        if (!stream->runLoop().isStopped() || stream->isRunning()) {
             closeStreamSoon(cameraNumber, res);
             return ERR_STREAM_NOT_STOPPED;
         }

@@ -97,7 +97,7 @@ QString ZeloStreamRTSP::cameraUrl(const ZeloStreamOwner* owner, const QString& g
 
 ZeloStreamRTSP::ZeloStreamRTSP(ZeloStreamOwner* p, int camera, ZeloEnum::eResolutionType res, QString u, QUuid id,
                                QObject* parent)
-    : ZeloStreamBase(p, camera, res, id, cameraUrl(p, u), parent)
+    : ZeloStreamBase(p, camera, res, id, *this, cameraUrl(p, u), parent)
     , url(cameraUrl(p, u))
 {
     const QUrl parsed(url, QUrl::TolerantMode);
@@ -122,7 +122,7 @@ ZeloStreamRTSP::~ZeloStreamRTSP()
     releaseClientPort();
     delete[] rtpBuffer;
     rtpBuffer = nullptr;
-    setProcessor(nullptr);
+    processor.reset();
 }
 
 // ============================================================================
@@ -252,8 +252,9 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::doRtspCommand(rtspCommandType type, Z
 // Opening and closing a session
 // ============================================================================
 
-ZeloStreamBase::eErrorType ZeloStreamRTSP::openSession()
+ZeloStreamBase::eErrorType ZeloStreamRTSP::openSession(const ZeloStreamContexts::Opening& opening)
 {
+    Q_UNUSED(opening)   // a camera's stream has its live context alone
     QMutexLocker lock(&sessionLock);
     return openRtspSession();
 }
@@ -455,9 +456,9 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::openRtspSession()
                        : videoCodec == CODEC_MJPEG ? STREAM_FORMAT_JPEG
                                                    : -1;
     if (processor && processor->getStreamFormat() != wanted)
-        setProcessor(nullptr);
+        processor.reset();
     if (!processor) {
-        setProcessor(makeProcessor(videoCodec));
+        processor = makeProcessor(videoCodec);
         if (!processor) {
             qDebug() << objectName() << "Invalid codec type " << QString::number(videoCodec);
             return fail(ERR_CODEC_NOT_SUPPORTED);
@@ -513,7 +514,6 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::openRtspSession()
     droppedPublished = 0;
     connect(rtspSocket, &QTcpSocket::disconnected, this, &ZeloStreamRTSP::processNetworkError);
     authRequiredLogged = false;
-    setSessionOpen(true);
     return ERR_NONE;
 }
 
@@ -524,7 +524,7 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::closeRtspSession()
         disconnect(rtspSocket, nullptr, this, nullptr);
         // After a network error the connection is not to be trusted: the
         // camera drops the session when its time-out runs out.
-        if (!hasNetworkError() && rtspSocket->state() == QAbstractSocket::ConnectedState) {
+        if (!runLoop().hasNetworkError() && rtspSocket->state() == QAbstractSocket::ConnectedState) {
             ZeloRtspReply reply;
             result = doRtspCommand(RTSP_CMD_TEARDOWN, reply, sessionTiming.teardownMs, false);
         }
@@ -532,7 +532,6 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::closeRtspSession()
     releaseSockets();
     if (processor)
         processor->closeDecoder();
-    setSessionOpen(false);
     serverSsrc = 0;
     ssrcLocked = false;
     releaseClientPort();
@@ -551,12 +550,12 @@ void ZeloStreamRTSP::sessionStarted()
     QLOG_TRACE() << logPrefix() << objectName() << " emited streamConnected signal.";
 }
 
-QString ZeloStreamRTSP::openFailureText(eErrorType err)
+ZeloStreamSession::Failure ZeloStreamRTSP::openFailure(eErrorType err)
 {
-    QString text = ZeloStreamBase::openFailureText(err);
+    QString text = ZeloError::getInstance()->errorString(err);
     if (err == ERR_STREAM_NOT_FOUND)
         text = contexts().currentUrl() + QStringLiteral(" - ") + text;
-    return text;
+    return Failure{" rtsp session failed to open - ", text};
 }
 
 void ZeloStreamRTSP::receivePass()
@@ -576,18 +575,18 @@ void ZeloStreamRTSP::receivePass()
             rtcpSocket->readDatagram(scrap, sizeof scrap);
     }
 
-    if (!hasNetworkError() && lastPacket.elapsed() >= sessionTiming.freezeMs) {
+    if (!runLoop().hasNetworkError() && lastPacket.elapsed() >= sessionTiming.freezeMs) {
         lastPacket.restart();
         if (!contexts().currentContextPaused()) {
             QLOG_WARN() << logPrefix() << objectName() << " stream froze, retrying...";
-            noteNetworkError();
+            runLoop().noteNetworkError();
         }
     }
     if (lastReceiverReport.elapsed() >= sessionTiming.reportMs) {
         lastReceiverReport.restart();
         sendReceiverReport();
     }
-    if (!hasNetworkError() && lastKeepAlive.elapsed() >= keepAliveIntervalMs()) {
+    if (!runLoop().hasNetworkError() && lastKeepAlive.elapsed() >= keepAliveIntervalMs()) {
         lastKeepAlive.restart();
         sendKeepAlive();
     }
@@ -649,7 +648,7 @@ void ZeloStreamRTSP::pollControl()
                 keepAliveCseq = -1;
                 if (reply.status == 454) {
                     QLOG_WARN() << logPrefix() << objectName() << " rtsp session lost, reopening.";
-                    noteNetworkError();
+                    runLoop().noteNetworkError();
                     return;
                 }
                 if (!reply.isSuccess() && !keepAliveWithOptions)
@@ -661,14 +660,14 @@ void ZeloStreamRTSP::pollControl()
             || (framing == ZeloRtspReply::Incomplete && rtspInput.size() >= ZeloRtspReply::kMaxReplyBytes)) {
             QLOG_ERROR() << logPrefix() << objectName() << " invalid data on the rtsp connection, reopening.";
             rtspInput.clear();
-            noteNetworkError();
+            runLoop().noteNetworkError();
             return;
         }
         break;
     }
-    if (rtspSocket->state() != QAbstractSocket::ConnectedState && !hasNetworkError()) {
+    if (rtspSocket->state() != QAbstractSocket::ConnectedState && !runLoop().hasNetworkError()) {
         QLOG_WARN() << logPrefix() << objectName() << " rtsp connection closed by the camera.";
-        noteNetworkError();
+        runLoop().noteNetworkError();
     }
 }
 

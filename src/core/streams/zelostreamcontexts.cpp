@@ -6,8 +6,8 @@
 
 using namespace ZeloEnum;
 
-ZeloStreamContexts::ZeloStreamContexts(const QString& liveAddress, const QString& liveTile, Switched onSwitch)
-    : switched(std::move(onSwitch))
+ZeloStreamContexts::ZeloStreamContexts(const QString& liveAddress, const QString& liveTile, Changes told)
+    : changes(std::move(told))
     , liveContext(new ZeloStreamContextLive(&contextLock, liveAddress, liveTile))
     , current(liveContext)
 {
@@ -119,7 +119,16 @@ void ZeloStreamContexts::applyPlaybackState(ZeloStreamContextBase* ctx, const Ze
 {
     if (!ctx)
         return;
-    QMutexLocker lock(&contextLock);
+    {
+        QMutexLocker lock(&contextLock);
+        store(ctx, st);
+    }
+    if (changes.applied)
+        changes.applied();
+}
+
+void ZeloStreamContexts::store(ZeloStreamContextBase* ctx, const ZeloPlaybackState& st)
+{
     if (st.position)
         ctx->lastPlayTimeMsec = *st.position;
     if (st.speed)
@@ -392,7 +401,7 @@ ZeloStreamContextBase* ZeloStreamContexts::changeStreamContext(ZeloStreamContext
     if (!ctx || (previous && previous->tile == ctx->tile))
         return previous;
     current = ctx;
-    if (switched)
-        switched();
+    if (changes.switched)
+        changes.switched();
     return previous;
 }

@@ -51,9 +51,14 @@ class ZeloStreamContextLive;
 class ZeloStreamContexts
 {
 public:
-    // Called under contextLock whenever another tile's context becomes
-    // current: the run loop closes its session and opens one for it.
-    using Switched = std::function<void()>;
+    // What the table tells the run loop: another tile's context became
+    // current (called under contextLock: the loop closes its session and
+    // opens one for it), and a playback state was applied (called after the
+    // lock is left: a pause, resume or frame step acts at once).
+    struct Changes {
+        std::function<void()> switched;
+        std::function<void()> applied;
+    };
 
     // What a playback start asks the recorder for.
     struct PlaybackStart {
@@ -90,7 +95,7 @@ public:
     // The live context: `liveAddress` is where the live video comes from
     // (the camera's URL, or the kind's name for a frame-pull stream), its
     // tile the stream's own id.
-    ZeloStreamContexts(const QString& liveAddress, const QString& liveTile, Switched switched);
+    ZeloStreamContexts(const QString& liveAddress, const QString& liveTile, Changes changes);
     ~ZeloStreamContexts();
     ZeloStreamContexts(const ZeloStreamContexts&) = delete;
     ZeloStreamContexts& operator=(const ZeloStreamContexts&) = delete;
@@ -117,7 +122,8 @@ public:
     // --- the owner's thread, as it runs the recorder's answers ---
     // The current context's codec (from the stream parameters).
     void setCodec(int codec);
-    // Playback fields as the recorder reported them (an empty field stays).
+    // Playback fields as the recorder reported them (an empty field stays);
+    // any thread.
     void applyPlaybackState(ZeloStreamContextBase* context, const ZeloPlaybackState& state);
     // Registers the tile's playback context, or renews the one it has
     // (returns true then: its location and session are replaced, its close
@@ -199,8 +205,10 @@ private:
     // Under contextLock: `ctx` becomes current unless it is the current
     // tile's; the previous one.
     ZeloStreamContextBase* changeStreamContext(ZeloStreamContextBase* ctx);
+    // Under contextLock: the fields `state` has.
+    static void store(ZeloStreamContextBase* ctx, const ZeloPlaybackState& state);
 
-    const Switched switched;
+    const Changes changes;
     mutable QMutex contextLock;
     ZeloStreamContextLive* const liveContext;
     std::atomic<ZeloStreamContextBase*> current;

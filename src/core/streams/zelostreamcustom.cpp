@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "QsLog.h"
+#include "base/zeloerror.h"
 #include "streams/zelostreamowner.h"
 #include "streams/zeloprocessstreambase.h"
 #include "streams/zelostreamcontext.h"
@@ -53,7 +54,7 @@ void ZeloStreamCustom::setFreezePassesForTesting(int passes)
 }
 
 ZeloStreamCustom::ZeloStreamCustom(ZeloStreamOwner* p, int camera, ZeloEnum::eResolutionType res, QUuid id, QObject* parent)
-    : ZeloStreamBase(p, camera, res, id, QStringLiteral("Custom"), parent)
+    : ZeloStreamBase(p, camera, res, id, *this, QStringLiteral("Custom"), parent)
 {
 }
 
@@ -62,26 +63,21 @@ ZeloStreamCustom::~ZeloStreamCustom()
     cleanup();
     endRunLoop();
     pacer->cancel(this);
-    setProcessor(nullptr);
+    processor.reset();
     {
         QMutexLocker lock(&pendingFramesLock);
         pendingFrames.clear();
     }
 }
 
-ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
+ZeloStreamBase::eErrorType ZeloStreamCustom::openSession(const ZeloStreamContexts::Opening& opening)
 {
     bool connected = false;
     {
         QMutexLocker lock(&sessionLock);
         if (!owner() || !owner()->ownerOnline())
             return ERR_NVR_OFFLINE;
-        // The session gets its number for the context current now; a switch
-        // since has set the mode change: the run loop reopens for the new
-        // context at its next turn.
-        const ZeloStreamContexts::Opening opening = contexts().beginSession();
         if (opening.live && !isStreamEnabled()) {
-            contexts().endSession();
             owner()->askToEnableStream(this);
             return ERR_STREAM_NOT_READY;
         }
@@ -92,7 +88,6 @@ ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
             QMutexLocker pendingLock(&pendingFramesLock);
             pendingFrames.clear();
         }
-        setSessionOpen(true);
         if (!frameRequests) {
             ZeloStreamOwner* o = owner();
             frameRequests = connect(this, &ZeloStreamCustom::needFrame, this,
@@ -114,7 +109,7 @@ ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
         // otherwise the first frame's bytes choose it.
         const int format = codec == CODEC_H264 ? STREAM_FORMAT_RGB : codec == CODEC_MJPEG ? STREAM_FORMAT_JPEG : -1;
         if (format >= 0 && (!processor || processor->getStreamFormat() != format))
-            setProcessor(makeProcessor(codec));
+            processor = makeProcessor(codec);
         // Parameter sets are asked for only while an H.264 session lacks them
         // (a request of an earlier session must not carry over).
         needSpsPps = false;
@@ -141,17 +136,21 @@ void ZeloStreamCustom::closeSession()
     if (frameRequests)
         disconnect(frameRequests);
     frameRequests = QMetaObject::Connection();
+    // The run loop has ended the session's number: from here a pull of it
+    // still on its way is not sent (pullTarget), and an answer to one is
+    // not taken (sendFrame). Answers taken before are dropped here.
     QMutexLocker lock(&sessionLock);
-    // From here a pull of this session still on its way is not sent
-    // (pullTarget), and an answer to one is not taken (sendFrame).
-    contexts().endSession();
     if (processor)
         processor->closeDecoder();
     contexts().clearFrameQueueCount();
-    setSessionOpen(false);
     outstanding = false;
     QMutexLocker pendingLock(&pendingFramesLock);
     pendingFrames.clear();
+}
+
+ZeloStreamSession::Failure ZeloStreamCustom::openFailure(eErrorType err)
+{
+    return Failure{" failed to open custom session - ", ZeloError::getInstance()->errorString(err)};
 }
 
 void ZeloStreamCustom::sessionStarted()
@@ -167,16 +166,17 @@ void ZeloStreamCustom::sendFrame(ZeloFrame frame, ZeloPullSession asker)
     bool closed = false;
     {
         // Checked and appended under the lock that closeSession clears the
-        // list under after endSession: no answer of a closed session stays.
+        // list under after the session's end: no answer of a closed session
+        // stays.
         QMutexLocker lock(&pendingFramesLock);
-        if (!isActive())
+        if (!runLoop().isActive())
             return;
         closed = !contexts().isOpenSession(asker);
         if (!closed)
             pendingFrames.append(frame);
     }
     if (!closed)
-        wakeRunLoop();
+        runLoop().wake();
     else if (frame.data())
         QLOG_DEBUG() << logPrefix() << objectName() << " dropped the answer to a pull of a closed session";
 }
@@ -193,10 +193,10 @@ void ZeloStreamCustom::sessionPass()
     for (const ZeloFrame& frame : std::as_const(replies))
         takeReply(processVideoFrame(frame));
     checkFreeze();
-    if (hasNetworkError())
+    if (runLoop().hasNetworkError())
         return;
     requestIfDue();
-    waitForWork(nextWake());
+    runLoop().waitForWork(nextWake());
 }
 
 void ZeloStreamCustom::takeReply(Reply reply)
@@ -308,7 +308,7 @@ void ZeloStreamCustom::scheduleRequest()
     pacer->schedule(this, due, [this, camera, res, spspps, key, session] {
         if (contexts().getFrameQueuedCount() > 2) {
             scheduleSkipped = true;
-            wakeRunLoop();
+            runLoop().wake();
             return;
         }
         ++requestCount;
@@ -334,10 +334,10 @@ void ZeloStreamCustom::checkFreeze()
         countAtLastCheck = receivedFrameCount;
         return;
     }
-    if (hasNetworkError())
+    if (runLoop().hasNetworkError())
         return;
     QLOG_WARN() << logPrefix() << objectName() << " stream froze, retrying...";
-    noteNetworkError();
+    runLoop().noteNetworkError();
     emit streamInterrupted();
     QLOG_TRACE() << logPrefix() << objectName() << " emited streamInterrupted signal.";
 }
@@ -361,7 +361,7 @@ bool ZeloStreamCustom::chooseProcessor(const ZeloFrame& frame)
         return false;
     const int format = h264 ? STREAM_FORMAT_RGB : STREAM_FORMAT_JPEG;
     if (!processor || processor->getStreamFormat() != format) {
-        setProcessor(makeProcessor(h264 ? CODEC_H264 : CODEC_MJPEG));
+        processor = makeProcessor(h264 ? CODEC_H264 : CODEC_MJPEG);
         processor->openDecoder();
         emit streamConnected();
     }
@@ -374,7 +374,7 @@ ZeloStreamCustom::Reply ZeloStreamCustom::processVideoFrame(ZeloFrame frame)
     if (!hasData) {
         if (!processor) {
             QLOG_ERROR() << logPrefix() << objectName() << " internal error - no process stream object";
-            noteNetworkError();
+            runLoop().noteNetworkError();
         }
         return frame.type() == FRAME_NONE ? Reply::Failed : Reply::Empty;
     }

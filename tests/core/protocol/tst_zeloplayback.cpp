@@ -159,7 +159,7 @@ void TestZeloPlayback::admissionChecks()
     start();
     QCOMPARE(openStream(1)->goPlayback(SPEED_1X, 0, SEEK_RELATIVE, QStringLiteral("t1")), ERR_NO_PLAYBACK_PERMISSION);
     ZeloStreamBase* s0 = openStream(0);
-    QueuedSpy ready(s0, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QueuedSpy ready(&s0->playback(), SIGNAL(playbackStreamContextReady(eErrorType,QString)));
     QCOMPARE(s0->goPlayback(SPEED_1X, 1000, SEEK_ABSOLUTE, QStringLiteral("t1")), ERR_NONE);
     QVERIFY(ready.wait());
     QCOMPARE(s0->goPlayback(SPEED_1X, 1000, SEEK_ABSOLUTE, QStringLiteral("t1")), ERR_WRONG_STREAM_MODE);
@@ -177,7 +177,7 @@ void TestZeloPlayback::playbackRoundTrip()
     QVERIFY(sink.wait(3));
     QVERIFY(!sink.isJpeg(0));   // live H.264, decoded
 
-    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QueuedSpy ready(&stream->playback(), SIGNAL(playbackStreamContextReady(eErrorType,QString)));
     recorder->clearRequests();
     const qint64 t0 = 1700000000000LL;
     QCOMPARE(stream->goPlayback(SPEED_1X, t0, SEEK_ABSOLUTE, QStringLiteral("tile-a")), ERR_NONE);
@@ -208,7 +208,7 @@ void TestZeloPlayback::playbackRoundTrip()
     QVERIFY(recorder->requestLines().contains(QStringLiteral("start_play_streaming S3ss10n PB1 400 5000 0")));
     QTRY_COMPARE_WITH_TIMEOUT(stream->contexts().playbackState(ctx).speed.value_or(0), 400, 3000);
 
-    QueuedSpy paused(stream, SIGNAL(playbackStreamPaused(QString)));
+    QueuedSpy paused(&stream->playback(), SIGNAL(playbackStreamPaused(QString)));
     recorder->clearRequests();
     stream->goLive();
     QVERIFY(paused.wait());
@@ -220,7 +220,7 @@ void TestZeloPlayback::playbackRoundTrip()
     QTRY_VERIFY_WITH_TIMEOUT(!sink.isJpeg(sink.frames.size() - 1), 5000);   // live again
 
     // Resume the paused context and step one frame: it shows at once.
-    QueuedSpy changed(stream, SIGNAL(playbackStreamContextChanged(QString)));
+    QueuedSpy changed(&stream->playback(), SIGNAL(playbackStreamContextChanged(QString)));
     stream->changePlayback(ctx, SPEED_PAUSED, 0, SEEK_NONE);
     QVERIFY(changed.wait());
     QTest::qWait(300);
@@ -236,13 +236,13 @@ void TestZeloPlayback::playbackRoundTrip()
     QCOMPARE(playback->framesServed(), servedBefore + 1);
 
     // The position query stores into the context of that session.
-    QueuedSpy time(stream, SIGNAL(playbackTimeUpdate(qlonglong)));
+    QueuedSpy time(&stream->playback(), SIGNAL(playbackTimeUpdate(qlonglong)));
     stream->getCurrentPlaybackTime(ctx);
     QVERIFY(time.wait());
     QCOMPARE(ctx->state().position, std::optional<qint64>(time.first().first().toLongLong()));
 
     // Close: the session goes, the stream is live.
-    QueuedSpy closed(stream, SIGNAL(playbackStreamContextClosed(QString)));
+    QueuedSpy closed(&stream->playback(), SIGNAL(playbackStreamContextClosed(QString)));
     stream->closePlayback(ctx);
     QVERIFY(closed.wait());
     QVERIFY(playback->openSessions().isEmpty());
@@ -261,7 +261,7 @@ void TestZeloPlayback::frameStepsWhilePulling()
     QVERIFY(stream);
     FrameSink sink(stream);
     stream->startStream(QStringLiteral("tile-a"));
-    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QueuedSpy ready(&stream->playback(), SIGNAL(playbackStreamContextReady(eErrorType,QString)));
     QCOMPARE(stream->goPlayback(SPEED_1X, 1700000000000LL, SEEK_ABSOLUTE, QStringLiteral("tile-a")), ERR_NONE);
     QVERIFY(ready.wait());
     ZeloStreamContextBase* ctx = stream->contexts().getPlaybackContext(QStringLiteral("tile-a"));
@@ -273,9 +273,9 @@ void TestZeloPlayback::frameStepsWhilePulling()
     // Paused with nothing left to collect, the thread sleeps until a step
     // or a resume: it does not spin on a request that is never sent (which
     // starved a loaded machine of the time to show a step).
-    const qint64 waitsBefore = stream->waitsForWork();
+    const qint64 waitsBefore = stream->runLoop().waits();
     QTest::qWait(800);
-    const qint64 waits = stream->waitsForWork() - waitsBefore;
+    const qint64 waits = stream->runLoop().waits() - waitsBefore;
     QVERIFY2(waits <= 4, qPrintable(QStringLiteral("%1 waits while paused").arg(waits)));
     const int servedBefore = playback->framesServed();
     for (int step = 1; step <= 15; ++step) {
@@ -329,7 +329,7 @@ void TestZeloPlayback::stepGrantedWhileTheLiveSessionPulls()
     gate->hold = true;
     QVERIFY(gate->held.tryAcquire(1, 10000));
 
-    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QueuedSpy ready(&stream->playback(), SIGNAL(playbackStreamContextReady(eErrorType,QString)));
     QCOMPARE(stream->goPlayback(SPEED_PAUSED, 1700000000000LL, SEEK_ABSOLUTE, QStringLiteral("tile-a")), ERR_NONE);
     QVERIFY(ready.wait());
     ZeloStreamContextBase* ctx = stream->contexts().getPlaybackContext(QStringLiteral("tile-a"));
@@ -387,7 +387,7 @@ void TestZeloPlayback::lateRecordedAnswerStaysOutOfTheLiveSession()
     QVERIFY(sink.wait(3));
     QVERIFY(!sink.isJpeg(sink.frames.size() - 1));   // live H.264, decoded
 
-    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QueuedSpy ready(&stream->playback(), SIGNAL(playbackStreamContextReady(eErrorType,QString)));
     QCOMPARE(stream->goPlayback(SPEED_1X, 1700000000000LL, SEEK_ABSOLUTE, QStringLiteral("tile-a")), ERR_NONE);
     QVERIFY(ready.wait());
     const auto recordedShown = [&sink](int from) {
@@ -434,7 +434,7 @@ void TestZeloPlayback::twoConsumersPlayIndependently()
     QVERIFY(stream);
     FrameSink sink(stream);
     stream->startStream(QStringLiteral("a"));
-    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QueuedSpy ready(&stream->playback(), SIGNAL(playbackStreamContextReady(eErrorType,QString)));
     QCOMPARE(stream->goPlayback(SPEED_1X, 1000, SEEK_ABSOLUTE, QStringLiteral("a")), ERR_NONE);
     QCOMPARE(stream->goPlayback(SPEED_2X, 9000, SEEK_ABSOLUTE, QStringLiteral("b")), ERR_NONE);
     QVERIFY(ready.wait(2));
@@ -444,7 +444,7 @@ void TestZeloPlayback::twoConsumersPlayIndependently()
     QVERIFY(a->sessionId() != b->sessionId());
     QCOMPARE(playback->openSessions().size(), 2);
     const QString keep = b->sessionId();
-    QueuedSpy closed(stream, SIGNAL(playbackStreamContextClosed(QString)));
+    QueuedSpy closed(&stream->playback(), SIGNAL(playbackStreamContextClosed(QString)));
     stream->closePlayback(a);
     QVERIFY(closed.wait());
     QCOMPARE(playback->openSessions(), QList<QString>{keep});
@@ -481,7 +481,7 @@ void TestZeloPlayback::playbackRequestsPostedOutsideTheContextLock()
     }, Qt::DirectConnection);
 
     const qint64 t0 = 1700000000000LL;
-    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QueuedSpy ready(&stream->playback(), SIGNAL(playbackStreamContextReady(eErrorType,QString)));
     QCOMPARE(stream->goPlayback(SPEED_1X, t0, SEEK_ABSOLUTE, QStringLiteral("t")), ERR_NONE);
     QVERIFY2(contextsFree, "goPlayback (set-up) posted under the context lock");
     QVERIFY(ready.wait());
@@ -513,7 +513,7 @@ void TestZeloPlayback::channelLimitAndUnknownSpeed()
     ZeloStreamBase* stream = openStream(0);
     QVERIFY(stream);
     playback->setMaxSessions(0);
-    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QueuedSpy ready(&stream->playback(), SIGNAL(playbackStreamContextReady(eErrorType,QString)));
     QCOMPARE(stream->goPlayback(SPEED_1X, 0, SEEK_RELATIVE, QStringLiteral("t")), ERR_NONE);
     QVERIFY(ready.wait());
     QCOMPARE(ready.first().at(0).value<ZeloEnum::eErrorType>(), ERR_PLAYBACK_CHANNEL_LIMIT);
@@ -540,7 +540,7 @@ void TestZeloPlayback::reconnectRestoresEveryContext()
     QVERIFY(stream);
     FrameSink sink(stream);
     stream->startStream(QStringLiteral("a"));
-    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QueuedSpy ready(&stream->playback(), SIGNAL(playbackStreamContextReady(eErrorType,QString)));
     stream->goPlayback(SPEED_4X, 5000, SEEK_ABSOLUTE, QStringLiteral("b"));   // becomes current later
     QVERIFY(ready.wait());
     stream->goPlayback(SPEED_1X, 1000, SEEK_ABSOLUTE, QStringLiteral("a"));
@@ -562,7 +562,7 @@ void TestZeloPlayback::reconnectRestoresEveryContext()
     QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^start_play_streaming S3ss10n %1 100 ").arg(a->sessionId()))).size() >= 1);
     // A restore that fails is reported and leaves no dead session id.
     playback->setMaxSessions(0);
-    QueuedSpy failed(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QueuedSpy failed(&stream->playback(), SIGNAL(playbackStreamContextReady(eErrorType,QString)));
     recorder->dropConnections();
     QVERIFY(failed.wait(2, 10000));
     QCOMPARE(failed.first().at(0).value<ZeloEnum::eErrorType>(), ERR_PLAYBACK_CHANNEL_LIMIT);

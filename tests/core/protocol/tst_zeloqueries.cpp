@@ -323,7 +323,7 @@ void TestZeloQueries::activityData()
     if (!reply.isEmpty())
         recorder->setReplyOverride(QStringLiteral("get_camera_activity"), reply, 1);
 
-    QueuedSpy received(stream, SIGNAL(receivedActivityData(ZeloFrame,QDateTime)));
+    QueuedSpy received(&stream->playback(), SIGNAL(receivedActivityData(ZeloFrame,QDateTime)));
     recorder->clearRequests();
     const qint64 start = 1577923200;   // 2020-01-02 00:00:00 in the recorder's epoch
     proxy->getActivityGraphDataAsync(stream, 0, start, 86400, samples);
@@ -485,7 +485,7 @@ void TestZeloQueries::queriesLogNoSecrets()
     QVERIFY(proxy);
     ZeloStreamBase* stream = openStream(proxy.get());
     QVERIFY(stream);
-    QueuedSpy activity(stream, SIGNAL(receivedActivityData(ZeloFrame,QDateTime)));
+    QueuedSpy activity(&stream->playback(), SIGNAL(receivedActivityData(ZeloFrame,QDateTime)));
     log->take();
     QObject context;
     proxy->getActivityGraphDataAsync(stream, 0, 1577923200, 86400, 7200);

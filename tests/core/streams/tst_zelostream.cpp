@@ -101,7 +101,7 @@ void TestZeloStream::cleanup()
     recorder.reset();
     ZeloStreamCustom::setFreezePassesForTesting(6000);
     ZeloConnectionManager::setTickIntervalMs(300);
-    ZeloStreamBase::setRetryBackoff(ZeloStreamBase::RetryBackoff());
+    ZeloStreamRunLoop::setRetryBackoff(ZeloStreamRunLoop::RetryBackoff());
     ZeloChannel::Timeouts t;
     t.connectMs = 3000;
     t.ioMs = 2000;
@@ -205,12 +205,12 @@ void TestZeloStream::pacingHoldsRequestsForSlowDisplay()
     stream->startStream(QUuid::createUuid().toString());
     QVERIFY(sink.wait(3));
     QTRY_COMPARE_WITH_TIMEOUT(stream->contexts().getFrameQueuedCount(), 3, 5000);
-    const qint64 waitsBefore = stream->waitsForWork();
+    const qint64 waitsBefore = stream->runLoop().waits();
     QTest::qWait(800);
     QCOMPARE(sink.frames.size(), 3);
     // Held back, the thread sleeps until the display takes a frame (or the
     // longest wait of a second passes): it does not spin on the overdue request.
-    const qint64 waits = stream->waitsForWork() - waitsBefore;
+    const qint64 waits = stream->runLoop().waits() - waitsBefore;
     QVERIFY2(waits <= 4, qPrintable(QStringLiteral("%1 waits while held back").arg(waits)));
     // One more may have been pulled before the hold; none after it.
     QVERIFY(video->framesServed(1, RES_LOW) <= 4);
@@ -247,12 +247,12 @@ void TestZeloStream::asksOncePerFrame()
     QVERIFY(sink.wait(10));
     const int requestsBefore = video->frameRequests();
     const int framesBefore = sink.frames.size();
-    const qint64 waitsBefore = stream->waitsForWork();
+    const qint64 waitsBefore = stream->runLoop().waits();
     QVERIFY(sink.wait(framesBefore + 50, 20000));
     const double frames = sink.frames.size() - framesBefore;
     const double perFrame = (video->frameRequests() - requestsBefore) / frames;
     QVERIFY2(perFrame <= 1.3, qPrintable(QStringLiteral("%1 requests per frame").arg(perFrame)));
-    const double waitsPerFrame = (stream->waitsForWork() - waitsBefore) / frames;
+    const double waitsPerFrame = (stream->runLoop().waits() - waitsBefore) / frames;
     QVERIFY2(waitsPerFrame <= 1.35, qPrintable(QStringLiteral("%1 waits per frame").arg(waitsPerFrame)));
 }
 
@@ -298,10 +298,10 @@ void TestZeloStream::videoBackSoonAfterDrop()
     // stand between a recorder that accepts again and its video: both are
     // set far beyond the wait below.
     ZeloConnectionManager::setTickIntervalMs(120000);
-    ZeloStreamBase::RetryBackoff slow;
+    ZeloStreamRunLoop::RetryBackoff slow;
     slow.baseMs = 60000;
     slow.capMs = 120000;
-    ZeloStreamBase::setRetryBackoff(slow);
+    ZeloStreamRunLoop::setRetryBackoff(slow);
     ZeloStreamBase* stream = openStream(0, RES_LOW);
     QVERIFY(stream);
     FrameSink sink(stream);
@@ -480,7 +480,7 @@ void TestZeloStream::playbackStateReadAndAskedFromAnotherThread()
     // and asks for a new start, as a tile's playback controls do. Under
     // ThreadSanitizer any access outside the stream's context lock shows.
     ZeloStreamCustom stream(nullptr, 0, RES_LOW, QUuid::createUuid());
-    QCOMPARE(stream.createPlaybackContext(QStringLiteral("rtsp://127.0.0.1/pb"), QStringLiteral("sid"), true,
+    QCOMPARE(stream.playback().createPlaybackContext(QStringLiteral("rtsp://127.0.0.1/pb"), QStringLiteral("sid"), true,
                                           QStringLiteral("tile")),
              ERR_NONE);
     ZeloStreamContextBase* ctx = stream.contexts().getPlaybackContext(QStringLiteral("tile"));
@@ -492,8 +492,8 @@ void TestZeloStream::playbackStateReadAndAskedFromAnotherThread()
             st.speed = i % 2 ? SPEED_2X : SPEED_1X;
             st.seekType = SEEK_ABSOLUTE;
             st.seekTime = i;
-            stream.applyPlaybackState(ctx, st);
-            stream.updatePlaybackTime(qint64(i) * 40, QStringLiteral("sid"));
+            stream.contexts().applyPlaybackState(ctx, st);
+            stream.playback().updatePlaybackTime(qint64(i) * 40, QStringLiteral("sid"));
         }
     });
     qint64 seen = 0;
@@ -580,11 +580,11 @@ void TestZeloStream::eptzStepShowsOnAnIdleStream_data()
 void TestZeloStream::eptzStepShowsOnAnIdleStream()
 {
     QFETCH(bool, paused);
-    ZeloStreamBase::RetryBackoff backoff;
+    ZeloStreamRunLoop::RetryBackoff backoff;
     backoff.baseMs = 60000;
     backoff.capMs = 60000;
-    ZeloStreamBase::setRetryBackoff(backoff);
-    ZeloStreamBase::setIdlePollMs(60000);
+    ZeloStreamRunLoop::setRetryBackoff(backoff);
+    ZeloStreamRunLoop::setIdlePollMs(60000);
     IdleOwner owner(paused);
     ZeloStreamCustom stream(&owner, 0, RES_HIGH, QUuid::createUuid());
     const int w = 100;
@@ -605,7 +605,7 @@ void TestZeloStream::eptzStepShowsOnAnIdleStream()
     QCOMPARE(shown.width(), w * 98 / 100 - w * 2 / 100);   // the crop (2, 2, 98, 98)
     stream.doStopStream();
     stream.wait();
-    ZeloStreamBase::setIdlePollMs(1000);
+    ZeloStreamRunLoop::setIdlePollMs(1000);
 }
 
 QTEST_GUILESS_MAIN(TestZeloStream)

@@ -1,9 +1,11 @@
 // The parts of a stream, each on its own and on the test's thread: the
 // context table (which context is current, which session is open, what a
 // frame request is for), the frame output (display size, pictures ready to
-// paint) and ePTZ (the crop, the resolution it asks for).
+// paint), ePTZ (the crop, the resolution it asks for), the run loop over a
+// session of the test's own, and the start and stop requests.
 #include <QBuffer>
 #include <QImage>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cstring>
@@ -13,6 +15,10 @@
 #include "streams/zelopicturescaler.h"
 #include "streams/zelostreamcontext.h"
 #include "streams/zelostreamcontexts.h"
+#include "streams/zelostreamowner.h"
+#include "streams/zelostreamrequests.h"
+#include "streams/zelostreamrunloop.h"
+#include "streams/zelostreamsession.h"
 #include "testsupport.h"
 
 using namespace ZeloEnum;
@@ -40,6 +46,45 @@ QImage gradient(int w, int h)
     }
     return image;
 }
+// A session of no kind the program has: its opens answer as scripted, and
+// each pass does what the test says.
+class ScriptedSession : public ZeloStreamSession
+{
+public:
+    QList<eErrorType> opens;   // the next opens' answers; then ERR_NONE
+    std::function<void(int pass)> onPass;
+    QList<ZeloPullSession> numbers;   // of every session begun
+    int started = 0;
+    int passes = 0;
+    int closes = 0;
+
+    eErrorType openSession(const ZeloStreamContexts::Opening& opening) override
+    {
+        numbers.append(opening.session);
+        return opens.isEmpty() ? ERR_NONE : opens.takeFirst();
+    }
+    void sessionStarted() override { ++started; }
+    void sessionPass() override
+    {
+        if (onPass)
+            onPass(++passes);
+    }
+    void closeSession() override { ++closes; }
+    Failure openFailure(eErrorType err) override { return Failure{" scripted open failed - ", QString::number(err)}; }
+};
+
+class OnlineOwner : public ZeloStreamOwner
+{
+public:
+    bool ownerOnline() const override { return true; }
+    bool ownerPaused() const override { return false; }
+    QString ownerHost() const override { return QStringLiteral("127.0.0.1"); }
+    QString ownerName() const override { return QStringLiteral("parts"); }
+    quint16 takeStreamPort() override { return 0; }
+    void returnStreamPort(quint16) override {}
+    void askToEnableStream(ZeloStreamBase*) override {}
+    bool ownerCameraOnline(int) const override { return true; }
+};
 } // namespace
 
 class TestZeloStreamParts : public QObject
@@ -52,6 +97,8 @@ private slots:
     void picturesHandedOn();
     void eptzCrops();
     void eptzResolution();
+    void runLoopDrivesAnySession();
+    void requestBurstsCollapse();
 };
 
 // A session keeps what it was opened for, though another context becomes
@@ -59,7 +106,8 @@ private slots:
 void TestZeloStreamParts::answersBelongToTheSessionThatAsked()
 {
     int switches = 0;
-    ZeloStreamContexts contexts(QStringLiteral("Custom"), QStringLiteral("live"), [&switches] { ++switches; });
+    ZeloStreamContexts contexts(QStringLiteral("Custom"), QStringLiteral("live"),
+                               ZeloStreamContexts::Changes{[&switches] { ++switches; }, [] {}});
     contexts.setCodec(CODEC_H264);
     contexts.storeParameterSets(QByteArray("\x00\x00\x00\x01\x67\x42\x00\x1e\xab\xcd", 10)
                                 + QByteArray("\x00\x00\x00\x01\x68\xce\x3c\x80", 8));
@@ -113,7 +161,8 @@ void TestZeloStreamParts::answersBelongToTheSessionThatAsked()
 void TestZeloStreamParts::frameStepsAndSwitches()
 {
     int switches = 0;
-    ZeloStreamContexts contexts(QStringLiteral("Custom"), QStringLiteral("live"), [&switches] { ++switches; });
+    ZeloStreamContexts contexts(QStringLiteral("Custom"), QStringLiteral("live"),
+                               ZeloStreamContexts::Changes{[&switches] { ++switches; }, [] {}});
     contexts.registerPlayback(QString(), QStringLiteral("sid"), true, QStringLiteral("tile"));
     ZeloStreamContextBase* pb = contexts.getPlaybackContext(QStringLiteral("tile"));
     contexts.startFor(QStringLiteral("tile"));
@@ -262,6 +311,71 @@ void TestZeloStreamParts::eptzResolution()
     QVERIFY(on);
     eptz.refused(RES_LOW);   // the recorder stays at low
     QVERIFY(!eptz.enable(false, RES_LOW, false));
+}
+
+// The run loop with a session of the test's own, on the test's thread:
+// failed opens reported once per kind of failure, a broken session closed
+// and opened again, every session numbered, and the end reported.
+void TestZeloStreamParts::runLoopDrivesAnySession()
+{
+    ZeloStreamRunLoop::RetryBackoff quick;
+    quick.baseMs = 1;
+    quick.capMs = 1;
+    ZeloStreamRunLoop::setRetryBackoff(quick);
+    auto restore = qScopeGuard([] { ZeloStreamRunLoop::setRetryBackoff(ZeloStreamRunLoop::RetryBackoff()); });
+
+    OnlineOwner owner;
+    ZeloStreamContexts contexts(QStringLiteral("scripted"), QStringLiteral("live"), ZeloStreamContexts::Changes());
+    ScriptedSession session;
+    session.opens = {ERR_NVR_OFFLINE, ERR_NVR_OFFLINE, ERR_STREAM_NOT_READY};
+    int interrupted = 0;
+    int finished = 0;
+    ZeloStreamRunLoop loop(session, &owner, contexts, QStringLiteral("scripted"),
+                           ZeloStreamRunLoop::Reports{[&] { ++interrupted; }, [&] { ++finished; }, [] {}});
+    ZeloPullSession openInPass;
+    session.onPass = [&](int pass) {
+        openInPass = contexts.openPullSession();
+        QVERIFY(loop.isSessionOpen());
+        if (pass == 1)
+            loop.noteNetworkError();   // the session broke
+        else
+            loop.deactivate();
+    };
+    loop.activate();
+    loop.run();
+
+    QCOMPARE(session.numbers.size(), 5);   // three failed opens, the open, the reopen
+    QCOMPARE(openInPass, session.numbers.last());
+    QCOMPARE(interrupted, 3);   // two kinds of failure, then the broken session
+    QCOMPARE(session.started, 2);
+    QCOMPARE(session.passes, 2);
+    QCOMPARE(session.closes, 2);   // the broken one, and at the end
+    QCOMPARE(finished, 1);
+    QVERIFY(loop.isStopped() && !loop.isSessionOpen() && !loop.hasNetworkError());
+    QVERIFY(!contexts.isOpenSession(session.numbers.last()));
+}
+
+// Requests taken one per posting: two run in order, a burst of three runs
+// its newest alone.
+void TestZeloStreamParts::requestBurstsCollapse()
+{
+    ZeloStreamRequests requests;
+    int dropped = -1;
+    QVERIFY(!requests.takeNext(dropped));
+    requests.post({true, QStringLiteral("a")});
+    requests.post({false, QString()});
+    std::optional<ZeloStreamRequests::Request> r = requests.takeNext(dropped);
+    QVERIFY(r && r->start && r->tileId == QStringLiteral("a") && dropped == 0);
+    r = requests.takeNext(dropped);
+    QVERIFY(r && !r->start && dropped == 0);
+
+    requests.post({true, QStringLiteral("a")});
+    requests.post({false, QString()});
+    requests.post({true, QStringLiteral("b")});
+    r = requests.takeNext(dropped);
+    QVERIFY(r && r->start && r->tileId == QStringLiteral("b"));
+    QCOMPARE(dropped, 2);
+    QVERIFY(!requests.takeNext(dropped));
 }
 
 QTEST_GUILESS_MAIN(TestZeloStreamParts)

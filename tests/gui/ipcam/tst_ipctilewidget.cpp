@@ -12,25 +12,26 @@
 #include "live/ptzdialog.h"
 #include "scriptedprompter.h"
 #include "streams/zelostreambase.h"
+#include "streams/zelostreamsession.h"
 
 namespace {
 
 // A stream that only records its start requests; its signals are emitted
 // by the test.
-class FakeStream : public ZeloStreamBase
+class FakeStream : public ZeloStreamBase, private ZeloStreamSession
 {
 public:
     FakeStream()
-        : ZeloStreamBase(nullptr, 0, ZeloEnum::RES_HIGH, QUuid::createUuid(), QStringLiteral("fake"), nullptr)
+        : ZeloStreamBase(nullptr, 0, ZeloEnum::RES_HIGH, QUuid::createUuid(), *this, QStringLiteral("fake"), nullptr)
     {
     }
     int getStreamProtocolType() const override { return ZeloEnum::STREAM_API_RTSP; }
     QString getStreamType() override { return QStringLiteral("FAKE"); }
-    eErrorType openSession() override { return ZeloEnum::ERR_NONE; }
-    void closeSession() override {}
-    void sessionPass() override {}
+    eErrorType openSession(const ZeloStreamContexts::Opening&) override { return ZeloEnum::ERR_NONE; }
     void sessionStarted() override {}
-    const char* openFailureLead() const override { return "fake stream"; }
+    void sessionPass() override {}
+    void closeSession() override {}
+    Failure openFailure(eErrorType) override { return Failure{"fake stream", QString()}; }
     eErrorType startStream(QString tileID) override
     {
         starts << tileID;
