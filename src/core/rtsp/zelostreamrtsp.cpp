@@ -20,7 +20,6 @@
 #include "streams/zeloprocessstreamh264.h"
 #include "streams/zeloprocessstreammjpeg.h"
 #include "rtsp/zelortspreply.h"
-#include "streams/zelostreamcontext.h"
 #include "streams/zelovdec264.h"
 
 using namespace ZeloEnum;

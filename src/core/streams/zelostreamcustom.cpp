@@ -10,7 +10,6 @@
 #include "base/zeloerror.h"
 #include "streams/zelostreamowner.h"
 #include "streams/zeloprocessstreambase.h"
-#include "streams/zelostreamcontext.h"
 #include "streams/zelorequestpacer.h"
 
 using namespace ZeloEnum;
