@@ -164,7 +164,7 @@ int main(int argc, char** argv)
     // Preferences of the run's own, with no periodic refresh until asked.
     QTemporaryDir prefsDir;
     Preferences prefs(nullptr, prefsDir.filePath(QStringLiteral("preferences.conf")));
-    prefs.setUpdateTime(-1);
+    prefs.setValue(QStringLiteral("updateTime"), -1);
 
     std::vector<std::unique_ptr<TestRecorder>> fleet;
     for (int r = 0; r < recorders; ++r) {

@@ -52,8 +52,9 @@ PACKAGES=(
   zlib1g-dev
   # FFmpeg (decoder) and the ffmpeg tool (test clips)
   libavcodec-dev libavutil-dev libswscale-dev ffmpeg
-  # runtime bits for headless tests
-  xvfb xauth
+  # runtime bits for headless tests; libxcb for the settings browser's suite,
+  # which closes its windows as a window manager does
+  xvfb xauth libxcb1-dev
   # a font with Chinese characters (the Chinese interface and its screenshot)
   fonts-wqy-microhei
   # the RTSP camera of the IP camera tests (tests/rtsp/rtsp-server.py)

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Lists the public mutable fields of the GUI's classes.
+"""Lists the public and protected mutable fields of the GUI's classes.
 
-A class with behaviour keeps its state private; open fields belong only to
-plain value structs. A class counts as having behaviour when it declares a
+A class with behaviour keeps its state private (a protected field is open to
+every subclass); open fields belong only to plain value structs. A class counts as having behaviour when it declares a
 member function other than an operator or a const helper (constructors,
 slots and setters included). Static, constexpr and const members are not
 fields in this sense; nested types declared in a private part are the
@@ -15,7 +15,7 @@ fields. Needs Universal Ctags (`ctags`).
 
 Usage: scripts/open-fields.py [--root src/gui] [--fields]
     --fields also prints every field found.
-Exit status 0 when no class with behaviour has a public field, 1 otherwise.
+Exit status 0 when no class with behaviour has an open field, 1 otherwise.
 """
 
 import argparse
@@ -57,7 +57,7 @@ def main():
                 behaviour.add(owner)
         elif kind in ("class", "struct") and ext.get("access") in ("private", "protected"):
             hidden.add((owner + "::" if owner else "") + name)
-        elif kind == "member" and owner and ext.get("access") == "public":
+        elif kind == "member" and owner and ext.get("access") in ("public", "protected"):
             if "static" in ext.get("properties", "") or re.match(r"(static|constexpr|const)\b", text) \
                     or re.search(r"\*\s*const\b", text):
                 continue
@@ -76,7 +76,7 @@ def main():
             for _, text in fields[owner]:
                 print(f"          {text}")
 
-    print(f"Classes with behaviour and public fields: {len(open_classes)}, "
+    print(f"Classes with behaviour and open fields: {len(open_classes)}, "
           f"fields: {sum(len(fields[c]) for c in open_classes)}")
     for owner in open_classes:
         show(owner)

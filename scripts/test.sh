@@ -12,7 +12,8 @@
 #      the install step, the normal build and every test suite.
 # Set ZELO_SKIP_INSTALL=1 to skip the package installation,
 # ZELO_SKIP_SANITIZE=1, ZELO_SKIP_TSAN=1, ZELO_SKIP_FUZZ=1 or
-# ZELO_SKIP_DEBIAN13=1 to skip a stage.
+# ZELO_SKIP_DEBIAN13=1 to skip a stage; ZELO_DEBIAN13_LOG names the file the
+# Debian 13 preparation logs to (build-logs/debian13-prepare.log).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -42,6 +43,7 @@ echo "== Qt $QT_MAJOR"
 # stopped (TERM; sudo passes it on) and waited for: the stage returns once
 # every process it started has ended.
 prepare13=""
+PREPARE13_LOG=${ZELO_DEBIAN13_LOG:-$ROOT/build-logs/debian13-prepare.log}
 end_prepare13() {
   [ -n "$prepare13" ] || return 0
   kill -TERM "$prepare13" 2>/dev/null || true
@@ -53,8 +55,11 @@ if [ "${ZELO_SKIP_DEBIAN13:-0}" != 1 ]; then
   trap 'exit 130' INT
   trap 'exit 143' TERM
   trap 'exit 129' HUP
-  mkdir -p "${ZELO_DEBIAN13_DIR:-build-debian13}"
-  bash scripts/test-debian13.sh --prepare > "${ZELO_DEBIAN13_DIR:-build-debian13}/prepare.log" 2>&1 &
+  # Its log is the checkout's, not the stage folder's: a folder named by
+  # ZELO_DEBIAN13_DIR may be one the stage refuses, and nothing is written
+  # there before the stage has checked it.
+  mkdir -p "$(dirname "$PREPARE13_LOG")"
+  bash scripts/test-debian13.sh --prepare > "$PREPARE13_LOG" 2>&1 &
   prepare13=$!
 fi
 
@@ -133,12 +138,12 @@ if [ -n "$prepare13" ]; then
   echo "== Debian 13 stage"
   if ! wait "$prepare13"; then
     prepare13=""
-    tail -n 40 "${ZELO_DEBIAN13_DIR:-build-debian13}/prepare.log" >&2
-    echo "the Debian 13 system could not be prepared (log: ${ZELO_DEBIAN13_DIR:-build-debian13}/prepare.log)" >&2
+    tail -n 40 "$PREPARE13_LOG" >&2
+    echo "the Debian 13 system could not be prepared (log: $PREPARE13_LOG)" >&2
     exit 1
   fi
   prepare13=""
-  grep '^== debian13' "${ZELO_DEBIAN13_DIR:-build-debian13}/prepare.log"
+  grep '^== debian13' "$PREPARE13_LOG"
   bash scripts/test-debian13.sh
 fi
 

@@ -28,10 +28,14 @@ endforeach()
 # engine), without D-Bus. The engine's sandbox cannot run as root; the suite
 # turns it off there as the program does. The engine's libraries and the X
 # libraries keep data until exit: their leaks are matched by library name
-# (lsan-webengine.supp) on full allocation stacks.
+# (lsan-webengine.supp) on full allocation stacks. The suite closes windows
+# as a window manager does, with a message over an X connection of its own
+# (libxcb).
 find_program(XVFB_RUN xvfb-run)
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 add_executable(tst_settingswindow gui/webui/tst_settingswindow.cpp)
-target_link_libraries(tst_settingswindow PRIVATE zelogui zelotestsupport zelotestrecorder zelotestchannels Qt::Test)
+target_link_libraries(tst_settingswindow PRIVATE zelogui zelotestsupport zelotestrecorder zelotestchannels Qt::Test
+                      PkgConfig::XCB)
 target_include_directories(tst_settingswindow PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 if(XVFB_RUN)
   add_test(NAME tst_settingswindow

@@ -52,8 +52,8 @@
 // answer reaches the continuation from the event loop after the prompt has
 // been up (upMs, upUntil, the hooks), so a test waits for it (`settled()`,
 // or QTRY_ on what the continuation does). A box that only informs takes no
-// scripted answer. Menus, drags and file choosers are waited for, in a nested
-// event loop, as the real ones are.
+// scripted answer. Menus, drags, file choosers and a web page's script
+// dialogs are waited for, in a nested event loop, as the real ones are.
 //
 // Without a scripted answer, a message box gets its default button (or the
 // first of its buttons), an input dialog and a file chooser are cancelled and
@@ -62,7 +62,7 @@
 class ScriptedPrompter : public Prompter
 {
 public:
-    enum Kind { Message, Text, OpenFile, SaveFile, Directory, Dialog, Menu, Drag };
+    enum Kind { Message, Text, OpenFile, SaveFile, Directory, Dialog, Menu, Drag, PageAlert, PageConfirm, PagePrompt };
     struct Prompt {
         Kind kind;
         QMessageBox::Icon icon;   // Message only
@@ -246,6 +246,37 @@ public:
         else
             return nullptr;
         return guard ? chosen.data() : nullptr;
+    }
+
+    // A page's script dialog, waited for as the real one is: a confirm takes
+    // the next scripted button (OK or Yes accepts; unscripted: OK), a prompt
+    // the next scripted text (unscripted: cancelled); an alert takes no
+    // answer. Nothing is accepted when the parent went meanwhile.
+    bool pageDialog(QWidget* parent, PageDialog kind, const QString& title, const QString& text,
+                    QString* value) override
+    {
+        const Showing showing;
+        const Kind k = kind == PageDialog::Alert ? PageAlert : kind == PageDialog::Confirm ? PageConfirm : PagePrompt;
+        asked.append({k, QMessageBox::NoIcon, title, text, QString(), {}});
+        const bool up = stayUp(parent);
+        if (k == PageAlert)
+            return up;
+        if (k == PageConfirm) {
+            const QMessageBox::StandardButton b = nextButton(QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+            return up && (b == QMessageBox::Ok || b == QMessageBox::Yes);
+        }
+        std::pair<QString, bool> reply{QString(), false};
+        if (!texts.empty()) {
+            reply = texts.front();
+            texts.pop_front();
+        } else {
+            ++unscripted;
+        }
+        if (!up || !reply.second)
+            return false;
+        if (value)
+            *value = reply.first;
+        return true;
     }
 
     Qt::DropAction drag(QDrag* drag, Qt::DropActions, Qt::DropAction) override

@@ -564,13 +564,32 @@ void TestRecorder::holdReplies(const QString& command)
     holding.insert(command);
 }
 
-int TestRecorder::releaseHeldReplies()
+void TestRecorder::splitNextReply(const QString& command, int firstBytes)
+{
+    QMutexLocker lock(&mutex);
+    splits.insert(command, std::max(0, firstBytes));
+}
+
+int TestRecorder::releaseHeldReplies(int count)
 {
     QList<QPair<ConnectionId, QByteArray>> replies;
     {
         QMutexLocker lock(&mutex);
-        holding.clear();
-        replies.swap(heldReplies);
+        if (count < 0 || count >= heldReplies.size()) {
+            holding.clear();
+            heldConnections.clear();
+            replies.swap(heldReplies);
+        } else {
+            replies = heldReplies.mid(0, count);
+            heldReplies.erase(heldReplies.begin(), heldReplies.begin() + count);
+            // A connection is held while a reply of its own still is.
+            QSet<ConnectionId> still;
+            for (const auto& held : std::as_const(heldReplies)) {
+                if (heldConnections.contains(held.first))
+                    still.insert(held.first);
+            }
+            heldConnections.swap(still);
+        }
     }
     for (const auto& reply : std::as_const(replies))
         push(reply.first, reply.second);
@@ -697,20 +716,34 @@ TestRecorder::Action TestRecorder::handleLine(const QString& line, QByteArray& r
         }
     }
     emit requestReceived(line);
-    if (scripted)
+    if (!scripted) {
+        const bool needsSession = command != QLatin1String("get_server_version") && command != QLatin1String("login");
+        if (!handler || (needsSession && (tokens.size() < 2 || tokens.at(1) != session)))
+            reply = kError;
+        else
+            reply = handler(tokens);
+    }
+    if (action != Action::Reply)
         return action;
-
-    const bool needsSession = command != QLatin1String("get_server_version") && command != QLatin1String("login");
-    if (!handler || (needsSession && (tokens.size() < 2 || tokens.at(1) != session)))
-        reply = kError;
-    else
-        reply = handler(tokens);
     QMutexLocker lock(&mutex);
-    if (holding.contains(command)) {
+    return holdIfDue(command, scripted, reply);
+}
+
+TestRecorder::Action TestRecorder::holdIfDue(const QString& command, bool scripted, QByteArray& reply)
+{
+    // Replies scripted verbatim are held only behind a split one.
+    if (heldConnections.contains(handling) || (!scripted && holding.contains(command))) {
         heldReplies.append(qMakePair(handling, reply));
         replyHeld.wakeAll();
         reply.clear();
         return Action::Stall;
+    }
+    if (splits.contains(command)) {
+        const int first = splits.take(command);
+        heldReplies.append(qMakePair(handling, reply.mid(first)));
+        heldConnections.insert(handling);
+        replyHeld.wakeAll();
+        reply.truncate(first);
     }
     return Action::Reply;
 }

@@ -108,8 +108,15 @@ public:
     // releaseHeldReplies(), which sends them; the connection stays open. A
     // recorder slow to answer, for as long as the test needs.
     void holdReplies(const QString& command);
-    // Stops holding and sends every held reply; returns how many.
-    int releaseHeldReplies();
+    // Sends the next reply to `command` in two parts: its first `firstBytes`
+    // bytes at once, the rest held like a held reply. Every later reply on
+    // that connection is held behind it, as it would be on the wire, until
+    // the connection has no held reply left. A reply the client gives up on
+    // while its rest is still on the way.
+    void splitNextReply(const QString& command, int firstBytes);
+    // Sends the oldest `count` held replies (-1: all of them, and holding
+    // stops); returns how many were taken.
+    int releaseHeldReplies(int count = -1);
     // Replies held right now.
     int heldReplyCount() const;
     // Waits until `count` replies are held; true at once if they are.
@@ -157,6 +164,8 @@ private:
 
     // Called by the server for each complete request line; fills `reply`.
     Action handleLine(const QString& line, QByteArray& reply);
+    // Holds `reply` (or its rest) when it is due; under `mutex`.
+    Action holdIfDue(const QString& command, bool scripted, QByteArray& reply);
     // The segmentation settings.
     void segmentation(int& bytes, int& delayMs) const;
     void runOnServerThread(const std::function<void()>& job) const;
@@ -194,6 +203,8 @@ private:
     QSet<QString> dropped;
     QSet<QString> holding;
     QList<QPair<ConnectionId, QByteArray>> heldReplies;
+    QHash<QString, int> splits;              // command -> bytes of its next reply sent at once
+    QSet<ConnectionId> heldConnections;      // every reply waits behind a held one
     int segmentBytes = 0;
     int segmentDelayMs = 0;
     QStringList lines;

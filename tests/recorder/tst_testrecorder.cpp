@@ -105,6 +105,7 @@ private slots:
     void dropConnectionsKeepsListening();
     void closeAndComeBackOnSamePort();
     void overrides();
+    void splitReplyHoldsItsConnection();
     void customHandler();
     void oversizedInputDropsClient();
     void destroyWhileBusy();
@@ -465,6 +466,34 @@ void TestTestRecorder::overrides()
     rec.setVersionReply({});
     rec.setVersion(2, 6, 9);
     QCOMPARE(client.ask("get_server_version 0\n"), QByteArray("get_server_version 2 6 9\n"));
+}
+
+void TestTestRecorder::splitReplyHoldsItsConnection()
+{
+    TestRecorder rec;
+    QVERIFY(rec.listen());
+    RawClient client;
+    RawClient other;
+    QVERIFY(client.open(rec.port()));
+    QVERIFY(other.open(rec.port()));
+
+    rec.splitNextReply(QStringLiteral("get_dvr_name"), 5);
+    client.send("get_dvr_name S3ss10n\n");
+    QCOMPARE(client.read(5), QByteArray("get_d"));
+    // Later replies on that connection wait behind the rest; other
+    // connections are answered.
+    client.send("get_server_version 0\n");
+    QVERIFY(rec.waitForHeldReplies(2, 3000));
+    QCOMPARE(other.ask("get_dvr_name S3ss10n\n"), QByteArray("get_dvr_name Test%20NVR\n"));
+
+    QCOMPARE(rec.releaseHeldReplies(1), 1);
+    QCOMPARE(client.readLine(), QByteArray("vr_name Test%20NVR\n"));
+    client.send("get_dvr_name S3ss10n\n");   // still behind the held version reply
+    QVERIFY(rec.waitForHeldReplies(2, 3000));
+    QCOMPARE(rec.releaseHeldReplies(), 2);
+    QCOMPARE(client.readLine(), QByteArray("get_server_version 3 0 100\n"));
+    QCOMPARE(client.readLine(), QByteArray("get_dvr_name Test%20NVR\n"));
+    QCOMPARE(client.ask("get_server_version 0\n"), QByteArray("get_server_version 3 0 100\n"));
 }
 
 void TestTestRecorder::customHandler()

@@ -196,7 +196,8 @@ stage "$s" env ZT_DEBOOTSTRAP=ok || fault "the next run failed: $(cat "$T/out")"
 for how in "the build fails" "Ctrl-C"; do
   begin "scripts/test.sh ends ($how) only once the preparation has ended"
   s=$T/testsh-${how// /-}
-  launch env --default-signal=INT ZELO_DEBIAN13_DIR="$s" ZT_DEBOOTSTRAP=hold ZELO_SKIP_INSTALL=1 \
+  launch env --default-signal=INT ZELO_DEBIAN13_DIR="$s" ZELO_DEBIAN13_LOG="$T/prepare-${how// /-}.log" \
+    ZT_DEBOOTSTRAP=hold ZELO_SKIP_INSTALL=1 \
     ZELO_SKIP_SANITIZE=1 ZELO_SKIP_TSAN=1 ZELO_SKIP_FUZZ=1 bash "$SRC/scripts/test.sh"
   run=$launched
   pid=$(held) || fault "debootstrap was not reached"

@@ -308,7 +308,6 @@ ZeloCameraInventory::eErrorType ZeloCameraInventory::cameraThumbnailApi(int came
                          << " get_thumbnail - 0 byte response recived even after several retry";
         else
             channel->logReceiveError();
-        channel->markBroken();
     } else if (err == ERR_INVALID_RESPONSE) {
         if (info.badLength)
             QLOG_ERROR() << name << "camera-" << cameraNumber << " invalid data length received in tn API "
@@ -317,6 +316,9 @@ ZeloCameraInventory::eErrorType ZeloCameraInventory::cameraThumbnailApi(int came
                      << QString::number(info.firstBytes.size()) << " Buffer Data: "
                      << ZeloCommandChannel::printable(info.firstBytes.left(16).toHex());
     }
+    // A refusal line leaves the channel in step; anything else that failed
+    // may still be arriving and would answer the next camera's request.
+    channel->markBrokenIfOutOfStep(err, info);
     return err;
 }
 

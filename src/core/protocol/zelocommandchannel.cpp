@@ -78,6 +78,14 @@ void ZeloCommandChannel::markBroken()
         onLinkLost();
 }
 
+bool ZeloCommandChannel::markBrokenIfOutOfStep(eErrorType err, const ZeloChannel::BlockInfo& info)
+{
+    if (err == ERR_NONE || info.inStep)
+        return false;
+    markBroken();
+    return true;
+}
+
 void ZeloCommandChannel::noteErrorLogged(int err)
 {
     errorLogged = true;

@@ -90,6 +90,11 @@ public:
     // The link is broken (closed, reset, a reply out of step): one log line
     // and one call of the handler per outage.
     void markBroken();
+    // After a length-prefixed reply (ZeloChannel::readBlock): one that failed
+    // and left the channel out of step (the rest of it may still arrive and
+    // would answer the next request) marks the link broken; a whole refusal
+    // line or "0 " does not. Returns whether the reply broke the link.
+    bool markBrokenIfOutOfStep(eErrorType err, const ZeloChannel::BlockInfo& info);
     // Error lines that are not repeated while the same error persists.
     bool errorAlreadyLogged(int err) const { return errorLogged && lastLoggedError == err; }
     void noteErrorLogged(int err);

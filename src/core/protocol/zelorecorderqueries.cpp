@@ -242,7 +242,6 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::getCameraActivityApi(int ca
         } else {
             channel->logReceiveError();
         }
-        channel->markBroken();
     } else if (err == ERR_INVALID_RESPONSE) {
         const bool repeat = channel->errorAlreadyLogged(ERR_INVALID_RESPONSE);
         if (!repeat && info.firstBytes.size() != 2) {
@@ -252,10 +251,11 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::getCameraActivityApi(int ca
                          << QString::fromLatin1(info.firstBytes.left(16).toHex());
             channel->noteErrorLogged(ERR_INVALID_RESPONSE);
         }
-        // Bytes of a refused block may still be on their way.
-        if (!info.noFrame)
-            channel->markBroken();
     }
+    // A refusal line ("ERROR") or "0 " leaves the channel in step: the
+    // activity is missing, the connection and the requests queued behind
+    // this one go on. Bytes of a malformed block may still be on their way.
+    channel->markBrokenIfOutOfStep(err, info);
     return err;
 }
 

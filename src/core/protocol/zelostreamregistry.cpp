@@ -390,7 +390,6 @@ ZeloStreamRegistry::eErrorType ZeloStreamRegistry::readFrameReply(const QString&
                                                   channel->abortCheck(), moreFollow,
                                                   ZeloChannel::timeouts().frameStallMs);
     const QString& name = channel->logName();
-    channelBroken = false;
     if (nothingToSend)
         *nothingToSend = err == ERR_INVALID_RESPONSE && info.noFrame;
     if (err == ERR_RECEIVE_FAILED) {
@@ -398,10 +397,6 @@ ZeloStreamRegistry::eErrorType ZeloStreamRegistry::readFrameReply(const QString&
             QLOG_ERROR() << name << command << " - 0 byte response recived even after several retry";
         else
             channel->logReceiveError();
-        // The rest of a stalled reply may still come: the channel is out of
-        // step either way and is replaced at once.
-        channel->markBroken();
-        channelBroken = true;
     } else if (err == ERR_INVALID_RESPONSE && !info.noFrame) {
         if (info.badLength && info.announced > ZeloProtocol::kMaxBinaryBytes)
             QLOG_ERROR() << "camera-" << cameraNumber << " Invalid data length received in gf API "
@@ -409,19 +404,14 @@ ZeloStreamRegistry::eErrorType ZeloStreamRegistry::readFrameReply(const QString&
         QLOG_ERROR() << name << command << " - invalid response - bytes recvd: "
                      << QString::number(info.firstBytes.size()) << " Buffer data: "
                      << ZeloCommandChannel::printable(info.firstBytes.left(16).toHex());
-        // A whole refusal line leaves the channel in step: that frame is
-        // dropped and pulling goes on. Anything else breaks the framing:
-        // reconnect now rather than at the next housekeeping tick.
-        if (!info.inStep) {
-            channel->markBroken();
-            channelBroken = true;
-        }
     } else if (err == ERR_NONE) {
         channel->noteHealthy();
-    } else if (err != ERR_INVALID_RESPONSE) {
-        channelBroken = true;   // out of memory: the payload is still on its way
-        channel->markBroken();
     }
+    // A whole refusal line or "0 " leaves the channel in step: that frame is
+    // dropped and pulling goes on. Anything else (a stalled reply, a broken
+    // framing, a payload with no memory for it) may still be arriving:
+    // reconnect now rather than at the next housekeeping tick.
+    channelBroken = channel->markBrokenIfOutOfStep(err, info);
     return err;
 }
 

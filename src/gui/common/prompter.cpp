@@ -10,11 +10,14 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QPointer>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "common/windowend.h"
 
 namespace {
 Prompter* installed = nullptr;
@@ -245,6 +248,49 @@ QString Prompter::getExistingDirectory(QWidget* parent, const QString& caption, 
 {
     const Showing showing;
     return runFileDialog(parent, caption, dir, QString(), QFileDialog::AcceptOpen, QFileDialog::Directory);
+}
+
+bool Prompter::pageDialog(QWidget* parent, PageDialog kind, const QString& title, const QString& text,
+                          QString* value)
+{
+    const Showing showing;
+    QPointer<QDialog> dialog;
+    QPointer<QMessageBox> box;
+    QPointer<QInputDialog> input;
+    if (kind == PageDialog::Prompt) {
+        input = new QInputDialog(parent);
+        input->setWindowTitle(title);
+        // The label takes markup when it finds some: the page's text is
+        // shown as the plain text it is.
+        input->setLabelText(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
+        input->setInputMode(QInputDialog::TextInput);
+        input->setTextValue(value ? *value : QString());
+        dialog = input;
+    } else {
+        const bool alert = kind == PageDialog::Alert;
+        box = new QMessageBox(alert ? QMessageBox::Information : QMessageBox::Question, title, text,
+                              alert ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel, parent);
+        box->setTextFormat(Qt::PlainText);
+        box->setDefaultButton(QMessageBox::Ok);
+        dialog = box;
+    }
+    QWidget* window = parent ? parent->window() : nullptr;
+    dialog->setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
+    // The user's close of the window is blocked while the dialog is up;
+    // should the program close it, the dialog ends as cancelled. Minimised,
+    // the window keeps its dialog.
+    whenWindowEnds(window, dialog, [d = dialog.data()] { d->reject(); });
+    const int result = dialog->exec();
+    bool accepted = false;
+    if (box)
+        accepted = box->clickedButton() && box->clickedButton() == box->button(QMessageBox::Ok);
+    else if (input && result == QDialog::Accepted) {
+        accepted = true;
+        if (value)
+            *value = input->textValue();
+    }
+    release(dialog);
+    return accepted;
 }
 
 QAction* Prompter::menu(QMenu* menu, const QPoint& pos)

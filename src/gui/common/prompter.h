@@ -27,13 +27,14 @@ class QWidget;
 //   closes by itself when the user dismisses it, and an answer that matters
 //   reaches a continuation, from the event loop, unless its context object
 //   was deleted first. Every box and dialog takes this form.
-// - waited for, on purpose (menu, drag and the file choosers): the prompt
-//   runs a nested event loop, as Qt's own menus, drags and native file
-//   dialogs do, and anything may happen meanwhile, including the deletion of
-//   the parent widget or of the caller. The real prompter builds its choosers
-//   on the heap behind guarded pointers, so a parent going away ends the
-//   prompt instead of freeing it twice; the caller keeps a QPointer to itself
-//   and returns when it is gone after the prompt.
+// - waited for, on purpose (menu, drag, the file choosers and a web page's
+//   script dialogs): the prompt runs a nested event loop, as Qt's own menus,
+//   drags and native file dialogs do, and anything may happen meanwhile,
+//   including the deletion of the parent widget or of the caller. The real
+//   prompter builds its choosers on the heap behind guarded pointers, so a
+//   parent going away ends the prompt instead of freeing it twice; the
+//   caller keeps a QPointer to itself and returns when it is gone after the
+//   prompt.
 //
 // One box at a time: code that prompts on its own (from a timer, a recorder's
 // event, at start-up) asks for whenIdle(), so its box does not pop up on top
@@ -97,6 +98,17 @@ public:
     virtual QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
                                     const QString& filter);
     virtual QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir);
+
+    // A web page's script dialog (alert, confirm, prompt), waited for: the
+    // web engine takes the answer only as the return value of its page's
+    // hook, so this one box runs a nested loop. It is modal to `parent`'s
+    // window only (the rest of the program stays usable) and ends as
+    // cancelled when that window is closed or deleted. `text` is the page's
+    // plain text (never markup); for a prompt, `value` holds the proposed
+    // text and receives the answer. True when the user accepted (OK).
+    enum class PageDialog { Alert, Confirm, Prompt };
+    virtual bool pageDialog(QWidget* parent, PageDialog kind, const QString& title, const QString& text,
+                            QString* value);
 
     // Pops `menu` up at the global position `pos` (QMenu::exec): the chosen
     // action, already triggered, or nullptr when the menu was closed or

@@ -8,7 +8,8 @@
 
 namespace {
 
-// Child of the watched window: sees its hide event, and goes with it.
+// Child of the watched window: sees its hide event, and goes with it or
+// with its context, whichever goes first.
 class WindowEndWatch : public QObject
 {
 public:
@@ -18,13 +19,18 @@ public:
         , action(std::move(action))
     {
         window->installEventFilter(this);
+        // Later: the context may go from within the action.
+        connect(context, &QObject::destroyed, this, [this] {
+            this->action = nullptr;
+            deleteLater();
+        });
     }
 
     ~WindowEndWatch() override { fire(); }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == parent() && event->type() == QEvent::Hide) {
+        if (watched == parent() && event->type() == QEvent::Hide && !event->spontaneous()) {
             watched->removeEventFilter(this);
             deleteLater();
             fire();

@@ -19,7 +19,7 @@ IPCTileWidget::IPCTileWidget(QWidget* parent) : VideoTile(parent)
     // Frames cross from the stream's thread.
     qRegisterMetaType<ZeloFrame>("ZeloFrame");
     LiveResources::init();
-    state.tileId = QUuid::createUuid();
+    state().tileId = QUuid::createUuid();
 
     picture = new TilePicture(this);
     nameBar.reset(new TileNameBar(this));
@@ -45,30 +45,30 @@ bool IPCTileWidget::displayCamera(int camnum, ZeloStreamBase* stream)
         return false;
     if (ipcStream)
         closeStream();
-    state.cameraNumber = camnum;
+    state().cameraNumber = camnum;
     ipcStream = stream;
-    state.isInterrupted = false;
+    state().isInterrupted = false;
     if (stream) {
         ipcConnections << connect(stream, &ZeloStreamBase::nextFrame, this, &IPCTileWidget::receiveFrame)
                        << connect(stream, &ZeloStreamBase::streamInterrupted, this, &IPCTileWidget::streamInterrupted)
                        << connect(stream, &ZeloStreamBase::streamConnected, this, &IPCTileWidget::streamReconnected);
     }
-    state.tileState = TILE_STATE_LIVE;
+    state().tileState = TILE_STATE_LIVE;
     startStream();
     return true;
 }
 
 bool IPCTileWidget::startStream()
 {
-    if (!ipcStream || !state.tileVisible)
+    if (!ipcStream || !state().tileVisible)
         return false;
-    return ipcStream->startStream(state.tileId.toString()) == ZeloEnum::ERR_NONE;
+    return ipcStream->startStream(state().tileId.toString()) == ZeloEnum::ERR_NONE;
 }
 
 bool IPCTileWidget::closeStream()
 {
-    state.tileState = 0;
-    state.streamStarted = false;
+    state().tileState = 0;
+    state().streamStarted = false;
     if (!ipcStream)
         return false;
     for (const QMetaObject::Connection& c : std::as_const(ipcConnections))
@@ -80,30 +80,30 @@ bool IPCTileWidget::closeStream()
 
 void IPCTileWidget::clearDisplay()
 {
-    if (state.cameraNumber == -1)
+    if (state().cameraNumber == -1)
         return;
-    state.cameraNumber = -1;
-    state.tileState = 0;
-    state.streamStarted = false;
-    state.isInterrupted = false;
+    state().cameraNumber = -1;
+    state().tileState = 0;
+    state().streamStarted = false;
+    state().isInterrupted = false;
     setLabel(QStringLiteral(" "));
     picture->showBlank();
-    state.pictureShown = false;
+    state().pictureShown = false;
 }
 
 // --- picture and name --------------------------------------------------------------
 
 void IPCTileWidget::receiveFrame(ZeloFrame frame)
 {
-    if (state.cameraNumber == -1)
+    if (state().cameraNumber == -1)
         return;
-    state.pictureShown = true;
+    state().pictureShown = true;
     picture->showFrame(frame);
 }
 
 QPixmap IPCTileWidget::getPixmap() const
 {
-    if (!state.pictureShown)
+    if (!state().pictureShown)
         return QPixmap();
     if (picture->isVideoShown())
         return QPixmap::fromImage(picture->videoImage());
@@ -123,13 +123,13 @@ void IPCTileWidget::setLabel(const QString& text)
 
 void IPCTileWidget::setSelected(bool select)
 {
-    state.selected = select;
+    state().selected = select;
     applyColours();
 }
 
 void IPCTileWidget::applyColours(const QString& highlight)
 {
-    const QString colour = !highlight.isEmpty() ? highlight : QLatin1String(state.selected ? "yellow" : "gray");
+    const QString colour = !highlight.isEmpty() ? highlight : QLatin1String(state().selected ? "yellow" : "gray");
     picture->setBoxColour(colour);
     nameBar->setColour(colour);
 }
@@ -138,9 +138,9 @@ void IPCTileWidget::streamInterrupted()
 {
     // One notice per interruption: the stream retries on its own and says
     // so again and again until it is back.
-    if (state.isInterrupted)
+    if (state().isInterrupted)
         return;
-    state.isInterrupted = true;
+    state().isInterrupted = true;
     Prompter::instance().inform(
         nullptr, tr("Could Not Connect To Camera"),
         tr("The camera is either unreachable in this network or not responding. To view video, camera must be "
@@ -149,7 +149,7 @@ void IPCTileWidget::streamInterrupted()
 
 void IPCTileWidget::streamReconnected()
 {
-    state.isInterrupted = false;
+    state().isInterrupted = false;
     setStatusTip(nameText());
 }
 
@@ -157,7 +157,7 @@ void IPCTileWidget::streamReconnected()
 
 void IPCTileWidget::showPTZ(int tilenum, int camnum, bool eptz)
 {
-    if (!eptz || tilenum != tileNumber || camnum != state.cameraNumber)
+    if (!eptz || tilenum != tileNumber || camnum != state().cameraNumber)
         return;
     if (ptzDialog)
         handlePTZ(PTZDLG_TYPE_DONE, 0, 0, true);
@@ -201,7 +201,7 @@ void IPCTileWidget::handlePTZ(int op, int arg, int cntl, bool eptz)
     if (op < PTZDLG_TYPE_PAN_TILT || op > PTZDLG_TYPE_IRIS)
         return;
     if (ipcStream)
-        ipcStream->executeEPTZCommand(state.tileId.toString(), PTZDialog::direction(op, arg),
+        ipcStream->executeEPTZCommand(state().tileId.toString(), PTZDialog::direction(op, arg),
                                       cntl == ZeloEnum::PTZ_OP_STOP ? ZeloEnum::PTZ_OP_STOP : ZeloEnum::PTZ_OP_START);
 }
 
@@ -223,7 +223,7 @@ void IPCTileWidget::droppedNowhere()
 {
     QPointer<IPCTileWidget> self(this);
     emit clearTile();
-    if (self && state.cameraNumber != -1)
+    if (self && state().cameraNumber != -1)
         clearDisplay();
 }
 
@@ -241,9 +241,9 @@ void IPCTileWidget::dropped(const QDropEvent* event)
 
 bool IPCTileWidget::showMenu(const QPoint& globalPos)
 {
-    if (state.cameraNumber == -1)
+    if (state().cameraNumber == -1)
         return false;
-    const int camera = state.cameraNumber;
+    const int camera = state().cameraNumber;
     TileMenu::popUpForIpCamera(this, globalPos, [this, camera] { showPTZ(tileNumber, camera, true); });
     return true;
 }
@@ -252,6 +252,6 @@ bool IPCTileWidget::showMenu(const QPoint& globalPos)
 
 void IPCTileWidget::shown()
 {
-    if (state.cameraNumber != -1)
+    if (state().cameraNumber != -1)
         startStream();
 }

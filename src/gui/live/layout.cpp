@@ -409,9 +409,9 @@ void Layout::swapSelectedVideo()
         swapTiles(selected.at(0), selected.at(1));
     else
         Prompter::instance().inform(this, tr("Swap Video"), tr("Please select only two tiles to swap between."));
-    // A live layout is part of the session (also when nothing was swapped).
-    if (!isPlaybackLayout)
-        emit sessionModified();
+    // Also when nothing was swapped. Only the live view takes it to the
+    // session; the playback viewer's grids are no part of one.
+    emit sessionModified();
 }
 
 void Layout::removeSelectedVideo()
@@ -434,8 +434,7 @@ void Layout::removeSelectedVideo()
         Prompter::instance().inform(this, tr("Remove Video"),
                                     tr("Video from some selected tiles could not be removed now. Please try "
                                        "again later."));
-    if (!isPlaybackLayout)
-        emit sessionModified();
+    emit sessionModified();
 }
 
 void Layout::takeDrop(QString dropData, int tileNumber)

@@ -53,12 +53,10 @@ public:
     ~Layout() override;
 
     void setTreeManager(DvrTreeWidgetManager* manager) { treeManager = manager; }
-    DvrTreeWidgetManager* getTreeManager() const { return treeManager; }
     void setToolContainer(ToolContainerWidget* container);
     // The menu a right click on a tile opens (the window's).
     void setTileMenu(TileMenu* menu);
 
-    bool isPlayback() const { return isPlaybackLayout; }
     int getDimension() const { return dimension; }
 
     // What the tiles ask of their grid.
@@ -147,8 +145,9 @@ signals:
                              int startMinute, int startSecond, ZeloFrame activityData);
     void playbackTimeUpdated(CameraKey camera, int tilenum, int year, int month, int day, int hour, int minute,
                              int second);
-    // The user changed what a session keeps of the grid (moved a tile, or
-    // dragged its video out).
+    // The user changed what a session keeps of a live grid (moved a tile,
+    // swapped or removed videos, dragged a video out); every grid tells, the
+    // live view takes it to the session, the playback viewer does not listen.
     void sessionModified();
 
 public slots:

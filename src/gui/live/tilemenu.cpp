@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "common/prompter.h"
+#include "live/layout.h"
 #include "live/tileaudio.h"
 #include "live/tileptz.h"
 #include "live/tilestreamcontrol.h"
@@ -149,17 +150,17 @@ void TileMenu::addCameraEntries(QMenu* menu, TileWidget* tile)
             });
             shown = true;
         }
-        // The playback grid has always closed a camera's entries with a
-        // separator of their own, also without audio (a run of separators
-        // shows as one).
-        if (shown || (group == Sound && window == PlaybackGrid))
+        if (shown)
             menu->addSeparator();
     }
 }
 
 void TileMenu::addGridEntries(QMenu* menu)
 {
-    if (!host || !host->menuGrid())
+    // The grid on show now: should the window show another by the time an
+    // entry is chosen, or this one have gone, the entry does not act on it.
+    const QPointer<Layout> grid = host ? host->menuGrid() : nullptr;
+    if (!grid)
         return;
     for (const GridEntry& entry : gridEntries) {
         if (!entry.text) {
@@ -168,10 +169,9 @@ void TileMenu::addGridEntries(QMenu* menu)
         }
         QAction* action = newAction(menu, entry.text, entry.tip);
         auto chosen = entry.chosen;
-        // The grid on show when the entry is chosen.
-        connect(action, &QAction::triggered, this, [this, chosen] {
-            if (Grid* grid = host->menuGrid())
-                (grid->*chosen)();
+        connect(action, &QAction::triggered, this, [grid, chosen] {
+            if (grid)
+                (grid.data()->*chosen)();
         });
     }
 }

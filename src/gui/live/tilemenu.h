@@ -8,6 +8,7 @@
 
 #include "live/videotile.h"
 
+class Layout;
 class QMenu;
 class QPoint;
 class QWidget;
@@ -17,7 +18,8 @@ class TileWidget;
 // screen and the playback grid. A tile asks for it with itself and the point
 // of the click; the window asks for it for a click outside its tiles. The
 // menu asks the tile what its camera offers and calls the tile's parts
-// itself; its grid entries go to the grid the window shows, through Grid; the
+// itself; its grid entries go to the grid the window showed when the menu
+// opened (a layout), through Grid, and do nothing once it is gone; the
 // window adds only entries of its own, through Host. It holds every text the
 // tile menus show (translated in the context TileMenu), also those of the IP
 // camera tile's menu.
@@ -36,7 +38,7 @@ public:
     // that offer it.
     enum Window : unsigned { LiveGrid = 1, FullScreen = 2, PlaybackGrid = 4, AllWindows = 7 };
 
-    // What the grid entries ask of the grid on show (a layout).
+    // What the grid entries ask of their grid (a layout).
     class Grid
     {
     public:
@@ -53,8 +55,9 @@ public:
     class Host
     {
     public:
-        // The grid the grid entries act on; null: no grid entries.
-        virtual Grid* menuGrid() const = 0;
+        // The grid on show, which the grid entries act on; null: no grid
+        // entries.
+        virtual Layout* menuGrid() const = 0;
         // Entries of the window's own for the camera of `tile`, after the
         // camera's entries.
         virtual void addCameraEntries(QMenu* menu, TileWidget* tile) { Q_UNUSED(menu) Q_UNUSED(tile) }

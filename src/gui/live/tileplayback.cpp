@@ -9,6 +9,7 @@
 #include "live/tilestreamface.h"
 #include "live/tileview.h"
 #include "live/toolcontainerwidget.h"
+#include "preferences/preferences.h"
 #include "recorders/dvrproxy.h"
 #include "protocol/zelodvrproxy.h"
 #include "recorders/dvrstream.h"
@@ -18,10 +19,6 @@ using namespace ZeloEnum;
 
 namespace {
 int playbackPollMs = 5000;
-
-// Playback commands go only to the selected tiles of a grid: a preference
-// nobody can turn off (Preferences::getPlaybackSelected).
-constexpr bool playbackSelectedOnly = true;
 
 // Displayed code of a speed.
 int speedCode(int speed)
@@ -208,11 +205,11 @@ void TilePlayback::handlePlaybackOperation(int op, int seconds, QDate date, QTim
 {
     if (!control()->stream() || !control()->recorder() || control()->cameraRemoved() || st.isInterrupted)
         return;
-    if (!activity && playbackSelectedOnly && !st.selected && st.owner &&
-        st.owner->tileGridDimension() != 1)
+    const bool selectedOnly = !activity && Preferences::getPlaybackSelected();
+    if (selectedOnly && !st.selected && st.owner && st.owner->tileGridDimension() != 1)
         return;
     if (!control()->supportsPlayback()) {
-        if (!activity && playbackSelectedOnly)
+        if (selectedOnly)
             view.setSelected(false);
         return;
     }

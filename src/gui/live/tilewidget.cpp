@@ -32,8 +32,8 @@ using namespace ZeloEnum;
 TileWidget::TileWidget(QWidget* parent) : VideoTile(parent)
 {
     LiveResources::init();
-    state.tileId = QUuid::createUuid();
-    state.owner = dynamic_cast<TileOwner*>(parent);
+    state().tileId = QUuid::createUuid();
+    state().owner = dynamic_cast<TileOwner*>(parent);
 
     imageLabel = new TilePicture(this);
     connect(imageLabel, &TilePicture::resized, this, &TileWidget::reportDisplaySize);
@@ -48,14 +48,14 @@ TileWidget::TileWidget(QWidget* parent) : VideoTile(parent)
     box->addLayout(nameBar->layout());
     setLayout(box);
 
-    streamCtl = new TileStreamControl(this, state, *this);
-    playbackCtl = new TilePlayback(this, state, *this, *streamCtl);
+    streamCtl = new TileStreamControl(this, state(), *this);
+    playbackCtl = new TilePlayback(this, state(), *this, *streamCtl);
     streamCtl->setPlayback(playbackCtl);
-    ptz = new TilePtz(this, state, *this, *streamCtl);
+    ptz = new TilePtz(this, state(), *this, *streamCtl);
     audio = new TileAudio(this);
     connect(audio, &TileAudio::networkError, this, [this] {
         QLOG_ERROR() << "Audio network error!!!";
-        stopAudioStream(tileNumber, state.cameraNumber, streamCtl->isHighResolution(), 0);
+        stopAudioStream(tileNumber, state().cameraNumber, streamCtl->isHighResolution(), 0);
     });
     // What the parts tell the tile's callers.
     connect(streamCtl, &TileStreamControl::removedCamera, this, &TileWidget::removedCamera);
@@ -72,7 +72,7 @@ TileWidget::~TileWidget()
     streamCtl->stopLoginWait();
     ptz->finish();
     if (audio->isPlaying())
-        stopAudioStream(tileNumber, state.cameraNumber, streamCtl->isHighResolution(), 0);
+        stopAudioStream(tileNumber, state().cameraNumber, streamCtl->isHighResolution(), 0);
     // Every occupied tile gives its stream back, started or not, and a
     // setup still unanswered is closed on the recorder.
     if (isOccupied())
@@ -111,12 +111,12 @@ bool TileWidget::isConnected() const
 
 bool TileWidget::isLive() const
 {
-    return !(state.tileState & TILE_STATE_PLAYBACK) || (state.tileState & TILE_STATE_LIVE);
+    return !(state().tileState & TILE_STATE_PLAYBACK) || (state().tileState & TILE_STATE_LIVE);
 }
 
 bool TileWidget::isVideoDisplayed() const
 {
-    return isOccupied() && isConnected() && state.streamStarted;
+    return isOccupied() && isConnected() && state().streamStarted;
 }
 
 bool TileWidget::streamUnderConstruction() const
@@ -132,37 +132,37 @@ bool TileWidget::streamUnderConstruction(DvrProxy* p) const
 bool TileWidget::isCameraOnline() const
 {
     ZeloDvrProxy* core = coreOf(streamCtl->recorder());
-    return core && isOccupied() && core->cameras().cameraStatus(state.cameraNumber) == CAM_STATUS_ONLINE;
+    return core && isOccupied() && core->cameras().cameraStatus(state().cameraNumber) == CAM_STATUS_ONLINE;
 }
 
 bool TileWidget::isCameraReady() const
 {
     return isOccupied() && ready() && !streamCtl->isSetupPending() && !playbackCtl->isContextPending() &&
-           !state.isInterrupted && !streamCtl->isWaitingForLogin() && !streamCtl->cameraRemoved() &&
+           !state().isInterrupted && !streamCtl->isWaitingForLogin() && !streamCtl->cameraRemoved() &&
            !streamCtl->cameraOffline();
 }
 
 bool TileWidget::hasLivePtz() const
 {
     ZeloDvrProxy* core = coreOf(streamCtl->recorder());
-    return core && isOccupied() && (state.tileState & TILE_STATE_LIVE) &&
-           (core->cameras().cameraFlags(state.cameraNumber) & ZeloProtocol::CAMFLAG_PAN_TILT);
+    return core && isOccupied() && (state().tileState & TILE_STATE_LIVE) &&
+           (core->cameras().cameraFlags(state().cameraNumber) & ZeloProtocol::CAMFLAG_PAN_TILT);
 }
 
 bool TileWidget::cameraHasAudio() const
 {
     ZeloDvrProxy* core = coreOf(streamCtl->recorder());
-    return core && isOccupied() && core->isCameraSupportAudio(state.cameraNumber, streamCtl->isHighResolution());
+    return core && isOccupied() && core->isCameraSupportAudio(state().cameraNumber, streamCtl->isHighResolution());
 }
 
 int TileWidget::gridDimension() const
 {
-    return state.owner ? state.owner->tileGridDimension() : 1;
+    return state().owner ? state().owner->tileGridDimension() : 1;
 }
 
 QPixmap TileWidget::getPixmap() const
 {
-    if (!state.pictureShown)
+    if (!state().pictureShown)
         return QPixmap();
     if (imageLabel->isVideoShown())
         return QPixmap::fromImage(imageLabel->videoImage());
@@ -171,7 +171,7 @@ QPixmap TileWidget::getPixmap() const
 
 QString TileWidget::getCameraName() const
 {
-    return ready() ? streamCtl->recorder()->coreProxy()->cameras().cameraName(state.cameraNumber) : QString();
+    return ready() ? streamCtl->recorder()->coreProxy()->cameras().cameraName(state().cameraNumber) : QString();
 }
 
 QString TileWidget::getTileName() const
@@ -231,13 +231,13 @@ void TileWidget::updateName()
 
 QString TileWidget::getModeString() const
 {
-    if (state.tileState & TILE_STATE_CAMERA_REMOVED)
+    if (state().tileState & TILE_STATE_CAMERA_REMOVED)
         return tr(" CAMERA REMOVED");
-    if (state.tileState & TILE_STATE_PLAYBACK_ERROR)
+    if (state().tileState & TILE_STATE_PLAYBACK_ERROR)
         return tr(" ... connecting");
-    if ((state.tileState & 9) == 1)
+    if ((state().tileState & 9) == 1)
         return tr(" (LIVE)");
-    if (state.tileState & TILE_STATE_PLAYBACK) {
+    if (state().tileState & TILE_STATE_PLAYBACK) {
         switch (playbackCtl->getDisplayedSpeed()) {
         case DSPEED_STOPPED: return tr(" (STOP)");
         case DSPEED_NORMAL: return tr(" (PLAY)");
@@ -248,7 +248,7 @@ QString TileWidget::getModeString() const
         default: return tr(" (%1)").arg(playbackCtl->getDisplayedSpeed());
         }
     }
-    if (state.tileState & TILE_STATE_CAMERA_OFFLINE)
+    if (state().tileState & TILE_STATE_CAMERA_OFFLINE)
         return tr(" CAMERA OFFLINE");
     return QStringLiteral(" ");
 }
@@ -270,14 +270,14 @@ void TileWidget::showPTZIcon(bool show)
 
 void TileWidget::applyFrameStyle()
 {
-    const QString colour = QLatin1String(state.selected ? "yellow" : "gray");
+    const QString colour = QLatin1String(state().selected ? "yellow" : "gray");
     imageLabel->setBoxColour(colour);
     nameBar->setColour(colour);
 }
 
 void TileWidget::setSelected(bool select)
 {
-    state.selected = select;
+    state().selected = select;
     applyFrameStyle();
 }
 
@@ -301,13 +301,13 @@ void TileWidget::temporaryHighlight(bool on, int colour)
 void TileWidget::setBlankBackground()
 {
     imageLabel->showBlank();
-    state.pictureShown = false;
+    state().pictureShown = false;
 }
 
 void TileWidget::showBrokenPicture()
 {
     imageLabel->showBroken();
-    state.pictureShown = false;
+    state().pictureShown = false;
 }
 
 void TileWidget::showLoading()
@@ -315,7 +315,7 @@ void TileWidget::showLoading()
     imageLabel->clearVideo();
     imageLabel->setMovie(loadingMovie);
     loadingMovie->start();
-    state.pictureShown = false;
+    state().pictureShown = false;
 }
 
 void TileWidget::receiveFrame(ZeloFrame frame)
@@ -325,8 +325,8 @@ void TileWidget::receiveFrame(ZeloFrame frame)
 
 bool TileWidget::showFrame(ZeloFrame frame)
 {
-    if (!state.pictureShown) {
-        state.pictureShown = true;
+    if (!state().pictureShown) {
+        state().pictureShown = true;
         loadingMovie->stop();
     }
     if (!isOccupied() || streamCtl->cameraRemoved() || streamCtl->cameraOffline())
@@ -368,27 +368,27 @@ void TileWidget::audioButtonClicked()
 
 void TileWidget::playAudio(bool play)
 {
-    if (state.owner) {
+    if (state().owner) {
         if (play)
-            state.owner->startTileAudio(tileNumber, state.cameraNumber);
+            state().owner->startTileAudio(tileNumber, state().cameraNumber);
         else
-            state.owner->stopTileAudio(tileNumber, state.cameraNumber);
+            state().owner->stopTileAudio(tileNumber, state().cameraNumber);
     } else if (play) {
-        startAudioStream(tileNumber, state.cameraNumber, streamCtl->isHighResolution(), 0);
+        startAudioStream(tileNumber, state().cameraNumber, streamCtl->isHighResolution(), 0);
     } else {
-        stopAudioStream(tileNumber, state.cameraNumber, streamCtl->isHighResolution(), 0);
+        stopAudioStream(tileNumber, state().cameraNumber, streamCtl->isHighResolution(), 0);
     }
 }
 
 void TileWidget::startAudioStream(int tn, int cn, bool highRes, int)
 {
-    if (tn != tileNumber || cn != state.cameraNumber || !streamCtl->recorder() ||
-        !(state.tileState & (TILE_STATE_LIVE | TILE_STATE_PLAYBACK)))
+    if (tn != tileNumber || cn != state().cameraNumber || !streamCtl->recorder() ||
+        !(state().tileState & (TILE_STATE_LIVE | TILE_STATE_PLAYBACK)))
         return;
     if (audio->isPlaying())
         return;
-    ZeloStreamContextBase* playback = (state.tileState & TILE_STATE_PLAYBACK) ? playbackCtl->context() : nullptr;
-    if (!audio->start(streamCtl->recorder(), playback, state.tileState & TILE_STATE_LIVE, state.cameraNumber, highRes)) {
+    ZeloStreamContextBase* playback = (state().tileState & TILE_STATE_PLAYBACK) ? playbackCtl->context() : nullptr;
+    if (!audio->start(streamCtl->recorder(), playback, state().tileState & TILE_STATE_LIVE, state().cameraNumber, highRes)) {
         setTileStatusTip(tr("No audio output device: the video goes on without sound."));
         TileNotices::notifyOnce(this, QStringLiteral("no-audio-device"), tr("Audio"),
                                 tr("No audio output device is available. The video goes on without sound."), QString(),
@@ -401,10 +401,10 @@ void TileWidget::startAudioStream(int tn, int cn, bool highRes, int)
 
 void TileWidget::stopAudioStream(int tn, int cn, bool highRes, int)
 {
-    if (!audio->isPlaying() || tn != tileNumber || cn != state.cameraNumber)
+    if (!audio->isPlaying() || tn != tileNumber || cn != state().cameraNumber)
         return;
-    audio->stop(streamCtl->recorder(), (state.tileState & TILE_STATE_PLAYBACK) ? playbackCtl->context() : nullptr,
-                state.cameraNumber, highRes);
+    audio->stop(streamCtl->recorder(), (state().tileState & TILE_STATE_PLAYBACK) ? playbackCtl->context() : nullptr,
+                state().cameraNumber, highRes);
     nameBar->setAudioPlaying(false);
     emit tileStoppedPlayingAudio();
 }
@@ -412,22 +412,10 @@ void TileWidget::stopAudioStream(int tn, int cn, bool highRes, int)
 void TileWidget::stopAudioIfPlaying()
 {
     if (audio->isPlaying())
-        stopAudioStream(tileNumber, state.cameraNumber, streamCtl->isHighResolution(), 0);
+        stopAudioStream(tileNumber, state().cameraNumber, streamCtl->isHighResolution(), 0);
 }
 
 // --- PTZ ---------------------------------------------------------------------------------
-
-void TileWidget::showPTZ(int tilenum, int camnum, bool eptz)
-{
-    if (tilenum != tileNumber || camnum != state.cameraNumber)
-        return;
-    ptz->show(eptz);
-}
-
-void TileWidget::handlePTZ(int op, int arg, int cntl, bool eptz)
-{
-    ptz->handle(op, arg, cntl, eptz);
-}
 
 PTZDialog* TileWidget::openPTZDialog() const
 {
@@ -454,10 +442,10 @@ void TileWidget::leftDoubleClicked()
     toggleSelection();
     if (!isCameraReady())
         return;
-    if (state.tileState & TILE_STATE_PLAYBACK)
+    if (state().tileState & TILE_STATE_PLAYBACK)
         emit tileFullScreenSignal(tileNumber, streamCtl->key());
-    else if (state.owner)
-        state.owner->showTileFullscreen(tileNumber);
+    else if (state().owner)
+        state().owner->showTileFullscreen(tileNumber);
 }
 
 QMimeData* TileWidget::dragData() const
@@ -479,7 +467,7 @@ void TileWidget::droppedNowhere()
 {
     if (!isOccupied() || streamCtl->isSetupPending() || playbackCtl->isContextPending())
         return;
-    if (state.owner && state.owner->isPlaybackGrid()) {
+    if (state().owner && state().owner->isPlaybackGrid()) {
         emit dropOutsideATile(tileNumber);
     } else {
         streamCtl->clearDisplay();
@@ -494,9 +482,9 @@ bool TileWidget::acceptsDrag(const QDropEvent* event) const
     QObject* source = event->source();
     if (event->mimeData()->hasFormat(tileMimeType())) {
         const TileWidget* from = qobject_cast<const TileWidget*>(source);
-        return from && state.owner && from->state.owner == state.owner;
+        return from && state().owner && from->state().owner == state().owner;
     }
-    RecorderDirectory* directory = state.owner ? state.owner->tileRecorders() : streamCtl->directory();
+    RecorderDirectory* directory = state().owner ? state().owner->tileRecorders() : streamCtl->directory();
     if (!directory || !source)
         return false;
     return directory->isDeviceTree(source);
@@ -527,6 +515,6 @@ void TileWidget::shown()
 
 void TileWidget::hidden()
 {
-    if (isOccupied() && state.streamStarted)
+    if (isOccupied() && state().streamStarted)
         streamCtl->stopStream();
 }

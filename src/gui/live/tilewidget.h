@@ -79,7 +79,7 @@ public:
     QString getCameraName() const;
     QString getTileName() const;
     QString nameText() const override;
-    bool isStreamStarted() const { return state.streamStarted; }
+    bool isStreamStarted() const { return state().streamStarted; }
     // Where the picture is drawn, in tile coordinates.
     QRect pictureArea() const;
     // Frames accepted for display, and pictures painted, since construction.
@@ -140,8 +140,6 @@ signals:
 public slots:
     void receiveFrame(ZeloFrame frame);
     void audioButtonClicked();
-    void showPTZ(int tilenum, int camnum, bool eptz);
-    void handlePTZ(int op, int arg, int cntl, bool eptz);
 
 private:
     // VideoTile: the full-screen tile takes every press itself (and is not

@@ -696,7 +696,7 @@ void VideoDisplayWidget::contextMenuEvent(QContextMenuEvent* event)
         tileMenu->popUp(this, event->globalPos());
 }
 
-TileMenu::Grid* VideoDisplayWidget::menuGrid() const
+Layout* VideoDisplayWidget::menuGrid() const
 {
     return currentLayout();
 }

@@ -92,14 +92,14 @@ void VideoTile::dropEvent(QDropEvent* event)
 void VideoTile::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    state.tileVisible = true;
+    st.tileVisible = true;
     shown();
 }
 
 void VideoTile::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    state.tileVisible = false;
+    st.tileVisible = false;
     hidden();
 }
 

@@ -40,14 +40,14 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int w) const override { return w * 9 / 16; }
 
-    bool isOccupied() const { return state.cameraNumber != -1; }
-    int getCameraNumber() const { return state.cameraNumber; }
-    int getTileState() const { return state.tileState; }
-    bool isPictureShown() const { return state.pictureShown; }
-    bool isSelected() const { return state.selected; }
+    bool isOccupied() const { return st.cameraNumber != -1; }
+    int getCameraNumber() const { return st.cameraNumber; }
+    int getTileState() const { return st.tileState; }
+    bool isPictureShown() const { return st.pictureShown; }
+    bool isSelected() const { return st.selected; }
     // Sets the selection and its colours.
     virtual void setSelected(bool select) = 0;
-    void toggleSelection() { setSelected(!state.selected); }
+    void toggleSelection() { setSelected(!st.selected); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) final;
@@ -75,7 +75,7 @@ protected:
     // drop it took.
     virtual bool acceptsDrag(const QDropEvent* event) const = 0;
     virtual void dropped(const QDropEvent* event) = 0;
-    // After the tile was shown or hidden (state.tileVisible says which).
+    // After the tile was shown or hidden (state().tileVisible says which).
     virtual void shown() {}
     virtual void hidden() {}
     // Opens the tile's menu for a right click at `globalPos` and returns once
@@ -83,12 +83,15 @@ protected:
     // parent).
     virtual bool showMenu(const QPoint& globalPos) = 0;
 
-    TileState state;
+    // The tile's state, which the tile hands to its parts.
+    TileState& state() { return st; }
+    const TileState& state() const { return st; }
 
 private:
     void answerDrag(QDragMoveEvent* event);
     void performDrag();
 
+    TileState st;
     QPoint pressPosition;
 };
 

@@ -59,7 +59,6 @@ public:
     QPushButton* snapshotButton() const { return snapshotBtn; }
     QDateEdit* dateEdit() const { return dateField; }
     QTimeEdit* timeEdit() const { return timeField; }
-    QLabel* modeLabel() const { return modeText; }
     QLabel* clockLabel() const { return clock; }
 
 signals:

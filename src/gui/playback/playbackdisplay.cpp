@@ -114,7 +114,7 @@ void PlaybackDisplay::swapDoneSlot(int tileNum, int camnum, int tileNum2, int ca
     emit swapDoneSignal(tileNum, camnum, tileNum2, camNum2);
 }
 
-TileMenu::Grid* PlaybackDisplay::menuGrid() const
+Layout* PlaybackDisplay::menuGrid() const
 {
     return currentGrid();
 }
@@ -278,10 +278,8 @@ void PlaybackDisplay::HandlePlaybackWarnings(Layout* layout, bool allTiles)
     int selectedNo = 0;
     int unselectedNo = 0;
     layout->getPlaybackSupportInfo(&occupied, &selected, &selectedNo, &unselectedNo);
-    const Preferences* prefs = Preferences::instance();
-    const bool selectedOnly = !prefs || prefs->getPlaybackSelected();
     const QString upgrade = tr("Please upgrade the software of the NVR using 'Settings->Update Software' on the NVR.");
-    if (selectedOnly && !allTiles) {
+    if (Preferences::getPlaybackSelected() && !allTiles) {
         if (selected == 0) {
             if (layout->getDimension() == 1) {
                 if (unselectedNo > 0)

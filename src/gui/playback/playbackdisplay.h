@@ -100,7 +100,7 @@ protected:
 private:
     void showGrid(int n);
     // TileMenu::Host: the grid on show.
-    TileMenu::Grid* menuGrid() const override;
+    Layout* menuGrid() const override;
 
     int dimension = 1;
     QStackedWidget* stack;

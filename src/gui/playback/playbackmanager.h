@@ -78,7 +78,6 @@ public:
 
     // State read-outs.
     int getDimension() const { return dimension; }
-    bool isFullscreen() const { return fullscreen; }
     bool isPlaybackAllRunning() const { return playbackAllRunning; }
     QDate getSelectedDay() const { return selectedDay; }
     QDateTime getWindowStart() const;

@@ -28,14 +28,12 @@ public:
     // The characters a snapshot name may not contain, in the order checked.
     static const QString& forbiddenCharacters();
 
-    QString proposedName() const { return snapshotName; }
     QString folder() const { return snapshotFolder; }
     // The path saveImage last wrote (empty before a successful save).
     QString savedPath() const { return lastSaved; }
 
     // The dialog's widgets, for the viewer's own checks.
     QLineEdit* nameEdit() const { return nameField; }
-    QLabel* pictureLabel() const { return picture; }
     QLabel* folderLabel() const { return folderText; }
     QPushButton* changeButton() const { return changeBtn; }
     QPushButton* saveButton() const { return saveBtn; }

@@ -13,6 +13,7 @@
 #include <climits>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include <fcntl.h>
@@ -164,9 +165,17 @@ void createPrivately(const QString& file)
 // Each is stored as a boolean, an integer or a string variant.
 struct Preferences::Entry {
     template <typename T> struct Field {
+        using Bound = T (*)(typename Wide<T>::Type);
+        // A constructor rather than aggregate initialisation: clang 14 cannot
+        // build a defaulted member of an aggregate in a static initialiser.
+        Field(T Values::*member, T fallback, Bound bound = nullptr)
+            : member(member), fallback(std::move(fallback)), bound(bound)
+        {
+        }
+
         T Values::*member;
         T fallback;
-        T (*bound)(typename Wide<T>::Type) = nullptr;
+        Bound bound;
 
         T from(const QVariant& value) const
         {
@@ -240,6 +249,15 @@ const Preferences::Entry* Preferences::entryNamed(const QString& name)
 {
     for (const Entry& entry : table()) {
         if (entry.name() == name)
+            return &entry;
+    }
+    return nullptr;
+}
+
+template <typename T> const Preferences::Entry* Preferences::entryHolding(T Values::*member)
+{
+    for (const Entry& entry : table()) {
+        if (entry.holds(member))
             return &entry;
     }
     return nullptr;
@@ -337,14 +355,12 @@ void Preferences::publish(const Values& before)
 
 template <typename T> void Preferences::set(T Values::*member, const T& value)
 {
-    for (const Entry& entry : table()) {
-        if (entry.holds(member)) {
-            const Values before = values;
-            entry.set(values, QVariant::fromValue(value));
-            publish(before);
-            return;
-        }
-    }
+    const Entry* entry = entryHolding(member);
+    if (!entry)
+        return;
+    const Values before = values;
+    entry->set(values, QVariant::fromValue(value));
+    publish(before);
 }
 
 void Preferences::setDefaults()
@@ -398,36 +414,6 @@ bool Preferences::getUseWANonLAN() const
     return boundUseWANonLAN(values.useWANonLAN);
 }
 
-void Preferences::setShowCameraNames(bool on)
-{
-    set(&Values::showCameraNames, on);
-}
-
-void Preferences::setNewLayoutIfNeeded(bool on)
-{
-    set(&Values::newLayoutIfNeeded, on);
-}
-
-void Preferences::setWarnDeleteLayout(bool on)
-{
-    set(&Values::warnDeleteLayout, on);
-}
-
-void Preferences::setTourSelected(bool on)
-{
-    set(&Values::tourSelected, on);
-}
-
-void Preferences::setTourTime(int seconds)
-{
-    set(&Values::tourTime, seconds);
-}
-
-void Preferences::setUpdateTime(int minutes)
-{
-    set(&Values::updateTime, minutes);
-}
-
 void Preferences::setSessionsEnabled(bool on)
 {
     set(&Values::sessionsEnabled, on);
@@ -453,19 +439,9 @@ void Preferences::setStartupConfigName(const QString& fileName)
     set(&Values::startupConfigName, fileName);
 }
 
-void Preferences::setDisplayDisableTime(int minutes)
-{
-    set(&Values::displayDisableTime, minutes);
-}
-
 void Preferences::setCurrentLanguage(const QString& language)
 {
     set(&Values::currentLanguage, language);
-}
-
-void Preferences::setUseWANonLAN(bool on)
-{
-    set(&Values::useWANonLAN, on);
 }
 
 quint64 Preferences::sessionKey()
@@ -485,10 +461,9 @@ QString Preferences::storedLanguage()
 {
     const auto store = openStore(QString());
     Values stored = defaults();
-    for (const Entry& entry : table()) {
-        if (entry.holds(&Values::currentLanguage) && store->contains(entry.key))
-            entry.set(stored, store->value(entry.key));
-    }
+    const Entry* entry = entryHolding(&Values::currentLanguage);
+    if (entry && store->contains(entry->key))
+        entry->set(stored, store->value(entry->key));
     return stored.currentLanguage;
 }
 

@@ -99,26 +99,20 @@ public:
     // never (-1 for every negative value).
     int getDisplayDisableTime() const { return values.displayDisableTime; }
     QString getCurrentLanguage() const { return values.currentLanguage; }
-    // Playback commands go only to the selected tiles; not stored, always true.
-    bool getPlaybackSelected() const { return true; }
+    // Playback commands go only to the selected tiles of a grid: not stored,
+    // no page changes it, always true. The one place that says so, for
+    // readers with no Preferences at hand too.
+    static constexpr bool getPlaybackSelected() { return true; }
     // Low-bandwidth mode for recorder connections; always true while the
     // streams cannot decode in hardware.
     bool getUseWANonLAN() const;
 
-    void setShowCameraNames(bool on);
-    void setNewLayoutIfNeeded(bool on);
-    void setWarnDeleteLayout(bool on);
-    void setTourSelected(bool on);
-    void setTourTime(int seconds);
-    void setUpdateTime(int minutes);
     void setSessionsEnabled(bool on);
     void setAlwaysSaveOnExit(bool on);
     void setWarnUnsavedOnExit(bool on);
     void setStartupConfigType(int type);
     void setStartupConfigName(const QString& fileName);
-    void setDisplayDisableTime(int minutes);
     void setCurrentLanguage(const QString& language);
-    void setUseWANonLAN(bool on);
 
     // The key of session files saved without a password: the session key of
     // the native store (group Sessions, key "key"), set by hand (decimal or
@@ -168,7 +162,9 @@ private:
     // One row of the table.
     struct Entry;
     static const std::vector<Entry>& table();
+    // The row of a name (see value()) or of a member; null for none.
     static const Entry* entryNamed(const QString& name);
+    template <typename T> static const Entry* entryHolding(T Values::*member);
     static Values defaults();
     static bool sameValues(const Values& a, const Values& b);
     // The thumbnail period of the live object, for any thread.

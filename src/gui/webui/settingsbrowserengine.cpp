@@ -105,6 +105,11 @@ QWebEngineProfile* SettingsBrowserEngine::profile()
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
     settings->setAttribute(QWebEngineSettings::AllowRunningInsecureContent, false);
+    // A link of a scheme the engine does not load (a camera's rtsp:
+    // stream) is put to the page (acceptNavigationRequest, which sends it
+    // to the desktop) only when the user clicked it; a page's own script
+    // heading there is refused by the engine and the page stays.
+    settings->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
     // Kept for the process: the engine ends with the application object
     // and takes its profiles' data with it (deleting the profile in the
     // application's own end crashes the engine).

@@ -6,7 +6,11 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QTimer>
+#include <QWebEngineHistory>
+#include <QWebEngineHistoryItem>
 #include <QWebEngineProfile>
 #include <QWindow>
 
@@ -69,9 +73,16 @@ QString SettingsWindow::proposedDownloadPath(const QUrl& url, const QString& fol
 }
 
 SettingsWindow::SettingsWindow(QWidget* parent, QString name)
+    : SettingsWindow(parent, std::move(name), std::make_shared<Family>())
+{
+}
+
+SettingsWindow::SettingsWindow(QWidget* parent, QString name, std::shared_ptr<Family> windows)
     : QWebEngineView(static_cast<QWidget*>(nullptr))
+    , family(std::move(windows))
     , dvrName(std::move(name))
 {
+    ++family->open;
     webPage = new SettingsWebPage(this);
     loadingHtml = tr("<html><body><h3>Loading...</h3></body></html>");
     errorHtml = tr("<html><body><h1>Network connection with NVR has failed</h1><h3>Make sure your NVR or Network "
@@ -107,6 +118,8 @@ SettingsWindow::~SettingsWindow()
     // goes: no slot of this half-destroyed window may run then.
     disconnect(webPage, nullptr, this, nullptr);
     disconnect(this, nullptr, this, nullptr);
+    // Unless the engine is inside it, waiting for a script dialog's answer.
+    webPage->releaseWithWindow();
     if (download) {
         // Released with its window (the container's cleanup): the engine
         // drops what it wrote.
@@ -116,6 +129,16 @@ SettingsWindow::~SettingsWindow()
     setCursorHeld(portCursor, false);
     setCursorHeld(loadCursor, false);
     setCursorHeld(downloadCursor, false);
+    leaveFamily();
+}
+
+void SettingsWindow::leaveFamily()
+{
+    if (!inFamily)
+        return;
+    inFamily = false;
+    if (--family->open < kMaxWindows)
+        family->refusalLogged = false;
 }
 
 void SettingsWindow::setCursorHeld(bool& held, bool on)
@@ -191,9 +214,9 @@ void SettingsWindow::loadStarted()
 void SettingsWindow::loadFinished(bool isPageLoadSuccess)
 {
     setCursorHeld(loadCursor, false);
-    // The engine also ends a load that was refused or became a download
-    // as failed; only a load that failed shows the failed page's address.
-    if (!isPageLoadSuccess && !closing && url() == webPage->lastRequestedUrl()) {
+    // The engine also ends a navigation it refused or that became a
+    // download as failed; those leave the page as it is.
+    if (webPage->acceptedLoadFailed(isPageLoadSuccess) && !closing) {
         QLOG_WARN() << "Network error: web engine (Setting Window) Page load error URL: "
                     << QStringLiteral("\"%1\"").arg(url().toString(QUrl::RemoveUserInfo));
         setHtml(errorHtml);
@@ -241,8 +264,17 @@ QWebEngineView* SettingsWindow::createWindow(QWebEnginePage::WebWindowType type)
         QLOG_ERROR() << "Web engine error: unsupported pop-up window creation type" << int(type) << "is requested";
         return nullptr;
     }
-    auto* popup = new SettingsWindow(this, dvrName);
+    if (family->open >= kMaxWindows) {
+        if (!family->refusalLogged) {
+            family->refusalLogged = true;
+            QLOG_WARN() << "Settings window: the pages of NVR" << shown(dvrName) << "have" << family->open
+                        << "windows open; further pop-up windows are refused until one closes";
+        }
+        return nullptr;
+    }
+    auto* popup = new SettingsWindow(this, dvrName, family);
     popup->setWindowFlags(Qt::WindowFlags(int(popup->windowFlags()) & 0x0FFFFFFF));
+    popup->opener = this;
     popup->recorderAddress = recorderAddress;
     popup->webPage->setOrigin(webPage->origin());
     popup->show();
@@ -272,15 +304,42 @@ void SettingsWindow::closeEvent(QCloseEvent* event)
     emit settingsWindowDestroyed(this);
     setCursorHeld(portCursor, false);
     setCursorHeld(loadCursor, false);
+    leaveFamily();
     event->accept();
 }
 
 // --- downloads ----------------------------------------------------------------------
 
+bool SettingsWindow::showsRecorderPage() const
+{
+    return webPage->isSameOrigin(webPage->history()->currentItem().url());
+}
+
+SettingsWindow* SettingsWindow::downloadTaker(WebDownload* item)
+{
+    auto* source = item->page() ? qobject_cast<SettingsWindow*>(item->page()->parent()) : nullptr;
+    if (source && source->opener && source->opener->isVisible() && !source->showsRecorderPage())
+        return source->opener;
+    return source;
+}
+
 void SettingsWindow::downloadRequested(WebDownload* item)
 {
-    if (!item || item->page() != webPage || item->state() != WebDownload::DownloadRequested)
+    if (!item || item->state() != WebDownload::DownloadRequested || downloadTaker(item) != this)
         return;   // another window's
+    // A pop-up opened for the file itself (a link with a target, the
+    // page's window.open of the file) shows nothing: the download is this
+    // window's, and the empty pop-up closes, as browsers do, once the
+    // engine is done asking (after the file chooser).
+    QPointer<SettingsWindow> emptyPopup = qobject_cast<SettingsWindow*>(item->page()->parent());
+    if (emptyPopup == this)
+        emptyPopup = nullptr;
+    else
+        QLOG_INFO() << "Settings window: a pop-up's download is taken by the window that opened it";
+    const auto closeEmptyPopup = qScopeGuard([emptyPopup] {
+        if (emptyPopup)
+            QTimer::singleShot(0, emptyPopup, [emptyPopup] { emptyPopup->close(); });
+    });
     if (!noDownloadRunning && item->id() == downloadId) {
         // The engine would start this window's broken transfer again (and
         // drop what arrived): it failed, what arrived stays.

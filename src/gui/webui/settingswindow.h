@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWebEngineView>
 
+#include <memory>
+
 #include "webui/settingswebpage.h"
 #include "webui/webenginecompat.h"
 
@@ -17,12 +19,23 @@ class DvrProxy;
 // Navigation and downloads stay on the recorder's origin. Every window,
 // pop-up and download shares the settings browser's one profile
 // (SettingsBrowserEngine). GUI thread.
+//
+// A window made with the public constructor is a main window; it and the
+// pop-ups its pages open (pop-ups of pop-ups included) are one recorder's
+// windows, of which at most kMaxWindows are open at once.
 class SettingsWindow : public QWebEngineView
 {
     Q_OBJECT
 public:
     SettingsWindow(QWidget* parent, QString name);
     ~SettingsWindow() override;
+
+    // A recorder's pages open a pop-up per task (a camera, a schedule, a
+    // help page), now and then a pop-up of a pop-up; five pop-ups beside the
+    // main window are more than anyone works with, while each window holds a
+    // page of the engine (its memory, its place on the screen: they all
+    // open at the screen's corner). Further pop-ups are refused.
+    static constexpr int kMaxWindows = 6;
 
     // Asks the recorder for its web port; the page loads when it answers.
     void loadDVRLoginPage(DvrProxy* proxy);
@@ -62,6 +75,23 @@ protected:
     QWebEngineView* createWindow(QWebEnginePage::WebWindowType type) override;
 
 private:
+    // The windows of one recorder: how many are open, and whether the
+    // refusal of a pop-up over the limit was logged since the last one
+    // closed (one line per run of refusals).
+    struct Family {
+        int open = 0;
+        bool refusalLogged = false;
+    };
+
+    SettingsWindow(QWidget* parent, QString name, std::shared_ptr<Family> family);
+    // This window no longer counts as open (an accepted close, the end).
+    void leaveFamily();
+    // The window that takes `item`: the one whose page asked for it, or the
+    // window that opened it when that page is a pop-up showing nothing of
+    // the recorder (opened for the file itself).
+    static SettingsWindow* downloadTaker(WebDownload* item);
+    bool showsRecorderPage() const;
+
     QString loadingHtml;
     QString errorHtml;
 
@@ -77,6 +107,9 @@ private:
     void downloadFailed(int reason, const QString& why);
 
     bool noDownloadRunning = true;
+    std::shared_ptr<Family> family;
+    bool inFamily = true;
+    QPointer<SettingsWindow> opener;   // the window whose page opened this pop-up
     QString dvrName;
     QString recorderAddress;
     SettingsWebPage* webPage = nullptr;   // child of the view

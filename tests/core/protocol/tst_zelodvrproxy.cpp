@@ -18,6 +18,17 @@ namespace {
 
 const QString kLoginLine = QStringLiteral("login 1 admin 1234 ZV Version: 3.0.11440 OS: Mac OSX");
 
+// The thumbnail the proxy holds for a camera; empty when it has none.
+QByteArray shownThumbnail(ZeloDvrProxy* proxy, int cameraNumber)
+{
+    uchar* data = nullptr;
+    int length = 0;
+    if (proxy->cameras().cameraThumbnail(cameraNumber, &data, length) != ERR_NONE)
+        return QByteArray();
+    std::unique_ptr<uchar[]> owned(data);
+    return QByteArray(reinterpret_cast<const char*>(data), length);
+}
+
 } // namespace
 
 class TestZeloDvrProxy : public QObject
@@ -43,6 +54,8 @@ private slots:
     void fragmentedRepliesStillConnect();
     void malformedRepliesKeepState();
     void refusedThumbnailSkipsOnlyThatCamera();
+    void brokenThumbnailReplyResetsTheConnection_data();
+    void brokenThumbnailReplyResetsTheConnection();
     void serverTimeOffsetBounds_data();
     void serverTimeOffsetBounds();
     void unsafeSessionIdRefused();
@@ -526,6 +539,66 @@ void TestZeloDvrProxy::refusedThumbnailSkipsOnlyThatCamera()
     }
     QCOMPARE(proxy->connectionState(), int(ZeloDvrState::STATE_CONNECTED));
     QCOMPARE(closed.count(), 0);
+    QCOMPARE(recorder->connectionCount(), 1);
+}
+
+// A thumbnail reply that breaks the framing is given up on while its rest is
+// still on the way. Read on, that rest would answer the next camera's request
+// and every answer after it would come one request late: camera 2 would show
+// camera 1's picture. The connection is replaced instead, and on the new one
+// every thumbnail is right. (A refusal line alone keeps the connection: see
+// refusedThumbnailSkipsOnlyThatCamera.)
+void TestZeloDvrProxy::brokenThumbnailReplyResetsTheConnection_data()
+{
+    QTest::addColumn<QByteArray>("reply");   // camera 0's answer
+    QTest::addColumn<int>("firstBytes");     // what of it arrives before the client gives up
+    const QByteArray rest(40, '\xab');
+    QTest::newRow("length beyond the bound") << QByteArray("200001 ") + rest << 17;
+    const QByteArray picture = TestRecorder::makeCameras(1).at(0).thumbnail;   // camera 0's own
+    const QByteArray block = QByteArray::number(picture.size()) + ' ' + picture;
+    QTest::newRow("bytes past the end") << block + rest << int(block.size()) + 1;
+}
+
+void TestZeloDvrProxy::brokenThumbnailReplyResetsTheConnection()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(int, firstBytes);
+    recorder->setReplyOverride(QStringLiteral("get_thumbnail"), reply, 1);   // camera 0 is asked first
+    recorder->splitNextReply(QStringLiteral("get_thumbnail"), firstBytes);
+    const auto release = qScopeGuard([this] { recorder->releaseHeldReplies(); });
+    auto proxy = makeProxy();
+    QueuedSpy ready(proxy.get(), SIGNAL(dvrReady(QString)));
+    QueuedSpy closed(proxy.get(), SIGNAL(connectionClosed()));
+    proxy->connectToDvr();
+
+    // Whenever the client asks for a thumbnail while an answer is held, the
+    // oldest held one goes out: first the rest of camera 0's reply, then each
+    // answer one request late. Until the client asks something else on that
+    // connection, or drops it.
+    for (;;) {
+        QVERIFY(QTest::qWaitFor([&] { return recorder->heldReplyCount() > 1 || !closed.isEmpty(); }, 10000));
+        if (!closed.isEmpty() || !recorder->requestLines().constLast().startsWith(QLatin1String("get_thumbnail ")))
+            break;
+        recorder->releaseHeldReplies(1);
+    }
+    const QList<TestRecorder::Camera> cams = recorder->cameras();
+    for (const TestRecorder::Camera& cam : cams) {
+        const QByteArray shown = shownThumbnail(proxy.get(), cam.number);
+        const auto owner = std::find_if(cams.cbegin(), cams.cend(),
+                                        [&shown](const TestRecorder::Camera& c) { return c.thumbnail == shown; });
+        const QString what = owner != cams.cend() ? QStringLiteral("camera %1's picture").arg(owner->number)
+                                                  : QStringLiteral("%1 bytes of no camera's picture").arg(shown.size());
+        QVERIFY2(shown.isEmpty() || shown == cam.thumbnail,
+                 qPrintable(QStringLiteral("camera %1 shows %2").arg(cam.number).arg(what)));
+    }
+
+    recorder->releaseHeldReplies();
+    QVERIFY(waitReady(proxy.get(), ready, 2));
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(recorder->connectionCount(), 2);
+    for (const TestRecorder::Camera& cam : cams)
+        QCOMPARE(shownThumbnail(proxy.get(), cam.number), cam.thumbnail);
+    QCOMPARE(proxy->connectionState(), int(ZeloDvrState::STATE_CONNECTED));
 }
 
 void TestZeloDvrProxy::serverTimeOffsetBounds_data()

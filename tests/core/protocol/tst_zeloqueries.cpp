@@ -15,6 +15,7 @@
 #include "queuedspy.h"
 #include "signallog.h"
 #include "testrecorder.h"
+#include "testrecorderplayback.h"
 #include "testrecorderqueries.h"
 #include "testrecordervideo.h"
 #include "protocol/zeloconnectionmanager.h"
@@ -54,6 +55,8 @@ private slots:
     void activityData_data();
     void activityData();
     void activityForClosedStreamIsDropped();
+    void activityRefusalKeepsTheConnection_data();
+    void activityRefusalKeepsTheConnection();
     void requestsNamingAFreedStreamAreDropped();
     void backupEstimate_data();
     void backupEstimate();
@@ -361,6 +364,49 @@ void TestZeloQueries::activityForClosedStreamIsDropped()
     proxy->getActivityGraphDataAsync(stream, 0, 1577923200, 86400, 7200);
     QVERIFY(askAndWait(proxy.get(), &ZeloRecorderQueries::webPort));
     QVERIFY(!recorder->requestCommands().contains(QStringLiteral("get_camera_activity")));
+}
+
+// A recorder that refuses a camera's activity, or has none to send, keeps
+// the connection: the playback asked for right behind it (the next tile of
+// the playback viewer) still opens. A reply that breaks the framing ends the
+// connection, and what was queued behind it fails.
+void TestZeloQueries::activityRefusalKeepsTheConnection_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("playback");   // the answer to the playback set up behind it
+    QTest::newRow("refused") << QByteArray("ERROR\n") << int(ERR_NONE);
+    QTest::newRow("nothing to send") << QByteArray("0 ") << int(ERR_NONE);
+    QTest::newRow("length beyond the bound") << QByteArray("990001 ") + QByteArray(990001, 'a')
+                                             << int(ERR_CONNECTION_FAILED);
+}
+
+void TestZeloQueries::activityRefusalKeepsTheConnection()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(int, playback);
+    TestRecorderVideo video(recorder.get());
+    video.setSource(0, 1, TestRecorderVideo::jpeg({QByteArray("\xff\xd8\xff\xd9", 4)}));
+    TestRecorderPlayback recorded(recorder.get());
+    recorder->setHandler(QStringLiteral("get_camera_activity"), [reply](const QStringList&) { return reply; });
+    recorder->holdReplies(QStringLiteral("get_camera_activity"));
+    auto proxy = connectProxy();
+    QVERIFY(proxy);
+    ZeloStreamBase* stream = openStream(proxy.get());
+    QVERIFY(stream);
+    QueuedSpy activity(stream, SIGNAL(receivedActivityData(ZeloFrame,QDateTime)));
+    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+
+    stream->getActivityGraphData(0, 1577923200, 86400, 7200);
+    // The playback is queued while the activity's reply is still on its way.
+    QVERIFY(recorder->waitForHeldReplies(1, 10000));
+    QCOMPARE(stream->goPlayback(SPEED_1X, 1577923200000LL, SEEK_ABSOLUTE, QStringLiteral("tile-b")), ERR_NONE);
+    QCOMPARE(recorder->releaseHeldReplies(), 1);
+    QVERIFY(activity.wait(1, 10000));
+    QCOMPARE(activity.first().at(0).value<ZeloFrame>().length(), 1);   // no data
+    QVERIFY(ready.wait(1, 10000));
+    QCOMPARE(int(ready.first().at(0).value<eErrorType>()), playback);
+    if (playback == ERR_NONE)
+        QCOMPARE(recorder->connectionCount(), 1);
 }
 
 void TestZeloQueries::requestsNamingAFreedStreamAreDropped()

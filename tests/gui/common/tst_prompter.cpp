@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDrag>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -19,7 +20,7 @@
 
 // What a prompt is asked, by kind, with `parent` as its parent; the answer
 // reduced to a number (button, dialog result, accepted flag, action found).
-enum class Ask { Message, Text, OpenFile, SaveFile, Directory, Dialog, Menu };
+enum class Ask { Message, Text, OpenFile, SaveFile, Directory, Dialog, Menu, PageConfirm, PagePrompt };
 Q_DECLARE_METATYPE(Ask)
 
 // The forms that are not waited for (Message, Text, Dialog): `answer`
@@ -75,6 +76,12 @@ static int ask(Ask kind, QWidget* parent)
         menu->addAction("Go");
         return p.menu(menu, QPoint(10, 10)) != nullptr;
     }
+    case Ask::PageConfirm:
+        return p.pageDialog(parent, Prompter::PageDialog::Confirm, "Page", "Sure?", nullptr);
+    case Ask::PagePrompt: {
+        QString value = "proposed";
+        return p.pageDialog(parent, Prompter::PageDialog::Prompt, "Page", "Name?", &value);
+    }
     }
     return -1;
 }
@@ -100,6 +107,8 @@ private slots:
         QTest::newRow("directory") << Ask::Directory << 0;
         QTest::newRow("dialog") << Ask::Dialog << int(QDialog::Rejected);
         QTest::newRow("menu") << Ask::Menu << 0;
+        QTest::newRow("page confirm") << Ask::PageConfirm << 0;
+        QTest::newRow("page prompt") << Ask::PagePrompt << 0;
     }
     void realPromptSurvivesItsParent()
     {
@@ -218,6 +227,87 @@ private slots:
             QVERIFY(script->settled());
     }
 
+    // A web page's script dialog, the real one: modal to its window only,
+    // the page's text shown as plain text, the answer OK or the typed text;
+    // closing its window while it is up cancels it, minimising it does not.
+    void realPageDialog_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("act");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("value");
+        const int alert = int(Prompter::PageDialog::Alert);
+        const int confirm = int(Prompter::PageDialog::Confirm);
+        const int prompt = int(Prompter::PageDialog::Prompt);
+        QTest::newRow("alert") << alert << "ok" << true << "proposed";
+        QTest::newRow("confirm ok") << confirm << "ok" << true << "proposed";
+        QTest::newRow("confirm cancel") << confirm << "cancel" << false << "proposed";
+        QTest::newRow("prompt typed") << prompt << "ok" << true << "typed";
+        QTest::newRow("prompt cancel") << prompt << "cancel" << false << "proposed";
+        QTest::newRow("confirm, window closed") << confirm << "close window" << false << "proposed";
+        QTest::newRow("prompt, window closed") << prompt << "close window" << false << "proposed";
+        QTest::newRow("confirm, window minimised") << confirm << "minimise window, then ok" << true << "proposed";
+        QTest::newRow("prompt, window minimised") << prompt << "minimise window, then ok" << true << "typed";
+    }
+    void realPageDialog()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, act);
+        QFETCH(bool, accepted);
+        QFETCH(QString, value);
+        QWidget window;
+        auto* page = new QWidget(&window);
+        window.show();
+        Qt::WindowModality modality = Qt::NonModal;
+        QWidget* owner = nullptr;
+        QString shown;
+        bool stayedUp = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            if (owner) {   // still up after its answer: ended here, and noted
+                stayedUp = true;
+                d->reject();
+                return;
+            }
+            // Minimised at one tick, answered at the next if still up.
+            if (act.startsWith("minimise") && !window.isMinimized()) {
+                window.showMinimized();
+                return;
+            }
+            modality = d->windowModality();
+            owner = d->parentWidget() ? d->parentWidget()->window() : nullptr;
+            auto* box = qobject_cast<QMessageBox*>(d);
+            auto* input = qobject_cast<QInputDialog*>(d);
+            if (box)
+                shown = box->textFormat() == Qt::PlainText ? box->text() : QStringLiteral("(rich) ") + box->text();
+            else if (input)
+                shown = input->labelText();
+            if (act == "close window") {
+                window.close();
+            } else if (input) {
+                input->setTextValue("typed");
+                act.endsWith("ok") ? input->accept() : input->reject();
+            } else {
+                box->button(act.endsWith("ok") ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+            }
+        });
+        poll.start(10);
+        QString answer = "proposed";
+        const bool result = Prompter::instance().pageDialog(page, Prompter::PageDialog(kind), "Setup - Office",
+                                                            "<b>1 & 2</b>", &answer);
+        QVERIFY(!stayedUp);
+        QCOMPARE(result, accepted);
+        QCOMPARE(answer, value);
+        QCOMPARE(modality, Qt::WindowModal);
+        QCOMPARE(owner, &window);
+        QCOMPARE(shown, kind == int(Prompter::PageDialog::Prompt) ? QString("<p>&lt;b&gt;1 &amp; 2&lt;/b&gt;</p>")
+                                                                  : QString("<b>1 & 2</b>"));
+        QVERIFY(!Prompter::isUp());
+    }
+
     // A box that only informs is shown, not waited for, and counts as up
     // until it is dismissed.
     void informingBoxIsNotWaitedFor()
@@ -290,6 +380,8 @@ private slots:
         QTest::newRow("save file") << Ask::SaveFile << 1 << 0;
         QTest::newRow("dialog") << Ask::Dialog << int(QDialog::Accepted) << int(QDialog::Rejected);
         QTest::newRow("menu") << Ask::Menu << 1 << 0;
+        QTest::newRow("page confirm") << Ask::PageConfirm << 1 << 0;
+        QTest::newRow("page prompt") << Ask::PagePrompt << 1 << 0;
     }
     void scriptedPromptRunsTheEventLoop()
     {

@@ -22,6 +22,7 @@
 #include "live/tileaudio.h"
 #include "live/tilestreamcontrol.h"
 #include "live/tilepicture.h"
+#include "live/tileptz.h"
 #include "live/tilewidget.h"
 #include "protocol/zelodvrproxy.h"
 #include "streams/zelostreambase.h"
@@ -669,7 +670,7 @@ void TestLiveTile::ptzKeysAndHomeAskOnce()
     tile.show();
     tile.streamControl()->displayCamera(LiveRig::key(2), rig.manager.get(), false, false);
     QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > 0, 10000);
-    tile.showPTZ(0, 2, false);
+    tile.ptzControl()->show(false);
     PTZDialog* dialog = tile.openPTZDialog();
     QVERIFY(dialog);
     PTZTool* tool = dialog->tool();
@@ -712,7 +713,7 @@ void TestLiveTile::ptzEveryKeyReachesTheRecorder()
     tile.show();
     tile.streamControl()->displayCamera(LiveRig::key(2), rig.manager.get(), false, false);
     QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > 0, 10000);
-    tile.showPTZ(0, 2, false);
+    tile.ptzControl()->show(false);
     PTZDialog* dialog = tile.openPTZDialog();
     QVERIFY(dialog);
     PTZTool* tool = dialog->tool();
@@ -754,7 +755,7 @@ void TestLiveTile::eptzCropsAndHomeRestores()
     QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > 0, 10000);
     ZeloStreamBase* stream = tile.streamControl()->stream()->sharedStream();
     QVERIFY(stream);
-    tile.showPTZ(0, 0, true);
+    tile.ptzControl()->show(true);
     PTZDialog* dialog = tile.openPTZDialog();
     QVERIFY(dialog);
     QVERIFY(!dialog->tool()->form().farButton->isEnabled());
@@ -781,7 +782,7 @@ void TestLiveTile::tileGoneWhilePresetIsAsked()
         delete tile.data();
         return int(QDialog::Accepted);
     });
-    tile->handlePTZ(PTZDLG_TYPE_PAN_TILT, PTZDLG_KEY_HOME, 1, false);
+    tile->ptzControl()->handle(PTZDLG_TYPE_PAN_TILT, PTZDLG_KEY_HOME, 1, false);
     QCOMPARE(prompter.titles(), QStringList{QStringLiteral("Preset Number Required")});
     QVERIFY(prompter.settled());
     QVERIFY(!tile);

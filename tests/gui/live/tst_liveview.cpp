@@ -97,8 +97,8 @@ void TestLiveView::readsThePreferencesItIsHanded()
     QTemporaryDir dir;
     Preferences handed(nullptr, dir.filePath("handed.conf"));
     Preferences other(nullptr, dir.filePath("other.conf"));
-    handed.setShowCameraNames(true);
-    handed.setTourSelected(true);
+    handed.setValue("showCameraNames", true);
+    handed.setValue("tourSelected", true);
     VideoDisplayWidget view(handed);
     emit view.newTab()->button2x2Triggered();
     QVERIFY(view.currentLayout()->nameBarVisible());
@@ -106,8 +106,8 @@ void TestLiveView::readsThePreferencesItIsHanded()
     QCOMPARE(prompter.titles(), QStringList{QStringLiteral("Sequence")});
     QVERIFY(prompter.asked.first().text.startsWith(QLatin1String("No cameras selected")));
 
-    handed.setShowCameraNames(false);
-    other.setShowCameraNames(true);
+    handed.setValue("showCameraNames", false);
+    other.setValue("showCameraNames", true);
     emit view.newTab()->button1x1Triggered();
     QVERIFY(!view.currentLayout()->nameBarVisible());
 }
@@ -389,7 +389,7 @@ void TestLiveView::viewGoneWhileTabCloseIsAsked()
 void TestLiveView::sequenceTitlesDismissAndResume()
 {
     ScriptedPrompter prompter;
-    prefs->setTourTime(1);   // 5 s: 100 steps of 1 ms here
+    prefs->setValue("tourTime", 1);   // 5 s: 100 steps of 1 ms here
     LiveRig rig;
     QVERIFY(rig.start());
     VideoDisplayWidget view(*prefs);
@@ -496,6 +496,10 @@ void TestLiveView::ipCameraToolPausesTheGrid()
     QVERIFY(!layout->getTileWidget(0)->isStreamStarted());
     view.showIPCViewer(geometry);
     QCOMPARE(made, 1);
+    // Minimised, the tool has not ended.
+    tool->showMinimized();
+    QVERIFY(view.isIPCViewerOpen());
+    tool->showNormal();
     tool->hide();   // the user closes it
     QVERIFY(!view.isIPCViewerOpen());
     QTRY_VERIFY_WITH_TIMEOUT(layout->getTileWidget(0)->isStreamStarted(), 10000);

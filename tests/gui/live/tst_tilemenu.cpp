@@ -27,14 +27,24 @@ namespace {
 
 // A menu as the user sees it: its title, then each entry as "text | status
 // tip" with " [ ]" or " [x]" for a checkable one and " (off)" for a disabled
-// one, "-" for a separator and "> " before the entries of a submenu.
+// one, "-" for a separator and "> " before the entries of a submenu. Where
+// the menu collapses separators (QMenu's default, which the tile menus keep)
+// none leads or ends it and a run of them shows as one.
 void describe(QMenu* menu, QStringList& out, const QString& indent = QString())
 {
+    const bool collapse = menu->separatorsCollapsible();
+    const int first = out.size();
+    bool afterSeparator = true;
     for (QAction* a : menu->actions()) {
+        if (!a->isVisible())
+            continue;
         if (a->isSeparator()) {
-            out << indent + QStringLiteral("-");
+            if (!collapse || !afterSeparator)
+                out << indent + QStringLiteral("-");
+            afterSeparator = true;
             continue;
         }
+        afterSeparator = false;
         QString line = indent + a->text() + QStringLiteral(" | ") + a->statusTip();
         if (a->isCheckable())
             line += a->isChecked() ? QStringLiteral(" [x]") : QStringLiteral(" [ ]");
@@ -44,6 +54,8 @@ void describe(QMenu* menu, QStringList& out, const QString& indent = QString())
         if (a->menu())
             describe(a->menu(), out, indent + QStringLiteral("> "));
     }
+    while (collapse && out.size() > first && out.last() == indent + QStringLiteral("-"))
+        out.removeLast();
 }
 
 // A right click on `at` as Qt delivers it: the press, then the context menu
@@ -184,25 +196,25 @@ void TestTileMenu::entriesOfEachWindow_data()
     QTest::newRow("live grid: beside the tiles") << "live" << 2 << 0 << int(BesideTiles) << 1 << actions + tabEntries;
 
     const QStringList fullPtz = {"Show PTZ Controls | Enable PTZ for this camera",
-                                 "Show EPTZ Controls | Enable EPTZ for this camera", "-"};
+                                 "Show EPTZ Controls | Enable EPTZ for this camera"};
     QTest::newRow("full screen: PTZ camera") << "full screen" << 2 << 2 << int(CameraTile) << 0 << actions + fullPtz;
     QTest::newRow("full screen: audio playing")
-        << "full screen" << 2 << 2 << int(CameraTile) << 2 << actions + fullPtz + QStringList{stopAudio, "-"};
+        << "full screen" << 2 << 2 << int(CameraTile) << 2 << actions + fullPtz + QStringList{"-", stopAudio};
     QTest::newRow("full screen: camera with audio")
         << "full screen" << 2 << 0 << int(CameraTile) << 1
-        << actions + QStringList{"Show EPTZ Controls | Enable EPTZ for this camera", "-", playAudio, "-"};
+        << actions + QStringList{"Show EPTZ Controls | Enable EPTZ for this camera", "-", playAudio};
     QTest::newRow("full screen: beside the tile") << "full screen" << 2 << 0 << int(BesideTiles) << 1
                                                   << QStringList();
     QTest::newRow("Sequence") << "sequence" << 2 << 0 << int(CameraTile) << 1 << QStringList();
 
     QTest::newRow("playback 1x1") << "playback" << 1 << 0 << int(CameraTile) << 0
-                                  << actions + QStringList{eptz, "-", "-"} + gridEntries;
+                                  << actions + QStringList{eptz, "-"} + gridEntries;
     QTest::newRow("playback 2x2 with audio") << "playback" << 2 << 2 << int(CameraTile) << 1
                                              << actions + QStringList{eptz, "-", playAudio, "-"} + gridEntries;
     QTest::newRow("playback 3x3: no E-PTZ") << "playback" << 3 << 0 << int(CameraTile) << 2
                                             << actions + QStringList{stopAudio, "-"} + gridEntries;
     QTest::newRow("playback 3x3 without audio") << "playback" << 3 << 0 << int(CameraTile) << 0
-                                                << actions + QStringList{"-"} + gridEntries;
+                                                << actions + gridEntries;
     QTest::newRow("playback: empty tile") << "playback" << 2 << 0 << int(EmptyTile) << 1 << actions + gridEntries;
     QTest::newRow("playback: beside the tiles") << "playback" << 2 << 0 << int(BesideTiles) << 1
                                                 << actions + gridEntries;
@@ -330,6 +342,19 @@ void TestTileMenu::liveEntriesActOnTheTileClicked()
         QVERIFY(grid->isTileSelected(i));
     rightClick(prompter, ptz, QStringLiteral("Unselect All"));
     QVERIFY(!grid->isTileSelected(0) && !grid->isTileSelected(1));
+    // They act on the grid the menu opened on: not on another tab shown by
+    // the time one is chosen, and not at all once that grid is gone.
+    Layout* other = view.createNewTabForCountWithTitle(4, QString(), 0, 0);
+    view.setCurrentWidget(grid);
+    prompter.whileUp = [&view, other](const ScriptedPrompter::Prompt&) { view.setCurrentWidget(other); };
+    rightClick(prompter, &view, QStringLiteral("Select All"));
+    QVERIFY(grid->isTileSelected(0) && !other->isTileSelected(0));
+    prompter.whileUp = [other](const ScriptedPrompter::Prompt&) { delete other; };
+    rightClick(prompter, &view, QStringLiteral("Unselect All"));
+    prompter.whileUp = nullptr;
+    QCOMPARE(view.currentLayout(), grid);
+    QVERIFY(grid->isTileSelected(0));
+    grid->unselectAll();
     rightClick(prompter, ptz, QStringLiteral("Show Camera Name"));
     QVERIFY(grid->nameBarVisible());
     QCOMPARE(rightClick(prompter, &view).filter(QStringLiteral("Show Camera Name")),
@@ -386,11 +411,10 @@ void TestTileMenu::fullScreenAndPlaybackEntries()
     const QDateTime start = QDateTime::currentDateTime().addSecs(-600);
     TileWidget* first = grid->getTileWidget(0);
     TileWidget* second = grid->getTileWidget(1);
-    // One after the other: two playback sessions asked for at once often
-    // fail on the test recorder.
+    // Both at once, as the viewer places the cameras chosen together.
     QVERIFY(display.displayCamerasInTile(0, LiveRig::key(0), start));
-    QVERIFY(waitReady(first));
     QVERIFY(display.displayCamerasInTile(1, LiveRig::key(3), start));
+    QVERIFY(waitReady(first));
     QVERIFY(waitReady(second));
     QVERIFY(opensPtzDialog(prompter, second, QStringLiteral("E-PTZ"), true, first));
     rightClick(prompter, first, QStringLiteral("Play Audio"));
@@ -404,11 +428,9 @@ void TestTileMenu::fullScreenAndPlaybackEntries()
     grid->unselectAll();
     first->setSelected(true);
     grid->getTileWidget(2)->setSelected(true);
-    QSignalSpy modified(grid, &Layout::sessionModified);
     rightClick(prompter, second, QStringLiteral("Swap Video"));
     QCOMPARE(swapped.size(), 1);
     QCOMPARE(grid->getCameraKey(2), LiveRig::key(0));
-    QCOMPARE(modified.size(), 0);   // the viewer is no part of the session
     QSignalSpy removed(&display, &PlaybackDisplay::tileVideoRemoved);
     rightClick(prompter, grid->getTileWidget(2), QStringLiteral("Remove Video"));
     QCOMPARE(removed.size(), 1);

@@ -141,6 +141,18 @@ private slots:
         QCOMPARE(p.getUseWANonLAN(), true);
     }
 
+    // The pages (and value(), setValue()) find a value by its name, the key
+    // without its group: two keys of one name would leave one unreachable.
+    void valueNamesAreUnique()
+    {
+        QSet<QString> names;
+        for (const QString& key : Preferences::storedKeys()) {
+            const QString name = key.mid(key.indexOf('/') + 1);
+            QVERIFY2(!names.contains(name), qPrintable(key + " shares its name with another key"));
+            names.insert(name);
+        }
+    }
+
     // Every stored value comes back through its getter, and OK writes the
     // full store (version 1, every stored key) with the same values; keys
     // the preferences do not know (the session key set by hand) stay.
@@ -367,9 +379,9 @@ private slots:
         QCOMPARE(withoutKeysAddedSince(readFile(native), plain), written);
     }
 
-    // Setters bring values into the dialog's ranges as loading does, and
-    // changed() comes once per real change; the any-thread copy of the
-    // thumbnail period follows the live object and its end.
+    // Setters, typed or by name, bring values into the dialog's ranges as
+    // loading does, and changed() comes once per real change; the any-thread
+    // copy of the thumbnail period follows the live object and its end.
     void settersClampAndSignalChanges()
     {
         {
@@ -381,24 +393,24 @@ private slots:
                 int expected;
             };
             const QList<Case> cases{
-                {[](Preferences& p) { p.setTourTime(1); }, &Preferences::getTourTime, 5},
-                {[](Preferences& p) { p.setTourTime(1000); }, &Preferences::getTourTime, 120},
-                {[](Preferences& p) { p.setUpdateTime(0); }, &Preferences::getUpdateTime, 1},
-                {[](Preferences& p) { p.setUpdateTime(121); }, &Preferences::getUpdateTime, -1},
+                {[](Preferences& p) { p.setValue("tourTime", 1); }, &Preferences::getTourTime, 5},
+                {[](Preferences& p) { p.setValue("tourTime", 1000); }, &Preferences::getTourTime, 120},
+                {[](Preferences& p) { p.setValue("updateTime", 0); }, &Preferences::getUpdateTime, 1},
+                {[](Preferences& p) { p.setValue("updateTime", 121); }, &Preferences::getUpdateTime, -1},
                 {[](Preferences& p) { p.setStartupConfigType(5); }, &Preferences::getStartupConfigType, 2},
-                {[](Preferences& p) { p.setDisplayDisableTime(1 << 30); }, &Preferences::getDisplayDisableTime, 5000},
-                {[](Preferences& p) { p.setDisplayDisableTime(-9); }, &Preferences::getDisplayDisableTime, -1},
+                {[](Preferences& p) { p.setValue("displayDisableTime", 1 << 30); }, &Preferences::getDisplayDisableTime, 5000},
+                {[](Preferences& p) { p.setValue("displayDisableTime", -9); }, &Preferences::getDisplayDisableTime, -1},
             };
             for (const Case& c : cases) {
                 c.set(p);
                 QCOMPARE(c.get(p), c.expected);
             }
             QCOMPARE(changed.count(), cases.size());
-            p.setTourTime(120);   // no change
+            p.setValue("tourTime", 120);   // no change
             p.setCurrentLanguage("English");
             QCOMPARE(changed.count(), cases.size());
             QCOMPARE(Preferences::thumbnailUpdateMinutes(), -1);
-            p.setUpdateTime(7);
+            p.setValue("updateTime", 7);
             QCOMPARE(Preferences::thumbnailUpdateMinutes(), 7);
 
             // Saving and loading again finds the same values: no change.
@@ -448,7 +460,7 @@ private slots:
         }
         Preferences q(nullptr, file);
         QVERIFY(!q.loadPreferences());
-        q.setTourTime(40);
+        q.setValue("tourTime", 40);
         QVERIFY(!q.savePreferences());
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -477,7 +489,7 @@ private slots:
         {
             Preferences p;
             QCOMPARE(p.getTourTime(), 20);
-            p.setTourTime(42);
+            p.setValue("tourTime", 42);
             QVERIFY(p.savePreferences());
         }
         QVERIFY(QFileInfo(store).isSymLink());
@@ -526,7 +538,7 @@ private slots:
             if (empty)
                 writeFile(store, QByteArray());
             Preferences p;
-            p.setTourTime(30);
+            p.setValue("tourTime", 30);
             QVERIFY(p.savePreferences());
             QCOMPARE(stored("Tour/tourTime").toInt(), 30);
             if (!empty)

@@ -964,10 +964,10 @@ void TestDeviceList::tickerDrivesIntervalAndCollector()
     store.setValue(QStringLiteral("Thumbnails/updateTime"), 30);
     store.sync();
     Preferences prefs;
-    prefs.setUpdateTime(-1);
+    prefs.setValue("updateTime", -1);
     QVERIFY(interval.wait(1, 10000));
     QCOMPARE(interval.last().first().toInt(), 0);
-    prefs.setUpdateTime(30);
+    prefs.setValue("updateTime", 30);
     QVERIFY(interval.wait(2, 10000));
     QCOMPARE(interval.last().first().toInt(), 1800);
     store.setValue(QStringLiteral("Thumbnails/updateTime"), 5);

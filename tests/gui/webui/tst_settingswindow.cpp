@@ -4,10 +4,14 @@
 // cookie, pop-ups and files to download) and the test recorder for the
 // web-port question.
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -16,8 +20,11 @@
 #include <QWebEngineSettings>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
 #include <utility>
+
+#include <xcb/xcb.h>
 
 #include "QsLog.h"
 #include "recorders/dvrproxy.h"
@@ -37,7 +44,8 @@
 // headers and a first part, and the rest only on release(); a cut answer
 // promises twice what it sends and is held until cut(), which breaks its
 // connection (every later request for it is refused, such as the engine's
-// attempts to resume). An answer may set a cookie or need one.
+// attempts to resume); a dropped one breaks the connection at once. An
+// answer may set a cookie or need one.
 class WebServer : public QObject
 {
 public:
@@ -47,6 +55,7 @@ public:
         QByteArray body;
         bool held = false;
         bool cut = false;
+        bool dropped = false;
         QByteArray setCookie;
         QByteArray needCookie;
     };
@@ -119,7 +128,7 @@ private:
         Answer a = answers.value(path, missing());
         if (!a.needCookie.isEmpty() && !cookie.contains(a.needCookie))
             a = refused();
-        if (a.cut && cutServed.contains(path)) {
+        if (a.dropped || (a.cut && cutServed.contains(path))) {
             s->abort();
             return;
         }
@@ -167,6 +176,63 @@ private:
     QSet<QByteArray> cutServed;
 };
 
+// Closes `window` as a window manager does when the user closes it (its
+// close button, Alt+F4): the WM_DELETE_WINDOW message of the window manager
+// protocol, sent to the window's X window over a connection of its own.
+static bool closeAsWindowManager(QWidget* window)
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    auto atom = [c](const char* name) {
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(r);
+        return a;
+    };
+    xcb_client_message_event_t event;
+    memset(&event, 0, sizeof event);
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(window->winId());
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    // A round trip: the server has handled the message before the
+    // connection goes.
+    xcb_get_input_focus_reply_t* done = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const bool sent = done && event.type != XCB_ATOM_NONE && !xcb_connection_has_error(c);
+    free(done);
+    xcb_disconnect(c);
+    return sent;
+}
+
+// Boxes that come up outside the prompter (the engine's own, or any other
+// real dialog) while it lives: each is recorded and closed, so that a test
+// fails on it instead of waiting for a user.
+class ForeignBoxes : public QObject
+{
+public:
+    ForeignBoxes()
+    {
+        connect(&poll, &QTimer::timeout, this, [this] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                seen << QString::fromLatin1(d->metaObject()->className());
+                d->reject();
+            }
+        });
+        poll.start(10);
+    }
+    QStringList seen;
+
+private:
+    QTimer poll;
+};
+
 // Reaches the window's protected pop-up factory.
 class PopupFactory : public SettingsWindow
 {
@@ -199,6 +265,11 @@ private slots:
     void interruptedDownload();
     void destroyedWhileLoading();
     void failedLoadShowsErrorPageAndHidesCredentials();
+    void refusedNavigationsKeepThePage();
+    void popupWindowsAreCapped();
+    void scriptDialogsAreModalToTheirWindow();
+    void scriptDialogRunsAreStopped();
+    void windowManagerCloseDuringDownload();
 
 private:
     // A window showing the server's page `path` (no recorder involved).
@@ -207,6 +278,8 @@ private:
     static QString pageHtml(SettingsWindow* w);
     // Runs a script in the window's page, as the page's own would.
     static void script(SettingsWindow* w, const QString& code) { w->page()->runJavaScript(code); }
+    // The value of a script in the window's page (invalid when it did not answer).
+    static QVariant evaluate(SettingsWindow* w, const QString& code);
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     WebServer web;
@@ -266,6 +339,14 @@ void TestSettingsWindow::initTestCase()
     privatePage.body = "<html><head><title>Cameras</title></head><body>cameras</body></html>";
     privatePage.needCookie = "session=s3cr3t";
     web.answers["/private.html"] = privatePage;
+    WebServer::Answer dropped;
+    dropped.dropped = true;
+    web.answers["/dropped.html"] = dropped;
+    // A camera page: its stream address as a link filling the top left.
+    WebServer::Answer camera = page;
+    camera.body = "<html><head><title>Camera</title></head><body style='margin:0'><a href='rtsp://127.0.0.1:554/"
+                  "stream1' style='display:block;width:300px;height:200px;background:#ff0000'>stream</a></body></html>";
+    web.answers["/camera.html"] = camera;
     WebServer::Answer privateFile = file;
     privateFile.body = "recorded video";
     privateFile.needCookie = "session=s3cr3t";
@@ -305,6 +386,16 @@ QString TestSettingsWindow::pageHtml(SettingsWindow* w)
         answer->first = true;
     });
     return QTest::qWaitFor([&] { return answer->first; }, 15000) ? answer->second : QString();
+}
+
+QVariant TestSettingsWindow::evaluate(SettingsWindow* w, const QString& code)
+{
+    auto answer = std::make_shared<std::pair<bool, QVariant>>(false, QVariant());
+    w->page()->runJavaScript(code, [answer](const QVariant& value) {
+        answer->second = value;
+        answer->first = true;
+    });
+    return QTest::qWaitFor([&] { return answer->first; }, 15000) ? answer->second : QVariant();
 }
 
 void TestSettingsWindow::recorderUrl_data()
@@ -755,6 +846,280 @@ void TestSettingsWindow::failedLoadShowsErrorPageAndHidesCredentials()
     QVERIFY(lines.join('\n').contains("Page load error URL"));
     QVERIFY(!lines.join('\n').contains("secret"));
     QTRY_COMPARE(w.windowTitle(), QString("Zelo Labs NVR -Office"));
+}
+
+void TestSettingsWindow::refusedNavigationsKeepThePage()
+{
+    ScriptedPrompter prompter;
+    std::unique_ptr<SettingsWindow> w(openPage("/camera.html"));
+    QTRY_COMPARE(w->windowTitle(), QString("Camera - Office"));
+    script(w.get(), "window.kept = 42");
+    QCOMPARE(evaluate(w.get(), "window.kept"), QVariant(42));
+
+    // The page's own script heads for a scheme the engine does not load (a
+    // camera's stream, a file share): the engine refuses it without asking
+    // and ends the navigation as failed. The page stays as it was: its
+    // script's state, its title, no error page, no load error logged.
+    const char* const ownNavigations[] = {"location.href = 'rtsp://127.0.0.1:554/stream1'",
+                                          "window.location = 'smb://nas/share'"};
+    for (const char* code : ownNavigations) {
+        log->take();
+        QSignalSpy finished(w.get(), &QWebEngineView::loadFinished);
+        script(w.get(), code);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 15000);
+        QCOMPARE(finished[0][0].toBool(), false);
+        QCOMPARE(w->url(), web.url("/camera.html"));
+        QCOMPARE(evaluate(w.get(), "window.kept"), QVariant(42));
+        QCOMPARE(w->windowTitle(), QString("Camera - Office"));
+        QVERIFY2(!log->take().join('\n').contains("Page load error"), code);
+    }
+
+    // The user clicks the stream's link: it goes where links off the
+    // recorder go (the desktop's handler), the page stays.
+    QList<QUrl> outside;
+    SettingsWebPage::setExternalOpener([&](const QUrl& u) { outside << u; });
+    QTRY_COMPARE_WITH_TIMEOUT(w->grab().toImage().pixelColor(100, 100), QColor(Qt::red), 15000);
+    QTest::mouseClick(w->focusProxy(), Qt::LeftButton, {}, QPoint(100, 100));
+    QTRY_COMPARE_WITH_TIMEOUT(outside, QList<QUrl>{QUrl("rtsp://127.0.0.1:554/stream1")}, 15000);
+    SettingsWebPage::setExternalOpener(nullptr);
+    QCOMPARE(evaluate(w.get(), "window.kept"), QVariant(42));
+    QCOMPARE(w->url(), web.url("/camera.html"));
+
+    // A page of the recorder that really fails (the connection breaks)
+    // still shows the error page and is logged.
+    log->take();
+    script(w.get(), "location.href = '/dropped.html'");
+    QTRY_VERIFY_WITH_TIMEOUT(pageHtml(w.get()).contains("Network connection with NVR has failed"), 15000);
+    QVERIFY(log->take().join('\n').contains("Page load error URL"));
+    QCOMPARE(prompter.asked.size(), 0);
+}
+
+void TestSettingsWindow::popupWindowsAreCapped()
+{
+    SettingsWindowContainer container;
+    SettingsWindow* w = openPage();
+    container.updateSettingsWindowCreated(w);
+    QList<QPointer<QWidget>> popups;
+    connect(w, &SettingsWindow::settingsWindowCreated, this, [&](QWidget* p) { popups << p; });
+    const QString refused = QStringLiteral("further pop-up windows are refused");
+    log->take();
+    // Opens `count` pop-ups at once, then names in the title how many of
+    // them became windows once the browser has answered each (a refused
+    // one is closed, an accepted one shows its page).
+    const QString openMany = QStringLiteral(
+        "function openMany(count, name) {"
+        "  var wins = [];"
+        "  for (var i = 0; i < count; ++i) wins.push(window.open('/popup.html', name + i));"
+        "  var check = setInterval(function() {"
+        "    var open = 0, pending = 0;"
+        "    wins.forEach(function(p) {"
+        "      if (!p || p.closed) return;"
+        "      try { if (p.document.readyState == 'complete' && p.location.pathname == '/popup.html') ++open;"
+        "            else ++pending; } catch (e) { ++pending; }"
+        "    });"
+        "    if (!pending) { clearInterval(check); document.title = 'opened ' + open; }"
+        "  }, 20);"
+        "}");
+    script(w, openMany);
+
+    // One page load's loop asks for 30 windows: the recorder's windows stop
+    // at the limit, the page's window.open gets null for the rest, and one
+    // line says so.
+    script(w, QStringLiteral("openMany(30, 'w')"));
+    const int popupsAllowed = SettingsWindow::kMaxWindows - 1;
+    QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), QString("opened %1 - Office").arg(popupsAllowed), 15000);
+    QCOMPARE(popups.size(), popupsAllowed);
+    QCOMPARE(log->snapshot().filter(refused).size(), 1);
+    // A pop-up's own pop-ups count with them.
+    auto* popup = qobject_cast<SettingsWindow*>(popups[0].data());
+    QTRY_COMPARE_WITH_TIMEOUT(popup->windowTitle(), QString("Popup - Office"), 15000);
+    script(popup, openMany + "openMany(1, 'deeper')");
+    QTRY_COMPARE_WITH_TIMEOUT(popup->windowTitle(), QString("opened 0 - Office"), 15000);
+    QCOMPARE(log->snapshot().filter(refused).size(), 1);
+
+    // One closes: the page may open one again; the next run of refusals
+    // is logged once more.
+    script(popup, "window.close()");
+    QTRY_VERIFY_WITH_TIMEOUT((flushDeletes(), popups[0].isNull()), 15000);
+    script(w, QStringLiteral("openMany(10, 'again')"));
+    QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), QString("opened 1 - Office"), 15000);
+    QCOMPARE(popups.size(), popupsAllowed + 1);
+    QCOMPARE(log->take().filter(refused).size(), 2);
+    container.cleanupDVRSettingsWindows();
+}
+
+void TestSettingsWindow::scriptDialogsAreModalToTheirWindow()
+{
+    // The real prompter. While each of the page's dialogs is up, another
+    // window of the program (the live view) still takes the user's clicks;
+    // the dialog belongs to its settings window, shows the page's text as
+    // plain text, and its answer reaches the page.
+    std::unique_ptr<SettingsWindow> w(openPage());
+    QTRY_COMPARE(w->windowTitle(), QString("Setup - Office"));
+    QWidget liveView;
+    auto* button = new QPushButton("live", &liveView);
+    liveView.move(700, 100);
+    liveView.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&liveView));
+    int clicks = 0;
+    connect(button, &QPushButton::clicked, this, [&] { ++clicks; });
+
+    struct Seen {
+        QString kind;
+        Qt::WindowModality modality;
+        QWidget* window;
+        QString title;
+        QString text;
+        bool liveViewTookClick;
+    };
+    QList<Seen> seen;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || d->property("handled").toBool() || !d->isVisible())
+            return;
+        d->setProperty("handled", true);
+        const int before = clicks;
+        // Through the window, as the window system delivers it: only this
+        // path asks whether a modal box blocks the window (a click sent
+        // to the widget itself would get through any box).
+        QTest::mouseClick(liveView.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          button->mapTo(&liveView, button->rect().center()));
+        auto* box = qobject_cast<QMessageBox*>(d);
+        auto* input = qobject_cast<QInputDialog*>(d);
+        seen << Seen{QString::fromLatin1(d->metaObject()->className()), d->windowModality(),
+                     d->parentWidget() ? d->parentWidget()->window() : nullptr, d->windowTitle(),
+                     box ? box->text() : input ? input->labelText() : QString(), clicks > before};
+        if (box && box->textFormat() != Qt::PlainText)
+            seen.last().text += " (rich text)";
+        if (input) {
+            input->setTextValue("Gate");
+            input->accept();
+        } else if (box && box->button(QMessageBox::Ok)) {
+            box->button(QMessageBox::Ok)->click();
+        } else {
+            d->accept();
+        }
+    });
+    poll.start(10);
+    script(w.get(), "alert('Saved <b>now</b>'); var c = confirm('Reboot?'); var p = prompt('Camera name', 'cam');"
+                    "document.title = 'c=' + c + ' p=' + p;");
+    QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), QString("c=true p=Gate - Office"), 30000);
+    poll.stop();
+    QCOMPARE(seen.size(), 3);
+    const QStringList kinds{"QMessageBox", "QMessageBox", "QInputDialog"};
+    const QStringList texts{"Saved <b>now</b>", "Reboot?", "<p>Camera name</p>"};
+    for (int i = 0; i < seen.size(); ++i) {
+        QCOMPARE(seen[i].kind, kinds[i]);
+        QCOMPARE(seen[i].modality, Qt::WindowModal);
+        QCOMPARE(seen[i].window, static_cast<QWidget*>(w.get()));
+        QCOMPARE(seen[i].title, QString("Setup - Office"));
+        QCOMPARE(seen[i].text, texts[i]);
+        QVERIFY2(seen[i].liveViewTookClick, qPrintable(seen[i].kind));
+    }
+    QVERIFY(!Prompter::isUp());
+}
+
+void TestSettingsWindow::scriptDialogRunsAreStopped()
+{
+    ScriptedPrompter prompter;
+    ForeignBoxes foreign;
+    // Each reading of the clock moves it on by `step`: the time between a
+    // dialog's answer and the page's next one.
+    qint64 now = 0;
+    qint64 step = 0;
+    SettingsWebPage::setClock([&] { return now += step; });
+
+    // Dialogs well apart are all shown, however many.
+    std::unique_ptr<SettingsWindow> calm(openPage());
+    step = SettingsWebPage::kDialogGapMs + 1;
+    script(calm.get(), "for (var i = 0; i < 6; ++i) alert('saved ' + i); document.title = 'calm';");
+    QTRY_COMPARE_WITH_TIMEOUT(calm->windowTitle(), QString("calm - Office"), 30000);
+    QCOMPARE(prompter.asked.size(), 6);
+    QCOMPARE(prompter.asked[0].kind, ScriptedPrompter::PageAlert);
+    QCOMPARE(prompter.asked[0].text, QString("saved 0"));
+
+    // A page that loops its dialogs: after the run's first ones, the rest
+    // are answered at once (confirm false, prompt cancelled) and one line
+    // says so; the page's script runs on.
+    prompter.clear();
+    log->take();
+    step = 10;
+    std::unique_ptr<SettingsWindow> looping(openPage());
+    script(looping.get(), "var yes = 0; for (var i = 0; i < 50; ++i) { if (confirm('Again?')) ++yes; }"
+                          "document.title = 'yes ' + yes + ' ' + prompt('Name', 'x');");
+    QTRY_COMPARE_WITH_TIMEOUT(looping->windowTitle(),
+                              QString("yes %1 null - Office").arg(SettingsWebPage::kDialogRun), 30000);
+    QCOMPARE(prompter.asked.size(), SettingsWebPage::kDialogRun);
+    QCOMPARE(prompter.asked[0].kind, ScriptedPrompter::PageConfirm);
+    QCOMPARE(log->take().filter("further dialogs are suppressed").size(), 1);
+    // The other window's page is not touched by it.
+    script(calm.get(), "document.title = confirm('Delete?') ? 'deleted' : 'kept'");
+    QTRY_COMPARE_WITH_TIMEOUT(calm->windowTitle(), QString("deleted - Office"), 30000);
+
+    // A window released while its page's dialog is up (its recorder left
+    // the list): the window and its dialog go at once, the page the engine
+    // is in once the engine has left it.
+    prompter.clear();
+    step = SettingsWebPage::kDialogGapMs + 1;
+    SettingsWindowContainer container;
+    container.updateSettingsWindowCreated(calm.get());
+    QPointer<SettingsWindow> guard(calm.release());
+    QPointer<QWebEnginePage> page(guard->page());
+    bool windowWentFirst = false;
+    prompter.whileUp = [&](const ScriptedPrompter::Prompt&) {
+        prompter.whileUp = nullptr;
+        container.cleanupDVRSettingsWindows();
+        flushDeletes();
+        windowWentFirst = guard.isNull() && !page.isNull();
+    };
+    script(guard.data(), "alert('Rebooting')");
+    QTRY_VERIFY_WITH_TIMEOUT((flushDeletes(), page.isNull()), 30000);
+    QVERIFY(windowWentFirst);
+    QCOMPARE(prompter.titles().size(), 1);
+    QCOMPARE(foreign.seen, QStringList());
+    SettingsWebPage::setClock(nullptr);
+}
+
+void TestSettingsWindow::windowManagerCloseDuringDownload()
+{
+    ScriptedPrompter prompter;
+    SettingsWindowContainer container;
+    SettingsWindow* w = openPage();
+    container.updateSettingsWindowCreated(w);
+    QPointer<SettingsWindow> guard(w);
+    QList<QPointer<QWidget>> popups;
+    connect(w, &SettingsWindow::settingsWindowCreated, this, [&](QWidget* p) { popups << p; });
+
+    // The page's link to a file opens in a window of its own (a target).
+    const QString target = dir.filePath("wm-slow.mp4");
+    prompter.answerFile(target);
+    script(w, "var a = document.createElement('a'); a.href = '/files/slow.mp4'; a.target = '_blank';"
+              "document.body.appendChild(a); a.click();");
+    QTRY_COMPARE_WITH_TIMEOUT(web.paths.count("/files/slow.mp4"), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 1, 15000);
+    QCOMPARE(popups.size(), 1);
+
+    // The user closes the window through the window manager (its close
+    // button, Alt+F4) while the file comes: the box, and the window stays.
+    QVERIFY(closeAsWindowManager(w));
+    QTRY_VERIFY_WITH_TIMEOUT(prompter.asked.size() == 2 || !guard || !w->isVisible(), 15000);
+    QCOMPARE(prompter.titles(), (QStringList{"Select a file name to Download", "Download In Progress"}));
+    QVERIFY(guard && w->isVisible());
+    QVERIFY(container.isSettingsWindowRunning());
+    // The download is the window's the user clicked in; the pop-up, which
+    // shows nothing, has closed.
+    QVERIFY(w->isDownloadRunning());
+    QTRY_VERIFY_WITH_TIMEOUT((flushDeletes(), popups[0].isNull()), 15000);
+
+    // Once the file is complete, the same close closes it.
+    web.release();
+    QTRY_VERIFY_WITH_TIMEOUT(!w->isDownloadRunning(), 15000);
+    QCOMPARE(QFileInfo(target).size(), qint64(1500));
+    QVERIFY(closeAsWindowManager(w));
+    QTRY_VERIFY_WITH_TIMEOUT((flushDeletes(), guard.isNull()), 15000);
+    QVERIFY(!container.isSettingsWindowRunning());
+    QCOMPARE(prompter.asked.size(), 2);
 }
 
 // The engine's settings go in before the application object exists, as
