@@ -393,8 +393,8 @@ void TestZeloQueries::activityRefusalKeepsTheConnection()
     QVERIFY(proxy);
     ZeloStreamBase* stream = openStream(proxy.get());
     QVERIFY(stream);
-    QueuedSpy activity(stream, SIGNAL(receivedActivityData(ZeloFrame,QDateTime)));
-    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QueuedSpy activity(&stream->playback(), SIGNAL(receivedActivityData(ZeloFrame,QDateTime)));
+    QueuedSpy ready(&stream->playback(), SIGNAL(playbackStreamContextReady(eErrorType,QString)));
 
     stream->getActivityGraphData(0, 1577923200, 86400, 7200);
     // The playback is queued while the activity's reply is still on its way.
