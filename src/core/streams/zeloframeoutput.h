@@ -21,7 +21,7 @@
 // displays show them at (the largest one asked for), a picture ready to
 // paint at that size, the last picture as it was made (snapshots and ePTZ
 // re-rendering start from it), whether frames are held back while a stop
-// is on its way, and the format the stream's pictures come in.
+// is on its way.
 //
 // Pictures ready to paint: while at least one display has told its size,
 // live pictures are delivered as Rgb32 frames of the largest size asked
@@ -65,16 +65,6 @@ public:
     void holdFrames(bool hold) { held = hold; }
     bool framesHeld() const { return held.load(); }
 
-    // Stream thread: the format the stream's pictures now come in
-    // (STREAM_FORMAT_RGB or STREAM_FORMAT_JPEG; -1: no processor).
-    void setFormat(int streamFormat) { format = streamFormat; }
-    // Any thread: that format (-1: not known yet).
-    int streamFormat() const { return format.load(); }
-    // Any thread: true the first time the format is asked for while it is
-    // not known, false from then on (the question is asked for every
-    // painted frame: the caller logs it once).
-    bool firstUnknownFormat() { return !formatWarned.exchange(true); }
-
 private:
     mutable QMutex displayLock;
     QHash<const void*, QSize> displaySizes;
@@ -85,8 +75,6 @@ private:
     ZeloFrame lastFrame;
 
     std::atomic<bool> held{false};
-    std::atomic<int> format{-1};
-    std::atomic<bool> formatWarned{false};
 };
 
 #endif // ZELOFRAMEOUTPUT_H

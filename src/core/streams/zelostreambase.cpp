@@ -217,20 +217,7 @@ std::unique_ptr<ZeloProcessStreamBase> ZeloStreamBase::makeProcessor(int codec)
     } else if (codec == CODEC_MJPEG) {
         made = std::make_unique<ZeloProcessStreamMjpeg>(objectName());
     }
-    output.setFormat(made ? made->getStreamFormat() : -1);
     return made;
-}
-
-int ZeloStreamBase::getStreamFormat()
-{
-    const int format = output.streamFormat();
-    if (format < 0) {
-        if (output.firstUnknownFormat())   // asked for every painted frame: say it once
-            QLOG_ERROR() << logPrefix() << objectName()
-                         << "stream is not ready, returning default stream format which may not be correct.";
-        return STREAM_FORMAT_RGB;
-    }
-    return format;
 }
 
 void ZeloStreamBase::sendFrame(ZeloFrame frame)

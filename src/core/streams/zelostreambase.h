@@ -59,7 +59,7 @@ class ZeloStreamSession;
 //   ZeloStreamRunLoop   the thread's loop, its waits and its state
 //                       (runLoop(), for the state and the wake-ups)
 //   ZeloFrameOutput     the display size, pictures ready to paint, the last
-//                       picture, the format
+//                       picture
 //   ZeloEptzRenderer    the crop (eptz(), for the settings) and the
 //                       resolution ePTZ asks for
 //   ZeloStreamRequests  the start and stop requests on their way
@@ -114,10 +114,6 @@ public:
     // Owner's thread: a start (for a tile) or a stop, as queued.
     virtual eErrorType doStartStream(QString tileID);
     virtual eErrorType doStopStream();
-    // Any thread: STREAM_FORMAT_RGB or STREAM_FORMAT_JPEG, from the
-    // processor in use; before there is one, STREAM_FORMAT_RGB after an
-    // error line (once). What one frame holds is that frame's format().
-    virtual int getStreamFormat();
     // Any thread: the last picture (ERR_NO_DATA: none yet).
     eErrorType getLastFrame(ZeloFrame& out) const;
     // Any thread: the size at which `consumer` shows this stream's pictures
@@ -221,8 +217,7 @@ protected:
     QString logPrefix() const;
     // Stream thread: the payload processor of a codec (the H.264 one with
     // its decoder, handed the display target); null for a codec this client
-    // cannot show. The format of what it makes is published at once
-    // (getStreamFormat).
+    // cannot show.
     std::unique_ptr<ZeloProcessStreamBase> makeProcessor(int codec);
     // Owner's thread, in the kinds' destructors: the run loop ends and the
     // stream's thread is joined.

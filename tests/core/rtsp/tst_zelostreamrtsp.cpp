@@ -601,7 +601,9 @@ void TestZeloStreamRtsp::gstreamerStreams()
     QVERIFY(sink.wait(1, 60000));
     qInfo("first picture %lld ms after the start", sinceStart.elapsed());
     QCOMPARE(connected.size(), 1);
-    QCOMPARE(stream->getStreamFormat(), format);
+    // The codec chose the processor: decoded pictures or JPEG as sent.
+    QCOMPARE(sink.frames.first().format(),
+             format == STREAM_FORMAT_RGB ? ZeloFrameFormat::Rgb24 : ZeloFrameFormat::Jpeg);
 
     // Pictures keep coming.
     for (int batch = 0; batch < 5; ++batch) {

@@ -135,7 +135,7 @@ void TestZeloStream::h264FramesMatchReferenceDecode()
     stream->startStream(QUuid::createUuid().toString());
     QVERIFY(sink.wait(30));
     QVERIFY(connectedSpy.size() >= 1);
-    QCOMPARE(stream->getStreamFormat(), int(STREAM_FORMAT_RGB));
+    QCOMPARE(sink.frames.first().format(), ZeloFrameFormat::Rgb24);
 
     // The parameter sets were asked for first, since the codec was known.
     QCOMPARE(recorder->requestCommands().count(QStringLiteral("get_spspps")), 1);
@@ -160,7 +160,7 @@ void TestZeloStream::jpegFramesPassUnchanged()
     FrameSink sink(stream);
     stream->startStream(QUuid::createUuid().toString());
     QVERIFY(sink.wait(8));
-    QCOMPARE(stream->getStreamFormat(), int(STREAM_FORMAT_JPEG));
+    QCOMPARE(sink.frames.first().format(), ZeloFrameFormat::Jpeg);
     for (int i = 0; i < 8; ++i) {
         const ZeloFrame& f = sink.frames.at(i);
         const QByteArray expected = TestClips::readData(QStringLiteral("pic-%1.jpg").arg(i % 4));
