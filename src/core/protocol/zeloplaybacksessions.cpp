@@ -152,7 +152,7 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doSetupPlayback(ZeloStrea
     const int cameraNumber = stream->cameraNumber();
     const auto res = stream->resolution();
     ZeloStreamContextBase* ctx = stream->contexts().getPlaybackContext(tileID);
-    const bool framePull = stream->getStreamProtocolType() == 1;
+    const bool framePull = stream->getStreamProtocolType() == ZeloStreamBase::STREAM_PROTOCOL_CUSTOM;
     QString sessionId;
     QString url;
     eErrorType err = ERR_NONE;
@@ -329,7 +329,7 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doGetCurrentPlaybackTime(
 ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doRestorePlayback(ZeloStreamBase* stream, ZeloStreamContextBase* ctx)
 {
     const QString name = streamLogName(stream);
-    const bool framePull = stream->getStreamProtocolType() == 1;
+    const bool framePull = stream->getStreamProtocolType() == ZeloStreamBase::STREAM_PROTOCOL_CUSTOM;
     QString sessionId;
     QString location;
     eErrorType err = openPlaybackStreamApi(stream->cameraNumber(), stream->resolution(), framePull,
