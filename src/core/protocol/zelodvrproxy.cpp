@@ -376,13 +376,13 @@ void ZeloDvrProxy::restoreStreams()
 {
     const QList<ZeloStreamBase*> registered = registry->registered();
     for (ZeloStreamBase* stream : registered) {
-        if (stream->getMode() == CTX_PLAYBACK) {
+        if (stream->contexts().getMode() == CTX_PLAYBACK) {
             // Every playback context gets a new session (the current one
             // resumes, the others wait paused), or is reported failed.
-            for (ZeloStreamContextBase* ctx : stream->playbackContextList())
+            for (ZeloStreamContextBase* ctx : stream->contexts().playbackContextList())
                 playback->doRestorePlayback(stream, ctx);
         } else {
-            stream->cleanupPBcontexts();
+            stream->contexts().cleanupPBcontexts();
             registry->doEnableStream(stream);
         }
     }
@@ -722,7 +722,7 @@ void ZeloDvrProxy::postPlayback(ZeloStreamBase* stream, const ZeloStreamContextB
         return;
     }
     postForStream(std::move(ref), [context, work = std::move(work)](ZeloStreamBase* s) {
-        if (!s->hasContext(context))
+        if (!s->contexts().hasContext(context))
             return int(ERR_PLAYBACK_CONTEXT_NOT_FOUND);
         // The stream vouches for the context now, and contexts are only
         // deleted on this thread.

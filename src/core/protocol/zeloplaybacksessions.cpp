@@ -151,8 +151,8 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doSetupPlayback(ZeloStrea
     const QString name = streamLogName(stream);
     const int cameraNumber = stream->cameraNumber();
     const auto res = stream->resolution();
-    ZeloStreamContextBase* ctx = stream->getPlaybackContext(tileID);
-    const bool framePull = stream->getStreamProtocolType() == 1;
+    ZeloStreamContextBase* ctx = stream->contexts().getPlaybackContext(tileID);
+    const bool framePull = stream->getStreamProtocolType() == ZeloStreamBase::STREAM_PROTOCOL_CUSTOM;
     QString sessionId;
     QString url;
     eErrorType err = ERR_NONE;
@@ -186,14 +186,14 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doSetupPlayback(ZeloStrea
             break;
         }
         const int normal = normaliseSpeed(reported);
-        err = stream->createPlaybackContext(url, sessionId, framePull, tileID);
+        err = stream->playback().createPlaybackContext(url, sessionId, framePull, tileID);
         if (err != ERR_NONE) {
             if (!ctx && !sessionId.isEmpty())
                 closePlaybackStreamApi(sessionId);   // no context will name this session
-            stream->notifyPlaybackReady(ctx, tileID, err);
+            stream->playback().notifyPlaybackReady(ctx, tileID, err);
             return err;
         }
-        ctx = stream->getPlaybackContext(tileID);
+        ctx = stream->contexts().getPlaybackContext(tileID);
         if (ctx) {
             ZeloStreamBase::PlaybackState st;
             st.position = position;
@@ -204,14 +204,14 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doSetupPlayback(ZeloStrea
                 st.seekTime = timeMsec;
                 st.seekType = seekType;
             }
-            stream->applyPlaybackState(ctx, st);
+            stream->contexts().applyPlaybackState(ctx, st);
         }
         QLOG_INFO() << channel->logName() << name << " playback Setup" << stream->getStreamType() << " done.";
-        stream->notifyPlaybackReady(ctx, tileID, ERR_NONE);
+        stream->playback().notifyPlaybackReady(ctx, tileID, ERR_NONE);
         return ERR_NONE;
     } while (false);
     QLOG_ERROR() << channel->logName() << name << " API error - " << ZeloError::getInstance()->errorString(err);
-    stream->notifyPlaybackReady(ctx, tileID, err);
+    stream->playback().notifyPlaybackReady(ctx, tileID, err);
     return err;
 }
 
@@ -240,8 +240,8 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doChangePlayback(ZeloStre
             st.speed = normaliseSpeed(reported);
             st.paused = *st.speed == SPEED_PAUSED;
             // The context is current before its new state shows.
-            stream->changePlaybackContext(ctx);
-            stream->applyPlaybackState(ctx, st);
+            stream->playback().changePlaybackContext(ctx);
+            stream->contexts().applyPlaybackState(ctx, st);
             QLOG_INFO() << channel->logName() << name << " change playback speed/time " << " done.";
             return ERR_NONE;
         }
@@ -267,11 +267,11 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doPausePlayback(ZeloStrea
     const eErrorType err = startPlaybackStreamApi(ctx->sessionId(), SPEED_PAUSED, -1, SEEK_NONE);
     if (err == ERR_NONE)
         st.paused = true;
-    stream->applyPlaybackState(ctx, st);
+    stream->contexts().applyPlaybackState(ctx, st);
     if (err != ERR_NONE)
         QLOG_ERROR() << channel->logName() << name << " failed to pause playback stream " << ctx->sessionId()
                      << "  - server API failed.";
-    stream->setPlayPositionSaved(true, ctx->tileID());
+    stream->playback().setPlayPositionSaved(true, ctx->tileID());
     if (err == ERR_NONE)
         QLOG_INFO() << channel->logName() << name << " pause playback stream " << ctx->sessionId() << " done.";
     return err;
@@ -285,7 +285,7 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doAdvanceFramePlayback(Ze
     if (err == ERR_NONE) {
         ZeloStreamBase::PlaybackState st;
         st.frameAdvance = true;
-        stream->applyPlaybackState(ctx, st);
+        stream->contexts().applyPlaybackState(ctx, st);
         QLOG_DEBUG() << channel->logName() << name << " frame advance done: numframes=" << count;
         QLOG_INFO() << channel->logName() << name << " advance playback stream " << ctx->sessionId() << " done.";
     } else {
@@ -306,7 +306,7 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doClosePlayback(ZeloStrea
                      << "  - server API failed.";
     else
         QLOG_INFO() << channel->logName() << name << " close playback stream " << ctx->sessionId() << " done.";
-    stream->destroyPlaybackContext(ctx);
+    stream->playback().destroyPlaybackContext(ctx);
     return err;
 }
 
@@ -316,7 +316,7 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doGetCurrentPlaybackTime(
     long long position = 0;
     const eErrorType err = getCurrentPlaybackTimeApi(sessionId, position);
     if (err == ERR_NONE) {
-        stream->updatePlaybackTime(position, sessionId);
+        stream->playback().updatePlaybackTime(position, sessionId);
         return ERR_NONE;
     }
     if (!channel->errorAlreadyLogged(err)) {
@@ -329,7 +329,7 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doGetCurrentPlaybackTime(
 ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doRestorePlayback(ZeloStreamBase* stream, ZeloStreamContextBase* ctx)
 {
     const QString name = streamLogName(stream);
-    const bool framePull = stream->getStreamProtocolType() == 1;
+    const bool framePull = stream->getStreamProtocolType() == ZeloStreamBase::STREAM_PROTOCOL_CUSTOM;
     QString sessionId;
     QString location;
     eErrorType err = openPlaybackStreamApi(stream->cameraNumber(), stream->resolution(), framePull,
@@ -350,13 +350,13 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doRestorePlayback(ZeloStr
             st.url = url;
             st.sessionId = sessionId;
             st.closing = false;
-            stream->applyPlaybackState(ctx, st);
+            stream->contexts().applyPlaybackState(ctx, st);
         }
         // The current context resumes where it was; the others of the stream
         // get their session back paused at their saved position.
-        const ZeloStreamBase::PlaybackState was = stream->playbackState(ctx);
+        const ZeloStreamBase::PlaybackState was = stream->contexts().playbackState(ctx);
         const qint64 savedPosition = *was.position;
-        const bool current = stream->currentStreamContext() == ctx;
+        const bool current = stream->contexts().currentStreamContext() == ctx;
         const int speed = current ? *was.speed : int(SPEED_PAUSED);
         const int seekType = current ? *was.seekType : int(SEEK_ABSOLUTE);
         int sent = -1;
@@ -381,9 +381,9 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doRestorePlayback(ZeloStr
         st.position = position;
         st.speed = normaliseSpeed(reported);
         st.paused = *st.speed == SPEED_PAUSED;
-        stream->applyPlaybackState(ctx, st);
+        stream->contexts().applyPlaybackState(ctx, st);
         if (current)
-            stream->changePlaybackContext(ctx);
+            stream->playback().changePlaybackContext(ctx);
         QLOG_INFO() << channel->logName() << name << " change playback speed/time " << " done.";
         return ERR_NONE;
     } while (false);
@@ -393,8 +393,8 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doRestorePlayback(ZeloStr
     ZeloStreamBase::PlaybackState st;
     st.sessionId = QString();
     st.closing = true;
-    stream->applyPlaybackState(ctx, st);
-    stream->notifyPlaybackReady(nullptr, ctx->tileID(), err);
+    stream->contexts().applyPlaybackState(ctx, st);
+    stream->playback().notifyPlaybackReady(nullptr, ctx->tileID(), err);
     return err;
 }
 

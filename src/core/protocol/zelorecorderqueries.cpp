@@ -283,7 +283,7 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::doGetActivityGraphData(Zelo
     }
     const QDateTime stamp = QDateTime::fromMSecsSinceEpoch(startTime * 1000).toOffsetFromUtc(gmtOffset.load());
     if (stream)
-        stream->updateActivityData(frame, stamp);
+        stream->playback().updateActivityData(frame, stamp);
     return result;
 }
 

@@ -42,7 +42,7 @@ ZeloStreamRegistry::~ZeloStreamRegistry() = default;
 
 QString ZeloStreamRegistry::hashKey(int cameraNumber, eResolutionType res)
 {
-    return ZeloStreamBase::registryKey(cameraNumber, res);
+    return ZeloStreamId::keyOf(cameraNumber, res);
 }
 
 // --- the registry --------------------------------------------------------------------------
@@ -118,7 +118,7 @@ void ZeloStreamRegistry::resumeAll()
 {
     QMutexLocker lock(&streamsMutex);
     for (ZeloStreamBase* stream : std::as_const(streams))
-        stream->resumeNow();
+        stream->runLoop().resume();
 }
 
 void ZeloStreamRegistry::linkLost()
@@ -178,9 +178,9 @@ ZeloStreamBase* ZeloStreamRegistry::setupStream(int cameraNumber, eResolutionTyp
             if (!playbackStream) {
                 ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
                 if (getStreamParamsApi(cameraNumber, res, codec) == ERR_NONE)
-                    stream->setCodec(codec);
+                    stream->contexts().setCodec(codec);
             } else {
-                stream->setCodec(CODEC_MJPEG);
+                stream->contexts().setCodec(CODEC_MJPEG);
             }
         } else {
             // Recorder RTSP is only chosen for a LAN recorder outside
@@ -191,9 +191,7 @@ ZeloStreamBase* ZeloStreamRegistry::setupStream(int cameraNumber, eResolutionTyp
             QLOG_INFO() << logName << name << " streamSetup" << QString() << " done.";
             return nullptr;
         }
-        stream->setStreamApiType(kind);
-        if (!playbackStream)
-            stream->markStreamEnabled();
+        stream->setServedAs(kind, !playbackStream);
         QMutexLocker lock(&streamsMutex);
         streams.insert(key, stream);
     }
@@ -213,7 +211,7 @@ ZeloStreamRegistry::eErrorType ZeloStreamRegistry::doSetupStream(int cameraNumbe
 void ZeloStreamRegistry::closeStreamSoon(int cameraNumber, eResolutionType res)
 {
     ZeloStreamBase* stream = lookup(hashKey(cameraNumber, res));
-    if (stream && stream->isActive())
+    if (stream && stream->runLoop().isActive())
         stream->stopStream();
     post(std::make_unique<ZeloRequestCall>([this, cameraNumber, res] { return int(doCloseStream(cameraNumber, res)); }),
          true);
@@ -230,12 +228,12 @@ ZeloStreamRegistry::eErrorType ZeloStreamRegistry::closeStream(ZeloStreamBase* s
     const bool linkUsable = channel->isConnected() && !channel->isBroken() && !session->isMarkedForDeletion();
     // The proxy silences its parts when it is being destroyed: no waiting
     // for the stream then.
-    if (linkUsable && !signalsBlocked() && !stream->threadStopped()) {
+    if (linkUsable && !signalsBlocked() && !stream->runLoop().isStopped()) {
         // Give the stream's thread a moment to finish before the close comes
         // round again, rather than spinning through the queue.
-        if (!stream->isActive())
+        if (!stream->runLoop().isActive())
             stream->wait(50);
-        if (!stream->threadStopped() || stream->isRunning()) {
+        if (!stream->runLoop().isStopped() || stream->isRunning()) {
             closeStreamSoon(cameraNumber, res);
             return ERR_STREAM_NOT_STOPPED;
         }
@@ -245,7 +243,7 @@ ZeloStreamRegistry::eErrorType ZeloStreamRegistry::closeStream(ZeloStreamBase* s
         streams.remove(stream->hashKey());
     }
     QList<QString> sessions;
-    stream->getPlaybackSessionList(sessions);
+    stream->contexts().getPlaybackSessionList(sessions);
     const bool wasEnabled = stream->isStreamEnabled();
     const auto kind = stream->streamApiType();
     const QString name = stream->objectName();
@@ -462,7 +460,7 @@ void ZeloStreamRegistry::serveFrameRequests()
         // before a switch to playback must not take the frame the recorder
         // keeps for the playback session (a frame step). A pull of a session
         // closed meanwhile is not sent at all, and no answer is owed to it.
-        const ZeloStreamBase::PullTarget target = pull.stream->pullTarget(p.session);
+        const ZeloStreamContexts::PullTarget target = pull.stream->contexts().pullTarget(p.session);
         if (!target.open)
             continue;
         pull.session = p.session;

@@ -52,8 +52,7 @@ ZeloStreamBase* ZeloIPCameraOwner::setupStream(const QString& ip, ZeloEnum::eRes
     }
     auto* stream = new ZeloStreamRTSP(this, 0, res, url, QUuid::createUuid(), nullptr);
     stream->moveToThread(thread.get());
-    stream->markStreamEnabled();
-    stream->setStreamApiType(ZeloEnum::STREAM_API_RTSP);
+    stream->setServedAs(ZeloEnum::STREAM_API_RTSP, true);
     QLOG_INFO() << objectName() << " Create an new IPC camera stream: " << ip << " is done.";
     return stream;
 }

@@ -20,7 +20,6 @@
 #include "streams/zeloprocessstreamh264.h"
 #include "streams/zeloprocessstreammjpeg.h"
 #include "rtsp/zelortspreply.h"
-#include "streams/zelostreamcontext.h"
 #include "streams/zelovdec264.h"
 
 using namespace ZeloEnum;
@@ -87,13 +86,19 @@ void ZeloStreamRTSP::setTimingForTesting(const Timing& t)
 // Construction
 // ============================================================================
 
+QString ZeloStreamRTSP::cameraUrl(const ZeloStreamOwner* owner, const QString& given)
+{
+    const QString trimmed = given.trimmed();
+    if (trimmed.startsWith(QLatin1String("rtsp://"), Qt::CaseInsensitive))
+        return trimmed;
+    return QStringLiteral("rtsp://") + (owner ? owner->ownerHost() : QString()) + trimmed;
+}
+
 ZeloStreamRTSP::ZeloStreamRTSP(ZeloStreamOwner* p, int camera, ZeloEnum::eResolutionType res, QString u, QUuid id,
                                QObject* parent)
-    : ZeloStreamBase(p, camera, res, id, parent)
-    , url(u.trimmed())
+    : ZeloStreamBase(p, camera, res, id, *this, cameraUrl(p, u), parent)
+    , url(cameraUrl(p, u))
 {
-    if (!url.startsWith(QLatin1String("rtsp://"), Qt::CaseInsensitive))
-        url = QStringLiteral("rtsp://") + (owner() ? owner()->ownerHost() : QString()) + url;
     const QUrl parsed(url, QUrl::TolerantMode);
     host = parsed.host();
     if (host.isEmpty() && owner())
@@ -103,8 +108,6 @@ ZeloStreamRTSP::ZeloStreamRTSP(ZeloStreamOwner* p, int camera, ZeloEnum::eResolu
         rtspPort = kFallbackRtspPort;
         QLOG_WARN() << logPrefix() << objectName() << "No rtsp port received in the URL, using default port 556.";
     }
-    liveContext = new ZeloStreamContextLive(&contextLock, url, id.toString());
-    currentContext = liveContext;
     rtpBuffer = new char[kDatagramBufferBytes];
 }
 
@@ -118,11 +121,7 @@ ZeloStreamRTSP::~ZeloStreamRTSP()
     releaseClientPort();
     delete[] rtpBuffer;
     rtpBuffer = nullptr;
-    setProcessor(nullptr);
-    cleanupPBcontexts();
-    currentContext = nullptr;
-    delete liveContext;
-    liveContext = nullptr;
+    processor.reset();
 }
 
 // ============================================================================
@@ -144,7 +143,7 @@ QString ZeloStreamRTSP::setupTarget(const QString& base, const QString& control)
 
 QString ZeloStreamRTSP::rtspCommandString(rtspCommandType type)
 {
-    const QString target = currentUrl();
+    const QString target = contexts().currentUrl();
     const QString number = QString::number(cseq++);
     const QString session =
         rtspSession.isEmpty() ? QString() : QStringLiteral("Session: ") + rtspSession + QStringLiteral("\r\n");
@@ -252,8 +251,9 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::doRtspCommand(rtspCommandType type, Z
 // Opening and closing a session
 // ============================================================================
 
-ZeloStreamBase::eErrorType ZeloStreamRTSP::openSession()
+ZeloStreamBase::eErrorType ZeloStreamRTSP::openSession(const ZeloStreamContexts::Opening& opening)
 {
+    Q_UNUSED(opening)   // a camera's stream has its live context alone
     QMutexLocker lock(&sessionLock);
     return openRtspSession();
 }
@@ -455,9 +455,9 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::openRtspSession()
                        : videoCodec == CODEC_MJPEG ? STREAM_FORMAT_JPEG
                                                    : -1;
     if (processor && processor->getStreamFormat() != wanted)
-        setProcessor(nullptr);
+        processor.reset();
     if (!processor) {
-        setProcessor(makeProcessor(videoCodec));
+        processor = makeProcessor(videoCodec);
         if (!processor) {
             qDebug() << objectName() << "Invalid codec type " << QString::number(videoCodec);
             return fail(ERR_CODEC_NOT_SUPPORTED);
@@ -473,7 +473,7 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::openRtspSession()
             QLOG_DEBUG() << logPrefix() << objectName() << " no sprop-parameter-sets, expecting them in the stream";
     }
 
-    setupUrl = setupTarget(contentBase.isEmpty() ? currentUrl() : contentBase, videoControl);
+    setupUrl = setupTarget(contentBase.isEmpty() ? contexts().currentUrl() : contentBase, videoControl);
     if (setupUrl.isEmpty())
         return fail(ERR_INVALID_SDP);
     err = doRtspCommand(RTSP_CMD_SETUP, reply, sessionTiming.replyMs);
@@ -513,7 +513,6 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::openRtspSession()
     droppedPublished = 0;
     connect(rtspSocket, &QTcpSocket::disconnected, this, &ZeloStreamRTSP::processNetworkError);
     authRequiredLogged = false;
-    setSessionOpen(true);
     return ERR_NONE;
 }
 
@@ -524,7 +523,7 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::closeRtspSession()
         disconnect(rtspSocket, nullptr, this, nullptr);
         // After a network error the connection is not to be trusted: the
         // camera drops the session when its time-out runs out.
-        if (!hasNetworkError() && rtspSocket->state() == QAbstractSocket::ConnectedState) {
+        if (!runLoop().hasNetworkError() && rtspSocket->state() == QAbstractSocket::ConnectedState) {
             ZeloRtspReply reply;
             result = doRtspCommand(RTSP_CMD_TEARDOWN, reply, sessionTiming.teardownMs, false);
         }
@@ -532,7 +531,6 @@ ZeloStreamBase::eErrorType ZeloStreamRTSP::closeRtspSession()
     releaseSockets();
     if (processor)
         processor->closeDecoder();
-    setSessionOpen(false);
     serverSsrc = 0;
     ssrcLocked = false;
     releaseClientPort();
@@ -551,12 +549,12 @@ void ZeloStreamRTSP::sessionStarted()
     QLOG_TRACE() << logPrefix() << objectName() << " emited streamConnected signal.";
 }
 
-QString ZeloStreamRTSP::openFailureText(eErrorType err)
+ZeloStreamSession::Failure ZeloStreamRTSP::openFailure(eErrorType err)
 {
-    QString text = ZeloStreamBase::openFailureText(err);
+    QString text = ZeloError::getInstance()->errorString(err);
     if (err == ERR_STREAM_NOT_FOUND)
-        text = currentUrl() + QStringLiteral(" - ") + text;
-    return text;
+        text = contexts().currentUrl() + QStringLiteral(" - ") + text;
+    return Failure{" rtsp session failed to open - ", text};
 }
 
 void ZeloStreamRTSP::receivePass()
@@ -576,18 +574,18 @@ void ZeloStreamRTSP::receivePass()
             rtcpSocket->readDatagram(scrap, sizeof scrap);
     }
 
-    if (!hasNetworkError() && lastPacket.elapsed() >= sessionTiming.freezeMs) {
+    if (!runLoop().hasNetworkError() && lastPacket.elapsed() >= sessionTiming.freezeMs) {
         lastPacket.restart();
-        if (!currentContextPaused()) {
+        if (!contexts().currentContextPaused()) {
             QLOG_WARN() << logPrefix() << objectName() << " stream froze, retrying...";
-            noteNetworkError();
+            runLoop().noteNetworkError();
         }
     }
     if (lastReceiverReport.elapsed() >= sessionTiming.reportMs) {
         lastReceiverReport.restart();
         sendReceiverReport();
     }
-    if (!hasNetworkError() && lastKeepAlive.elapsed() >= keepAliveIntervalMs()) {
+    if (!runLoop().hasNetworkError() && lastKeepAlive.elapsed() >= keepAliveIntervalMs()) {
         lastKeepAlive.restart();
         sendKeepAlive();
     }
@@ -649,7 +647,7 @@ void ZeloStreamRTSP::pollControl()
                 keepAliveCseq = -1;
                 if (reply.status == 454) {
                     QLOG_WARN() << logPrefix() << objectName() << " rtsp session lost, reopening.";
-                    noteNetworkError();
+                    runLoop().noteNetworkError();
                     return;
                 }
                 if (!reply.isSuccess() && !keepAliveWithOptions)
@@ -661,14 +659,14 @@ void ZeloStreamRTSP::pollControl()
             || (framing == ZeloRtspReply::Incomplete && rtspInput.size() >= ZeloRtspReply::kMaxReplyBytes)) {
             QLOG_ERROR() << logPrefix() << objectName() << " invalid data on the rtsp connection, reopening.";
             rtspInput.clear();
-            noteNetworkError();
+            runLoop().noteNetworkError();
             return;
         }
         break;
     }
-    if (rtspSocket->state() != QAbstractSocket::ConnectedState && !hasNetworkError()) {
+    if (rtspSocket->state() != QAbstractSocket::ConnectedState && !runLoop().hasNetworkError()) {
         QLOG_WARN() << logPrefix() << objectName() << " rtsp connection closed by the camera.";
-        noteNetworkError();
+        runLoop().noteNetworkError();
     }
 }
 

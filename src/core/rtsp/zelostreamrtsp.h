@@ -1,20 +1,30 @@
 #ifndef ZELOSTREAMRTSP_H
 #define ZELOSTREAMRTSP_H
 
+// Locks of ZeloStreamRTSP (no signal is emitted under it):
+//
+// | lock         | guards                                          | nesting                            |
+// |--------------|-------------------------------------------------|------------------------------------|
+// | sessionLock  | opening, closing and each datagram's processing | before the context table's         |
+// |              | (the stream thread's own)                       | contextLock (a request's address)  |
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHostAddress>
+#include <QMutex>
 #include <QString>
 
 #include <atomic>
+#include <memory>
 
 #include "rtsp/zelortcp.h"
+#include "streams/zeloprocessstreambase.h"
 #include "streams/zelostreambase.h"
+#include "streams/zelostreamsession.h"
 
 class QAbstractSocket;
 class QTcpSocket;
 class QUdpSocket;
-class ZeloProcessStreamBase;
 struct ZeloRtspReply;
 
 // The stream of a directly viewed IP camera: RTSP 1.0 (RFC 2326) over TCP
@@ -28,7 +38,14 @@ struct ZeloRtspReply;
 // framed by their header block and Content-Length, the description is
 // parsed line by line, and only datagrams from the camera's address with
 // the video's payload type and the camera's SSRC reach the depacketiser.
-class ZeloStreamRTSP : public ZeloStreamBase
+//
+// Its session (ZeloStreamSession, driven by the run loop) is one RTSP
+// session: DESCRIBE, SETUP and PLAY to open, receiving and keeping it alive
+// in each pass, TEARDOWN to close unless it broke.
+//
+// Threads: the session calls and everything they use run on the stream's
+// thread; the getters of the state from any thread.
+class ZeloStreamRTSP : public ZeloStreamBase, private ZeloStreamSession
 {
     Q_OBJECT
 public:
@@ -73,8 +90,6 @@ public:
 
     int getStreamProtocolType() const override { return STREAM_PROTOCOL_RTSP; }
     QString getStreamType() override { return QStringLiteral("RTSP"); }
-    eErrorType openSession() override;
-    void closeSession() override;
 
     // The request text of `type` with the next CSeq (which it takes).
     QString rtspCommandString(rtspCommandType type);
@@ -91,13 +106,17 @@ public:
     int acceptedPackets() const { return acceptedPublished.load(); }
     int droppedPackets() const { return droppedPublished.load(); }
 
-protected:
-    void sessionPass() override { receivePass(); }
-    void sessionStarted() override;
-    QString openFailureText(eErrorType err) override;
-    const char* openFailureLead() const override { return " rtsp session failed to open - "; }
-
 private:
+    // The session (stream thread, from the run loop).
+    eErrorType openSession(const ZeloStreamContexts::Opening& opening) override;
+    void sessionStarted() override;
+    void sessionPass() override { receivePass(); }
+    void closeSession() override;
+    Failure openFailure(eErrorType err) override;
+
+    // The URL the stream opens: `given` as it is when it is one, else behind
+    // "rtsp://" and the owner's host.
+    static QString cameraUrl(const ZeloStreamOwner* owner, const QString& given);
     eErrorType openRtspSession();
     eErrorType closeRtspSession();
     // One request and its reply; `abortable` requests give up as soon as the
@@ -116,9 +135,11 @@ private:
     void pollControl();
     void sendKeepAlive();
     eErrorType sendReceiverReport();
-    bool stopRequested() const { return !isActive(); }
+    bool stopRequested() { return !runLoop().isActive(); }
     int keepAliveIntervalMs() const;
 
+    QMutex sessionLock;                    // opening, closing and each datagram (the stream thread's own)
+    std::unique_ptr<ZeloProcessStreamBase> processor;   // the depacketiser of the codec, kept across sessions
     source rtcpSource;
     bool sourceStarted = false;            // rtcpSource follows the camera's stream
     int videoCodec = 0;                    // ZeloEnum::eVideoEncoderType

@@ -22,8 +22,10 @@ struct AVPacket;
 // A picture is untrusted input: bytes that are no JPEG picture, or a header
 // that claims more than 8192 pixels a side, give a frame without buffer.
 //
-// Used by one thread at a time: a stream keeps one for its thread, and
-// forThisThread() gives every other caller the one of its own thread.
+// Used by one thread at a time: every caller takes the one of its own
+// thread from forThisThread() (a stream's thread for its frame output and
+// its ePTZ renderer, the GUI thread for tiles and thumbnails); nothing
+// keeps one of its own.
 class ZeloJpegDecoder
 {
 public:

@@ -57,8 +57,8 @@ public:
     // marker, CODEC_UNKNOWN otherwise and for fewer than 4 bytes.
     static int frameCodec(const unsigned char* data, int length);
 
-    QString getStreamName() const { return streamName; }
-    void setStreamName(const QString& name) { streamName = name; }
+    // The owning stream's object name, which leads every log line.
+    const QString& getStreamName() const { return streamName; }
 
 protected:
     // The parts of an RTP packet (RFC 3550) that the processors use.
@@ -83,6 +83,7 @@ protected:
     bool followsLastSequence(quint16 sequence);
     void resetSequence();
 
+private:
     QString streamName;         // object name of the owning stream
     quint16 lastSequence = 0;   // sequence number of the previous packet
     bool haveSequence = false;  // lastSequence is valid

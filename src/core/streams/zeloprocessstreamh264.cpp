@@ -49,7 +49,7 @@ bool ZeloProcessStreamH264::allocateFrameBuffer()
 {
     frameBuffer = new (std::nothrow) unsigned char[kFrameBufferSize];
     if (!frameBuffer) {
-        QLOG_FATAL() << streamName << " failed to allocate memory for frame buffer.";
+        QLOG_FATAL() << getStreamName() << " failed to allocate memory for frame buffer.";
         return false;
     }
     std::memcpy(frameBuffer, kStartCode, sizeof kStartCode);
@@ -210,7 +210,7 @@ void ZeloProcessStreamH264::assemblePayload(const unsigned char* payload, int pa
         fuInProgress = false;
         const int unitLength = 4 + payloadLength;
         if (unitLength > kFrameBufferSize) {
-            QLOG_ERROR() << streamName << " overflowing frame buffer size while assembling video frame.";
+            QLOG_ERROR() << getStreamName() << " overflowing frame buffer size while assembling video frame.";
             dropUnit();
             return;
         }
@@ -239,7 +239,7 @@ void ZeloProcessStreamH264::assemblePayload(const unsigned char* payload, int pa
             return;
         }
         if (fragmentLength > kFrameBufferSize - frameLength) {
-            QLOG_ERROR() << streamName << " overflowing frame buffer size while assembling video frame.";
+            QLOG_ERROR() << getStreamName() << " overflowing frame buffer size while assembling video frame.";
             dropUnit();
             return;
         }
@@ -310,7 +310,7 @@ bool ZeloProcessStreamH264::addToAccessUnit(const unsigned char* nal, int length
             return true;   // no picture needs that many; the rest is noise
     }
     if (accessUnit.size() + 4 + length > kMaxAccessUnitSize) {
-        QLOG_ERROR() << streamName << " overflowing frame buffer size while assembling video frame.";
+        QLOG_ERROR() << getStreamName() << " overflowing frame buffer size while assembling video frame.";
         dropAccessUnit();
         dropUnit();
         return false;
@@ -372,7 +372,7 @@ void ZeloProcessStreamH264::noteUnitSize(int size, bool log)
     while (size > biggest) {
         if (biggestSize.compare_exchange_weak(biggest, size, std::memory_order_relaxed)) {
             if (log)
-                QLOG_INFO() << streamName << " biggestFrameSize reached " << QString::number(size);
+                QLOG_INFO() << getStreamName() << " biggestFrameSize reached " << QString::number(size);
             break;
         }
     }

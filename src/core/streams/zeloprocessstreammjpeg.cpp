@@ -128,7 +128,7 @@ bool ZeloProcessStreamMjpeg::allocateFrameBuffer()
 {
     frameBuffer = new (std::nothrow) unsigned char[kFrameBufferSize];
     if (!frameBuffer) {
-        QLOG_FATAL() << streamName << " failed to allocate memory for frame buffer.";
+        QLOG_FATAL() << getStreamName() << " failed to allocate memory for frame buffer.";
         return false;
     }
     dropPicture();
@@ -187,7 +187,7 @@ ZeloFramePtr ZeloProcessStreamMjpeg::assembleAndProcessVideoFrame(const unsigned
     if (!frameBuffer && !allocateFrameBuffer())
         return nullptr;
     if (length <= 15) {
-        QLOG_ERROR() << streamName << "Packet received is of invalid size" << QString::number(length);
+        QLOG_ERROR() << getStreamName() << "Packet received is of invalid size" << QString::number(length);
         return nullptr;
     }
 
@@ -200,7 +200,7 @@ ZeloFramePtr ZeloProcessStreamMjpeg::assembleAndProcessVideoFrame(const unsigned
     const int n = rtp.payloadLength;
 
     auto reject = [this](const char* reason) -> ZeloFramePtr {
-        QLOG_DEBUG() << streamName << " JPEG picture dropped:" << reason;
+        QLOG_DEBUG() << getStreamName() << " JPEG picture dropped:" << reason;
         dropPicture();
         return nullptr;
     };
@@ -275,7 +275,7 @@ ZeloFramePtr ZeloProcessStreamMjpeg::assembleAndProcessVideoFrame(const unsigned
     // Entropy-coded data; two bytes stay free for the end-of-image marker.
     const int dataLength = n - pos;
     if (dataLength > kFrameBufferSize - 2 - frameLength) {
-        QLOG_ERROR() << streamName << "Frame buffer allocated is too small. Required size = "
+        QLOG_ERROR() << getStreamName() << "Frame buffer allocated is too small. Required size = "
                      << QString::number(frameLength + dataLength + 2);
         dropPicture();
         return nullptr;

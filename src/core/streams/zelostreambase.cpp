@@ -1,15 +1,8 @@
 #include "streams/zelostreambase.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QMutexLocker>
 
-#include <cstring>
-
 #include "QsLog.h"
-#include "base/zeloerror.h"
-#include "streams/zelojpegdecoder.h"
-#include "streams/zelopicture.h"
 #include "streams/zeloprocessstreamh264.h"
 #include "streams/zeloprocessstreammjpeg.h"
 #include "streams/zelostreamcontext.h"
@@ -18,55 +11,47 @@
 
 using namespace ZeloEnum;
 
-#define QLOG_INFO_ALWAYS() \
-    QsLogging::detail::Voidify() & QsLogging::Logger::Helper(QsLogging::LOG_INFO).stream()
-
-namespace {
-QMutex gBackoffMutex;
-ZeloStreamBase::RetryBackoff gBackoff;
-std::atomic<int> gIdlePollMs{1000};
-} // namespace
-
-void ZeloStreamBase::setIdlePollMs(int ms)
-{
-    gIdlePollMs = ms > 0 ? ms : 1000;
-}
-
-int ZeloStreamBase::RetryBackoff::waitMs(int failures) const
-{
-    qint64 wait = qMax(1, baseMs);
-    for (int i = 1; i < failures && wait < capMs; ++i)
-        wait *= 2;
-    return int(qMin<qint64>(wait, qMax(capMs, 1)));
-}
-
-ZeloStreamBase::RetryBackoff ZeloStreamBase::retryBackoff()
-{
-    QMutexLocker lock(&gBackoffMutex);
-    return gBackoff;
-}
-
-void ZeloStreamBase::setRetryBackoff(const RetryBackoff& backoff)
-{
-    QMutexLocker lock(&gBackoffMutex);
-    gBackoff = backoff;
-}
-
-ZeloStreamBase::ZeloStreamBase(ZeloStreamOwner* o, int cam, ZeloEnum::eResolutionType res, QUuid id, QObject* parent)
+ZeloStreamBase::ZeloStreamBase(ZeloStreamOwner* o, int cam, ZeloEnum::eResolutionType res, QUuid uuid,
+                               ZeloStreamSession& session, const QString& liveAddress, QObject* parent)
     : QThread(parent)
-    , eptzSettings(this)   // a child: it follows the stream to its thread
     , streamOwner(o)
-    , camera(cam)
-    , key(registryKey(cam, res))
-    , streamUuid(id)
+    , id(cam, res, uuid)
     , currentResolution(res)
+    , streamContexts(liveAddress, uuid.toString(),
+                     ZeloStreamContexts::Changes{
+                         // Another tile's context became current: it is opened next.
+                         [this] { loop.contextSwitched(); },
+                         // A pause, resume or frame step acts at once.
+                         [this] { loop.wake(); }})
+    // A child: it follows the stream to its thread.
+    , playbackReports(streamContexts, o, o ? o->ownerName() : QString(), getStreamName(cam, res), this)
+    // The settings are a child: they follow the stream to its thread.
+    , eptzRenderer(this, o ? o->ownerName() : QString(), getStreamName(cam, res))
+    , loop(session, o, streamContexts, getStreamName(cam, res),
+           ZeloStreamRunLoop::Reports{[this] { emit streamInterrupted(); },
+                                      [this] {
+                                          output.holdFrames(false);
+                                          emit streamStopped();
+                                      },
+                                      [this] { renderLastPicture(); }})
 {
     setObjectName(getStreamName(cam, res));
-    connect(this, &ZeloStreamBase::requestPosted, this, &ZeloStreamBase::executeRequest, Qt::QueuedConnection);
+    // One request per posting, on the owner's thread; a burst collapses to
+    // the newest request.
+    connect(this, &ZeloStreamBase::requestPosted, this, [this] {
+        int dropped = 0;
+        const std::optional<ZeloStreamRequests::Request> kept = requests.takeNext(dropped);
+        if (dropped > 0)
+            QLOG_DEBUG() << logPrefix() << objectName() << " optimization: discarding pending request(s): " << dropped;
+        if (kept && kept->start)
+            doStartStream(kept->tileId);
+        else if (kept)
+            doStopStream();
+    }, Qt::QueuedConnection);
     // A step of a held ePTZ key only notes the change for the run loop
     // (directly, on the stepping thread): the crop is rendered on this
     // stream's thread, never on its owner's, which waits on the network.
-    connect(&eptzSettings, &ZeloEPTZSettings::ePTZSettingsChanged, this, &ZeloStreamBase::eptzStepped,
+    connect(&eptzRenderer.settings(), &ZeloEPTZSettings::ePTZSettingsChanged, this, [this] { loop.renderSoon(); },
             Qt::DirectConnection);
 }
 
@@ -74,30 +59,14 @@ ZeloStreamBase::~ZeloStreamBase()
 {
     // The concrete destructor has waited for the thread; make sure of it.
     endRunLoop();
-    eptzSettings.endStepping();   // its steps wake the run loop: none after this
-    {
-        QMutexLocker lock(&requestLock);
-        requests.clear();
-    }
-    {
-        QMutexLocker lock(&frameLock);
-        lastFrame = ZeloFrame();
-        eptzLastFrame = ZeloFrame();
-    }
-    cleanupPBcontexts();
-    qDeleteAll(retiredContexts);
-    retiredContexts.clear();
+    eptzRenderer.settings().endStepping();   // its steps wake the run loop: none after this
+    requests.clear();
 }
 
 QString ZeloStreamBase::getStreamName(int camera, ZeloEnum::eResolutionType res)
 {
     return QStringLiteral("Camera-") + QString::number(camera + 1)
         + (isHighRes(res) ? QStringLiteral("-HiRes") : QStringLiteral("-LowRes"));
-}
-
-QString ZeloStreamBase::registryKey(int camera, ZeloEnum::eResolutionType res)
-{
-    return QStringLiteral("%1-%2").arg(camera).arg(int(res));
 }
 
 bool ZeloStreamBase::isHighRes(ZeloEnum::eResolutionType res)
@@ -115,25 +84,9 @@ QString ZeloStreamBase::logPrefix() const
 ZeloStreamBase::eErrorType ZeloStreamBase::startStream(QString tileID)
 {
     QLOG_DEBUG() << logPrefix() << objectName() << " received startStream request";
-    {
-        ZeloStreamContextBase* pb = nullptr;
-        {
-            QMutexLocker ctxLock(&contextLock);
-            pb = playbackContexts.value(tileID);
-            if (pb && pb->pausedByStop && !pb->closing) {
-                pb->timeMsec = pb->lastPlayTimeMsec;
-                pb->seekType = SEEK_ABSOLUTE;
-            } else {
-                pb = nullptr;
-            }
-        }
-        if (pb)
-            goPlayback(pb);   // the recorder resumes where this tile stopped
-    }
-    {
-        QMutexLocker lock(&requestLock);
-        requests.append(StartStopRequest{true, tileID});
-    }
+    if (ZeloStreamContextBase* pb = streamContexts.resumeAfterStop(tileID))
+        goPlayback(pb);   // the recorder resumes where this tile stopped
+    requests.post(ZeloStreamRequests::Request{true, tileID});
     emit requestPosted();   // outside the lock: a direct receiver may post or drop requests
     return ERR_NONE;
 }
@@ -141,60 +94,24 @@ ZeloStreamBase::eErrorType ZeloStreamBase::startStream(QString tileID)
 ZeloStreamBase::eErrorType ZeloStreamBase::stopStream()
 {
     QLOG_DEBUG() << logPrefix() << objectName() << " received stopStream request";
-    {
-        QMutexLocker lock(&requestLock);
-        requests.append(StartStopRequest{false, QString()});
-        stopPending = true;
-    }
+    output.holdFrames(true);   // no frame is handed on from now
+    requests.post(ZeloStreamRequests::Request{false, QString()});
     emit requestPosted();
     return ERR_NONE;
-}
-
-void ZeloStreamBase::executeRequest()
-{
-    StartStopRequest kept;
-    {
-        QMutexLocker lock(&requestLock);
-        if (requests.isEmpty())
-            return;
-        kept = requests.takeFirst();
-        if (requests.size() >= 2) {
-            // A burst of starts and stops collapses to the newest one.
-            QLOG_DEBUG() << logPrefix() << objectName() << " optimization: discarding pending request(s): "
-                         << requests.size();
-            kept = requests.takeLast();
-            requests.clear();
-        }
-    }
-    if (kept.start)
-        doStartStream(kept.tileId);
-    else
-        doStopStream();
 }
 
 ZeloStreamBase::eErrorType ZeloStreamBase::doStartStream(QString tileID)
 {
     QMutexLocker lock(&startStopLock);
-    if (threadState == STREAM_THREAD_STOPPING)
+    if (loop.isStopping())
         wait();
-    active = true;
-    networkError = false;
+    loop.activate();
     QLOG_INFO() << logPrefix() << objectName() << " stream set to active.";
-    {
-        QMutexLocker ctxLock(&contextLock);
-        // The tile's playback context when it has one (fresh or paused by a
-        // stop), else the live one.
-        ZeloStreamContextBase* pb = playbackContexts.value(tileID);
-        if (pb && !pb->closing) {
-            pb->pausedByStop = false;
-            changeStreamContext(pb);
-        } else {
-            changeStreamContext(liveContext);
-        }
-    }
-    playPositionSaved = false;
-    eptzRenderPending = false;   // a step taken while stopped shows with the next picture
-    stopPending = false;
+    // The tile's playback context when it has one (fresh or paused by a
+    // stop), else the live one.
+    streamContexts.startFor(tileID);
+    playbackReports.notePositionSaved(false);
+    output.holdFrames(false);
     start(QThread::InheritPriority);
     return ERR_NONE;
 }
@@ -204,19 +121,15 @@ ZeloStreamBase::eErrorType ZeloStreamBase::doStopStream()
     ZeloStreamContextBase* toPause = nullptr;
     {
         QMutexLocker lock(&startStopLock);
-        if (active && isRunning() && threadState == STREAM_THREAD_STOPPING)
+        if (loop.isActive() && isRunning() && loop.isStopping())
             wait();
-        active = false;
-        wakeRunLoop();
-        if (!proxyDestroying) {
-            QMutexLocker ctxLock(&contextLock);
-            ZeloStreamContextBase* ctx = currentContext.load();
-            if (ctx && ctx->getType() == CTX_PLAYBACK) {
-                ctx->pausedByStop = true;
-                toPause = ctx;
-            } else {
-                playPositionSaved = true;
-            }
+        loop.deactivate();
+        // An owner that goes (stopAsOwnerEnds) has silenced the stream and
+        // is asked nothing more.
+        if (!signalsBlocked()) {
+            toPause = streamContexts.pauseForStop();
+            if (!toPause)
+                playbackReports.notePositionSaved(true);
         }
         QLOG_INFO() << logPrefix() << objectName() << " stream stopped.";
     }
@@ -230,23 +143,28 @@ ZeloStreamBase::eErrorType ZeloStreamBase::doStopStream()
 
 void ZeloStreamBase::endRunLoop()
 {
-    active = false;
-    wakeRunLoop();
+    loop.deactivate();
     wait();
 }
 
 void ZeloStreamBase::stopAsOwnerEnds()
 {
     blockSignals(true);
-    proxyDestroying = true;
     doStopStream();
     cleanup();
+}
+
+void ZeloStreamBase::setServedAs(ZeloEnum::eStreamApiType kind, bool enabled)
+{
+    apiType = kind;
+    if (enabled)
+        streamEnabled = true;
 }
 
 void ZeloStreamBase::recorderStartedStream()
 {
     streamEnabled = true;
-    resumeNow();   // its first frame is asked for at once
+    loop.resume();   // its first frame is asked for at once
 }
 
 void ZeloStreamBase::connectionLost()
@@ -257,304 +175,70 @@ void ZeloStreamBase::connectionLost()
 
 void ZeloStreamBase::cleanup()
 {
-    QMutexLocker lock(&requestLock);
     requests.clear();
-    if (isRunning()) {
-        active = false;
-        wakeRunLoop();
-    }
+    if (isRunning())
+        loop.deactivate();
 }
 
 void ZeloStreamBase::update()
 {
     QMutexLocker lock(&startStopLock);
-    if (!active)
+    if (!loop.isActive())
         return;
     if (!isRunning())
         start(QThread::InheritPriority);
-    bool live = false;
-    {
-        QMutexLocker ctxLock(&contextLock);
-        ZeloStreamContextBase* ctx = currentContext.load();
-        live = ctx && ctx->getType() == CTX_LIVE;
-    }
-    if (streamOwner && live && !streamEnabled && streamOwner->ownerCameraOnline(camera))
+    const bool live = streamContexts.liveIsCurrent();
+    if (streamOwner && live && !streamEnabled && streamOwner->ownerCameraOnline(id.camera))
         streamOwner->askToEnableStream(this);
 }
 
 void ZeloStreamBase::processNetworkError()
 {
-    networkError = true;
-    wakeRunLoop();
-}
-
-bool ZeloStreamBase::sleepWhileActive(int ms)
-{
-    bool resumed = false;
-    return idleWait(ms, false, resumed);
-}
-
-bool ZeloStreamBase::sleepUntilResumed(int ms, bool& resumed)
-{
-    return idleWait(ms, true, resumed);
-}
-
-bool ZeloStreamBase::idleWait(int ms, bool untilResumed, bool& resumed)
-{
-    const QDeadlineTimer deadline(ms);
-    QMutexLocker lock(&wakeLock);
-    while (active && !(untilResumed && resumePending) && !deadline.hasExpired()) {
-        // A held ePTZ key steps while the stream idles (offline, paused,
-        // backing off, or settling after a mode change): the last picture
-        // is rendered with the new crop now, outside the lock, and the wait
-        // goes on for the rest of its time.
-        if (eptzRenderPending.exchange(false)) {
-            lock.unlock();
-            eptzIssueRenderFrame();
-            lock.relock();
-            continue;
-        }
-        wakeCondition.wait(&wakeLock, deadline);
-    }
-    resumed = untilResumed && resumePending;
-    if (untilResumed)
-        resumePending = false;
-    return active;
-}
-
-void ZeloStreamBase::resumeNow()
-{
-    {
-        QMutexLocker lock(&wakeLock);
-        resumePending = true;
-        wakePending = true;
-    }
-    wakeCondition.wakeAll();
-}
-
-void ZeloStreamBase::waitForWork(QDeadlineTimer deadline)
-{
-    QMutexLocker lock(&wakeLock);
-    if (!wakePending && active) {
-        ++waitCount;
-        wakeCondition.wait(&wakeLock, deadline);
-    }
-    wakePending = false;
-}
-
-void ZeloStreamBase::wakeRunLoop()
-{
-    {
-        QMutexLocker lock(&wakeLock);
-        wakePending = true;
-    }
-    // Woken after the lock is given back, so that the run loop does not
-    // wake only to wait for wakeLock (a second switch per wake).
-    wakeCondition.wakeAll();
-}
-
-// --- the run loop ----------------------------------------------------------------
-
-bool ZeloStreamBase::proxyOnline() const
-{
-    return streamOwner && streamOwner->ownerOnline() && !streamOwner->ownerPaused();
-}
-
-QString ZeloStreamBase::currentUrl()
-{
-    QMutexLocker lock(&contextLock);
-    ZeloStreamContextBase* ctx = currentContext.load();
-    return ctx ? ctx->location : QString();
-}
-
-bool ZeloStreamBase::currentContextPaused()
-{
-    QMutexLocker lock(&contextLock);
-    ZeloStreamContextBase* ctx = currentContext.load();
-    return ctx && ctx->paused;
-}
-
-QString ZeloStreamBase::openFailureText(eErrorType err)
-{
-    return ZeloError::getInstance()->errorString(err);
+    loop.networkErrorSeen();
 }
 
 void ZeloStreamBase::run()
 {
-    eErrorType lastError = ERR_NONE;   // the failure last logged and signalled
-    int failures = 0;                  // failed opens in a row
-
-    threadState = STREAM_THREAD_RUNNING;
-    while (active) {
-        // A held ePTZ key stepped: the last picture again, with the new crop.
-        if (eptzRenderPending.exchange(false))
-            eptzIssueRenderFrame();
-        // Reconnect: close; the open below brings the session back.
-        if (networkError) {
-            if (sessionOpen && streamOwner && !streamOwner->ownerPaused()) {
-                emit streamInterrupted();
-                QLOG_TRACE() << logPrefix() << objectName() << " emited streamInterrupted signal.";
-            }
-            closeSession();
-        }
-        // Another context became current: its url is opened next.
-        if (modeChanged) {
-            closeSession();
-            sleepWhileActive(1000);
-            QLOG_TRACE() << logPrefix() << objectName() << " stream mode has changed.";
-            modeChanged = false;
-            failures = 0;
-        }
-        if (sessionOpen) {
-            sessionPass();
-            continue;
-        }
-        if (!proxyOnline()) {
-            // The owner's login wakes the loop (resumeNow); the timed
-            // wait only covers a pause ending.
-            bool resumed = false;
-            sleepUntilResumed(gIdlePollMs.load(), resumed);
-            if (resumed)
-                failures = 0;
-            continue;
-        }
-
-        const eErrorType err = openSession();
-        if (!active)
-            break;   // stopped while opening: nothing to report
-        if (err == ERR_NONE) {
-            sessionStarted();
-            const QString url = currentUrl();
-            if (networkError) {
-                networkError = false;
-                QLOG_INFO_ALWAYS() << logPrefix() << objectName() << url + QStringLiteral(" stream reconnected");
-            }
-            if (lastError != ERR_NONE) {
-                QLOG_INFO_ALWAYS() << logPrefix() << objectName() << url + QStringLiteral(" stream connected");
-                lastError = ERR_NONE;
-            }
-            failures = 0;
-            continue;
-        }
-        // Each kind of failure is logged and signalled once in a row; the
-        // wait grows so that a refusing server is not hammered.
-        if (err != lastError) {
-            lastError = err;
-            QLOG_ERROR() << logPrefix() << objectName() << openFailureLead() << openFailureText(err);
-            emit streamInterrupted();
-        }
-        ++failures;
-        bool resumed = false;
-        if (!sleepUntilResumed(retryBackoff().waitMs(failures), resumed))
-            break;
-        if (resumed)
-            failures = 0;   // the recorder is back or started the stream
-    }
-    finishRun();
-}
-
-void ZeloStreamBase::finishRun()
-{
-    threadState = STREAM_THREAD_STOPPING;
-    if (sessionOpen)
-        closeSession();
-    threadState = STREAM_THREAD_STOPPED;
-    stopPending = false;
-    emit streamStopped();
+    loop.run();
 }
 
 // --- frames -------------------------------------------------------------------
 
 std::unique_ptr<ZeloProcessStreamBase> ZeloStreamBase::makeProcessor(int codec)
 {
+    std::unique_ptr<ZeloProcessStreamBase> made;
     if (codec == CODEC_H264) {
         auto h264 = std::make_unique<ZeloProcessStreamH264>(objectName());
-        // Contexts and display sizes live as long as the stream, and the
-        // decoder goes with the processor, before the stream.
-        h264->setDecoder(new ZeloVdec264([this] { return displayTarget(); }));
-        return h264;
+        // The frame output and the contexts live as long as the stream, and
+        // the decoder goes with the processor, before the stream.
+        h264->setDecoder(new ZeloVdec264(
+            [this] { return output.displayTarget(streamContexts.playbackIsCurrent()); }));
+        made = std::move(h264);
+    } else if (codec == CODEC_MJPEG) {
+        made = std::make_unique<ZeloProcessStreamMjpeg>(objectName());
     }
-    if (codec == CODEC_MJPEG)
-        return std::make_unique<ZeloProcessStreamMjpeg>(objectName());
-    return nullptr;
-}
-
-void ZeloStreamBase::setProcessor(std::unique_ptr<ZeloProcessStreamBase> p)
-{
-    processor = std::move(p);
-    publishedFormat = processor ? processor->getStreamFormat() : -1;
-}
-
-int ZeloStreamBase::getStreamFormat()
-{
-    const int format = publishedFormat.load();
-    if (format < 0) {
-        if (!formatWarned.exchange(true))   // asked for every painted frame: say it once
-            QLOG_ERROR() << logPrefix() << objectName()
-                         << "stream is not ready, returning default stream format which may not be correct.";
-        return STREAM_FORMAT_RGB;
-    }
-    return format;
+    return made;
 }
 
 void ZeloStreamBase::sendFrame(ZeloFrame frame)
 {
     if (!frame.data() || frame.length() <= 0)
         return;
-    if (!stopPending && active) {
-        const ePTZSettings es = eptzSettings.getEPTZSettings();
-        ZeloFrame out = es.isWholePicture() ? frame : applyEPTZToFrame(frame);
-        if (out.data())
-            out = readyToPaint(out);
+    if (!output.framesHeld() && loop.isActive()) {
+        const ZeloFrame out = output.readyToPaint(eptzRenderer.crop(frame), streamContexts.playbackIsCurrent());
         if (out.data()) {
-            if (ZeloStreamContextBase* ctx = currentContext.load())
-                ctx->incrementFrameQueueCount();
+            streamContexts.frameHandedOn();
             emit nextFrame(out);
         }
     }
-    QMutexLocker lock(&frameLock);
-    setEPTZLastFrame(frame);
-    lastFrame = frame;
+    // The source of ePTZ re-rendering too: a frame handed on is never
+    // written again, so it is shared, not copied.
+    output.keepLast(frame);
 }
 
 void ZeloStreamBase::sendFrame(ZeloFrame frame, ZeloPullSession asker)
 {
     Q_UNUSED(frame) Q_UNUSED(asker)   // a stream that pulls nothing is answered nothing
-}
-
-ZeloFrame ZeloStreamBase::readyToPaint(const ZeloFrame& frame)
-{
-    if (frame.format() != ZeloFrameFormat::Jpeg)
-        return frame;
-    const QSize target = displayTarget();
-    if (!target.isValid())
-        return frame;
-    return ZeloJpegDecoder::forThisThread().decode(frame, target);   // a broken picture is not shown
-}
-
-void ZeloStreamBase::setDisplaySize(const void* consumer, QSize size)
-{
-    QMutexLocker lock(&displayLock);
-    if (size.isEmpty())
-        displaySizes.remove(consumer);
-    else
-        displaySizes.insert(consumer, size.boundedTo(QSize(ZeloPictureScaler::kMaxEdge, ZeloPictureScaler::kMaxEdge)));
-    QSize largest(0, 0);
-    for (const QSize& s : std::as_const(displaySizes))
-        largest = largest.expandedTo(s);
-    displayPacked = largest.isEmpty() ? 0u : (quint32(largest.width()) << 16) | quint32(largest.height());
-}
-
-QSize ZeloStreamBase::displayTarget() const
-{
-    const quint32 packed = displayPacked.load();
-    if (!packed || eptzEnabled)
-        return QSize();
-    // Contexts live as long as the stream: the pointer stays good.
-    const ZeloStreamContextBase* ctx = currentContext.load();
-    if (ctx && ctx->getType() == CTX_PLAYBACK)
-        return QSize(0, 0);
-    return QSize(int(packed >> 16), int(packed & 0xffff));
 }
 
 void ZeloStreamBase::sendAudioFrame(const qint16* sample, int sampleSize)
@@ -564,141 +248,17 @@ void ZeloStreamBase::sendAudioFrame(const qint16* sample, int sampleSize)
 
 ZeloStreamBase::eErrorType ZeloStreamBase::getLastFrame(ZeloFrame& out) const
 {
-    QMutexLocker lock(&frameLock);
-    if (!lastFrame.data())
+    const ZeloFrame last = output.last();
+    if (!last.data())
         return ERR_NO_DATA;
-    out = lastFrame;
+    out = last;
     return ERR_NONE;
 }
 
 void ZeloStreamBase::decrementFrameQueueCount()
 {
-    ZeloStreamContextBase* ctx = currentContext.load();
-    if (!ctx)
-        return;
-    ctx->decrementFrameQueueCount();
-    if (ctx->getFrameQueuedCount() == 2)
-        wakeRunLoop();   // the pull held back for the display may go now
-}
-
-int ZeloStreamBase::getFrameQueuedCount()
-{
-    ZeloStreamContextBase* ctx = currentContext.load();
-    return ctx ? ctx->getFrameQueuedCount() : 0;
-}
-
-void ZeloStreamBase::clearFrameQueueCount()
-{
-    if (ZeloStreamContextBase* ctx = currentContext.load())
-        ctx->clearFrameQueueCount();
-}
-
-void ZeloStreamBase::updateActivityData(const ZeloFrame& data, QDateTime dateTime)
-{
-    emit receivedActivityData(data, dateTime);
-}
-
-// --- contexts -------------------------------------------------------------------
-
-int ZeloStreamBase::getMode()
-{
-    QMutexLocker lock(&contextLock);
-    ZeloStreamContextBase* ctx = currentContext.load();
-    return ctx ? ctx->getType() : int(CTX_LIVE);
-}
-
-ZeloStreamBase::PullTarget ZeloStreamBase::pullTarget(ZeloPullSession asker)
-{
-    QMutexLocker lock(&contextLock);
-    PullTarget target;
-    if (!sessionContext || !isOpenSession(asker))
-        return target;
-    target.open = true;
-    target.playback = sessionContext->getType() == CTX_PLAYBACK;
-    if (target.playback)
-        target.playbackSession = sessionContext->session;
-    return target;
-}
-
-void ZeloStreamBase::beginSession(ZeloStreamContextBase* context)
-{
-    QMutexLocker lock(&contextLock);
-    sessionContext = context;
-    openSessionSerial = ++lastSessionSerial;
-}
-
-void ZeloStreamBase::endSession()
-{
-    QMutexLocker lock(&contextLock);
-    sessionContext = nullptr;
-    openSessionSerial = 0;
-}
-
-QString ZeloStreamBase::getCurrentSessionID()
-{
-    QMutexLocker lock(&contextLock);
-    ZeloStreamContextBase* ctx = currentContext.load();
-    return ctx ? ctx->session : QString();
-}
-
-void ZeloStreamBase::getPlaybackSessionList(QList<QString>& ids)
-{
-    QMutexLocker lock(&contextLock);
-    ids.clear();
-    for (ZeloStreamContextBase* ctx : std::as_const(playbackContexts))
-        ids.append(ctx->session);
-}
-
-ZeloStreamContextBase* ZeloStreamBase::getPlaybackContext(QString tileID)
-{
-    QMutexLocker lock(&contextLock);
-    return playbackContexts.value(tileID);
-}
-
-bool ZeloStreamBase::hasContext(const ZeloStreamContextBase* context)
-{
-    QMutexLocker lock(&contextLock);
-    if (!context)
-        return false;
-    if (context == liveContext)
-        return true;
-    for (ZeloStreamContextBase* ctx : std::as_const(playbackContexts)) {
-        if (ctx == context)
-            return true;
-    }
-    return false;
-}
-
-void ZeloStreamBase::cleanupPBcontexts()
-{
-    QMutexLocker lock(&contextLock);
-    if (liveContext)
-        currentContext = liveContext;
-    retiredContexts.append(playbackContexts.values());
-    playbackContexts.clear();
-}
-
-void ZeloStreamBase::setCodec(ZeloEnum::eVideoEncoderType codec)
-{
-    QMutexLocker lock(&contextLock);
-    if (ZeloStreamContextBase* ctx = currentContext.load())
-        ctx->codec = codec;
-}
-
-ZeloStreamContextBase* ZeloStreamBase::changeStreamContext(ZeloStreamContextBase* ctx)
-{
-    ZeloStreamContextBase* previous = currentContext.load();
-    if (!ctx || (previous && previous->tile == ctx->tile))
-        return previous;
-    modeChanged = true;
-    currentContext = ctx;
-    wakeRunLoop();
-    return previous;
-}
-
-ZeloStreamContextBase* ZeloStreamBase::currentStreamContext()
-{
-    return currentContext.load();
+    if (streamContexts.frameTaken())
+        loop.wake();   // the pull held back for the display may go now
 }
 
 // --- playback -------------------------------------------------------------------
@@ -708,16 +268,12 @@ ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloEnum::ePlaybackSpeedTy
 {
     QLOG_DEBUG() << logPrefix() << objectName() << " received goPlayback request: speed=" << int(speed) << ", time= "
                  << timeMsec << "msecs,seektype=" << int(seekType);
-    {
-        QMutexLocker lock(&contextLock);
-        ZeloStreamContextBase* ctx = currentContext.load();
-        if (ctx && ctx->getType() != CTX_LIVE && ctx->tile == tileID)
-            return ERR_WRONG_STREAM_MODE;
-    }
+    if (streamContexts.isPlayingBack(tileID))
+        return ERR_WRONG_STREAM_MODE;
     // The owner is asked with no lock held: it posts its request by a signal.
     if (!streamOwner)
         return ERR_FEATURE_NOT_SUPPORTED;
-    const eErrorType allowed = streamOwner->playbackAllowed(camera);
+    const eErrorType allowed = streamOwner->playbackAllowed(id.camera);
     if (allowed != ERR_NONE)
         return allowed;
     streamOwner->askPlaybackSetup(this, speed, timeMsec, seekType, tileID);
@@ -739,18 +295,10 @@ ZeloStreamBase::eErrorType ZeloStreamBase::goPlayback(ZeloStreamContextBase* con
 
 ZeloStreamBase::eErrorType ZeloStreamBase::askPlaybackStart(ZeloStreamContextBase* context, const PlaybackStart* start)
 {
-    PlaybackStart asked;
-    {
-        QMutexLocker lock(&contextLock);
-        if (!context || !playbackContexts.contains(context->tile))
-            return ERR_PLAYBACK_CONTEXT_NOT_FOUND;
-        if (start) {
-            context->speed = start->speed;
-            context->seekType = start->seekType;
-            context->timeMsec = start->timeMsec;
-        }
-        asked = PlaybackStart{ePlaybackSpeedType(context->speed), eTimeSeekType(context->seekType), context->timeMsec};
-    }
+    const std::optional<PlaybackStart> stored = streamContexts.storeStart(context, start);
+    if (!stored)
+        return ERR_PLAYBACK_CONTEXT_NOT_FOUND;
+    const PlaybackStart asked = *stored;
     QLOG_DEBUG() << logPrefix() << objectName() << " received goPlayback(pbc) request: speed=" << int(asked.speed)
                  << ", time= " << asked.timeMsec << "msecs,seektype=" << int(asked.seekType);
     // Contexts are deleted only with the stream, so the pointer outlives the
@@ -783,10 +331,7 @@ int ZeloStreamBase::closePlayback(ZeloStreamContextBase* context)
     QLOG_DEBUG() << logPrefix() << objectName() << " received close playback request";
     if (!context)
         return 0;
-    {
-        QMutexLocker lock(&contextLock);
-        context->closing = true;
-    }
+    streamContexts.markClosing(context);
     if (streamOwner)
         streamOwner->askPlaybackClose(this, context);
     return 0;
@@ -795,17 +340,11 @@ int ZeloStreamBase::closePlayback(ZeloStreamContextBase* context)
 int ZeloStreamBase::goLive()
 {
     QLOG_DEBUG() << logPrefix() << objectName() << " received go live request.";
-    ZeloStreamContextBase* toPause = nullptr;
-    {
-        QMutexLocker lock(&contextLock);
-        ZeloStreamContextBase* ctx = currentContext.load();
-        if (!ctx || ctx->getType() != CTX_PLAYBACK) {
-            QLOG_DEBUG() << logPrefix() << objectName() << "goLive() called - tile is already in Live mode";
-            return 0;
-        }
-        if (!ctx->closing)
-            toPause = ctx;
-        changeStreamContext(liveContext);
+    bool wasLive = false;
+    ZeloStreamContextBase* toPause = streamContexts.backToLive(wasLive);
+    if (wasLive) {
+        QLOG_DEBUG() << logPrefix() << objectName() << "goLive() called - tile is already in Live mode";
+        return 0;
     }
     if (toPause && streamOwner)
         streamOwner->askPlaybackPause(this, toPause);
@@ -824,298 +363,50 @@ void ZeloStreamBase::getActivityGraphData(int camera, qint64 startTime, int dura
         streamOwner->askActivityData(this, camera, startTime, durationSecs, samples);
 }
 
-ZeloStreamBase::eErrorType ZeloStreamBase::createPlaybackContext(QString url, QString sessionId, bool urlAsIs,
-                                                               QString tileID)
-{
-    QString full = url;
-    if (!urlAsIs) {
-        full = streamOwner ? streamOwner->playbackUrl(url) : QString();
-        if (full.isEmpty())
-            return ERR_PLAYBACK_SETUP_FAILED;   // a location off the recorder's own host
-    }
-    QMutexLocker lock(&contextLock);
-    ZeloStreamContextBase* ctx = playbackContexts.value(tileID);
-    if (ctx) {
-        QLOG_WARN() << logPrefix() << objectName() << " createPlaybackContext - reusing the context object.";
-        ctx->location = full;
-        ctx->session = sessionId;
-        ctx->closing = false;
-    } else {
-        ctx = new ZeloStreamContextPlayback(&contextLock, full, sessionId, tileID);
-        playbackContexts.insert(tileID, ctx);
-    }
-    ctx->urlAsIs = urlAsIs;
-    return ERR_NONE;
-}
-
-void ZeloStreamBase::notifyPlaybackReady(ZeloStreamContextBase* context, QString tileID, ZeloEnum::eErrorType err)
-{
-    if (context) {
-        QMutexLocker lock(&contextLock);
-        changeStreamContext(context);
-    }
-    emit playbackStreamContextReady(err, tileID);
-}
-
-int ZeloStreamBase::changePlaybackContext(ZeloStreamContextBase* context)
-{
-    QString changedTo;
-    {
-        QMutexLocker lock(&contextLock);
-        ZeloStreamContextBase* previous = changeStreamContext(context);
-        if (context && (!previous || previous->tile != context->tile))
-            changedTo = context->tile;
-    }
-    if (!changedTo.isEmpty())
-        emit playbackStreamContextChanged(changedTo);
-    return 0;
-}
-
-int ZeloStreamBase::destroyPlaybackContext(ZeloStreamContextBase* context)
-{
-    if (!context)
-        return 0;
-    QString tile;
-    {
-        QMutexLocker lock(&contextLock);
-        ZeloStreamContextBase* cur = currentContext.load();
-        if (cur && cur->tile == context->tile)
-            changeStreamContext(liveContext);
-        tile = context->tile;
-        if (playbackContexts.value(tile) == context)
-            playbackContexts.remove(tile);
-        // Frame counts may still reach it through a pointer read just before
-        // the switch; it is freed with the stream.
-        retiredContexts.append(context);
-    }
-    emit playbackStreamContextClosed(tile);
-    return 0;
-}
-
-void ZeloStreamBase::setPlayPositionSaved(bool saved, QString tileID)
-{
-    playPositionSaved = saved;
-    emit playbackStreamPaused(tileID);
-}
-
-void ZeloStreamBase::updatePlaybackTime(qint64 t, const QString& sessionId)
-{
-    {
-        QMutexLocker lock(&contextLock);
-        ZeloStreamContextBase* target = nullptr;
-        if (!sessionId.isEmpty()) {
-            for (ZeloStreamContextBase* ctx : std::as_const(playbackContexts)) {
-                if (ctx->session == sessionId)
-                    target = ctx;
-            }
-        } else {
-            ZeloStreamContextBase* cur = currentContext.load();
-            if (cur && cur->getType() == CTX_PLAYBACK)
-                target = cur;
-        }
-        if (target)
-            target->lastPlayTimeMsec = t;
-    }
-    emit playbackTimeUpdate(t);
-}
-
-QList<ZeloStreamContextBase*> ZeloStreamBase::playbackContextList()
-{
-    QMutexLocker lock(&contextLock);
-    return playbackContexts.values();
-}
-
-void ZeloStreamBase::applyPlaybackState(ZeloStreamContextBase* ctx, const PlaybackState& st)
-{
-    if (!ctx)
-        return;
-    {
-        QMutexLocker lock(&contextLock);
-        if (st.position)
-            ctx->lastPlayTimeMsec = *st.position;
-        if (st.speed)
-            ctx->speed = *st.speed;
-        if (st.paused)
-            ctx->paused = *st.paused;
-        if (st.codec)
-            ctx->codec = *st.codec;
-        if (st.seekTime)
-            ctx->timeMsec = *st.seekTime;
-        if (st.seekType)
-            ctx->seekType = *st.seekType;
-        if (st.url)
-            ctx->location = *st.url;
-        if (st.sessionId)
-            ctx->session = *st.sessionId;
-        if (st.closing)
-            ctx->closing = *st.closing;
-        if (st.frameAdvance)
-            ctx->frameAdvance = true;
-    }
-    wakeRunLoop();
-}
-
-ZeloStreamBase::PlaybackState ZeloStreamBase::playbackState(const ZeloStreamContextBase* ctx)
-{
-    // The context reads its fields under contextLock, which it was handed.
-    return ctx ? ctx->state() : PlaybackState();
-}
-
 // --- electronic PTZ ---------------------------------------------------------------
 
 void ZeloStreamBase::enableEPTZ(bool enable)
 {
-    eptzEnabled = enable;   // ePTZ crops from whole pictures as decoded
-    ePTZSettings defaults;
-    defaults.active = enable;
-    eptzSettings.setEPTZSettings(defaults);
+    output.keepWholePictures(enable);   // ePTZ crops from whole pictures as decoded
     const int current = currentResolution;
-    if (enable) {
-        {
-            QMutexLocker lock(&frameLock);
-            if (lastFrame.data())
-                setEPTZLastFrame(lastFrame);
-        }
-        if (isHighRes(eResolutionType(current))) {
-            resolutionBeforeEPTZ = current;
-            eptzResolution = current;
-        } else {
-            resolutionBeforeEPTZ = current;
-            eptzResolution = RES_HIGH;
-            currentResolution = RES_HIGH;
-            if (streamOwner)
-                streamOwner->askResolutionChange(this, RES_HIGH, camera, current);
-        }
+    const std::optional<ZeloEptzRenderer::ResolutionSwitch> change =
+        eptzRenderer.enable(enable, current, isHighRes(eResolutionType(current)));
+    if (!enable)
+        renderLastPicture();   // the whole picture at once
+    if (!change)
         return;
-    }
-    ZeloFrame source;
-    {
-        QMutexLocker lock(&frameLock);
-        source = eptzLastFrame;
-    }
-    if (source.data())
-        emitRenderedFrame(applyEPTZToFrame(source));
-    const int before = resolutionBeforeEPTZ;
-    if (before >= 0 && before != eptzResolution) {
-        const int inForce = eptzResolution;
-        eptzResolution = before;
-        currentResolution = before;
-        if (streamOwner)
-            streamOwner->askResolutionChange(this, eResolutionType(before), camera, inForce);
-    }
+    currentResolution = change->to;
+    if (streamOwner)
+        streamOwner->askResolutionChange(this, eResolutionType(change->to), id.camera, change->inForce);
 }
 
 void ZeloStreamBase::eptzResolutionChangeFailed(int requested, int previous)
 {
     if (currentResolution == requested) {
         currentResolution = previous;
-        eptzResolution = previous;
+        eptzRenderer.refused(previous);
     }
 }
 
 void ZeloStreamBase::executeEPTZCommand(QString tileID, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op)
 {
     if (op == PTZ_OP_START && int(dir) != -1)
-        eptzSettings.press(tileID, int(dir));
+        eptzRenderer.settings().press(tileID, int(dir));
     else
-        eptzSettings.release();
+        eptzRenderer.settings().release();
 }
 
-void ZeloStreamBase::eptzStepped()
+void ZeloStreamBase::renderLastPicture()
 {
-    eptzRenderPending = true;
-    wakeRunLoop();
-}
-
-void ZeloStreamBase::eptzIssueRenderFrame()
-{
-    ZeloFrame source;
-    {
-        QMutexLocker lock(&frameLock);
-        source = eptzLastFrame;
-    }
-    if (source.data())
-        emitRenderedFrame(applyEPTZToFrame(source));
-}
-
-void ZeloStreamBase::emitRenderedFrame(const ZeloFrame& frame)
-{
+    const ZeloFrame source = output.last();
+    if (!source.data())
+        return;
+    const ZeloFrame frame = eptzRenderer.render(source);
     // Outside every lock: a receiver on the emitting thread may ask for the
     // last frame. The frame is counted like any other, since its consumer
     // takes it off the count.
     if (!frame.data())
         return;
-    if (ZeloStreamContextBase* ctx = currentContext.load())
-        ctx->incrementFrameQueueCount();
+    streamContexts.frameHandedOn();
     emit nextFrame(frame);
-}
-
-void ZeloStreamBase::setEPTZLastFrame(const ZeloFrame& frame)
-{
-    // A delivered frame is never written again, so the source of ePTZ
-    // re-rendering can share its bytes instead of copying every picture.
-    eptzLastFrame = frame;
-}
-
-QImage ZeloStreamBase::getRGBImageFromFrame(const ZeloFrame& frame)
-{
-    if (!frame.data() || frame.length() <= 0) {
-        QLOG_ERROR() << logPrefix() << objectName() << "empty video frame stroed in last frame! failed to generate ePTZ.";
-        return QImage();
-    }
-    // This runs on the stream's thread, and on the GUI thread as ePTZ ends:
-    // a JPEG picture goes through that thread's decoder.
-    ZeloFrame picture = frame;
-    if (frame.format() == ZeloFrameFormat::Jpeg)
-        picture = ZeloJpegDecoder::forThisThread().decode(frame, QSize());
-    const QImage image = ZeloPicture::wrap(picture);
-    if (image.isNull()) {
-        QLOG_ERROR() << logPrefix() << objectName() << "ePTZ: unknown input video frame format to convert it to RGB88";
-        return image;
-    }
-    if (image.format() == QImage::Format_RGB888 && picture.sharesBlockWith(frame))
-        return image;   // over the caller's frame, which the caller holds
-    return image.convertToFormat(QImage::Format_RGB888);
-}
-
-ZeloFrame ZeloStreamBase::applyEPTZToFrame(const ZeloFrame& frame)
-{
-    const QImage image = getRGBImageFromFrame(frame);
-    if (!image.isNull()) {
-        const ePTZSettings es = eptzSettings.getEPTZSettings();
-        const int W = image.width();
-        const int H = image.height();
-        const int left = W * es.x1 / 100;
-        const int top = H * es.y1 / 100;
-        const int cw = qMax(W * es.x2 / 100 - left, 0);
-        const int ch = qMax(H * es.y2 / 100 - top, 0);
-        // The crop is made in the kind of frame it was cut from: a JPEG
-        // picture again, else 24-bit RGB.
-        const bool jpeg = frame.format() == ZeloFrameFormat::Jpeg;
-        if (cw > 0 && ch > 0 && jpeg) {
-            QByteArray bytes;
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            if (image.copy(left, top, cw, ch).save(&buffer, "JPEG")) {
-                ZeloFrame out(bytes.size(), FRAME_VIDEO);
-                out.copyData(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
-                out.setSize(cw, ch);
-                if (out.setJpegPicture())
-                    return out;
-            }
-            QLOG_WARN() << logPrefix() << objectName() << "ePTZ: unable to convert Jpeg image from RGB image";
-        } else if (cw > 0 && ch > 0) {
-            // Tight rows, as the decoder writes them.
-            ZeloFrame out(cw * ch * 3, FRAME_VIDEO);
-            if (out.data()) {
-                for (int y = 0; y < ch; ++y)
-                    std::memcpy(out.data() + size_t(y) * cw * 3, image.constScanLine(top + y) + left * 3,
-                                size_t(cw) * 3);
-                if (out.setRgb24Picture(cw, ch))
-                    return out;
-            }
-        }
-    }
-    QLOG_ERROR() << logPrefix() << objectName() << "unable to process input video frames! failed to generate ePTZ image";
-    return ZeloFrame();
 }

@@ -1,47 +1,73 @@
 #ifndef ZELOSTREAMBASE_H
 #define ZELOSTREAMBASE_H
 
-#include <QDateTime>
-#include <QHash>
-#include <QList>
+// Locks of ZeloStreamBase (no signal is emitted and the owner is not called
+// under any of them: the owner posts its requests by a signal):
+//
+// | lock           | guards                                  | nesting                                  |
+// |----------------|-----------------------------------------|------------------------------------------|
+// | startStopLock  | doStartStream, doStopStream and update  | first: before the context table's        |
+// |                | (one at a time)                         | contextLock and the run loop's wakeLock  |
+//
+// The parts keep their own locks (their headers have the tables): the
+// start and stop requests (ZeloStreamRequests), the contexts and sessions
+// (ZeloStreamContexts), the frame output (ZeloFrameOutput), the run loop's
+// waits (ZeloStreamRunLoop), the ePTZ settings (ZeloEPTZSettings).
+
 #include <QMutex>
+#include <QSize>
 #include <QString>
 #include <QThread>
 #include <QUuid>
-#include <QWaitCondition>
 
 #include <atomic>
 #include <memory>
-#include <optional>
 
 #include "base/zeloenum.h"
-#include "streams/zeloeptzsettings.h"
+#include "streams/zeloeptzrenderer.h"
 #include "streams/zeloframe.h"
+#include "streams/zeloframeoutput.h"
+#include "streams/zeloplaybackreports.h"
 #include "streams/zeloplaybackstate.h"
 #include "streams/zelopullsession.h"
-
-class QImage;
+#include "streams/zelostreamcontexts.h"
+#include "streams/zelostreamid.h"
+#include "streams/zelostreamrequests.h"
+#include "streams/zelostreamrunloop.h"
 
 class ZeloProcessStreamBase;
 class ZeloStreamContextBase;
-class ZeloStreamContextLive;
 class ZeloStreamOwner;
+class ZeloStreamSession;
 
 // One camera stream at one resolution, shared by every tile that shows it.
 // It knows its owner (a recorder's proxy, or the IP camera tool's owner)
 // only as a ZeloStreamOwner. The object belongs to its owner's thread,
-// where its start and stop requests run; its own thread runs the network loop of the concrete stream
-// (frame pulling or RTSP), decodes, and hands pictures to the GUI through
-// nextFrame; it also renders the last picture again when a held ePTZ key
-// stepped the crop (the steps come from ZeloEPTZSettings' own thread).
+// where its start and stop requests run; its own thread runs the run loop
+// (ZeloStreamRunLoop) over the session of its kind (ZeloStreamSession,
+// which the kind implements: frame pulling, RTSP), decodes, and hands
+// pictures to the GUI through nextFrame; it also renders the last picture
+// again when a held ePTZ key stepped the crop (the steps come from
+// ZeloEPTZSettings' own thread).
 //
-// The run loop is this class's: it opens the concrete stream's session,
-// lets it receive (sessionPass) while the session is open, closes it on a
-// network error or a context switch, and retries a failed open after a wait
-// that doubles with every failure in a row (retryBackoff) until an open
-// succeeds. It waits on a condition (wakeRunLoop), never in polling steps;
-// a step of a held ePTZ key wakes it in any of its waits (offline, paused,
-// backing off, after a mode change) to render the last picture again.
+// The stream is the face its callers see; its parts do the work:
+//   ZeloStreamContexts  the contexts and sessions: which context is current,
+//                       which session is open for which, what a frame
+//                       request is for (contexts(), for the questions)
+//   ZeloPlaybackReports what the owner reports of playback, and the signals
+//                       the GUI follows it by (playback())
+//   ZeloStreamRunLoop   the thread's loop, its waits and its state
+//                       (runLoop(), for the state and the wake-ups)
+//   ZeloFrameOutput     the display size, pictures ready to paint, the last
+//                       picture
+//   ZeloEptzRenderer    the crop (eptz(), for the settings) and the
+//                       resolution ePTZ asks for
+//   ZeloStreamRequests  the start and stop requests on their way
+//
+// A frame is handed on through ePTZ (cropped unless the crop is the whole
+// picture) and the frame output (a JPEG picture made ready to paint at the
+// display size). Every frame says what it is (ZeloFrame::format): a
+// consumer needs nothing of the stream to read it.
 //
 // Pacing duty of a frame's consumer: every frame emitted by nextFrame has
 // raised the current context's count of frames waiting for display; the
@@ -49,101 +75,69 @@ class ZeloStreamOwner;
 // receives, after it has taken it. A frame-pull stream asks for no frame
 // while more than 2 frames wait, so a consumer that stops taking frames
 // stops the pulling; decrementFrameQueueCount() wakes the stream.
-//
-// Locks (nesting order: top before bottom; none is held while a signal is
-// emitted or the owner is called: the owner posts its requests by a signal):
-//   requestLock    requests (start and stop requests)
-//   startStopLock  doStartStream, doStopStream, update
-//   sessionLock    the concrete stream's session (open, close, receiving)
-//   contextLock    currentContext switching, playbackContexts, every
-//                  field of the contexts except the frame count,
-//                  sessionContext and the open session's number (written
-//                  under it; an answer's check reads the number alone)
-//   frameLock      lastFrame, eptzLastFrame, ePTZ re-rendering
-//   displayLock    displaySizes (innermost, alone)
-//   wakeLock       wakePending, resumePending (innermost; let go while an
-//                  idle wait renders an ePTZ step)
-//
-// Pictures ready to paint: while at least one display has told its size
-// (setDisplaySize), live pictures are delivered as Rgb32 frames of the
-// largest size asked for, made on the stream thread in one scaling and
-// conversion pass (H.264 by the decoder, JPEG here); playback pictures keep
-// their own size (snapshots save them whole). With ePTZ on, or with no
-// display size known, frames stay as their maker made them (Jpeg or
-// Rgb24). Every frame says what it is (ZeloFrame::format): a consumer
-// needs nothing of the stream to read it.
 class ZeloStreamBase : public QThread
 {
     Q_OBJECT
 public:
     typedef ZeloEnum::eErrorType eErrorType;
     typedef ZeloEnum::eResolutionType eResolutionType;
+    using PlaybackState = ZeloPlaybackState;
 
     enum { STREAM_PROTOCOL_RTSP = 0, STREAM_PROTOCOL_CUSTOM = 1 };
 
+    // `session`: the kind's session, which the run loop drives (the kind
+    // itself; it is not used before the thread runs). `liveAddress`: where
+    // the live video comes from (the camera's URL, or the kind's name for a
+    // frame-pull stream).
     ZeloStreamBase(ZeloStreamOwner* owner, int cameraNumber, ZeloEnum::eResolutionType resolution, QUuid uuid,
-                   QObject* parent = nullptr);
+                   ZeloStreamSession& session, const QString& liveAddress, QObject* parent = nullptr);
     ~ZeloStreamBase() override;
 
     static QString getStreamName(int cameraNumber, ZeloEnum::eResolutionType res);
-    // The key a stream of that camera and resolution is registered under.
-    static QString registryKey(int cameraNumber, ZeloEnum::eResolutionType res);
     static bool isHighRes(ZeloEnum::eResolutionType res);
     static bool isHardwareDecodingSupported() { return false; }
 
-    // A finished picture. Frames are shared handles, by value.
+    // Stream thread (the kind): a finished picture. Frames are shared
+    // handles, by value.
     virtual void sendFrame(ZeloFrame frame);
     // The owner's thread: the answer to a frame pull that `asker` asked
     // for (a frame without buffer when nothing came). A frame-pull stream
     // takes it only while that session is open; others ignore it.
     virtual void sendFrame(ZeloFrame frame, ZeloPullSession asker);
     virtual void sendAudioFrame(const qint16* sample, int sampleSize);
+    // Any thread: STREAM_PROTOCOL_RTSP or STREAM_PROTOCOL_CUSTOM, and the
+    // kind's name ("RTSP", "Custom").
     virtual int getStreamProtocolType() const = 0;
     virtual QString getStreamType() = 0;
+    // Any thread: queued requests dropped, a running loop told to end.
     virtual void cleanup();
+    // Owner's thread: a start (for a tile) or a stop, as queued.
     virtual eErrorType doStartStream(QString tileID);
     virtual eErrorType doStopStream();
-    // STREAM_FORMAT_RGB or STREAM_FORMAT_JPEG, from the processor in use;
-    // before there is one, STREAM_FORMAT_RGB after an error line (once).
-    // What one frame holds is that frame's format(), not this.
-    virtual int getStreamFormat();
-    virtual eErrorType openSession() = 0;
-    virtual void closeSession() = 0;
-
+    // Any thread: the last picture (ERR_NO_DATA: none yet).
     eErrorType getLastFrame(ZeloFrame& out) const;
-
     // Any thread: the size at which `consumer` shows this stream's pictures
     // (an empty size: it shows them no more).
-    void setDisplaySize(const void* consumer, QSize size);
-    // The size a decoded picture is to be delivered at: invalid for frames
-    // as the stream's format has them, empty for the picture's own size.
-    // Any thread.
-    QSize displayTarget() const;
+    void setDisplaySize(const void* consumer, QSize size) { output.setDisplaySize(consumer, size); }
+    // Any thread (the consumer, for every frame it took).
     void decrementFrameQueueCount();
-    int getFrameQueuedCount();
-    // Times the run loop went to sleep in waitForWork since construction
-    // (for tests and benchmarks: a stream that spins shows it here).
-    qint64 waitsForWork() const { return waitCount.load(); }
-    void clearFrameQueueCount();
 
-    int getMode();
-    QString getCurrentSessionID();
-    void getPlaybackSessionList(QList<QString>& ids);
-    ZeloStreamContextBase* getPlaybackContext(QString tileID);
-    bool hasContext(const ZeloStreamContextBase* context);
-    void cleanupPBcontexts();
-    void setCodec(ZeloEnum::eVideoEncoderType codec);
-    ZeloStreamContextBase* changeStreamContext(ZeloStreamContextBase* ctx);
-    ZeloStreamContextBase* currentStreamContext();
+    // The stream's parts, each of whose calls says which thread may make
+    // it: the contexts (the questions about them, and the owner's changes
+    // that tell nobody: codec, playback state, back to live), the owner's
+    // playback reports and their signals, the run loop (its state, its
+    // wake-ups), the ePTZ settings.
+    ZeloStreamContexts& contexts() { return streamContexts; }
+    ZeloPlaybackReports& playback() { return playbackReports; }
+    ZeloStreamRunLoop& runLoop() { return loop; }
+    ZeloEPTZSettings& eptz() { return eptzRenderer.settings(); }
 
-    void updateActivityData(const ZeloFrame& data, QDateTime dateTime);
-
-    // --- playback (GUI thread) ---
+    // --- playback (GUI thread; the answers come back through playback()) ---
     eErrorType goPlayback(ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec, ZeloEnum::eTimeSeekType seekType,
                           QString tileID);
     eErrorType goPlayback(ZeloStreamContextBase* context);
     // Starts `context` again at `speed` from `timeMsec` (as `seekType`
-    // reads it); the request is stored in the context under contextLock.
+    // reads it); the request is stored in the context first.
     eErrorType goPlayback(ZeloStreamContextBase* context, ZeloEnum::ePlaybackSpeedType speed,
                           ZeloEnum::eTimeSeekType seekType, qint64 timeMsec);
     int changePlayback(ZeloStreamContextBase* context, ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec,
@@ -156,110 +150,43 @@ public:
     // back as receivedActivityData.
     void getActivityGraphData(int cameraNumber, qint64 startTime, int durationSecs, int samples);
 
-    // --- playback (proxy thread) ---
-    eErrorType createPlaybackContext(QString url, QString sessionId, bool urlAsIs, QString tileID);
-    void notifyPlaybackReady(ZeloStreamContextBase* context, QString tileID, ZeloEnum::eErrorType err);
-    int changePlaybackContext(ZeloStreamContextBase* context);
-    int destroyPlaybackContext(ZeloStreamContextBase* context);
-    void setPlayPositionSaved(bool saved, QString tileID);
-    // Stores the position in the playback context of that recorder session
-    // (not whichever context happens to be current) and reports it.
-    void updatePlaybackTime(qint64 curPlayTimeMsec, const QString& sessionId = QString());
-    QList<ZeloStreamContextBase*> playbackContextList();
-
-    // Playback fields of one context as the recorder reported them. Only the
-    // stream writes its contexts: the proxy hands a state over with
-    // applyPlaybackState (any thread; taken under contextLock, and the run
-    // loop is woken so that a pause, resume or frame step acts at once).
-    using PlaybackState = ZeloPlaybackState;
-    void applyPlaybackState(ZeloStreamContextBase* ctx, const PlaybackState& state);
-    // Every field of the context, read under contextLock. Any thread: the
-    // GUI reads a tile's speed, seek kind and position through it.
-    PlaybackState playbackState(const ZeloStreamContextBase* ctx);
-
-    // --- electronic PTZ ---
+    // --- electronic PTZ (GUI thread; the refusal: owner's thread) ---
     void enableEPTZ(bool enable);
     void executeEPTZCommand(QString tileID, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op);
-    ZeloFrame applyEPTZToFrame(const ZeloFrame& frame);
-    QImage getRGBImageFromFrame(const ZeloFrame& frame);
-    void setEPTZLastFrame(const ZeloFrame& frame);
     // The recorder refused a resolution change: go back to what is in force.
     void eptzResolutionChangeFailed(int requested, int previous);
-    ePTZSettings currentEPTZSettings() const { return eptzSettings.getEPTZSettings(); }
-    ZeloEPTZSettings& eptz() { return eptzSettings; }
 
-    // Wait before the next open after `failures` failed opens in a row:
-    // the base doubled per failure, at most the cap. Process-wide; tests
-    // shorten them.
-    struct RetryBackoff {
-        int baseMs = 1000;
-        int capMs = 10000;
-        int waitMs(int failures) const;
-    };
-    static RetryBackoff retryBackoff();
-    static void setRetryBackoff(const RetryBackoff& backoff);
-    // How often a stream whose owner is offline or paused looks again
-    // (1000 ms); process-wide, tests lengthen it.
-    static void setIdlePollMs(int ms);
-
-    // --- the stream's state, as its owner, the GUI and the other parts see it ---
-    // Any thread: fixed at construction.
-    int cameraNumber() const { return camera; }
+    // --- the stream's state, as its owner, the GUI and the kinds see it (any thread) ---
+    int cameraNumber() const { return id.camera; }
     // The key the stream is registered under: its camera and the resolution
-    // it was made for (registryKey), whatever resolution ePTZ switched to.
-    const QString& hashKey() const { return key; }
+    // it was made for (ZeloStreamId::keyOf), whatever resolution ePTZ
+    // switched to.
+    const QString& hashKey() const { return id.key; }
     // Tells two objects made for the same camera and resolution apart.
-    QUuid uuid() const { return streamUuid; }
-
-    // Any thread: the resolution in force (ePTZ switches it; a refused
-    // switch puts it back).
+    QUuid uuid() const { return id.uuid; }
+    // The resolution in force (ePTZ switches it; a refused switch puts it back).
     eResolutionType resolution() const { return eResolutionType(currentResolution.load()); }
-    // Any thread: how the owner serves the stream (frame pulling or RTSP).
+    // How the owner serves the stream (frame pulling or RTSP).
     ZeloEnum::eStreamApiType streamApiType() const { return ZeloEnum::eStreamApiType(apiType.load()); }
-    // Any thread: started and not stopped since; the run loop runs, or is
-    // about to.
-    bool isActive() const { return active; }
-    // Any thread: the stream's thread has left its run loop (or never ran).
-    bool threadStopped() const { return threadState == ZeloEnum::STREAM_THREAD_STOPPED; }
-    // Any thread: the concrete stream's session is open.
-    bool isSessionOpen() const { return sessionOpen; }
-    // Any thread (the owner, as it serves a frame pull): what the session
-    // `asker` of a frame-pull stream pulls frames for, which is the context
-    // it was opened for, not necessarily the current one. A pull is served
-    // for the session that asked, and only while it is open: it never takes
-    // a frame the recorder keeps for the next session (such as a frame
-    // step), and the next session never takes its answer (sendFrame).
-    struct PullTarget {
-        bool open = false;          // false: `asker` has closed, nothing is to be pulled
-        bool playback = false;      // a playback context (else the live one)
-        QString playbackSession;    // the recorder's playback session (playback only)
-    };
-    PullTarget pullTarget(ZeloPullSession asker);
-    // Any thread: the last stop of a live stream, or the recorder's pause of
-    // a playback one, is done (setPlayPositionSaved); a start clears it.
-    bool isPlayPositionSaved() const { return playPositionSaved; }
-    // Any thread: the recorder started this live stream (a camera's RTSP
-    // stream: from its set-up); until then no live frame is asked for.
+    // The recorder started this live stream (a camera's RTSP stream: from
+    // its set-up); until then no live frame is asked for.
     bool isStreamEnabled() const { return streamEnabled; }
 
-    // Owner's thread, at set-up, before the stream is shared: how the owner
-    // serves it.
-    void setStreamApiType(ZeloEnum::eStreamApiType kind) { apiType = kind; }
-    // Owner's thread, at set-up, before the stream's thread runs: the
-    // recorder (or the camera) serves this live stream.
-    void markStreamEnabled() { streamEnabled = true; }
-    // Owner's thread: the recorder started the live stream the stream asked
-    // for (ZeloStreamOwner::askToEnableStream). A run loop waiting for it
-    // opens at once (resumeNow).
+    // --- the owner's calls (owner's thread) ---
+    // At set-up, before the stream is shared: how the owner serves it, and
+    // whether the recorder serves this live stream already.
+    void setServedAs(ZeloEnum::eStreamApiType kind, bool enabled);
+    // The recorder started the live stream the stream asked for
+    // (ZeloStreamOwner::askToEnableStream). A run loop waiting for it opens
+    // at once.
     void recorderStartedStream();
-    // Owner's thread: the connection to the recorder dropped. The session is
-    // reopened (processNetworkError), and live frames wait until the
-    // recorder starts the stream again.
+    // The connection to the recorder dropped. The session is reopened, and
+    // live frames wait until the recorder starts the stream again.
     void connectionLost();
-    // Owner's thread, as the owner goes: the stream's signals are silenced,
-    // it stops without pausing its playback on the recorder (the owner is
-    // asked nothing more), and its queued start and stop requests are
-    // dropped. The owner deletes it next.
+    // As the owner goes: the stream's signals are silenced, it stops without
+    // pausing its playback on the recorder (the owner is asked nothing
+    // more), and its queued start and stop requests are dropped. The owner
+    // deletes it next.
     void stopAsOwnerEnds();
 
 signals:
@@ -268,193 +195,55 @@ signals:
     void streamInterrupted();
     void streamConnected();
     void streamStopped();
-    void playbackStreamContextReady(eErrorType err, QString tileID);
-    void playbackStreamContextChanged(QString tileID);
-    void playbackStreamContextClosed(QString tileID);
-    void playbackStreamPaused(QString tileID);
-    void playbackTimeUpdate(qlonglong curPlayTimeMsec);
-    void receivedActivityData(ZeloFrame data, QDateTime dateTime);
     void requestPosted();
 
-public slots:
+public:
+    // Any thread: both only queue a request (to the owner's thread).
     virtual eErrorType startStream(QString tileID);
     virtual eErrorType stopStream();
+    // Any thread: the session is broken; the run loop reopens it.
     void processNetworkError();
     // Owner's thread, at its periodic tick: an active stream's thread is
     // running, and a live stream the recorder has not started is asked for.
     void update();
 
-public:
-    // Any thread: the run loop has something to do (a frame arrived, the GUI
-    // took a frame, a state changed, a stop); it stops waiting at once.
-    void wakeRunLoop();
-    // Any thread: the owner logged in, or the recorder started this
-    // stream. A run loop waiting for either (offline, or backing off after
-    // a failed open) opens at once, and its back-off starts over.
-    void resumeNow();
-
-private slots:
-    void executeRequest();
-
 protected:
-    // The shared run loop; see the class comment.
+    // The stream's thread: the run loop.
     void run() override;
-    // One step of an open session: receive (or pull) and process, waiting
-    // at most briefly. Stream thread.
-    virtual void sessionPass() = 0;
-    // Called on the stream thread after every successful open; writes the
-    // start line (and may emit streamConnected).
-    virtual void sessionStarted() = 0;
-    // Log text of a failed open (the error text, quoted by the log).
-    virtual QString openFailureText(eErrorType err);
-    // The first words of a failed open's log line.
-    virtual const char* openFailureLead() const = 0;
     // Any thread: the owner as the stream sees it (online and paused state,
     // host, port pool, frame and playback requests); fixed at construction,
     // null for a stream of no owner (tests).
     ZeloStreamOwner* owner() const { return streamOwner; }
-    // Stream thread (the kinds' openSession and closeSession): the session
-    // opened or closed.
-    void setSessionOpen(bool open) { sessionOpen = open; }
-    // Any thread: a network error or a freeze was seen, and the run loop has
-    // not opened the session again since.
-    bool hasNetworkError() const { return networkError; }
-    // Stream thread, within a session pass: the session is broken; the run
-    // loop closes and reopens it at its next turn (it is the caller, so it
-    // is not woken). Other threads call processNetworkError.
-    void noteNetworkError() { networkError = true; }
-    // Owner's thread, in the destructors: the run loop ends and the stream's
-    // thread is joined.
-    void endRunLoop();
-    // Whether the proxy lets the stream open: logged in, video not paused.
-    bool proxyOnline() const;
-    QString currentUrl();
-    bool currentContextPaused();
-
-    // The payload processor of a codec (the H.264 one with its decoder);
-    // null for a codec this client cannot show.
-    std::unique_ptr<ZeloProcessStreamBase> makeProcessor(int codec);
-    void setProcessor(std::unique_ptr<ZeloProcessStreamBase> p);
-    std::unique_ptr<ZeloProcessStreamBase> processor;   // stream thread only
-
-    // Waits up to `ms`; returns early (false) once the stream is no longer
-    // active.
-    bool sleepWhileActive(int ms);
-    // The same, and returns early when resumeNow() was called (since the
-    // last such return); `resumed` tells which.
-    bool sleepUntilResumed(int ms, bool& resumed);
-    // Both: a step of a held ePTZ key meanwhile is rendered at once (the
-    // wait goes on after it).
-    bool idleWait(int ms, bool untilResumed, bool& resumed);
-    // Waits until wakeRunLoop is called (or was called since the last wait)
-    // or the deadline passes.
-    void waitForWork(QDeadlineTimer deadline);
-    // The loop's end: stopping, session closed, stopped, streamStopped.
-    void finishRun();
     QString logPrefix() const;
-    // Hands on an ePTZ re-rendering of the last picture (null: nothing).
-    void emitRenderedFrame(const ZeloFrame& frame);
-
-    // A frame-pull stream's sessions. Stream thread, as the concrete stream
-    // opens a session for `context`: the session gets a number of its own
-    // (openPullSession), which its pulls carry. And as it closes it: from
-    // then on no pull of that session is sent and no answer to one is taken.
-    void beginSession(ZeloStreamContextBase* context);
-    void endSession();
-    // Any thread: the session open now (none: serial 0).
-    ZeloPullSession openPullSession() const { return ZeloPullSession{openSessionSerial.load()}; }
-    // Any thread: `asker` is the session open now, so its answers are taken.
-    bool isOpenSession(ZeloPullSession asker) const
-    {
-        return asker.serial != 0 && asker.serial == openSessionSerial.load();
-    }
-
-    QMutex startStopLock;
-    QMutex sessionLock;
-    // A start (for a tile) or a stop, queued to the owner's thread.
-    struct StartStopRequest {
-        bool start = false;
-        QString tileId;
-    };
-    QList<StartStopRequest> requests;
-    QMutex requestLock;
-    ZeloFrame lastFrame;                 // no buffer: none yet
-    std::atomic<ZeloStreamContextBase*> currentContext{nullptr};
-    // The context the open session was opened for (null: none open). Set
-    // by beginSession and endSession; a session pass of a context that is
-    // no longer current asks for nothing, and the run loop reopens the
-    // session for the new one. Guarded by contextLock.
-    ZeloStreamContextBase* sessionContext = nullptr;
-    ZeloStreamContextLive* liveContext = nullptr;
-    QHash<QString, ZeloStreamContextBase*> playbackContexts;
-    QMutex contextLock;
-    mutable QMutex frameLock;
-    // Contexts that stopped being current are kept until the stream goes, so
-    // that a frame count reached through an old pointer never hits freed memory.
-    QList<ZeloStreamContextBase*> retiredContexts;
-    ZeloEPTZSettings eptzSettings;
-    ZeloFrame eptzLastFrame;
-    std::atomic<int> resolutionBeforeEPTZ{-1};
-    std::atomic<int> eptzResolution{-1};
-    // A step of the crop waits to be rendered by the run loop.
-    std::atomic<bool> eptzRenderPending{false};
-
-    std::atomic<int> publishedFormat{-1};   // the processor's format, for other threads
-    std::atomic<bool> formatWarned{false};
-
-    QMutex wakeLock;                 // guards wakePending; innermost lock
-    QWaitCondition wakeCondition;
-    bool wakePending = false;
-    bool resumePending = false;      // guarded by wakeLock
-    std::atomic<qint64> waitCount{0};
-
-    mutable QMutex displayLock;
-    QHash<const void*, QSize> displaySizes;
-    std::atomic<quint32> displayPacked{0};   // largest display size, width << 16 | height; 0: none
-    std::atomic<bool> eptzEnabled{false};
-    // A JPEG picture decoded to one ready to paint (stream thread, with
-    // that thread's decoder).
-    ZeloFrame readyToPaint(const ZeloFrame& frame);
+    // Stream thread: the payload processor of a codec (the H.264 one with
+    // its decoder, handed the display target); null for a codec this client
+    // cannot show.
+    std::unique_ptr<ZeloProcessStreamBase> makeProcessor(int codec);
+    // Owner's thread, in the kinds' destructors: the run loop ends and the
+    // stream's thread is joined.
+    void endRunLoop();
 
 private:
-    // What a playback start asks the recorder for.
-    struct PlaybackStart {
-        ZeloEnum::ePlaybackSpeedType speed = ZeloEnum::SPEED_1X;
-        ZeloEnum::eTimeSeekType seekType = ZeloEnum::SEEK_RELATIVE;
-        qint64 timeMsec = 0;
-    };
+    using PlaybackStart = ZeloStreamContexts::PlaybackStart;
     // Stores `start` in the context (when given) and asks the owner to
-    // start the context as it then stands; the lock is left before the ask.
+    // start the context as it then stands.
     eErrorType askPlaybackStart(ZeloStreamContextBase* context, const PlaybackStart* start);
+    // The last picture again, cropped as the settings now stand, handed on
+    // and counted like any other (stream thread; GUI thread as ePTZ goes off).
+    void renderLastPicture();
 
-    // Any thread (the ePTZ stepping thread, or the pressing one): the crop
-    // stepped; the run loop renders the last picture with it at its next
-    // turn (one rendering for any number of steps since the last).
-    void eptzStepped();
-    // Stream thread: the last picture, cropped as the settings now stand.
-    void eptzIssueRenderFrame();
-
-    // The state above, written only through this class's calls. Atomics are
-    // read by other threads (owner, GUI, the stream's own thread).
     ZeloStreamOwner* const streamOwner;
-    const int camera;
-    const QString key;
-    const QUuid streamUuid;
+    const ZeloStreamId id;
     std::atomic<int> currentResolution;                       // eResolutionType
     std::atomic<int> apiType{ZeloEnum::STREAM_API_RTSP};      // eStreamApiType
-    std::atomic<int> threadState{ZeloEnum::STREAM_THREAD_STOPPED};   // stream thread writes
-    std::atomic<bool> active{false};
-    std::atomic<bool> networkError{false};
-    std::atomic<bool> modeChanged{false};   // another context became current
-    std::atomic<bool> sessionOpen{false};
-    std::atomic<bool> playPositionSaved{false};
-    std::atomic<bool> proxyDestroying{false};   // stopAsOwnerEnds: no pause on the recorder
-    std::atomic<bool> stopPending{false};       // a stop is queued: no frame is handed on
     std::atomic<bool> streamEnabled{false};
-    // The open session's number (0: none) and the last number handed out,
-    // written under contextLock by beginSession and endSession.
-    std::atomic<quint64> openSessionSerial{0};
-    quint64 lastSessionSerial = 0;
+    QMutex startStopLock;
+    ZeloStreamRequests requests;
+    ZeloStreamContexts streamContexts;
+    ZeloPlaybackReports playbackReports;
+    ZeloFrameOutput output;
+    ZeloEptzRenderer eptzRenderer;
+    ZeloStreamRunLoop loop;
 };
 
 #endif // ZELOSTREAMBASE_H

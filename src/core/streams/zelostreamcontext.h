@@ -13,16 +13,16 @@
 // count of frames handed to the GUI and not yet shown lives here and paces
 // frame pulling.
 //
-// Its playback fields belong to its stream: only the stream kinds write and
-// read them, under the stream's contextLock (they are friends for that);
-// every other thread reads them as a snapshot (state(), sessionId(), url())
-// and asks the stream for changes. The context knows of its stream only that
-// lock, which it is handed at construction (the stream outlives its
-// contexts).
+// Its playback fields belong to its stream's context table
+// (ZeloStreamContexts): only the table writes and reads them, under its
+// contextLock (it is a friend for that); every other thread reads them as a
+// snapshot (state(), sessionId(), url()) and asks the stream for changes.
+// The context knows of its table only that lock, which it is handed at
+// construction (the table outlives its contexts).
 class ZeloStreamContextBase
 {
 public:
-    // `fieldLock`: the stream's lock over the playback fields; null for a
+    // `fieldLock`: the context table's lock over the playback fields; null for a
     // context of no stream.
     ZeloStreamContextBase(QMutex* fieldLock, QString url, QString tileID, QString sessionId = QString());
     virtual ~ZeloStreamContextBase() = default;
@@ -30,7 +30,7 @@ public:
 
     // Any thread: the tile this context plays for, fixed at construction.
     const QString& tileID() const { return tile; }
-    // Any thread: the playback fields, read under the stream's context lock
+    // Any thread: the playback fields, read under the context table's lock
     // (a context of no stream: as they are).
     ZeloPlaybackState state() const;
     // Any thread: the recorder's playback session and stream address.
@@ -43,7 +43,7 @@ public:
     int getFrameQueuedCount();
     void clearFrameQueueCount();
 
-    // The stream's thread, under the stream's context lock (or a context of
+    // Under the context table's lock (or a context of
     // no stream): takes the SPS and the PPS out of a parameter-set block, and
     // what was taken.
     void setSpsPps(const QByteArray& data);
@@ -51,11 +51,9 @@ public:
     QByteArray pps() const { return ppsUnit; }
 
 private:
-    friend class ZeloStreamBase;
-    friend class ZeloStreamCustom;
+    friend class ZeloStreamContexts;
 
-
-    QMutex* const fieldLock;   // the stream's contextLock
+    QMutex* const fieldLock;   // the table's contextLock
     const QString tile;
     QString location;   // the stream's address
     QString session;    // the recorder's playback session

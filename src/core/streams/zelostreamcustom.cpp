@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "QsLog.h"
+#include "base/zeloerror.h"
 #include "streams/zelostreamowner.h"
 #include "streams/zeloprocessstreambase.h"
-#include "streams/zelostreamcontext.h"
 #include "streams/zelorequestpacer.h"
 
 using namespace ZeloEnum;
@@ -53,11 +53,8 @@ void ZeloStreamCustom::setFreezePassesForTesting(int passes)
 }
 
 ZeloStreamCustom::ZeloStreamCustom(ZeloStreamOwner* p, int camera, ZeloEnum::eResolutionType res, QUuid id, QObject* parent)
-    : ZeloStreamBase(p, camera, res, id, parent)
+    : ZeloStreamBase(p, camera, res, id, *this, QStringLiteral("Custom"), parent)
 {
-    liveContext = new ZeloStreamContextLive(&contextLock, getStreamType(), id.toString());
-    liveContext->urlAsIs = true;
-    currentContext = liveContext;
 }
 
 ZeloStreamCustom::~ZeloStreamCustom()
@@ -65,51 +62,31 @@ ZeloStreamCustom::~ZeloStreamCustom()
     cleanup();
     endRunLoop();
     pacer->cancel(this);
-    setProcessor(nullptr);
+    processor.reset();
     {
         QMutexLocker lock(&pendingFramesLock);
         pendingFrames.clear();
     }
-    cleanupPBcontexts();
-    currentContext = nullptr;
-    delete liveContext;
-    liveContext = nullptr;
 }
 
-ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
+ZeloStreamBase::eErrorType ZeloStreamCustom::openSession(const ZeloStreamContexts::Opening& opening)
 {
     bool connected = false;
     {
         QMutexLocker lock(&sessionLock);
         if (!owner() || !owner()->ownerOnline())
             return ERR_NVR_OFFLINE;
-        bool live = true;
-        int codec = CODEC_UNKNOWN;
-        QByteArray sps;
-        QByteArray pps;
-        ZeloStreamContextBase* opening = nullptr;
-        {
-            QMutexLocker ctxLock(&contextLock);
-            opening = currentContext.load();
-            if (ZeloStreamContextBase* ctx = opening) {
-                live = ctx->getType() == CTX_LIVE;
-                codec = ctx->codec;
-                sps = ctx->spsUnit;
-                pps = ctx->ppsUnit;
-            }
-        }
-        if (live && !isStreamEnabled()) {
+        if (opening.live && !isStreamEnabled()) {
             owner()->askToEnableStream(this);
             return ERR_STREAM_NOT_READY;
         }
+        const int codec = opening.codec;
+        const QByteArray& sps = opening.sps;
+        const QByteArray& pps = opening.pps;
         {
             QMutexLocker pendingLock(&pendingFramesLock);
             pendingFrames.clear();
         }
-        setSessionOpen(true);
-        // A switch since the read above has set the mode change: the run
-        // loop reopens for the new context at its next turn.
-        beginSession(opening);
         if (!frameRequests) {
             ZeloStreamOwner* o = owner();
             frameRequests = connect(this, &ZeloStreamCustom::needFrame, this,
@@ -131,7 +108,7 @@ ZeloStreamBase::eErrorType ZeloStreamCustom::openSession()
         // otherwise the first frame's bytes choose it.
         const int format = codec == CODEC_H264 ? STREAM_FORMAT_RGB : codec == CODEC_MJPEG ? STREAM_FORMAT_JPEG : -1;
         if (format >= 0 && (!processor || processor->getStreamFormat() != format))
-            setProcessor(makeProcessor(codec));
+            processor = makeProcessor(codec);
         // Parameter sets are asked for only while an H.264 session lacks them
         // (a request of an earlier session must not carry over).
         needSpsPps = false;
@@ -158,17 +135,21 @@ void ZeloStreamCustom::closeSession()
     if (frameRequests)
         disconnect(frameRequests);
     frameRequests = QMetaObject::Connection();
+    // The run loop has ended the session's number: from here a pull of it
+    // still on its way is not sent (pullTarget), and an answer to one is
+    // not taken (sendFrame). Answers taken before are dropped here.
     QMutexLocker lock(&sessionLock);
-    // From here a pull of this session still on its way is not sent
-    // (pullTarget), and an answer to one is not taken (sendFrame).
-    endSession();
     if (processor)
         processor->closeDecoder();
-    clearFrameQueueCount();
-    setSessionOpen(false);
+    contexts().clearFrameQueueCount();
     outstanding = false;
     QMutexLocker pendingLock(&pendingFramesLock);
     pendingFrames.clear();
+}
+
+ZeloStreamSession::Failure ZeloStreamCustom::openFailure(eErrorType err)
+{
+    return Failure{" failed to open custom session - ", ZeloError::getInstance()->errorString(err)};
 }
 
 void ZeloStreamCustom::sessionStarted()
@@ -184,16 +165,17 @@ void ZeloStreamCustom::sendFrame(ZeloFrame frame, ZeloPullSession asker)
     bool closed = false;
     {
         // Checked and appended under the lock that closeSession clears the
-        // list under after endSession: no answer of a closed session stays.
+        // list under after the session's end: no answer of a closed session
+        // stays.
         QMutexLocker lock(&pendingFramesLock);
-        if (!isActive())
+        if (!runLoop().isActive())
             return;
-        closed = !isOpenSession(asker);
+        closed = !contexts().isOpenSession(asker);
         if (!closed)
             pendingFrames.append(frame);
     }
     if (!closed)
-        wakeRunLoop();
+        runLoop().wake();
     else if (frame.data())
         QLOG_DEBUG() << logPrefix() << objectName() << " dropped the answer to a pull of a closed session";
 }
@@ -210,10 +192,10 @@ void ZeloStreamCustom::sessionPass()
     for (const ZeloFrame& frame : std::as_const(replies))
         takeReply(processVideoFrame(frame));
     checkFreeze();
-    if (hasNetworkError())
+    if (runLoop().hasNetworkError())
         return;
     requestIfDue();
-    waitForWork(nextWake());
+    runLoop().waitForWork(nextWake());
 }
 
 void ZeloStreamCustom::takeReply(Reply reply)
@@ -254,40 +236,29 @@ void ZeloStreamCustom::requestIfDue()
     }
     // Paused after the request was handed over: it is taken back, so that
     // a frame step is not queued behind it.
-    if (scheduled && currentContextPaused() && unscheduleRequest())
+    if (scheduled && contexts().currentContextPaused() && unscheduleRequest())
         outstanding = false;
     if (outstanding)
         return;
     // Pacing: hold back while the GUI is more than two frames behind; it
     // wakes the thread when it takes one, so the thread sleeps until then
     // (however overdue the next request is).
-    if (getFrameQueuedCount() > 2) {
+    if (contexts().getFrameQueuedCount() > 2) {
         heldBack = true;
         QLOG_DEBUG() << objectName() << " Delayed issuing get_frame() due to slow GUI rendering, trying later..";
         countAtLastCheck = receivedFrameCount;   // no freeze while held back
         lastFreezeCheckMs = nowMs();
         return;
     }
-    bool paused = false;
-    bool frameAdvance = false;
-    {
-        QMutexLocker ctxLock(&contextLock);
-        ZeloStreamContextBase* ctx = currentContext.load();
-        // Another context became current since the session opened: its
-        // requests, and the frame step it may have been granted, belong to
-        // the session the run loop opens for it next. A request sent now
-        // would be answered to this session, whose close drops the answer.
-        if (ctx != sessionContext)
-            return;
-        if (ctx) {
-            paused = ctx->paused;
-            frameAdvance = ctx->frameAdvance;
-            if (paused && frameAdvance)
-                ctx->frameAdvance = false;   // this request takes the step
-        }
-    }
+    // Another context became current since the session opened: a request
+    // sent now would be answered to this session, whose close drops the
+    // answer; the next session asks.
+    const ZeloStreamContexts::Request request = contexts().nextRequest();
+    if (!request.forOpenSession)
+        return;
+    const bool paused = request.paused;
     const bool due = nowMs() >= nextRequestMs;
-    if (paused && frameAdvance) {
+    if (request.frameStep) {   // this request takes the step
         extraRequests = 0;
         sendRequest();
     } else if (!paused) {
@@ -316,7 +287,7 @@ void ZeloStreamCustom::sendRequest()
     outstanding = true;
     sentAtMs = nowMs();
     ++requestCount;
-    emit needFrame(cameraNumber(), resolution(), needSpsPps, hashKey(), openPullSession());
+    emit needFrame(cameraNumber(), resolution(), needSpsPps, hashKey(), contexts().openPullSession());
 }
 
 void ZeloStreamCustom::scheduleRequest()
@@ -328,15 +299,15 @@ void ZeloStreamCustom::scheduleRequest()
     const eResolutionType res = resolution();
     const bool spspps = needSpsPps;
     const QString key = hashKey();
-    const ZeloPullSession session = openPullSession();
+    const ZeloPullSession session = contexts().openPullSession();
     const auto due = ZeloRequestPacer::Clock::time_point(std::chrono::milliseconds(nextRequestMs));
     // Runs on the pacer's thread. The display may have fallen behind
     // meanwhile: then nothing is sent and the run loop asks again once a
     // frame is taken.
     pacer->schedule(this, due, [this, camera, res, spspps, key, session] {
-        if (getFrameQueuedCount() > 2) {
+        if (contexts().getFrameQueuedCount() > 2) {
             scheduleSkipped = true;
-            wakeRunLoop();
+            runLoop().wake();
             return;
         }
         ++requestCount;
@@ -358,14 +329,14 @@ void ZeloStreamCustom::checkFreeze()
     if (now - lastFreezeCheckMs < gFreezeMs.load())
         return;
     lastFreezeCheckMs = now;
-    if (currentContextPaused() || receivedFrameCount != countAtLastCheck) {
+    if (contexts().currentContextPaused() || receivedFrameCount != countAtLastCheck) {
         countAtLastCheck = receivedFrameCount;
         return;
     }
-    if (hasNetworkError())
+    if (runLoop().hasNetworkError())
         return;
     QLOG_WARN() << logPrefix() << objectName() << " stream froze, retrying...";
-    noteNetworkError();
+    runLoop().noteNetworkError();
     emit streamInterrupted();
     QLOG_TRACE() << logPrefix() << objectName() << " emited streamInterrupted signal.";
 }
@@ -389,7 +360,7 @@ bool ZeloStreamCustom::chooseProcessor(const ZeloFrame& frame)
         return false;
     const int format = h264 ? STREAM_FORMAT_RGB : STREAM_FORMAT_JPEG;
     if (!processor || processor->getStreamFormat() != format) {
-        setProcessor(makeProcessor(h264 ? CODEC_H264 : CODEC_MJPEG));
+        processor = makeProcessor(h264 ? CODEC_H264 : CODEC_MJPEG);
         processor->openDecoder();
         emit streamConnected();
     }
@@ -402,7 +373,7 @@ ZeloStreamCustom::Reply ZeloStreamCustom::processVideoFrame(ZeloFrame frame)
     if (!hasData) {
         if (!processor) {
             QLOG_ERROR() << logPrefix() << objectName() << " internal error - no process stream object";
-            noteNetworkError();
+            runLoop().noteNetworkError();
         }
         return frame.type() == FRAME_NONE ? Reply::Failed : Reply::Empty;
     }
@@ -413,11 +384,7 @@ ZeloStreamCustom::Reply ZeloStreamCustom::processVideoFrame(ZeloFrame frame)
     bool parameterSets = false;
     if (processor->getStreamFormat() == STREAM_FORMAT_RGB && frame.length() >= 5 && frame.length() <= 99) {
         const QByteArray block(reinterpret_cast<const char*>(frame.data()), frame.length());
-        {
-            QMutexLocker ctxLock(&contextLock);
-            if (ZeloStreamContextBase* ctx = currentContext.load())
-                ctx->setSpsPps(block);
-        }
+        contexts().storeParameterSets(block);
         processor->setSpsPps(block);
         needSpsPps = !processor->isSpsPpsValid();
         parameterSets = true;

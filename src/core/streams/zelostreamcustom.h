@@ -1,13 +1,25 @@
 #ifndef ZELOSTREAMCUSTOM_H
 #define ZELOSTREAMCUSTOM_H
 
+// Locks of ZeloStreamCustom (no signal is emitted under them; the request
+// pacer's lock is taken with none of them held):
+//
+// | lock               | guards                                      | nesting                       |
+// |--------------------|---------------------------------------------|-------------------------------|
+// | sessionLock        | opening and closing the session (the stream | before the context table's    |
+// |                    | thread's own)                               | contextLock                   |
+// | pendingFramesLock  | pendingFrames (the proxy thread hands the   | innermost, alone              |
+// |                    | answers over)                               |                               |
+
 #include <QList>
 #include <QMutex>
 
 #include <memory>
 
+#include "streams/zeloprocessstreambase.h"
 #include "streams/zelorequestpacer.h"
 #include "streams/zelostreambase.h"
+#include "streams/zelostreamsession.h"
 
 // The frame-pull stream of every recorder camera: its thread asks the proxy
 // for one frame at a time over the command channel, recognises H.264 or JPEG
@@ -25,10 +37,15 @@
 // frame. Paused, it sends its requests itself, so that a frame step goes
 // out at once.
 //
-// Locks (after the base's; both innermost, never nested with each other):
-//   pendingFramesLock  pendingFrames (the proxy thread hands replies over)
-// The pacer's lock is taken with none of these held.
-class ZeloStreamCustom : public ZeloStreamBase
+// Its session (ZeloStreamSession, driven by the run loop) is the frame
+// requests of one context: the run loop opens it for the current context,
+// and the context table numbers it; every request carries that number.
+//
+// Threads: the session calls, the processor and everything under "Stream
+// thread only" run on the stream's thread; sendFrame with a session on the
+// proxy thread; the scheduled requests on the pacer's thread; the getters
+// from any thread.
+class ZeloStreamCustom : public ZeloStreamBase, private ZeloStreamSession
 {
     Q_OBJECT
 public:
@@ -45,8 +62,6 @@ public:
     void sendFrame(ZeloFrame frame, ZeloPullSession asker) override;
     int getStreamProtocolType() const override { return STREAM_PROTOCOL_CUSTOM; }
     QString getStreamType() override { return QStringLiteral("Custom"); }
-    eErrorType openSession() override;
-    void closeSession() override;
 
     // The freeze check's period in units of 10 ms (6000 = 60 s); tests
     // shorten it.
@@ -62,12 +77,14 @@ public:
 signals:
     void needFrame(int cameraNumber, eResolutionType res, bool spspps, QString hKey, ZeloPullSession session);
 
-protected:
-    void sessionPass() override;
-    void sessionStarted() override;
-    const char* openFailureLead() const override { return " failed to open custom session - "; }
-
 private:
+    // The session (stream thread, from the run loop).
+    eErrorType openSession(const ZeloStreamContexts::Opening& opening) override;
+    void sessionStarted() override;
+    void sessionPass() override;
+    void closeSession() override;
+    Failure openFailure(eErrorType err) override;
+
     // What a reply turned out to be.
     // Failed: the pull got no answer (connection lost, reply broken or
     // cut short); it says nothing about the camera's pace.
@@ -86,11 +103,13 @@ private:
 
     // This stream's share of the pacer (its thread ends with the last share).
     const std::shared_ptr<ZeloRequestPacer> pacer = ZeloRequestPacer::acquire();
+    QMutex sessionLock;
     QList<ZeloFrame> pendingFrames;
     QMutex pendingFramesLock;
     QMetaObject::Connection frameRequests;   // needFrame to the owner, while a session is open
 
     // Stream thread only.
+    std::unique_ptr<ZeloProcessStreamBase> processor;   // chosen by codec, kept across sessions
     bool needSpsPps = false;
     bool outstanding = false;       // a request waits for its reply (or for the pacer)
     bool scheduled = false;         // the outstanding request was handed to the pacer

@@ -14,7 +14,7 @@ class ZeloStreamContextBase;
 // RTSP stream know their owner only through this face. No call waits on the
 // network; requests to the recorder are queued to the owner's thread and
 // answered through the stream's own calls (applyPlaybackState,
-// updatePlaybackTime, sendFrame, ...).
+// playback().updatePlaybackTime, sendFrame, ...).
 //
 // The calls of the run loop may come from the stream's own thread; the
 // others from the thread named at each. An owner outlives its streams.

@@ -42,10 +42,13 @@ void DvrStream::connectRelays()
            << connect(stream, &ZeloStreamBase::streamInterrupted, this, &DvrStream::slotSI)
            << connect(stream, &ZeloStreamBase::streamConnected, this, &DvrStream::slotSR)
            << connect(stream, &ZeloStreamBase::streamStopped, this, &DvrStream::slotSS)
-           << connect(stream, &ZeloStreamBase::playbackStreamContextReady, this, &DvrStream::playbackContextReady)
-           << connect(stream, &ZeloStreamBase::playbackTimeUpdate, this, &DvrStream::playbackTimeUpdate)
-           << connect(stream, &ZeloStreamBase::playbackStreamPaused, this, &DvrStream::playbackPositionSaved)
-           << connect(stream, &ZeloStreamBase::receivedActivityData, this, &DvrStream::receivedActivityData);
+           << connect(&stream->playback(), &ZeloPlaybackReports::playbackStreamContextReady, this,
+                      &DvrStream::playbackContextReady)
+           << connect(&stream->playback(), &ZeloPlaybackReports::playbackTimeUpdate, this, &DvrStream::playbackTimeUpdate)
+           << connect(&stream->playback(), &ZeloPlaybackReports::playbackStreamPaused, this,
+                      &DvrStream::playbackPositionSaved)
+           << connect(&stream->playback(), &ZeloPlaybackReports::receivedActivityData, this,
+                      &DvrStream::receivedActivityData);
     // The stream hands out audio as a pointer into its own buffer: copy it on
     // the emitting thread and pass the copy on. The handle may be gone by the
     // time the copy arrives, so it travels through the application object
@@ -200,7 +203,7 @@ int DvrStream::goPlayback(ZeloStreamContextBase* ctx, ZeloEnum::ePlaybackSpeedTy
 
 ZeloPlaybackState DvrStream::playbackState(ZeloStreamContextBase* ctx)
 {
-    return stream ? stream->playbackState(ctx) : ZeloPlaybackState();
+    return stream ? stream->contexts().playbackState(ctx) : ZeloPlaybackState();
 }
 
 int DvrStream::changePlayback(ZeloStreamContextBase* ctx, ZeloEnum::ePlaybackSpeedType speed, qint64 timeMsec,
@@ -230,7 +233,7 @@ int DvrStream::advanceFrames(ZeloStreamContextBase* ctx, unsigned int count)
 
 ZeloStreamContextBase* DvrStream::getPlaybackContext(QString tileID)
 {
-    return stream ? stream->getPlaybackContext(tileID) : nullptr;
+    return stream ? stream->contexts().getPlaybackContext(tileID) : nullptr;
 }
 
 void DvrStream::closePlayback(ZeloStreamContextBase* ctx)
@@ -247,7 +250,7 @@ void DvrStream::getCurrentPlaybackTime(ZeloStreamContextBase* ctx)
 
 bool DvrStream::playbackPositionInfoAvailable()
 {
-    return stream && stream->isPlayPositionSaved();
+    return stream && stream->playback().isPlayPositionSaved();
 }
 
 void DvrStream::getActivityGraphData(int camera, qint64 startTime, int durationSecs, int samples)

@@ -1,11 +1,8 @@
 // Recorded video, PTZ and electronic PTZ end to end against the test recorder.
-#include <QBuffer>
-#include <QImage>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QtTest>
 
-#include <cstring>
 #include <functional>
 #include <future>
 #include <memory>
@@ -42,17 +39,6 @@ QStringList commandLines(const QStringList& lines)
             out.append(line);
     }
     return out;
-}
-
-QByteArray makeJpeg(int w, int h, QColor colour)
-{
-    QImage img(w, h, QImage::Format_RGB888);
-    img.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "JPEG");
-    return bytes;
 }
 
 } // namespace
@@ -173,7 +159,7 @@ void TestZeloPlayback::admissionChecks()
     start();
     QCOMPARE(openStream(1)->goPlayback(SPEED_1X, 0, SEEK_RELATIVE, QStringLiteral("t1")), ERR_NO_PLAYBACK_PERMISSION);
     ZeloStreamBase* s0 = openStream(0);
-    QueuedSpy ready(s0, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QueuedSpy ready(&s0->playback(), SIGNAL(playbackStreamContextReady(eErrorType,QString)));
     QCOMPARE(s0->goPlayback(SPEED_1X, 1000, SEEK_ABSOLUTE, QStringLiteral("t1")), ERR_NONE);
     QVERIFY(ready.wait());
     QCOMPARE(s0->goPlayback(SPEED_1X, 1000, SEEK_ABSOLUTE, QStringLiteral("t1")), ERR_WRONG_STREAM_MODE);
@@ -191,7 +177,7 @@ void TestZeloPlayback::playbackRoundTrip()
     QVERIFY(sink.wait(3));
     QVERIFY(!sink.isJpeg(0));   // live H.264, decoded
 
-    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QueuedSpy ready(&stream->playback(), SIGNAL(playbackStreamContextReady(eErrorType,QString)));
     recorder->clearRequests();
     const qint64 t0 = 1700000000000LL;
     QCOMPARE(stream->goPlayback(SPEED_1X, t0, SEEK_ABSOLUTE, QStringLiteral("tile-a")), ERR_NONE);
@@ -202,12 +188,12 @@ void TestZeloPlayback::playbackRoundTrip()
     QCOMPARE(lines.mid(0, 3), (QStringList{QStringLiteral("open_play_streaming S3ss10n 1 0 Camera%201 1"),
                                            QStringLiteral("start_play_streaming S3ss10n PB1 100 1700000000000 3"),
                                            QStringLiteral("get_play_streaming_params S3ss10n PB1")}));
-    ZeloStreamContextBase* ctx = stream->getPlaybackContext(QStringLiteral("tile-a"));
+    ZeloStreamContextBase* ctx = stream->contexts().getPlaybackContext(QStringLiteral("tile-a"));
     QVERIFY(ctx);
     QCOMPARE(ctx->sessionId(), QStringLiteral("PB1"));
     QCOMPARE(ctx->state().seekTime, std::optional<qint64>(t0));
     QCOMPARE(ctx->state().seekType, std::optional<int>(SEEK_ABSOLUTE));
-    QCOMPARE(stream->getMode(), int(CTX_PLAYBACK));
+    QCOMPARE(stream->contexts().getMode(), int(CTX_PLAYBACK));
 
     // Recorded pictures arrive through nextFrame.
     const int before = sink.frames.size();
@@ -220,21 +206,21 @@ void TestZeloPlayback::playbackRoundTrip()
     stream->changePlayback(ctx, SPEED_4X, 5000, SEEK_RELATIVE);
     QVERIFY(recorder->waitForRequest(QStringLiteral("get_play_streaming_params"), 5000));
     QVERIFY(recorder->requestLines().contains(QStringLiteral("start_play_streaming S3ss10n PB1 400 5000 0")));
-    QTRY_COMPARE_WITH_TIMEOUT(stream->playbackState(ctx).speed.value_or(0), 400, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(stream->contexts().playbackState(ctx).speed.value_or(0), 400, 3000);
 
-    QueuedSpy paused(stream, SIGNAL(playbackStreamPaused(QString)));
+    QueuedSpy paused(&stream->playback(), SIGNAL(playbackStreamPaused(QString)));
     recorder->clearRequests();
     stream->goLive();
     QVERIFY(paused.wait());
     QCOMPARE(commandLines(recorder->requestLines()).mid(0, 2),
              (QStringList{QStringLiteral("get_play_streaming_params S3ss10n PB1"),
                           QStringLiteral("start_play_streaming S3ss10n PB1 0 -1 -1")}));
-    QTRY_VERIFY_WITH_TIMEOUT(stream->playbackState(ctx).paused.value_or(false), 3000);
-    QCOMPARE(stream->getMode(), int(CTX_LIVE));
+    QTRY_VERIFY_WITH_TIMEOUT(stream->contexts().playbackState(ctx).paused.value_or(false), 3000);
+    QCOMPARE(stream->contexts().getMode(), int(CTX_LIVE));
     QTRY_VERIFY_WITH_TIMEOUT(!sink.isJpeg(sink.frames.size() - 1), 5000);   // live again
 
     // Resume the paused context and step one frame: it shows at once.
-    QueuedSpy changed(stream, SIGNAL(playbackStreamContextChanged(QString)));
+    QueuedSpy changed(&stream->playback(), SIGNAL(playbackStreamContextChanged(QString)));
     stream->changePlayback(ctx, SPEED_PAUSED, 0, SEEK_NONE);
     QVERIFY(changed.wait());
     QTest::qWait(300);
@@ -250,17 +236,17 @@ void TestZeloPlayback::playbackRoundTrip()
     QCOMPARE(playback->framesServed(), servedBefore + 1);
 
     // The position query stores into the context of that session.
-    QueuedSpy time(stream, SIGNAL(playbackTimeUpdate(qlonglong)));
+    QueuedSpy time(&stream->playback(), SIGNAL(playbackTimeUpdate(qlonglong)));
     stream->getCurrentPlaybackTime(ctx);
     QVERIFY(time.wait());
     QCOMPARE(ctx->state().position, std::optional<qint64>(time.first().first().toLongLong()));
 
     // Close: the session goes, the stream is live.
-    QueuedSpy closed(stream, SIGNAL(playbackStreamContextClosed(QString)));
+    QueuedSpy closed(&stream->playback(), SIGNAL(playbackStreamContextClosed(QString)));
     stream->closePlayback(ctx);
     QVERIFY(closed.wait());
     QVERIFY(playback->openSessions().isEmpty());
-    QCOMPARE(stream->getPlaybackContext(QStringLiteral("tile-a")), nullptr);
+    QCOMPARE(stream->contexts().getPlaybackContext(QStringLiteral("tile-a")), nullptr);
     stream->stopStream();
 }
 
@@ -275,21 +261,21 @@ void TestZeloPlayback::frameStepsWhilePulling()
     QVERIFY(stream);
     FrameSink sink(stream);
     stream->startStream(QStringLiteral("tile-a"));
-    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QueuedSpy ready(&stream->playback(), SIGNAL(playbackStreamContextReady(eErrorType,QString)));
     QCOMPARE(stream->goPlayback(SPEED_1X, 1700000000000LL, SEEK_ABSOLUTE, QStringLiteral("tile-a")), ERR_NONE);
     QVERIFY(ready.wait());
-    ZeloStreamContextBase* ctx = stream->getPlaybackContext(QStringLiteral("tile-a"));
+    ZeloStreamContextBase* ctx = stream->contexts().getPlaybackContext(QStringLiteral("tile-a"));
     QVERIFY(ctx);
     QVERIFY(sink.wait(sink.frames.size() + 3));
     stream->changePlayback(ctx, SPEED_PAUSED, 0, SEEK_NONE);
-    QTRY_VERIFY_WITH_TIMEOUT(stream->playbackState(ctx).paused.value_or(false), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(stream->contexts().playbackState(ctx).paused.value_or(false), 5000);
     QTest::qWait(300);   // the pictures still on their way have arrived
     // Paused with nothing left to collect, the thread sleeps until a step
     // or a resume: it does not spin on a request that is never sent (which
     // starved a loaded machine of the time to show a step).
-    const qint64 waitsBefore = stream->waitsForWork();
+    const qint64 waitsBefore = stream->runLoop().waits();
     QTest::qWait(800);
-    const qint64 waits = stream->waitsForWork() - waitsBefore;
+    const qint64 waits = stream->runLoop().waits() - waitsBefore;
     QVERIFY2(waits <= 4, qPrintable(QStringLiteral("%1 waits while paused").arg(waits)));
     const int servedBefore = playback->framesServed();
     for (int step = 1; step <= 15; ++step) {
@@ -343,15 +329,15 @@ void TestZeloPlayback::stepGrantedWhileTheLiveSessionPulls()
     gate->hold = true;
     QVERIFY(gate->held.tryAcquire(1, 10000));
 
-    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QueuedSpy ready(&stream->playback(), SIGNAL(playbackStreamContextReady(eErrorType,QString)));
     QCOMPARE(stream->goPlayback(SPEED_PAUSED, 1700000000000LL, SEEK_ABSOLUTE, QStringLiteral("tile-a")), ERR_NONE);
     QVERIFY(ready.wait());
-    ZeloStreamContextBase* ctx = stream->getPlaybackContext(QStringLiteral("tile-a"));
+    ZeloStreamContextBase* ctx = stream->contexts().getPlaybackContext(QStringLiteral("tile-a"));
     QVERIFY(ctx);
-    QVERIFY(stream->playbackState(ctx).paused.value_or(false));
+    QVERIFY(stream->contexts().playbackState(ctx).paused.value_or(false));
     const int served = playback->framesServed();
     stream->advancePlaybackFrame(ctx, 1);
-    QTRY_VERIFY(stream->playbackState(ctx).frameAdvance);   // granted by the recorder
+    QTRY_VERIFY(stream->contexts().playbackState(ctx).frameAdvance);   // granted by the recorder
     // A pull of the live session reaches the proxy only now (the request
     // pacer sends a request when it is due, whatever the thread that asked
     // for it does meanwhile): it is served as the live pull it was.
@@ -401,7 +387,7 @@ void TestZeloPlayback::lateRecordedAnswerStaysOutOfTheLiveSession()
     QVERIFY(sink.wait(3));
     QVERIFY(!sink.isJpeg(sink.frames.size() - 1));   // live H.264, decoded
 
-    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QueuedSpy ready(&stream->playback(), SIGNAL(playbackStreamContextReady(eErrorType,QString)));
     QCOMPARE(stream->goPlayback(SPEED_1X, 1700000000000LL, SEEK_ABSOLUTE, QStringLiteral("tile-a")), ERR_NONE);
     QVERIFY(ready.wait());
     const auto recordedShown = [&sink](int from) {
@@ -423,7 +409,7 @@ void TestZeloPlayback::lateRecordedAnswerStaysOutOfTheLiveSession()
     QueuedSpy connected(stream, SIGNAL(streamConnected()));
     stream->goLive();
     QVERIFY(connected.wait(1, 10000));
-    QCOMPARE(stream->getMode(), int(CTX_LIVE));
+    QCOMPARE(stream->contexts().getMode(), int(CTX_LIVE));
     // Every picture of the playback session was emitted before the live
     // session opened, so it has been delivered by now.
     const int liveFrom = sink.frames.size();
@@ -448,21 +434,21 @@ void TestZeloPlayback::twoConsumersPlayIndependently()
     QVERIFY(stream);
     FrameSink sink(stream);
     stream->startStream(QStringLiteral("a"));
-    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QueuedSpy ready(&stream->playback(), SIGNAL(playbackStreamContextReady(eErrorType,QString)));
     QCOMPARE(stream->goPlayback(SPEED_1X, 1000, SEEK_ABSOLUTE, QStringLiteral("a")), ERR_NONE);
     QCOMPARE(stream->goPlayback(SPEED_2X, 9000, SEEK_ABSOLUTE, QStringLiteral("b")), ERR_NONE);
     QVERIFY(ready.wait(2));
-    ZeloStreamContextBase* a = stream->getPlaybackContext(QStringLiteral("a"));
-    ZeloStreamContextBase* b = stream->getPlaybackContext(QStringLiteral("b"));
+    ZeloStreamContextBase* a = stream->contexts().getPlaybackContext(QStringLiteral("a"));
+    ZeloStreamContextBase* b = stream->contexts().getPlaybackContext(QStringLiteral("b"));
     QVERIFY(a && b && a != b);
     QVERIFY(a->sessionId() != b->sessionId());
     QCOMPARE(playback->openSessions().size(), 2);
     const QString keep = b->sessionId();
-    QueuedSpy closed(stream, SIGNAL(playbackStreamContextClosed(QString)));
+    QueuedSpy closed(&stream->playback(), SIGNAL(playbackStreamContextClosed(QString)));
     stream->closePlayback(a);
     QVERIFY(closed.wait());
     QCOMPARE(playback->openSessions(), QList<QString>{keep});
-    QCOMPARE(stream->getPlaybackContext(QStringLiteral("b")), b);
+    QCOMPARE(stream->contexts().getPlaybackContext(QStringLiteral("b")), b);
     // A request for the closed context finds it gone and does nothing.
     recorder->clearRequests();
     stream->changePlayback(a, SPEED_2X, 0, SEEK_NONE);
@@ -489,19 +475,19 @@ void TestZeloPlayback::playbackRequestsPostedOutsideTheContextLock()
         if (QThread::currentThread() != here)
             return;   // the proxy's own requests
         ++posted;
-        other = std::async(std::launch::async, [stream] { stream->playbackContextList(); });
+        other = std::async(std::launch::async, [stream] { stream->contexts().playbackContextList(); });
         if (other.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
             contextsFree = false;
     }, Qt::DirectConnection);
 
     const qint64 t0 = 1700000000000LL;
-    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QueuedSpy ready(&stream->playback(), SIGNAL(playbackStreamContextReady(eErrorType,QString)));
     QCOMPARE(stream->goPlayback(SPEED_1X, t0, SEEK_ABSOLUTE, QStringLiteral("t")), ERR_NONE);
     QVERIFY2(contextsFree, "goPlayback (set-up) posted under the context lock");
     QVERIFY(ready.wait());
-    ZeloStreamContextBase* ctx = stream->getPlaybackContext(QStringLiteral("t"));
+    ZeloStreamContextBase* ctx = stream->contexts().getPlaybackContext(QStringLiteral("t"));
     QVERIFY(ctx);
-    QCOMPARE(stream->getMode(), int(CTX_PLAYBACK));
+    QCOMPARE(stream->contexts().getMode(), int(CTX_PLAYBACK));
 
     // In this order, so that goLive finds the context current.
     const QList<QPair<const char*, std::function<void()>>> calls = {
@@ -527,21 +513,21 @@ void TestZeloPlayback::channelLimitAndUnknownSpeed()
     ZeloStreamBase* stream = openStream(0);
     QVERIFY(stream);
     playback->setMaxSessions(0);
-    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QueuedSpy ready(&stream->playback(), SIGNAL(playbackStreamContextReady(eErrorType,QString)));
     QCOMPARE(stream->goPlayback(SPEED_1X, 0, SEEK_RELATIVE, QStringLiteral("t")), ERR_NONE);
     QVERIFY(ready.wait());
     QCOMPARE(ready.first().at(0).value<ZeloEnum::eErrorType>(), ERR_PLAYBACK_CHANNEL_LIMIT);
-    QCOMPARE(stream->getPlaybackContext(QStringLiteral("t")), nullptr);
-    QCOMPARE(stream->getMode(), int(CTX_LIVE));
+    QCOMPARE(stream->contexts().getPlaybackContext(QStringLiteral("t")), nullptr);
+    QCOMPARE(stream->contexts().getMode(), int(CTX_LIVE));
 
     playback->setMaxSessions(4);
     playback->setReportedSpeed(75);
     QCOMPARE(stream->goPlayback(SPEED_1X, 0, SEEK_RELATIVE, QStringLiteral("t")), ERR_NONE);
     QVERIFY(ready.wait(2));
-    ZeloStreamContextBase* ctx = stream->getPlaybackContext(QStringLiteral("t"));
+    ZeloStreamContextBase* ctx = stream->contexts().getPlaybackContext(QStringLiteral("t"));
     QVERIFY(ctx);
-    QCOMPARE(stream->playbackState(ctx).speed.value_or(0), -1);
-    QVERIFY(!stream->playbackState(ctx).paused.value_or(true));
+    QCOMPARE(stream->contexts().playbackState(ctx).speed.value_or(0), -1);
+    QVERIFY(!stream->contexts().playbackState(ctx).paused.value_or(true));
     QCOMPARE(ZeloDvrProxy::normaliseSpeed(-50), -1);
     QCOMPARE(ZeloDvrProxy::normaliseSpeed(-25600), -25600);
     QCOMPARE(ZeloDvrProxy::normaliseSpeed(0), 0);
@@ -554,13 +540,13 @@ void TestZeloPlayback::reconnectRestoresEveryContext()
     QVERIFY(stream);
     FrameSink sink(stream);
     stream->startStream(QStringLiteral("a"));
-    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QueuedSpy ready(&stream->playback(), SIGNAL(playbackStreamContextReady(eErrorType,QString)));
     stream->goPlayback(SPEED_4X, 5000, SEEK_ABSOLUTE, QStringLiteral("b"));   // becomes current later
     QVERIFY(ready.wait());
     stream->goPlayback(SPEED_1X, 1000, SEEK_ABSOLUTE, QStringLiteral("a"));
     QVERIFY(ready.wait(2));
-    ZeloStreamContextBase* a = stream->getPlaybackContext(QStringLiteral("a"));
-    ZeloStreamContextBase* b = stream->getPlaybackContext(QStringLiteral("b"));
+    ZeloStreamContextBase* a = stream->contexts().getPlaybackContext(QStringLiteral("a"));
+    ZeloStreamContextBase* b = stream->contexts().getPlaybackContext(QStringLiteral("b"));
     QVERIFY(a && b);
     const QString oldA = a->sessionId();
     const QString oldB = b->sessionId();
@@ -570,13 +556,13 @@ void TestZeloPlayback::reconnectRestoresEveryContext()
     QVERIFY(dvrReady.wait(1, 10000));
     QTRY_VERIFY_WITH_TIMEOUT(a->sessionId() != oldA && !a->sessionId().isEmpty(), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(b->sessionId() != oldB && !b->sessionId().isEmpty(), 5000);
-    QCOMPARE(stream->getMode(), int(CTX_PLAYBACK));
-    QCOMPARE(stream->getCurrentSessionID(), a->sessionId());
+    QCOMPARE(stream->contexts().getMode(), int(CTX_PLAYBACK));
+    QCOMPARE(stream->contexts().getCurrentSessionID(), a->sessionId());
     const QStringList lines = recorder->requestLines();
     QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^start_play_streaming S3ss10n %1 100 ").arg(a->sessionId()))).size() >= 1);
     // A restore that fails is reported and leaves no dead session id.
     playback->setMaxSessions(0);
-    QueuedSpy failed(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QueuedSpy failed(&stream->playback(), SIGNAL(playbackStreamContextReady(eErrorType,QString)));
     recorder->dropConnections();
     QVERIFY(failed.wait(2, 10000));
     QCOMPARE(failed.first().at(0).value<ZeloEnum::eErrorType>(), ERR_PLAYBACK_CHANNEL_LIMIT);
@@ -868,7 +854,7 @@ void TestZeloPlayback::eptzStepsWhileTheRecorderHoldsAnAnswer()
     QCOMPARE(recorder->heldReplyCount(), 1);   // all of it while the answer was held
     QCOMPARE(dates, 0);
     stream->executeEPTZCommand(QStringLiteral("t"), PTZ_DIR_ZOOM_IN, PTZ_OP_STOP);
-    const ePTZSettings released = stream->currentEPTZSettings();
+    const ePTZSettings released = stream->eptz().getEPTZSettings();
     {
         QMutexLocker lock(&stepsLock);
         qint64 longest = 0;
@@ -883,7 +869,7 @@ void TestZeloPlayback::eptzStepsWhileTheRecorderHoldsAnAnswer()
     QCOMPARE(recorder->releaseHeldReplies(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(dates, 1, 10000);
     QVERIFY(sink.wait(sink.frames.size() + 3));
-    const ePTZSettings after = stream->currentEPTZSettings();
+    const ePTZSettings after = stream->eptz().getEPTZSettings();
     QCOMPARE((QList<int>{after.x1, after.y1, after.x2, after.y2}),
              (QList<int>{released.x1, released.y1, released.x2, released.y2}));
     QVERIFY(!after.active);
@@ -916,7 +902,7 @@ void TestZeloPlayback::eptzCropAndResolution()
         QVERIFY(stream->eptz().tick());
     stream->executeEPTZCommand(QStringLiteral("t"), PTZ_DIR_ZOOM_IN, PTZ_OP_STOP);
     QVERIFY(!stream->eptz().tick());   // a step due at the release stores nothing
-    const ePTZSettings held = stream->currentEPTZSettings();
+    const ePTZSettings held = stream->eptz().getEPTZSettings();
     QVERIFY(!held.active);
     QCOMPARE(held.x1, 10);
     const int before = sink.frames.size();
@@ -937,34 +923,6 @@ void TestZeloPlayback::eptzCropAndResolution()
     QTRY_COMPARE_WITH_TIMEOUT(stream->resolution(), RES_HIGH, 3000);
     ZeloEPTZSettings::setStepIntervalMs(100);
 
-    // JPEG crop: a 704x480 picture cut to (25, 25, 75, 75) is 352x240.
-    video->setSource(1, RES_LOW, TestRecorderVideo::jpeg({makeJpeg(704, 480, Qt::red)}));
-    ZeloStreamBase* jpegStream = openStream(1);
-    QVERIFY(jpegStream);
-    FrameSink jsink(jpegStream);
-    jpegStream->startStream(QStringLiteral("j"));
-    QVERIFY(jsink.wait(1));
-    ZeloFrame picture(jsink.frames.first());
-    ePTZSettings crop;
-    crop.active = true;
-    crop.x1 = 25;
-    crop.y1 = 25;
-    crop.x2 = 75;
-    crop.y2 = 75;
-    jpegStream->eptz().setEPTZSettings(crop);
-    const ZeloFrame out = jpegStream->applyEPTZToFrame(picture);
-    QCOMPARE(out.width(), 352);
-    QCOMPARE(out.height(), 240);
-    QImage decoded;
-    QVERIFY(decoded.loadFromData(out.data(), out.length(), "JPEG"));
-    QCOMPARE(decoded.size(), QSize(352, 240));
-    QVERIFY(qAbs(decoded.pixelColor(100, 100).red() - 255) < 16);
-    // Bytes that are neither JPEG nor a picture of the stated size give nothing.
-    ZeloFrame junk(100, FRAME_VIDEO);
-    std::memset(junk.data(), 7, 100);
-    junk.setSize(10, 10);
-    QCOMPARE(jpegStream->applyEPTZToFrame(junk).data(), nullptr);
-    jpegStream->stopStream();
     stream->stopStream();
 }
 

@@ -326,7 +326,7 @@ void TestZeloQueries::activityData()
     if (!reply.isEmpty())
         recorder->setReplyOverride(QStringLiteral("get_camera_activity"), reply, 1);
 
-    QueuedSpy received(stream, SIGNAL(receivedActivityData(ZeloFrame,QDateTime)));
+    QueuedSpy received(&stream->playback(), SIGNAL(receivedActivityData(ZeloFrame,QDateTime)));
     recorder->clearRequests();
     const qint64 start = 1577923200;   // 2020-01-02 00:00:00 in the recorder's epoch
     proxy->getActivityGraphDataAsync(stream, 0, start, 86400, samples);
@@ -393,8 +393,8 @@ void TestZeloQueries::activityRefusalKeepsTheConnection()
     QVERIFY(proxy);
     ZeloStreamBase* stream = openStream(proxy.get());
     QVERIFY(stream);
-    QueuedSpy activity(stream, SIGNAL(receivedActivityData(ZeloFrame,QDateTime)));
-    QueuedSpy ready(stream, SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    QueuedSpy activity(&stream->playback(), SIGNAL(receivedActivityData(ZeloFrame,QDateTime)));
+    QueuedSpy ready(&stream->playback(), SIGNAL(playbackStreamContextReady(eErrorType,QString)));
 
     stream->getActivityGraphData(0, 1577923200, 86400, 7200);
     // The playback is queued while the activity's reply is still on its way.
@@ -531,7 +531,7 @@ void TestZeloQueries::queriesLogNoSecrets()
     QVERIFY(proxy);
     ZeloStreamBase* stream = openStream(proxy.get());
     QVERIFY(stream);
-    QueuedSpy activity(stream, SIGNAL(receivedActivityData(ZeloFrame,QDateTime)));
+    QueuedSpy activity(&stream->playback(), SIGNAL(receivedActivityData(ZeloFrame,QDateTime)));
     log->take();
     QObject context;
     proxy->getActivityGraphDataAsync(stream, 0, 1577923200, 86400, 7200);

@@ -498,9 +498,9 @@ void TestZeloStreamRtsp::init()
     ZeloStreamRTSP::Timing t;
     t.reportMs = 250;
     ZeloStreamRTSP::setTimingForTesting(t);
-    ZeloStreamBase::RetryBackoff backoff;
+    ZeloStreamRunLoop::RetryBackoff backoff;
     backoff.baseMs = 5000;   // one attempt per failure case
-    ZeloStreamBase::setRetryBackoff(backoff);
+    ZeloStreamRunLoop::setRetryBackoff(backoff);
     logLines()->clear();
     freePortsBefore = ZeloConnectionManager::getInstance()->freePortCount();
     camera.reset(new ScriptedCamera(clip));
@@ -515,7 +515,7 @@ void TestZeloStreamRtsp::cleanup()
         stopAndDelete(stream);
     camera.reset();
     ZeloStreamRTSP::setTimingForTesting(ZeloStreamRTSP::Timing());
-    ZeloStreamBase::setRetryBackoff(ZeloStreamBase::RetryBackoff());
+    ZeloStreamRunLoop::setRetryBackoff(ZeloStreamRunLoop::RetryBackoff());
     // Every port pair taken by a session is back in the pool.
     QCOMPARE(ZeloConnectionManager::getInstance()->freePortCount(), freePortsBefore);
 }
@@ -601,7 +601,9 @@ void TestZeloStreamRtsp::gstreamerStreams()
     QVERIFY(sink.wait(1, 60000));
     qInfo("first picture %lld ms after the start", sinceStart.elapsed());
     QCOMPARE(connected.size(), 1);
-    QCOMPARE(stream->getStreamFormat(), format);
+    // The codec chose the processor: decoded pictures or JPEG as sent.
+    QCOMPARE(sink.frames.first().format(),
+             format == STREAM_FORMAT_RGB ? ZeloFrameFormat::Rgb24 : ZeloFrameFormat::Jpeg);
 
     // Pictures keep coming.
     for (int batch = 0; batch < 5; ++batch) {
@@ -889,10 +891,10 @@ void TestZeloStreamRtsp::refusingCameraIsRetriedWithGrowingWaits()
     // A camera that refuses (as one that locks accounts after failed
     // logins does) is not hammered: the wait doubles up to the cap, and
     // the failure is logged and signalled once.
-    ZeloStreamBase::RetryBackoff backoff;
+    ZeloStreamRunLoop::RetryBackoff backoff;
     backoff.baseMs = 100;
     backoff.capMs = 800;
-    ZeloStreamBase::setRetryBackoff(backoff);
+    ZeloStreamRunLoop::setRetryBackoff(backoff);
     ScriptedCamera::Script script;
     script.sdp = h264Sdp(true, false);
     script.describeStatus = 401;
@@ -978,7 +980,7 @@ void TestZeloStreamRtsp::discoveryEndsItsOpenStreams()
     QueuedSpy connected(s, SIGNAL(streamConnected()));
     s->startStream(QUuid::createUuid().toString());
     QVERIFY(connected.wait(1, 10000));
-    QVERIFY(s->isSessionOpen());
+    QVERIFY(s->runLoop().isSessionOpen());
     delete discovery;
     QVERIFY(camera->waitForMethod(QStringLiteral("TEARDOWN")));
 }

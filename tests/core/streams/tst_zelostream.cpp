@@ -101,7 +101,7 @@ void TestZeloStream::cleanup()
     recorder.reset();
     ZeloStreamCustom::setFreezePassesForTesting(6000);
     ZeloConnectionManager::setTickIntervalMs(300);
-    ZeloStreamBase::setRetryBackoff(ZeloStreamBase::RetryBackoff());
+    ZeloStreamRunLoop::setRetryBackoff(ZeloStreamRunLoop::RetryBackoff());
     ZeloChannel::Timeouts t;
     t.connectMs = 3000;
     t.ioMs = 2000;
@@ -135,7 +135,7 @@ void TestZeloStream::h264FramesMatchReferenceDecode()
     stream->startStream(QUuid::createUuid().toString());
     QVERIFY(sink.wait(30));
     QVERIFY(connectedSpy.size() >= 1);
-    QCOMPARE(stream->getStreamFormat(), int(STREAM_FORMAT_RGB));
+    QCOMPARE(sink.frames.first().format(), ZeloFrameFormat::Rgb24);
 
     // The parameter sets were asked for first, since the codec was known.
     QCOMPARE(recorder->requestCommands().count(QStringLiteral("get_spspps")), 1);
@@ -160,7 +160,7 @@ void TestZeloStream::jpegFramesPassUnchanged()
     FrameSink sink(stream);
     stream->startStream(QUuid::createUuid().toString());
     QVERIFY(sink.wait(8));
-    QCOMPARE(stream->getStreamFormat(), int(STREAM_FORMAT_JPEG));
+    QCOMPARE(sink.frames.first().format(), ZeloFrameFormat::Jpeg);
     for (int i = 0; i < 8; ++i) {
         const ZeloFrame& f = sink.frames.at(i);
         const QByteArray expected = TestClips::readData(QStringLiteral("pic-%1.jpg").arg(i % 4));
@@ -204,17 +204,17 @@ void TestZeloStream::pacingHoldsRequestsForSlowDisplay()
     FrameSink sink(stream, false);   // a display that never catches up
     stream->startStream(QUuid::createUuid().toString());
     QVERIFY(sink.wait(3));
-    QTRY_COMPARE_WITH_TIMEOUT(stream->getFrameQueuedCount(), 3, 5000);
-    const qint64 waitsBefore = stream->waitsForWork();
+    QTRY_COMPARE_WITH_TIMEOUT(stream->contexts().getFrameQueuedCount(), 3, 5000);
+    const qint64 waitsBefore = stream->runLoop().waits();
     QTest::qWait(800);
     QCOMPARE(sink.frames.size(), 3);
     // Held back, the thread sleeps until the display takes a frame (or the
     // longest wait of a second passes): it does not spin on the overdue request.
-    const qint64 waits = stream->waitsForWork() - waitsBefore;
+    const qint64 waits = stream->runLoop().waits() - waitsBefore;
     QVERIFY2(waits <= 4, qPrintable(QStringLiteral("%1 waits while held back").arg(waits)));
     // One more may have been pulled before the hold; none after it.
     QVERIFY(video->framesServed(1, RES_LOW) <= 4);
-    QCOMPARE(stream->getFrameQueuedCount(), 3);
+    QCOMPARE(stream->contexts().getFrameQueuedCount(), 3);
 }
 
 void TestZeloStream::oneRequestInFlight()
@@ -247,12 +247,12 @@ void TestZeloStream::asksOncePerFrame()
     QVERIFY(sink.wait(10));
     const int requestsBefore = video->frameRequests();
     const int framesBefore = sink.frames.size();
-    const qint64 waitsBefore = stream->waitsForWork();
+    const qint64 waitsBefore = stream->runLoop().waits();
     QVERIFY(sink.wait(framesBefore + 50, 20000));
     const double frames = sink.frames.size() - framesBefore;
     const double perFrame = (video->frameRequests() - requestsBefore) / frames;
     QVERIFY2(perFrame <= 1.3, qPrintable(QStringLiteral("%1 requests per frame").arg(perFrame)));
-    const double waitsPerFrame = (stream->waitsForWork() - waitsBefore) / frames;
+    const double waitsPerFrame = (stream->runLoop().waits() - waitsBefore) / frames;
     QVERIFY2(waitsPerFrame <= 1.35, qPrintable(QStringLiteral("%1 waits per frame").arg(waitsPerFrame)));
 }
 
@@ -298,10 +298,10 @@ void TestZeloStream::videoBackSoonAfterDrop()
     // stand between a recorder that accepts again and its video: both are
     // set far beyond the wait below.
     ZeloConnectionManager::setTickIntervalMs(120000);
-    ZeloStreamBase::RetryBackoff slow;
+    ZeloStreamRunLoop::RetryBackoff slow;
     slow.baseMs = 60000;
     slow.capMs = 120000;
-    ZeloStreamBase::setRetryBackoff(slow);
+    ZeloStreamRunLoop::setRetryBackoff(slow);
     ZeloStreamBase* stream = openStream(0, RES_LOW);
     QVERIFY(stream);
     FrameSink sink(stream);
@@ -480,10 +480,10 @@ void TestZeloStream::playbackStateReadAndAskedFromAnotherThread()
     // and asks for a new start, as a tile's playback controls do. Under
     // ThreadSanitizer any access outside the stream's context lock shows.
     ZeloStreamCustom stream(nullptr, 0, RES_LOW, QUuid::createUuid());
-    QCOMPARE(stream.createPlaybackContext(QStringLiteral("rtsp://127.0.0.1/pb"), QStringLiteral("sid"), true,
+    QCOMPARE(stream.playback().createPlaybackContext(QStringLiteral("rtsp://127.0.0.1/pb"), QStringLiteral("sid"), true,
                                           QStringLiteral("tile")),
              ERR_NONE);
-    ZeloStreamContextBase* ctx = stream.getPlaybackContext(QStringLiteral("tile"));
+    ZeloStreamContextBase* ctx = stream.contexts().getPlaybackContext(QStringLiteral("tile"));
     QVERIFY(ctx);
     const int rounds = 500;
     std::thread proxyThread([&] {
@@ -492,13 +492,13 @@ void TestZeloStream::playbackStateReadAndAskedFromAnotherThread()
             st.speed = i % 2 ? SPEED_2X : SPEED_1X;
             st.seekType = SEEK_ABSOLUTE;
             st.seekTime = i;
-            stream.applyPlaybackState(ctx, st);
-            stream.updatePlaybackTime(qint64(i) * 40, QStringLiteral("sid"));
+            stream.contexts().applyPlaybackState(ctx, st);
+            stream.playback().updatePlaybackTime(qint64(i) * 40, QStringLiteral("sid"));
         }
     });
     qint64 seen = 0;
     for (int i = 0; i < rounds; ++i) {
-        const ZeloPlaybackState now = stream.playbackState(ctx);
+        const ZeloPlaybackState now = stream.contexts().playbackState(ctx);
         seen = qMax(seen, now.position.value_or(0));
         QCOMPARE(stream.goPlayback(ctx, now.speed == SPEED_1X ? SPEED_4X : SPEED_1X,
                                    now.seekType == SEEK_ABSOLUTE ? SEEK_ABSOLUTE : SEEK_RELATIVE, i),
@@ -507,7 +507,7 @@ void TestZeloStream::playbackStateReadAndAskedFromAnotherThread()
     proxyThread.join();
     QVERIFY(seen <= qint64(rounds - 1) * 40);
     QCOMPARE(stream.goPlayback(ctx, SPEED_4X, SEEK_ABSOLUTE, 1234), ERR_NONE);
-    const ZeloPlaybackState asked = stream.playbackState(ctx);
+    const ZeloPlaybackState asked = stream.contexts().playbackState(ctx);
     QCOMPARE(asked.speed, std::optional<int>(SPEED_4X));
     QCOMPARE(asked.seekType, std::optional<int>(SEEK_ABSOLUTE));
     QCOMPARE(asked.seekTime, std::optional<qint64>(1234));
@@ -580,11 +580,11 @@ void TestZeloStream::eptzStepShowsOnAnIdleStream_data()
 void TestZeloStream::eptzStepShowsOnAnIdleStream()
 {
     QFETCH(bool, paused);
-    ZeloStreamBase::RetryBackoff backoff;
+    ZeloStreamRunLoop::RetryBackoff backoff;
     backoff.baseMs = 60000;
     backoff.capMs = 60000;
-    ZeloStreamBase::setRetryBackoff(backoff);
-    ZeloStreamBase::setIdlePollMs(60000);
+    ZeloStreamRunLoop::setRetryBackoff(backoff);
+    ZeloStreamRunLoop::setIdlePollMs(60000);
     IdleOwner owner(paused);
     ZeloStreamCustom stream(&owner, 0, RES_HIGH, QUuid::createUuid());
     const int w = 100;
@@ -605,7 +605,7 @@ void TestZeloStream::eptzStepShowsOnAnIdleStream()
     QCOMPARE(shown.width(), w * 98 / 100 - w * 2 / 100);   // the crop (2, 2, 98, 98)
     stream.doStopStream();
     stream.wait();
-    ZeloStreamBase::setIdlePollMs(1000);
+    ZeloStreamRunLoop::setIdlePollMs(1000);
 }
 
 QTEST_GUILESS_MAIN(TestZeloStream)
@@ -626,7 +626,7 @@ void TestZeloStream::eptzRenderLeavesFrameLockAndCounts()
         QVERIFY(f.setRgb24Picture(w, h));
         stream.ZeloStreamBase::sendFrame(f);
     }
-    QCOMPARE(stream.getFrameQueuedCount(), 3);   // a display three frames behind
+    QCOMPARE(stream.contexts().getFrameQueuedCount(), 3);   // a display three frames behind
 
     // The whole picture comes back when ePTZ goes off, on this (the
     // calling) thread; the receiver asks for the last frame from another
@@ -649,6 +649,6 @@ void TestZeloStream::eptzRenderLeavesFrameLockAndCounts()
     QCOMPARE(received, 1);
     QVERIFY2(lastFrameAnswered, "the frame was handed on under the frame lock");
     // The re-rendered frame was counted before its consumer took it off.
-    QCOMPARE(stream.getFrameQueuedCount(), 3);
+    QCOMPARE(stream.contexts().getFrameQueuedCount(), 3);
     stream.doStopStream();
 }

@@ -14,7 +14,7 @@ extern "C" {
 #include "clips.h"
 #include "streams/zelojpegdecoder.h"
 #include "streams/zelopicturescaler.h"
-#include "streams/zelostreamcustom.h"
+#include "streams/zeloframeoutput.h"
 #include "streams/zelovdec264.h"
 #include "testsupport.h"
 
@@ -575,13 +575,13 @@ void TestZeloVdec264::flushStartsOver()
 // pictures ready to paint at that size, straight from the decoded picture.
 void TestZeloVdec264::picturesReadyToPaint()
 {
-    ZeloStreamCustom stream(nullptr, 0, ZeloEnum::RES_LOW, QUuid::createUuid());
-    ZeloVdec264 decoder([&stream] { return stream.displayTarget(); });
+    ZeloFrameOutput stream;   // what a stream's decoder asks
+    ZeloVdec264 decoder([&stream] { return stream.displayTarget(false); });
     const Runs units = TestClips::accessUnits(low);
     int display = 0;
     stream.setDisplaySize(&display, QSize(100, 60));
     stream.setDisplaySize(&units, QSize(90, 70));   // a second display: the larger of each
-    QCOMPARE(stream.displayTarget(), QSize(100, 70));
+    QCOMPARE(stream.displayTarget(false), QSize(100, 70));
     int checked = 0;
     for (int n = 0; n < 12; ++n) {
         FramePtr picture = feed(decoder, units[n]);
@@ -601,7 +601,7 @@ void TestZeloVdec264::picturesReadyToPaint()
     // No display left: whole pictures in the stream's own format again.
     stream.setDisplaySize(&display, QSize());
     stream.setDisplaySize(&units, QSize());
-    QVERIFY(!stream.displayTarget().isValid());
+    QVERIFY(!stream.displayTarget(false).isValid());
     FramePtr whole = feed(decoder, units[12]);
     QVERIFY(whole);
     QCOMPARE(whole->format(), ZeloFrameFormat::Rgb24);

@@ -12,25 +12,26 @@
 #include "live/ptzdialog.h"
 #include "scriptedprompter.h"
 #include "streams/zelostreambase.h"
+#include "streams/zelostreamsession.h"
 
 namespace {
 
 // A stream that only records its start requests; its signals are emitted
 // by the test.
-class FakeStream : public ZeloStreamBase
+class FakeStream : public ZeloStreamBase, private ZeloStreamSession
 {
 public:
     FakeStream()
-        : ZeloStreamBase(nullptr, 0, ZeloEnum::RES_HIGH, QUuid::createUuid(), nullptr)
+        : ZeloStreamBase(nullptr, 0, ZeloEnum::RES_HIGH, QUuid::createUuid(), *this, QStringLiteral("fake"), nullptr)
     {
     }
     int getStreamProtocolType() const override { return ZeloEnum::STREAM_API_RTSP; }
     QString getStreamType() override { return QStringLiteral("FAKE"); }
-    eErrorType openSession() override { return ZeloEnum::ERR_NONE; }
-    void closeSession() override {}
-    void sessionPass() override {}
+    eErrorType openSession(const ZeloStreamContexts::Opening&) override { return ZeloEnum::ERR_NONE; }
     void sessionStarted() override {}
-    const char* openFailureLead() const override { return "fake stream"; }
+    void sessionPass() override {}
+    void closeSession() override {}
+    Failure openFailure(eErrorType) override { return Failure{"fake stream", QString()}; }
     eErrorType startStream(QString tileID) override
     {
         starts << tileID;
@@ -152,14 +153,14 @@ void TestIPCTileWidget::electronicPTZ()
 
     // Zoom in while held, then pan right: the crop moves.
     emit dialog->handlePTZ(PTZDLG_TYPE_ZOOM, PTZDLG_KEY_ZOOM_TELE, 1, true);
-    QTRY_VERIFY(stream.currentEPTZSettings().x2 - stream.currentEPTZSettings().x1 <= 90);
+    QTRY_VERIFY(stream.eptz().getEPTZSettings().x2 - stream.eptz().getEPTZSettings().x1 <= 90);
     emit dialog->handlePTZ(PTZDLG_TYPE_ZOOM, PTZDLG_KEY_ZOOM_TELE, 2, true);
-    QTRY_VERIFY(!stream.currentEPTZSettings().active);
-    const int left = stream.currentEPTZSettings().x1;
+    QTRY_VERIFY(!stream.eptz().getEPTZSettings().active);
+    const int left = stream.eptz().getEPTZSettings().x1;
     emit dialog->handlePTZ(PTZDLG_TYPE_PAN_TILT, PTZDLG_KEY_E, 1, true);
-    QTRY_VERIFY(stream.currentEPTZSettings().x1 > left);
+    QTRY_VERIFY(stream.eptz().getEPTZSettings().x1 > left);
     emit dialog->handlePTZ(PTZDLG_TYPE_PAN_TILT, PTZDLG_KEY_E, 2, true);
-    QTRY_VERIFY(!stream.currentEPTZSettings().active);
+    QTRY_VERIFY(!stream.eptz().getEPTZSettings().active);
 
     // Escape in the dialog ends ePTZ like Done.
     dialog->reject();

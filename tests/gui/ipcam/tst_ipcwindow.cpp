@@ -575,7 +575,7 @@ void TestIPCWindow::pictureFromTheRtspServer()
     QPointer<PTZDialog> dialog = tile->openPTZDialog();
     QVERIFY(dialog);
     emit dialog->handlePTZ(PTZDLG_TYPE_ZOOM, PTZDLG_KEY_ZOOM_TELE, 1, true);
-    QTRY_VERIFY(!tile->stream()->currentEPTZSettings().isWholePicture());
+    QTRY_VERIFY(!tile->stream()->eptz().getEPTZSettings().isWholePicture());
     emit dialog->handlePTZ(PTZDLG_TYPE_ZOOM, PTZDLG_KEY_ZOOM_TELE, 2, true);
     emit dialog->handlePTZ(PTZDLG_TYPE_DONE, 0, 0, true);
 

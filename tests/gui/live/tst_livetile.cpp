@@ -760,12 +760,12 @@ void TestLiveTile::eptzCropsAndHomeRestores()
     QVERIFY(dialog);
     QVERIFY(!dialog->tool()->form().farButton->isEnabled());
     QTest::mousePress(dialog->tool()->form().teleButton, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!stream->currentEPTZSettings().isWholePicture(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!stream->eptz().getEPTZSettings().isWholePicture(), 5000);
     QTest::mouseRelease(dialog->tool()->form().teleButton, Qt::LeftButton);
     const int shown = tile.framesShown();
     QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > shown, 10000);
     QTest::mousePress(dialog->tool()->form().HomeButton, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(stream->currentEPTZSettings().isWholePicture(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(stream->eptz().getEPTZSettings().isWholePicture(), 5000);
     QTest::mouseRelease(dialog->tool()->form().HomeButton, Qt::LeftButton);
     QTest::mouseClick(dialog->tool()->form().doneButton, Qt::LeftButton);
     QVERIFY(!tile.openPTZDialog());
