@@ -48,7 +48,7 @@ ZeloFrame ZeloEptzRenderer::crop(const ZeloFrame& frame) const
 QImage ZeloEptzRenderer::rgbImage(const ZeloFrame& frame) const
 {
     if (!frame.data() || frame.length() <= 0) {
-        QLOG_ERROR() << prefix << name << "empty video frame stroed in last frame! failed to generate ePTZ.";
+        QLOG_ERROR() << prefix << name << "empty video frame stored in last frame! failed to generate ePTZ.";
         return QImage();
     }
     ZeloFrame picture = frame;

@@ -21,7 +21,7 @@ ZeloPlaybackReports::eErrorType ZeloPlaybackReports::createPlaybackContext(QStri
         if (full.isEmpty())
             return ERR_PLAYBACK_SETUP_FAILED;   // a location off the recorder's own host
     }
-    if (contexts.registerPlayback(full, sessionId, urlAsIs, tileID))
+    if (contexts.registerPlayback(full, sessionId, tileID))
         QLOG_WARN() << prefix << name << " createPlaybackContext - reusing the context object.";
     return ERR_NONE;
 }

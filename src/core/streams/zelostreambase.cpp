@@ -124,9 +124,8 @@ ZeloStreamBase::eErrorType ZeloStreamBase::doStopStream()
         if (loop.isActive() && isRunning() && loop.isStopping())
             wait();
         loop.deactivate();
-        // An owner that goes (stopAsOwnerEnds) has silenced the stream and
-        // is asked nothing more.
-        if (!signalsBlocked()) {
+        // An owner that goes (stopAsOwnerEnds) is asked nothing more.
+        if (!ownerEnding.load()) {
             toPause = streamContexts.pauseForStop();
             if (!toPause)
                 playbackReports.notePositionSaved(true);
@@ -149,7 +148,9 @@ void ZeloStreamBase::endRunLoop()
 
 void ZeloStreamBase::stopAsOwnerEnds()
 {
+    ownerEnding = true;
     blockSignals(true);
+    playbackReports.blockSignals(true);
     doStopStream();
     cleanup();
 }
@@ -401,7 +402,9 @@ void ZeloStreamBase::renderLastPicture()
     const ZeloFrame source = output.last();
     if (!source.data())
         return;
-    const ZeloFrame frame = eptzRenderer.render(source);
+    // The crop as it stands: a whole picture passes as it is (ePTZ just
+    // ended), only a real crop is cut and encoded.
+    const ZeloFrame frame = eptzRenderer.crop(source);
     // Outside every lock: a receiver on the emitting thread may ask for the
     // last frame. The frame is counted like any other, since its consumer
     // takes it off the count.

@@ -237,6 +237,7 @@ private:
     std::atomic<int> currentResolution;                       // eResolutionType
     std::atomic<int> apiType{ZeloEnum::STREAM_API_RTSP};      // eStreamApiType
     std::atomic<bool> streamEnabled{false};
+    std::atomic<bool> ownerEnding{false};   // set once, by the owner as it goes
     QMutex startStopLock;
     ZeloStreamRequests requests;
     ZeloStreamContexts streamContexts;

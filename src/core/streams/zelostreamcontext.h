@@ -61,7 +61,6 @@ private:
     int seekType = ZeloEnum::SEEK_RELATIVE;
     qint64 timeMsec = 0;
     qint64 lastPlayTimeMsec = 0;
-    bool urlAsIs = false;
     bool pausedByStop = false;
     bool closing = false;
     bool paused = false;

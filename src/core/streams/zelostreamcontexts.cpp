@@ -151,8 +151,7 @@ void ZeloStreamContexts::store(ZeloStreamContextBase* ctx, const ZeloPlaybackSta
         ctx->frameAdvance = true;
 }
 
-bool ZeloStreamContexts::registerPlayback(const QString& url, const QString& sessionId, bool urlAsIs,
-                                          const QString& tileID)
+bool ZeloStreamContexts::registerPlayback(const QString& url, const QString& sessionId, const QString& tileID)
 {
     QMutexLocker lock(&contextLock);
     ZeloStreamContextBase* ctx = playbackContexts.value(tileID);
@@ -165,7 +164,6 @@ bool ZeloStreamContexts::registerPlayback(const QString& url, const QString& ses
         ctx = new ZeloStreamContextPlayback(&contextLock, url, sessionId, tileID);
         playbackContexts.insert(tileID, ctx);
     }
-    ctx->urlAsIs = urlAsIs;
     return renewed;
 }
 
@@ -309,7 +307,6 @@ ZeloStreamContexts::Opening ZeloStreamContexts::beginSession()
     sessionContext = ctx;
     openSerial = ++lastSerial;
     opening.session = ZeloPullSession{openSerial.load()};
-    opening.context = ctx;
     if (ctx) {
         opening.live = ctx->getType() == CTX_LIVE;
         opening.codec = ctx->codec;

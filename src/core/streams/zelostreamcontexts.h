@@ -71,7 +71,6 @@ public:
     // began it, as it then stood.
     struct Opening {
         ZeloPullSession session;
-        ZeloStreamContextBase* context = nullptr;
         bool live = true;
         int codec = ZeloEnum::CODEC_UNKNOWN;
         QByteArray sps;
@@ -128,7 +127,7 @@ public:
     // Registers the tile's playback context, or renews the one it has
     // (returns true then: its location and session are replaced, its close
     // called off, its other fields kept). It does not become current.
-    bool registerPlayback(const QString& url, const QString& sessionId, bool urlAsIs, const QString& tileID);
+    bool registerPlayback(const QString& url, const QString& sessionId, const QString& tileID);
     // `context` becomes current (null: nothing changes).
     void makeCurrent(ZeloStreamContextBase* context);
     // The same; the tile switched to, or empty when the tile stays.

@@ -106,10 +106,8 @@ public:
     // current; the loop closes its session and opens one for it.
     void contextSwitched();
     // Any thread: the loop has the stream render at its next turn, or in the
-    // wait it is in (one rendering for any number of asks); cancelRender
-    // drops an ask not yet done.
+    // wait it is in (one rendering for any number of asks).
     void renderSoon();
-    void cancelRender() { renderPending = false; }
 
     // Stream thread, within a session pass: the session is broken; the loop
     // closes and reopens it at its next turn (it is the caller, so it is not

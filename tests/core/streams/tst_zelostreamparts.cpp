@@ -121,7 +121,7 @@ void TestZeloStreamParts::answersBelongToTheSessionThatAsked()
     QVERIFY(contexts.isOpenSession(live.session));
     QCOMPARE(contexts.openPullSession(), live.session);
 
-    QVERIFY(!contexts.registerPlayback(QStringLiteral("rtsp://r/pb"), QStringLiteral("sid"), true,
+    QVERIFY(!contexts.registerPlayback(QStringLiteral("rtsp://r/pb"), QStringLiteral("sid"),
                                        QStringLiteral("tile")));
     ZeloStreamContextBase* pb = contexts.getPlaybackContext(QStringLiteral("tile"));
     QVERIFY(pb);
@@ -163,7 +163,7 @@ void TestZeloStreamParts::frameStepsAndSwitches()
     int switches = 0;
     ZeloStreamContexts contexts(QStringLiteral("Custom"), QStringLiteral("live"),
                                ZeloStreamContexts::Changes{[&switches] { ++switches; }, [] {}});
-    contexts.registerPlayback(QString(), QStringLiteral("sid"), true, QStringLiteral("tile"));
+    contexts.registerPlayback(QString(), QStringLiteral("sid"), QStringLiteral("tile"));
     ZeloStreamContextBase* pb = contexts.getPlaybackContext(QStringLiteral("tile"));
     contexts.startFor(QStringLiteral("tile"));
     QVERIFY(contexts.isPlayingBack(QStringLiteral("tile")));
