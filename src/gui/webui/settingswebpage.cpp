@@ -143,8 +143,9 @@ void SettingsWebPage::releaseWithWindow()
 bool SettingsWebPage::scriptDialog(Prompter::PageDialog kind, const QString& text, QString* value)
 {
     // The engine asks one dialog of a page at a time; a page's dialog while
-    // its own is up would be a second box over it.
-    if (dialogsSuppressed || dialogUp)
+    // its own is up would be a second box over it. A page whose window went
+    // while its dialog was up raises no more.
+    if (dialogsSuppressed || dialogUp || windowGone)
         return false;
     const qint64 now = nowMs();
     dialogRun = lastAnswerMs >= 0 && now - lastAnswerMs < kDialogGapMs ? dialogRun + 1 : 0;

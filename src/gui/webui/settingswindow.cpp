@@ -365,10 +365,17 @@ void SettingsWindow::downloadRequested(WebDownload* item)
     }
     const QString proposal = proposedDownloadPath(url, QDir::homePath() + QStringLiteral("/Downloads"));
     const QString suffix = QFileInfo(proposal).suffix();
+    const QPointer<SettingsWindow> self(this);
+    const QPointer<WebDownload> asked(item);
     const QString target = Prompter::instance().getSaveFileName(this, tr("Select a file name to Download"), proposal,
                                                                 QStringLiteral("*.") + suffix);
-    // The chooser may have let events run: the window may have started
-    // another download meanwhile.
+    // The chooser may have let events run: the window may have closed (its
+    // recorder removed) or started another download meanwhile.
+    if (!self || !asked) {
+        if (asked)
+            asked->cancel();
+        return;
+    }
     if (target.isEmpty() || !noDownloadRunning) {
         item->cancel();
         return;
