@@ -156,7 +156,12 @@ prepare_system() {
     fi
   } > "$SYSROOT/etc/apt/sources.list.d/debian.sources"
   # Name resolution and the package proxy as on this machine.
-  if [ -e /etc/resolv.conf ]; then cp -L /etc/resolv.conf "$SYSROOT/etc/resolv.conf"; fi
+  # Each file written from out here is removed first: a link in the system
+  # (to an absolute path) would have the write land on this machine's file.
+  if [ -e /etc/resolv.conf ]; then
+    rm -f "$SYSROOT/etc/resolv.conf"
+    cp -L /etc/resolv.conf "$SYSROOT/etc/resolv.conf"
+  fi
   rm -f "$SYSROOT/etc/apt/apt.conf.d/99zelo-proxy"
   if [ -n "${http_proxy:-}" ]; then
     echo "Acquire::http::Proxy \"$http_proxy\";" >> "$SYSROOT/etc/apt/apt.conf.d/99zelo-proxy"
@@ -165,8 +170,10 @@ prepare_system() {
     echo "Acquire::https::Proxy \"$https_proxy\";" >> "$SYSROOT/etc/apt/apt.conf.d/99zelo-proxy"
   fi
   grep -q '^127\.0\.0\.1[[:space:]].*localhost' "$SYSROOT/etc/hosts" 2>/dev/null \
-    || printf '127.0.0.1\tlocalhost\n::1\t\tlocalhost ip6-localhost ip6-loopback\n' > "$SYSROOT/etc/hosts"
+    || { rm -f "$SYSROOT/etc/hosts"
+         printf '127.0.0.1\tlocalhost\n::1\t\tlocalhost ip6-localhost ip6-loopback\n' > "$SYSROOT/etc/hosts"; }
   # No service starts from a package's installation.
+  rm -f "$SYSROOT/usr/sbin/policy-rc.d"
   printf '#!/bin/sh\nexit 101\n' > "$SYSROOT/usr/sbin/policy-rc.d"
   chmod 755 "$SYSROOT/usr/sbin/policy-rc.d"
   # Installation speed: no fsync per file, no translated package descriptions.
