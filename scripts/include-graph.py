@@ -34,11 +34,11 @@ FACES = {
     # The live tabs, and the tool container the shell places in its left pane;
     # the tile, its grid and its context menu, which the playback viewer
     # reuses as its video surface; the tile's shared event handling, picture,
-    # name bar, state and PTZ dialog, of which the IP camera tool makes its
-    # tile.
+    # name bar, state, PTZ dialog and what its menu asks of it, of which the
+    # IP camera tool makes its tile.
     "live": {"live/videodisplaywidget.h", "live/toolcontainerwidget.h", "live/tilewidget.h",
              "live/layout.h", "live/tilemenu.h", "live/videotile.h", "live/tilepicture.h",
-             "live/tilenamebar.h", "live/tilestate.h", "live/ptzdialog.h"},
+             "live/tilenamebar.h", "live/tilestate.h", "live/ptzdialog.h", "live/tilemenuface.h"},
     "ipcam": {"ipcam/ipcwindow.h"},
     # Open Settings, which the shell gives the device list's selection.
     "webui": {"webui/recordersettingslauncher.h", "webui/settingswindowcontainer.h"},

@@ -22,6 +22,7 @@ IPCTileWidget::IPCTileWidget(QWidget* parent) : VideoTile(parent)
     state().tileId = QUuid::createUuid();
 
     picture = new TilePicture(this);
+    menu = new TileMenu(TileMenu::IpCamera, nullptr, this);
     nameBar.reset(new TileNameBar(this));
     nameBar->showPtzIcon(false);
     auto* box = new QVBoxLayout(this);
@@ -243,9 +244,20 @@ bool IPCTileWidget::showMenu(const QPoint& globalPos)
 {
     if (state().cameraNumber == -1)
         return false;
-    const int camera = state().cameraNumber;
-    TileMenu::popUpForIpCamera(this, globalPos, [this, camera] { showPTZ(tileNumber, camera, true); });
+    menu->popUp(this, globalPos);
     return true;
+}
+
+TileMenuFace::Camera IPCTileWidget::menuCamera() const
+{
+    Camera camera;
+    camera.ipCamera = state().cameraNumber;
+    return camera;
+}
+
+void IPCTileWidget::showPtzControls(bool)
+{
+    showPTZ(tileNumber, state().cameraNumber, true);
 }
 
 // --- visibility ----------------------------------------------------------------------

@@ -8,10 +8,12 @@
 
 #include <memory>
 
+#include "live/tilemenuface.h"
 #include "live/videotile.h"
 #include "streams/zeloframe.h"
 
 class PTZDialog;
+class TileMenu;
 class TileNameBar;
 class TilePicture;
 class ZeloStreamBase;
@@ -23,10 +25,10 @@ class ZeloStreamBase;
 // the window (through the discovery service), which stops and releases it;
 // the tile only connects to it, starts it and steers its crop. It takes the
 // mouse and drops as every VideoTile; a right click on a tile showing a
-// camera opens the menu of its ePTZ controls.
+// camera opens the tile menu of the IP camera tool (its ePTZ controls).
 //
 // GUI thread; the stream's signals arrive queued from its thread.
-class IPCTileWidget : public VideoTile
+class IPCTileWidget : public VideoTile, public TileMenuFace
 {
     Q_OBJECT
 public:
@@ -75,12 +77,17 @@ private:
     void dropped(const QDropEvent* event) override;
     void shown() override;
     bool showMenu(const QPoint& globalPos) override;
+    // TileMenuFace: a camera on show is at hand; its controls are ePTZ only.
+    Camera menuCamera() const override;
+    bool isCameraReady() const override { return isOccupied(); }
+    void showPtzControls(bool electronic) override;
     // The box and name colours: `highlight` (blue while the ePTZ dialog
     // opens), otherwise yellow when selected and gray when not.
     void applyColours(const QString& highlight = QString());
     void closePtzDialog();
 
     TilePicture* picture = nullptr;
+    TileMenu* menu = nullptr;   // child
     std::unique_ptr<TileNameBar> nameBar;
     QPointer<PTZDialog> ptzDialog;
     ZeloStreamBase* ipcStream = nullptr;   // not owned

@@ -66,6 +66,8 @@ public:
     void stopTileAudio(int tile, int camera) override { stopAudioStream(tile, camera); }
     void showTileFullscreen(int tile) override { fullscreen(tile); }
     RecorderDirectory* tileRecorders() const override;
+    // What the tile menu's grid entries act on.
+    QObject* gridObject() override { return this; }
     int getTileCount() const { return tileCount; }
     bool isValidTile(int tile) const { return tile >= 0 && tile < tileCount; }
     bool nameBarVisible() const { return namesShown; }

@@ -6,10 +6,7 @@
 #include <QPointer>
 
 #include "common/prompter.h"
-#include "live/layout.h"
-#include "live/tileaudio.h"
-#include "live/tileptz.h"
-#include "live/tilestreamcontrol.h"
+#include "live/tilemenuface.h"
 #include "live/tilewidget.h"
 
 namespace {
@@ -24,27 +21,27 @@ struct CameraEntry {
     int group;
     const char* text;
     const char* tip;
-    bool (*offered)(const TileWidget&);
-    void (*chosen)(TileWidget&, bool on);
-    bool (*isOn)(const TileWidget&) = nullptr;
+    bool (*offered)(const TileMenuFace&);
+    void (*chosen)(TileMenuFace&, bool on);
+    bool (*isOn)(const TileMenuFace&) = nullptr;
     const char* onText = nullptr;
     const char* onTip = nullptr;
 };
 
 enum { Controls, Sound, GroupCount };
 
-bool always(const TileWidget&) { return true; }
-bool ptzOffered(const TileWidget& t) { return t.hasLivePtz(); }
+bool always(const TileMenuFace&) { return true; }
+bool ptzOffered(const TileMenuFace& t) { return t.hasLivePtz(); }
 // The playback grids offer ePTZ where they show high resolution.
-bool smallGrid(const TileWidget& t) { return t.gridDimension() < 3; }
-bool audioOffered(const TileWidget& t) { return audioOfferedForTesting || t.cameraHasAudio(); }
-bool audioPlaying(const TileWidget& t) { return t.audioPlayer()->isPlaying(); }
-void showPtz(TileWidget& t, bool) { t.ptzControl()->show(false); }
-void showEptz(TileWidget& t, bool) { t.ptzControl()->show(true); }
-void playOrStopAudio(TileWidget& t, bool playing) { t.playAudio(!playing); }
+bool smallGrid(const TileMenuFace& t) { return t.gridDimension() < 3; }
+bool audioOffered(const TileMenuFace& t) { return audioOfferedForTesting || t.cameraHasAudio(); }
+bool audioPlaying(const TileMenuFace& t) { return t.isAudioPlaying(); }
+void showPtz(TileMenuFace& t, bool) { t.showPtzControls(false); }
+void showEptz(TileMenuFace& t, bool) { t.showPtzControls(true); }
+void playOrStopAudio(TileMenuFace& t, bool playing) { t.playAudio(!playing); }
 
-// Full screen has always named its PTZ entries after the controls they open;
-// the grids name them short.
+// Full screen and the IP camera tool have always named their PTZ entries
+// after the controls they open; the grids name them short.
 const CameraEntry cameraEntries[] = {
     {TileMenu::LiveGrid, Controls, QT_TRANSLATE_NOOP("TileMenu", "PTZ"),
      QT_TRANSLATE_NOOP("TileMenu", "Enable PTZ for this camera"), ptzOffered, showPtz},
@@ -52,11 +49,11 @@ const CameraEntry cameraEntries[] = {
      QT_TRANSLATE_NOOP("TileMenu", "Enable PTZ for this camera"), ptzOffered, showPtz},
     {TileMenu::LiveGrid, Controls, QT_TRANSLATE_NOOP("TileMenu", "E-PTZ"),
      QT_TRANSLATE_NOOP("TileMenu", "Enable E-PTZ for this camera"), always, showEptz},
-    {TileMenu::FullScreen, Controls, QT_TRANSLATE_NOOP("TileMenu", "Show EPTZ Controls"),
+    {TileMenu::FullScreen | TileMenu::IpCamera, Controls, QT_TRANSLATE_NOOP("TileMenu", "Show EPTZ Controls"),
      QT_TRANSLATE_NOOP("TileMenu", "Enable EPTZ for this camera"), always, showEptz},
     {TileMenu::PlaybackGrid, Controls, QT_TRANSLATE_NOOP("TileMenu", "E-PTZ"),
      QT_TRANSLATE_NOOP("TileMenu", "Enable E-PTZ for this camera"), smallGrid, showEptz},
-    {TileMenu::AllWindows, Sound, QT_TRANSLATE_NOOP("TileMenu", "Play Audio"),
+    {TileMenu::RecorderWindows, Sound, QT_TRANSLATE_NOOP("TileMenu", "Play Audio"),
      QT_TRANSLATE_NOOP("TileMenu", "Play Audio for this camera"), audioOffered, playOrStopAudio, audioPlaying,
      QT_TRANSLATE_NOOP("TileMenu", "Stop Audio"), QT_TRANSLATE_NOOP("TileMenu", "Stop Audio for this camera")},
 };
@@ -92,9 +89,11 @@ QAction* newAction(QMenu* menu, const char* text, const char* tip)
 }
 
 // Shows `menu` (owned) and lets it go once it is closed; should its parent go
-// while it is up, it goes with it.
+// while it is up, it goes with it. Separators stand only between entries.
 void run(QMenu* menu, const QPoint& globalPos)
 {
+    while (!menu->actions().isEmpty() && menu->actions().constLast()->isSeparator())
+        menu->removeAction(menu->actions().constLast());
     if (menu->actions().isEmpty()) {
         delete menu;
         return;
@@ -118,11 +117,12 @@ void TileMenu::setAudioOfferedForTesting(bool on)
 void TileMenu::popUp(QWidget* at, const QPoint& globalPos)
 {
     auto* menu = new QMenu(tr("Actions"), at);
-    TileWidget* tile = qobject_cast<TileWidget*>(at);
+    TileMenuFace* tile = dynamic_cast<TileMenuFace*>(at);
     if (tile && tile->isCameraReady()) {
-        addCameraEntries(menu, tile);
-        if (host)
-            host->addCameraEntries(menu, tile);
+        addCameraEntries(menu, at, tile);
+        auto* recorderTile = qobject_cast<TileWidget*>(at);
+        if (host && recorderTile)
+            host->addCameraEntries(menu, recorderTile);
     }
     if (host)
         host->addWindowEntries(menu);
@@ -130,12 +130,12 @@ void TileMenu::popUp(QWidget* at, const QPoint& globalPos)
     run(menu, globalPos);
 }
 
-void TileMenu::addCameraEntries(QMenu* menu, TileWidget* tile)
+void TileMenu::addCameraEntries(QMenu* menu, QWidget* at, TileMenuFace* tile)
 {
     // An entry acts on the camera it was offered for: should the tile have
     // gone, or show another camera by the time it is chosen, it does nothing.
-    const QPointer<TileWidget> guard(tile);
-    const CameraKey camera = tile->streamControl()->key();
+    const QPointer<QWidget> alive(at);
+    const TileMenuFace::Camera camera = tile->menuCamera();
     for (int group = 0; group < GroupCount; ++group) {
         bool shown = false;
         for (const CameraEntry& entry : cameraEntries) {
@@ -144,9 +144,9 @@ void TileMenu::addCameraEntries(QMenu* menu, TileWidget* tile)
             const bool on = entry.isOn && entry.isOn(*tile);
             QAction* action = on ? newAction(menu, entry.onText, entry.onTip) : newAction(menu, entry.text, entry.tip);
             auto chosen = entry.chosen;
-            connect(action, &QAction::triggered, this, [guard, camera, chosen, on] {
-                if (guard && guard->streamControl()->key() == camera)
-                    chosen(*guard, on);
+            connect(action, &QAction::triggered, this, [alive, tile, camera, chosen, on] {
+                if (alive && tile->menuCamera() == camera)
+                    chosen(*tile, on);
             });
             shown = true;
         }
@@ -159,9 +159,10 @@ void TileMenu::addGridEntries(QMenu* menu)
 {
     // The grid on show now: should the window show another by the time an
     // entry is chosen, or this one have gone, the entry does not act on it.
-    const QPointer<Layout> grid = host ? host->menuGrid() : nullptr;
+    Grid* const grid = host ? host->menuGrid() : nullptr;
     if (!grid)
         return;
+    const QPointer<QObject> alive(grid->gridObject());
     for (const GridEntry& entry : gridEntries) {
         if (!entry.text) {
             menu->addSeparator();
@@ -169,18 +170,9 @@ void TileMenu::addGridEntries(QMenu* menu)
         }
         QAction* action = newAction(menu, entry.text, entry.tip);
         auto chosen = entry.chosen;
-        connect(action, &QAction::triggered, this, [grid, chosen] {
-            if (grid)
-                (grid.data()->*chosen)();
+        connect(action, &QAction::triggered, this, [alive, grid, chosen] {
+            if (alive)
+                (grid->*chosen)();
         });
     }
-}
-
-void TileMenu::popUpForIpCamera(QWidget* tile, const QPoint& globalPos, const std::function<void()>& showEptz)
-{
-    auto* menu = new QMenu(tr("Actions"), tile);
-    QAction* action = newAction(menu, QT_TRANSLATE_NOOP("TileMenu", "Show EPTZ Controls"),
-                                QT_TRANSLATE_NOOP("TileMenu", "Enable EPTZ for this camera"));
-    connect(action, &QAction::triggered, tile, showEptz);
-    run(menu, globalPos);
 }

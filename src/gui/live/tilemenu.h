@@ -4,30 +4,28 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
-
 #include "live/videotile.h"
 
-class Layout;
 class QMenu;
 class QPoint;
 class QWidget;
+class TileMenuFace;
 class TileWidget;
 
 // The context menu of a video tile, one per window: the live grid, full
-// screen and the playback grid. A tile asks for it with itself and the point
-// of the click; the window asks for it for a click outside its tiles. The
-// menu asks the tile what its camera offers and calls the tile's parts
-// itself; its grid entries go to the grid the window showed when the menu
-// opened (a layout), through Grid, and do nothing once it is gone; the
-// window adds only entries of its own, through Host. It holds every text the
-// tile menus show (translated in the context TileMenu), also those of the IP
-// camera tile's menu.
+// screen, the playback grid and the IP camera tool. A tile asks for it with
+// itself and the point of the click; the window asks for it for a click
+// outside its tiles. The menu asks the tile what its camera offers and opens
+// the tile's controls through TileMenuFace, which both kinds of tile
+// implement; its grid entries go to the grid the window showed when the menu
+// opened, through Grid, and do nothing once it is gone; the window adds only
+// entries of its own, through Host. It holds every text the tile menus show
+// (translated in the context TileMenu).
 //
 // The menu, top down: the camera's entries (only for a tile whose camera is
-// at hand), each group closed by a separator; the window's entries for the
-// camera; the window's own entries; the grid's entries. An empty menu is not
-// shown.
+// at hand), a separator after each group; the window's entries for the
+// camera; the window's own entries; the grid's entries. No separator ends
+// it; an empty menu is not shown.
 //
 // GUI thread only.
 class TileMenu : public QObject, public VideoTile::Menu
@@ -36,12 +34,22 @@ class TileMenu : public QObject, public VideoTile::Menu
 public:
     // The windows whose tiles the menu serves; an entry names the windows
     // that offer it.
-    enum Window : unsigned { LiveGrid = 1, FullScreen = 2, PlaybackGrid = 4, AllWindows = 7 };
+    enum Window : unsigned {
+        LiveGrid = 1,
+        FullScreen = 2,
+        PlaybackGrid = 4,
+        IpCamera = 8,
+        RecorderWindows = LiveGrid | FullScreen | PlaybackGrid,
+        AllWindows = RecorderWindows | IpCamera
+    };
 
     // What the grid entries ask of their grid (a layout).
     class Grid
     {
     public:
+        // The grid as an object: once it is gone, the entries offered for
+        // it do nothing.
+        virtual QObject* gridObject() = 0;
         virtual void selectAll() = 0;
         virtual void unselectAll() = 0;
         virtual void swapSelectedVideo() = 0;
@@ -57,7 +65,7 @@ public:
     public:
         // The grid on show, which the grid entries act on; null: no grid
         // entries.
-        virtual Layout* menuGrid() const = 0;
+        virtual Grid* menuGrid() const = 0;
         // Entries of the window's own for the camera of `tile`, after the
         // camera's entries.
         virtual void addCameraEntries(QMenu* menu, TileWidget* tile) { Q_UNUSED(menu) Q_UNUSED(tile) }
@@ -72,21 +80,18 @@ public:
     // the menu (it is the menu's parent or owns it).
     TileMenu(Window window, Host* host, QObject* parent);
 
-    // Shows the menu for a right click at `globalPos` on `at`: a tile, or the
-    // window outside its tiles (no camera entries). Returns once the menu is
-    // closed and its chosen entry has run; the menu is gone by then.
+    // Shows the menu for a right click at `globalPos` on `at`: a tile (a
+    // TileMenuFace), or the window outside its tiles (no camera entries).
+    // Returns once the menu is closed and its chosen entry has run; the menu
+    // is gone by then.
     void popUp(QWidget* at, const QPoint& globalPos) override;
-
-    // The menu of the IP camera tile (which is no TileWidget): its one entry
-    // opens the tile's ePTZ controls through `showEptz`.
-    static void popUpForIpCamera(QWidget* tile, const QPoint& globalPos, const std::function<void()>& showEptz);
 
     // Tests: every camera offers its audio entry (the recorders report no
     // camera with audio).
     static void setAudioOfferedForTesting(bool on);
 
 private:
-    void addCameraEntries(QMenu* menu, TileWidget* tile);
+    void addCameraEntries(QMenu* menu, QWidget* at, TileMenuFace* tile);
     void addGridEntries(QMenu* menu);
 
     Window window;

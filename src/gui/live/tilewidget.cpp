@@ -155,6 +155,23 @@ bool TileWidget::cameraHasAudio() const
     return core && isOccupied() && core->isCameraSupportAudio(state().cameraNumber, streamCtl->isHighResolution());
 }
 
+TileMenuFace::Camera TileWidget::menuCamera() const
+{
+    Camera camera;
+    camera.recorderCamera = streamCtl->key();
+    return camera;
+}
+
+bool TileWidget::isAudioPlaying() const
+{
+    return audio->isPlaying();
+}
+
+void TileWidget::showPtzControls(bool electronic)
+{
+    ptz->show(electronic);
+}
+
 int TileWidget::gridDimension() const
 {
     return state().owner ? state().owner->tileGridDimension() : 1;

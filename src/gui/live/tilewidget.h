@@ -12,6 +12,7 @@
 #include "live/tileplayback.h"
 #include "live/tilestate.h"
 #include "live/tileview.h"
+#include "live/tilemenuface.h"
 #include "live/videotile.h"
 #include "streams/zeloframe.h"
 
@@ -42,7 +43,7 @@ class TileStreamControl;
 // RecorderDirectory. A right click opens its window's tile menu for it.
 //
 // GUI thread only.
-class TileWidget : public VideoTile, private TileView
+class TileWidget : public VideoTile, public TileMenuFace, private TileView
 {
     Q_OBJECT
 public:
@@ -68,13 +69,13 @@ public:
     // The tile shows a camera it can act on: its recorder is ready, the
     // camera is there and online, and its stream is neither being set up nor
     // interrupted.
-    bool isCameraReady() const;
+    bool isCameraReady() const override;
     // The camera pans and tilts, and the tile shows it live.
-    bool hasLivePtz() const;
+    bool hasLivePtz() const override;
     // The camera sends sound.
-    bool cameraHasAudio() const;
+    bool cameraHasAudio() const override;
     // Tiles per side of the grid holding the tile (1 for a tile on its own).
-    int gridDimension() const;
+    int gridDimension() const override;
     QPixmap getPixmap() const;
     QString getCameraName() const;
     QString getTileName() const;
@@ -109,7 +110,12 @@ public:
     TileAudio* audioPlayer() const { return audio; }
     // Plays or stops the camera's sound, through the grid when the tile is
     // in one (a grid plays one tile's sound at a time).
-    void playAudio(bool play);
+    void playAudio(bool play) override;
+    // The camera as the tile menu's entries know it again, whether its sound
+    // plays, and its PTZ or ePTZ controls.
+    Camera menuCamera() const override;
+    bool isAudioPlaying() const override;
+    void showPtzControls(bool electronic) override;
 
     // The menu a right click on the tile opens (it outlives the tile: the
     // window makes it, and its tiles go first); without one the click goes

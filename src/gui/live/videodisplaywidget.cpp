@@ -696,7 +696,7 @@ void VideoDisplayWidget::contextMenuEvent(QContextMenuEvent* event)
         tileMenu->popUp(this, event->globalPos());
 }
 
-Layout* VideoDisplayWidget::menuGrid() const
+TileMenu::Grid* VideoDisplayWidget::menuGrid() const
 {
     return currentLayout();
 }

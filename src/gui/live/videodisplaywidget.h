@@ -124,7 +124,7 @@ private:
     Layout* newLayout(int dimension, const QString& title, int index, bool names);
     void newTabOfDimension(int dimension);
     // TileMenu::Host: the current layout, Instant Playback, the tab's entries.
-    Layout* menuGrid() const override;
+    TileMenu::Grid* menuGrid() const override;
     void addCameraEntries(QMenu* menu, TileWidget* tile) override;
     void addWindowEntries(QMenu* menu) override;
     // Closes the layout's tab (its streams first) and releases it.

@@ -114,7 +114,7 @@ void PlaybackDisplay::swapDoneSlot(int tileNum, int camnum, int tileNum2, int ca
     emit swapDoneSignal(tileNum, camnum, tileNum2, camNum2);
 }
 
-Layout* PlaybackDisplay::menuGrid() const
+TileMenu::Grid* PlaybackDisplay::menuGrid() const
 {
     return currentGrid();
 }

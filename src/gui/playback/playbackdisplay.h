@@ -100,7 +100,7 @@ protected:
 private:
     void showGrid(int n);
     // TileMenu::Host: the grid on show.
-    Layout* menuGrid() const override;
+    TileMenu::Grid* menuGrid() const override;
 
     int dimension = 1;
     QStackedWidget* stack;
