@@ -21,9 +21,14 @@
 # stamp, root/.zelo-debian13, "trixie minbase MIRROR"). A root/ it did not
 # make, a root/ that is a link, the folder / and anything mounted below
 # root/ (compared as real paths) stop it before it removes or changes a
-# file. One run at a time uses a stage folder: a run holds a lock on the
-# folder (flock) until its last process has ended, and a second run is
-# refused while it does.
+# file. Anything run as root in the system (a package's script, a --run
+# command, the build) can leave links there: each file the stage writes,
+# replaces or removes in root/ from out here, and each folder it mounts on,
+# it reaches through real folders only, and none is a link itself (a file is
+# written to a new name beside it and moved over it); a link there stops the
+# stage, naming it, before anything outside root/ changes. One run at a time
+# uses a stage folder: a run holds a lock on the folder (flock) until its
+# last process has ended, and a second run is refused while it does.
 #
 # Everything runs in a mount and PID namespace of its own: what the stage
 # mounts (proc, sys, a small dev with pts and shm, the checkout read-only on
@@ -123,29 +128,28 @@ own_system() {
 # real folders only, and is no link itself; nothing runs in the system
 # meanwhile, so what was checked stays so.
 
-# Stops the stage unless the path $1 (relative to root/, a real path) is
-# reached through real folders: its folder's real path is its path under
-# root/ (compared as the mounts are), and the path itself is no link. Names
-# the link it finds.
+# Stops the stage unless the path $1 (relative to root/) is reached through
+# real folders: no step from root/ (a real path) is a link, so the folder's
+# real path is its path under root/, as the mounts are compared, and the
+# path itself is no link. Names the link it finds. Shell tests only, no
+# process started: the stage is as fast as before.
 in_system() {
-  local at=$SYSROOT/$1 dir rest=$1 part step=$SYSROOT
-  dir=${at%/*}
-  if [ -d "$dir" ] && [ "$(readlink -f -- "$dir")" = "$dir" ] && [ ! -L "$at" ]; then return 0; fi
+  local rest=$1 part step=$SYSROOT
   while :; do
     part=${rest%%/*} step=$step/$part
     [ ! -L "$step" ] || fail "$step is a link; the stage writes there from outside the system and follows no link in it (remove the link, or build the system anew with ZELO_DEBIAN13_FRESH=1)"
-    [ "$rest" != "$part" ] || break
+    [ "$rest" != "$part" ] || return 0
+    [ -d "$step" ] || fail "$step is not a folder; the stage writes below it (build the system anew with ZELO_DEBIAN13_FRESH=1)"
     rest=${rest#*/}
   done
-  fail "$dir is not a folder of the system; build the system anew with ZELO_DEBIAN13_FRESH=1"
 }
 
 # Writes standard input to the file $1 of the system (relative to root/),
 # mode $2: to a new name in its checked folder (mktemp creates, never
 # follows), moved over the file (a rename replaces a link, never follows it).
-# The new name is removed when the stage fails before the move (the caller
-# gives the content as a file or a process substitution: no pipe, no
-# subshell, so a refusal stops the stage itself).
+# The new name is removed when the stage fails before the move. The caller
+# gives the content by redirection, not through a pipe: no subshell, so a
+# refusal stops the stage itself.
 put_file() {
   local at=$SYSROOT/$1
   in_system "$1"
