@@ -21,9 +21,14 @@
 # stamp, root/.zelo-debian13, "trixie minbase MIRROR"). A root/ it did not
 # make, a root/ that is a link, the folder / and anything mounted below
 # root/ (compared as real paths) stop it before it removes or changes a
-# file. One run at a time uses a stage folder: a run holds a lock on the
-# folder (flock) until its last process has ended, and a second run is
-# refused while it does.
+# file. Anything run as root in the system (a package's script, a --run
+# command, the build) can leave links there: each file the stage writes,
+# replaces or removes in root/ from out here, and each folder it mounts on,
+# it reaches through real folders only, and none is a link itself (a file is
+# written to a new name beside it and moved over it); a link there stops the
+# stage, naming it, before anything outside root/ changes. One run at a time
+# uses a stage folder: a run holds a lock on the folder (flock) until its
+# last process has ended, and a second run is refused while it does.
 #
 # Everything runs in a mount and PID namespace of its own: what the stage
 # mounts (proc, sys, a small dev with pts and shm, the checkout read-only on
@@ -116,24 +121,68 @@ own_system() {
   return 1
 }
 
+# Anything run as root in the system (a package's script, a --run command,
+# the build) can leave links there, to this machine's files or folders. What
+# the stage writes, replaces or removes in the system from out here, and the
+# folders it mounts on (mount follows a link), is therefore reached through
+# real folders only, and is no link itself; nothing runs in the system
+# meanwhile, so what was checked stays so.
+
+# Stops the stage unless the path $1 (relative to root/) is reached through
+# real folders: no step from root/ (a real path) is a link, so the folder's
+# real path is its path under root/, as the mounts are compared, and the
+# path itself is no link. Names the link it finds. Shell tests only, no
+# process started: the stage is as fast as before.
+in_system() {
+  local rest=$1 part step=$SYSROOT
+  while :; do
+    part=${rest%%/*} step=$step/$part
+    [ ! -L "$step" ] || fail "$step is a link; the stage writes there from outside the system and follows no link in it (remove the link, or build the system anew with ZELO_DEBIAN13_FRESH=1)"
+    [ "$rest" != "$part" ] || return 0
+    [ -d "$step" ] || fail "$step is not a folder; the stage writes below it (build the system anew with ZELO_DEBIAN13_FRESH=1)"
+    rest=${rest#*/}
+  done
+}
+
+# Writes standard input to the file $1 of the system (relative to root/),
+# mode $2: to a new name in its checked folder (mktemp creates, never
+# follows), moved over the file (a rename replaces a link, never follows it).
+# The new name is removed when the stage fails before the move. The caller
+# gives the content by redirection, not through a pipe: no subshell, so a
+# refusal stops the stage itself.
+put_file() {
+  local at=$SYSROOT/$1
+  in_system "$1"
+  NEWFILE=$(mktemp -- "${at%/*}/.zelo-new.XXXXXX")
+  cat > "$NEWFILE"
+  chmod "$2" -- "$NEWFILE"
+  mv -fT -- "$NEWFILE" "$at"
+  NEWFILE=""
+}
+
+# Removes the file $1 of the system (relative to root/), checked first.
+remove_file() {
+  in_system "$1"
+  rm -f -- "$SYSROOT/$1"
+}
+
 # Marks root/ as the stage's (written aside and moved in: never missing).
 mark_system() {
-  echo "made by scripts/test-debian13.sh" > "$SYSROOT/$MARK.new"
-  mv -fT "$SYSROOT/$MARK.new" "$SYSROOT/$MARK"
+  put_file "$MARK" 644 <<<"made by scripts/test-debian13.sh"
 }
 
 # Builds the system when there is none (or ZELO_DEBIAN13_FRESH=1) and
 # points it at the mirror. Nothing is removed or changed unless root/ is the
 # stage's own and nothing is mounted below it.
 prepare_system() {
-  local stamp=$SYSROOT/$STAMP wanted="$SUITE minbase $MIRROR" started=$SECONDS mounted
+  local stamp=$SYSROOT/$STAMP wanted="$SUITE minbase $MIRROR" started=$SECONDS mounted proxy
   [ ! -L "$SYSROOT" ] || fail "$SYSROOT is a link; the stage makes root/ itself (remove the link or name another folder with ZELO_DEBIAN13_DIR)"
   [ ! -e "$SYSROOT" ] || [ -d "$SYSROOT" ] || fail "$SYSROOT is not a folder; name another folder with ZELO_DEBIAN13_DIR"
   mounted=$(mounted_below "$SYSROOT")
   [ -z "$mounted" ] || fail "something is mounted below $SYSROOT; unmount it first:"$'\n'"$mounted"
   own_system || fail "$SYSROOT holds files this stage did not make (no $MARK in it); it removes only a system it made: move that folder away or name another folder with ZELO_DEBIAN13_DIR"
   mkdir -p "$SYSROOT"
-  if [ "${ZELO_DEBIAN13_FRESH:-0}" = 1 ] || [ "$(cat "$stamp" 2>/dev/null)" != "$wanted" ]; then
+  if [ "${ZELO_DEBIAN13_FRESH:-0}" = 1 ] || [ -L "$stamp" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$wanted" ]; then
     say "debootstrap $SUITE into $SYSROOT"
     # The marker first and gone last, so that a debootstrap or a removal
     # that stops midway leaves a system the next run knows as its own.
@@ -141,44 +190,43 @@ prepare_system() {
     find "$SYSROOT" -mindepth 1 -maxdepth 1 ! -name "$MARK" -exec rm -rf --one-file-system -- {} +
     debootstrap --variant=minbase "$SUITE" "$SYSROOT" "$MIRROR" > "$STAGE/debootstrap.log" 2>&1 \
       || { tail -n 30 "$STAGE/debootstrap.log" >&2; fail "debootstrap failed (log: $STAGE/debootstrap.log)"; }
-    echo "$wanted" > "$stamp"
+    put_file "$STAMP" 644 <<<"$wanted"
     say "debootstrap took $((SECONDS - started)) s"
   else
     mark_system
   fi
   # The same mirror: the release and its updates, and security updates when
   # this machine takes them.
-  rm -f "$SYSROOT/etc/apt/sources.list"
-  {
+  remove_file etc/apt/sources.list
+  put_file etc/apt/sources.list.d/debian.sources 644 < <(
     printf 'Types: deb\nURIs: %s\nSuites: %s %s-updates\nComponents: main\n' "$MIRROR" "$SUITE" "$SUITE"
     if [ -n "$SECURITY" ]; then
       printf '\nTypes: deb\nURIs: %s\nSuites: %s-security\nComponents: main\n' "$SECURITY" "$SUITE"
-    fi
-  } > "$SYSROOT/etc/apt/sources.list.d/debian.sources"
+    fi)
   # Name resolution and the package proxy as on this machine.
-  # Each file written from out here is removed first: a link in the system
-  # (to an absolute path) would have the write land on this machine's file.
   if [ -e /etc/resolv.conf ]; then
-    rm -f "$SYSROOT/etc/resolv.conf"
-    cp -L /etc/resolv.conf "$SYSROOT/etc/resolv.conf"
+    put_file etc/resolv.conf 644 < /etc/resolv.conf
   fi
-  rm -f "$SYSROOT/etc/apt/apt.conf.d/99zelo-proxy"
+  proxy=""
   if [ -n "${http_proxy:-}" ]; then
-    echo "Acquire::http::Proxy \"$http_proxy\";" >> "$SYSROOT/etc/apt/apt.conf.d/99zelo-proxy"
+    proxy+="Acquire::http::Proxy \"$http_proxy\";"$'\n'
   fi
   if [ -n "${https_proxy:-}" ]; then
-    echo "Acquire::https::Proxy \"$https_proxy\";" >> "$SYSROOT/etc/apt/apt.conf.d/99zelo-proxy"
+    proxy+="Acquire::https::Proxy \"$https_proxy\";"$'\n'
   fi
+  if [ -n "$proxy" ]; then
+    put_file etc/apt/apt.conf.d/99zelo-proxy 644 < <(printf %s "$proxy")
+  else
+    remove_file etc/apt/apt.conf.d/99zelo-proxy
+  fi
+  in_system etc/hosts
   grep -q '^127\.0\.0\.1[[:space:]].*localhost' "$SYSROOT/etc/hosts" 2>/dev/null \
-    || { rm -f "$SYSROOT/etc/hosts"
-         printf '127.0.0.1\tlocalhost\n::1\t\tlocalhost ip6-localhost ip6-loopback\n' > "$SYSROOT/etc/hosts"; }
+    || put_file etc/hosts 644 < <(printf '127.0.0.1\tlocalhost\n::1\t\tlocalhost ip6-localhost ip6-loopback\n')
   # No service starts from a package's installation.
-  rm -f "$SYSROOT/usr/sbin/policy-rc.d"
-  printf '#!/bin/sh\nexit 101\n' > "$SYSROOT/usr/sbin/policy-rc.d"
-  chmod 755 "$SYSROOT/usr/sbin/policy-rc.d"
+  put_file usr/sbin/policy-rc.d 755 < <(printf '#!/bin/sh\nexit 101\n')
   # Installation speed: no fsync per file, no translated package descriptions.
-  echo force-unsafe-io > "$SYSROOT/etc/dpkg/dpkg.cfg.d/zelo-unsafe-io"
-  echo 'Acquire::Languages "none";' > "$SYSROOT/etc/apt/apt.conf.d/99zelo-no-translations"
+  put_file etc/dpkg/dpkg.cfg.d/zelo-unsafe-io 644 <<<force-unsafe-io
+  put_file etc/apt/apt.conf.d/99zelo-no-translations 644 <<<'Acquire::Languages "none";'
 }
 
 # --- Inside the stage's namespace: mount, run, unmount. ---
@@ -186,9 +234,11 @@ if [ "${1:-}" = "--inside" ]; then
   [ "$$" -eq 1 ] || fail "--inside is for the stage's own namespace"
   SYSROOT=$STAGE/root
   mounts=()
+  NEWFILE=""
   cleanup() {
     local rc=$? i
     trap - EXIT
+    [ -z "$NEWFILE" ] || rm -f -- "$NEWFILE"
     # Any process the stage left (a hung test, a server) ends first, so
     # nothing holds the mounts. Only this namespace's processes are seen.
     kill -KILL -1 2>/dev/null || true
@@ -199,8 +249,13 @@ if [ "${1:-}" = "--inside" ]; then
   }
   trap cleanup EXIT
   trap 'exit 130' INT TERM
+  # Mounts on a folder or file of the system, checked first (mount follows
+  # a link there) and made a folder when missing.
   on() {  # mount point inside the system, mount arguments...
-    local at=$SYSROOT$1; shift
+    local at=$SYSROOT$1
+    in_system "${1#/}"
+    shift
+    [ -e "$at" ] || mkdir -- "$at"
     mount "$@" "$at"
     mounts+=("$at")
   }
@@ -210,12 +265,12 @@ if [ "${1:-}" = "--inside" ]; then
   on /sys -t sysfs -o ro sysfs
   # A small /dev of its own rather than the machine's: the common nodes,
   # pseudo-terminals and shared memory (the web engine's renderer needs it).
+  # What is made in it goes to the stage's new tmpfs.
   on /dev -t tmpfs -o mode=755,nosuid devtmp
   for node in null zero full random urandom tty; do
     touch "$SYSROOT/dev/$node"
     on "/dev/$node" --bind "/dev/$node"
   done
-  mkdir -p "$SYSROOT/dev/pts" "$SYSROOT/dev/shm"
   ln -s pts/ptmx "$SYSROOT/dev/ptmx"
   ln -s /proc/self/fd "$SYSROOT/dev/fd"
   ln -s /proc/self/fd/0 "$SYSROOT/dev/stdin"
@@ -223,12 +278,11 @@ if [ "${1:-}" = "--inside" ]; then
   ln -s /proc/self/fd/2 "$SYSROOT/dev/stderr"
   on /dev/pts -t devpts -o newinstance,ptmxmode=0666,mode=620 devpts
   on /dev/shm -t tmpfs -o mode=1777,nosuid,nodev shm
-  mkdir -p "$SYSROOT/src"
   on /src --bind "$ROOT"
   mount -o remount,bind,ro "$SYSROOT/src"
   # The compiler cache outlives the system (a fresh clone builds a new one):
   # a folder of the machine's, beside the Debian 12 cache.
-  mkdir -p "$CACHE13" "$SYSROOT/var/cache/zelo-ccache"
+  mkdir -p "$CACHE13"
   on /var/cache/zelo-ccache --bind "$CACHE13"
 
   chroot "$SYSROOT" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \

@@ -37,8 +37,10 @@ case_=""
 fault() { echo "FAIL: $case_: $*"; failures=$((failures + 1)); }
 begin() { case_=$1; echo "-- $case_"; }
 
-# --- Stand-ins. ZT_DEBOOTSTRAP: ok (a small system), fail (a partial
-# system, then failure), hold (says its pid on $T/held, then waits).
+# --- Stand-ins. ZT_DEBOOTSTRAP: ok (a small system; with ZT_PLANT, a link
+# at that path in it to ZT_PLANT_TO, as a package's script might leave),
+# fail (a partial system, then failure), hold (says its pid on $T/held,
+# then waits).
 mkdir -p "$T/bin" "$T/elsewhere"
 cat > "$T/bin/debootstrap" <<'STUB'
 #!/bin/bash
@@ -48,7 +50,8 @@ echo "$*" >> "$ZT/debootstrap.calls"
 case ${ZT_DEBOOTSTRAP:-ok} in
   ok) mkdir -p "$target"/etc/apt/sources.list.d "$target"/etc/apt/apt.conf.d "$target"/etc/dpkg/dpkg.cfg.d \
         "$target"/usr/sbin "$target"/proc "$target"/sys "$target"/dev "$target"/var/cache
-      echo 13.0 > "$target/etc/debian_version" ;;
+      echo 13.0 > "$target/etc/debian_version"
+      if [ -n "${ZT_PLANT:-}" ]; then rm -rf "${target:?}/$ZT_PLANT"; ln -s "$ZT_PLANT_TO" "$target/$ZT_PLANT"; fi ;;
   fail) mkdir -p "$target/debootstrap"; echo partial > "$target/debootstrap/partial"; exit 1 ;;
   hold) read -r pid _ < /proc/self/stat; echo "$pid" > "$ZT/held"; read -r _ < "$ZT/release"; exit 1 ;;
 esac
@@ -151,6 +154,13 @@ stage "$s" env ZT_DEBOOTSTRAP=ok || fault "the rebuild failed: $(cat "$T/out")"
 [ "$(cat "$s/root/.zelo-debian13" 2>/dev/null)" = "trixie minbase $MIRROR" ] || fault "no stamp"
 [ "$(calls debootstrap)" = 2 ] || fault "debootstrap ran $(calls debootstrap) times, not 2"
 grep -qxF "$s/root" "$T/chroot.calls" 2>/dev/null || fault "the system was not entered"
+begin "the files written into the system: content, modes, nothing left aside"
+[ "$(stat -c %a "$s/root/usr/sbin/policy-rc.d" 2>&1)" = 755 ] || fault "policy-rc.d: $(ls -l "$s/root/usr/sbin")"
+[ "$(stat -c %a "$s/root/etc/apt/sources.list.d/debian.sources" 2>&1)" = 644 ] || fault "debian.sources: $(ls -l "$s/root/etc/apt/sources.list.d")"
+grep -qxF "URIs: $MIRROR" "$s/root/etc/apt/sources.list.d/debian.sources" || fault "debian.sources names no mirror"
+grep -qx force-unsafe-io "$s/root/etc/dpkg/dpkg.cfg.d/zelo-unsafe-io" || fault "no zelo-unsafe-io"
+left=$(find "$s/root" -name '.zelo-new.*')
+[ -z "$left" ] || fault "files left aside: $left"
 
 begin "a kept system of an earlier version is reused, started by a relative path from another folder"
 s=$T/kept
@@ -167,6 +177,52 @@ begin "ZELO_DEBIAN13_FRESH=1 rebuilds it"
 stage "$s" env ZELO_DEBIAN13_FRESH=1 || fault "it failed: $(cat "$T/out")"
 [ "$(calls debootstrap)" = 1 ] || fault "debootstrap ran $(calls debootstrap) times, not once"
 [ ! -e "$s/root/build/keep" ] || fault "the old system stayed"
+
+# --- Links in the system (a package's script, a --run command or the build
+# may leave them) to a file or a folder outside it: the stage stops, naming
+# the link, and nothing outside changes. Links at the marker are there
+# before the run, in a system of an earlier version (stamped); the others
+# come from debootstrap. The stage uses no file .zelo-debian13-made.new
+# (an earlier version wrote the marker there) and passes.
+# Outside: a file, and a folder with a file of a name the stage uses.
+outer() { find "$T/outer" -printf '%P %y %m %s %T@\n' | sort; cat "$T/outer/file" "$T/outer/dir/99zelo-proxy" 2>&1; }
+n=0
+while IFS='|' read -r at to outcome; do
+  n=$((n + 1)) s=$T/links/$n
+  begin "a link at root/$at to $to"
+  rm -rf "$T/outer"; mkdir -p "$T/outer/dir"
+  echo outside > "$T/outer/file"
+  echo outside > "$T/outer/dir/99zelo-proxy"
+  before=$(outer)
+  if [ "$at" = etc/resolv.conf ] && [ ! -e /etc/resolv.conf ]; then echo "left out: no /etc/resolv.conf here"; continue; fi
+  case $at in
+    .zelo-debian13-made*) mkdir -p "$s"; stamped_system "$s/root"; ln -s "$to" "$s/root/$at"; plant=() ;;
+    *) plant=(ZT_PLANT="$at" ZT_PLANT_TO="$to") ;;
+  esac
+  if [ "$outcome" = passes ]; then
+    stage "$s" env "${plant[@]}" || fault "it failed: $(cat "$T/out")"
+  else
+    if stage "$s" env "${plant[@]}"; then fault "the stage ran"; fi
+    said "$s/root/$at is a link"
+    ! grep -qxF "$s/root" "$T/chroot.calls" || fault "the system was entered"
+  fi
+  [ "$(outer)" = "$before" ] || fault "outside the system, $(diff <(echo "$before") <(outer))"
+done <<LIST
+.zelo-debian13-made|$T/outer/file|refused
+.zelo-debian13-made.new|$T/outer/file|passes
+.zelo-debian13|$T/outer/file|refused
+etc/apt/sources.list|$T/outer/file|refused
+etc/apt/sources.list.d/debian.sources|$T/outer/file|refused
+etc/resolv.conf|$T/outer/file|refused
+etc/apt/apt.conf.d/99zelo-proxy|$T/outer/dir/99zelo-proxy|refused
+etc/hosts|$T/outer/file|refused
+usr/sbin/policy-rc.d|$T/outer/file|refused
+etc/dpkg/dpkg.cfg.d/zelo-unsafe-io|$T/outer/file|refused
+etc/apt/apt.conf.d/99zelo-no-translations|$T/outer/file|refused
+etc/apt/apt.conf.d|$T/outer/dir|refused
+var/cache|$T/outer/dir|refused
+dev|$T/outer/dir|refused
+LIST
 
 # --- One run at a time; stopped, the stage ends everything it started.
 begin "a second run while one prepares is refused"
