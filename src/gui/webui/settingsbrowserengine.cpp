@@ -14,7 +14,6 @@
 #include <unistd.h>
 
 #include "QsLog.h"
-#include "webui/settingswebpage.h"
 
 namespace {
 
@@ -39,6 +38,9 @@ EngineState& state()
 }
 
 } // namespace
+
+const char* const SettingsBrowserEngine::kUserAgent =
+    "Mozilla/5.0 (Windows NT 6.1; WOW64; rv:19.0) Gecko/20100101 Firefox/19.0 ZeloViewer";
 
 QString SettingsBrowserEngine::sandboxOffReason(bool root, const QByteArray& unprivilegedUsernsClone,
                                                 const QByteArray& maxUserNamespaces)
@@ -93,7 +95,7 @@ QWebEngineProfile* SettingsBrowserEngine::profile()
     // No storage name: off the record, nothing of the recorder's pages
     // (cookies, cache, credentials) is written to disk.
     s.profile = new QWebEngineProfile();
-    s.profile->setHttpUserAgent(QString::fromLatin1(SettingsWebPage::kUserAgent));
+    s.profile->setHttpUserAgent(QString::fromLatin1(kUserAgent));
     QWebEngineSettings* settings = s.profile->settings();
     // The recorder's pages need their scripts and pop-ups; plug-ins would
     // run foreign code and stay off, and nothing the page holds may reach

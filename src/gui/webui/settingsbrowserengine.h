@@ -23,6 +23,8 @@ public:
 
     // The one profile, made (and the engine started) on first use.
     static QWebEngineProfile* profile();
+    // The browser the profile names to the recorder's web server.
+    static const char* const kUserAgent;
 
     // Why the engine's sandbox cannot run here, or empty when it can:
     // as root, or without user namespaces (the two kernel settings' texts,

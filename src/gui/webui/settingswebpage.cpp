@@ -8,9 +8,6 @@
 #include "QsLog.h"
 #include "webui/settingsbrowserengine.h"
 
-const char* const SettingsWebPage::kUserAgent =
-    "Mozilla/5.0 (Windows NT 6.1; WOW64; rv:19.0) Gecko/20100101 Firefox/19.0 ZeloViewer";
-
 namespace {
 std::function<void(const QUrl&)>& externalOpener()
 {
@@ -42,8 +39,9 @@ bool sameAddress(const QUrl& a, const QUrl& b)
 }
 } // namespace
 
-SettingsWebPage::SettingsWebPage(QObject* parent)
+SettingsWebPage::SettingsWebPage(QObject* parent, std::shared_ptr<ScriptDialogRun> run)
     : QWebEnginePage(SettingsBrowserEngine::profile(), parent)
+    , dialogs(std::move(run))
 {
 }
 
@@ -142,17 +140,17 @@ void SettingsWebPage::releaseWithWindow()
 
 bool SettingsWebPage::scriptDialog(Prompter::PageDialog kind, const QString& text, QString* value)
 {
-    // The engine asks one dialog of a page at a time; a page's dialog while
-    // its own is up would be a second box over it. A page whose window went
-    // while its dialog was up raises no more.
-    if (dialogsSuppressed || dialogUp || windowGone)
+    // A page whose window went while its dialog was up raises no more.
+    if (windowGone)
         return false;
-    const qint64 now = nowMs();
-    dialogRun = lastAnswerMs >= 0 && now - lastAnswerMs < kDialogGapMs ? dialogRun + 1 : 0;
-    if (dialogRun >= kDialogRun) {
-        dialogsSuppressed = true;
-        QLOG_WARN() << "Settings window: the page" << url().toString(QUrl::RemoveUserInfo) << "raised" << dialogRun + 1
-                    << "script dialogs in a row; its further dialogs are suppressed";
+    switch (dialogs->ask(nowMs())) {
+    case ScriptDialogRun::Verdict::Show:
+        break;
+    case ScriptDialogRun::Verdict::StartSuppression:
+        QLOG_WARN() << "Settings window: the page" << url().toString(QUrl::RemoveUserInfo) << "raised"
+                    << kDialogRun + 1 << "script dialogs in a row; its further dialogs are suppressed";
+        return false;
+    case ScriptDialogRun::Verdict::Refuse:
         return false;
     }
     auto* window = qobject_cast<QWidget*>(parent());
@@ -162,7 +160,7 @@ bool SettingsWebPage::scriptDialog(Prompter::PageDialog kind, const QString& tex
     const bool accepted = Prompter::instance().pageDialog(window, kind, window ? window->windowTitle() : QString(),
                                                           text.left(kDialogTextMax), value);
     dialogUp = false;
-    lastAnswerMs = nowMs();
+    dialogs->ended(nowMs());
     if (windowGone) {
         deleteLater();   // once the engine has left the page
         return false;

@@ -5,33 +5,38 @@
 #include <QWebEnginePage>
 
 #include <functional>
+#include <memory>
 
 #include "common/prompter.h"
+#include "webui/scriptdialogrun.h"
 
 // The page of every recorder settings window, on the one profile of the
-// settings browser (which fixes the user agent and the web attributes). It
+// settings browser (SettingsBrowserEngine: the user agent and the web
+// attributes). It
 // keeps navigation on the recorder: a link to any other scheme, host or
 // port goes to the desktop's browser instead. Its parent is its window.
 //
 // Its script dialogs (alert, confirm, prompt) are the prompter's, modal to
 // that window only. The engine takes their answers only as the return
-// values of its hooks, so each is waited for (Prompter::pageDialog). A page
-// that raises them in a run, each within kDialogGapMs of the answer to the
-// one before, has its dialogs suppressed once the run is longer than
-// kDialogRun (answered at once: no alert, confirm false, prompt cancelled),
-// for the rest of its window's life, as browsers offer to do: a page that
-// loops them cannot keep the user answering, however slowly they read.
+// values of its hooks, so each is waited for (Prompter::pageDialog). They
+// are let through by the run its window shares with the recorder's other
+// windows (ScriptDialogRun): a run of them, each within kDialogGapMs of the
+// answer to the one before, longer than kDialogRun has every page's
+// dialogs suppressed (answered at once: no alert, confirm false, prompt
+// cancelled) until the pages have asked for none during kDialogGapMs, as
+// browsers offer to do: pages that loop them, through their pop-ups too,
+// cannot keep the user answering, however slowly they read.
 //
 // GUI thread.
 class SettingsWebPage : public QWebEnginePage
 {
     Q_OBJECT
 public:
-    explicit SettingsWebPage(QObject* parent);
+    // `dialogs`: the run of the windows the page's window is one of.
+    SettingsWebPage(QObject* parent, std::shared_ptr<ScriptDialogRun> dialogs);
 
-    static const char* const kUserAgent;
-    static constexpr qint64 kDialogGapMs = 3000;
-    static constexpr int kDialogRun = 3;
+    static constexpr qint64 kDialogGapMs = ScriptDialogRun::kGapMs;
+    static constexpr int kDialogRun = ScriptDialogRun::kRunLength;
     // A page's text in a dialog is cut to this many characters.
     static constexpr int kDialogTextMax = 2000;
 
@@ -71,11 +76,9 @@ private:
     QUrl originUrl;
     // The main-frame page last accepted, until its load is over.
     QUrl acceptedUrl;
+    const std::shared_ptr<ScriptDialogRun> dialogs;
     bool dialogUp = false;
     bool windowGone = false;
-    bool dialogsSuppressed = false;
-    qint64 lastAnswerMs = -1;   // -1: no dialog answered yet
-    int dialogRun = 0;          // dialogs in a row that came quickly
 };
 
 #endif // SETTINGSWEBPAGE_H

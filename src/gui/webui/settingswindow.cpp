@@ -83,7 +83,7 @@ SettingsWindow::SettingsWindow(QWidget* parent, QString name, std::shared_ptr<Fa
     , dvrName(std::move(name))
 {
     ++family->open;
-    webPage = new SettingsWebPage(this);
+    webPage = new SettingsWebPage(this, family->dialogs);
     loadingHtml = tr("<html><body><h3>Loading...</h3></body></html>");
     errorHtml = tr("<html><body><h1>Network connection with NVR has failed</h1><h3>Make sure your NVR or Network "
                    "connection is online<br>Close this window and re-launch for retry</h3></body></html>");
@@ -246,8 +246,10 @@ void SettingsWindow::geometryChangeRequested(QRect geom)
 
 void SettingsWindow::windowCloseRequested()
 {
-    close();
-    closing = true;
+    // A close refused (a download runs: the box says why) leaves the window
+    // as it was: a load that fails later still shows the error page.
+    if (close())
+        closing = true;
 }
 
 // --- windows ------------------------------------------------------------------------

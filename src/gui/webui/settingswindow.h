@@ -75,12 +75,14 @@ protected:
     QWebEngineView* createWindow(QWebEnginePage::WebWindowType type) override;
 
 private:
-    // The windows of one recorder: how many are open, and whether the
-    // refusal of a pop-up over the limit was logged since the last one
-    // closed (one line per run of refusals).
+    // The windows of one recorder: how many are open, whether the refusal
+    // of a pop-up over the limit was logged since the last one closed (one
+    // line per run of refusals), and the run their pages' script dialogs
+    // share.
     struct Family {
         int open = 0;
         bool refusalLogged = false;
+        std::shared_ptr<ScriptDialogRun> dialogs = std::make_shared<ScriptDialogRun>();
     };
 
     SettingsWindow(QWidget* parent, QString name, std::shared_ptr<Family> family);

@@ -29,6 +29,7 @@
 #include "QsLog.h"
 #include "recorders/dvrproxy.h"
 #include "scriptedprompter.h"
+#include "webui/scriptdialogrun.h"
 #include "webui/settingsbrowserengine.h"
 #include "webui/settingswebpage.h"
 #include "webui/settingswindow.h"
@@ -269,6 +270,10 @@ private slots:
     void popupWindowsAreCapped();
     void scriptDialogsAreModalToTheirWindow();
     void scriptDialogRunsAreStopped();
+    void dialogRule_data();
+    void dialogRule();
+    void scriptDialogRunSpansPopups();
+    void pageCloseDuringDownloadKeepsTheWindow();
     void windowManagerCloseDuringDownload();
 
 private:
@@ -459,7 +464,7 @@ void TestSettingsWindow::sameOrigin()
 {
     QFETCH(QString, url);
     QFETCH(bool, same);
-    SettingsWebPage page(nullptr);
+    SettingsWebPage page(nullptr, std::make_shared<ScriptDialogRun>());
     QVERIFY(!page.isSameOrigin(QUrl("http://127.0.0.1:8080/")));   // no origin yet: nothing
     page.setOrigin(QUrl("http://127.0.0.1:8080/index.html"));
     QCOMPARE(page.isSameOrigin(QUrl(url)), same);
@@ -682,7 +687,7 @@ void TestSettingsWindow::loginCookieSharedWithPopupAndDownload()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("recorded video"));
     QVERIFY(web.cookies["/files/private.mp4"].contains("session=s3cr3t"));
-    QCOMPARE(web.userAgents.last(), QByteArray(SettingsWebPage::kUserAgent));
+    QCOMPARE(web.userAgents.last(), QByteArray(SettingsBrowserEngine::kUserAgent));
     // The main window saw none of it.
     QVERIFY(!w->isDownloadRunning());
     container.cleanupDVRSettingsWindows();
@@ -1079,6 +1084,138 @@ void TestSettingsWindow::scriptDialogRunsAreStopped()
     QCOMPARE(prompter.titles().size(), 1);
     QCOMPARE(foreign.seen, QStringList());
     SettingsWebPage::setClock(nullptr);
+}
+
+void TestSettingsWindow::dialogRule_data()
+{
+    // Each step: the ms since the step before, then what happens: "show"
+    // (asked for, shown, answered at once), "held" (asked for, shown, not
+    // answered yet), "end" (the held one answered), "refuse" (asked for,
+    // answered at once) or "stop" (asked for; it starts the suppression).
+    QTest::addColumn<QStringList>("steps");
+    const qint64 gap = ScriptDialogRun::kGapMs;
+    const int run = ScriptDialogRun::kRunLength;
+    QCOMPARE(gap, qint64(3000));
+    QCOMPARE(run, 3);
+    QTest::newRow("apart") << QStringList{"0 show", "3000 show", "3000 show", "3000 show", "3000 show"};
+    QTest::newRow("read slowly, then quickly") << QStringList{"0 show", "2999 show", "2999 show", "0 stop"};
+    QTest::newRow("suppressed while asked for") << QStringList{"0 show", "10 show", "10 show", "10 stop",
+                                                               "2999 refuse", "2999 refuse", "2999 refuse"};
+    QTest::newRow("a quiet gap starts a new run")
+        << QStringList{"0 show", "10 show", "10 show", "10 stop", "3000 show", "10 show", "10 show", "10 stop"};
+    QTest::newRow("one up at a time") << QStringList{"0 held", "10 refuse", "5000 refuse", "10 end", "3000 show"};
+    // The gap runs from the answer: a box read slowly is still in the run.
+    QTest::newRow("read slowly, still a run") << QStringList{"0 show", "10 show", "10 held", "9000 end", "10 stop"};
+}
+
+void TestSettingsWindow::dialogRule()
+{
+    QFETCH(QStringList, steps);
+    ScriptDialogRun rule;
+    qint64 now = 0;
+    for (const QString& step : steps) {
+        const QStringList parts = step.split(' ');
+        now += parts[0].toLongLong();
+        const QString what = parts[1];
+        if (what == "end") {
+            rule.ended(now);
+            continue;
+        }
+        const ScriptDialogRun::Verdict verdict = rule.ask(now);
+        const ScriptDialogRun::Verdict expected = what == "refuse" ? ScriptDialogRun::Verdict::Refuse
+                                                  : what == "stop" ? ScriptDialogRun::Verdict::StartSuppression
+                                                                   : ScriptDialogRun::Verdict::Show;
+        QVERIFY2(verdict == expected, qPrintable(QString("step %1 at %2 ms").arg(step).arg(now)));
+        if (what == "show")
+            rule.ended(now);
+    }
+}
+
+void TestSettingsWindow::scriptDialogRunSpansPopups()
+{
+    // A recorder's page and the pop-ups it opens share one run: a page
+    // whose own dialogs were suppressed gets no box through its pop-ups,
+    // however many it opens one after the other, until the pages have been
+    // quiet for the gap.
+    ScriptedPrompter prompter;
+    qint64 now = 0;
+    qint64 step = 10;
+    SettingsWebPage::setClock([&] { return now += step; });
+    SettingsWindowContainer container;
+    SettingsWindow* w = openPage();
+    container.updateSettingsWindowCreated(w);
+    int popups = 0;
+    connect(w, &SettingsWindow::settingsWindowCreated, this, [&] { ++popups; });
+    log->take();
+
+    script(w, "var own = 0; for (var i = 0; i < 30; ++i) { if (confirm('Save?')) ++own; } document.title = 'own ' + own;");
+    QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), QString("own %1 - Office").arg(SettingsWebPage::kDialogRun), 30000);
+    QCOMPARE(prompter.asked.size(), SettingsWebPage::kDialogRun);
+
+    // Eight pop-ups one after the other, each closed before the next opens
+    // (the window cap never comes into it), each asked for ten confirms.
+    const int rounds = 8;
+    script(w, QStringLiteral(
+        "var boxes = 0, round = 0;"
+        "function next() {"
+        "  if (round == %1) { document.title = 'pop-ups ' + boxes; return; }"
+        "  var p = window.open('/popup.html', 'pop' + round++);"
+        "  if (!p) { document.title = 'refused'; return; }"
+        "  var check = setInterval(function() {"
+        "    try { if (p.document.readyState != 'complete' || p.location.pathname != '/popup.html') return; }"
+        "    catch (e) { return; }"
+        "    clearInterval(check);"
+        "    for (var i = 0; i < 10; ++i) { if (p.confirm('Again?')) ++boxes; }"
+        "    p.close();"
+        "    setTimeout(next, 50);"
+        "  }, 20);"
+        "}"
+        "next();").arg(rounds));
+    QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), QString("pop-ups 0 - Office"), 60000);
+    QCOMPARE(popups, rounds);
+    QCOMPARE(prompter.asked.size(), SettingsWebPage::kDialogRun);
+    QCOMPARE(log->take().filter("further dialogs are suppressed").size(), 1);
+
+    // Quiet for the gap: the next dialog is shown again.
+    step = SettingsWebPage::kDialogGapMs + 1;
+    script(w, "document.title = confirm('Reboot?') ? 'rebooting' : 'kept'");
+    QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), QString("rebooting - Office"), 30000);
+    QCOMPARE(prompter.asked.size(), SettingsWebPage::kDialogRun + 1);
+    container.cleanupDVRSettingsWindows();
+    SettingsWebPage::setClock(nullptr);
+}
+
+void TestSettingsWindow::pageCloseDuringDownloadKeepsTheWindow()
+{
+    // A pop-up's page downloads a file, then calls window.close(): the box
+    // says why not, and the window stays as it was: a load of its page
+    // that fails later still shows the error page.
+    ScriptedPrompter prompter;
+    SettingsWindowContainer container;
+    SettingsWindow* w = openPage();
+    container.updateSettingsWindowCreated(w);
+    QPointer<SettingsWindow> popup;
+    connect(w, &SettingsWindow::settingsWindowCreated, this,
+            [&](QWidget* p) { popup = qobject_cast<SettingsWindow*>(p); });
+    script(w, "window.open('/popup.html', 'task')");
+    QTRY_VERIFY_WITH_TIMEOUT(popup && popup->windowTitle() == QString("Popup - Office") && !popup->heldCursors(),
+                             15000);
+
+    prompter.answerFile(dir.filePath("close-slow.mp4"));
+    script(popup, "location.href = '/files/slow.mp4'");
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isDownloadRunning(), 15000);
+    script(popup, "window.close()");
+    QTRY_COMPARE_WITH_TIMEOUT(prompter.titles(),
+                              (QStringList{"Select a file name to Download", "Download In Progress"}), 15000);
+    QVERIFY(popup->isVisible());
+    QVERIFY(popup->isDownloadRunning());
+
+    script(popup, "location.href = '/dropped.html'");
+    QTRY_VERIFY_WITH_TIMEOUT(pageHtml(popup).contains("Network connection with NVR has failed"), 15000);
+    web.release();
+    QTRY_VERIFY_WITH_TIMEOUT(!popup->isDownloadRunning(), 15000);
+    QCOMPARE(QFileInfo(dir.filePath("close-slow.mp4")).size(), qint64(1500));
+    container.cleanupDVRSettingsWindows();
 }
 
 void TestSettingsWindow::windowManagerCloseDuringDownload()
