@@ -172,14 +172,13 @@ ZeloCameraInventory::eErrorType ZeloCameraInventory::fetchCameraList()
 {
     const QString command = QStringLiteral("get_camera_info");
     const QString request = command + QLatin1Char(' ') + session->sessionId() + QLatin1Char('\n');
-    QMutexLocker lock(channel->commandLock());
-    eErrorType err = channel->checkSession();
-    if (err != ERR_NONE)
-        return err;
-    QByteArray reply;
-    err = channel->exchangeText(request, ZeloProtocol::kCameraListReplySize, reply);
-    if (err != ERR_NONE)
-        return err;
+    // Parsed under the exchange lock, the list merged under camerasMutex inside it.
+    return channel->ask(request, ZeloProtocol::kCameraListReplySize,
+                        [&](const QByteArray& reply) { return takeCameraList(command, reply); });
+}
+
+ZeloCameraInventory::eErrorType ZeloCameraInventory::takeCameraList(const QString& command, const QByteArray& reply)
+{
     const QStringList t = ZeloReply::tokens(reply);
     int count = 0;
     QVector<ZeloReply::CameraEntry> entries;
@@ -286,6 +285,8 @@ ZeloCameraInventory::eErrorType ZeloCameraInventory::cameraThumbnailApi(int came
 {
     *data = nullptr;
     length = 0;
+    // The reply is a length-prefixed block read off the socket, not a line
+    // for `ask`: the exchange lock is held here over the request and it.
     QMutexLocker lock(channel->commandLock());
     const QString rawName = cameraRawName(cameraNumber);
     if (!contains(cameraNumber))

@@ -228,51 +228,57 @@ void ZeloCommandChannel::logInvalid(const QString& command, const QByteArray& re
     }
 }
 
+ZeloCommandChannel::eErrorType ZeloCommandChannel::ask(const QString& request, int replySize, const Parser& parse,
+                                                      AskOptions options)
+{
+    QMutexLocker lock(&commandMutex);
+    eErrorType err = ERR_NONE;
+    if (options.link == Link::Connect)
+        err = connectToHost() ? ERR_NONE : ERR_CONNECTION_FAILED;
+    else
+        err = checkSession(options.link == Link::Session);
+    if (err != ERR_NONE)
+        return err;
+    QByteArray reply;
+    err = exchangeText(request, replySize, reply, options.trace == Trace::Lines);
+    if (err != ERR_NONE)
+        return err;
+    return parse(reply);
+}
+
 ZeloCommandChannel::eErrorType ZeloCommandChannel::simpleCommand(const QString& command, const QString& request,
                                                                 int minTokens, QStringList* tokens,
                                                                 QByteArray* rawReply)
 {
-    QMutexLocker lock(&commandMutex);
-    eErrorType err = checkSession();
-    if (err != ERR_NONE)
-        return err;
-    QByteArray reply;
-    err = exchangeText(request, ZeloProtocol::kTextReplySize, reply);
-    if (err != ERR_NONE)
-        return err;
-    const QStringList t = ZeloReply::tokens(reply);
-    if (ZeloReply::checkEcho(t, command, minTokens) != ERR_NONE) {
-        logInvalid(command, reply, false);
-        return ERR_INVALID_RESPONSE;
-    }
-    if (tokens)
-        *tokens = t;
-    if (rawReply)
-        *rawReply = reply;
-    return ERR_NONE;
+    return ask(request, ZeloProtocol::kTextReplySize, [&](const QByteArray& reply) {
+        const QStringList t = ZeloReply::tokens(reply);
+        if (ZeloReply::checkEcho(t, command, minTokens) != ERR_NONE) {
+            logInvalid(command, reply, false);
+            return ERR_INVALID_RESPONSE;
+        }
+        if (tokens)
+            *tokens = t;
+        if (rawReply)
+            *rawReply = reply;
+        return ERR_NONE;
+    });
 }
 
 ZeloCommandChannel::eErrorType ZeloCommandChannel::issueGatedCommand(const QString& command,
                                                                     const QString& requestLine, bool gateOk,
                                                                     const char* gateText)
 {
-    QMutexLocker lock(&commandMutex);
     if (!gateOk) {
         QLOG_ERROR() << name << gateText;
         return ERR_API_NOT_SUPPORTED;
     }
-    eErrorType err = checkSession(false);
-    if (err != ERR_NONE)
-        return err;
-    QByteArray reply;
-    err = exchangeText(requestLine, ZeloProtocol::kTextReplySize, reply);
-    if (err != ERR_NONE)
-        return err;
-    if (ZeloReply::checkEcho(ZeloReply::tokens(reply), command, 1) != ERR_NONE) {
-        logInvalid(command, reply, false);
-        return ERR_INVALID_RESPONSE;
-    }
-    return ERR_NONE;
+    return ask(requestLine, ZeloProtocol::kTextReplySize, [&](const QByteArray& reply) {
+        if (ZeloReply::checkEcho(ZeloReply::tokens(reply), command, 1) != ERR_NONE) {
+            logInvalid(command, reply, false);
+            return ERR_INVALID_RESPONSE;
+        }
+        return ERR_NONE;
+    }, Link::Open);
 }
 
 // --- wire texts ------------------------------------------------------------------------

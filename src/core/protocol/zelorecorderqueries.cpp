@@ -98,15 +98,10 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::getServerDateTimeApi(QStrin
 ZeloRecorderQueries::eErrorType ZeloRecorderQueries::getRecordedDatesAPI(QString& days)
 {
     const QString request = QStringLiteral("backup_get_recorded_days ") + session->sessionId() + QStringLiteral(" -1\n");
-    QMutexLocker lock(channel->commandLock());
-    eErrorType err = channel->checkSession(false);
-    if (err != ERR_NONE)
-        return err;
-    QByteArray reply;
-    err = channel->exchangeText(request, ZeloProtocol::kTextReplySize, reply, false);
-    if (err != ERR_NONE)
-        return err;
-    return ZeloProxyReply::parseRecordedDays(reply, days);
+    return channel->ask(
+        request, ZeloProtocol::kTextReplySize,
+        [&](const QByteArray& reply) { return ZeloProxyReply::parseRecordedDays(reply, days); },
+        {ZeloCommandChannel::Link::Open, ZeloCommandChannel::Trace::Quiet});
 }
 
 
@@ -145,18 +140,17 @@ QString ZeloRecorderQueries::getHTTPPortAPI()
 {
     const QString command = QLatin1String(kHttpPortCmd);
     const QString request = command + QLatin1Char(' ') + session->sessionId() + QLatin1Char('\n');
-    QMutexLocker lock(channel->commandLock());
-    if (channel->checkSession(false) != ERR_NONE)
-        return QString();
-    QByteArray reply;
-    if (channel->exchangeText(request, ZeloProtocol::kTextReplySize, reply) != ERR_NONE)
-        return QString();
-    int value = 0;
-    if (ZeloProxyReply::parseHttpPort(reply, value) != ERR_NONE) {
-        channel->logInvalid(command, reply, false);
-        return QString();
-    }
-    return QString::number(value);
+    QString port;   // empty when there is no answer
+    channel->ask(request, ZeloProtocol::kTextReplySize, [&](const QByteArray& reply) {
+        int value = 0;
+        if (ZeloProxyReply::parseHttpPort(reply, value) != ERR_NONE) {
+            channel->logInvalid(command, reply, false);
+            return ERR_INVALID_RESPONSE;
+        }
+        port = QString::number(value);
+        return ERR_NONE;
+    }, ZeloCommandChannel::Link::Open);
+    return port;
 }
 
 bool ZeloRecorderQueries::connectToHostDVR(const QHostAddress& address, quint16 p)
@@ -228,6 +222,8 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::getCameraActivityApi(int ca
     const QString request = QLatin1String(kActivityCmd) + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ')
         + QString::number(cameraNumber) + QLatin1Char(' ') + QString::number(startTime) + QLatin1Char(' ')
         + QString::number(durationSecs) + QLatin1Char(' ') + QString::number(samples) + QLatin1Char('\n');
+    // The reply is a length-prefixed block read off the socket, not a line
+    // for `ask`: the exchange lock is held here over the request and it.
     QMutexLocker lock(channel->commandLock());
     eErrorType err = channel->checkSession();
     if (err != ERR_NONE)
@@ -297,20 +293,14 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::getBackupEstimateSizeApi(lo
     const QString request = command + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ')
         + QString::number(cameraBitMask) + QLatin1Char(' ') + QString::number(time) + QLatin1Char(' ')
         + QString::number(durationSecs) + QLatin1Char('\n');
-    QMutexLocker lock(channel->commandLock());
-    eErrorType err = channel->checkSession();
-    if (err != ERR_NONE)
-        return err;
-    QByteArray reply;
-    err = channel->exchangeText(request, ZeloProtocol::kTextReplySize, reply, false);
-    if (err != ERR_NONE)
-        return err;
-    if (ZeloProxyReply::parseBackupEstimate(reply, size) != ERR_NONE) {
-        QLOG_ERROR() << channel->logName() << command << " - invalid response - bytes recvd: "
-                     << QString::number(reply.size());
-        return ERR_INVALID_RESPONSE;
-    }
-    return ERR_NONE;
+    return channel->ask(request, ZeloProtocol::kTextReplySize, [&](const QByteArray& reply) {
+        if (ZeloProxyReply::parseBackupEstimate(reply, size) != ERR_NONE) {
+            QLOG_ERROR() << channel->logName() << command << " - invalid response - bytes recvd: "
+                         << QString::number(reply.size());
+            return ERR_INVALID_RESPONSE;
+        }
+        return ERR_NONE;
+    }, {ZeloCommandChannel::Link::Session, ZeloCommandChannel::Trace::Quiet});
 }
 
 ZeloRecorderQueries::BackupEstimate ZeloRecorderQueries::backupEstimate(long long cameraBitMask, long long time,
