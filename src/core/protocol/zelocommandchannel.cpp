@@ -232,11 +232,7 @@ ZeloCommandChannel::eErrorType ZeloCommandChannel::ask(const QString& request, i
                                                       AskOptions options)
 {
     QMutexLocker lock(&commandMutex);
-    eErrorType err = ERR_NONE;
-    if (options.link == Link::Connect)
-        err = connectToHost() ? ERR_NONE : ERR_CONNECTION_FAILED;
-    else
-        err = checkSession(options.link == Link::Session);
+    eErrorType err = admit(options.link);
     if (err != ERR_NONE)
         return err;
     QByteArray reply;
@@ -244,6 +240,34 @@ ZeloCommandChannel::eErrorType ZeloCommandChannel::ask(const QString& request, i
     if (err != ERR_NONE)
         return err;
     return parse(reply);
+}
+
+ZeloCommandChannel::eErrorType ZeloCommandChannel::askBlock(const QString& request, int maxBytes, unsigned char** data,
+                                                           int& length, const BlockReport& report, AskOptions options)
+{
+    *data = nullptr;
+    length = 0;
+    QMutexLocker lock(&commandMutex);
+    eErrorType err = admit(options.link);
+    if (err != ERR_NONE)
+        return err;
+    const bool sent = sendRequest(request);
+    if (options.trace == Trace::Lines)
+        logSendLine(request);
+    if (!sent)
+        return ERR_SEND_FAILED;
+    ZeloChannel::BlockInfo info;
+    err = ZeloChannel::readBlock(sock, maxBytes, data, length, info, abortCheck());
+    report(err, info);
+    markBrokenIfOutOfStep(err, info);
+    return err;
+}
+
+ZeloCommandChannel::eErrorType ZeloCommandChannel::admit(Link link)
+{
+    if (link == Link::Connect)
+        return connectToHost() ? ERR_NONE : ERR_CONNECTION_FAILED;
+    return checkSession(link == Link::Session);
 }
 
 ZeloCommandChannel::eErrorType ZeloCommandChannel::simpleCommand(const QString& command, const QString& request,

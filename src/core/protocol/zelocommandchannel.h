@@ -87,8 +87,8 @@ public:
     void clearBroken() { networkErrorPending = false; }
 
     // The exchange lock: held over one request and its reply. A question
-    // with one reply line goes through `ask`, which takes it; only what
-    // reads a length-prefixed reply off the socket takes it itself.
+    // goes through `ask` or `askBlock`, which take it; only what holds it
+    // over more than one exchange takes it itself.
     QMutex* commandLock() { return &commandMutex; }
     // The link is broken (closed, reset, a reply out of step): one log line
     // and one call of the handler per outage.
@@ -140,6 +140,17 @@ public:
     // inside it). An error before the reply is returned as it is and the
     // parser does not run; a refused precondition sends nothing.
     eErrorType ask(const QString& request, int replySize, const Parser& parse, AskOptions options = {});
+    // Tells how a length-prefixed reply went, for its log lines: what
+    // `askBlock` returns and what the read saw.
+    using BlockReport = std::function<void(eErrorType err, const ZeloChannel::BlockInfo& info)>;
+    // One question with a length-prefixed reply of at most `maxBytes`
+    // (ZeloChannel::readBlock): the link's precondition, the request, the
+    // reply into `data` (new[], the caller's) and `length`, then `report`,
+    // all under the exchange lock. A reply that failed out of step marks
+    // the link broken (markBrokenIfOutOfStep). The precondition or the send
+    // failing returns at once, without `report`.
+    eErrorType askBlock(const QString& request, int maxBytes, unsigned char** data, int& length,
+                        const BlockReport& report, AskOptions options = {});
     // Session checks, the request, its echo and at least `minTokens` tokens.
     eErrorType simpleCommand(const QString& command, const QString& request, int minTokens,
                              QStringList* tokens = nullptr, QByteArray* rawReply = nullptr);
@@ -154,7 +165,8 @@ public:
     void dropSocket();
 
 private:
-    // Under the exchange lock (`ask`).
+    // Under the exchange lock (`ask`, `askBlock`).
+    eErrorType admit(Link link);
     bool connectToHost();
     // One exchange with a text reply; `reply` is the received line.
     eErrorType exchangeText(const QString& request, int bufferSize, QByteArray& reply, bool debugLines);

@@ -217,42 +217,32 @@ ZeloRecorderQueries::WebPort ZeloRecorderQueries::webPort()
 ZeloRecorderQueries::eErrorType ZeloRecorderQueries::getCameraActivityApi(int cameraNumber, long long startTime, int durationSecs,
                                                            int samples, unsigned char** data, int& length)
 {
-    *data = nullptr;
-    length = 0;
     const QString request = QLatin1String(kActivityCmd) + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ')
         + QString::number(cameraNumber) + QLatin1Char(' ') + QString::number(startTime) + QLatin1Char(' ')
         + QString::number(durationSecs) + QLatin1Char(' ') + QString::number(samples) + QLatin1Char('\n');
-    // The reply is a length-prefixed block read off the socket, not a line
-    // for `ask`: the exchange lock is held here over the request and it.
-    QMutexLocker lock(channel->commandLock());
-    eErrorType err = channel->checkSession();
-    if (err != ERR_NONE)
-        return err;
-    if (!channel->sendRequest(request))   // no debug lines for this command
-        return ERR_SEND_FAILED;
-    ZeloChannel::BlockInfo info;
-    err = ZeloChannel::readBlock(channel->socket(), ZeloProtocol::kMaxBinaryBytes, data, length, info, channel->abortCheck());
-    if (err == ERR_RECEIVE_FAILED) {
-        if (info.stalled) {
-            QLOG_ERROR() << channel->logName() << kActivityCmd << " - 0 byte response recived even after several retry";
-        } else {
-            channel->logReceiveError();
+    return channel->askBlock(request, ZeloProtocol::kMaxBinaryBytes, data, length,
+                             [this](eErrorType err, const ZeloChannel::BlockInfo& info) {
+        if (err == ERR_RECEIVE_FAILED) {
+            if (info.stalled) {
+                QLOG_ERROR() << channel->logName() << kActivityCmd << " - 0 byte response recived even after several retry";
+            } else {
+                channel->logReceiveError();
+            }
+        } else if (err == ERR_INVALID_RESPONSE) {
+            const bool repeat = channel->errorAlreadyLogged(ERR_INVALID_RESPONSE);
+            if (!repeat && info.firstBytes.size() != 2) {
+                // Binary reply: its size and a short hex prefix, never the bytes as text.
+                QLOG_ERROR() << channel->logName() << kActivityCmd << " - invalid response - bytes recvd: "
+                             << QString::number(info.firstBytes.size()) << " Buffer data: "
+                             << QString::fromLatin1(info.firstBytes.left(16).toHex());
+                channel->noteErrorLogged(ERR_INVALID_RESPONSE);
+            }
         }
-    } else if (err == ERR_INVALID_RESPONSE) {
-        const bool repeat = channel->errorAlreadyLogged(ERR_INVALID_RESPONSE);
-        if (!repeat && info.firstBytes.size() != 2) {
-            // Binary reply: its size and a short hex prefix, never the bytes as text.
-            QLOG_ERROR() << channel->logName() << kActivityCmd << " - invalid response - bytes recvd: "
-                         << QString::number(info.firstBytes.size()) << " Buffer data: "
-                         << QString::fromLatin1(info.firstBytes.left(16).toHex());
-            channel->noteErrorLogged(ERR_INVALID_RESPONSE);
-        }
-    }
-    // A refusal line ("ERROR") or "0 " leaves the channel in step: the
-    // activity is missing, the connection and the requests queued behind
-    // this one go on. Bytes of a malformed block may still be on their way.
-    channel->markBrokenIfOutOfStep(err, info);
-    return err;
+        // A refusal line ("ERROR") or "0 " leaves the channel in step: the
+        // activity is missing, the connection and the requests queued behind
+        // this one go on. Bytes of a malformed block may still be on their
+        // way: askBlock marks the link broken then.
+    }, {ZeloCommandChannel::Link::Session, ZeloCommandChannel::Trace::Quiet});   // no debug lines for this command
 }
 
 ZeloRecorderQueries::eErrorType ZeloRecorderQueries::doGetActivityGraphData(ZeloStreamBase* stream, int cameraNumber,

@@ -1,6 +1,6 @@
-// The command channel's one call for a question (`ask`) against the test
-// recorder: what the link must offer before anything is sent, and which
-// outcome reaches the caller, the parser's or the exchange's.
+// The command channel's calls for a question (`ask`, `askBlock`) against
+// the test recorder: what the link must offer before anything is sent,
+// which outcome reaches the caller, and which failed block breaks the link.
 #include <QMutex>
 #include <QtTest>
 
@@ -22,6 +22,8 @@ class TestZeloCommandChannel : public QObject
 private slots:
     void ask_data();
     void ask();
+    void askBlock_data();
+    void askBlock();
 };
 
 void TestZeloCommandChannel::ask_data()
@@ -117,6 +119,70 @@ void TestZeloCommandChannel::ask()
         QVERIFY(seen.startsWith("get_dvr_name"));
     }
     QCOMPARE(recorder.requestCommands(), sent);
+    channel.closeOnPurpose(true);
+    channel.dropSocket();
+}
+
+void TestZeloCommandChannel::askBlock_data()
+{
+    QTest::addColumn<bool>("session");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("reported");
+    QTest::addColumn<bool>("broken");
+    QTest::addColumn<QByteArray>("data");
+
+    QTest::newRow("a block") << true << QByteArray("4 abcd") << int(ERR_NONE) << true << false << QByteArray("abcd");
+    QTest::newRow("a refusal keeps the link")
+        << true << QByteArray("ERROR\n") << int(ERR_INVALID_RESPONSE) << true << false << QByteArray();
+    QTest::newRow("a length beyond the bound breaks it")
+        << true << QByteArray("990001 ") + QByteArray(64, 'a') << int(ERR_INVALID_RESPONSE) << true << true
+        << QByteArray();
+    QTest::newRow("no session: refused unsent, not reported")
+        << false << QByteArray("4 abcd") << int(ERR_NO_SESSION) << false << false << QByteArray();
+}
+
+void TestZeloCommandChannel::askBlock()
+{
+    QFETCH(bool, session);
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, broken);
+
+    TestRecorder recorder;
+    QVERIFY(recorder.listen());
+    recorder.setReplyOverride(QStringLiteral("get_camera_activity"), reply);
+    ZeloCommandChannel channel(QStringLiteral("[test]"), QStringLiteral("127.0.0.1"), QString::number(recorder.port()));
+    channel.markHostKnown();
+    ZeloCommandChannel::Login login;
+    login.hasSession = [session] { return session; };
+    login.forget = [] {};
+    channel.setLogin(login);
+    int linksLost = 0;
+    channel.setLinkLostHandler([&linksLost] { ++linksLost; });
+    QCOMPARE(channel.ask(QStringLiteral("get_server_version 0\n"), ZeloProtocol::kTextReplySize,
+                         [](const QByteArray&) { return ERR_NONE; }, Link::Connect),
+             ERR_NONE);
+
+    unsigned char* data = nullptr;
+    int length = -1;
+    bool reported = false;
+    eErrorType seen = ERR_NONE;
+    const eErrorType err = channel.askBlock(
+        QStringLiteral("get_camera_activity 1 0 0 10 10\n"), 1024, &data, length,
+        [&](eErrorType e, const ZeloChannel::BlockInfo&) {
+            reported = true;
+            seen = e;
+        });
+    std::unique_ptr<unsigned char[]> owned(data);
+
+    QTEST(int(err), "expected");
+    QTEST(reported, "reported");
+    if (reported)
+        QCOMPARE(seen, err);
+    QTEST(QByteArray(reinterpret_cast<const char*>(data), data ? length : 0), "data");
+    QCOMPARE(channel.isBroken(), broken);
+    QCOMPARE(linksLost, broken ? 1 : 0);
+    QCOMPARE(recorder.requestCommands().contains(QStringLiteral("get_camera_activity")), session);
     channel.closeOnPurpose(true);
     channel.dropSocket();
 }
