@@ -228,6 +228,11 @@ void ZeloCommandChannel::logInvalid(const QString& command, const QByteArray& re
     }
 }
 
+void ZeloCommandChannel::logInvalidSize(const QString& command, const QByteArray& reply)
+{
+    QLOG_ERROR() << name << command << " - invalid response - bytes recvd: " << QString::number(reply.size());
+}
+
 ZeloCommandChannel::eErrorType ZeloCommandChannel::ask(const QString& request, int replySize, const Parser& parse,
                                                       AskOptions options)
 {

@@ -116,6 +116,8 @@ public:
     // ask it before taking the lock.
     eErrorType checkSession(bool needSession = true) const;
     void logInvalid(const QString& command, const QByteArray& reply, bool commandInLiteral);
+    // The same line with the reply's size only (replies of the backup).
+    void logInvalidSize(const QString& command, const QByteArray& reply);
 
     // What a question needs of the link before its request goes out.
     enum class Link {

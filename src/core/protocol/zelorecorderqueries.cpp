@@ -285,8 +285,7 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::getBackupEstimateSizeApi(lo
         + QString::number(durationSecs) + QLatin1Char('\n');
     return channel->ask(request, ZeloProtocol::kTextReplySize, [&](const QByteArray& reply) {
         if (ZeloProxyReply::parseBackupEstimate(reply, size) != ERR_NONE) {
-            QLOG_ERROR() << channel->logName() << command << " - invalid response - bytes recvd: "
-                         << QString::number(reply.size());
+            channel->logInvalidSize(command, reply);
             return ERR_INVALID_RESPONSE;
         }
         return ERR_NONE;

@@ -270,8 +270,7 @@ ZeloSideChannels::eErrorType ZeloSideChannels::backupCancelApi(const QString& ba
         command + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ') + backupSessionId + QLatin1Char('\n');
     return channel->ask(request, ZeloProtocol::kTextReplySize, [&](const QByteArray& reply) {
         if (ZeloBackupReply::parseCancel(reply, result) != ERR_NONE) {
-            QLOG_ERROR() << channel->logName() << command << " - invalid response - bytes recvd: "
-                         << QString::number(reply.size());
+            channel->logInvalidSize(command, reply);
             return ERR_INVALID_RESPONSE;
         }
         return ERR_NONE;

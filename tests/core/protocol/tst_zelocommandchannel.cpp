@@ -16,6 +16,30 @@ using Link = ZeloCommandChannel::Link;
 
 Q_DECLARE_METATYPE(ZeloCommandChannel::Link)
 
+namespace {
+
+// A channel to the recorder on `port` whose login hook says `session`.
+std::unique_ptr<ZeloCommandChannel> openChannel(const QString& port, bool session)
+{
+    std::unique_ptr<ZeloCommandChannel> channel(
+        new ZeloCommandChannel(QStringLiteral("[test]"), QStringLiteral("127.0.0.1"), port));
+    channel->markHostKnown();
+    ZeloCommandChannel::Login login;
+    login.hasSession = [session] { return session; };
+    login.forget = [] {};
+    channel->setLogin(login);
+    return channel;
+}
+
+// The first question of a login, which connects.
+ZeloEnum::eErrorType askVersion(ZeloCommandChannel& channel)
+{
+    return channel.ask(QStringLiteral("get_server_version 0\n"), ZeloProtocol::kTextReplySize,
+                       [](const QByteArray&) { return ERR_NONE; }, Link::Connect);
+}
+
+} // namespace
+
 class TestZeloCommandChannel : public QObject
 {
     Q_OBJECT
@@ -82,18 +106,10 @@ void TestZeloCommandChannel::ask()
     if (!reply.isEmpty())
         recorder.setReplyOverride(QStringLiteral("get_dvr_name"), reply);
 
-    ZeloCommandChannel channel(QStringLiteral("[test]"), QStringLiteral("127.0.0.1"), port);
-    channel.markHostKnown();
-    ZeloCommandChannel::Login login;
-    login.hasSession = [session] { return session; };
-    login.forget = [] {};
-    channel.setLogin(login);
-
-    if (connectFirst) {
-        QCOMPARE(channel.ask(QStringLiteral("get_server_version 0\n"), ZeloProtocol::kTextReplySize,
-                             [](const QByteArray&) { return ERR_NONE; }, Link::Connect),
-                 ERR_NONE);
-    }
+    const auto owned = openChannel(port, session);
+    ZeloCommandChannel& channel = *owned;
+    if (connectFirst)
+        QCOMPARE(askVersion(channel), ERR_NONE);
 
     bool parsed = false;
     bool lockHeld = false;
@@ -151,17 +167,11 @@ void TestZeloCommandChannel::askBlock()
     TestRecorder recorder;
     QVERIFY(recorder.listen());
     recorder.setReplyOverride(QStringLiteral("get_camera_activity"), reply);
-    ZeloCommandChannel channel(QStringLiteral("[test]"), QStringLiteral("127.0.0.1"), QString::number(recorder.port()));
-    channel.markHostKnown();
-    ZeloCommandChannel::Login login;
-    login.hasSession = [session] { return session; };
-    login.forget = [] {};
-    channel.setLogin(login);
+    const auto owned = openChannel(QString::number(recorder.port()), session);
+    ZeloCommandChannel& channel = *owned;
     int linksLost = 0;
     channel.setLinkLostHandler([&linksLost] { ++linksLost; });
-    QCOMPARE(channel.ask(QStringLiteral("get_server_version 0\n"), ZeloProtocol::kTextReplySize,
-                         [](const QByteArray&) { return ERR_NONE; }, Link::Connect),
-             ERR_NONE);
+    QCOMPARE(askVersion(channel), ERR_NONE);
 
     unsigned char* data = nullptr;
     int length = -1;
@@ -173,7 +183,7 @@ void TestZeloCommandChannel::askBlock()
             reported = true;
             seen = e;
         });
-    std::unique_ptr<unsigned char[]> owned(data);
+    std::unique_ptr<unsigned char[]> block(data);
 
     QTEST(int(err), "expected");
     QTEST(reported, "reported");
