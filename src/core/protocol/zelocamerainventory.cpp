@@ -172,14 +172,13 @@ ZeloCameraInventory::eErrorType ZeloCameraInventory::fetchCameraList()
 {
     const QString command = QStringLiteral("get_camera_info");
     const QString request = command + QLatin1Char(' ') + session->sessionId() + QLatin1Char('\n');
-    QMutexLocker lock(channel->commandLock());
-    eErrorType err = channel->checkSession();
-    if (err != ERR_NONE)
-        return err;
-    QByteArray reply;
-    err = channel->exchangeText(request, ZeloProtocol::kCameraListReplySize, reply);
-    if (err != ERR_NONE)
-        return err;
+    // Parsed under the exchange lock, the list merged under camerasMutex inside it.
+    return channel->ask(request, ZeloProtocol::kCameraListReplySize,
+                        [&](const QByteArray& reply) { return takeCameraList(command, reply); });
+}
+
+ZeloCameraInventory::eErrorType ZeloCameraInventory::takeCameraList(const QString& command, const QByteArray& reply)
+{
     const QStringList t = ZeloReply::tokens(reply);
     int count = 0;
     QVector<ZeloReply::CameraEntry> entries;
@@ -286,40 +285,34 @@ ZeloCameraInventory::eErrorType ZeloCameraInventory::cameraThumbnailApi(int came
 {
     *data = nullptr;
     length = 0;
-    QMutexLocker lock(channel->commandLock());
+    // The list changes on this thread only (fetchCameraList), so the camera
+    // read here is still the one when the request goes out.
     const QString rawName = cameraRawName(cameraNumber);
     if (!contains(cameraNumber))
         return ERR_CAMERA_NOT_FOUND;
-    eErrorType err = channel->checkSession();
-    if (err != ERR_NONE)
-        return err;
     const QString request = QStringLiteral("get_thumbnail ") + session->sessionId() + QLatin1Char(' ')
         + QString::number(cameraNumber) + QLatin1Char(' ') + rawName + QLatin1Char('\n');
-    const bool sent = channel->sendRequest(request);
-    channel->logSendLine(request);
-    if (!sent)
-        return ERR_SEND_FAILED;
-    ZeloChannel::BlockInfo info;
-    err = ZeloChannel::readBlock(channel->socket(), ZeloProtocol::kMaxThumbnailBytes, data, length, info, channel->abortCheck());
-    const QString& name = channel->logName();
-    if (err == ERR_RECEIVE_FAILED) {
-        if (info.stalled)
-            QLOG_ERROR() << name << "camera-" << cameraNumber
-                         << " get_thumbnail - 0 byte response recived even after several retry";
-        else
-            channel->logReceiveError();
-    } else if (err == ERR_INVALID_RESPONSE) {
-        if (info.badLength)
-            QLOG_ERROR() << name << "camera-" << cameraNumber << " invalid data length received in tn API "
-                         << QString::number(info.announced);
-        QLOG_ERROR() << name << "camera-" << cameraNumber << " get_thumbnail - invalid response - bytes recvd: "
-                     << QString::number(info.firstBytes.size()) << " Buffer Data: "
-                     << ZeloCommandChannel::printable(info.firstBytes.left(16).toHex());
-    }
-    // A refusal line leaves the channel in step; anything else that failed
-    // may still be arriving and would answer the next camera's request.
-    channel->markBrokenIfOutOfStep(err, info);
-    return err;
+    return channel->askBlock(request, ZeloProtocol::kMaxThumbnailBytes, data, length,
+                             [&](eErrorType err, const ZeloChannel::BlockInfo& info) {
+        const QString& name = channel->logName();
+        if (err == ERR_RECEIVE_FAILED) {
+            if (info.stalled)
+                QLOG_ERROR() << name << "camera-" << cameraNumber
+                             << " get_thumbnail - 0 byte response recived even after several retry";
+            else
+                channel->logReceiveError();
+        } else if (err == ERR_INVALID_RESPONSE) {
+            if (info.badLength)
+                QLOG_ERROR() << name << "camera-" << cameraNumber << " invalid data length received in tn API "
+                             << QString::number(info.announced);
+            QLOG_ERROR() << name << "camera-" << cameraNumber << " get_thumbnail - invalid response - bytes recvd: "
+                         << QString::number(info.firstBytes.size()) << " Buffer Data: "
+                         << ZeloCommandChannel::printable(info.firstBytes.left(16).toHex());
+        }
+        // A refusal line leaves the channel in step; anything else that
+        // failed may still be arriving and would answer the next camera's
+        // request: askBlock marks the link broken then.
+    });
 }
 
 void ZeloCameraInventory::storeThumbnail(int cameraNumber, const uchar* data, int length)

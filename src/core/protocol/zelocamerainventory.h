@@ -106,6 +106,8 @@ signals:
     void thumbnailUpdated(int cameraNumber);
 
 private:
+    // The reply of `fetchCameraList` checked and merged (under the exchange lock).
+    eErrorType takeCameraList(const QString& command, const QByteArray& reply);
     eErrorType cameraThumbnailApi(int cameraNumber, uchar** data, int& length);
     void storeThumbnail(int cameraNumber, const uchar* data, int length);
     // One field of a listed camera read under camerasMutex, or `fallback`.

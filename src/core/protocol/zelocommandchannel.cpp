@@ -228,51 +228,86 @@ void ZeloCommandChannel::logInvalid(const QString& command, const QByteArray& re
     }
 }
 
+void ZeloCommandChannel::logInvalidSize(const QString& command, const QByteArray& reply)
+{
+    QLOG_ERROR() << name << command << " - invalid response - bytes recvd: " << QString::number(reply.size());
+}
+
+ZeloCommandChannel::eErrorType ZeloCommandChannel::ask(const QString& request, int replySize, const Parser& parse,
+                                                      AskOptions options)
+{
+    QMutexLocker lock(&commandMutex);
+    eErrorType err = admit(options.link);
+    if (err != ERR_NONE)
+        return err;
+    QByteArray reply;
+    err = exchangeText(request, replySize, reply, options.trace == Trace::Lines);
+    if (err != ERR_NONE)
+        return err;
+    return parse(reply);
+}
+
+ZeloCommandChannel::eErrorType ZeloCommandChannel::askBlock(const QString& request, int maxBytes, unsigned char** data,
+                                                           int& length, const BlockReport& report, AskOptions options)
+{
+    *data = nullptr;
+    length = 0;
+    QMutexLocker lock(&commandMutex);
+    eErrorType err = admit(options.link);
+    if (err != ERR_NONE)
+        return err;
+    const bool sent = sendRequest(request);
+    if (options.trace == Trace::Lines)
+        logSendLine(request);
+    if (!sent)
+        return ERR_SEND_FAILED;
+    ZeloChannel::BlockInfo info;
+    err = ZeloChannel::readBlock(sock, maxBytes, data, length, info, abortCheck());
+    report(err, info);
+    markBrokenIfOutOfStep(err, info);
+    return err;
+}
+
+ZeloCommandChannel::eErrorType ZeloCommandChannel::admit(Link link)
+{
+    if (link == Link::Connect)
+        return connectToHost() ? ERR_NONE : ERR_CONNECTION_FAILED;
+    return checkSession(link == Link::Session);
+}
+
 ZeloCommandChannel::eErrorType ZeloCommandChannel::simpleCommand(const QString& command, const QString& request,
                                                                 int minTokens, QStringList* tokens,
                                                                 QByteArray* rawReply)
 {
-    QMutexLocker lock(&commandMutex);
-    eErrorType err = checkSession();
-    if (err != ERR_NONE)
-        return err;
-    QByteArray reply;
-    err = exchangeText(request, ZeloProtocol::kTextReplySize, reply);
-    if (err != ERR_NONE)
-        return err;
-    const QStringList t = ZeloReply::tokens(reply);
-    if (ZeloReply::checkEcho(t, command, minTokens) != ERR_NONE) {
-        logInvalid(command, reply, false);
-        return ERR_INVALID_RESPONSE;
-    }
-    if (tokens)
-        *tokens = t;
-    if (rawReply)
-        *rawReply = reply;
-    return ERR_NONE;
+    return ask(request, ZeloProtocol::kTextReplySize, [&](const QByteArray& reply) {
+        const QStringList t = ZeloReply::tokens(reply);
+        if (ZeloReply::checkEcho(t, command, minTokens) != ERR_NONE) {
+            logInvalid(command, reply, false);
+            return ERR_INVALID_RESPONSE;
+        }
+        if (tokens)
+            *tokens = t;
+        if (rawReply)
+            *rawReply = reply;
+        return ERR_NONE;
+    });
 }
 
 ZeloCommandChannel::eErrorType ZeloCommandChannel::issueGatedCommand(const QString& command,
                                                                     const QString& requestLine, bool gateOk,
                                                                     const char* gateText)
 {
-    QMutexLocker lock(&commandMutex);
     if (!gateOk) {
         QLOG_ERROR() << name << gateText;
         return ERR_API_NOT_SUPPORTED;
     }
-    eErrorType err = checkSession(false);
-    if (err != ERR_NONE)
-        return err;
-    QByteArray reply;
-    err = exchangeText(requestLine, ZeloProtocol::kTextReplySize, reply);
-    if (err != ERR_NONE)
-        return err;
-    if (ZeloReply::checkEcho(ZeloReply::tokens(reply), command, 1) != ERR_NONE) {
-        logInvalid(command, reply, false);
-        return ERR_INVALID_RESPONSE;
-    }
-    return ERR_NONE;
+    return ask(requestLine, ZeloProtocol::kTextReplySize, [&](const QByteArray& reply) {
+        if (ZeloReply::checkEcho(ZeloReply::tokens(reply), command, 1) != ERR_NONE) {
+            logInvalid(command, reply, false);
+            return ERR_INVALID_RESPONSE;
+        }
+        return ERR_NONE;
+    }, Link::Open);
 }
 
 // --- wire texts ------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 // | commandMutex  | the socket: one exchange at a time (proxy thread only) | first; the inventory's camerasMutex,   |
 // |               |                                                        | the registry's streamsMutex and the    |
 // |               |                                                        | session's sessionMutex may be inside   |
+// |               |                                                        | (a parser of `ask` runs under it)      |
 // | abortMutex    | the wake-up of pauses once `destroyPending` is set     | alone                                  |
 
 #include <QMetaObject>
@@ -85,7 +86,9 @@ public:
     bool isBroken() const { return networkErrorPending; }
     void clearBroken() { networkErrorPending = false; }
 
-    // The exchange lock: held over one request and its reply.
+    // The exchange lock: held over one request and its reply. A question
+    // goes through `ask` or `askBlock`, which take it; only what holds it
+    // over more than one exchange takes it itself.
     QMutex* commandLock() { return &commandMutex; }
     // The link is broken (closed, reset, a reply out of step): one log line
     // and one call of the handler per outage.
@@ -106,16 +109,50 @@ public:
     void noteHealthy() { attempts = 0; }
 
     // The caller holds the exchange lock for these.
-    bool connectToHost();
     bool sendRequest(const QString& request);
     void logSendLine(const QString& request);
     // Precondition of every command but version and login: 0, 6 or 11.
+    // It only reads state of the proxy thread, so a caller there may also
+    // ask it before taking the lock.
     eErrorType checkSession(bool needSession = true) const;
-    // One exchange with a text reply; `reply` is the received line.
-    eErrorType exchangeText(const QString& request, int bufferSize, QByteArray& reply, bool debugLines = true);
     void logInvalid(const QString& command, const QByteArray& reply, bool commandInLiteral);
+    // The same line with the reply's size only (replies of the backup).
+    void logInvalidSize(const QString& command, const QByteArray& reply);
+
+    // What a question needs of the link before its request goes out.
+    enum class Link {
+        Connect,   // connects first if not connected (version and login): else 6 (connection failed)
+        Open,      // connected and not broken (checkSession(false))
+        Session,   // and a login session for the request to carry (checkSession())
+    };
+    // Whether the request and its reply are written as debug lines.
+    enum class Trace { Lines, Quiet };
+    struct AskOptions {
+        AskOptions(Link l = Link::Session, Trace t = Trace::Lines) : link(l), trace(t) {}
+        Link link;
+        Trace trace;
+    };
+    // Reads a question's reply line; what it returns is the question's result.
+    using Parser = std::function<eErrorType(const QByteArray& reply)>;
 
     // These take the exchange lock themselves.
+    // One question: the link's precondition, the request, its reply line
+    // (at most `replySize` - 1 bytes), then `parse` on that line, all under
+    // the exchange lock (a parser may take the locks the table allows
+    // inside it). An error before the reply is returned as it is and the
+    // parser does not run; a refused precondition sends nothing.
+    eErrorType ask(const QString& request, int replySize, const Parser& parse, AskOptions options = {});
+    // Tells how a length-prefixed reply went, for its log lines: what
+    // `askBlock` returns and what the read saw.
+    using BlockReport = std::function<void(eErrorType err, const ZeloChannel::BlockInfo& info)>;
+    // One question with a length-prefixed reply of at most `maxBytes`
+    // (ZeloChannel::readBlock): the link's precondition, the request, the
+    // reply into `data` (new[], the caller's) and `length`, then `report`,
+    // all under the exchange lock. A reply that failed out of step marks
+    // the link broken (markBrokenIfOutOfStep). The precondition or the send
+    // failing returns at once, without `report`.
+    eErrorType askBlock(const QString& request, int maxBytes, unsigned char** data, int& length,
+                        const BlockReport& report, AskOptions options = {});
     // Session checks, the request, its echo and at least `minTokens` tokens.
     eErrorType simpleCommand(const QString& command, const QString& request, int minTokens,
                              QStringList* tokens = nullptr, QByteArray* rawReply = nullptr);
@@ -130,6 +167,12 @@ public:
     void dropSocket();
 
 private:
+    // Under the exchange lock (`ask`, `askBlock`).
+    eErrorType admit(Link link);
+    bool connectToHost();
+    // One exchange with a text reply; `reply` is the received line.
+    eErrorType exchangeText(const QString& request, int bufferSize, QByteArray& reply, bool debugLines);
+
     const QString name;
     QString hostText;
     const QString portText;

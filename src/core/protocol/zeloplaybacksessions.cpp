@@ -54,29 +54,24 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::openPlaybackStreamApi(int
                                                             QString& sessionId, QString& url)
 {
     const QString command = QStringLiteral("open_play_streaming");
-    QMutexLocker lock(channel->commandLock());
+    // The camera list changes on this thread only (ZeloCameraInventory),
+    // so the camera read here is still the one when the request goes out.
     if (cameras->cameraType(cameraNumber) == 2)
         return ERR_CAMERA_NOT_FOUND;
-    eErrorType err = channel->checkSession();
-    if (err != ERR_NONE)
-        return err;
     const QString request = command + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ') + QString::number(int(res))
         + QLatin1Char(' ') + QString::number(cameraNumber) + QLatin1Char(' ') + cameras->cameraRawName(cameraNumber)
         + QLatin1Char(' ') + (framePull ? QLatin1Char('1') : QLatin1Char('0')) + QLatin1Char('\n');
-    QByteArray reply;
-    err = channel->exchangeText(request, ZeloProtocol::kTextReplySize, reply);
+    bool portAdded = false;
+    const eErrorType err = channel->ask(request, ZeloProtocol::kTextReplySize, [&](const QByteArray& reply) {
+        const eErrorType parsed = ZeloProxyReply::parsePlaybackOpen(reply, framePull, sessionId, url, portAdded);
+        if (parsed == ERR_PLAYBACK_CHANNEL_LIMIT)
+            QLOG_ERROR() << channel->logName() << command << " - server has reached maximum limit for number of playback channels";
+        else if (parsed != ERR_NONE)
+            channel->logInvalid(command, reply, false);
+        return parsed;
+    });
     if (err != ERR_NONE)
         return err;
-    bool portAdded = false;
-    err = ZeloProxyReply::parsePlaybackOpen(reply, framePull, sessionId, url, portAdded);
-    if (err == ERR_PLAYBACK_CHANNEL_LIMIT) {
-        QLOG_ERROR() << channel->logName() << command << " - server has reached maximum limit for number of playback channels";
-        return err;
-    }
-    if (err != ERR_NONE) {
-        channel->logInvalid(command, reply, false);
-        return err;
-    }
     if (portAdded)
         QLOG_ERROR() << channel->logName() << " improper Url received (no rtsp port) : "
                      << url.mid(int(qstrlen(ZeloProxyReply::defaultRtspPortPrefix())))

@@ -98,15 +98,10 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::getServerDateTimeApi(QStrin
 ZeloRecorderQueries::eErrorType ZeloRecorderQueries::getRecordedDatesAPI(QString& days)
 {
     const QString request = QStringLiteral("backup_get_recorded_days ") + session->sessionId() + QStringLiteral(" -1\n");
-    QMutexLocker lock(channel->commandLock());
-    eErrorType err = channel->checkSession(false);
-    if (err != ERR_NONE)
-        return err;
-    QByteArray reply;
-    err = channel->exchangeText(request, ZeloProtocol::kTextReplySize, reply, false);
-    if (err != ERR_NONE)
-        return err;
-    return ZeloProxyReply::parseRecordedDays(reply, days);
+    return channel->ask(
+        request, ZeloProtocol::kTextReplySize,
+        [&](const QByteArray& reply) { return ZeloProxyReply::parseRecordedDays(reply, days); },
+        {ZeloCommandChannel::Link::Open, ZeloCommandChannel::Trace::Quiet});
 }
 
 
@@ -145,18 +140,17 @@ QString ZeloRecorderQueries::getHTTPPortAPI()
 {
     const QString command = QLatin1String(kHttpPortCmd);
     const QString request = command + QLatin1Char(' ') + session->sessionId() + QLatin1Char('\n');
-    QMutexLocker lock(channel->commandLock());
-    if (channel->checkSession(false) != ERR_NONE)
-        return QString();
-    QByteArray reply;
-    if (channel->exchangeText(request, ZeloProtocol::kTextReplySize, reply) != ERR_NONE)
-        return QString();
-    int value = 0;
-    if (ZeloProxyReply::parseHttpPort(reply, value) != ERR_NONE) {
-        channel->logInvalid(command, reply, false);
-        return QString();
-    }
-    return QString::number(value);
+    QString port;   // empty when there is no answer
+    channel->ask(request, ZeloProtocol::kTextReplySize, [&](const QByteArray& reply) {
+        int value = 0;
+        if (ZeloProxyReply::parseHttpPort(reply, value) != ERR_NONE) {
+            channel->logInvalid(command, reply, false);
+            return ERR_INVALID_RESPONSE;
+        }
+        port = QString::number(value);
+        return ERR_NONE;
+    }, ZeloCommandChannel::Link::Open);
+    return port;
 }
 
 bool ZeloRecorderQueries::connectToHostDVR(const QHostAddress& address, quint16 p)
@@ -223,40 +217,32 @@ ZeloRecorderQueries::WebPort ZeloRecorderQueries::webPort()
 ZeloRecorderQueries::eErrorType ZeloRecorderQueries::getCameraActivityApi(int cameraNumber, long long startTime, int durationSecs,
                                                            int samples, unsigned char** data, int& length)
 {
-    *data = nullptr;
-    length = 0;
     const QString request = QLatin1String(kActivityCmd) + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ')
         + QString::number(cameraNumber) + QLatin1Char(' ') + QString::number(startTime) + QLatin1Char(' ')
         + QString::number(durationSecs) + QLatin1Char(' ') + QString::number(samples) + QLatin1Char('\n');
-    QMutexLocker lock(channel->commandLock());
-    eErrorType err = channel->checkSession();
-    if (err != ERR_NONE)
-        return err;
-    if (!channel->sendRequest(request))   // no debug lines for this command
-        return ERR_SEND_FAILED;
-    ZeloChannel::BlockInfo info;
-    err = ZeloChannel::readBlock(channel->socket(), ZeloProtocol::kMaxBinaryBytes, data, length, info, channel->abortCheck());
-    if (err == ERR_RECEIVE_FAILED) {
-        if (info.stalled) {
-            QLOG_ERROR() << channel->logName() << kActivityCmd << " - 0 byte response recived even after several retry";
-        } else {
-            channel->logReceiveError();
+    return channel->askBlock(request, ZeloProtocol::kMaxBinaryBytes, data, length,
+                             [this](eErrorType err, const ZeloChannel::BlockInfo& info) {
+        if (err == ERR_RECEIVE_FAILED) {
+            if (info.stalled) {
+                QLOG_ERROR() << channel->logName() << kActivityCmd << " - 0 byte response recived even after several retry";
+            } else {
+                channel->logReceiveError();
+            }
+        } else if (err == ERR_INVALID_RESPONSE) {
+            const bool repeat = channel->errorAlreadyLogged(ERR_INVALID_RESPONSE);
+            if (!repeat && info.firstBytes.size() != 2) {
+                // Binary reply: its size and a short hex prefix, never the bytes as text.
+                QLOG_ERROR() << channel->logName() << kActivityCmd << " - invalid response - bytes recvd: "
+                             << QString::number(info.firstBytes.size()) << " Buffer data: "
+                             << QString::fromLatin1(info.firstBytes.left(16).toHex());
+                channel->noteErrorLogged(ERR_INVALID_RESPONSE);
+            }
         }
-    } else if (err == ERR_INVALID_RESPONSE) {
-        const bool repeat = channel->errorAlreadyLogged(ERR_INVALID_RESPONSE);
-        if (!repeat && info.firstBytes.size() != 2) {
-            // Binary reply: its size and a short hex prefix, never the bytes as text.
-            QLOG_ERROR() << channel->logName() << kActivityCmd << " - invalid response - bytes recvd: "
-                         << QString::number(info.firstBytes.size()) << " Buffer data: "
-                         << QString::fromLatin1(info.firstBytes.left(16).toHex());
-            channel->noteErrorLogged(ERR_INVALID_RESPONSE);
-        }
-    }
-    // A refusal line ("ERROR") or "0 " leaves the channel in step: the
-    // activity is missing, the connection and the requests queued behind
-    // this one go on. Bytes of a malformed block may still be on their way.
-    channel->markBrokenIfOutOfStep(err, info);
-    return err;
+        // A refusal line ("ERROR") or "0 " leaves the channel in step: the
+        // activity is missing, the connection and the requests queued behind
+        // this one go on. Bytes of a malformed block may still be on their
+        // way: askBlock marks the link broken then.
+    }, {ZeloCommandChannel::Link::Session, ZeloCommandChannel::Trace::Quiet});   // no debug lines for this command
 }
 
 ZeloRecorderQueries::eErrorType ZeloRecorderQueries::doGetActivityGraphData(ZeloStreamBase* stream, int cameraNumber,
@@ -297,20 +283,13 @@ ZeloRecorderQueries::eErrorType ZeloRecorderQueries::getBackupEstimateSizeApi(lo
     const QString request = command + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ')
         + QString::number(cameraBitMask) + QLatin1Char(' ') + QString::number(time) + QLatin1Char(' ')
         + QString::number(durationSecs) + QLatin1Char('\n');
-    QMutexLocker lock(channel->commandLock());
-    eErrorType err = channel->checkSession();
-    if (err != ERR_NONE)
-        return err;
-    QByteArray reply;
-    err = channel->exchangeText(request, ZeloProtocol::kTextReplySize, reply, false);
-    if (err != ERR_NONE)
-        return err;
-    if (ZeloProxyReply::parseBackupEstimate(reply, size) != ERR_NONE) {
-        QLOG_ERROR() << channel->logName() << command << " - invalid response - bytes recvd: "
-                     << QString::number(reply.size());
-        return ERR_INVALID_RESPONSE;
-    }
-    return ERR_NONE;
+    return channel->ask(request, ZeloProtocol::kTextReplySize, [&](const QByteArray& reply) {
+        if (ZeloProxyReply::parseBackupEstimate(reply, size) != ERR_NONE) {
+            channel->logInvalidSize(command, reply);
+            return ERR_INVALID_RESPONSE;
+        }
+        return ERR_NONE;
+    }, {ZeloCommandChannel::Link::Session, ZeloCommandChannel::Trace::Quiet});
 }
 
 ZeloRecorderQueries::BackupEstimate ZeloRecorderQueries::backupEstimate(long long cameraBitMask, long long time,

@@ -70,61 +70,53 @@ bool ZeloRecorderSession::isSafeCredential(const QString& value)
 
 ZeloRecorderSession::eErrorType ZeloRecorderSession::serverVersionApi()
 {
-    QMutexLocker lock(channel->commandLock());
-    if (!channel->connectToHost())
-        return ERR_CONNECTION_FAILED;
-    QByteArray reply;
-    const eErrorType err = channel->exchangeText(QStringLiteral("get_server_version 0\n"), ZeloProtocol::kTextReplySize, reply);
-    if (err != ERR_NONE)
-        return err;
-    ZeloProxyReply::Version version;
-    const eErrorType parsed = ZeloProxyReply::parseServerVersion(reply, version);
-    if (parsed != ERR_NONE) {
-        channel->logInvalid(QLatin1String(ZeloProtocol::kServerVersionCmd), reply, true);
-        return parsed;
-    }
-    unsigned int features = 0;
-    const eErrorType verdict = ZeloProxyReply::compatibility(version.major, version.minor, version.build, features);
-    if (!firstConnect && (version.major != verMajor || version.minor != verMinor)) {
-        versionChanged = true;
-        compatibilityCode = verdict;
-        const auto v = [](int a, int b, int c) { return QStringLiteral("%1.%2.%3").arg(a).arg(b).arg(c); };
-        QLOG_ERROR() << channel->logName() << " server version has changed from " << v(verMajor.load(), verMinor.load(), verBuild) << " to "
-                     << v(version.major, version.minor, version.build);
-        if (verdict == ERR_SERVER_UPGRADE_NEEDED)
-            QLOG_ERROR() << channel->logName() << "Server upgrade needed";
-    }
-    verMajor = version.major;
-    verMinor = version.minor;
-    verBuild = version.build;
-    featureMask = int(features);
-    return ERR_NONE;
+    return channel->ask(QStringLiteral("get_server_version 0\n"), ZeloProtocol::kTextReplySize, [this](const QByteArray& reply) {
+        ZeloProxyReply::Version version;
+        const eErrorType parsed = ZeloProxyReply::parseServerVersion(reply, version);
+        if (parsed != ERR_NONE) {
+            channel->logInvalid(QLatin1String(ZeloProtocol::kServerVersionCmd), reply, true);
+            return parsed;
+        }
+        unsigned int features = 0;
+        const eErrorType verdict = ZeloProxyReply::compatibility(version.major, version.minor, version.build, features);
+        if (!firstConnect && (version.major != verMajor || version.minor != verMinor)) {
+            versionChanged = true;
+            compatibilityCode = verdict;
+            const auto v = [](int a, int b, int c) { return QStringLiteral("%1.%2.%3").arg(a).arg(b).arg(c); };
+            QLOG_ERROR() << channel->logName() << " server version has changed from " << v(verMajor.load(), verMinor.load(), verBuild) << " to "
+                         << v(version.major, version.minor, version.build);
+            if (verdict == ERR_SERVER_UPGRADE_NEEDED)
+                QLOG_ERROR() << channel->logName() << "Server upgrade needed";
+        }
+        verMajor = version.major;
+        verMinor = version.minor;
+        verBuild = version.build;
+        featureMask = int(features);
+        return ERR_NONE;
+    }, ZeloCommandChannel::Link::Connect);
 }
 
 ZeloRecorderSession::eErrorType ZeloRecorderSession::loginApi(const QString& u, const QString& pw)
 {
-    QMutexLocker lock(channel->commandLock());
     if (!isSafeCredential(u) || !isSafeCredential(pw)) {
         QLOG_ERROR() << channel->logName() << " login refused: the user name or password contains a blank or a line break";
         return ERR_LOGIN_FAILED;
     }
-    if (!channel->connectToHost())
-        return ERR_CONNECTION_FAILED;
-    QByteArray reply;
-    const eErrorType err = channel->exchangeText(loginLine(u, pw), ZeloProtocol::kTextReplySize, reply);
-    if (err != ERR_NONE)
-        return err;
-    QString sid;
-    const eErrorType parsed = ZeloProxyReply::parseLogin(reply, sid);
-    if (parsed != ERR_NONE) {
-        channel->logInvalid(QLatin1String(ZeloProtocol::kLoginCmd), reply, true);
-        return parsed;
-    }
-    setLoginSessionId(sid);
-    user = u;
-    password = pw;
-    loggedIn = true;
-    return ERR_NONE;
+    // The session id is stored under the exchange lock (sessionMutex inside
+    // it), before any other request can go out.
+    return channel->ask(loginLine(u, pw), ZeloProtocol::kTextReplySize, [&](const QByteArray& reply) {
+        QString sid;
+        const eErrorType parsed = ZeloProxyReply::parseLogin(reply, sid);
+        if (parsed != ERR_NONE) {
+            channel->logInvalid(QLatin1String(ZeloProtocol::kLoginCmd), reply, true);
+            return parsed;
+        }
+        setLoginSessionId(sid);
+        user = u;
+        password = pw;
+        loggedIn = true;
+        return ERR_NONE;
+    }, ZeloCommandChannel::Link::Connect);
 }
 
 ZeloRecorderSession::eErrorType ZeloRecorderSession::loginApi()
@@ -135,20 +127,14 @@ ZeloRecorderSession::eErrorType ZeloRecorderSession::loginApi()
 ZeloRecorderSession::eErrorType ZeloRecorderSession::logoutApi()
 {
     const QString request = QStringLiteral("logout ") + loginSessionId + QLatin1Char('\n');
-    QMutexLocker lock(channel->commandLock());
-    eErrorType err = channel->checkSession();
-    if (err == ERR_NONE) {
-        QByteArray reply;
-        err = channel->exchangeText(request, ZeloProtocol::kTextReplySize, reply);
-        if (err == ERR_NONE) {
-            // Only the echo counts as a logout; "logout" inside other text does not.
-            const QStringList t = ZeloReply::tokens(reply);
-            if (!t.isEmpty() && t.first() == QLatin1String("logout"))
-                loggedIn = false;
-            else
-                err = ERR_INVALID_RESPONSE;
-        }
-    }
+    const eErrorType err = channel->ask(request, ZeloProtocol::kTextReplySize, [this](const QByteArray& reply) {
+        // Only the echo counts as a logout; "logout" inside other text does not.
+        const QStringList t = ZeloReply::tokens(reply);
+        if (t.isEmpty() || t.first() != QLatin1String("logout"))
+            return ERR_INVALID_RESPONSE;
+        loggedIn = false;
+        return ERR_NONE;
+    });
     QLOG_INFO() << channel->logName() << " logged out.";
     return err;
 }

@@ -9,7 +9,8 @@
 //
 // The flags (logged in, features, paused, marked for deletion) are atomics:
 // the proxy thread writes the first two, the GUI the last two, and any
-// thread reads them. The version commands take the channel's exchange lock.
+// thread reads them. The version and the login are questions on the
+// channel (`ask`): their replies are taken in under its exchange lock.
 
 #include <QMutex>
 #include <QString>

@@ -261,24 +261,20 @@ ZeloSideChannels::eErrorType ZeloSideChannels::doBackupCancel(const QString& bac
 ZeloSideChannels::eErrorType ZeloSideChannels::backupCancelApi(const QString& backupSessionId, int& result)
 {
     const QString command = QLatin1String(kBackupCancelCmd);
-    QMutexLocker lock(channel->commandLock());
-    eErrorType err = channel->checkSession();
-    if (err != ERR_NONE)
-        return err;
-    if (backupSessionId.isEmpty())
-        return ERR_NO_SESSION;
+    if (backupSessionId.isEmpty()) {
+        // Nothing to cancel; a link or login that is missing is still the error told.
+        const eErrorType err = channel->checkSession();
+        return err != ERR_NONE ? err : ERR_NO_SESSION;
+    }
     const QString request =
         command + QLatin1Char(' ') + session->sessionId() + QLatin1Char(' ') + backupSessionId + QLatin1Char('\n');
-    QByteArray reply;
-    err = channel->exchangeText(request, ZeloProtocol::kTextReplySize, reply, false);
-    if (err != ERR_NONE)
-        return err;
-    if (ZeloBackupReply::parseCancel(reply, result) != ERR_NONE) {
-        QLOG_ERROR() << channel->logName() << command << " - invalid response - bytes recvd: "
-                     << QString::number(reply.size());
-        return ERR_INVALID_RESPONSE;
-    }
-    return ERR_NONE;
+    return channel->ask(request, ZeloProtocol::kTextReplySize, [&](const QByteArray& reply) {
+        if (ZeloBackupReply::parseCancel(reply, result) != ERR_NONE) {
+            channel->logInvalidSize(command, reply);
+            return ERR_INVALID_RESPONSE;
+        }
+        return ERR_NONE;
+    }, {ZeloCommandChannel::Link::Session, ZeloCommandChannel::Trace::Quiet});
 }
 
 void ZeloSideChannels::linkLost()

@@ -478,6 +478,9 @@ void ZeloStreamRegistry::serveFrameRequests()
         todo.append(pull);
     }
 
+    // Several requests in one write and their length-prefixed replies read
+    // back to back: the exchange lock is held here over all of them, which
+    // `ask` (one line each) cannot do.
     QMutexLocker lock(channel->commandLock());
     QString batch;
     int toRead = 0;
