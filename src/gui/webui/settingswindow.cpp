@@ -289,11 +289,19 @@ void SettingsWindow::contextMenuEvent(QContextMenuEvent* event)
     QWebEngineView::contextMenuEvent(event);
 }
 
+void SettingsWindow::informOfRefusal(QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    if (refusalBoxUp)
+        return;
+    refusalBoxUp = true;
+    Prompter::instance().ask(this, icon, title, text, QMessageBox::Ok, QMessageBox::Ok, this,
+                             [this](QMessageBox::StandardButton) { refusalBoxUp = false; });
+}
+
 void SettingsWindow::showDownloadInProgress()
 {
-    Prompter::instance().inform(
-        this, tr("Download In Progress"),
-        tr("One of the backup files are getting downloaded, please wait till it gets complete"));
+    informOfRefusal(QMessageBox::Information, tr("Download In Progress"),
+                    tr("One of the backup files are getting downloaded, please wait till it gets complete"));
 }
 
 void SettingsWindow::closeEvent(QCloseEvent* event)
@@ -361,8 +369,8 @@ void SettingsWindow::downloadRequested(WebDownload* item)
     if (!webPage->isSameOrigin(url)) {
         item->cancel();
         QLOG_WARN() << "Settings window: download from outside the NVR refused:" << url.toString(QUrl::RemoveUserInfo);
-        Prompter::instance().warn(this, tr("Download Manager Error"),
-                                  tr("Only files offered by the NVR can be downloaded here."));
+        informOfRefusal(QMessageBox::Warning, tr("Download Manager Error"),
+                        tr("Only files offered by the NVR can be downloaded here."));
         return;
     }
     const QString proposal = proposedDownloadPath(url, QDir::homePath() + QStringLiteral("/Downloads"));

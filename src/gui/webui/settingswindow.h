@@ -1,6 +1,7 @@
 #ifndef SETTINGSWINDOW_H
 #define SETTINGSWINDOW_H
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -98,6 +99,11 @@ private:
     QString errorHtml;
 
     void setCursorHeld(bool& held, bool on);
+    // A box that says why the page's request was not done (its close or a
+    // download while one runs, a file from elsewhere): a page can ask as
+    // often as it likes, so the window shows one such box at a time and
+    // drops the rest while it is up.
+    void informOfRefusal(QMessageBox::Icon icon, const QString& title, const QString& text);
     void showDownloadInProgress();
     void downloadStateChanged();
     // Follows `download` as this window's one running download.
@@ -117,6 +123,7 @@ private:
     SettingsWebPage* webPage = nullptr;   // child of the view
     QRect screenArea;
     bool closing = false;
+    bool refusalBoxUp = false;
     bool portCursor = false;
     bool loadCursor = false;
     bool downloadCursor = false;

@@ -724,6 +724,8 @@ void TestSettingsWindow::downloads()
     const int requests = web.paths.count("/files/clip.mp4");
     script(w, "location.href = '/files/clip.mp4'");
     QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 2, 15000);
+    // One such box at a time: the close comes once the first is answered.
+    QVERIFY(prompter.settled());
     w->show();
     container.updateSettingsWindowCreated(w);
     QVERIFY(!w->close());
@@ -1187,9 +1189,10 @@ void TestSettingsWindow::scriptDialogRunSpansPopups()
 
 void TestSettingsWindow::pageCloseDuringDownloadKeepsTheWindow()
 {
-    // A pop-up's page downloads a file, then calls window.close(): the box
-    // says why not, and the window stays as it was: a load of its page
-    // that fails later still shows the error page.
+    // A pop-up's page downloads a file, then calls window.close(), again
+    // and again: one box says why not (no more while it is up), and the
+    // window stays as it was: a load of its page that fails later still
+    // shows the error page.
     ScriptedPrompter prompter;
     SettingsWindowContainer container;
     SettingsWindow* w = openPage();
@@ -1204,9 +1207,17 @@ void TestSettingsWindow::pageCloseDuringDownloadKeepsTheWindow()
     prompter.answerFile(dir.filePath("close-slow.mp4"));
     script(popup, "location.href = '/files/slow.mp4'");
     QTRY_VERIFY_WITH_TIMEOUT(popup->isDownloadRunning(), 15000);
-    script(popup, "window.close()");
-    QTRY_COMPARE_WITH_TIMEOUT(prompter.titles(),
-                              (QStringList{"Select a file name to Download", "Download In Progress"}), 15000);
+    bool boxUp = true;
+    prompter.upUntil = [&] { return !boxUp; };
+    script(popup, "for (var i = 0; i < 20; ++i) window.close(); document.title = 'closed';");
+    QTRY_COMPARE_WITH_TIMEOUT(popup->windowTitle(), QString("closed - Office"), 15000);
+    QCOMPARE(prompter.titles(), (QStringList{"Select a file name to Download", "Download In Progress"}));
+    boxUp = false;
+    QTRY_VERIFY_WITH_TIMEOUT(prompter.settled(), 15000);
+    prompter.upUntil = nullptr;
+    script(popup, "window.close(); document.title = 'closed again';");
+    QTRY_COMPARE_WITH_TIMEOUT(popup->windowTitle(), QString("closed again - Office"), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(prompter.titles().count("Download In Progress"), 2, 15000);
     QVERIFY(popup->isVisible());
     QVERIFY(popup->isDownloadRunning());
 
