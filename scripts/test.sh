@@ -36,6 +36,31 @@ export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$ROOT} CCACHE_NOHASHDIR=${CCACHE_NOHASHD
 QT_MAJOR=$qt_major
 echo "== Qt $QT_MAJOR"
 
+# The builds and test runs of the stages below are steps: each runs in the
+# background, in a process group of its own, and this script waits for it,
+# so that a TERM or HUP sent to this script alone is acted on at once (bash
+# runs a trap only once its foreground command has ended), and a step this
+# script leaves is stopped with its whole group (a build's compilers, a test
+# run's suites) and waited for.
+step_pid=""
+step() {  # folder, command...
+  local dir=$1 rc=0
+  shift
+  set -m
+  (cd "$dir" && exec "$@") &
+  step_pid=$!
+  set +m
+  wait "$step_pid" || rc=$?
+  step_pid=""
+  return "$rc"
+}
+end_step() {
+  [ -n "$step_pid" ] || return 0
+  kill -TERM -- "-$step_pid" 2>/dev/null || true
+  wait "$step_pid" 2>/dev/null || true
+  step_pid=""
+}
+
 # The Debian 13 system is built and its packages installed while the stages
 # below compile: that work waits mostly on the mirror and the disk. Its build
 # and its tests run last.
@@ -50,11 +75,11 @@ end_prepare13() {
   wait "$prepare13" 2>/dev/null || true
   prepare13=""
 }
+trap 'end_step; end_prepare13' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
 if [ "${ZELO_SKIP_DEBIAN13:-0}" != 1 ]; then
-  trap end_prepare13 EXIT
-  trap 'exit 130' INT
-  trap 'exit 143' TERM
-  trap 'exit 129' HUP
   # Its log is the checkout's, not the stage folder's: a folder named by
   # ZELO_DEBIAN13_DIR may be one the stage refuses, and nothing is written
   # there before the stage has checked it.
@@ -77,18 +102,18 @@ LEAN=${ZELO_LEAN:-$([ "$JOBS" -lt 4 ] && echo 1 || echo 0)}
 if [ "$LEAN" != 1 ]; then
   echo "== build"
   configure build
-  cmake --build build -j "$JOBS"
+  step . cmake --build build -j "$JOBS"
   echo "== tests"
-  (cd build && ctest --output-on-failure -j "$JOBS" --timeout 600)
+  step build ctest --output-on-failure -j "$JOBS" --timeout 600
 fi
 
 if [ "${ZELO_SKIP_SANITIZE:-0}" != 1 ]; then
   echo "== sanitizer build"
   bench=OFF; [ "$LEAN" = 1 ] && bench=ON
   configure build-asan -DZELO_SANITIZE=ON -DZELO_BUILD_BENCH=$bench -DCMAKE_BUILD_TYPE=Debug
-  cmake --build build-asan -j "$JOBS"
+  step . cmake --build build-asan -j "$JOBS"
   echo "== tests under ASan/UBSan"
-  (cd build-asan && ctest --output-on-failure -j "$JOBS" --timeout 900)
+  step build-asan ctest --output-on-failure -j "$JOBS" --timeout 900
 fi
 
 if [ "${ZELO_SKIP_TSAN:-0}" != 1 ] && [ "$QT_MAJOR" != 5 ]; then
@@ -105,9 +130,9 @@ elif [ "${ZELO_SKIP_TSAN:-0}" != 1 ]; then
   configure build-tsan -DZELO_TSAN=ON -DZELO_BUILD_GUI=OFF -DZELO_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
   mapfile -t tsan_suites < <(cd build-tsan && ctest -N | sed -n 's/^ *Test *#[0-9]*: *//p')
   [ "${#tsan_suites[@]}" -gt 0 ]
-  cmake --build build-tsan -j "$JOBS" --target "${tsan_suites[@]}"
+  step . cmake --build build-tsan -j "$JOBS" --target "${tsan_suites[@]}"
   echo "== core suites under TSan (${#tsan_suites[@]})"
-  (cd build-tsan && ctest --output-on-failure -j "$JOBS" --timeout 900)
+  step build-tsan ctest --output-on-failure -j "$JOBS" --timeout 900
 fi
 
 if [ "${ZELO_SKIP_FUZZ:-0}" != 1 ] && command -v clang++ >/dev/null; then
@@ -115,7 +140,7 @@ if [ "${ZELO_SKIP_FUZZ:-0}" != 1 ] && command -v clang++ >/dev/null; then
   CC=clang CXX=clang++ configure build-fuzz -DZELO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
   # Only the parsers and their targets: the GUI is not built here.
   mapfile -t fuzzers < <(grep . build-fuzz/fuzzers.txt)
-  cmake --build build-fuzz -j "$JOBS" --target "${fuzzers[@]}"
+  step . cmake --build build-fuzz -j "$JOBS" --target "${fuzzers[@]}"
   mkdir -p build-fuzz/corpus
   while read -r fuzzer; do
     [ -n "$fuzzer" ] || continue

@@ -247,10 +247,11 @@ fi
 stage "$s" env ZT_DEBOOTSTRAP=ok || fault "the next run failed: $(cat "$T/out")"
 
 # scripts/test.sh with every stage but the Debian 13 one skipped and a
-# plain build that runs until told to fail, or until Ctrl-C (INT to its
+# plain build that runs until told to fail, until Ctrl-C (INT to its
 # process group, taken as a terminal gives it even where this test was
-# started with INT ignored).
-for how in "the build fails" "Ctrl-C"; do
+# started with INT ignored), or until TERM to test.sh alone, which it acts
+# on at once, not when the build ends.
+for how in "the build fails" "Ctrl-C" "TERM"; do
   begin "scripts/test.sh ends ($how) only once the preparation has ended"
   s=$T/testsh-${how// /-}
   launch env --default-signal=INT ZELO_DEBIAN13_DIR="$s" ZELO_DEBIAN13_LOG="$T/prepare-${how// /-}.log" \
@@ -259,9 +260,19 @@ for how in "the build fails" "Ctrl-C"; do
   run=$launched
   pid=$(held) || fault "debootstrap was not reached"
   read -r -t 120 -u 6 _ || fault "the build was not reached"
-  if [ "$how" = Ctrl-C ]; then kill -INT -- "-$run"; else echo fail > "$T/build-go"; fi
+  case $how in
+    Ctrl-C) kill -INT -- "-$run" ;;
+    TERM) kill -TERM "$run" ;;
+    *) echo fail > "$T/build-go" ;;
+  esac
+  if ! ends; then
+    fault "test.sh or what it started still runs 120 s after ($how)"
+    pkill -KILL -f "$T/bin/cmake" || true
+    kill -KILL -- "-$run" 2>/dev/null || true
+  fi
   wait "$run"; rc=$?
   [ "$rc" != 0 ] || fault "test.sh passed"
+  [ "$how" != TERM ] || [ "$rc" = 143 ] || fault "test.sh ended with $rc after TERM, not 143"
   ended_now || fault "test.sh ended with processes of the preparation running (debootstrap's stand-in: pid $pid)"
   gone "$pid" || fault "debootstrap's stand-in (pid $pid) still runs"
 done
