@@ -39,8 +39,7 @@ public:
         FullScreen = 2,
         PlaybackGrid = 4,
         IpCamera = 8,
-        RecorderWindows = LiveGrid | FullScreen | PlaybackGrid,
-        AllWindows = RecorderWindows | IpCamera
+        RecorderWindows = LiveGrid | FullScreen | PlaybackGrid
     };
 
     // What the grid entries ask of their grid (a layout).
