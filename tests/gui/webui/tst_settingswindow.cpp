@@ -1207,16 +1207,21 @@ void TestSettingsWindow::pageCloseDuringDownloadKeepsTheWindow()
     prompter.answerFile(dir.filePath("close-slow.mp4"));
     script(popup, "location.href = '/files/slow.mp4'");
     QTRY_VERIFY_WITH_TIMEOUT(popup->isDownloadRunning(), 15000);
+    // (Qt 5's engine asks for each of the page's closes, Qt 6's for the
+    // first; the user's close while the box is up is one more either way.)
     bool boxUp = true;
     prompter.upUntil = [&] { return !boxUp; };
     script(popup, "for (var i = 0; i < 20; ++i) window.close(); document.title = 'closed';");
     QTRY_COMPARE_WITH_TIMEOUT(popup->windowTitle(), QString("closed - Office"), 15000);
-    QCOMPARE(prompter.titles(), (QStringList{"Select a file name to Download", "Download In Progress"}));
+    QTRY_COMPARE_WITH_TIMEOUT(prompter.titles(),
+                              (QStringList{"Select a file name to Download", "Download In Progress"}), 15000);
+    QVERIFY(!popup->close());
+    QCOMPARE(prompter.titles().size(), 2);
     boxUp = false;
     QTRY_VERIFY_WITH_TIMEOUT(prompter.settled(), 15000);
     prompter.upUntil = nullptr;
-    script(popup, "window.close(); document.title = 'closed again';");
-    QTRY_COMPARE_WITH_TIMEOUT(popup->windowTitle(), QString("closed again - Office"), 15000);
+    // Once it is answered, the next refusal has its box again.
+    QVERIFY(!popup->close());
     QTRY_COMPARE_WITH_TIMEOUT(prompter.titles().count("Download In Progress"), 2, 15000);
     QVERIFY(popup->isVisible());
     QVERIFY(popup->isDownloadRunning());
