@@ -5,13 +5,13 @@ Each seed is a small, well-formed input in the record format of its target
 (see the comment at the top of each fuzz_*.cpp), made from the test clips
 and pictures in tests/data and from replies as recorders and cameras send
 them, so that fuzzing starts past the parsers' first checks. Deterministic:
-running it again gives the same files.
+running it again gives the same files. It writes only the seeds it makes:
+seeds added to a folder by hand (found by fuzzing, say) are left as they are.
 
     python3 tests/fuzz/make-corpus.py
 """
 import hashlib
 import os
-import shutil
 import struct
 import zlib
 
@@ -25,17 +25,9 @@ def read(name):
         return f.read()
 
 
-WRITTEN = set()
-
-
 def write(target, name, data):
-    """Writes one seed; the first seed of a target replaces its folder
-    (other targets' folders are left alone)."""
+    """Writes one seed, replacing the file of that name."""
     folder = os.path.join(CORPUS, target)
-    if target not in WRITTEN:
-        WRITTEN.add(target)
-        if os.path.isdir(folder):
-            shutil.rmtree(folder)
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name), 'wb') as f:
         f.write(data)
