@@ -1,20 +1,24 @@
 #!/usr/bin/env python3
-"""Prints the include graph problems of the GUI sources.
+"""Prints the include graph problems of the GUI sources or of the core.
 
 Findings, for developers (this is not a build gate):
 
 * include cycles: headers that include one another in a ring;
 * class rings: classes (a header with its source file) whose files include
   one another in a ring (A.cpp includes B.h and B.cpp includes A.h);
-* cross-feature includes: a file of one feature folder including the
-  internals of another feature folder.  Every feature may include the shared
-  folders (common/, preferences/, recorders/); the headers listed in FACES
-  below are a feature's face, which the others (app/, the shell, above all)
-  may include; anything else is its internals.  Nothing includes app/.
+* for the GUI (a root named gui, the default src/gui), cross-feature
+  includes: a file of one feature folder including the internals of another
+  feature folder.  Every feature may include the shared folders (common/,
+  preferences/, recorders/); the headers listed in FACES below are a
+  feature's face, which the others (app/, the shell, above all) may include;
+  anything else is its internals.  Nothing includes app/.
+* for the core (a root named core, src/core), upward includes: the core's
+  folders are layers, CORE_LAYERS below from the bottom up, and a file may
+  include only its own folder and the folders below it.
 
-Usage: scripts/include-graph.py [--root src/gui] [--graph]
-    --graph also prints every edge between feature folders with its count,
-    and the rings between folders.
+Usage: scripts/include-graph.py [--root src/gui | --root src/core] [--graph]
+    --graph also prints every edge between folders with its count, and the
+    rings between folders.
 Exit status 0 when nothing was found, 1 otherwise.
 """
 
@@ -43,6 +47,11 @@ FACES = {
     # Open Settings, which the shell gives the device list's selection.
     "webui": {"webui/recordersettingslauncher.h", "webui/settingswindowcontainer.h"},
 }
+
+# The core's folders from the bottom up: each may include only itself and
+# the folders before it (the recorder proxy is a stream owner, the IP
+# camera tool's streams are RTSP streams its search makes).
+CORE_LAYERS = ["qslog", "base", "streams", "protocol", "rtsp", "discovery"]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
@@ -125,6 +134,7 @@ def main():
     args = parser.parse_args()
 
     files = scan(args.root)
+    core = os.path.basename(os.path.realpath(args.root)) == "core"
     headers = defaultdict(set)
     units = defaultdict(set)
     features = defaultdict(lambda: defaultdict(int))
@@ -142,6 +152,11 @@ def main():
             if not source_feature or not target_feature or source_feature == target_feature:
                 continue
             features[source_feature][target_feature] += 1
+            if core:
+                if target_feature not in CORE_LAYERS or source_feature not in CORE_LAYERS \
+                        or CORE_LAYERS.index(target_feature) > CORE_LAYERS.index(source_feature):
+                    crossing.append((path, included))
+                continue
             if target_feature in SHARED:
                 continue
             if included in FACES.get(target_feature, set()):
@@ -167,7 +182,7 @@ def main():
             feature_graph.setdefault(t, set())
     for path, included in crossing:
         problems += 1
-        print("cross-feature include: %s -> %s" % (path, included))
+        print("%s include: %s -> %s" % ("upward" if core else "cross-feature", path, included))
     if args.graph:
         for component in strongly_connected(feature_graph):
             print("ring between folders: " + ", ".join(component))
@@ -175,7 +190,7 @@ def main():
             for target, count in sorted(features[source].items()):
                 print("edge %s -> %s (%d)" % (source, target, count))
     if not problems:
-        print("no cycles, no cross-feature includes")
+        print("no cycles, no %s includes" % ("upward" if core else "cross-feature"))
     return 1 if problems else 0
 
 
