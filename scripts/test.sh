@@ -138,9 +138,9 @@ fi
 if [ "${ZELO_SKIP_FUZZ:-0}" != 1 ] && command -v clang++ >/dev/null; then
   echo "== fuzz targets (${FUZZ_SECONDS}s each)"
   CC=clang CXX=clang++ configure build-fuzz -DZELO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  # Only the parsers and their targets: the GUI is not built here.
-  mapfile -t fuzzers < <(grep . build-fuzz/fuzzers.txt)
-  step . cmake --build build-fuzz -j "$JOBS" --target "${fuzzers[@]}"
+  # The core, the value cipher, the session entries and the targets: this
+  # configuration holds nothing else of the GUI.
+  step . cmake --build build-fuzz -j "$JOBS"
   mkdir -p build-fuzz/corpus
   while read -r fuzzer; do
     [ -n "$fuzzer" ] || continue
