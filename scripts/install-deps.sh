@@ -62,6 +62,10 @@ PACKAGES=(
   gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly gstreamer1.0-tools
   # the Debian 13 system the tests build in a folder (scripts/test-debian13.sh)
   debootstrap
+  # the developers' tools the README shows: Universal Ctags for
+  # scripts/open-fields.py, llvm-profdata and llvm-cov (of the release's
+  # clang) for the fuzz targets' coverage
+  universal-ctags llvm
 )
 
 if [ "${1:-}" = "--if-missing" ]; then
