@@ -65,8 +65,6 @@ public:
     BackupDownloadManager* backupDownloads() const { return backups; }
     VideoDisplayWidget* liveView() const { return videoDisplay; }
     PlaybackWidget* playbackViewer() const { return playbackWidget; }
-    QSplitter* splitter() const { return mainSplitter; }
-    LeftPaneWidget* leftPaneWidget() const { return leftPane; }
 
 signals:
     void showBackupDownloadWindowsIcon();

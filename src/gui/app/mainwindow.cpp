@@ -103,11 +103,6 @@ void MainWindow::connectMenus()
     connect(a.aboutAction, &QAction::triggered, this, &MainWindow::about);
 }
 
-void MainWindow::setIdleMillisecondsPerMinute(int ms)
-{
-    idleFilter->setMillisecondsPerMinute(ms);
-}
-
 QToolBar* MainWindow::getToolBar() const
 {
     return menus->toolBar();

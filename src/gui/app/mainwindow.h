@@ -39,8 +39,6 @@ public:
     PreferenceDialog* preferenceDialog() const { return prefsDialog; }
     // The idle filter, for the application object to install.
     ZVEventFilter* getEventFilter() const { return idleFilter.get(); }
-    // Seam for tests: the length of a minute of the idle filter.
-    void setIdleMillisecondsPerMinute(int ms);
 
     SessionModel& session() const { return *sessionModel; }
 
@@ -49,7 +47,7 @@ public:
     // the defaults are used.
     void tellStoresSetAside(const QStringList& kept);
 
-    // For tests and the start-up path.
+    // Read by the tests.
     CentralWidget* centralPane() const { return central; }
     QAction* recentAction(int i) const;
     QToolBar* getToolBar() const;

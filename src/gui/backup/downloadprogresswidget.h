@@ -45,7 +45,7 @@ public:
     // The busy flag: some download of the request is still under way.
     bool isBusy() const { return downloadsActive; }
 
-    // For tests and the manager: texts of the current rows.
+    // The current rows' texts and buttons, read by the tests.
     QString incidentStatusText(QObject* objID) const;
     QString incidentSizeText(QObject* objID) const;
     QString cameraNameText(const QString& rowKey) const;

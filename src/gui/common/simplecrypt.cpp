@@ -203,7 +203,7 @@ QByteArray SimpleCrypt::decryptToByteArray(const QByteArray &cyphertext)
 // an integrity field that has already been checked this only happens for
 // crafted input; without one it is the only check there is.
 //
-// The output buffer is the announced size (itself bounded by maxPlainSize)
+// The output buffer is the announced size (itself bounded by setMaxPlainSize)
 // and never grows: a stream that would inflate past it is stopped there, so
 // a small value claiming a small size cannot make us allocate or spend time
 // on the gigabytes it might inflate to.

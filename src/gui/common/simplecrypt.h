@@ -82,7 +82,6 @@ public:
     // longer one fails with CryptIntegrityFailed and nothing larger is ever
     // allocated for it. MaxUncompressedSize unless set (at most that).
     void setMaxPlainSize(quint32 bytes) { m_maxPlainSize = qMin(bytes, quint32(MaxUncompressedSize)); }
-    quint32 maxPlainSize() const { return m_maxPlainSize; }
 
     // UTF-8 of the text, enciphered, as Base64 (Latin-1) text.
     QString encryptToString(const QString &plaintext);

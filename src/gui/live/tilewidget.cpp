@@ -432,13 +432,6 @@ void TileWidget::stopAudioIfPlaying()
         stopAudioStream(tileNumber, state().cameraNumber, streamCtl->isHighResolution(), 0);
 }
 
-// --- PTZ ---------------------------------------------------------------------------------
-
-PTZDialog* TileWidget::openPTZDialog() const
-{
-    return ptz->dialog();
-}
-
 // --- mouse, drag and drop ---------------------------------------------------------------
 
 // The full-screen tile: a press of any button but the right one, or of the

@@ -17,7 +17,6 @@
 #include "streams/zeloframe.h"
 
 class DvrStream;
-class PTZDialog;
 class QLabel;
 class QMovie;
 class TilePicture;
@@ -56,10 +55,12 @@ public:
     // --- assignment and stream (live) ---------------------------------------
     // The recorder side: camera assignment, stream start, stop and release.
     TileStreamControl* streamControl() const { return streamCtl; }
+    // Kept under the name the design gives it; nothing calls it today.
     void clearInternalState();
 
     // --- queries ---------------------------------------------------------------
     bool isConnected() const;
+    // Kept under the name the design gives it; nothing calls it today.
     bool isLive() const;
     bool isVideoDisplayed() const;
     bool streamUnderConstruction() const;
@@ -104,7 +105,6 @@ public:
     // --- audio and PTZ ----------------------------------------------------------
     void startAudioStream(int tileNumber, int cameraNumber, bool highRes, int);
     void stopAudioStream(int tileNumber, int cameraNumber, bool highRes, int);
-    PTZDialog* openPTZDialog() const;
     TilePtz* ptzControl() const { return ptz; }
     // The camera's sound of this tile.
     TileAudio* audioPlayer() const { return audio; }

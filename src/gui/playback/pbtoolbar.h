@@ -46,7 +46,7 @@ public:
     void setSynchronousMode(bool) {}
     void enableModeChange(bool) {}
 
-    // The controls, for the viewer's own checks.
+    // The controls, read by the tests.
     QPushButton* stepBackButton() const { return stepBackBtn; }
     QPushButton* rewindButton() const { return rewindBtn; }
     QPushButton* playButton() const { return playBtn; }
@@ -67,7 +67,9 @@ signals:
     void showEvents();
     void backup();
     void snapShot();
-    // Belong to a synchronous mode the tool bar does not offer: never emitted.
+    // Kept under the names the design gives them; they belong to a
+    // synchronous mode the tool bar does not offer: never emitted, and
+    // nothing connects to them.
     void selectAll();
     void unselectAll();
     void syncCameras();
@@ -82,6 +84,8 @@ public slots:
     void fastforwardSS();
     void go();
     void updateClock();
+    // Kept under the name the design gives it, for the same synchronous
+    // mode; nothing connects to it.
     void changeMode() {}
 
 protected:

@@ -81,7 +81,8 @@ signals:
     void dropOutsideATile(int tilenum);
     void tileVideoRemoved(int tilenum);
     void removedCamera(int tilenum, bool isError);
-    // Never emitted; kept so the manager's connection holds.
+    // Kept under the name the design gives it; never emitted and nothing
+    // connects to it today.
     void swapTilesSignal(int tile1, int tile2);
 
 public slots:

@@ -175,11 +175,6 @@ void PlaybackManager::detachWidgets()
 
 // --- state --------------------------------------------------------------------------
 
-QDateTime PlaybackManager::getWindowStart() const
-{
-    return activity->windowStart();
-}
-
 CameraKey PlaybackManager::tileCamera(int tile) const
 {
     return validTile(tile) ? tileCameras[tile] : CameraKey();

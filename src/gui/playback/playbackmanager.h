@@ -80,7 +80,6 @@ public:
     int getDimension() const { return dimension; }
     bool isPlaybackAllRunning() const { return playbackAllRunning; }
     QDate getSelectedDay() const { return selectedDay; }
-    QDateTime getWindowStart() const;
     CameraKey tileCamera(int tile) const;
     int getCamerasInPlayback() const;
     QMap<CameraKey, int> getCameraToTile() const { return cameraToTile; }

@@ -28,16 +28,14 @@ public:
     // The characters a snapshot name may not contain, in the order checked.
     static const QString& forbiddenCharacters();
 
-    QString folder() const { return snapshotFolder; }
     // The path saveImage last wrote (empty before a successful save).
     QString savedPath() const { return lastSaved; }
 
-    // The dialog's widgets, for the viewer's own checks.
+    // The dialog's widgets, read by the tests.
     QLineEdit* nameEdit() const { return nameField; }
     QLabel* folderLabel() const { return folderText; }
     QPushButton* changeButton() const { return changeBtn; }
     QPushButton* saveButton() const { return saveBtn; }
-    QPushButton* cancelButton() const { return cancelBtn; }
 
 private slots:
     void browseSavePath();

@@ -34,7 +34,6 @@ public:
     void acceptChecked();
     // Disabled under a wait cursor while on; OK is ignored meanwhile.
     void setChecking(bool on);
-    bool isChecking() const { return checking; }
 
     void done(int result) override;
 

@@ -68,14 +68,15 @@ public:
     static int recorderOfRow(const QTreeWidgetItem* row);
     static Row rowOf(const QTreeWidgetItem* row);
 
-    // Thumbnails waiting to be decoded into the trees. For tests and benchmarks.
+    // Thumbnails waiting to be decoded into the trees; the tests read it.
     int pendingThumbnails() const { return thumbnailQueue.size(); }
+
+private:
     // Time budget of one slice.
     static int thumbnailSliceMs() { return 6; }
     static int thumbnailWidth() { return 256; }
     static int thumbnailHeight() { return 144; }
 
-private:
     void applyPendingThumbnails();
     void rebuild(QTreeWidget* tree, int id);
     void update(QTreeWidget* tree, int id, Change change);

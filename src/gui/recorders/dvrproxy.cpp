@@ -25,12 +25,6 @@ DvrProxy::CoreCheck& coreCheck()
     return check;
 }
 
-std::function<bool()>& lowBandwidthSource()
-{
-    static std::function<bool()> source;
-    return source;
-}
-
 } // namespace
 
 DvrProxy::DvrProxy(QString ip, QString portText, QString user, QString pass, QString name, int recorderId,
@@ -82,11 +76,6 @@ void DvrProxy::registerMetaTypes()
 void DvrProxy::setCoreCheck(CoreCheck check)
 {
     coreCheck() = std::move(check);
-}
-
-void DvrProxy::setLowBandwidthSource(std::function<bool()> source)
-{
-    lowBandwidthSource() = std::move(source);
 }
 
 namespace {
@@ -203,7 +192,7 @@ void DvrProxy::connectToDvr()
 {
     if (core)
         return;
-    const bool lowBandwidth = lowBandwidthSource() ? lowBandwidthSource()() : DeviceListSettings::useLowBandwidth();
+    const bool lowBandwidth = DeviceListSettings::useLowBandwidth();
     core = new (std::nothrow)
         ZeloDvrProxy(hostAddress, hostPort, loginUser, loginPassword, shownName, lowBandwidth, nullptr);
     if (!core) {

@@ -93,9 +93,6 @@ public:
     void markProxyForDeletion();
     void pauseEverything();
     void resumeEverything();
-    // The low-bandwidth flag given to the core at connectToDvr (always true
-    // in this application); a setting for tests and the preferences.
-    static void setLowBandwidthSource(std::function<bool()> source);
 
     // --- streams --------------------------------------------------------------
     void setupStream(int cameraNumber, StreamResolution res, QString& requestId, bool playback,

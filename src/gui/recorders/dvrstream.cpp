@@ -133,11 +133,6 @@ void DvrStream::close()
     StreamDeletionList::put(this, [this] { return stopped; });
 }
 
-int DvrStream::ticksOnDeletionList() const
-{
-    return StreamDeletionList::sweepsOf(this);
-}
-
 void DvrStream::setDisplaySize(QSize size)
 {
     if (stream)

@@ -67,12 +67,9 @@ public:
     void executePTZCommand(QString tileID, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op);
     void enableEPTZ(bool on);
 
-    // State, for the collector and for tests.
+    // State the tests read.
     bool hasStream() const { return stream != nullptr; }
-    bool isStarted() const { return started; }
     bool isStopped() const { return stopped; }
-    int ticksOnDeletionList() const;
-    int camera() const { return cameraNumber; }
     ZeloStreamBase* sharedStream() const override { return stream; }
 
     // Called by the recorder's DvrProxy when its core goes away: the shared

@@ -53,9 +53,9 @@ public:
     void addDvr();
     void editDvr();
     void removeDvr();
-    // Registers a recorder the program adds by itself (a new one, id -1, is
-    // cleaned, completed and checked; a stored one keeps its id) and returns
-    // at once. Once the connection check has answered (the real one on the
+    // Registers a recorder without the form; the tests and benchmarks add
+    // their recorders here (a new one, id -1, is cleaned, completed and
+    // checked; a stored one keeps its id). Returns at once. Once the connection check has answered (the real one on the
     // recorder worker, one installed by setConnectionCheck at once),
     // `registered` runs with whether the recorder was registered and
     // connects, unless this list is gone first.

@@ -101,7 +101,7 @@ class TstApplication : public QObject
     std::unique_ptr<MainWindow> start(int idleMsPerMinute = 60000)
     {
         std::unique_ptr<MainWindow> w(new MainWindow);
-        w->setIdleMillisecondsPerMinute(idleMsPerMinute);
+        w->getEventFilter()->setMillisecondsPerMinute(idleMsPerMinute);
         w->resize(1100, 700);
         w->show();
         w->session().loadPreviousSession();

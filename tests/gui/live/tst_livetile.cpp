@@ -671,7 +671,7 @@ void TestLiveTile::ptzKeysAndHomeAskOnce()
     tile.streamControl()->displayCamera(LiveRig::key(2), rig.manager.get(), false, false);
     QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > 0, 10000);
     tile.ptzControl()->show(false);
-    PTZDialog* dialog = tile.openPTZDialog();
+    PTZDialog* dialog = tile.ptzControl()->dialog();
     QVERIFY(dialog);
     PTZTool* tool = dialog->tool();
     QVERIFY(tool->form().HomeButton->isEnabled());
@@ -700,7 +700,7 @@ void TestLiveTile::ptzKeysAndHomeAskOnce()
     QCOMPARE(prompter.asked.first().title, QStringLiteral("Preset Number Required"));
 
     QTest::mouseClick(tool->form().doneButton, Qt::LeftButton);
-    QVERIFY(!tile.openPTZDialog());
+    QVERIFY(!tile.ptzControl()->dialog());
 }
 
 // Each key of the keypad but Home (asked for a preset, above), pressed and
@@ -714,7 +714,7 @@ void TestLiveTile::ptzEveryKeyReachesTheRecorder()
     tile.streamControl()->displayCamera(LiveRig::key(2), rig.manager.get(), false, false);
     QTRY_VERIFY_WITH_TIMEOUT(tile.framesShown() > 0, 10000);
     tile.ptzControl()->show(false);
-    PTZDialog* dialog = tile.openPTZDialog();
+    PTZDialog* dialog = tile.ptzControl()->dialog();
     QVERIFY(dialog);
     PTZTool* tool = dialog->tool();
     tool->enableFocus(true);   // the camera reports neither: the keys are still wired
@@ -742,7 +742,7 @@ void TestLiveTile::ptzEveryKeyReachesTheRecorder()
     }
     QTRY_COMPARE_WITH_TIMEOUT(rig.recorder->requestLines().filter(QStringLiteral("ptz_")), expected, 10000);
     QTest::mouseClick(tool->form().doneButton, Qt::LeftButton);
-    QVERIFY(!tile.openPTZDialog());
+    QVERIFY(!tile.ptzControl()->dialog());
 }
 
 void TestLiveTile::eptzCropsAndHomeRestores()
@@ -756,7 +756,7 @@ void TestLiveTile::eptzCropsAndHomeRestores()
     ZeloStreamBase* stream = tile.streamControl()->stream()->sharedStream();
     QVERIFY(stream);
     tile.ptzControl()->show(true);
-    PTZDialog* dialog = tile.openPTZDialog();
+    PTZDialog* dialog = tile.ptzControl()->dialog();
     QVERIFY(dialog);
     QVERIFY(!dialog->tool()->form().farButton->isEnabled());
     QTest::mousePress(dialog->tool()->form().teleButton, Qt::LeftButton);
@@ -768,7 +768,7 @@ void TestLiveTile::eptzCropsAndHomeRestores()
     QTRY_VERIFY_WITH_TIMEOUT(stream->eptz().getEPTZSettings().isWholePicture(), 5000);
     QTest::mouseRelease(dialog->tool()->form().HomeButton, Qt::LeftButton);
     QTest::mouseClick(dialog->tool()->form().doneButton, Qt::LeftButton);
-    QVERIFY(!tile.openPTZDialog());
+    QVERIFY(!tile.ptzControl()->dialog());
 }
 
 // The preset box runs a nested loop: the tile may be deleted before it

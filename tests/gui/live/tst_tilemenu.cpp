@@ -98,8 +98,8 @@ bool opensPtzDialog(ScriptedPrompter& prompter, TileWidget* tile, const QString&
                     TileWidget* other = nullptr)
 {
     rightClick(prompter, tile, entry);
-    PTZDialog* dialog = tile->openPTZDialog();
-    const bool opened = dialog && dialog->isElectronic() == electronic && !(other && other->openPTZDialog());
+    PTZDialog* dialog = tile->ptzControl()->dialog();
+    const bool opened = dialog && dialog->isElectronic() == electronic && !(other && other->ptzControl()->dialog());
     tile->ptzControl()->finish();
     return opened;
 }
@@ -334,7 +334,7 @@ void TestTileMenu::liveEntriesActOnTheTileClicked()
     rightClick(prompter, plain, QStringLiteral("E-PTZ"));
     prompter.whileUp = nullptr;
     QVERIFY(!plain->isOccupied());
-    QVERIFY(!plain->openPTZDialog());
+    QVERIFY(!plain->ptzControl()->dialog());
 
     // The grid's and the tab's entries, beside the tiles too.
     rightClick(prompter, &view, QStringLiteral("Select All"));

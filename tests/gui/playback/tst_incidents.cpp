@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "playback/activity/activityrequests.h"
 #include "playback/incidents/eventdialog.h"
 #include "playback/incidents/eventviewer.h"
 #include "playback/incidents/eventviewerdialog.h"
@@ -240,7 +241,7 @@ void TestIncidents::newIncidentsEstimatesAndDuplicates()
     rig.recorders[0]->queries->setEstimate(3, 700);
     rig.recorders[1]->queries->setEstimate(1, 50);
     PlaybackManager* pm = rig.open();
-    const QDateTime start = pm->getWindowStart();
+    const QDateTime start = pm->activityRequests()->windowStart();
     const QString expected = QStringLiteral("NVR1-03-%1-%2")
                                  .arg(start.toString(QStringLiteral("yyyyMMddhhmmss")),
                                       start.addSecs(600).toString(QStringLiteral("yyyyMMddhhmmss")));

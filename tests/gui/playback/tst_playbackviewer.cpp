@@ -469,7 +469,7 @@ private slots:
         const QDate today = QDate::currentDate();
         // Before any day is known nothing moves.
         m->moveActivityWindow(-2);
-        QCOMPARE(m->getWindowStart(), midnight(today));
+        QCOMPARE(m->activityRequests()->windowStart(), midnight(today));
         QTRY_COMPARE(m->recordedDays()->earliest(), midnight(today.addDays(-3)));
 
         rig.selectCameras({PlaybackRig::key(0, 0)});
@@ -495,7 +495,7 @@ private slots:
         };
         for (const Shift& s : shifts) {
             m->moveActivityWindow(s.hours);
-            QCOMPARE(m->getWindowStart(), s.start);
+            QCOMPARE(m->activityRequests()->windowStart(), s.start);
             QCOMPARE(toolbar(rig)->dateEdit()->date(), s.start.date());
             QTRY_VERIFY(m->activityRequests()->pendingCameras().isEmpty());
         }
@@ -557,7 +557,7 @@ private slots:
         QCOMPARE(calendar(rig)->selectedDate(), yesterday);
         QCOMPARE(m->tileCamera(0), c);
         QCOMPARE(m->getLastPlaybackTime(c), QDateTime(yesterday, QTime(23, 55, 0)));
-        QCOMPARE(m->getWindowStart(), midnight(yesterday));
+        QCOMPARE(m->activityRequests()->windowStart(), midnight(yesterday));
         QVERIFY(waitPlaying(rig, 1));
         QVERIFY(prompter.asked.isEmpty());
     }

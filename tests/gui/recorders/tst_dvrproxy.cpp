@@ -555,11 +555,11 @@ void TestDvrProxy::deletionListSweeps()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!middle);
     QVERIFY(first && last);
-    QCOMPARE(first->ticksOnDeletionList(), 1);
-    QCOMPARE(last->ticksOnDeletionList(), 1);
+    QCOMPARE(StreamDeletionList::sweepsOf(first), 1);
+    QCOMPARE(StreamDeletionList::sweepsOf(last), 1);
     for (int i = 0; i < 9; ++i)
         StreamDeletionList::sweep();
-    QCOMPARE(first->ticksOnDeletionList(), 10);
+    QCOMPARE(StreamDeletionList::sweepsOf(first), 10);
     QMetaObject::invokeMethod(last, "slotSS");   // stopped after its tenth tick
     StreamDeletionList::sweep();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

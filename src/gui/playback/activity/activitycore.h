@@ -84,13 +84,12 @@ public:
     // Tests: while set, no picture can be allocated (as when memory runs out).
     static void setPicturesFailForTesting(bool fail);
 
-    // Read-outs for the viewer's own checks.
+    // Read-outs the tests read.
     int graphWidthPixels() const { return graphWidth; }
     double currentSecondsPerPixel() const { return secondsPerPixel; }
     int zoomLevel() const { return zoomNotch; }
     QDateTime windowStart() const { return activityWindowStart; }
     QDateTime leftBoundaryTime() const { return leftBoundary; }
-    QDateTime rightBoundaryTime() const { return rightBoundary; }
     bool hasPicture(CameraKey camera) const { return graphPictures.contains(camera); }
     QImage picture(CameraKey camera) const { return graphPictures.value(camera); }
     int pictureCount() const { return graphPictures.size(); }
@@ -98,10 +97,7 @@ public:
     int tileOf(CameraKey camera) const { return cameraTiles.value(camera, -1); }
     QDateTime pointerTime(CameraKey camera) const { return pointerTimes.value(camera); }
     QRect barsRect(CameraKey camera) const { return graphRects.value(camera); }
-    QRect bandRect(CameraKey camera) const { return pointerBandRects.value(camera); }
     CameraKey fullscreenCamera() const { return fullscreenGraphCamera; }
-    QDate earliest() const { return earliestDay; }
-    QDate latest() const { return latestDay; }
 
 signals:
     void pointerAt(CameraKey camera, int tilenum, int year, int month, int day, int hour, int minute, int second);
@@ -132,6 +128,7 @@ private:
     CameraKey cameraAt(const QPoint& pos) const;
     void applyZoom(int notch);
 
+    // Stored under the names the design gives them; nothing reads them.
     QDate earliestDay;
     QDate latestDay;
     int graphWidth = 1;

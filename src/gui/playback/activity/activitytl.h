@@ -36,7 +36,6 @@ public:
 
     int spanSeconds() const { return rulerSpanSeconds; }
     QDateTime leftTime() const { return rulerLeftTime; }
-    int rulerPixels() const { return rulerWidth; }
 
 public slots:
     void boundaryTimesChanged(QDateTime left, QDateTime right);

@@ -66,7 +66,6 @@ public:
 
     // The selected incidents of the list, in list order.
     QList<JXEvent*> selectedIncidents() const;
-    bool isReadyForBackup() const { return readyForBackup; }
 
     // Widgets, for tests.
     QLabel* sizeText() const { return sizeLabel; }

@@ -68,9 +68,7 @@ public:
     QPushButton* okButtonWidget() const { return okButton; }
     QPushButton* closeButtonWidget() const { return closeButton; }
     QLabel* durationText() const { return durationLabel; }
-    QLabel* offlineText() const { return offlineLabel; }
     QComboBox* dvrBox() const { return dvrComboBox; }
-    QDateEdit* endDate() const { return endDateEdit; }
     QTimeEdit* endTime() const { return endTimeEdit; }
 
 signals:
