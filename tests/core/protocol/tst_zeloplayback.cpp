@@ -676,9 +676,11 @@ void TestZeloPlayback::eptzSteps_data()
     QTest::newRow("zoom out") << QList<int>{0, 0, 50, 50} << 128 << QList<int>{0, 0, 54, 54};
     QTest::newRow("zoom out corner") << QList<int>{50, 50, 100, 100} << 128 << QList<int>{46, 46, 100, 100};
     QTest::newRow("zoom out whole") << QList<int>{1, 1, 99, 99} << 128 << QList<int>{0, 0, 100, 100};
+    QTest::newRow("zoom out, each axis at another edge") << QList<int>{0, 50, 50, 100} << 128 << QList<int>{0, 46, 54, 100};
     QTest::newRow("left at edge") << QList<int>{0, 0, 50, 50} << 1 << QList<int>{0, 0, 50, 50};
     QTest::newRow("right") << QList<int>{1, 1, 99, 99} << 2 << QList<int>{2, 1, 100, 99};
     QTest::newRow("down-left") << QList<int>{10, 10, 60, 60} << 9 << QList<int>{8, 12, 58, 62};
+    QTest::newRow("up-right, not square") << QList<int>{10, 20, 40, 90} << 6 << QList<int>{12, 18, 42, 88};
     QTest::newRow("home") << QList<int>{20, 20, 80, 80} << 0 << QList<int>{0, 0, 100, 100};
     QTest::newRow("focus") << QList<int>{20, 20, 80, 80} << 16 << QList<int>{20, 20, 80, 80};
 }
