@@ -140,6 +140,36 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::startWithTable(const QStr
     return startPlaybackStreamApi(sessionId, ePlaybackSpeedType(sentSpeed), timeMsec, eTimeSeekType(seekType));
 }
 
+ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::startAndReadState(const QString& name, const QString& sessionId, int speed,
+                                                                          qint64 timeMsec, int seekType, const char* startedText,
+                                                                          const char* paramsFailedText, ZeloPlaybackState& state,
+                                                                          ZeloEnum::eVideoEncoderType* codec)
+{
+    int sent = -1;
+    eErrorType err = startWithTable(sessionId, speed, timeMsec, seekType, sent);
+    if (err != ERR_NONE) {
+        QLOG_ERROR() << channel->logName() << name << " failed to start playback stream " << sessionId
+                     << " - server API failed.";
+        return err;
+    }
+    QLOG_DEBUG() << channel->logName() << name << startedText << QString::number(sent) << ", time= "
+                 << QString::number(timeMsec) << "msecs,seektype=" << QString::number(seekType);
+    long long position = 0;
+    int reported = 0;
+    ZeloEnum::eVideoEncoderType reportedCodec = CODEC_UNKNOWN;
+    err = getPlaybackParamsApi(sessionId, position, reported, reportedCodec);
+    if (err != ERR_NONE) {
+        QLOG_ERROR() << channel->logName() << name << paramsFailedText << sessionId << " - server API failed.";
+        return err;
+    }
+    if (codec)
+        *codec = reportedCodec;
+    state.position = position;
+    state.speed = normaliseSpeed(reported);
+    state.paused = *state.speed == SPEED_PAUSED;
+    return ERR_NONE;
+}
+
 ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doSetupPlayback(ZeloStreamBase* stream, ePlaybackSpeedType speed, qint64 timeMsec,
                                                       eTimeSeekType seekType, const QString& tileID)
 {
@@ -162,25 +192,12 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doSetupPlayback(ZeloStrea
             sessionId = ctx->sessionId();
             url = ctx->url();
         }
-        int sent = -1;
-        err = startWithTable(sessionId, speed, timeMsec, seekType, sent);
-        if (err != ERR_NONE) {
-            QLOG_ERROR() << channel->logName() << name << " failed to start playback stream " << sessionId
-                         << " - server API failed.";
-            break;
-        }
-        QLOG_DEBUG() << channel->logName() << name << " playback setup: speed=" << QString::number(sent) << ", time= "
-                     << QString::number(timeMsec) << "msecs,seektype=" << QString::number(int(seekType));
-        long long position = 0;
-        int reported = 0;
+        ZeloStreamBase::PlaybackState st;
         ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
-        err = getPlaybackParamsApi(sessionId, position, reported, codec);
-        if (err != ERR_NONE) {
-            QLOG_ERROR() << channel->logName() << name << " failed to get playback stream params" << sessionId
-                         << " - server API failed.";
+        err = startAndReadState(name, sessionId, speed, timeMsec, seekType, " playback setup: speed=",
+                                " failed to get playback stream params", st, &codec);
+        if (err != ERR_NONE)
             break;
-        }
-        const int normal = normaliseSpeed(reported);
         err = stream->playback().createPlaybackContext(url, sessionId, framePull, tileID);
         if (err != ERR_NONE) {
             if (!ctx && !sessionId.isEmpty())
@@ -190,10 +207,6 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doSetupPlayback(ZeloStrea
         }
         ctx = stream->contexts().getPlaybackContext(tileID);
         if (ctx) {
-            ZeloStreamBase::PlaybackState st;
-            st.position = position;
-            st.speed = normal;
-            st.paused = normal == SPEED_PAUSED;
             st.codec = codec;
             if (seekType != SEEK_NONE) {
                 st.seekTime = timeMsec;
@@ -214,32 +227,15 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doChangePlayback(ZeloStre
                                                        ePlaybackSpeedType speed, qint64 timeMsec, eTimeSeekType seekType)
 {
     const QString name = streamLogName(stream);
-    int sent = -1;
-    eErrorType err = startWithTable(ctx->sessionId(), speed, timeMsec, seekType, sent);
-    if (err != ERR_NONE) {
-        QLOG_ERROR() << channel->logName() << name << " failed to start playback stream " << ctx->sessionId()
-                     << " - server API failed.";
-    } else {
-        QLOG_DEBUG() << channel->logName() << name << " change playback: speed=" << QString::number(sent) << ", time= "
-                     << QString::number(timeMsec) << "msecs,seektype=" << QString::number(int(seekType));
-        long long position = 0;
-        int reported = 0;
-        ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
-        err = getPlaybackParamsApi(ctx->sessionId(), position, reported, codec);
-        if (err != ERR_NONE) {
-            QLOG_ERROR() << channel->logName() << name << " failed to get playback params " << ctx->sessionId()
-                         << " - server API failed.";
-        } else {
-            ZeloStreamBase::PlaybackState st;
-            st.position = position;
-            st.speed = normaliseSpeed(reported);
-            st.paused = *st.speed == SPEED_PAUSED;
-            // The context is current before its new state shows.
-            stream->playback().changePlaybackContext(ctx);
-            stream->contexts().applyPlaybackState(ctx, st);
-            QLOG_INFO() << channel->logName() << name << " change playback speed/time " << " done.";
-            return ERR_NONE;
-        }
+    ZeloStreamBase::PlaybackState st;
+    const eErrorType err = startAndReadState(name, ctx->sessionId(), speed, timeMsec, seekType, " change playback: speed=",
+                                             " failed to get playback params ", st);
+    if (err == ERR_NONE) {
+        // The context is current before its new state shows.
+        stream->playback().changePlaybackContext(ctx);
+        stream->contexts().applyPlaybackState(ctx, st);
+        QLOG_INFO() << channel->logName() << name << " change playback speed/time " << " done.";
+        return ERR_NONE;
     }
     QLOG_ERROR() << channel->logName() << name << " API error - " << ZeloError::getInstance()->errorString(err);
     return err;
@@ -354,28 +350,11 @@ ZeloPlaybackSessions::eErrorType ZeloPlaybackSessions::doRestorePlayback(ZeloStr
         const bool current = stream->contexts().currentStreamContext() == ctx;
         const int speed = current ? *was.speed : int(SPEED_PAUSED);
         const int seekType = current ? *was.seekType : int(SEEK_ABSOLUTE);
-        int sent = -1;
-        err = startWithTable(sessionId, speed, savedPosition, seekType, sent);
-        if (err != ERR_NONE) {
-            QLOG_ERROR() << channel->logName() << name << " failed to start playback stream " << sessionId
-                         << " - server API failed.";
-            break;
-        }
-        QLOG_DEBUG() << channel->logName() << name << " playback setup: speed=" << QString::number(sent) << ", time= "
-                     << QString::number(savedPosition) << "msecs,seektype=" << QString::number(seekType);
-        long long position = 0;
-        int reported = 0;
-        ZeloEnum::eVideoEncoderType codec = CODEC_UNKNOWN;
-        err = getPlaybackParamsApi(sessionId, position, reported, codec);
-        if (err != ERR_NONE) {
-            QLOG_ERROR() << channel->logName() << name << " failed to get playback stream params" << sessionId
-                         << " - server API failed.";
-            break;
-        }
         ZeloStreamBase::PlaybackState st;
-        st.position = position;
-        st.speed = normaliseSpeed(reported);
-        st.paused = *st.speed == SPEED_PAUSED;
+        err = startAndReadState(name, sessionId, speed, savedPosition, seekType, " playback setup: speed=",
+                                " failed to get playback stream params", st);
+        if (err != ERR_NONE)
+            break;
         stream->contexts().applyPlaybackState(ctx, st);
         if (current)
             stream->playback().changePlaybackContext(ctx);

@@ -13,6 +13,7 @@ class ZeloCommandChannel;
 class ZeloRecorderSession;
 class ZeloStreamBase;
 class ZeloStreamContextBase;
+struct ZeloPlaybackState;
 
 // The playback sessions of recorded video: a session per tile of a stream,
 // opened, started at a speed and time, paused, stepped, closed, and opened
@@ -66,6 +67,13 @@ private:
     // Sends start_play_streaming when speed or seek type is given; the speed
     // actually sent, or -1 when nothing was sent.
     eErrorType startWithTable(const QString& sessionId, int speed, qint64 timeMsec, int seekType, int& sentSpeed);
+    // startWithTable, then the session's position and speed read back into
+    // `state` (position, speed, paused) and, when asked, its codec into
+    // `codec`; a failed step is logged. The two texts are the words of the
+    // debug line after a start and of the error line when the read fails.
+    eErrorType startAndReadState(const QString& name, const QString& sessionId, int speed, qint64 timeMsec, int seekType,
+                                 const char* startedText, const char* paramsFailedText, ZeloPlaybackState& state,
+                                 ZeloEnum::eVideoEncoderType* codec = nullptr);
     QString streamLogName(ZeloStreamBase* stream) const;
 
     ZeloCommandChannel* const channel;

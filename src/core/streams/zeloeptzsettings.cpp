@@ -8,7 +8,38 @@ using namespace ZeloEnum;
 
 namespace {
 std::atomic<int> gStepMs{100};
+
+// Zooming out on one axis: the span grows by 4 (to the whole axis at most)
+// around its old place, pushed back inside 0..100 where it would cross an
+// edge.
+void zoomOutAxis(int from1, int span, int& to1, int& to2)
+{
+    const int grown = qMin(span + 4, 100);
+    to1 = from1 - 2;
+    to2 = to1 + grown;
+    if (to1 < 0) {
+        to1 = 0;
+        to2 = grown;
+    }
+    if (to2 > 100) {
+        to2 = 100;
+        to1 = 100 - grown;
+    }
 }
+
+// Panning on one axis: 2 towards 0 (`back`) or towards 100 (`forward`), the
+// span kept, stopping at the edge; neither leaves the axis as it is.
+void panAxis(bool back, bool forward, int from1, int from2, int span, int& to1, int& to2)
+{
+    if (back) {
+        to1 = qMax(from1 - 2, 0);
+        to2 = to1 + span;
+    } else if (forward) {
+        to2 = qMin(from2 + 2, 100);
+        to1 = to2 - span;
+    }
+}
+} // namespace
 
 ZeloEPTZSettings::ZeloEPTZSettings(QObject* parent)
     : QObject(parent)
@@ -71,47 +102,14 @@ ePTZSettings ZeloEPTZSettings::step(const ePTZSettings& s, int command)
         n.x2 = s.x2 - 2;
         n.y2 = s.y2 - 2;
         return n;
-    case PTZ_DIR_ZOOM_OUT: {
-        const int nw = qMin(w + 4, 100);
-        const int nh = qMin(h + 4, 100);
-        n.x1 = s.x1 - 2;
-        n.x2 = n.x1 + nw;
-        if (n.x1 < 0) {
-            n.x1 = 0;
-            n.x2 = nw;
-        }
-        if (n.x2 > 100) {
-            n.x2 = 100;
-            n.x1 = 100 - nw;
-        }
-        n.y1 = s.y1 - 2;
-        n.y2 = n.y1 + nh;
-        if (n.y1 < 0) {
-            n.y1 = 0;
-            n.y2 = nh;
-        }
-        if (n.y2 > 100) {
-            n.y2 = 100;
-            n.y1 = 100 - nh;
-        }
+    case PTZ_DIR_ZOOM_OUT:
+        zoomOutAxis(s.x1, w, n.x1, n.x2);
+        zoomOutAxis(s.y1, h, n.y1, n.y2);
         return n;
-    }
     case PTZ_DIR_LEFT: case PTZ_DIR_RIGHT: case PTZ_DIR_UP: case PTZ_DIR_UP_LEFT: case PTZ_DIR_UP_RIGHT:
     case PTZ_DIR_DOWN: case PTZ_DIR_DOWN_LEFT: case PTZ_DIR_DOWN_RIGHT:
-        if (command & PTZ_DIR_LEFT) {
-            n.x1 = qMax(s.x1 - 2, 0);
-            n.x2 = n.x1 + w;
-        } else if (command & PTZ_DIR_RIGHT) {
-            n.x2 = qMin(s.x2 + 2, 100);
-            n.x1 = n.x2 - w;
-        }
-        if (command & PTZ_DIR_UP) {
-            n.y1 = qMax(s.y1 - 2, 0);
-            n.y2 = n.y1 + h;
-        } else if (command & PTZ_DIR_DOWN) {
-            n.y2 = qMin(s.y2 + 2, 100);
-            n.y1 = n.y2 - h;
-        }
+        panAxis((command & PTZ_DIR_LEFT) != 0, (command & PTZ_DIR_RIGHT) != 0, s.x1, s.x2, w, n.x1, n.x2);
+        panAxis((command & PTZ_DIR_UP) != 0, (command & PTZ_DIR_DOWN) != 0, s.y1, s.y2, h, n.y1, n.y2);
         return n;
     default:
         return n;

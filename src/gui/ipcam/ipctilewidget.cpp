@@ -104,11 +104,7 @@ void IPCTileWidget::receiveFrame(ZeloFrame frame)
 
 QPixmap IPCTileWidget::getPixmap() const
 {
-    if (!state().pictureShown)
-        return QPixmap();
-    if (picture->isVideoShown())
-        return QPixmap::fromImage(picture->videoImage());
-    return picture->grab(picture->contentsRect());
+    return state().pictureShown ? picture->snapshot() : QPixmap();
 }
 
 QString IPCTileWidget::nameText() const

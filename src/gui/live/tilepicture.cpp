@@ -116,6 +116,13 @@ void TilePicture::clearVideo()
     shownFrame = ZeloFrame();
 }
 
+QPixmap TilePicture::snapshot()
+{
+    if (videoShown)
+        return QPixmap::fromImage(videoImage());
+    return grab(contentsRect());
+}
+
 void TilePicture::paintEvent(QPaintEvent* event)
 {
     const bool video = videoShown && !shownImage.isNull();

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QString>
 
 #include "streams/zeloframe.h"
@@ -40,6 +41,9 @@ public:
     // it is painted from is written again once it is no longer shown (a
     // stream's pictures are recycled), so a snapshot gets bytes of its own.
     QImage videoImage() const { return videoShown ? shownImage.copy() : QImage(); }
+    // What the area shows, for a snapshot: the video picture (a copy, as
+    // above) while video is shown, else the label's contents as drawn.
+    QPixmap snapshot();
     // Pictures painted since construction.
     int framesPainted() const { return paintedCount; }
 

@@ -179,11 +179,7 @@ int TileWidget::gridDimension() const
 
 QPixmap TileWidget::getPixmap() const
 {
-    if (!state().pictureShown)
-        return QPixmap();
-    if (imageLabel->isVideoShown())
-        return QPixmap::fromImage(imageLabel->videoImage());
-    return imageLabel->grab(imageLabel->contentsRect());
+    return state().pictureShown ? imageLabel->snapshot() : QPixmap();
 }
 
 QString TileWidget::getCameraName() const

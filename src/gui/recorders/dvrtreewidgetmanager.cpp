@@ -373,15 +373,16 @@ int DvrTreeWidgetManager::getAllCameras(QTreeWidget* tree, QList<CameraKey>& key
 
 int DvrTreeWidgetManager::getAllCameras(QTreeWidget* tree, QList<CameraKey>& keys, QList<QString>& names)
 {
-    int added = 0;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+    int next = keys.size();
+    const int added = getAllCameras(tree, keys);
+    // The keys just added are in the tree's order, each taken at the first
+    // row that holds it: one pass from the top names them in turn.
+    for (int i = 0; i < tree->topLevelItemCount() && next < keys.size(); ++i) {
         const QTreeWidgetItem* row = tree->topLevelItem(i);
-        for (int j = 0; j < row->childCount(); ++j) {
-            const CameraKey key = DeviceTreeRows::cameraOfRow(row->child(j));
-            if (!keys.contains(key)) {
-                keys.append(key);
+        for (int j = 0; j < row->childCount() && next < keys.size(); ++j) {
+            if (DeviceTreeRows::cameraOfRow(row->child(j)) == keys.at(next)) {
                 names.append(row->text(0) + QStringLiteral(": ") + row->child(j)->text(0));
-                ++added;
+                ++next;
             }
         }
     }

@@ -7,6 +7,7 @@
 #include <future>
 #include <memory>
 
+#include "QsLog.h"
 #include "clips.h"
 #include "queuedspy.h"
 #include "testrecorder.h"
@@ -41,6 +42,12 @@ QStringList commandLines(const QStringList& lines)
     return out;
 }
 
+MemoryDestination* logLines()
+{
+    static MemoryDestination destination;
+    return &destination;
+}
+
 } // namespace
 
 class TestZeloPlayback : public QObject
@@ -60,6 +67,7 @@ private slots:
     void lateRecordedAnswerStaysOutOfTheLiveSession();
     void channelLimitAndUnknownSpeed();
     void reconnectRestoresEveryContext();
+    void setupAndChangeLogTheirOwnWords();
     void ptzCommands_data();
     void ptzCommands();
     void ptzCommandTextPerDirection_data();
@@ -96,10 +104,13 @@ void TestZeloPlayback::initTestCase()
     ZeloChannel::setTimeouts(t);
     for (int i = 0; i < 4; ++i)
         pictures.append(TestClips::readData(QStringLiteral("pic-%1.jpg").arg(i)));
+    QsLogging::Logger::instance().addDestination(logLines());
+    QsLogging::Logger::instance().setLoggingLevel(QsLogging::LOG_DEBUG);
 }
 
 void TestZeloPlayback::init()
 {
+    logLines()->clear();   // the last test's teardown logs too
     recorder.reset(new TestRecorder);
     QList<TestRecorder::Camera> cams = TestRecorder::makeCameras(3);
     cams[1].ext1 = 0x1;                             // playback denied
@@ -571,6 +582,44 @@ void TestZeloPlayback::reconnectRestoresEveryContext()
     stream->stopStream();
 }
 
+void TestZeloPlayback::setupAndChangeLogTheirOwnWords()
+{
+    // Setup and change go through the same steps, each with the words of
+    // its own log lines, on success and when the parameters are refused.
+    start();
+    ZeloStreamBase* stream = openStream(0);
+    QVERIFY(stream);
+    const QString setupText = QStringLiteral(" playback setup: speed=");
+    const QString changeText = QStringLiteral(" change playback: speed=");
+    const QString setupFailed = QStringLiteral(" failed to get playback stream params");
+    const QString changeFailed = QStringLiteral(" failed to get playback params ");
+    QueuedSpy ready(&stream->playback(), SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    recorder->setReplyOverride(QStringLiteral("get_play_streaming_params"), "ERROR 5\n", 1);
+    QCOMPARE(stream->goPlayback(SPEED_1X, 1000, SEEK_ABSOLUTE, QStringLiteral("t1")), ERR_NONE);
+    QVERIFY(ready.wait());
+    QVERIFY(ready.first().at(0).value<ZeloEnum::eErrorType>() != ERR_NONE);
+    QCOMPARE(logLines()->count(setupText), 1);
+    QCOMPARE(logLines()->count(setupFailed), 1);
+
+    QCOMPARE(stream->goPlayback(SPEED_1X, 1000, SEEK_ABSOLUTE, QStringLiteral("t2")), ERR_NONE);
+    QVERIFY(ready.wait(2));
+    QCOMPARE(ready.at(1).at(0).value<ZeloEnum::eErrorType>(), ERR_NONE);
+    ZeloStreamContextBase* ctx = stream->contexts().getPlaybackContext(QStringLiteral("t2"));
+    QVERIFY(ctx);
+    QCOMPARE(logLines()->count(setupText), 2);
+
+    recorder->setReplyOverride(QStringLiteral("get_play_streaming_params"), "ERROR 5\n", 1);
+    stream->changePlayback(ctx, SPEED_4X, 0, SEEK_NONE);
+    QTRY_COMPARE_WITH_TIMEOUT(logLines()->count(changeFailed), 1, 5000);
+    QCOMPARE(logLines()->count(changeText), 1);
+    stream->changePlayback(ctx, SPEED_2X, 0, SEEK_NONE);
+    QTRY_COMPARE_WITH_TIMEOUT(stream->contexts().playbackState(ctx).speed.value_or(0), 200, 5000);
+    QCOMPARE(logLines()->count(changeText), 2);
+    QCOMPARE(logLines()->count(changeFailed), 1);
+    QCOMPARE(logLines()->count(setupFailed), 1);
+    stream->stopStream();
+}
+
 void TestZeloPlayback::ptzCommands_data()
 {
     QTest::addColumn<int>("dir");
@@ -676,9 +725,11 @@ void TestZeloPlayback::eptzSteps_data()
     QTest::newRow("zoom out") << QList<int>{0, 0, 50, 50} << 128 << QList<int>{0, 0, 54, 54};
     QTest::newRow("zoom out corner") << QList<int>{50, 50, 100, 100} << 128 << QList<int>{46, 46, 100, 100};
     QTest::newRow("zoom out whole") << QList<int>{1, 1, 99, 99} << 128 << QList<int>{0, 0, 100, 100};
+    QTest::newRow("zoom out, each axis at another edge") << QList<int>{0, 50, 50, 100} << 128 << QList<int>{0, 46, 54, 100};
     QTest::newRow("left at edge") << QList<int>{0, 0, 50, 50} << 1 << QList<int>{0, 0, 50, 50};
     QTest::newRow("right") << QList<int>{1, 1, 99, 99} << 2 << QList<int>{2, 1, 100, 99};
     QTest::newRow("down-left") << QList<int>{10, 10, 60, 60} << 9 << QList<int>{8, 12, 58, 62};
+    QTest::newRow("up-right, not square") << QList<int>{10, 20, 40, 90} << 6 << QList<int>{12, 18, 42, 88};
     QTest::newRow("home") << QList<int>{20, 20, 80, 80} << 0 << QList<int>{0, 0, 100, 100};
     QTest::newRow("focus") << QList<int>{20, 20, 80, 80} << 16 << QList<int>{20, 20, 80, 80};
 }

@@ -926,6 +926,13 @@ void TestDeviceList::queries()
 
     keys.clear();
     QCOMPARE(manager->getAllCameras(manager->playbackTree(), keys), 2);
+    // A key already held is skipped: the names go with the keys added only,
+    // in the tree's order.
+    keys = {CameraKey(1000, 1)};
+    names.clear();
+    QCOMPARE(manager->getAllCameras(live, keys, names), 2);
+    QCOMPARE(keys, (QList<CameraKey>{CameraKey(1000, 1), CameraKey(1000, 0), CameraKey(1000, 2)}));
+    QCOMPARE(names, (QList<QString>{QStringLiteral("Lab: Camera 1"), QStringLiteral("Lab: Camera 3")}));
     QCOMPARE(manager->getAllCamerasCount(live), 3);
     QVERIFY(manager->cameraUsable(CameraKey(1000, 0)));
     QVERIFY(!manager->cameraUsable(CameraKey(1000, 2)));   // offline
