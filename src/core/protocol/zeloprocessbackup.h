@@ -110,8 +110,6 @@ public:
     void connectionClosed();
     void connectionRestored(QString host);
     void setPaused(bool pause);
-    bool isPaused() const;
-    QString currentBackupSessionId() const;
     // Called by its owner right before it queues a job; the job's number.
     quint64 jobQueued();
 
