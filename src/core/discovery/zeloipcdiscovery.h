@@ -120,9 +120,9 @@ public:
     // round); then clears the state. Without a search it only clears.
     void stopDiscovery();
     void clearAllState();
-    // The cameras of the last search, in order of arrival, with the address
-    // each answer came from (valid after discoveryEnded).
-    QStringList foundMacs() const { return reportedMacs; }
+    // The address each camera's answer of the last search came from, in
+    // order of arrival (valid after discoveryEnded); the discovery suite
+    // reads it.
     QList<QHostAddress> foundSenders() const { return reportedSenders; }
 
     // --- configuration (GUI thread) ------------------------------------------

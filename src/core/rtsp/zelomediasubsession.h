@@ -39,7 +39,6 @@ public:
     const QString& control() const { return controlUrl; }    // the section's "a=control" value
     bool hasControl() const { return controlGiven; }         // the section has an "a=control" line
     int payloadType() const { return payload; }              // the RTP payload type chosen, -1 when none
-    const QString& fmtp() const { return fmtpParameters; }   // parameters of that payload type's "a=fmtp" line
 
     // The value of one parameter of the chosen payload format's "a=fmtp"
     // line (RFC 4566 6; "key=value" pairs separated by ';', keys compared
