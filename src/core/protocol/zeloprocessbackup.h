@@ -116,7 +116,7 @@ public:
     // --- worker thread ----------------------------------------------------------
     // The number of the job running now (jobs count from 1).
     quint64 runningJob() const { return currentJob; }
-    QThread* workerThread() const { return thread; }
+    QThread* workerThread() const { return thread; }   // nothing calls it today
 
 public slots:
     void backupVideoForCamera(qlonglong cameraBitMask, qlonglong timeval, int durationSecs, QString backupPath);
