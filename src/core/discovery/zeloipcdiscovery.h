@@ -120,9 +120,9 @@ public:
     // round); then clears the state. Without a search it only clears.
     void stopDiscovery();
     void clearAllState();
-    // The cameras of the last search, in order of arrival, with the address
-    // each answer came from (valid after discoveryEnded).
-    QStringList foundMacs() const { return reportedMacs; }
+    // The address each camera's answer of the last search came from, in
+    // order of arrival (valid after discoveryEnded); the discovery suite
+    // reads it.
     QList<QHostAddress> foundSenders() const { return reportedSenders; }
 
     // --- configuration (GUI thread) ------------------------------------------
@@ -133,12 +133,19 @@ public:
 
     // --- checks of new network settings ----------------------------------------
     // The whole check, blocking: it pings the new address, which takes
-    // seconds when nobody answers. Never on the GUI thread (tests, workers).
+    // seconds when nobody answers. Never on the GUI thread; the validation
+    // suite calls it (the background check runs the same steps on its
+    // thread).
     eErrorType validateCameraParameters(const ZeloIPCConfig& config);
     // The same check off the GUI thread, the way the GUI has settings
     // checked. GUI thread. Returns a ticket; checkFinished brings it back
     // with the code, on the GUI thread, unless this object went first.
     int checkInBackground(const ZeloIPCConfig& config);
+    // The steps of the check. The public steps and the comparison with the
+    // machine's default gateway, alone with the current network probe
+    // (publicNetworkValidation, systemGatewayValidation), are called by
+    // nothing today: the check runs the same steps with its copy of the
+    // probe.
     eErrorType publicNetworkValidation(const ZeloIPCConfig& config);
     static eErrorType privateNetworkValidation(const ZeloIPCConfig& config);
     static eErrorType publicSubnetValidation(QString mask);

@@ -249,44 +249,14 @@ QString ZeloDvrProxy::hashKey(int cameraNumber, eResolutionType res)
     return ZeloStreamRegistry::hashKey(cameraNumber, res);
 }
 
-QString ZeloDvrProxy::loginLine(const QString& u, const QString& pw)
-{
-    return ZeloRecorderSession::loginLine(u, pw);
-}
-
-QString ZeloDvrProxy::redactRequest(const QString& line)
-{
-    return ZeloCommandChannel::redactRequest(line);
-}
-
-bool ZeloDvrProxy::isSafeCredential(const QString& value)
-{
-    return ZeloRecorderSession::isSafeCredential(value);
-}
-
-int ZeloDvrProxy::normaliseSpeed(int speed)
-{
-    return ZeloPlaybackSessions::normaliseSpeed(speed);
-}
-
 qint64 ZeloDvrProxy::cameraBit(int cameraNumber)
 {
     return ZeloProtocol::cameraBit(cameraNumber);
 }
 
-ZeloDvrProxy::WebPortProbe ZeloDvrProxy::webPortProbe()
-{
-    return ZeloRecorderQueries::webPortProbe();
-}
-
 void ZeloDvrProxy::setWebPortProbe(const WebPortProbe& probe)
 {
     ZeloRecorderQueries::setWebPortProbe(probe);
-}
-
-void ZeloDvrProxy::setBackupRestoreDelayMs(int ms)
-{
-    ZeloSideChannels::setBackupRestoreDelayMs(ms);
 }
 
 QString ZeloDvrProxy::playbackUrl(const QString& location) const

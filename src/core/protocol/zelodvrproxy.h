@@ -195,22 +195,17 @@ public:
     // Whether the recorder is reached over a WAN, or in low-bandwidth mode
     // (known before any request runs).
     bool isServerOnWAN() const;
-    // A key unique to this proxy, fixed for its life.
-    QUuid proxyId() const { return uuid; }
 
     // === Pure helpers (any thread) ====================================================
+    // The verdict on a server version and its feature bits
+    // (ZeloProxyReply::compatibility); the proxy suite's version table
+    // calls it here.
     static eErrorType checkServerVersionCompatibility(int major, int minor, int build, unsigned int& features);
+    // The registry key of a camera's stream (ZeloStreamRegistry::hashKey);
+    // the stream suite calls it here.
     static QString hashKey(int cameraNumber, eResolutionType res);
-    // The login line as sent (for tests of the wire text) and the form that
-    // is safe to log, with the password and session id masked.
-    static QString loginLine(const QString& user, const QString& password);
-    static QString redactRequest(const QString& line);
-    // User names and passwords travel as single blank-separated fields.
-    static bool isSafeCredential(const QString& value);
-    // Known speeds pass; anything else becomes SPEED_UNCHANGED.
-    static int normaliseSpeed(int speed);
-    // The camera's bit in the masks of the backup estimate and download: the
-    // 32-bit value 1 << n widened with its sign (camera 31 sets bits 31..63).
+    // ZeloProtocol::cameraBit, for the GUI suites' backup estimates; the
+    // program calls ZeloProtocol::cameraBit.
     static qint64 cameraBit(int cameraNumber);
     // Whether an address lies outside this machine's networks.
     static bool isServerIpAddrWAN(const QString& serverAddress);
@@ -220,12 +215,10 @@ public:
     // list restores the real ones.
     static void setLocalAddressesForTesting(const QList<QHostAddress>& addresses);
     // The waits of the web-port probes and the port tried when the reported
-    // one does not answer (ZeloRecorderQueries::WebPortProbe).
+    // one does not answer (ZeloRecorderQueries::setWebPortProbe), for the
+    // GUI suites that set them.
     using WebPortProbe = ZeloRecorderQueries::WebPortProbe;
-    static WebPortProbe webPortProbe();
     static void setWebPortProbe(const WebPortProbe& probe);
-    // The delay between a reconnect and the backup worker's reconnect.
-    static void setBackupRestoreDelayMs(int ms);
 
 signals:
     // The connection.
@@ -357,7 +350,9 @@ private:
     void cleanUp();
 
     // === Fields ==========================================================================
-    // Set by the constructor, then read-only.
+    // Set by the constructor, then read-only. `uuid` is the proxy's
+    // identity, a new random id; nothing reads it today (the connection
+    // manager keys its recorders by pointer).
     QUuid uuid;
     bool lowBandwidth = false;
     std::unique_ptr<QThread> proxyThread;

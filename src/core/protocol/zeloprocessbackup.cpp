@@ -147,17 +147,6 @@ void ZeloProcessBackup::setPaused(bool pause)
     wakeJob();
 }
 
-bool ZeloProcessBackup::isPaused() const
-{
-    return paused;
-}
-
-QString ZeloProcessBackup::currentBackupSessionId() const
-{
-    QMutexLocker lock(&idMutex);
-    return backupSessionId;
-}
-
 QString ZeloProcessBackup::currentHost() const
 {
     QMutexLocker lock(&idMutex);

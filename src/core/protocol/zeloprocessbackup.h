@@ -110,15 +110,13 @@ public:
     void connectionClosed();
     void connectionRestored(QString host);
     void setPaused(bool pause);
-    bool isPaused() const;
-    QString currentBackupSessionId() const;
     // Called by its owner right before it queues a job; the job's number.
     quint64 jobQueued();
 
     // --- worker thread ----------------------------------------------------------
     // The number of the job running now (jobs count from 1).
     quint64 runningJob() const { return currentJob; }
-    QThread* workerThread() const { return thread; }
+    QThread* workerThread() const { return thread; }   // nothing calls it today
 
 public slots:
     void backupVideoForCamera(qlonglong cameraBitMask, qlonglong timeval, int durationSecs, QString backupPath);

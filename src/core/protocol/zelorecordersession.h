@@ -45,7 +45,9 @@ public:
     // waits; true ends the check at once as a failed connection.
     static eErrorType checkConnection(QString ip, QString port, QString user, QString password,
                                       const std::function<bool()>& abort = {});
+    // The login line as sent.
     static QString loginLine(const QString& user, const QString& password);
+    // User names and passwords travel as single blank-separated fields.
     static bool isSafeCredential(const QString& value);
 
     // === Any thread =============================================================

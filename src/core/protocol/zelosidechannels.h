@@ -52,7 +52,8 @@ public:
     ZeloSideChannels(const ZeloSideChannels&) = delete;
     ZeloSideChannels& operator=(const ZeloSideChannels&) = delete;
 
-    // The delay between a reconnect and the backup worker's reconnect.
+    // The delay between a reconnect and the backup worker's reconnect; a
+    // seam for the suites: the backup suite shortens it.
     static void setBackupRestoreDelayMs(int ms);
     static int backupRestoreDelayMs();
 

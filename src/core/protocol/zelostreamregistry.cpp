@@ -77,11 +77,6 @@ ZeloStreamBase* ZeloStreamRegistry::resolveStream(const ZeloStreamRef& ref)
     return s == ref.guard.data() ? s : nullptr;
 }
 
-bool ZeloStreamRegistry::isRegistered(const ZeloStreamBase* stream) const
-{
-    return !streamRef(stream).isNull();
-}
-
 ZeloStreamBase* ZeloStreamRegistry::lookup(const QString& key) const
 {
     QMutexLocker lock(&streamsMutex);
@@ -101,17 +96,6 @@ QList<ZeloStreamBase*> ZeloStreamRegistry::registered()
 {
     QMutexLocker lock(&streamsMutex);
     return streams.values();
-}
-
-QList<ZeloStreamBase*> ZeloStreamRegistry::streamsForCamera(int cameraNumber)
-{
-    QList<ZeloStreamBase*> list;
-    QMutexLocker lock(&streamsMutex);
-    for (ZeloStreamBase* s : std::as_const(streams)) {
-        if (s->cameraNumber() == cameraNumber)
-            list.append(s);
-    }
-    return list;
 }
 
 void ZeloStreamRegistry::resumeAll()

@@ -34,10 +34,10 @@ class ZeloStreamBase;
 // set-up, close and restart on the recorder, and the frame pulls of the
 // frame-pull streams (batched: the requests due go out in one write).
 //
-// Threads: the const members (`streamRef`, `isRegistered`, `streamObject`),
-// the face the proxy hands out (ZeloDvrProxy::streams()), and
-// `queueFrameRequest` may be called from any thread (short locks, never the
-// network; a stream pointer is compared, never followed). Everything else
+// Threads: the const members (`streamRef`, `streamObject`), the face the
+// proxy hands out (ZeloDvrProxy::streams()), and `queueFrameRequest` may be
+// called from any thread (short locks, never the network; a stream pointer
+// is compared, never followed). Everything else
 // runs on the proxy thread, which alone deletes streams; the registry lives
 // on it and emits its signal there.
 class ZeloStreamRegistry : public QObject
@@ -65,7 +65,6 @@ public:
     // === Any thread ===============================================================
     // The reference of a registered stream (empty when it is not).
     ZeloStreamRef streamRef(const ZeloStreamBase* stream) const;
-    bool isRegistered(const ZeloStreamBase* stream) const;
     ZeloStreamBase* streamObject(int cameraNumber, eResolutionType res) const;
     // Queues a frame request of a stream's session; the requests queued when
     // the proxy thread gets to them go out in one write, those of sessions
@@ -77,7 +76,6 @@ public:
     // The stream a reference names, or null.
     ZeloStreamBase* resolveStream(const ZeloStreamRef& ref);
     QList<ZeloStreamBase*> registered();
-    QList<ZeloStreamBase*> streamsForCamera(int cameraNumber);
     // Streams waiting for the login open now.
     void resumeAll();
     // The recorder forgets its started streams with the connection.

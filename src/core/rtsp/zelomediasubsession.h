@@ -33,13 +33,13 @@ public:
     int mediaType() const { return kind; }
     const QString& connection() const { return sectionConnection; }   // the section's "c=" value
     const QString& mediaText() const { return text; }        // the section's lines, joined by CR LF
-    const QString& mediaName() const { return media; }       // first word of the "m=" line as written
+    // The first word of the "m=" line as written; nothing reads it today.
+    const QString& mediaName() const { return media; }
     const QString& codecName() const { return encodingName; }   // "H264" or "jpeg" when the section names the codec
     int codec() const { return codecType; }                  // ZeloEnum::eVideoEncoderType
     const QString& control() const { return controlUrl; }    // the section's "a=control" value
     bool hasControl() const { return controlGiven; }         // the section has an "a=control" line
     int payloadType() const { return payload; }              // the RTP payload type chosen, -1 when none
-    const QString& fmtp() const { return fmtpParameters; }   // parameters of that payload type's "a=fmtp" line
 
     // The value of one parameter of the chosen payload format's "a=fmtp"
     // line (RFC 4566 6; "key=value" pairs separated by ';', keys compared

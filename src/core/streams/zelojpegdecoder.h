@@ -46,8 +46,6 @@ public:
     // thread.
     static ZeloJpegDecoder& forThisThread();
 
-    const ZeloPictureScaler& scaler() const { return pictures; }
-
 private:
     bool open();
 

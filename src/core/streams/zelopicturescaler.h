@@ -39,8 +39,8 @@ public:
     // a frame without buffer when the picture or the size is unusable.
     ZeloFrame scale(const AVFrame* picture, QSize target);
 
-    // Frames the scaler allocated since construction (for tests: a running
-    // stream stops allocating once its pool is warm).
+    // Frames the scaler allocated since construction (the decoder suite
+    // reads it: a scaler stops allocating once its pool is warm).
     int framesAllocated() const { return allocated; }
     // Frames the pool holds now, in use or free.
     int framesPooled() const { return int(pool.size()); }

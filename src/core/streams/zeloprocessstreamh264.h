@@ -91,7 +91,6 @@ public:
     QByteArray getSps() const { return sps; }
     QByteArray getPps() const { return pps; }
     bool isDecodingStarted() const { return decodingStarted; }
-    bool isWaitingForSync() const { return waitingForSync; }
 
     // Largest NAL unit (start code included) delivered by any H.264 processor
     // of the process; starts at 695000. Only feeds a diagnostic line.

@@ -286,7 +286,6 @@ void ZeloStreamCustom::sendRequest()
 {
     outstanding = true;
     sentAtMs = nowMs();
-    ++requestCount;
     emit needFrame(cameraNumber(), resolution(), needSpsPps, hashKey(), contexts().openPullSession());
 }
 
@@ -310,7 +309,6 @@ void ZeloStreamCustom::scheduleRequest()
             runLoop().wake();
             return;
         }
-        ++requestCount;
         emit needFrame(camera, res, spspps, key, session);
     });
 }
@@ -391,7 +389,6 @@ ZeloStreamCustom::Reply ZeloStreamCustom::processVideoFrame(ZeloFrame frame)
     }
     const ZeloFramePtr picture = processor->processVideoFrame(frame);
     if (picture) {
-        ++frameCount;
         ZeloStreamBase::sendFrame(*picture);
         return Reply::Picture;
     }

@@ -67,10 +67,6 @@ public:
     // shorten it.
     static void setFreezePassesForTesting(int passes);
 
-    // Requests sent and frames with a picture received since construction
-    // (for benchmarks).
-    qint64 requestsSent() const { return requestCount.load(); }
-    qint64 framesReceived() const { return frameCount.load(); }
     // The frame period learnt from the replies, in milliseconds.
     double learntPeriodMs() const { return publishedPeriodMs.load(); }
 
@@ -126,8 +122,6 @@ private:
 
     // The pacer found the display behind at the due time and sent nothing.
     std::atomic<bool> scheduleSkipped{false};
-    std::atomic<qint64> requestCount{0};
-    std::atomic<qint64> frameCount{0};
     std::atomic<double> publishedPeriodMs{40};
 };
 

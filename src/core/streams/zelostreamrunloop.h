@@ -89,8 +89,8 @@ public:
     bool isSessionOpen() const { return sessionOpen.load(); }
     // A network error or a freeze was seen, and no open succeeded since.
     bool hasNetworkError() const { return networkError.load(); }
-    // Times the loop went to sleep in waitForWork (for tests and
-    // benchmarks: a stream that spins shows it here).
+    // Times the loop went to sleep in waitForWork (the stream suites read
+    // it: a stream that spins shows it here).
     qint64 waits() const { return waitCount.load(); }
 
     // Any thread: the loop has something to do (a frame arrived, a frame was

@@ -16,6 +16,8 @@
 #include "protocol/zeloconnectionmanager.h"
 #include "protocol/zelodvrproxy.h"
 #include "protocol/zeloprocessbackup.h"
+#include "protocol/zeloprotocol.h"
+#include "protocol/zelosidechannels.h"
 
 using namespace ZeloEnum;
 
@@ -260,7 +262,7 @@ void TestZeloBackup::twoFilesDownloadByteIdentical()
         existing.write("keep me");
     }
     QVERIFY(connectProxy());
-    const qint64 mask = ZeloDvrProxy::cameraBit(0) | ZeloDvrProxy::cameraBit(2);
+    const qint64 mask = ZeloProtocol::cameraBit(0) | ZeloProtocol::cameraBit(2);
     QVERIFY(proxy->backupVideoForCamera(mask, Q_INT64_C(157792320000000), 600, prefix));
     QVERIFY(events->waitAny(kEndings));
     QCOMPARE(events->names().last(), QStringLiteral("backupDownloadCompleted"));
@@ -506,7 +508,7 @@ void TestZeloBackup::recorderRestartResumesDownload()
     // Every connection drops, the command connection included: the proxy
     // reconnects, tells the worker, and the file goes on from its offset.
     ZeloConnectionManager::setTickIntervalMs(100);
-    ZeloDvrProxy::setBackupRestoreDelayMs(50);
+    ZeloSideChannels::setBackupRestoreDelayMs(50);
     const QByteArray content = TestRecorderBackup::makeContent(250000, 13);
     backup->setFiles({{QStringLiteral("cam1.mp4"), content}});
     backup->holdContentAt(0, 100000);

@@ -15,6 +15,7 @@
 #include "testrecordervideo.h"
 #include "protocol/zeloconnectionmanager.h"
 #include "protocol/zelodvrproxy.h"
+#include "protocol/zeloplaybacksessions.h"
 #include "protocol/zeloptzcontrol.h"
 #include "streams/zeloeptzsettings.h"
 #include "streams/zelostreambase.h"
@@ -539,9 +540,9 @@ void TestZeloPlayback::channelLimitAndUnknownSpeed()
     QVERIFY(ctx);
     QCOMPARE(stream->contexts().playbackState(ctx).speed.value_or(0), -1);
     QVERIFY(!stream->contexts().playbackState(ctx).paused.value_or(true));
-    QCOMPARE(ZeloDvrProxy::normaliseSpeed(-50), -1);
-    QCOMPARE(ZeloDvrProxy::normaliseSpeed(-25600), -25600);
-    QCOMPARE(ZeloDvrProxy::normaliseSpeed(0), 0);
+    QCOMPARE(ZeloPlaybackSessions::normaliseSpeed(-50), -1);
+    QCOMPARE(ZeloPlaybackSessions::normaliseSpeed(-25600), -25600);
+    QCOMPARE(ZeloPlaybackSessions::normaliseSpeed(0), 0);
 }
 
 void TestZeloPlayback::reconnectRestoresEveryContext()

@@ -20,7 +20,9 @@
 #include "testrecordervideo.h"
 #include "protocol/zeloconnectionmanager.h"
 #include "protocol/zelodvrproxy.h"
+#include "protocol/zeloprotocol.h"
 #include "protocol/zelorecordeddays.h"
+#include "protocol/zelorecorderqueries.h"
 #include "streams/zelostreambase.h"
 #include "testsupport.h"
 
@@ -95,12 +97,12 @@ void TestZeloQueries::init()
     recorder->setCameras(TestRecorder::makeCameras(4));
     queries.reset(new TestRecorderQueries(recorder.get()));
     QVERIFY(recorder->listen());
-    ZeloDvrProxy::WebPortProbe probe;
+    ZeloRecorderQueries::WebPortProbe probe;
     probe.connectMs = 2000;
     probe.retryPauseMs = 50;
     probe.disconnectMs = 1000;
     probe.fallbackPort = TestRecorderQueries::closedPort();
-    ZeloDvrProxy::setWebPortProbe(probe);
+    ZeloRecorderQueries::setWebPortProbe(probe);
     log->take();
 }
 
@@ -237,9 +239,9 @@ void TestZeloQueries::webPort()
     const quint16 web = queries->startWebServer();
     QVERIFY(web != 0);
     const quint16 closed = TestRecorderQueries::closedPort();
-    ZeloDvrProxy::WebPortProbe probe = ZeloDvrProxy::webPortProbe();
+    ZeloRecorderQueries::WebPortProbe probe = ZeloRecorderQueries::webPortProbe();
     probe.fallbackPort = fallbackOpen ? web : TestRecorderQueries::closedPort();
-    ZeloDvrProxy::setWebPortProbe(probe);
+    ZeloRecorderQueries::setWebPortProbe(probe);
     if (reported == QLatin1String("web"))
         recorder->setHttpPort(web);
     else if (reported == QLatin1String("closed"))
@@ -276,9 +278,9 @@ void TestZeloQueries::webPortProbePauseEndsWithProxy()
 {
     // A long pause between two probes must not hold the proxy's
     // destruction: the pause ends when the proxy goes.
-    ZeloDvrProxy::WebPortProbe probe = ZeloDvrProxy::webPortProbe();
+    ZeloRecorderQueries::WebPortProbe probe = ZeloRecorderQueries::webPortProbe();
     probe.retryPauseMs = 120000;
-    ZeloDvrProxy::setWebPortProbe(probe);
+    ZeloRecorderQueries::setWebPortProbe(probe);
     recorder->setHttpPort(TestRecorderQueries::closedPort());
     auto proxy = connectProxy();
     QVERIFY(proxy);
@@ -501,7 +503,7 @@ void TestZeloQueries::backupEstimate()
     for (int camera : withVideo)
         expectedMask |= qint64(quint64(1) << camera);
     // A one-camera query of camera 31 keeps the recorder's signed form.
-    QCOMPARE(ZeloDvrProxy::cameraBit(31), qint64(Q_INT64_C(-2147483648)));
+    QCOMPARE(ZeloProtocol::cameraBit(31), qint64(Q_INT64_C(-2147483648)));
 
     recorder->clearRequests();
     const auto estimate = askAndWait(proxy.get(), [mask](ZeloRecorderQueries& q) {
@@ -535,7 +537,7 @@ void TestZeloQueries::queriesLogNoSecrets()
     log->take();
     QObject context;
     proxy->getActivityGraphDataAsync(stream, 0, 1577923200, 86400, 7200);
-    proxy->ask([](ZeloRecorderQueries& q) { return q.backupEstimate(ZeloDvrProxy::cameraBit(0), 5, 60); }, &context,
+    proxy->ask([](ZeloRecorderQueries& q) { return q.backupEstimate(ZeloProtocol::cameraBit(0), 5, 60); }, &context,
                [](const ZeloRecorderQueries::BackupEstimate&) {});
     proxy->ask(&ZeloRecorderQueries::recordedDays, &context, [](const RecordedDays&) {});
     QVERIFY(askAndWait(proxy.get(), &ZeloRecorderQueries::webPort));
@@ -656,7 +658,7 @@ void TestZeloQueries::offlineRecorderAnswersWithError()
     QVERIFY(port);
     QVERIFY(port->port.isEmpty());
     const auto estimate = askAndWait(proxy.get(), [](ZeloRecorderQueries& q) {
-        return q.backupEstimate(ZeloDvrProxy::cameraBit(0), 5, 60);
+        return q.backupEstimate(ZeloProtocol::cameraBit(0), 5, 60);
     });
     QVERIFY(estimate);
     QVERIFY(estimate->error != ERR_NONE);
