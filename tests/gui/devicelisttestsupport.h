@@ -89,7 +89,7 @@ public:
                   [this, proxyObject](const ZeloRecorderQueries::RecordedDays& a) {
                       record("askedDays", {QVariant::fromValue(proxyObject), QVariant::fromValue(a.days)});
                   });
-        core->ask([](ZeloRecorderQueries& q) { return q.backupEstimate(ZeloDvrProxy::cameraBit(0), 1000, 60); },
+        core->ask([](ZeloRecorderQueries& q) { return q.backupEstimate(ZeloProtocol::cameraBit(0), 1000, 60); },
                   this, [this](const ZeloRecorderQueries::BackupEstimate& a) {
                       record("estimatedBackupSize", {a.cameraMask, a.size, QStringList(a.noVideoCameras)});
                   });

@@ -249,16 +249,6 @@ QString ZeloDvrProxy::hashKey(int cameraNumber, eResolutionType res)
     return ZeloStreamRegistry::hashKey(cameraNumber, res);
 }
 
-qint64 ZeloDvrProxy::cameraBit(int cameraNumber)
-{
-    return ZeloProtocol::cameraBit(cameraNumber);
-}
-
-void ZeloDvrProxy::setWebPortProbe(const WebPortProbe& probe)
-{
-    ZeloRecorderQueries::setWebPortProbe(probe);
-}
-
 QString ZeloDvrProxy::playbackUrl(const QString& location) const
 {
     return playback->completePlaybackUrl(location);

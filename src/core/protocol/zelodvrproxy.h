@@ -204,9 +204,6 @@ public:
     // The registry key of a camera's stream (ZeloStreamRegistry::hashKey);
     // the stream suite calls it here.
     static QString hashKey(int cameraNumber, eResolutionType res);
-    // ZeloProtocol::cameraBit, for the GUI suites' backup estimates; the
-    // program calls ZeloProtocol::cameraBit.
-    static qint64 cameraBit(int cameraNumber);
     // Whether an address lies outside this machine's networks.
     static bool isServerIpAddrWAN(const QString& serverAddress);
 
@@ -214,11 +211,6 @@ public:
     // The addresses of this machine used by the classification; an empty
     // list restores the real ones.
     static void setLocalAddressesForTesting(const QList<QHostAddress>& addresses);
-    // The waits of the web-port probes and the port tried when the reported
-    // one does not answer (ZeloRecorderQueries::setWebPortProbe), for the
-    // GUI suites that set them.
-    using WebPortProbe = ZeloRecorderQueries::WebPortProbe;
-    static void setWebPortProbe(const WebPortProbe& probe);
 
 signals:
     // The connection.

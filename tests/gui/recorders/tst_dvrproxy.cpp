@@ -305,12 +305,12 @@ void TestDvrProxy::everyEventReachesGuiWithId()
 {
     ScriptedPrompter prompter;
     const quint16 web = queries->startWebServer();
-    ZeloDvrProxy::WebPortProbe probe;
+    ZeloRecorderQueries::WebPortProbe probe;
     probe.connectMs = 2000;
     probe.retryPauseMs = 50;
     probe.disconnectMs = 1000;
     probe.fallbackPort = web;
-    ZeloDvrProxy::setWebPortProbe(probe);
+    ZeloRecorderQueries::setWebPortProbe(probe);
     recorder->setHttpPort(TestRecorderQueries::closedPort());
     queries->setEstimate(0, 4096);
 

@@ -567,12 +567,12 @@ void TestSettingsWindow::fallbackPortWithWarningThenPopups()
     QVERIFY(recorder.listen());
     const quint16 closed = TestRecorderQueries::closedPort();
     recorder.setHttpPort(closed);
-    ZeloDvrProxy::WebPortProbe probe;
+    ZeloRecorderQueries::WebPortProbe probe;
     probe.connectMs = 2000;
     probe.retryPauseMs = 50;
     probe.disconnectMs = 1000;
     probe.fallbackPort = web.port();
-    ZeloDvrProxy::setWebPortProbe(probe);
+    ZeloRecorderQueries::setWebPortProbe(probe);
 
     auto proxy = std::make_unique<DvrProxy>("127.0.0.1", QString::number(recorder.port()), "admin", "1234",
                                             "Office", 1000);
@@ -652,7 +652,7 @@ void TestSettingsWindow::fallbackPortWithWarningThenPopups()
         QVERIFY(!p);
     container.updateSettingsWindowCreated(nullptr);
     QVERIFY(!container.isSettingsWindowRunning());
-    ZeloDvrProxy::setWebPortProbe(ZeloDvrProxy::WebPortProbe());
+    ZeloRecorderQueries::setWebPortProbe(ZeloRecorderQueries::WebPortProbe());
 }
 
 void TestSettingsWindow::loginCookieSharedWithPopupAndDownload()
