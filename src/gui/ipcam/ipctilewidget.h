@@ -44,6 +44,7 @@ public:
     QString nameText() const;
     void setLabel(const QString& text);
     void setSelected(bool select) override;
+    // The PTZ dialog while it is open, else null; the tests read it.
     PTZDialog* openPTZDialog() const;
 
 signals:
