@@ -541,11 +541,6 @@ ZeloIPCDiscovery::eErrorType ZeloIPCDiscovery::publicGatewayValidation(QString g
     return ERR_NONE;
 }
 
-ZeloIPCDiscovery::eErrorType ZeloIPCDiscovery::systemGatewayValidation(QString gateway)
-{
-    return checkSystemGateway(gateway, networkProbe());
-}
-
 ZeloIPCDiscovery::eErrorType ZeloIPCDiscovery::checkSystemGateway(QString gateway, const NetworkProbe& probe)
 {
     // Any of the machine's IPv4 default routes may be the camera's; with

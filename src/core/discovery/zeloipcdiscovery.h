@@ -141,18 +141,16 @@ public:
     // checked. GUI thread. Returns a ticket; checkFinished brings it back
     // with the code, on the GUI thread, unless this object went first.
     int checkInBackground(const ZeloIPCConfig& config);
-    // The steps of the check. The public steps and the comparison with the
-    // machine's default gateway, alone with the current network probe
-    // (publicNetworkValidation, systemGatewayValidation), are called by
-    // nothing today: the check runs the same steps with its copy of the
-    // probe.
+    // The steps of the check. publicNetworkValidation, the public steps with
+    // the current network probe, is kept under the name the design gives
+    // it; nothing calls it today: the check runs them (checkPublic) with the
+    // probe it took when it started.
     eErrorType publicNetworkValidation(const ZeloIPCConfig& config);
     static eErrorType privateNetworkValidation(const ZeloIPCConfig& config);
     static eErrorType publicSubnetValidation(QString mask);
     static eErrorType publicIPValidation(QString address);
     static eErrorType publicIPSubnetValidation(QString address, QString mask);
     static eErrorType publicGatewayValidation(QString gateway);
-    eErrorType systemGatewayValidation(QString gateway);
     static eErrorType validatePrivateInputFileds(QString address, QString mask, QString gateway);
 
     // The outside world the checks consult. The defaults ping with the

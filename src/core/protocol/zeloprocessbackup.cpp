@@ -55,10 +55,10 @@ ZeloProcessBackup::ZeloProcessBackup(const ZeloRecorderSession* s, CancelOnRecor
     , recorderName(std::move(name))
 {
     chunkBuffer.resize(kChunkBytes);
-    thread = new QThread();
-    thread->setObjectName(QStringLiteral("Backup"));
-    moveToThread(thread);
-    thread->start(QThread::InheritPriority);
+    workerThread = new QThread();
+    workerThread->setObjectName(QStringLiteral("Backup"));
+    moveToThread(workerThread);
+    workerThread->start(QThread::InheritPriority);
 }
 
 bool ZeloProcessBackup::loggedIn() const
@@ -77,14 +77,14 @@ ZeloProcessBackup::~ZeloProcessBackup()
     // a short slice and the thread can be joined.
     destroying = true;
     wakeJob();
-    if (thread) {
-        thread->quit();
-        thread->wait();
+    if (workerThread) {
+        workerThread->quit();
+        workerThread->wait();
     }
     delete socket;   // the job deletes it on its thread; this is only a fallback
     socket = nullptr;
-    delete thread;
-    thread = nullptr;
+    delete workerThread;
+    workerThread = nullptr;
 }
 
 // ============================================================================

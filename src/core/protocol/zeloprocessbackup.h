@@ -116,7 +116,6 @@ public:
     // --- worker thread ----------------------------------------------------------
     // The number of the job running now (jobs count from 1).
     quint64 runningJob() const { return currentJob; }
-    QThread* workerThread() const { return thread; }   // nothing calls it today
 
 public slots:
     void backupVideoForCamera(qlonglong cameraBitMask, qlonglong timeval, int durationSecs, QString backupPath);
@@ -194,7 +193,7 @@ private:
     QString currentHost() const;
 
     QTcpSocket* socket = nullptr;   // worker thread only
-    QThread* thread = nullptr;
+    QThread* workerThread = nullptr;
     // Whether the command connection is logged in, and its session id.
     bool loggedIn() const;
     QString loginSessionId() const;
