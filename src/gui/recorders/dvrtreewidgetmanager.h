@@ -55,10 +55,11 @@ public:
     void removeDvr();
     // Registers a recorder without the form; the tests and benchmarks add
     // their recorders here (a new one, id -1, is cleaned, completed and
-    // checked; a stored one keeps its id). Returns at once. Once the connection check has answered (the real one on the
-    // recorder worker, one installed by setConnectionCheck at once),
-    // `registered` runs with whether the recorder was registered and
-    // connects, unless this list is gone first.
+    // checked; a stored one keeps its id). Returns at once. Once the
+    // connection check has answered (the real one on the recorder worker,
+    // one installed by setConnectionCheck at once), `registered` runs with
+    // whether the recorder was registered and connects, unless this list is
+    // gone first.
     void populateWidget(QString ip, QString port, QString user, QString password, QString name, int id,
                         RecorderEditor::Registered registered = {});
     void clear();
