@@ -141,10 +141,9 @@ public:
     // checked. GUI thread. Returns a ticket; checkFinished brings it back
     // with the code, on the GUI thread, unless this object went first.
     int checkInBackground(const ZeloIPCConfig& config);
-    // The steps of the check. publicNetworkValidation, the public steps with
-    // the current network probe, is kept under the name the design gives
-    // it; nothing calls it today: the check runs them (checkPublic) with the
-    // probe it took when it started.
+    // The steps of the check. publicNetworkValidation runs the public steps
+    // with the current network probe; nothing calls it today: the check runs
+    // the same steps (checkPublic) with the probe it took when it started.
     eErrorType publicNetworkValidation(const ZeloIPCConfig& config);
     static eErrorType privateNetworkValidation(const ZeloIPCConfig& config);
     static eErrorType publicSubnetValidation(QString mask);

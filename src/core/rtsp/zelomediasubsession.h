@@ -33,8 +33,8 @@ public:
     int mediaType() const { return kind; }
     const QString& connection() const { return sectionConnection; }   // the section's "c=" value
     const QString& mediaText() const { return text; }        // the section's lines, joined by CR LF
-    // The first word of the "m=" line as written, kept with the section
-    // under the name the design gives it; nothing reads it today.
+    // The first word of the "m=" line as written ("video", "audio", ...);
+    // nothing reads it today.
     const QString& mediaName() const { return media; }
     const QString& codecName() const { return encodingName; }   // "H264" or "jpeg" when the section names the codec
     int codec() const { return codecType; }                  // ZeloEnum::eVideoEncoderType

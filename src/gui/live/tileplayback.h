@@ -71,7 +71,8 @@ public:
 
     void setToolContainer(ToolContainerWidget* tool);
     void handlePlaybackOperation(int op, int seconds, QDate date, QTime time, bool activity);
-    // Kept under the name the design gives it; nothing calls it today.
+    // Closes the tile's playback context on its stream (stopping the
+    // playback audio first) and forgets it; nothing calls it today.
     void closePlaybackContext();
     bool playbackPositionInfoAvailable();
     void getTilePlaybackParameters(CameraKey* camera, ZeloEnum::ePlaybackSpeedType* speed,

@@ -55,12 +55,14 @@ public:
     // --- assignment and stream (live) ---------------------------------------
     // The recorder side: camera assignment, stream start, stop and release.
     TileStreamControl* streamControl() const { return streamCtl; }
-    // Kept under the name the design gives it; nothing calls it today.
+    // Resets the stream control's members and stops the loading animation;
+    // nothing calls it today.
     void clearInternalState();
 
     // --- queries ---------------------------------------------------------------
     bool isConnected() const;
-    // Kept under the name the design gives it; nothing calls it today.
+    // The tile shows live video (it is not in playback, or has gone back to
+    // live); nothing calls it today.
     bool isLive() const;
     bool isVideoDisplayed() const;
     bool streamUnderConstruction() const;

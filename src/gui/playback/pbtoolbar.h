@@ -67,9 +67,8 @@ signals:
     void showEvents();
     void backup();
     void snapShot();
-    // Kept under the names the design gives them; they belong to a
-    // synchronous mode the tool bar does not offer: never emitted, and
-    // nothing connects to them.
+    // Signals of a synchronous mode (all tiles driven together) that the
+    // tool bar does not offer: never emitted, and nothing connects to them.
     void selectAll();
     void unselectAll();
     void syncCameras();
@@ -84,8 +83,8 @@ public slots:
     void fastforwardSS();
     void go();
     void updateClock();
-    // Kept under the name the design gives it, for the same synchronous
-    // mode; nothing connects to it.
+    // The switch into that synchronous mode: it does nothing, and nothing
+    // connects to it.
     void changeMode() {}
 
 protected:

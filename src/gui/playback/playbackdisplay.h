@@ -81,8 +81,8 @@ signals:
     void dropOutsideATile(int tilenum);
     void tileVideoRemoved(int tilenum);
     void removedCamera(int tilenum, bool isError);
-    // Kept under the name the design gives it; never emitted and nothing
-    // connects to it today.
+    // A request to swap two tiles; swaps are done by the grid and reported
+    // by swapDoneSignal, so this is never emitted and nothing connects to it.
     void swapTilesSignal(int tile1, int tile2);
 
 public slots:

@@ -40,8 +40,8 @@ SimpleCrypt callerCrypt(quint64 key)
     return crypt;
 }
 
-// Straight from the documented chain: version, flags, then
-// c[p] = m[p] ^ (byte p % 8 of the key, lowest first) ^ c[p - 1].
+// The layout simplecrypt.h describes, written out independently: version,
+// flags, then c[p] = m[p] ^ (byte p % 8 of the key, lowest first) ^ c[p - 1].
 QByteArray referenceCipher(quint64 key, quint8 flags, const QByteArray &chainedPlain)
 {
     QByteArray out;

@@ -128,7 +128,9 @@ private:
     CameraKey cameraAt(const QPoint& pos) const;
     void applyZoom(int notch);
 
-    // Stored under the names the design gives them; nothing reads them.
+    // The first and last day with recorded video on the session's
+    // recorders, set by the playback viewer as the recorded days change;
+    // nothing reads them today.
     QDate earliestDay;
     QDate latestDay;
     int graphWidth = 1;
