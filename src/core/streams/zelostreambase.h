@@ -60,8 +60,10 @@ class ZeloStreamSession;
 //                       (runLoop(), for the state and the wake-ups)
 //   ZeloFrameOutput     the display size, pictures ready to paint, the last
 //                       picture
-//   ZeloEptzRenderer    the crop (its settings: eptz(), which the GUI
-//                       suites read) and the resolution ePTZ asks for
+//   ZeloEptzRenderer    the crop (its settings: eptz(), which the core's
+//                       playback suite and the GUI's tile suites read;
+//                       nothing in src/ does) and the resolution ePTZ asks
+//                       for
 //   ZeloStreamRequests  the start and stop requests on their way
 //
 // A frame is handed on through ePTZ (cropped unless the crop is the whole

@@ -67,10 +67,12 @@ public:
     void executePTZCommand(QString tileID, ZeloEnum::ePTZDirType dir, ZeloEnum::ePTZCmdOpCntrl op);
     void enableEPTZ(bool on);
 
-    // State the tests read.
+    // The shared stream this handle holds, or null once released or
+    // detached; DvrProxy reads it through StreamHolder to count the holders.
+    ZeloStreamBase* sharedStream() const override { return stream; }
+    // State the recorder proxy suite reads.
     bool hasStream() const { return stream != nullptr; }
     bool isStopped() const { return stopped; }
-    ZeloStreamBase* sharedStream() const override { return stream; }
 
     // Called by the recorder's DvrProxy when its core goes away: the shared
     // stream object is about to be freed, so the handle drops it.
