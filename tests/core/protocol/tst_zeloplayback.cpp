@@ -43,10 +43,12 @@ QStringList commandLines(const QStringList& lines)
     return out;
 }
 
+// The logger keeps its destinations for the whole process and static
+// objects may still log at exit, so this one is never destroyed.
 MemoryDestination* logLines()
 {
-    static MemoryDestination destination;
-    return &destination;
+    static MemoryDestination* const destination = new MemoryDestination;
+    return destination;
 }
 
 } // namespace
@@ -68,7 +70,7 @@ private slots:
     void lateRecordedAnswerStaysOutOfTheLiveSession();
     void channelLimitAndUnknownSpeed();
     void reconnectRestoresEveryContext();
-    void setupAndChangeLogTheirOwnWords();
+    void setupChangeAndRestoreLogTheirOwnWords();
     void ptzCommands_data();
     void ptzCommands();
     void ptzCommandTextPerDirection_data();
@@ -583,10 +585,11 @@ void TestZeloPlayback::reconnectRestoresEveryContext()
     stream->stopStream();
 }
 
-void TestZeloPlayback::setupAndChangeLogTheirOwnWords()
+void TestZeloPlayback::setupChangeAndRestoreLogTheirOwnWords()
 {
-    // Setup and change go through the same steps, each with the words of
-    // its own log lines, on success and when the parameters are refused.
+    // Setup, change and restore go through the same steps, each with the
+    // words of its own log lines, on success and when the parameters are
+    // refused.
     start();
     ZeloStreamBase* stream = openStream(0);
     QVERIFY(stream);
@@ -618,6 +621,27 @@ void TestZeloPlayback::setupAndChangeLogTheirOwnWords()
     QCOMPARE(logLines()->count(changeText), 2);
     QCOMPARE(logLines()->count(changeFailed), 1);
     QCOMPARE(logLines()->count(setupFailed), 1);
+
+    // A restore after a reconnect starts the session again in the setup's
+    // words, and so reports the recorder's refusal of the parameters.
+    QCOMPARE(stream->contexts().getMode(), int(CTX_PLAYBACK));
+    const QString before = ctx->sessionId();
+    QueuedSpy dvrReady(proxy.get(), SIGNAL(dvrReady(QString)));
+    recorder->dropConnections();
+    QVERIFY(dvrReady.wait(1, 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(ctx->sessionId() != before && !ctx->sessionId().isEmpty(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(logLines()->count(setupText), 3, 5000);
+    QCOMPARE(logLines()->count(changeText), 2);
+
+    recorder->setReplyOverride(QStringLiteral("get_play_streaming_params"), "ERROR 5\n", 1);
+    QueuedSpy refused(&stream->playback(), SIGNAL(playbackStreamContextReady(eErrorType,QString)));
+    recorder->dropConnections();
+    QVERIFY(refused.wait(1, 10000));
+    QVERIFY(refused.first().at(0).value<ZeloEnum::eErrorType>() != ERR_NONE);
+    QCOMPARE(logLines()->count(setupText), 4);
+    QCOMPARE(logLines()->count(setupFailed), 2);
+    QCOMPARE(logLines()->count(changeText), 2);
+    QCOMPARE(logLines()->count(changeFailed), 1);
     stream->stopStream();
 }
 
@@ -727,6 +751,7 @@ void TestZeloPlayback::eptzSteps_data()
     QTest::newRow("zoom out corner") << QList<int>{50, 50, 100, 100} << 128 << QList<int>{46, 46, 100, 100};
     QTest::newRow("zoom out whole") << QList<int>{1, 1, 99, 99} << 128 << QList<int>{0, 0, 100, 100};
     QTest::newRow("zoom out, each axis at another edge") << QList<int>{0, 50, 50, 100} << 128 << QList<int>{0, 46, 54, 100};
+    QTest::newRow("zoom out, not square") << QList<int>{10, 20, 40, 90} << 128 << QList<int>{8, 18, 42, 92};
     QTest::newRow("left at edge") << QList<int>{0, 0, 50, 50} << 1 << QList<int>{0, 0, 50, 50};
     QTest::newRow("right") << QList<int>{1, 1, 99, 99} << 2 << QList<int>{2, 1, 100, 99};
     QTest::newRow("down-left") << QList<int>{10, 10, 60, 60} << 9 << QList<int>{8, 12, 58, 62};

@@ -23,10 +23,12 @@ using Runs = QList<QByteArray>;
 
 namespace {
 
+// The logger keeps its destinations for the whole process and static
+// objects may still log at exit, so this one is never destroyed.
 MemoryDestination* logLines()
 {
-    static MemoryDestination destination;
-    return &destination;
+    static MemoryDestination* const destination = new MemoryDestination;
+    return destination;
 }
 
 const char kSizeChangeLine[] = "Decoder stream change detected. Resetting the decoder";
