@@ -1,11 +1,6 @@
-# IP camera tool and recorder settings browser.
-add_library(zelofakecamera STATIC ipcam/fakecamera.h ipcam/fakecamera.cpp)
-target_include_directories(zelofakecamera PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/ipcam)
-target_link_libraries(zelofakecamera PUBLIC zelocore Qt::Network)
-
-zelo_add_test(tst_zeloipcdiscovery SOURCES ipcam/tst_zeloipcdiscovery.cpp LIBS zelocore zelofakecamera)
+# IP camera tool and recorder settings browser. The discovery's own suites
+# and the fake camera are the core's, in tests/CMakeLists.txt.
 zelo_add_test(tst_configipcdialog SOURCES gui/ipcam/tst_configipcdialog.cpp LIBS zelogui)
-zelo_add_test(tst_ipcvalidation SOURCES ipcam/tst_ipcvalidation.cpp LIBS zelocore zelofakecamera)
 target_include_directories(tst_configipcdialog PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 zelo_add_test(tst_ipctilewidget SOURCES gui/ipcam/tst_ipctilewidget.cpp LIBS zelogui)
 target_include_directories(tst_ipctilewidget PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui)
@@ -15,7 +10,7 @@ target_include_directories(tst_ipcwindow PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/rts
 
 # Under the sanitizers: full allocation stacks, so that the leaks of the
 # offscreen platform (tests/ipcam/lsan.supp) are told from ours.
-foreach(t tst_zeloipcdiscovery tst_ipcvalidation tst_configipcdialog tst_ipctilewidget tst_ipcwindow)
+foreach(t tst_configipcdialog tst_ipctilewidget tst_ipcwindow)
   set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT
     "ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1:fast_unwind_on_malloc=0"
     "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/ipcam/lsan.supp")
