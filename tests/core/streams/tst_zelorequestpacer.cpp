@@ -46,6 +46,22 @@ int pacerThreads()
     }
     return n;
 }
+
+// The count of pacer threads once it has fallen to `expected`, or as it is
+// after 10 s. A joined thread can stay listed in /proc/self/task for a
+// moment after its join returned (the join ends when the thread clears its
+// id, before the kernel takes it off the list): a count that falls because
+// a thread was joined is read with this.
+int pacerThreadsFallenTo(int expected)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    int n = pacerThreads();
+    while (n > expected && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        n = pacerThreads();
+    }
+    return n;
+}
 } // namespace
 
 class TestZeloRequestPacer : public QObject
@@ -142,17 +158,19 @@ void TestZeloRequestPacer::cancelWhileThePacerWaitsForTheTask()
 // (a task still waiting then never runs), and the next user gets a new one.
 void TestZeloRequestPacer::lastUserJoinsTheThread()
 {
-    QCOMPARE(pacerThreads(), 0);
+    QCOMPARE(pacerThreadsFallenTo(0), 0);   // the suite's earlier pacers
     std::shared_ptr<ZeloRequestPacer> first = ZeloRequestPacer::acquire();
     std::shared_ptr<ZeloRequestPacer> second = ZeloRequestPacer::acquire();
     QCOMPARE(first.get(), second.get());
     QCOMPARE(pacerThreads(), 1);
     const int owner = 0;
-    first->schedule(&owner, Clock::now() + std::chrono::hours(1), [] {});
+    std::atomic<bool> lateRan{false};
+    first->schedule(&owner, Clock::now() + std::chrono::hours(1), [&lateRan] { lateRan = true; });
     first.reset();
     QCOMPARE(pacerThreads(), 1);
     second.reset();
-    QCOMPARE(pacerThreads(), 0);
+    QCOMPARE(pacerThreadsFallenTo(0), 0);
+    QVERIFY(!lateRan);
 
     const std::shared_ptr<ZeloRequestPacer> again = ZeloRequestPacer::acquire();
     QCOMPARE(pacerThreads(), 1);
@@ -192,7 +210,7 @@ int endWithAUser(int argc, char** argv)
         user->schedule(&later, Clock::now() + std::chrono::hours(1), [] { childSays("a task after the end"); });
         childSays("pacer threads before the end: " + QByteArray::number(pacerThreads()));
     }
-    childSays("pacer threads after the end: " + QByteArray::number(pacerThreads()));
+    childSays("pacer threads after the end: " + QByteArray::number(pacerThreadsFallenTo(0)));
     return 0;
 }
 
