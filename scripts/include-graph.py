@@ -6,20 +6,21 @@ Findings, for developers (this is not a build gate):
 * include cycles: headers that include one another in a ring;
 * class rings: classes (a header with its source file) whose files include
   one another in a ring (A.cpp includes B.h and B.cpp includes A.h);
-* for the GUI (a root named gui, the default src/gui), cross-feature
-  includes: a file of one feature folder including the internals of another
-  feature folder.  Every feature may include the shared folders (common/,
+* for the GUI (the root src/gui, the default), cross-feature includes: a
+  file of one feature folder including the internals of another feature
+  folder.  Every feature may include the shared folders (common/,
   preferences/, recorders/); the headers listed in FACES below are a
   feature's face, which the others (app/, the shell, above all) may include;
   anything else is its internals.  Nothing includes app/.
-* for the core (a root named core, src/core), upward includes: the core's
-  folders are layers, CORE_LAYERS below from the bottom up, and a file may
-  include only its own folder and the folders below it.
+* for the core (the root src/core), upward includes: the core's folders are
+  layers, CORE_LAYERS below from the bottom up, and a file may include only
+  its own folder and the folders below it.
 
 Usage: scripts/include-graph.py [--root src/gui | --root src/core] [--graph]
     --graph also prints every edge between folders with its count, and the
     rings between folders.
-Exit status 0 when nothing was found, 1 otherwise.
+Exit status 0 when nothing was found, 1 when something was, 2 when the root
+is not the GUI's or the core's folder or holds no sources (.h, .cpp).
 """
 
 import argparse
@@ -133,8 +134,16 @@ def main():
     parser.add_argument("--graph", action="store_true")
     args = parser.parse_args()
 
-    files = scan(args.root)
-    core = os.path.basename(os.path.realpath(args.root)) == "core"
+    root = os.path.realpath(args.root)
+    if os.path.basename(root) not in ("gui", "core"):
+        print("include-graph: %s is neither the GUI's folder (src/gui) nor the core's (src/core)" % root,
+              file=sys.stderr)
+        return 2
+    files = scan(root)
+    if not files:
+        print("include-graph: no sources (.h, .cpp) under %s, nothing checked" % root, file=sys.stderr)
+        return 2
+    core = os.path.basename(root) == "core"
     headers = defaultdict(set)
     units = defaultdict(set)
     features = defaultdict(lambda: defaultdict(int))
