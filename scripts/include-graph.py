@@ -6,20 +6,27 @@ Findings, for developers (this is not a build gate):
 * include cycles: headers that include one another in a ring;
 * class rings: classes (a header with its source file) whose files include
   one another in a ring (A.cpp includes B.h and B.cpp includes A.h);
-* for the GUI (a root named gui, the default src/gui), cross-feature
-  includes: a file of one feature folder including the internals of another
-  feature folder.  Every feature may include the shared folders (common/,
-  preferences/, recorders/); the headers listed in FACES below are a
-  feature's face, which the others (app/, the shell, above all) may include;
-  anything else is its internals.  Nothing includes app/.
-* for the core (a root named core, src/core), upward includes: the core's
-  folders are layers, CORE_LAYERS below from the bottom up, and a file may
-  include only its own folder and the folders below it.
+* for the GUI (the root src/gui, the default), cross-feature and upward
+  includes.  The shared folders are layers, SHARED_LAYERS below from the
+  bottom up (common/, preferences/, recorders/): each includes only itself
+  and the shared folders below it, and no feature folder.  Every feature
+  folder may include the shared folders; the headers listed in FACES below
+  are a feature's face, which the other features (app/, the shell, above
+  all) may include; anything else is its internals.  Nothing includes app/.
+* for the core (the root src/core), upward includes: the core's folders are
+  layers, CORE_LAYERS below from the bottom up, and a file may include only
+  its own folder and the folders below it.
+
+Includes are read as written from the root ("live/tilewidget.h"); what
+they name outside it (Qt, the core seen from the GUI, the headers uic makes)
+is not followed.  Every line that names a problem is a finding; the lines
+--graph adds start with "information:".
 
 Usage: scripts/include-graph.py [--root src/gui | --root src/core] [--graph]
     --graph also prints every edge between folders with its count, and the
-    rings between folders.
-Exit status 0 when nothing was found, 1 otherwise.
+    rings between folders, as information.
+Exit status 0 when nothing was found, 1 when something was, 2 when the root
+is not the GUI's or the core's folder or holds no sources (.h, .cpp).
 """
 
 import argparse
@@ -28,7 +35,9 @@ import re
 import sys
 from collections import defaultdict
 
-SHARED = {"common", "preferences", "recorders"}
+# The shared folders from the bottom up: each may include only itself and
+# the folders before it; every feature may include them all.
+SHARED_LAYERS = ["common", "preferences", "recorders"]
 SHELL = "app"
 # The headers other features (besides the shell) may include.
 FACES = {
@@ -126,6 +135,23 @@ def strongly_connected(graph):
     return found
 
 
+def core_finding(source, target):
+    if source in CORE_LAYERS and target in CORE_LAYERS \
+            and CORE_LAYERS.index(target) < CORE_LAYERS.index(source):
+        return None
+    return "upward"
+
+
+def gui_finding(source, target, included):
+    if source in SHARED_LAYERS:
+        if target in SHARED_LAYERS and SHARED_LAYERS.index(target) < SHARED_LAYERS.index(source):
+            return None
+        return "upward"
+    if target in SHARED_LAYERS or included in FACES.get(target, set()):
+        return None
+    return "cross-feature"
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.abspath(__file__))
@@ -133,8 +159,16 @@ def main():
     parser.add_argument("--graph", action="store_true")
     args = parser.parse_args()
 
-    files = scan(args.root)
-    core = os.path.basename(os.path.realpath(args.root)) == "core"
+    root = os.path.realpath(args.root)
+    form = os.path.basename(root)
+    if form not in ("gui", "core"):
+        print("include-graph: %s is neither the GUI's folder (src/gui) nor the core's (src/core)" % root,
+              file=sys.stderr)
+        return 2
+    files = scan(root)
+    if not files:
+        print("include-graph: no sources (.h, .cpp) under %s, nothing checked" % root, file=sys.stderr)
+        return 2
     headers = defaultdict(set)
     units = defaultdict(set)
     features = defaultdict(lambda: defaultdict(int))
@@ -152,16 +186,10 @@ def main():
             if not source_feature or not target_feature or source_feature == target_feature:
                 continue
             features[source_feature][target_feature] += 1
-            if core:
-                if target_feature not in CORE_LAYERS or source_feature not in CORE_LAYERS \
-                        or CORE_LAYERS.index(target_feature) > CORE_LAYERS.index(source_feature):
-                    crossing.append((path, included))
-                continue
-            if target_feature in SHARED:
-                continue
-            if included in FACES.get(target_feature, set()):
-                continue
-            crossing.append((path, included))
+            kind = core_finding(source_feature, target_feature) if form == "core" \
+                else gui_finding(source_feature, target_feature, included)
+            if kind:
+                crossing.append("%s include: %s -> %s" % (kind, path, included))
     for unit in list(units):
         for target in list(units[unit]):
             units.setdefault(target, set())
@@ -176,22 +204,24 @@ def main():
     for component in strongly_connected(units):
         problems += 1
         print("class ring: " + ", ".join(component))
-    feature_graph = {f: set(t) for f, t in features.items()}
-    for f in list(feature_graph):
-        for t in list(feature_graph[f]):
-            feature_graph.setdefault(t, set())
-    for path, included in crossing:
+    for line in crossing:
         problems += 1
-        print("%s include: %s -> %s" % ("upward" if core else "cross-feature", path, included))
+        print(line)
     if args.graph:
+        feature_graph = {f: set(t) for f, t in features.items()}
+        for f in list(feature_graph):
+            for t in list(feature_graph[f]):
+                feature_graph.setdefault(t, set())
         for component in strongly_connected(feature_graph):
-            print("ring between folders: " + ", ".join(component))
+            print("information: ring between folders: " + ", ".join(component))
         for source in sorted(features):
             for target, count in sorted(features[source].items()):
-                print("edge %s -> %s (%d)" % (source, target, count))
-    if not problems:
-        print("no cycles, no %s includes" % ("upward" if core else "cross-feature"))
-    return 1 if problems else 0
+                print("information: edge %s -> %s (%d)" % (source, target, count))
+    if problems:
+        print("%d finding%s" % (problems, "" if problems == 1 else "s"))
+        return 1
+    print("no cycles, no %s includes" % ("upward" if form == "core" else "cross-feature or upward"))
+    return 0
 
 
 if __name__ == "__main__":
