@@ -14,7 +14,7 @@
 #include <cstdio>
 
 #include "QsLog.h"
-#include "QsLogDest.h"
+#include "QsLogDestFactory.h"
 #include "preferences/preferences.h"
 #include "recorders/dvrproxy.h"
 #include "base/zeloenum.h"

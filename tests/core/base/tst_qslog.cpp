@@ -23,6 +23,7 @@
 
 #include "QsLog.h"
 #include "QsLogDest.h"
+#include "QsLogDestFactory.h"
 #include "QsLogDestFile.h"
 
 using namespace QsLogging;
