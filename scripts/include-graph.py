@@ -17,10 +17,11 @@ Findings, for developers (this is not a build gate):
   layers, CORE_LAYERS below from the bottom up, and a file may include only
   its own folder and the folders below it.
 
-Includes are read as written from the root ("live/tilewidget.h"); what
-they name outside it (Qt, the core seen from the GUI, the headers uic makes)
-is not followed.  Every line that names a problem is a finding; the lines
---graph adds start with "information:".
+An include is followed as the compiler finds it: beside the including file
+first, then in the folders the build puts on the include path (INCLUDE_DIRS).
+What it finds outside the root (Qt, the core seen from the GUI, the headers
+uic makes) is not followed.  Every line that names a problem is a finding;
+the lines --graph adds start with "information:".
 
 Usage: scripts/include-graph.py [--root src/gui | --root src/core] [--graph]
     --graph also prints every edge between folders with its count, and the
@@ -58,9 +59,16 @@ FACES = {
 }
 
 # The core's folders from the bottom up: each may include only itself and
-# the folders before it (the recorder proxy is a stream owner, the IP
-# camera tool's streams are RTSP streams its search makes).
+# the folders before it (the logging library includes nothing of ours, the
+# recorder proxy is a stream owner, the IP camera tool's streams are RTSP
+# streams its search makes).
 CORE_LAYERS = ["qslog", "base", "streams", "protocol", "rtsp", "discovery"]
+
+# The folders under each root that src/core/CMakeLists.txt and
+# src/gui/CMakeLists.txt put on the include path, in their order ("" is the
+# root itself): the core's files include the logging library's headers by
+# their bare names.
+INCLUDE_DIRS = {"core": ["", "qslog"], "gui": [""]}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
@@ -81,6 +89,18 @@ def scan(root):
             with open(full, encoding="utf-8", errors="replace") as f:
                 files[rel] = INCLUDE.findall(f.read())
     return files
+
+
+def resolve(root, path, written, include_dirs):
+    """The file under root (relative to it) that the compiler takes for
+    #include "written" in path, or None when it takes one outside the root
+    or finds none here."""
+    for folder in [os.path.dirname(path)] + include_dirs:
+        candidate = os.path.normpath(os.path.join(root, folder, written))
+        if os.path.isfile(candidate):
+            rel = os.path.relpath(candidate, root).replace(os.sep, "/")
+            return None if rel.startswith("../") else rel
+    return None
 
 
 def unit_of(path):
@@ -161,7 +181,7 @@ def main():
 
     root = os.path.realpath(args.root)
     form = os.path.basename(root)
-    if form not in ("gui", "core"):
+    if form not in INCLUDE_DIRS:
         print("include-graph: %s is neither the GUI's folder (src/gui) nor the core's (src/core)" % root,
               file=sys.stderr)
         return 2
@@ -175,9 +195,10 @@ def main():
     crossing = []
     for path, includes in sorted(files.items()):
         source_feature = feature_of(path)
-        for included in includes:
-            if included not in files:
-                continue   # Qt, core or generated headers
+        for written in includes:
+            included = resolve(root, path, written, INCLUDE_DIRS[form])
+            if included is None:
+                continue   # Qt, the core or generated headers
             if path.endswith(".h"):
                 headers[path].add(included)
             if unit_of(included) != unit_of(path):
@@ -189,7 +210,8 @@ def main():
             kind = core_finding(source_feature, target_feature) if form == "core" \
                 else gui_finding(source_feature, target_feature, included)
             if kind:
-                crossing.append("%s include: %s -> %s" % (kind, path, included))
+                shown = included if written == included else '%s ("%s")' % (included, written)
+                crossing.append("%s include: %s -> %s" % (kind, path, shown))
     for unit in list(units):
         for target in list(units[unit]):
             units.setdefault(target, set())

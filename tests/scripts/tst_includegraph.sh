@@ -25,6 +25,8 @@ cases=(
   "src||||2|neither the GUI's folder"
   "src/core||streams/zelostreamid.h|protocol/zelodvrproxy.h|1|^upward include: streams/zelostreamid\.h"
   "src/core||rtsp/zelosdpline.h|discovery/zeloipcanswer.h|1|^upward include: rtsp/zelosdpline\.h"
+  "src/core||base/zeloerror.h|../protocol/zeloprotocol.h|1|^upward include: base/zeloerror\.h"
+  "src/core||qslog/QsLogDest.h|QsLogDestFile.h|1|^include cycle: .*qslog/QsLogDest\.h"
   "src/gui||playback/playbackdisplay.h|live/tileplayback.h|1|^cross-feature include: playback/playbackdisplay\.h"
   "src/gui||live/tilestate.h|live/tilewidget.h|1|^include cycle: .*live/tilestate\.h"
   "src/gui||common/datetexts.h|recorders/dvrproxy.h|1|^upward include: common/datetexts\.h"
