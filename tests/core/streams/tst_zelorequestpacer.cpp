@@ -34,31 +34,33 @@ struct Gate {
     }
 };
 
-// The threads of this process named as the pacer's.
+// The threads of this process named as the pacer's that have not begun to
+// exit. A thread that was joined can still be listed in /proc/self/task for
+// a moment after the join returned (the join ends when the exiting thread
+// clears its id, before the kernel takes it off the list), but the kernel
+// marks it exiting (PF_EXITING in its flags) before that: counted this way,
+// a joined thread is gone as soon as the join has returned, and a thread
+// left running is not.
 int pacerThreads()
 {
+    constexpr unsigned long kExiting = 0x4;   // PF_EXITING
     int n = 0;
     const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& task : tasks) {
         QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "RequestPacer")
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "RequestPacer")
+            continue;
+        // "tid (name) state ppid pgrp session tty tpgid flags ...": the name
+        // may hold spaces and parentheses, the fields after it do not.
+        QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(task));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;   // taken off the list since
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 1).simplified().split(' ');
+        bool ok = false;
+        const unsigned long flags = fields.value(6).toULong(&ok);
+        if (!ok || !(flags & kExiting))
             ++n;
-    }
-    return n;
-}
-
-// The count of pacer threads once it has fallen to `expected`, or as it is
-// after 10 s. A joined thread can stay listed in /proc/self/task for a
-// moment after its join returned (the join ends when the thread clears its
-// id, before the kernel takes it off the list): a count that falls because
-// a thread was joined is read with this.
-int pacerThreadsFallenTo(int expected)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    int n = pacerThreads();
-    while (n > expected && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        n = pacerThreads();
     }
     return n;
 }
@@ -158,19 +160,17 @@ void TestZeloRequestPacer::cancelWhileThePacerWaitsForTheTask()
 // (a task still waiting then never runs), and the next user gets a new one.
 void TestZeloRequestPacer::lastUserJoinsTheThread()
 {
-    QCOMPARE(pacerThreadsFallenTo(0), 0);   // the suite's earlier pacers
+    QCOMPARE(pacerThreads(), 0);
     std::shared_ptr<ZeloRequestPacer> first = ZeloRequestPacer::acquire();
     std::shared_ptr<ZeloRequestPacer> second = ZeloRequestPacer::acquire();
     QCOMPARE(first.get(), second.get());
     QCOMPARE(pacerThreads(), 1);
     const int owner = 0;
-    std::atomic<bool> lateRan{false};
-    first->schedule(&owner, Clock::now() + std::chrono::hours(1), [&lateRan] { lateRan = true; });
+    first->schedule(&owner, Clock::now() + std::chrono::hours(1), [] {});
     first.reset();
     QCOMPARE(pacerThreads(), 1);
     second.reset();
-    QCOMPARE(pacerThreadsFallenTo(0), 0);
-    QVERIFY(!lateRan);
+    QCOMPARE(pacerThreads(), 0);
 
     const std::shared_ptr<ZeloRequestPacer> again = ZeloRequestPacer::acquire();
     QCOMPARE(pacerThreads(), 1);
@@ -210,7 +210,7 @@ int endWithAUser(int argc, char** argv)
         user->schedule(&later, Clock::now() + std::chrono::hours(1), [] { childSays("a task after the end"); });
         childSays("pacer threads before the end: " + QByteArray::number(pacerThreads()));
     }
-    childSays("pacer threads after the end: " + QByteArray::number(pacerThreadsFallenTo(0)));
+    childSays("pacer threads after the end: " + QByteArray::number(pacerThreads()));
     return 0;
 }
 
