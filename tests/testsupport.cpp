@@ -41,6 +41,12 @@ int MemoryDestination::count(const QString& text)
     return n;
 }
 
+MemoryDestination* logLines()
+{
+    static MemoryDestination* const destination = new MemoryDestination;
+    return destination;
+}
+
 FrameSink::FrameSink(ZeloStreamBase* s, bool c)
     : stream(s), consume(c)
 {

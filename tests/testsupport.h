@@ -29,6 +29,11 @@ public:
     QStringList lines;
 };
 
+// The suite's own log destination, made on first use; the suite adds it to
+// the logger. The logger keeps its destinations for the whole process and
+// static objects may still log at exit, so it is never destroyed.
+MemoryDestination* logLines();
+
 // Receives a stream's nextFrame on the test thread like a tile's handle
 // does: it lowers the stream's count of unconsumed frames for every frame,
 // unless told to play a display that never catches up.

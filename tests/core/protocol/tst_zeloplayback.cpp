@@ -43,14 +43,6 @@ QStringList commandLines(const QStringList& lines)
     return out;
 }
 
-// The logger keeps its destinations for the whole process and static
-// objects may still log at exit, so this one is never destroyed.
-MemoryDestination* logLines()
-{
-    static MemoryDestination* const destination = new MemoryDestination;
-    return destination;
-}
-
 } // namespace
 
 class TestZeloPlayback : public QObject

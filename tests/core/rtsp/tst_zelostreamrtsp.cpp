@@ -34,14 +34,6 @@ namespace {
 const quint32 kCameraSsrc = 0x5EED1234;
 const char* const kSessionId = "5A3C91";
 
-// The logger keeps its destinations for the whole process and static
-// objects may still log at exit, so this one is never destroyed.
-MemoryDestination* logLines()
-{
-    static MemoryDestination* const destination = new MemoryDestination;
-    return destination;
-}
-
 // --- the scripted peer -------------------------------------------------------------
 
 // An RTSP camera whose answers each test decides. It lives on a thread of

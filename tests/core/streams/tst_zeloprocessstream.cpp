@@ -21,14 +21,6 @@ using Packets = QList<QByteArray>;
 
 namespace {
 
-// The logger keeps its destinations for the whole process and static
-// objects may still log at exit, so this one is never destroyed.
-MemoryDestination* logLines()
-{
-    static MemoryDestination* const destination = new MemoryDestination;
-    return destination;
-}
-
 const int kBufferSize = ZeloProcessStreamBase::kFrameBufferSize;
 const QByteArray kStartCode("\x00\x00\x00\x01", 4);
 

@@ -23,14 +23,6 @@ using Runs = QList<QByteArray>;
 
 namespace {
 
-// The logger keeps its destinations for the whole process and static
-// objects may still log at exit, so this one is never destroyed.
-MemoryDestination* logLines()
-{
-    static MemoryDestination* const destination = new MemoryDestination;
-    return destination;
-}
-
 const char kSizeChangeLine[] = "Decoder stream change detected. Resetting the decoder";
 
 // One run handed to the decoder the way the payload processor does it: a
